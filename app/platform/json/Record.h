@@ -1,0 +1,328 @@
+// Reading and writing of the back office's JSON records.
+//
+// Every record is a plain struct with defaults, a reader and a writer:
+//
+//   struct TableTags {
+//     int id = 0;
+//     std::string tag;
+//     static TableTags fromJson(rec::Element e);
+//     rec::Json toJson() const;
+//   };
+//
+//   TableTags TableTags::fromJson(rec::Element e) {
+//     rec::Reader r(e, "TableTags");
+//     TableTags t;
+//     r.req("id", t.id);        // required: missing, null or wrong type fails
+//     r.opt("tag", t.tag);      // optional: read only when present, else default
+//     return t;
+//   }
+//
+//   rec::Json TableTags::toJson() const {
+//     return rec::Json{{"id", id}, {"tag", tag}};   // every key, fixed order
+//   }
+//
+// Rules the reader enforces:
+//  - a key is present when it exists and is not null;
+//  - no conversion between JSON types: an int field needs a JSON integer, a
+//    double field takes an integer or a real (realOnly() demands a real), a
+//    string needs a string, a bool needs true/false;
+//  - a required key that is missing/null/of the wrong type, or an optional key
+//    of the wrong type, throws rec::ReadError naming the record and the key
+//    path ("AuthenticatedUser.branches[2].Branch.id: missing"). Nested records
+//    and list elements fail the whole reading, so no partial record escapes;
+//  - a list key replaces the field's list;
+//  - dates go through CustomDateTimeConverter only when present; a bad date
+//    writes a debug line and keeps the field's value.
+//
+// Writers use nlohmann::ordered_json: keys stay in insertion order, a double
+// 12.0 is written "12.0", std::optional writes null when empty, records and
+// lists of records convert through their toJson().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include "Utulity/CustomDateTimeConvert.h"
+
+namespace rec {
+
+using Json = nlohmann::ordered_json;
+using Element = simdjson::dom::element;
+
+class ReadError : public std::runtime_error {
+ public:
+  ReadError(std::string path, std::string reason);
+  const std::string& path() const { return path_; }
+  const std::string& reason() const { return reason_; }
+  // Prepends a step ("key." / "key[3].") to the path.
+  ReadError nested(std::string_view prefix) const;
+
+ private:
+  std::string path_;
+  std::string reason_;
+};
+
+enum class Need { Required, Optional };
+
+// The parsed document must outlive the elements taken from it; Document keeps
+// the parser that owns the memory.
+class Document {
+ public:
+  // Throws ReadError("<json>", ...) on malformed JSON.
+  explicit Document(std::string_view text);
+  Document(Document&&) noexcept;
+  Document& operator=(Document&&) noexcept;
+  ~Document();
+  Element root() const { return root_; }
+
+ private:
+  std::unique_ptr<simdjson::dom::parser> parser_;
+  Element root_;
+};
+
+// Parses text and reads it with T::fromJson.
+template <class T>
+T read(std::string_view text);
+// Parses text as a JSON list and reads each element with T::fromJson.
+template <class T>
+std::vector<T> readList(std::string_view text);
+
+// Converts any simdjson value into an owned ordered value (document order kept).
+Json toOrdered(Element e);
+// Compact JSON text of an element, in document order.
+std::string minify(Element e);
+
+bool isPresent(const std::optional<Element>& e);
+const char* typeName(Element e);
+
+class Reader {
+ public:
+  // Throws ReadError when e is not an object.
+  Reader(Element e, std::string_view record);
+
+  const std::string& record() const { return record_; }
+  Element object() const { return obj_; }
+
+  // The raw value of a key: nullopt when the key is missing or null.
+  std::optional<Element> get(std::string_view key) const;
+  bool has(std::string_view key) const { return get(key).has_value(); }
+
+  // Scalars.
+  void req(std::string_view key, int& out) const { scalar(key, out, Need::Required); }
+  void req(std::string_view key, std::int64_t& out) const { scalar(key, out, Need::Required); }
+  void req(std::string_view key, double& out) const { scalar(key, out, Need::Required); }
+  void req(std::string_view key, bool& out) const { scalar(key, out, Need::Required); }
+  void req(std::string_view key, std::string& out) const { scalar(key, out, Need::Required); }
+  void opt(std::string_view key, int& out) const { scalar(key, out, Need::Optional); }
+  void opt(std::string_view key, std::int64_t& out) const { scalar(key, out, Need::Optional); }
+  void opt(std::string_view key, double& out) const { scalar(key, out, Need::Optional); }
+  void opt(std::string_view key, bool& out) const { scalar(key, out, Need::Optional); }
+  void opt(std::string_view key, std::string& out) const { scalar(key, out, Need::Optional); }
+
+  // Nullable: the value as it is; missing or null gives nullopt.
+  template <class T>
+  void nul(std::string_view key, std::optional<T>& out) const {
+    auto v = get(key);
+    if (!v) {
+      out.reset();
+      return;
+    }
+    T tmp{};
+    convert(key, *v, tmp);
+    out = std::move(tmp);
+  }
+  // Optional into an optional field: read when present, otherwise unchanged.
+  template <class T>
+  void optNul(std::string_view key, std::optional<T>& out) const {
+    auto v = get(key);
+    if (!v) return;
+    T tmp{};
+    convert(key, *v, tmp);
+    out = std::move(tmp);
+  }
+
+  // A number that must be a JSON real (an integer is of the wrong type).
+  void realOnly(std::string_view key, double& out, Need need) const;
+
+  // Checks the type of a key that is read and not kept (null always passes).
+  enum class Kind { String, Integer, Number, Bool, Object, Array };
+  void skip(std::string_view key, Kind kind, Need need = Need::Optional) const;
+
+  // Nested record by T::fromJson.
+  template <class T>
+  void obj(std::string_view key, T& out, Need need) const {
+    auto v = get(key);
+    if (!v) {
+      if (need == Need::Required) fail(key, "missing");
+      return;
+    }
+    out = nestedCall<T>(key, [&] { return T::fromJson(*v); });
+  }
+  // Nested record into an optional: absent stays as it was.
+  template <class T>
+  void obj(std::string_view key, std::optional<T>& out, Need need) const {
+    auto v = get(key);
+    if (!v) {
+      if (need == Need::Required) fail(key, "missing");
+      return;
+    }
+    out = nestedCall<T>(key, [&] { return T::fromJson(*v); });
+  }
+
+  // A list whose elements are read by T::fromJson (a null element fails).
+  template <class T>
+  void list(std::string_view key, std::vector<T>& out, Need need) const {
+    listWith(key, out, need, [](Element e) { return T::fromJson(e); });
+  }
+  // A list whose elements are read by a function of the element. A null
+  // element reaches fn as a null element; fn decides.
+  template <class T, class F>
+  void listWith(std::string_view key, std::vector<T>& out, Need need, F&& fn) const {
+    auto v = get(key);
+    if (!v) {
+      if (need == Need::Required) fail(key, "missing");
+      return;
+    }
+    simdjson::dom::array arr;
+    if (v->get_array().get(arr) != simdjson::SUCCESS) fail(key, std::string("expected list, got ") + typeName(*v));
+    std::vector<T> tmp;
+    tmp.reserve(arr.size());
+    std::size_t i = 0;
+    for (Element item : arr) {
+      std::string step = std::string(key) + "[" + std::to_string(i) + "]";
+      try {
+        if constexpr (std::is_invocable_v<F, Element>) {
+          tmp.push_back(fn(item));
+        } else {
+          tmp.push_back(fn(item, step));
+        }
+      } catch (const ReadError& e) {
+        throw e.nested(record_ + "." + step + ".");
+      }
+      ++i;
+    }
+    out = std::move(tmp);
+  }
+  // A list of scalars (strings, ints, doubles, bools).
+  template <class T>
+  void scalarList(std::string_view key, std::vector<T>& out, Need need) const {
+    listWith(key, out, need, [this, &key](Element e) {
+      T tmp{};
+      convert(key, e, tmp);
+      return tmp;
+    });
+  }
+
+  // Any JSON value, kept as an owned ordered value. Missing or null leaves
+  // `out` unchanged unless `need` is Required (then it fails).
+  void any(std::string_view key, Json& out, Need need) const;
+
+  // A date key: only when present; a non-text value or a failing conversion
+  // writes a debug line and leaves `out` unchanged.
+  void date(std::string_view key, OptDateTime& out) const;
+
+  [[noreturn]] void fail(std::string_view key, std::string_view reason) const;
+
+ private:
+  template <class T>
+  void scalar(std::string_view key, T& out, Need need) const {
+    auto v = get(key);
+    if (!v) {
+      if (need == Need::Required) fail(key, "missing");
+      return;
+    }
+    convert(key, *v, out);
+  }
+  void convert(std::string_view key, Element v, int& out) const;
+  void convert(std::string_view key, Element v, std::int64_t& out) const;
+  void convert(std::string_view key, Element v, double& out) const;
+  void convert(std::string_view key, Element v, bool& out) const;
+  void convert(std::string_view key, Element v, std::string& out) const;
+  void convert(std::string_view key, Element v, Json& out) const;
+
+  template <class T, class F>
+  T nestedCall(std::string_view key, F&& f) const {
+    try {
+      return f();
+    } catch (const ReadError& e) {
+      throw e.nested(record_ + "." + std::string(key) + ".");
+    }
+  }
+
+  Element obj_;
+  simdjson::dom::object object_;
+  std::string record_;
+};
+
+// Writer helpers.
+// A date as its JSON text ("" for no date).
+inline Json date(const OptDateTime& d) { return CustomDateTimeConverter::toJson(d); }
+// Compact text of a record's JSON.
+inline std::string dump(const Json& j) { return j.dump(); }
+
+template <class T>
+T read(std::string_view text) {
+  Document doc(text);
+  return T::fromJson(doc.root());
+}
+
+template <class T>
+std::vector<T> readList(std::string_view text) {
+  Document doc(text);
+  simdjson::dom::array arr;
+  if (doc.root().get_array().get(arr) != simdjson::SUCCESS)
+    throw ReadError("<list>", std::string("expected list, got ") + typeName(doc.root()));
+  std::vector<T> out;
+  out.reserve(arr.size());
+  std::size_t i = 0;
+  for (Element e : arr) {
+    try {
+      out.push_back(T::fromJson(e));
+    } catch (const ReadError& err) {
+      throw err.nested("[" + std::to_string(i) + "].");
+    }
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace rec
+
+namespace rec {
+template <class T>
+concept HasToJson = requires(const T& t) {
+  { t.toJson() } -> std::convertible_to<Json>;
+};
+}  // namespace rec
+
+// Records convert to JSON through their toJson() wherever nlohmann needs it
+// (nested records, lists of records); std::optional writes null when empty.
+namespace nlohmann {
+template <class T>
+  requires rec::HasToJson<T>
+struct adl_serializer<T, void> {
+  template <class BasicJson>
+  static void to_json(BasicJson& j, const T& t) {
+    j = t.toJson();
+  }
+};
+template <class T>
+struct adl_serializer<std::optional<T>, void> {
+  template <class BasicJson>
+  static void to_json(BasicJson& j, const std::optional<T>& v) {
+    if (v)
+      j = *v;
+    else
+      j = nullptr;
+  }
+};
+}  // namespace nlohmann

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds, and runs KestrunPOS. Without a display the
+# program runs under Xvfb (a virtual display), so nothing is seen on screen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+BIN="${BUILD_DIR:-build}/bin"
+
+# The bundled fake back office (demo seed) stands in for the real service
+# unless KESTRUN_API_URL names one.
+if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
+  port=${FAKE_BACKOFFICE_PORT:-5080}
+  "$BIN/fake-backoffice" --port "$port" &
+  fake=$!
+  trap 'kill $fake 2>/dev/null || true' EXIT
+  export KESTRUN_API_URL="http://127.0.0.1:$port"
+  export KESTRUN_HUB_URL="http://127.0.0.1:$port"
+  export KESTRUN_STORAGE_URL="http://127.0.0.1:$port"
+  echo "fake back office on $KESTRUN_API_URL (demo seed)"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "no display: running KestrunPOS under Xvfb"
+  exec xvfb-run -a -s "-screen 0 1600x900x24" "$BIN/KestrunPOS"
+fi
+exec "$BIN/KestrunPOS"
