@@ -1,0 +1,148 @@
+#include "Models/Print/Printer.h"
+
+#include "Enums/EnumRead.h"
+
+Printer Printer::placeholder() {
+  Printer p;
+  p.name = "Seçiniz";
+  return p;
+}
+
+Printer Printer::fromJson(rec::Element e) {
+  rec::Reader r(e, "Printer");
+  Printer p;
+  r.opt("printerColumnSizeID", p.printerColumnSizeID);
+  r.req("id", p.id);
+  r.req("name", p.name);
+  r.nul("branchName", p.branchName);
+  r.req("companyID", p.companyID);
+  r.req("status", p.status);
+  r.opt("deviceName", p.deviceName);
+  r.opt("ipAddress", p.ipAddress);
+  r.req("itemLineHeight", p.itemLineHeight);
+  r.req("branchID", p.branchID);
+  r.nul("guid", p.guid);
+  // A printer from the back office without a time-out waits 5 s.
+  p.timeOut = 5;
+  r.opt("timeOut", p.timeOut);
+  r.req("printerConnectionTypeID", p.printerConnectionTypeID);
+  return p;
+}
+
+rec::Json Printer::toJson() const {
+  rec::Json j;
+  j["id"] = id;
+  j["name"] = name;
+  j["branchName"] = branchName;
+  j["companyID"] = companyID;
+  j["status"] = status;
+  j["deviceName"] = deviceName;
+  j["ipAddress"] = ipAddress;
+  j["itemLineHeight"] = itemLineHeight;
+  j["branchID"] = branchID;
+  j["guid"] = guid;
+  j["timeOut"] = timeOut;
+  j["printerConnectionTypeID"] = printerConnectionTypeID;
+  return j;
+}
+
+UserPrintMode UserPrintMode::fromJson(rec::Element e) {
+  rec::Reader r(e, "UserPrintMode");
+  UserPrintMode m;
+  r.req("id", m.id);
+  m.billPrintModeID = printModeFromInt(*rec::enumNumber(r, "billPrintModeID", rec::Need::Required));
+  m.orderPrintModeID = printModeFromInt(*rec::enumNumber(r, "orderPrintModeID", rec::Need::Required));
+  r.req("tableID", m.tableID);
+  r.nul("tableName", m.tableName);
+  r.req("userID", m.userID);
+  m.vendorTypeID = vendorTypeFromInt(*rec::enumNumber(r, "vendorTypeID", rec::Need::Required));
+  r.nul("vendorTypeName", m.vendorTypeName);
+  r.req("companyID", m.companyID);
+  return m;
+}
+
+rec::Json UserPrintMode::toJson() const {
+  rec::Json j;
+  j["id"] = id;
+  j["billPrintModeID"] = printModeNumber(billPrintModeID);
+  j["orderPrintModeID"] = printModeNumber(orderPrintModeID);
+  j["tableID"] = tableID;
+  j["tableName"] = tableName;
+  j["userID"] = userID;
+  j["vendorTypeID"] = parseintVendorType(vendorTypeID);
+  j["vendorTypeName"] = vendorTypeName;
+  j["companyID"] = companyID;
+  return j;
+}
+
+PrintMode UserPrintMode::choose(const std::vector<UserPrintMode>& rows, int kind, int tableId,
+                                VendorType vendorType) {
+  PrintMode answer = PrintMode::Direct;
+  for (const UserPrintMode& row : rows) {
+    if (row.vendorTypeID != vendorType || row.tableID != tableId) continue;
+    if (kind == 1)
+      answer = row.orderPrintModeID;
+    else if (kind == 2)
+      answer = row.billPrintModeID;
+  }
+  return answer;
+}
+
+PrinterTask PrinterTask::fromJson(rec::Element e) {
+  rec::Reader r(e, "PrinterTask");
+  PrinterTask t;
+  r.req("id", t.id);
+  r.req("userID", t.userID);
+  r.nul("processValue", t.processValue);
+  // The creation time is checked and not kept; an unreadable one is only
+  // reported on the debug output.
+  OptDateTime created;
+  r.date("createDate", created);
+  r.nul("printerGuid", t.printerGuid);
+  // Any JSON number: a whole-number fee (12) is the real 12.0.
+  r.req("serviceFee", t.serviceFee);
+  r.req("isComplate", t.isComplate);
+  r.req("companyID", t.companyID);
+  r.nul("jobs", t.jobs);
+  return t;
+}
+
+rec::Json PrinterTask::toJson() const {
+  rec::Json j;
+  j["id"] = id;
+  j["userID"] = userID;
+  j["processValue"] = processValue;
+  j["printerGuid"] = printerGuid;
+  j["isComplate"] = isComplate;
+  j["companyID"] = companyID;
+  j["serviceFee"] = serviceFee;
+  j["jobs"] = jobs;
+  return j;
+}
+
+rec::Json PrintBillParameter::toJson() const {
+  rec::Json j;
+  j["langID"] = langID;
+  j["vendorTypeID"] = parseintVendorType(vendorTypeID);
+  j["tableID"] = tableID;
+  j["checksID"] = checksID;
+  j["checkID"] = 0;
+  return j;
+}
+
+rec::Json PrintOrderParameter::toJson() const {
+  rec::Json j;
+  j["checksID"] = checksID;
+  j["orderID"] = orderID;
+  j["tableID"] = tableID;
+  return j;
+}
+
+PrintLabel PrintLabel::fromJson(rec::Element e) {
+  rec::Reader r(e, "PrintLabel");
+  PrintLabel l;
+  r.opt("ip_address", l.ip_address);
+  r.opt("epl_command", l.epl_command);
+  r.opt("port", l.port);
+  return l;
+}
