@@ -1,0 +1,205 @@
+#include "ui/Navigator.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/TaskRunner.h"
+
+namespace {
+
+// The dimming layer under a dialog page; the dialog sits centred on it.
+class Barrier : public QWidget {
+ public:
+  Barrier(QWidget* parent, Page* page) : QWidget(parent), page_(page) {
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void layoutDialog() {
+    if (!page_) return;
+    QSize hint = page_->sizeHint().expandedTo(page_->minimumSizeHint());
+    hint = hint.boundedTo(size()).expandedTo(QSize(5, 5));
+    page_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 150));
+  }
+  void resizeEvent(QResizeEvent*) override { layoutDialog(); }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (page_ && !page_->geometry().contains(e->position().toPoint())) tapped_ = true;
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (tapped_ && page_ && !page_->geometry().contains(e->position().toPoint())) {
+      tapped_ = false;
+      page_->barrierTapped();
+    }
+    tapped_ = false;
+  }
+
+ private:
+  QPointer<Page> page_;
+  bool tapped_ = false;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Page
+
+Page::Page(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+}
+
+Page::~Page() = default;
+
+void Page::finish(const QVariant& value) { close(value); }
+void Page::back() { close(std::nullopt); }
+
+void Page::onBarrierTap() {
+  if (barrierDismissible_) back();
+}
+
+void Page::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && mounted_) {
+    if (kind_ == Kind::Dialog && !barrierDismissible_) return;
+    if (onBackRequested()) back();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void Page::attach(Navigator* nav) {
+  navigator_ = nav;
+  mounted_ = true;
+  if (!firstFrameQueued_) {
+    firstFrameQueued_ = true;
+    QPointer<Page> self(this);
+    TaskRunner::instance().post([self] {
+      if (self && self->mounted_) self->afterFirstFrame();
+    });
+  }
+}
+
+void Page::close(std::optional<QVariant> value) {
+  if (closed_) return;
+  closed_ = true;
+  mounted_ = false;
+  answer_ = value;
+  dispose();
+  Q_EMIT closed(value.has_value(), value.value_or(QVariant()));
+  if (navigator_) navigator_->pageClosed(this);
+}
+
+// ---------------------------------------------------------------------------
+// Navigator
+
+Navigator::Navigator(QWidget* parent) : QWidget(parent) {
+  overlay_ = new QWidget(this);
+  overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  overlay_->setAttribute(Qt::WA_NoSystemBackground);
+  overlay_->setGeometry(rect());
+  overlay_->raise();
+}
+
+Navigator::~Navigator() {
+  // Pages are children and go with us; nobody waits on them any more.
+  for (Page* p : pages_) p->disconnect(this);
+}
+
+Navigator* Navigator::of(const QWidget* w) {
+  for (const QWidget* x = w; x; x = x->parentWidget()) {
+    if (auto* nav = qobject_cast<Navigator*>(const_cast<QWidget*>(x))) return nav;
+    if (auto* page = qobject_cast<const Page*>(x); page && page->navigator()) return page->navigator();
+  }
+  return nullptr;
+}
+
+PageFuture Navigator::attach(Page* page) {
+  auto state = std::make_shared<PageFuture::State>();
+  QObject::connect(page, &Page::closed, this, [state](bool has, const QVariant& v) {
+    state->done = true;
+    if (has) state->value = v;
+    if (auto h = state->waiter) {
+      state->waiter = nullptr;
+      // Resume the waiting caller from the task queue, not from inside close().
+      TaskRunner::instance().post([h] { h.resume(); });
+    }
+  });
+  if (page->kind() == Page::Kind::Dialog) {
+    auto* barrier = new Barrier(this, page);
+    page->setParent(barrier);
+    barrier->setGeometry(rect());
+    barrier->show();
+  } else {
+    page->setParent(this);
+    page->setGeometry(rect());
+  }
+  pages_.append(page);
+  page->attach(this);
+  relayout();
+  page->show();
+  page->setFocus();
+  Q_EMIT pagesChanged();
+  return PageFuture(state);
+}
+
+PageFuture Navigator::push(Page* page) { return attach(page); }
+
+PageFuture Navigator::pushReplacement(Page* page) {
+  Page* old = top();
+  PageFuture f = attach(page);
+  if (old) {
+    // Remove it from under the new page without showing what lies below.
+    old->close(std::nullopt);
+  }
+  return f;
+}
+
+PageFuture Navigator::pushAndRemoveAll(Page* page) {
+  const QList<Page*> old = pages_;
+  PageFuture f = attach(page);
+  for (auto it = old.rbegin(); it != old.rend(); ++it) (*it)->close(std::nullopt);
+  return f;
+}
+
+void Navigator::pop() {
+  if (Page* p = top()) p->back();
+}
+
+void Navigator::pageClosed(Page* page) {
+  pages_.removeOne(page);
+  QWidget* holder = page->kind() == Page::Kind::Dialog ? page->parentWidget() : page;
+  if (holder && holder != this) {
+    holder->hide();
+    holder->deleteLater();
+  }
+  relayout();
+  if (Page* t = top()) t->setFocus();
+  Q_EMIT pagesChanged();
+}
+
+void Navigator::relayout() {
+  // Show the topmost screen and every dialog above it; hide what lies below.
+  int firstVisible = 0;
+  for (int i = pages_.size() - 1; i >= 0; --i) {
+    if (pages_[i]->kind() == Page::Kind::Screen) {
+      firstVisible = i;
+      break;
+    }
+  }
+  for (int i = 0; i < pages_.size(); ++i) {
+    Page* p = pages_[i];
+    QWidget* holder = p->kind() == Page::Kind::Dialog ? p->parentWidget() : p;
+    holder->setGeometry(rect());
+    if (auto* b = dynamic_cast<Barrier*>(holder)) b->layoutDialog();
+    holder->setVisible(i >= firstVisible);
+    holder->raise();
+  }
+  overlay_->setGeometry(rect());
+  overlay_->raise();
+}
+
+void Navigator::resizeEvent(QResizeEvent*) { relayout(); }

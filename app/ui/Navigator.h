@@ -1,0 +1,78 @@
+// The page stack of a window: screens, pop-ups and dialogs (see Page.h for how a
+// screen is written).
+#pragma once
+
+// moc cannot parse the C++20 library headers: keep them out of its sight.
+#ifndef Q_MOC_RUN
+#include <coroutine>
+#endif
+#include <memory>
+#include <optional>
+
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include "ui/Page.h"
+
+// The answer of a pushed page; co_await it, or ignore it for a fire-and-forget push.
+class PageFuture {
+ public:
+  struct State {
+    bool done = false;
+    std::optional<QVariant> value;
+    std::coroutine_handle<> waiter;
+  };
+  explicit PageFuture(std::shared_ptr<State> s) : state_(std::move(s)) {}
+
+  bool done() const { return state_->done; }
+  const std::optional<QVariant>& value() const { return state_->value; }
+
+  bool await_ready() const noexcept { return state_->done; }
+  void await_suspend(std::coroutine_handle<> h) noexcept { state_->waiter = h; }
+  std::optional<QVariant> await_resume() const { return state_->value; }
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+class Navigator : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Navigator(QWidget* parent = nullptr);
+  ~Navigator() override;
+
+  // The navigator a widget lives on (nullptr when none).
+  static Navigator* of(const QWidget* w);
+
+  // Shows a page on top; the future completes when the page closes.
+  PageFuture push(Page* page);
+  // Shows a page in place of the top page (the top page closes with no value, and
+  // a back action cannot return to it).
+  PageFuture pushReplacement(Page* page);
+  // Closes every page and shows this one alone.
+  PageFuture pushAndRemoveAll(Page* page);
+  // Closes the top page with no value, as its back arrow does.
+  void pop();
+
+  Page* top() const { return pages_.isEmpty() ? nullptr : pages_.last(); }
+  const QList<Page*>& pages() const { return pages_; }
+  // The layer above every page (loading overlay, notices).
+  QWidget* overlayLayer() const { return overlay_; }
+
+ Q_SIGNALS:
+  void pagesChanged();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  friend class Page;
+  PageFuture attach(Page* page);
+  void pageClosed(Page* page);
+  void relayout();
+
+  QList<Page*> pages_;
+  QWidget* overlay_ = nullptr;
+};

@@ -1,0 +1,131 @@
+#include <QtTest>
+
+#include <QCoroTask>
+
+#include "platform/TaskRunner.h"
+#include "ui/Navigator.h"
+
+namespace {
+
+class CountingPage : public Page {
+ public:
+  int firstFrames = 0;
+  int disposed = 0;
+  bool refuseBack = false;
+
+ protected:
+  void afterFirstFrame() override { ++firstFrames; }
+  void dispose() override { ++disposed; }
+  bool onBackRequested() override { return !refuseBack; }
+};
+
+QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* resumed) {
+  *out = co_await f;
+  *resumed = true;
+}
+
+}  // namespace
+
+class NavigatorTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+
+  void pushAnswersValueOrNothing() {
+    Navigator nav;
+    nav.resize(800, 600);
+    nav.show();
+    auto* a = new CountingPage;
+    auto* b = new CountingPage;
+    nav.push(a);
+    std::optional<QVariant> answer{QVariant(-1)};
+    bool resumed = false;
+    awaitInto(nav.push(b), &answer, &resumed);
+    QTRY_COMPARE(b->firstFrames, 1);
+    QVERIFY(!a->isVisible());
+    b->finish(42);
+    QTRY_VERIFY(resumed);
+    QCOMPARE(answer, std::optional<QVariant>(QVariant(42)));
+    QCOMPARE(nav.top(), a);
+    QVERIFY(a->isVisible());
+    QCOMPARE(b->disposed, 1);
+
+    auto* c = new CountingPage;
+    resumed = false;
+    awaitInto(nav.push(c), &answer, &resumed);
+    c->back();
+    c->finish(5);  // a second close does nothing
+    QTRY_VERIFY(resumed);
+    QVERIFY(!answer.has_value());
+    QCOMPARE(c->disposed, 1);
+  }
+
+  void closedBeforeFirstFrameNeverRunsIt() {
+    Navigator nav;
+    auto* p = new CountingPage;
+    nav.push(p);
+    p->back();
+    QTest::qWait(20);
+    QCOMPARE(p->firstFrames, 0);
+  }
+
+  void dialogKeepsPageBelowVisibleAndBarrierRule() {
+    Navigator nav;
+    nav.resize(800, 600);
+    nav.show();
+    auto* screen = new CountingPage;
+    nav.push(screen);
+    auto* dlg = new CountingPage;
+    dlg->setKind(Page::Kind::Dialog);
+    dlg->setMinimumSize(200, 100);
+    PageFuture f = nav.push(dlg);
+    QVERIFY(screen->isVisible());
+    QVERIFY(dlg->isVisible());
+    // Not dismissible: a tap outside does nothing.
+    QTest::mouseClick(dlg->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!f.done());
+    dlg->setBarrierDismissible(true);
+    QTest::mouseClick(dlg->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(f.done());
+    QVERIFY(!f.value().has_value());
+  }
+
+  void escapeHonoursBackRefusal() {
+    Navigator nav;
+    nav.resize(400, 300);
+    nav.show();
+    auto* p = new CountingPage;
+    p->refuseBack = true;
+    PageFuture f = nav.push(p);
+    QTest::keyClick(p, Qt::Key_Escape);
+    QVERIFY(!f.done());
+    p->refuseBack = false;
+    QTest::keyClick(p, Qt::Key_Escape);
+    QVERIFY(f.done());
+  }
+
+  void replacementRemovesThePageBelow() {
+    Navigator nav;
+    auto* login = new CountingPage;
+    PageFuture lf = nav.push(login);
+    auto* home = new CountingPage;
+    nav.pushReplacement(home);
+    QVERIFY(lf.done());
+    QCOMPARE(nav.pages().size(), 1);
+    QCOMPARE(nav.top(), home);
+  }
+};
+
+QTEST_MAIN(NavigatorTest)
+#include "navigator_test.moc"
