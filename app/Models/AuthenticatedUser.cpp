@@ -1,0 +1,108 @@
+#include "Models/AuthenticatedUser.h"
+
+namespace {
+
+// The five keys that table and delivery tags share; all required once the
+// element is there.
+template <class Tag>
+Tag readTag(rec::Element e, const char* record) {
+  Tag t;
+  if (e.is_null()) return t;
+  rec::Reader r(e, record);
+  r.req("id", t.id);
+  r.req("tag", t.tag);
+  r.req("branchID", t.branchID);
+  r.req("companyID", t.companyID);
+  r.req("status", t.status);
+  return t;
+}
+
+template <class Tag>
+rec::Json writeTag(const Tag& t) {
+  rec::Json j;
+  j["id"] = t.id;
+  j["tag"] = t.tag;
+  j["branchID"] = t.branchID;
+  j["companyID"] = t.companyID;
+  j["status"] = t.status;
+  return j;
+}
+
+}  // namespace
+
+Company Company::fromJson(rec::Element e) {
+  rec::Reader r(e, "Company");
+  Company c;
+  r.req("name", c.name);
+  return c;
+}
+
+RolePermission RolePermission::fromJson(rec::Element e) {
+  rec::Reader r(e, "RolePermission");
+  RolePermission p;
+  r.req("permissionType", p.permissionType);
+  r.nul("description", p.description);
+  r.req("menuID", p.menuID);
+  r.nul("name", p.name);
+  return p;
+}
+
+MenuModel MenuModel::fromJson(rec::Element e) {
+  rec::Reader r(e, "MenuModel");
+  MenuModel m;
+  r.skip("name", rec::Reader::Kind::String);
+  r.req("menuID", m.menuID);
+  r.skip("url", rec::Reader::Kind::String);
+  r.list("subMenu", m.subMenu, rec::Need::Optional);
+  r.list("permission", m.permission, rec::Need::Optional);
+  return m;
+}
+
+TableTags TableTags::fromJson(rec::Element e) { return readTag<TableTags>(e, "TableTags"); }
+TableTags TableTags::fromJson(std::optional<rec::Element> e) { return e ? fromJson(*e) : TableTags{}; }
+rec::Json TableTags::toJson() const { return writeTag(*this); }
+
+DeliveryTag DeliveryTag::fromJson(rec::Element e) { return readTag<DeliveryTag>(e, "DeliveryTag"); }
+DeliveryTag DeliveryTag::fromJson(std::optional<rec::Element> e) { return e ? fromJson(*e) : DeliveryTag{}; }
+rec::Json DeliveryTag::toJson() const { return writeTag(*this); }
+
+PaymentType PaymentType::fromJson(rec::Element e) {
+  rec::Reader r(e, "PaymentType");
+  PaymentType t;
+  r.req("id", t.id);
+  r.opt("name", t.name);
+  r.opt("color", t.color);
+  return t;
+}
+
+rec::Json PaymentType::toJson() const {
+  rec::Json j;
+  j["id"] = id;
+  j["name"] = name;
+  j["color"] = color;
+  return j;
+}
+
+AuthenticatedUser AuthenticatedUser::fromJson(rec::Element e) {
+  using rec::Need;
+  rec::Reader r(e, "AuthenticatedUser");
+  AuthenticatedUser s;
+  r.obj("cashRegister", s.cashRegister, Need::Optional);
+  r.obj("company", s.company, Need::Required);
+  r.obj("user", s.user, Need::Required);
+  r.obj("branch", s.branch, Need::Required);
+  s.billPrinter = Printer{};
+  r.obj("billPrinter", s.billPrinter, Need::Optional);
+  // The label printer must be a readable printer; it is not kept.
+  Printer labelPrinter;
+  r.obj("labelPrinter", labelPrinter, Need::Optional);
+  r.list("branches", s.branches, Need::Required);
+  r.nul("sessionid", s.sessionid);
+  r.list("userRole", s.userRole, Need::Required);
+  s.theme = SessionTheme::loggedIn();
+  r.list("servantUsers", s.servantUsers, Need::Optional);
+  r.list("tableTag", s.tableTag, Need::Optional);
+  r.list("deliveryTag", s.deliveryTag, Need::Optional);
+  r.list("paymentTypes", s.paymentTypes, Need::Optional);
+  return s;
+}
