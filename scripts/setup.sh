@@ -15,6 +15,7 @@ PKGS=(
   libsimdjson-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsodium-dev libcups2-dev
+  libpng-dev libjpeg-dev
   qt6-qpa-plugins fonts-dejavu-core
   xvfb xauth
   g++-mingw-w64-x86-64 mingw-w64-tools
