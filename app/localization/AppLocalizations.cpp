@@ -1,0 +1,68 @@
+#include "localization/AppLocalizations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+QString g_assetRoot;
+}
+
+AppLocalizations& AppLocalizations::instance() {
+  static AppLocalizations inst;
+  return inst;
+}
+
+QString AppLocalizations::text(const QString& key) const {
+  auto it = table_.constFind(key);
+  if (it == table_.constEnd()) return key + " not found";
+  return *it;
+}
+
+void AppLocalizations::setAssetRoot(const QString& dir) { g_assetRoot = dir; }
+
+QString AppLocalizations::assetRoot() {
+  if (!g_assetRoot.isEmpty()) return g_assetRoot;
+  return QCoreApplication::applicationDirPath() + "/data/assets";
+}
+
+QString AppLocalizations::languageCode(const QString& locale) {
+  QString code = locale.section(QRegularExpression("[_-]"), 0, 0).toLower();
+  // Outdated ISO 639 codes and their current forms.
+  static const QHash<QString, QString> replaced{{"iw", "he"}, {"in", "id"}, {"ji", "yi"}, {"jw", "jv"},
+                                                {"mo", "ro"}, {"tl", "fil"}};
+  return replaced.value(code, code);
+}
+
+bool AppLocalizations::load(const QString& locale, QString* error) {
+  const QString path = assetRoot() + "/language/" + languageCode(locale) + ".json";
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (error) *error = "cannot open " + path + ": " + f.errorString();
+    return false;
+  }
+  QJsonParseError pe;
+  const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+  if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
+    if (error) *error = path + " is not a JSON object" + (pe.error ? ": " + pe.errorString() : QString());
+    return false;
+  }
+  QHash<QString, QString> next;
+  const QJsonObject obj = doc.object();
+  for (auto it = obj.begin(); it != obj.end(); ++it) {
+    if (!it.value().isString()) {
+      if (error) *error = path + ": the text of \"" + it.key() + "\" is not a text";
+      return false;
+    }
+    next.insert(it.key(), it.value().toString());
+  }
+  table_ = std::move(next);
+  return true;
+}
+
+bool AppLocalizationsDelegate::isSupported(const QString& locale) {
+  static const QStringList codes{"tr", "en", "ru", "de"};
+  return codes.contains(AppLocalizations::languageCode(locale));
+}
