@@ -16,6 +16,11 @@ if command -v x86_64-w64-mingw32-g++ >/dev/null; then
   for f in "${files[@]}"; do
     x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -Ihost -Ihost/win "$f"
   done
-  echo "windows-only files: ${#files[@]} compiled"
+  # Windows-only files of the app (per-user data protection of the settings).
+  appfiles=(app/platform/settings/win/*.cpp)
+  for f in "${appfiles[@]}"; do
+    x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -Iapp "$f"
+  done
+  echo "windows-only files: $(( ${#files[@]} + ${#appfiles[@]} )) compiled"
 fi
 echo "checks passed"
