@@ -23,7 +23,8 @@ void readRecords(const rec::Reader& r, std::string_view key, std::vector<T>& out
   }
   std::vector<T> tmp;
   std::size_t i = 0;
-  for (rec::Element item : v->get_array().value_unsafe()) {
+  simdjson::dom::array arr = v->get_array().value_unsafe();
+  for (rec::Element item : arr) {
     const std::string step = r.record() + "." + std::string(key) + "[" + std::to_string(i++) + "].";
     if (!isObject(item) && notObject == NotObject::Skip) continue;
     try {
