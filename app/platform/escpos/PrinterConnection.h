@@ -1,0 +1,131 @@
+// Connections to receipt printers: over the network (raw TCP, usually port
+// 9100) and over USB by the printer's name through the host's thermal-printer
+// plug-in. Both are used only through `printerManager` (PrinterManager.h),
+// except for one-shot sends such as label printers (sendRaw).
+//
+// All of it runs on the UI thread; waits are coroutines and time-outs run on
+// the app's TaskRunner, so tests can drive them with a ManualClock.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <qcoro/qcorotask.h>
+
+#include "platform/escpos/Completion.h"
+#include "platform/escpos/Generator.h"
+
+class QTcpSocket;
+class QObject;
+
+namespace escpos {
+
+enum class ConnectionKind { network, usb };
+
+// "host:port": the part before the first colon is the host, the part after it
+// a decimal port (1 to 65535). Nothing when the text is not of that form.
+struct PrinterAddress {
+  std::string host;
+  int port = 0;
+};
+std::optional<PrinterAddress> splitAddress(std::string_view address);
+
+class TcpPrinterConnection {
+ public:
+  // `runner` carries the time-outs and pauses; nullptr means
+  // TaskRunner::instance() at the time of each call.
+  explicit TcpPrinterConnection(TaskRunner* runner = nullptr);
+  ~TcpPrinterConnection();
+  TcpPrinterConnection(const TcpPrinterConnection&) = delete;
+  TcpPrinterConnection& operator=(const TcpPrinterConnection&) = delete;
+
+  bool isOpen() const;
+  // True when a connection is open. With a connection already open it
+  // answers true at once and keeps it; while another connect is under way it
+  // waits for that one's outcome. Fails on refusal, an unknown host or when
+  // `timeout` passes first.
+  QCoro::Task<bool> connect(std::string host, int port, std::chrono::milliseconds timeout);
+  // Writes all bytes, waits until the socket has handed them on, then pauses
+  // for the settle time (printers send no acknowledgement) and answers true.
+  // False when no connection is open or writing fails; the connection is
+  // then dropped.
+  QCoro::Task<bool> send(Bytes bytes);
+  // Closes the connection (data already written still goes out). True.
+  bool disconnect();
+
+  // Why the last connect or send failed.
+  const std::string& lastError() const { return error_; }
+
+  void setSettleTime(std::chrono::milliseconds t) { settle_ = t; }
+  void setWriteTimeout(std::chrono::milliseconds t) { writeTimeout_ = t; }
+
+ private:
+  TaskRunner& runner() const;
+  void drop();
+
+  TaskRunner* runner_;
+  QTcpSocket* socket_ = nullptr;
+  QObject* links_ = nullptr;  // receiver of our socket signals; deleting it cuts them
+  std::uint64_t generation_ = 0;
+  std::optional<Completion> pendingConnect_;
+  std::string error_;
+  std::chrono::milliseconds settle_{1000};
+  std::chrono::milliseconds writeTimeout_{30000};
+};
+
+// What the USB connection needs of the host: whether a printer of that name
+// exists, and one raw print job to it.
+class UsbPrinterPort {
+ public:
+  struct Result {
+    bool ok = false;
+    std::string error;
+  };
+  virtual ~UsbPrinterPort() = default;
+  virtual QCoro::Task<Result> find(std::string printerName) = 0;
+  virtual QCoro::Task<Result> print(std::string printerName, Bytes bytes) = 0;
+};
+
+// The host's "thermal_printer" plug-in: getPrinters and print.
+class ChannelUsbPrinterPort : public UsbPrinterPort {
+ public:
+  QCoro::Task<Result> find(std::string printerName) override;
+  QCoro::Task<Result> print(std::string printerName, Bytes bytes) override;
+};
+
+class UsbPrinterConnection {
+ public:
+  explicit UsbPrinterConnection(std::shared_ptr<UsbPrinterPort> port = std::make_shared<ChannelUsbPrinterPort>());
+
+  bool isOpen() const { return printer_.has_value(); }
+  const std::optional<std::string>& printerName() const { return printer_; }
+  // True when the host knows a printer of that name.
+  QCoro::Task<bool> connect(std::string printerName);
+  // One raw job with all bytes; false when not connected or the job failed
+  // (the connection is then dropped).
+  QCoro::Task<bool> send(Bytes bytes);
+  bool disconnect();
+
+  const std::string& lastError() const { return error_; }
+  void setPort(std::shared_ptr<UsbPrinterPort> port) { port_ = std::move(port); }
+
+ private:
+  std::shared_ptr<UsbPrinterPort> port_;
+  std::optional<std::string> printer_;
+  std::string error_;
+};
+
+// One-shot send: connect within `timeout`, write everything, wait until it is
+// handed on, close. Used for printers that are not held by printerManager
+// (label printers).
+struct RawSendResult {
+  bool ok = false;
+  std::string error;
+};
+QCoro::Task<RawSendResult> sendRaw(std::string host, int port, Bytes bytes, std::chrono::milliseconds timeout,
+                                   TaskRunner* runner = nullptr);
+
+}  // namespace escpos

@@ -1,0 +1,60 @@
+#include "platform/escpos/PrinterManager.h"
+
+escpos::PrinterManager printerManager;
+
+namespace escpos {
+
+PrinterManager::PrinterManager(TaskRunner* runner) : runner_(runner), tcp_(runner) {}
+
+TaskRunner& PrinterManager::runner() const { return runner_ ? *runner_ : TaskRunner::instance(); }
+
+QCoro::Task<bool> PrinterManager::connect(const PrinterTarget& target) {
+  if (target.kind == ConnectionKind::network)
+    co_return co_await tcp_.connect(target.host, target.port, target.connectTimeout);
+  co_return co_await usb_.connect(target.deviceName);
+}
+
+QCoro::Task<bool> PrinterManager::connectTcp(std::string host, int port, std::chrono::milliseconds timeout) {
+  co_return co_await tcp_.connect(std::move(host), port, timeout);
+}
+
+QCoro::Task<bool> PrinterManager::connectUsb(std::string deviceName) {
+  co_return co_await usb_.connect(std::move(deviceName));
+}
+
+QCoro::Task<bool> PrinterManager::send(ConnectionKind kind, Bytes bytes) {
+  if (kind == ConnectionKind::network) co_return co_await tcp_.send(std::move(bytes));
+  co_return co_await usb_.send(std::move(bytes));
+}
+
+bool PrinterManager::disconnect(ConnectionKind kind) {
+  return kind == ConnectionKind::network ? tcp_.disconnect() : usb_.disconnect();
+}
+
+const std::string& PrinterManager::lastError(ConnectionKind kind) const {
+  return kind == ConnectionKind::network ? tcp_.lastError() : usb_.lastError();
+}
+
+QCoro::Task<DeliveryOutcome> PrinterManager::deliver(PrinterTarget target, Bytes bytes, CloseRule close) {
+  if (tcp_.isOpen()) {
+    co_await runner().delay(grace_);
+    disconnect(target.kind);
+  }
+  DeliveryOutcome out;
+  out.connected = co_await connect(target);
+  if (!out.connected) out.error = lastError(target.kind);
+  out.sent = co_await send(target.kind, std::move(bytes));
+  if (!out.sent && out.error.empty()) out.error = lastError(target.kind);
+  if ((close == CloseRule::afterConnect && out.connected) || (close == CloseRule::afterBothSucceed && out.ok()))
+    disconnect(target.kind);
+  co_return out;
+}
+
+Bytes openDrawerSlip(Generator& generator) {
+  Bytes out = generator.beep(1, 1);
+  out += generator.drawer(DrawerPin::pin2);
+  out += generator.drawer(DrawerPin::pin5);
+  return out;
+}
+
+}  // namespace escpos

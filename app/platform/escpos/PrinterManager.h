@@ -1,0 +1,86 @@
+// The app's one printer connection manager, `printerManager`: at most one
+// network connection and one USB connection at a time, shared by every slip
+// the app prints. Slips are built completely first and then handed over in
+// one piece.
+//
+// The sending sequence that every slip follows (deliver):
+//   1. a network connection left open by an earlier slip is closed after a
+//      200 ms pause (with the kind of the slip about to be sent);
+//   2. connect: network with host, port and the connect time-out, or USB
+//      with the printer's name;
+//   3. send all bytes in one call, whatever the connect gave;
+//   4. close as the slip's rule says.
+// A network send answers one second after the bytes were handed on.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <qcoro/qcorotask.h>
+
+#include "platform/escpos/Generator.h"
+#include "platform/escpos/PrinterConnection.h"
+
+namespace escpos {
+
+// Where a slip goes.
+struct PrinterTarget {
+  ConnectionKind kind = ConnectionKind::network;
+  std::string host;        // network
+  int port = 0;            // network
+  std::string deviceName;  // USB: the printer's name as the system lists it
+  std::chrono::milliseconds connectTimeout{5000};
+};
+
+// When the sending sequence closes the connection after sending.
+enum class CloseRule {
+  keepOpen,          // the next slip's step 1 closes it
+  afterConnect,      // whenever the connect succeeded
+  afterBothSucceed,  // only when connect and send both succeeded
+};
+
+struct DeliveryOutcome {
+  bool connected = false;
+  bool sent = false;
+  std::string error;  // empty when both succeeded
+  bool ok() const { return connected && sent; }
+};
+
+class PrinterManager {
+ public:
+  explicit PrinterManager(TaskRunner* runner = nullptr);
+
+  // Whether the network connection is open.
+  bool tcpConnected() const { return tcp_.isOpen(); }
+
+  QCoro::Task<bool> connect(const PrinterTarget& target);
+  QCoro::Task<bool> connectTcp(std::string host, int port, std::chrono::milliseconds timeout);
+  QCoro::Task<bool> connectUsb(std::string deviceName);
+  QCoro::Task<bool> send(ConnectionKind kind, Bytes bytes);
+  bool disconnect(ConnectionKind kind);
+  const std::string& lastError(ConnectionKind kind) const;
+
+  // The sending sequence above.
+  QCoro::Task<DeliveryOutcome> deliver(PrinterTarget target, Bytes bytes, CloseRule close);
+
+  // The pause before a connection left open is closed.
+  void setReleaseGrace(std::chrono::milliseconds t) { grace_ = t; }
+  TcpPrinterConnection& tcp() { return tcp_; }
+  UsbPrinterConnection& usb() { return usb_; }
+
+ private:
+  TaskRunner& runner() const;
+  TaskRunner* runner_;
+  TcpPrinterConnection tcp_;
+  UsbPrinterConnection usb_;
+  std::chrono::milliseconds grace_{200};
+};
+
+// The drawer pulse: one beep of 50 ms, then pulses on pin 2 and on pin 5.
+Bytes openDrawerSlip(Generator& generator);
+
+}  // namespace escpos
+
+// The process-wide manager.
+extern escpos::PrinterManager printerManager;

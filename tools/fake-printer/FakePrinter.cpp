@@ -1,0 +1,103 @@
+#include "FakePrinter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace fakeprinter {
+
+FakePrinter::FakePrinter() {
+  QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+    while (QTcpSocket* s = server_.nextPendingConnection()) {
+      const std::size_t index = connections_.size();
+      connections_.push_back({});
+      QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, index] { connections_[index].data += s->readAll(); });
+      QObject::connect(s, &QTcpSocket::disconnected, s, [this, s, index] {
+        connections_[index].data += s->readAll();
+        connections_[index].closed = true;
+        s->deleteLater();
+      });
+    }
+  });
+}
+
+FakePrinter::~FakePrinter() { stop(); }
+
+bool FakePrinter::listen(quint16 port) { return server_.listen(QHostAddress::LocalHost, port); }
+
+quint16 FakePrinter::port() const { return server_.serverPort(); }
+
+void FakePrinter::stop() { server_.close(); }
+
+QByteArray FakePrinter::received() const {
+  QByteArray all;
+  for (const Connection& c : connections_) all += c.data;
+  return all;
+}
+
+bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > timeout.count()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+void spinFor(std::chrono::milliseconds time) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < time.count()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+}
+
+quint16 closedPort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+BlackholePort::BlackholePort() {
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (listener_ < 0) return;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 0) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+    return;
+  // Fill the accept queue; further connection requests are dropped unanswered.
+  for (int i = 0; i < 3; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return;
+    ::fcntl(fd, F_SETFL, O_NONBLOCK);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    fillers_.push_back(fd);
+  }
+  ::usleep(20000);
+  port_ = ntohs(addr.sin_port);
+}
+
+BlackholePort::~BlackholePort() {
+  for (int fd : fillers_) ::close(fd);
+  if (listener_ >= 0) ::close(listener_);
+}
+
+}  // namespace fakeprinter

@@ -1,0 +1,71 @@
+// A recording network printer for tests: listens on 127.0.0.1, accepts any
+// number of connections and keeps every byte each one sent, in order. Nothing
+// is ever sent back (receipt and label printers send no acknowledgement).
+//
+//   FakePrinter printer;
+//   ASSERT_TRUE(printer.listen());
+//   ... send to 127.0.0.1:printer.port() ...
+//   ASSERT_TRUE(spinUntil([&] { return printer.received().size() >= 4; }));
+//
+// Also here: a closed port (connection refused at once) and a port whose
+// connects never complete (for connect time-outs), both on 127.0.0.1.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QTcpServer>
+
+namespace fakeprinter {
+
+class FakePrinter {
+ public:
+  struct Connection {
+    QByteArray data;
+    bool closed = false;  // the client closed it
+  };
+
+  FakePrinter();
+  ~FakePrinter();
+
+  // Port 0 picks a free port.
+  bool listen(quint16 port = 0);
+  quint16 port() const;
+  void stop();
+
+  const std::vector<Connection>& connections() const { return connections_; }
+  // Every byte of every connection, in connection order.
+  QByteArray received() const;
+
+ private:
+  QTcpServer server_;
+  std::vector<Connection> connections_;
+};
+
+// Runs the Qt event loop until `done` answers true or `timeout` passes.
+bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+// Runs the Qt event loop for a while.
+void spinFor(std::chrono::milliseconds time);
+
+// A port of 127.0.0.1 on which nothing listens.
+quint16 closedPort();
+
+// A port of 127.0.0.1 that listens but never accepts, with its queue full:
+// a connect to it neither succeeds nor is refused. Linux only.
+class BlackholePort {
+ public:
+  BlackholePort();
+  ~BlackholePort();
+  bool ok() const { return port_ != 0; }
+  quint16 port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  std::vector<int> fillers_;
+  quint16 port_ = 0;
+};
+
+}  // namespace fakeprinter
