@@ -10,17 +10,30 @@ if [ -n "$bad" ]; then
   echo "core library files include Widgets headers:"; echo "$bad"; exit 1
 fi
 
+# The Windows-only files (host: console, COM, version block, manifest; app:
+# per-user data protection) are built only for Windows; compile them here so
+# they cannot rot.
 if command -v x86_64-w64-mingw32-g++ >/dev/null; then
   shopt -s nullglob
   files=(host/win/*.cpp)
   for f in "${files[@]}"; do
-    x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -Ihost -Ihost/win "$f"
+    x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -D_WIN32_WINNT=0x0A00 -Ihost -Ihost/win -Iabi "$f"
   done
+  if command -v x86_64-w64-mingw32-windres >/dev/null; then
+    res=$(mktemp)
+    for rc in host/win/*.rc; do
+      x86_64-w64-mingw32-windres -I host/win -i "$rc" -O coff -o "$res"
+    done
+    rm -f "$res"
+  fi
   # Windows-only files of the app (per-user data protection of the settings).
   appfiles=(app/platform/settings/win/*.cpp)
   for f in "${appfiles[@]}"; do
     x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -Iapp "$f"
   done
-  echo "windows-only files: $(( ${#files[@]} + ${#appfiles[@]} )) compiled"
+  echo "windows-only files: $(( ${#files[@]} + ${#appfiles[@]} )) compiled, resources built"
+else
+  echo "x86_64-w64-mingw32-g++ missing: the Windows-only files were not compiled" >&2
+  exit 1
 fi
 echo "checks passed"

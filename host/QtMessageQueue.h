@@ -1,0 +1,29 @@
+// The message queue of the program's main thread on Qt: the window messages
+// are the Qt events of the thread, and the quit message is QEvent::Quit sent
+// or posted to the application (PostQuit, or QCoreApplication::quit()).
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "MessagePump.h"
+
+class QtMessageQueue : public QObject, public MessageQueue {
+ public:
+  QtMessageQueue();
+  ~QtMessageQueue() override;
+
+  void Wait(std::optional<std::chrono::milliseconds> timeout) override;
+  Take TakeAndDispatch() override;
+
+  // Posts the quit message; the pump ends when it reaches it.
+  static void PostQuit();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FlushDeferredDeletes();
+  QTimer wake_;
+  bool quit_ = false;
+};

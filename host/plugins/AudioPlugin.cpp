@@ -1,0 +1,58 @@
+// "audio": plays one of the app's sound assets ("sound/2.mp3") without
+// waiting for its end. Each sound gets a player of its own that goes away
+// when the sound ends or fails.
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QObject>
+#include <QUrl>
+
+#include "Plugins.h"
+
+namespace {
+
+class AudioPlugin : public Plugin {
+ public:
+  explicit AudioPlugin(PluginEnvironment environment) : environment_(std::move(environment)) {}
+
+  void HandleMethodCall(const MethodCall& call, MethodResult result) override {
+    if (call.method != QLatin1String("play")) {
+      result.NotImplemented();
+      return;
+    }
+    const QString path = AssetPath(environment_, call.Argument(QStringLiteral("asset")).toString());
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+      result.Error(QStringLiteral("not_found"), QStringLiteral("no such sound among the app's assets"));
+      return;
+    }
+    Play(path);
+    result.Success();
+  }
+
+ private:
+  void Play(const QString& path) {
+    auto* player = new QMediaPlayer(&players_);
+    auto* output = new QAudioOutput(player);
+    player->setAudioOutput(output);
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus s) {
+      if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) player->deleteLater();
+    });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player](QMediaPlayer::Error, const QString& why) {
+      qDebug().noquote() << "sound could not be played:" << why;
+      player->deleteLater();
+    });
+    player->setSource(QUrl::fromLocalFile(path));
+    player->play();
+  }
+
+  PluginEnvironment environment_;
+  QObject players_;  // parent of the players still sounding
+};
+
+}  // namespace
+
+void AudioPluginRegister(PluginRegistrar registrar, const PluginEnvironment& environment) {
+  auto plugin = std::make_unique<AudioPlugin>(environment);
+  registrar.SetMethodHandler(QStringLiteral("audio"), plugin.get());
+  registrar.AddPlugin(std::move(plugin));
+}
