@@ -9,7 +9,9 @@
 #include "Models/Customers.h"
 #include "Models/NewOrders.h"
 #include "Models/PackageFilter.h"
+#include "Models/Parameters.h"
 #include "Models/VendorOrderDetail.h"
+#include "Session/Globals.h"
 
 namespace {
 
@@ -260,7 +262,9 @@ TEST(Checks, ListToleranceDiffersPerList) {
       continue;
     }
     EXPECT_EQ(path, "") << tc.what;
-    if (path.empty()) EXPECT_EQ(tc.count(j), tc.expected) << tc.what;
+    if (path.empty()) {
+      EXPECT_EQ(tc.count(j), tc.expected) << tc.what;
+    }
   }
 }
 
@@ -763,6 +767,85 @@ TEST(NewOrders, LineWithoutProductGetsANewOne) {
   EXPECT_FALSE(a.product.uuid.empty());
   EXPECT_NE(a.product.uuid, b.product.uuid);
   EXPECT_EQ(a.toJson()["Product"]["id"], 0);
+}
+
+// ------------------------------------------------------------ request bodies
+
+TEST(RequestBodies, ExactJson) {
+  userrole.user.languageID = 2;
+  userrole.user.companyID = 5;
+  const std::vector<std::pair<rec::Json, std::string>> cases = {
+      {OrderChecksParameter{14, 9001}.toJson(), R"({"tableID":14,"checksID":9001})"},
+      {UpdateTableActiveUserParameter{14}.toJson(), R"({"tableID":14})"},
+      {UpdateOrderPaxQuantityParameter{9001, 2, 1}.toJson(),
+       R"({"checksID":9001,"adultQuantity":2,"childQuantity":1,"langID":2})"},
+      {ChangeTableParameter{14, 15, 9001}.toJson(),
+       R"({"langID":2,"companyID":5,"fromTableID":14,"toTableID":15,"checksID":9001})"},
+      {OrderItemTransferParamater{701, 9001, 15}.toJson(), R"({"orderItemID":701,"toTableID":15,"checksID":9001})"},
+      {ChangeTempTableParameter{"Bahçe 3", 14, 0}.toJson(), R"({"name":"Bahçe 3","tableID":14,"checksID":0})"},
+      {ChangeTempTableParameter{"", 14, 9001}.toJson(), R"({"name":"","tableID":14,"checksID":9001})"},
+      {AddTempTableParameter{"Bahçe 3", 2}.toJson(), R"({"name":"Bahçe 3","parentTableID":2})"},
+      {MergeTableByChecksIDParameter{9001, 9002}.toJson(), R"({"fromChecksID":9001,"toChecksID":9002})"},
+      {changeordertypeParameter{4, 9001}.toJson(), R"({"vendorType":4,"checksID":9001})"},
+      {SetOrderStatusParameter::paidByVendor(9001).toJson(),
+       R"({"langID":2,"vendorDeliveryStatus":3,"note":"","cancelReasonId":"","checksID":9001})"},
+      {SetOrderStatusParameter::cancelled(9001, "Müşteri", "Vazgeçti", "12").toJson(),
+       R"({"langID":2,"vendorDeliveryStatus":6,"note":"MüşteriVazgeçti","cancelReasonId":"12","checksID":9001})"},
+      {VendorChecksParameter::packageList(1).toJson(),
+       R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":0,"vendorDeliveryStatusID":1,"vendorDeliveryUserID":0})"},
+      {VendorChecksParameter::quickSaleList(2).toJson(),
+       R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":3,"vendorDeliveryStatusID":2,"vendorDeliveryUserID":0})"},
+      {VendorChecksParameter::courierPackages(9, 8).toJson(),
+       R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":0,"vendorDeliveryStatusID":9,"vendorDeliveryUserID":8})"},
+      {VendorChecksParameter{1, 20, 5, 4, 2, 3}.toJson(),
+       R"({"pageIndex":1,"pageSize":20,"companyID":0,"vendorTypeID":4,"vendorDeliveryStatusID":2,"vendorDeliveryUserID":3})"},
+      {OrderItemActions::priceUpdate(701, 12.5, 14, 9001, "indirim").toJson(),
+       R"({"orderID":701,"reasonNote":"indirim","amount":12.5,"tableID":14,"quantity":0.0,"checksID":9001})"},
+      {OrderItemActions::refund(701, 1, 14, 9001, "iade").toJson(),
+       R"({"orderID":701,"reasonNote":"iade","amount":0.0,"tableID":14,"quantity":1.0,"checksID":9001})"},
+      {OrderItemActions::refundAll(14, 9001, "hepsi").toJson(),
+       R"({"orderID":0,"reasonNote":"hepsi","amount":0.0,"tableID":14,"quantity":0.0,"checksID":9001})"},
+      {OrderItemActions::treat(701, 2, 14, "ikram").toJson(),
+       R"({"orderID":701,"reasonNote":"ikram","amount":0.0,"tableID":14,"quantity":2.0,"checksID":0})"},
+      {OrderItemActions::wantage(701, 0.5, 14, "zayi").toJson(),
+       R"({"orderID":701,"reasonNote":"zayi","amount":0.0,"tableID":14,"quantity":0.5,"checksID":0})"},
+  };
+  for (const auto& [body, expected] : cases) EXPECT_EQ(body.dump(), expected);
+}
+
+TEST(RequestBodies, LanguageAndCompanyComeFromTheSessionWhenWritten) {
+  const UpdateOrderPaxQuantityParameter pax{9001, 2, 0};
+  const ChangeTableParameter change{14, 15, 9001};
+  for (const auto& [language, company] : std::vector<std::pair<int, int>>{{1, 5}, {2, 7}}) {
+    userrole.user.languageID = language;
+    userrole.user.companyID = company;
+    EXPECT_EQ(pax.toJson()["langID"], language);
+    EXPECT_EQ(change.toJson()["langID"], language);
+    EXPECT_EQ(change.toJson()["companyID"], company);
+    EXPECT_EQ(SetOrderStatusParameter::paidByVendor(1).toJson()["langID"], language);
+  }
+  userrole = AuthenticatedUser();
+  EXPECT_EQ(pax.toJson()["langID"], 0);
+}
+
+TEST(RequestBodies, TypedPrice) {
+  struct Case {
+    std::string typed;
+    std::string field;  // the field after reading
+    std::optional<double> price;
+  };
+  const std::vector<Case> cases = {
+      {"12,5", "12.5", 12.5},     {"12", "12", 12.0},         {"12a", "12a", std::nullopt},
+      {" 7,25 ", " 7.25 ", 7.25}, {"1,000,5", "1.000.5", std::nullopt},
+      {"", "", std::nullopt},     {",", ".", std::nullopt},   {"nan", "nan", std::nullopt},
+      {"inf", "inf", std::nullopt}, {"1e400", "1e400", std::nullopt}, {"0x10", "0x10", std::nullopt},
+      {"0,5", "0.5", 0.5},
+  };
+  for (const auto& c : cases) {
+    std::string field = c.typed;
+    EXPECT_EQ(readTypedPrice(field), c.price) << c.typed;
+    EXPECT_EQ(field, c.field) << c.typed;
+  }
 }
 
 }  // namespace
