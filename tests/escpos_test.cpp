@@ -234,12 +234,14 @@ TEST(EscPosGenerator, RowPlacesColumnsOnTheTwelveUnitGrid) {
     std::vector<int> positions;
   };
   const Case cases[] = {
-      // centred in columns 4..7 of 80 mm: span 185 − 5 dots, "XY" 23.25 dots wide
-      {PaperSize::mm80, {{"", 4, {}}, {"XY", 4, Style{}.aligned(Align::center)}, {"", 4, {}}}, {0, 271, 371}},
+      // centred in columns 4..7 of 80 mm: span 185 to 366, "XY" 23.25 dots wide:
+      // 185 + 90.5 − 11.625 → 264
+      {PaperSize::mm80, {{"", 4, {}}, {"XY", 4, Style{}.aligned(Align::center)}, {"", 4, {}}}, {0, 264, 371}},
       // left edges at 58 mm: 0, 3 × 31 − 1, 9 × 31 − 1
       {PaperSize::mm58, {{"a", 3, {}}, {"b", 6, {}}, {"c", 3, {}}}, {0, 92, 278}},
-      // a right-aligned text wider than its span would start left of 0
-      {PaperSize::mm58, {{"WIDE", 1, Style{}.aligned(Align::right)}, {"", 11, {}}}, {0, 30}},
+      // a right-aligned text wider than its span is cut to its capacity (2
+      // characters in 25 dots) first: 25 − 23.25 → 2
+      {PaperSize::mm58, {{"WIDE", 1, Style{}.aligned(Align::right)}, {"", 11, {}}}, {2, 30}},
   };
   for (const Case& c : cases) {
     Generator g(c.paper);
@@ -268,10 +270,11 @@ TEST(EscPosGenerator, RowContinuesLongTextsInTheirOwnColumn) {
        {{"ABCDEFGHI", "x"}, {"JKL", ""}}},
       // double width halves it: 87 / 23.25 → 3 characters
       {PaperSize::mm80, {{"ABCDEFG", 2, Style{}.sized(1, 2)}, {"", 10, {}}}, {{"ABC", ""}, {"DEF", ""}, {"G", ""}}},
-      // both columns too long; each continues on its own
+      // both columns too long; each continues on its own (180 / 11.625 and
+      // 181 / 11.625 → 15 characters each)
       {PaperSize::mm58,
        {{"AAAAAAAAAAAAAAAAAAAA", 6, {}}, {"BBBBBBBBBBBBBBBBBBBBBBBB", 6, {}}},
-       {{"AAAAAAAAAAAAAA", "BBBBBBBBBBBBBBB"}, {"AAAAAA", "BBBBBBBBB"}}},
+       {{"AAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBB"}, {"AAAAA", "BBBBBBBBB"}}},
       // a rest of blanks only ends the text
       {PaperSize::mm80, {{"ABCDEFG     ", 2, {}}, {"x", 10, {}}}, {{"ABCDEFG", "x"}}},
       // a column too narrow for one character still prints one per line
