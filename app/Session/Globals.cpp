@@ -27,6 +27,7 @@ std::vector<std::string> packageReminder;
 std::vector<Announcement> announcements;
 std::vector<DualScreenSlider> dualScreenSlider;
 HubConnectionSlot hubConnection;
+std::shared_ptr<PrinterService> printerService = std::make_shared<PrinterService>();
 
 AuthenticatedUser& getUserrole() { return userrole; }
 escpos::PrinterManager& getPrinterManager() { return printerManager; }

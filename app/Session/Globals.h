@@ -31,6 +31,7 @@
 #include "Models/Print/Printer.h"
 #include "Models/Products.h"
 #include "Models/Tables.h"
+#include "PrinterServices/PrinterService.h"
 #include "platform/escpos/PrinterManager.h"  // declares the global `printerManager`
 #include "platform/hub/HubConnection.h"
 
@@ -79,6 +80,10 @@ extern std::vector<Announcement> announcements;   // unread announcements
 extern std::vector<DualScreenSlider> dualScreenSlider;  // dual-screen slides
 extern HubConnectionSlot hubConnection;
 // `printerManager` is declared with its class (platform/escpos/PrinterManager.h).
+// The print service: a new instance until the login of a print-server user
+// replaces it with another new one. Held by pointer so that a print still
+// running keeps the instance it started on.
+extern std::shared_ptr<PrinterService> printerService;
 
 AuthenticatedUser& getUserrole();
 escpos::PrinterManager& getPrinterManager();
