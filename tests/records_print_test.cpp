@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Models/Print/Printer.h"
+#include "Session/Globals.h"
 
 namespace {
 
@@ -283,6 +284,21 @@ TEST(UserPrintModeChoice, LastMatchingRowDecidesAndDirectIsTheDefault) {
     EXPECT_EQ(UserPrintMode::choose(rows, c.kind, c.id, c.channel), c.expected);
   }
   EXPECT_EQ(UserPrintMode::choose({}, 1, 12, VendorType::Restaurant), PrintMode::Direct);
+}
+
+TEST(UserPrintModeChoice, AsksTheSessionUsersRows) {
+  const std::vector<UserPrintMode> saved = userrole.user.userPrintMode;
+  userrole.user.userPrintMode = {row(VendorType::Restaurant, 12, PrintMode::Ask, PrintMode::None),
+                                 row(VendorType::Restaurant, 12, PrintMode::None, PrintMode::Ask)};
+  // The row it is asked on plays no part.
+  const UserPrintMode asked = row(VendorType::Restaurant, 12, PrintMode::Direct, PrintMode::Direct);
+  EXPECT_EQ(asked.GetUserPrintMode(1, 12, VendorType::Restaurant), PrintMode::None);
+  EXPECT_EQ(UserPrintMode{}.GetUserPrintMode(2, 12, VendorType::Restaurant), PrintMode::Ask);
+  EXPECT_EQ(UserPrintMode{}.GetUserPrintMode(1, 13, VendorType::Restaurant), PrintMode::Direct);
+  EXPECT_EQ(UserPrintMode{}.GetUserPrintMode(3, 12, VendorType::Restaurant), PrintMode::Direct);
+  userrole.user.userPrintMode.clear();
+  EXPECT_EQ(UserPrintMode{}.GetUserPrintMode(1, 12, VendorType::Restaurant), PrintMode::Direct);
+  userrole.user.userPrintMode = saved;
 }
 
 // ------------------------------------------------------------ print jobs

@@ -1,6 +1,7 @@
 #include "Models/Print/Printer.h"
 
 #include "Enums/EnumRead.h"
+#include "Session/Globals.h"
 
 Printer Printer::placeholder() {
   Printer p;
@@ -86,6 +87,10 @@ PrintMode UserPrintMode::choose(const std::vector<UserPrintMode>& rows, int kind
       answer = row.billPrintModeID;
   }
   return answer;
+}
+
+PrintMode UserPrintMode::GetUserPrintMode(int kind, int tableId, VendorType vendorType) const {
+  return choose(userrole.user.userPrintMode, kind, tableId, vendorType);
 }
 
 PrinterTask PrinterTask::fromJson(rec::Element e) {
