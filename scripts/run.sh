@@ -11,13 +11,15 @@ BIN="${BUILD_DIR:-build}/bin"
 # unless KESTRUN_API_URL names one.
 if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   port=${FAKE_BACKOFFICE_PORT:-5080}
-  "$BIN/fake-backoffice" --port "$port" &
+  hub_port=${FAKE_HUB_PORT:-$((port + 1))}
+  "$BIN/fake-backoffice" --port "$port" --hub-port "$hub_port" &
   fake=$!
   trap 'kill $fake 2>/dev/null || true' EXIT
   export KESTRUN_API_URL="http://127.0.0.1:$port"
-  export KESTRUN_HUB_URL="http://127.0.0.1:$port"
+  export KESTRUN_HUB_URL="http://127.0.0.1:$hub_port"
   export KESTRUN_STORAGE_URL="http://127.0.0.1:$port"
-  echo "fake back office on $KESTRUN_API_URL (demo seed)"
+  echo "fake back office on $KESTRUN_API_URL, hub on $KESTRUN_HUB_URL (demo seed)"
+  echo "log in with company code 1, user admin, password 1234"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

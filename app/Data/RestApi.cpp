@@ -1,0 +1,238 @@
+#include "Data/RestApi.h"
+
+#include <memory>
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QUrl>
+#include <qcoro/qcoronetworkreply.h>
+
+#include "Data/LoadingOverlayHook.h"
+#include "Data/MyHttpOverrides.h"
+#include "Session/Globals.h"
+#include "platform/TaskRunner.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace {
+
+std::chrono::milliseconds& externalTimeoutValue() {
+  static std::chrono::milliseconds t{std::chrono::seconds(200)};
+  return t;
+}
+
+// What came back from one exchange.
+struct Exchange {
+  std::optional<int> status;  // set when an HTTP answer arrived
+  std::string body;           // the answer's body as UTF-8
+  std::string error;          // the error's text when no answer arrived
+};
+
+QByteArray charsetOf(const QByteArray& contentType) {
+  for (QByteArray part : contentType.split(';')) {
+    part = part.trimmed();
+    if (part.size() > 8 && part.left(8).toLower() == "charset=") {
+      QByteArray v = part.mid(8).trimmed();
+      if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"')) v = v.mid(1, v.size() - 2);
+      return v;
+    }
+  }
+  return {};
+}
+
+// The body's text as UTF-8: in the charset the content type names, UTF-8
+// when it names none (or one this build does not know).
+std::string decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
+  const QByteArray charset = charsetOf(contentType).toLower();
+  if (charset.isEmpty() || charset == "utf-8" || charset == "utf8") return bytes.toStdString();
+  QStringDecoder decoder(charset.constData());
+  if (!decoder.isValid()) {
+    qDebug().noquote() << "unknown charset" << charset << "- the answer is read as UTF-8";
+    return bytes.toStdString();
+  }
+  QString text = decoder.decode(bytes);
+  return text.toUtf8().toStdString();
+}
+
+QByteArray bodyBytes(const rec::Json& body) {
+  return QByteArray::fromStdString(body.dump(-1, ' ', false, rec::Json::error_handler_t::replace));
+}
+
+enum class Verb { Get, Post, Put, Patch };
+
+// One request with its own client. `timeout` limits the whole exchange.
+QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray> body,
+                               std::optional<std::string> credential,
+                               std::optional<std::chrono::milliseconds> timeout) {
+  const MyHttpOverrides& http = MyHttpOverrides::current();
+  std::unique_ptr<QNetworkAccessManager> client = http.createHttpClient();
+  QNetworkRequest request{QUrl(url)};
+  http.prepare(request);
+  request.setRawHeader("Content-type", "application/json");
+  request.setRawHeader("Accept", "application/json");
+  if (credential) request.setRawHeader("Authorization", "basic " + QByteArray::fromStdString(*credential));
+
+  const QByteArray payload = body.value_or(QByteArray());
+  QNetworkReply* raw = nullptr;
+  switch (verb) {
+    case Verb::Get: raw = client->get(request); break;
+    case Verb::Post: raw = client->post(request, payload); break;
+    case Verb::Put: raw = client->put(request, payload); break;
+    case Verb::Patch: raw = client->sendCustomRequest(request, "PATCH", payload); break;
+  }
+  std::unique_ptr<QNetworkReply> reply(raw);
+
+  auto timedOut = std::make_shared<bool>(false);
+  TaskRunner* runner = nullptr;
+  TaskRunner::TaskId timer = 0;
+  if (timeout) {
+    runner = &TaskRunner::instance();
+    QPointer<QNetworkReply> guard(reply.get());
+    timer = runner->post(*timeout, [guard, timedOut] {
+      if (guard && guard->isRunning()) {
+        *timedOut = true;
+        guard->abort();
+      }
+    });
+  }
+
+  co_await reply.get();
+  if (runner) runner->cancel(timer);
+
+  Exchange out;
+  if (*timedOut) {
+    auto secs = std::chrono::duration_cast<std::chrono::seconds>(*timeout).count();
+    out.error = "İstek zaman aşımına uğradı (" + std::to_string(secs) + " sn)";
+    co_return out;
+  }
+  QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!status.isValid()) {
+    out.error = reply->errorString().toStdString();
+    co_return out;
+  }
+  out.status = status.toInt();
+  out.body = decodeBody(reply->readAll(), reply->rawHeader("Content-Type"));
+  co_return out;
+}
+
+// Decodes a 200 answer; a body that is not an envelope gives the error's text.
+ApiResult decodeEnvelope(const std::string& body) {
+  try {
+    return ApiResult::parse(body);
+  } catch (const std::exception& e) {
+    return ApiResult::failure(e.what(), 0);
+  }
+}
+
+// Shows the overlay for the lifetime of a call when asked to.
+class OverlayScope {
+ public:
+  OverlayScope(bool show, QObject* context) : shown_(show) {
+    if (shown_) loading::show(context);
+  }
+  ~OverlayScope() { end(); }
+  void end() {
+    if (shown_) loading::hide();
+    shown_ = false;
+  }
+
+ private:
+  bool shown_;
+};
+
+QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std::string path,
+                                  std::string credential, QObject* context, bool overlay) {
+  qDebug().noquote() << QString::fromStdString(path);
+  const QString url = QString::fromStdString(apiBaseUrl + path);
+  OverlayScope scope(overlay, context);
+  Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), std::nullopt);
+  scope.end();
+
+  if (!ex.status) co_return ApiResult::failure(ex.error, 0);
+  if (*ex.status != 200) {
+    if (verb == Verb::Get) co_return ApiResult::failure(RestApi::kErrorText, 0);
+    if (verb == Verb::Post) qDebug().noquote() << QString::fromStdString(ex.body);
+    co_return ApiResult::failure(std::string(RestApi::kErrorText) + "." + ex.body, 0);
+  }
+  ApiResult result = decodeEnvelope(ex.body);
+  // A new order that the back office took ends the call that led to it: the
+  // caller picked from the incoming-call list is put back.
+  if (verb != Verb::Get && path.find("/api/order/new") != std::string::npos && result.valid.empty() &&
+      selectedCallCustomer.id > 0) {
+    selectedCallCustomer = Customers();
+  }
+  co_return result;
+}
+
+enum class External { Post, Get, PostList };
+
+QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, std::string url, QObject* context,
+                                bool overlay) {
+  std::optional<std::string> credential;
+  if (kind == External::Get) credential = userCredentials;
+  OverlayScope scope(overlay, context);
+  Exchange ex = co_await exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url),
+                                  std::move(body), std::move(credential), RestApi::externalTimeout());
+  scope.end();
+
+  const bool isGet = kind == External::Get;
+  if (!ex.status) co_return ApiResult::failure(ex.error, isGet ? 0 : 400);
+  if (*ex.status != 200) co_return ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status);
+  co_return decodeEnvelope(ex.body);
+}
+
+}  // namespace
+
+bool RestApi::usesStoredCredential(std::string_view path) {
+  return path.find("updatepushid") != std::string_view::npos || path.find("update_location") != std::string_view::npos ||
+         path.find("errorlog") != std::string_view::npos;
+}
+
+QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* context) {
+  std::string credential = userCredentials;
+  if (usesStoredCredential(path)) {
+    std::optional<std::string> stored;
+    if (SettingsStore* store = SettingsStore::tryInstance()) stored = store->getString("user_credentials");
+    // Without a stored credential the report is not sent at all.
+    if (!stored || stored->empty()) co_return ApiResult();
+    credential = *stored;
+  }
+  std::optional<QByteArray> bytes;
+  if (body) bytes = bodyBytes(*body);
+  co_return co_await backOffice(Verb::Post, std::move(bytes), std::move(path), std::move(credential), context,
+                                context != nullptr);
+}
+
+QCoro::Task<ApiResult> RestApi::get(std::string path, QObject* context) {
+  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path), userCredentials, context,
+                                context != nullptr);
+}
+
+QCoro::Task<ApiResult> RestApi::put(Body body, std::string path, QObject* context) {
+  std::optional<QByteArray> bytes;
+  if (body) bytes = bodyBytes(*body);
+  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path), userCredentials, context,
+                                context != nullptr);
+}
+
+QCoro::Task<ApiResult> RestApi::patch(rec::Json body, std::string path, QObject* context) {
+  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), userCredentials, context, true);
+}
+
+QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context) {
+  co_return co_await loopback(External::Post, bodyBytes(body), std::move(url), context, context != nullptr);
+}
+
+QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context) {
+  co_return co_await loopback(External::Get, std::nullopt, std::move(url), context, true);
+}
+
+QCoro::Task<ApiResult> RestApi::externalPostListJson(rec::Json items, std::string url, QObject* context) {
+  co_return co_await loopback(External::PostList, bodyBytes(items), std::move(url), context, true);
+}
+
+std::chrono::milliseconds RestApi::externalTimeout() { return externalTimeoutValue(); }
+void RestApi::setExternalTimeout(std::chrono::milliseconds timeout) { externalTimeoutValue() = timeout; }

@@ -1,0 +1,75 @@
+// The one HTTP client of the app: the back office's JSON REST API (post, get,
+// put, patch on `apiBaseUrl` + path) and the side programs that listen on the
+// loopback interface (externalPost, externalget, externalPostList on absolute
+// URLs).
+//
+// Every operation completes with an ApiResult and never with an error: a
+// failure is one validation message whose `value` a page shows.
+//   - back office, non-200: POST/PUT/PATCH "Bir Hata oluştu lütfen tekrar
+//     deneyiniz." directly followed by the answer's body; GET the same text
+//     without the full stop and without the body; status 0;
+//   - loopback, non-200: "Bir Hata oluştu lütfen tekrar deneyiniz", status =
+//     the HTTP status for externalPost/externalPostList, 0 for externalget;
+//   - no answer (no connection, the loopback time-out) or an answer that does
+//     not decode: the error's text; status 400 for the loopback POSTs when no
+//     answer came, else 0.
+// Answers are decoded in the charset their content type names, UTF-8 when it
+// names none.
+//
+// Headers: "Content-type" and "Accept" "application/json"; the calls with
+// authorisation add "Authorization: basic <credential>". `post` to a path
+// that contains "errorlog", "updatepushid" or "update_location" takes the
+// credential stored at the last login (settings "user_credentials") and
+// sends nothing at all without one; every other call takes `userCredentials`.
+//
+// A page context shows the loading overlay for the call (patch, externalget
+// and externalPostList always show it). Each call makes its own HTTP client
+// (MyHttpOverrides); certificates are verified against the system's store.
+//
+// RestApi has no state: make one for each call,
+//   ApiResult r = co_await RestApi().post(order.toJson(), "/api/order/new", this);
+// A task that is not awaited still runs to its end.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <qcoro/qcorotask.h>
+
+#include "Models/ApiResult.h"
+#include "platform/json/Record.h"
+
+class RestApi {
+ public:
+  // A request body: a record's toJson(), a list of records (rec::Json(list)),
+  // or none.
+  using Body = std::optional<rec::Json>;
+
+  static constexpr const char* kErrorText = "Bir Hata oluştu lütfen tekrar deneyiniz";
+
+  QCoro::Task<ApiResult> post(Body body, std::string path, QObject* context = nullptr);
+  QCoro::Task<ApiResult> get(std::string path, QObject* context = nullptr);
+  QCoro::Task<ApiResult> put(Body body, std::string path, QObject* context = nullptr);
+  QCoro::Task<ApiResult> patch(rec::Json body, std::string path, QObject* context);
+
+  QCoro::Task<ApiResult> externalPost(rec::Json body, std::string url, QObject* context = nullptr);
+  QCoro::Task<ApiResult> externalget(std::string url, QObject* context);
+  // The items (receipt lines) as a JSON array of their toJson() objects.
+  template <class Item>
+  QCoro::Task<ApiResult> externalPostList(const std::vector<Item>& items, std::string url, QObject* context) {
+    rec::Json list = rec::Json::array();
+    for (const auto& i : items) list.push_back(i.toJson());
+    return externalPostListJson(std::move(list), std::move(url), context);
+  }
+  QCoro::Task<ApiResult> externalPostListJson(rec::Json items, std::string url, QObject* context);
+
+  // The whole-exchange limit of the loopback calls (200 s); tests shorten it.
+  static std::chrono::milliseconds externalTimeout();
+  static void setExternalTimeout(std::chrono::milliseconds timeout);
+
+  // Whether `post` takes the stored credential for this path.
+  static bool usesStoredCredential(std::string_view path);
+};

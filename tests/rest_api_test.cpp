@@ -1,0 +1,623 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+
+#include "Data/RestApi.h"
+#include "FakeServerFixture.h"
+#include "Models/ApiResult.h"
+#include "Models/SystemErrorLogs.h"
+#include "platform/TaskRunner.h"
+#include "platform/mobile/MobileServices.h"
+
+using namespace kestrun::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kError = "Bir Hata oluştu lütfen tekrar deneyiniz";
+
+enum class Op { Post, Get, Put, Patch, ExternalPost, ExternalGet, ExternalPostList };
+
+const char* name(Op op) {
+  switch (op) {
+    case Op::Post: return "post";
+    case Op::Get: return "get";
+    case Op::Put: return "put";
+    case Op::Patch: return "patch";
+    case Op::ExternalPost: return "externalPost";
+    case Op::ExternalGet: return "externalget";
+    case Op::ExternalPostList: return "externalPostList";
+  }
+  return "?";
+}
+
+struct Line {
+  std::string name;
+  int quantity = 0;
+  rec::Json toJson() const { return rec::Json{{"name", name}, {"quantity", quantity}}; }
+};
+
+QByteArray envelopeText(const char* result, int status = 200) {
+  return QByteArray("{\"result\":") + result + ",\"valid\":[],\"id\":0,\"recordCount\":1,\"status\":" +
+         QByteArray::number(status) + "}";
+}
+
+FakeReply reply(int status, QByteArray body, QByteArray contentType = "application/json; charset=utf-8") {
+  FakeReply r;
+  r.status = status;
+  r.body = std::move(body);
+  r.contentType = std::move(contentType);
+  return r;
+}
+
+class RestApiTest : public FakeServerTest {
+ protected:
+  // Back-office operations take a path; loopback ones the fake's absolute URL.
+  QCoro::Task<ApiResult> call(Op op, const std::string& path, QObject* context = nullptr,
+                              std::optional<std::string> base = std::nullopt) {
+    const std::string url = base.value_or(office->url().toStdString()) + path;
+    const rec::Json body{{"id", 7}, {"name", "Çay"}};
+    switch (op) {
+      case Op::Post: return RestApi().post(body, path, context);
+      case Op::Get: return RestApi().get(path, context);
+      case Op::Put: return RestApi().put(body, path, context);
+      case Op::Patch: return RestApi().patch(body, path, context);
+      case Op::ExternalPost: return RestApi().externalPost(body, url, context);
+      case Op::ExternalGet: return RestApi().externalget(url, context);
+      case Op::ExternalPostList:
+        return RestApi().externalPostList(std::vector<Line>{{"Çay", 2}, {"Su", 1}}, url, context);
+    }
+    return RestApi().get(path, context);
+  }
+
+  static void expectFailure(const ApiResult& r, const std::string& value, int status, const std::string& what) {
+    ASSERT_EQ(r.valid.size(), 1u) << what;
+    EXPECT_EQ(r.valid[0].value, value) << what;
+    EXPECT_EQ(r.valid[0].key, "") << what;
+    EXPECT_EQ(r.valid[0].code, "") << what;
+    EXPECT_EQ(r.status, status) << what;
+    EXPECT_EQ(r.id, 0) << what;
+    EXPECT_EQ(r.recordCount, 0) << what;
+    EXPECT_FALSE(r.result.has_value()) << what;
+  }
+};
+
+TEST_F(RestApiTest, NonSuccessAnswersGiveTheFixedTextsAndStatuses) {
+  login();
+  struct Case {
+    Op op;
+    int http;
+    QByteArray body;
+    std::string value;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {Op::Post, 500, "sunucu hatası X", kError + ".sunucu hatası X", 0},
+      {Op::Post, 404, "", kError + ".", 0},
+      {Op::Put, 409, "{\"detail\":\"çakışma\"}", kError + ".{\"detail\":\"çakışma\"}", 0},
+      {Op::Patch, 400, "bad", kError + ".bad", 0},
+      {Op::Get, 500, "sunucu hatası X", kError, 0},
+      {Op::Get, 401, "", kError, 0},
+      {Op::ExternalPost, 503, "meşgul", kError, 503},
+      {Op::ExternalPostList, 500, "x", kError, 500},
+      {Op::ExternalGet, 500, "x", kError, 0},
+      {Op::Post, 201, envelopeText("1"), kError + "." + envelopeText("1").toStdString(), 0},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(name(c.op)) + " answered " + std::to_string(c.http);
+    office->script("/api/fail/here", reply(c.http, c.body));
+    ApiResult r = run(call(c.op, "/api/fail/here"));
+    expectFailure(r, c.value, c.status, what);
+  }
+}
+
+TEST_F(RestApiTest, AnswersThatDoNotDecodeGiveTheDecodingErrorWithStatusZero) {
+  login();
+  struct Case {
+    QByteArray body;
+    std::string mentions;  // a word of the decoding error
+  };
+  const std::vector<Case> cases = {
+      {"[1,2,3]", "object"},
+      {"<html>not json</html>", ""},
+      {"", ""},
+      {R"({"result":null,"valid":[],"id":0,"status":200})", "recordCount"},
+      {R"({"result":null,"valid":[],"id":0,"recordCount":0})", "status"},
+      {R"({"result":null,"valid":[],"id":0,"recordCount":"1","status":200})", "recordCount"},
+      {R"({"result":null,"valid":[],"id":1.5,"recordCount":0,"status":200})", "id"},
+      {R"({"result":null,"valid":[{"key":"k","value":12}],"recordCount":0,"status":200})", "value"},
+      {R"({"result":null,"valid":[null],"recordCount":0,"status":200})", "valid"},
+  };
+  for (Op op : {Op::Post, Op::Get, Op::Put, Op::Patch, Op::ExternalPost, Op::ExternalGet, Op::ExternalPostList}) {
+    for (const auto& c : cases) {
+      const std::string what = std::string(name(op)) + " with body " + c.body.toStdString();
+      office->script("/api/decode", reply(200, c.body));
+      ApiResult r = run(call(op, "/api/decode"));
+      ASSERT_EQ(r.valid.size(), 1u) << what;
+      EXPECT_FALSE(r.valid[0].value.empty()) << what;
+      EXPECT_NE(r.valid[0].value.rfind(kError, 0), 0u) << "not the generic text: " << what;
+      if (!c.mentions.empty()) {
+        EXPECT_NE(r.valid[0].value.find(c.mentions), std::string::npos) << what;
+      }
+      EXPECT_EQ(r.status, 0) << what;
+      EXPECT_FALSE(r.result) << what;
+    }
+  }
+}
+
+TEST_F(RestApiTest, NoConnectionGivesTheErrorTextAndHidesTheOverlay) {
+  login();
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  const std::string closed = "http://127.0.0.1:" + std::to_string(probe.serverPort());
+  probe.close();
+  apiBaseUrl = closed;
+  QObject page;
+  struct Case {
+    Op op;
+    int status;
+  };
+  for (const auto& c : std::vector<Case>{{Op::Post, 0},
+                                         {Op::Get, 0},
+                                         {Op::Put, 0},
+                                         {Op::Patch, 0},
+                                         {Op::ExternalPost, 400},
+                                         {Op::ExternalGet, 0},
+                                         {Op::ExternalPostList, 400}}) {
+    overlay = RecordingOverlay();
+    ApiResult r = run(call(c.op, "/api/service/update", &page, closed));
+    ASSERT_EQ(r.valid.size(), 1u) << name(c.op);
+    EXPECT_NE(r.valid[0].value.find("refused"), std::string::npos) << name(c.op) << ": " << r.valid[0].value;
+    EXPECT_EQ(r.status, c.status) << name(c.op);
+    EXPECT_EQ(overlay.shows, 1) << name(c.op);
+    EXPECT_FALSE(overlay.shown) << "the overlay stays after " << name(c.op);
+  }
+}
+
+TEST_F(RestApiTest, HeadersAndTheCredentialOfEachCall) {
+  const std::string session = login("admin");
+  const std::string stored = office->openSession("kasa", "1234", 1).toStdString();
+  ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", stored));
+  ASSERT_NE(session, stored);
+  for (const char* path : {"/api/errorlog/add", "/api/users/updatepushid", "/api/users/update_location"})
+    office->script(path, FakeBackOffice::ok(nullptr), 0);
+  office->script("/api/any", FakeBackOffice::ok(nullptr), 0);
+
+  struct Case {
+    Op op;
+    std::string path;
+    std::optional<std::string> authorization;
+  };
+  const std::vector<Case> cases = {
+      {Op::Post, "/api/any", "basic " + session},
+      {Op::Get, "/api/any", "basic " + session},
+      {Op::Put, "/api/any", "basic " + session},
+      {Op::Patch, "/api/any", "basic " + session},
+      {Op::Post, "/api/errorlog/add", "basic " + stored},
+      {Op::Post, "/api/users/updatepushid", "basic " + stored},
+      {Op::Post, "/api/users/update_location", "basic " + stored},
+      {Op::Get, "/api/errorlog/get", "basic " + session},  // only post picks the stored one
+      {Op::ExternalPost, "/api/any", std::nullopt},
+      {Op::ExternalGet, "/api/any", "basic " + session},
+      {Op::ExternalPostList, "/api/any", std::nullopt},
+  };
+  office->script("/api/errorlog/get", FakeBackOffice::ok(nullptr), 0);
+  for (const auto& c : cases) {
+    const std::string what = std::string(name(c.op)) + " " + c.path;
+    office->clearRequests();
+    ApiResult r = run(call(c.op, c.path));
+    EXPECT_TRUE(r.ok()) << what << ": " << r.firstMessage();
+    auto sent = office->requestsTo(QString::fromStdString(c.path));
+    ASSERT_EQ(sent.size(), 1u) << what;
+    EXPECT_EQ(sent[0].header("Content-type"), "application/json") << what;
+    EXPECT_EQ(sent[0].header("Accept"), "application/json") << what;
+    if (c.authorization)
+      EXPECT_EQ(sent[0].header("Authorization").toStdString(), *c.authorization) << what;
+    else
+      EXPECT_FALSE(sent[0].hasHeader("Authorization")) << what;
+  }
+}
+
+TEST_F(RestApiTest, ReportsWithoutAStoredCredentialAreNotSent) {
+  login();
+  QObject page;
+  for (const char* path : {"/api/errorlog/add", "/api/users/updatepushid", "/api/users/update_location"}) {
+    overlay = RecordingOverlay();
+    ApiResult r = run(RestApi().post(SystemErrorLogs{"trace", std::nullopt, "boom"}.toJson(), path, &page));
+    EXPECT_TRUE(r.valid.empty()) << path;
+    EXPECT_EQ(r.status, 0) << path;
+    EXPECT_EQ(r.id, 0) << path;
+    EXPECT_EQ(r.recordCount, 0) << path;
+    EXPECT_FALSE(r.result) << path;
+    EXPECT_EQ(overlay.shows, 0) << path;
+  }
+  ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", ""));
+  run(RestApi().post(std::nullopt, "/api/errorlog/add"));
+  EXPECT_TRUE(office->requests().empty()) << "a report went out without a stored credential";
+}
+
+TEST_F(RestApiTest, BodiesAreTheRecordsJson) {
+  login();
+  office->script("/api/body", FakeBackOffice::ok(nullptr), 0);
+  run(RestApi().post(Line{"Çay", 2}.toJson(), "/api/body"));
+  run(RestApi().post(rec::Json(std::vector<Line>{{"a", 1}, {"b", 2}}), "/api/body"));
+  run(RestApi().post(std::nullopt, "/api/body"));
+  run(RestApi().put(std::nullopt, "/api/body"));
+  run(RestApi().patch(rec::Json::array({Line{"x", 3}.toJson()}), "/api/body", nullptr));
+  run(RestApi().externalPostList(std::vector<Line>{{"Çay", 2}}, office->url().toStdString() + "/api/body", nullptr));
+  auto sent = office->requestsTo("/api/body");
+  ASSERT_EQ(sent.size(), 6u);
+  EXPECT_EQ(sent[0].body.toStdString(), R"({"name":"Çay","quantity":2})");
+  EXPECT_EQ(sent[1].body.toStdString(), R"([{"name":"a","quantity":1},{"name":"b","quantity":2}])");
+  EXPECT_EQ(sent[2].method, "POST");
+  EXPECT_TRUE(sent[2].body.isEmpty());
+  EXPECT_EQ(sent[3].method, "PUT");
+  EXPECT_TRUE(sent[3].body.isEmpty());
+  EXPECT_EQ(sent[4].method, "PATCH");
+  EXPECT_EQ(sent[4].body.toStdString(), R"([{"name":"x","quantity":3}])");
+  EXPECT_EQ(sent[5].body.toStdString(), R"([{"name":"Çay","quantity":2}])");
+}
+
+TEST_F(RestApiTest, AnswersWithoutACharsetAreReadAsUtf8) {
+  login();
+  const QByteArray utf8 = QByteArray(R"({"result":"Çay şekerli ığü","valid":[{"key":"","value":"Sipariş alındı","code":""}],)"
+                                     R"("id":3,"recordCount":1,"status":200})");
+  struct Case {
+    QByteArray contentType;
+    QByteArray body;
+  };
+  const std::vector<Case> cases = {
+      {"application/json", utf8},
+      {"application/json; charset=utf-8", utf8},
+      {"application/json; charset=\"UTF-8\"", utf8},
+      {"text/plain", utf8},
+      // The same text in Latin-1 (where it fits) under a Latin-1 label.
+      {"application/json; charset=ISO-8859-1",
+       QString::fromUtf8(R"({"result":"Çay ü","valid":[{"key":"","value":"Sipariş alındı","code":""}],)"
+                         R"("id":3,"recordCount":1,"status":200})")
+           .toLatin1()},
+  };
+  for (const auto& c : cases) {
+    office->script("/api/text", reply(200, c.body, c.contentType));
+    ApiResult r = run(RestApi().get("/api/text"));
+    if (c.contentType.contains("ISO-8859-1")) {
+      EXPECT_EQ(r.resultString(), "Çay ü") << c.contentType.toStdString();
+      EXPECT_EQ(r.firstMessage(), "Sipari? al?nd?") << "Latin-1 cannot carry ş and ı";
+      continue;
+    }
+    EXPECT_EQ(r.resultString(), "Çay şekerli ığü") << c.contentType.toStdString();
+    EXPECT_EQ(r.firstMessage(), "Sipariş alındı") << c.contentType.toStdString();
+    EXPECT_EQ(r.id, 3);
+  }
+  // A failed post shows the body text as it was written.
+  office->script("/api/text", reply(400, "Şube kapalı", "text/plain"));
+  EXPECT_EQ(run(RestApi().post(std::nullopt, "/api/text")).firstMessage(), kError + ".Şube kapalı");
+}
+
+TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsDoNot) {
+  login();
+  auto clock = std::make_shared<ManualClock>();
+  TaskRunner runner(clock);
+  TaskRunner::setInstance(&runner);
+  struct Restore {
+    ~Restore() {
+      TaskRunner::setInstance(nullptr);
+      RestApi::setExternalTimeout(200s);
+    }
+  } restore;
+  QObject page;
+
+  for (Op op : {Op::ExternalPost, Op::ExternalGet, Op::ExternalPostList}) {
+    overlay = RecordingOverlay();
+    FakeReply slow = FakeBackOffice::ok(nullptr);
+    slow.delay = 60s;  // never within the test
+    office->script("/api/service/update", slow);
+    office->clearRequests();
+    auto pending = start(call(op, "/api/service/update", &page));
+    ASSERT_TRUE(office->waitForRequest("/api/service/update")) << name(op);
+    runner.advance(199s);
+    pumpUntil([] { return false; }, 30ms);
+    EXPECT_FALSE(pending.done()) << name(op) << " ended before 200 s";
+    runner.advance(1s);
+    ASSERT_TRUE(pumpUntil([&] { return pending.done(); }, 5s)) << name(op) << " did not end at 200 s";
+    ApiResult& r = pending.value();
+    ASSERT_EQ(r.valid.size(), 1u);
+    EXPECT_NE(r.valid[0].value.find("200"), std::string::npos) << r.valid[0].value;
+    EXPECT_EQ(r.status, op == Op::ExternalGet ? 0 : 400) << name(op);
+    EXPECT_FALSE(overlay.shown) << name(op);
+  }
+
+  // A back-office call waits as long as the answer takes.
+  FakeReply late = FakeBackOffice::ok("geç");
+  late.delay = 300ms;
+  office->script("/api/slow", late);
+  auto pending = start(RestApi().get("/api/slow"));
+  runner.advance(3600s);
+  ASSERT_TRUE(pumpUntil([&] { return pending.done(); }, 5s));
+  EXPECT_EQ(pending.value().resultString(), "geç");
+  EXPECT_TRUE(pending.value().ok());
+
+  // A shorter limit set by a test holds the same way.
+  RestApi::setExternalTimeout(2s);
+  office->script("/api/service/update", [] {
+    FakeReply r = FakeBackOffice::ok(nullptr);
+    r.delay = 60s;
+    return r;
+  }());
+  auto shortOne = start(RestApi().externalPost(rec::Json::object(), office->url().toStdString() + "/api/service/update"));
+  ASSERT_TRUE(office->waitForRequest("/api/service/update"));
+  runner.advance(2s);
+  ASSERT_TRUE(pumpUntil([&] { return shortOne.done(); }, 5s));
+  EXPECT_EQ(shortOne.value().status, 400);
+}
+
+TEST_F(RestApiTest, TheOverlayFollowsThePageContext) {
+  login();
+  office->script("/api/o", FakeBackOffice::ok(nullptr), 0);
+  QObject page;
+  struct Case {
+    Op op;
+    bool withContext;
+    int shows;
+  };
+  const std::vector<Case> cases = {
+      {Op::Post, true, 1},         {Op::Post, false, 0},         {Op::Get, true, 1},
+      {Op::Get, false, 0},         {Op::Put, true, 1},           {Op::Put, false, 0},
+      {Op::Patch, true, 1},        {Op::Patch, false, 1},        {Op::ExternalPost, true, 1},
+      {Op::ExternalPost, false, 0}, {Op::ExternalGet, false, 1}, {Op::ExternalPostList, false, 1},
+  };
+  for (const auto& c : cases) {
+    overlay = RecordingOverlay();
+    auto pending = start(call(c.op, "/api/o", c.withContext ? &page : nullptr));
+    EXPECT_EQ(overlay.shown, c.shows == 1) << name(c.op) << " while it runs";
+    ASSERT_TRUE(pumpUntil([&] { return pending.done(); }));
+    EXPECT_EQ(overlay.shows, c.shows) << name(c.op) << (c.withContext ? " with" : " without") << " context";
+    EXPECT_EQ(overlay.hides, c.shows) << name(c.op);
+    if (c.withContext && c.shows) {
+      EXPECT_EQ(overlay.lastContext, &page);
+    }
+  }
+}
+
+TEST_F(RestApiTest, ConcurrentCallsEachGetTheirOwnAnswer) {
+  login();
+  FakeReply slow = FakeBackOffice::ok("yavaş");
+  slow.delay = 200ms;
+  office->script("/api/a", slow);
+  office->script("/api/b", FakeBackOffice::ok("hızlı"));
+  auto a = start(RestApi().get("/api/a"));
+  auto b = start(RestApi().get("/api/b"));
+  ASSERT_TRUE(pumpUntil([&] { return a.done() && b.done(); }));
+  EXPECT_EQ(a.value().resultString(), "yavaş");
+  EXPECT_EQ(b.value().resultString(), "hızlı");
+}
+
+TEST_F(RestApiTest, ACleanNewOrderPutsBackThePickedCaller) {
+  login();
+  struct Case {
+    Op op;
+    FakeReply answer;
+    bool cleared;
+  };
+  const std::vector<Case> cases = {
+      {Op::Post, FakeBackOffice::ok(12), true},
+      {Op::Put, FakeBackOffice::ok(12), true},
+      {Op::Patch, FakeBackOffice::ok(12), true},
+      {Op::Post, reply(200, R"({"result":null,"valid":[{"key":"","value":"Masa kapalı","code":""}],"recordCount":0,"status":400})"), false},
+      {Op::Post, reply(500, "boom"), false},
+      {Op::Get, FakeBackOffice::ok(12), false},
+  };
+  for (const auto& c : cases) {
+    Customers caller;
+    caller.id = 5;
+    caller.name = "Arayan";
+    selectedCallCustomer = caller;
+    office->script("/api/order/new", c.answer);
+    run(call(c.op, "/api/order/new"));
+    EXPECT_EQ(selectedCallCustomer.id, c.cleared ? 0 : 5) << name(c.op) << " status " << c.answer.status;
+    EXPECT_EQ(selectedCallCustomer.name, c.cleared ? "" : "Arayan");
+  }
+  // Another path leaves the caller alone.
+  office->script("/api/order/get", FakeBackOffice::ok(12));
+  run(RestApi().post(std::nullopt, "/api/order/get"));
+  EXPECT_EQ(selectedCallCustomer.id, 5);
+  selectedCallCustomer = Customers();
+}
+
+TEST_F(RestApiTest, AServerWithoutATrustedCertificateIsRefused) {
+  login();
+  QFile certFile(KESTRUN_FIXTURES "/rest/untrusted-selfsigned.crt");
+  QFile keyFile(KESTRUN_FIXTURES "/rest/untrusted-selfsigned.key");
+  ASSERT_TRUE(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setLocalCertificate(QSslCertificate(certFile.readAll()));
+  tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+  QSslServer server;
+  server.setSslConfiguration(tls);
+  bool encrypted = false;
+  QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+    while (QTcpSocket* s = server.nextPendingConnection())
+      QObject::connect(qobject_cast<QSslSocket*>(s), &QSslSocket::encrypted, [&] { encrypted = true; });
+  });
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  apiBaseUrl = "https://127.0.0.1:" + std::to_string(server.serverPort());
+  ApiResult r = run(RestApi().get("/api/product/version"));
+  ASSERT_EQ(r.valid.size(), 1u);
+  EXPECT_NE(r.valid[0].value.find("SSL"), std::string::npos) << r.valid[0].value;
+  EXPECT_FALSE(encrypted) << "the client accepted a certificate that no trust store knows";
+}
+
+TEST(ApiResultTest, TheEnvelopeKeepsResultAsJsonTextInAnswerOrder) {
+  struct Case {
+    const char* result;  // the JSON of "result", or nullptr for a missing key
+    std::optional<std::string> text;
+  };
+  const std::vector<Case> cases = {
+      {R"("")", std::nullopt},
+      {"null", std::nullopt},
+      {nullptr, std::nullopt},
+      {R"("1.2.40")", R"("1.2.40")"},
+      {R"({"z":1,"a":[true,null,"ş"],"m":{"y":2.5,"b":"x"}})", R"({"z":1,"a":[true,null,"ş"],"m":{"y":2.5,"b":"x"}})"},
+      {"[3,1,2]", "[3,1,2]"},
+      {"12", "12"},
+      {"false", "false"},
+      {R"("say \"hi\"")", R"("say \"hi\"")"},
+  };
+  for (const auto& c : cases) {
+    std::string body = std::string("{") + (c.result ? std::string("\"result\":") + c.result + "," : std::string()) +
+                       R"("valid":[],"recordCount":0,"status":200})";
+    ApiResult r = ApiResult::parse(body);
+    EXPECT_EQ(r.result, c.text) << body;
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.status, 200);
+  }
+  EXPECT_EQ(ApiResult::parse(R"({"result":"1.2.40","recordCount":0,"status":200})").resultString(), "1.2.40");
+  EXPECT_EQ(ApiResult::parse(R"({"result":5,"recordCount":0,"status":200})").resultString(), std::nullopt);
+}
+
+TEST(ApiResultTest, ValidationMessagesAndTheWrittenForm) {
+  ApiResult r = ApiResult::parse(
+      R"({"status":400,"recordCount":0,"id":9,"valid":[{"key":"name","value":"Ad giriniz","code":"E1"},{"value":"İkinci"},{"key":null}],"result":{"b":1}})");
+  ASSERT_EQ(r.valid.size(), 3u);
+  EXPECT_EQ(r.firstMessage(), "Ad giriniz");
+  EXPECT_EQ(r.valid[0].key, "name");
+  EXPECT_EQ(r.valid[0].code, "E1");
+  EXPECT_EQ(r.valid[1].key, "");
+  EXPECT_EQ(r.valid[2].value, "");
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.id, 9);
+  EXPECT_EQ(r.toJson().dump(),
+            R"({"result":"{\"b\":1}","valid":[{"key":"name","value":"Ad giriniz","code":"E1"},{"key":"","value":"İkinci","code":""},)"
+            R"({"key":"","value":"","code":""}],"id":9,"recordCount":0,"status":400})");
+  EXPECT_EQ(ApiResult::failure("x", 400).toJson().dump(),
+            R"({"result":null,"valid":[{"key":"","value":"x","code":""}],"id":0,"recordCount":0,"status":400})");
+}
+
+TEST(SystemErrorLogsTest, TheReportIsWrittenInItsKeyOrder) {
+  EXPECT_EQ((SystemErrorLogs{"#0 main", std::nullopt, "boom"}.toJson().dump()),
+            R"({"companyID":0,"id":0,"description":"#0 main","name":null,"url":null,"code":null,"parameter":"boom"})");
+  EXPECT_EQ((SystemErrorLogs{"d", std::string("printer 1"), "job 7"}.toJson().dump()),
+            R"({"companyID":0,"id":0,"description":"d","name":null,"url":"printer 1","code":null,"parameter":"job 7"})");
+}
+
+// ---- the mobile-only services (inert here; their rules still hold)
+
+class RecordingPlatform : public MobilePlatform {
+ public:
+  bool vibrator = true;
+  int vibrations = 0, channels = 0, inits = 0;
+  std::vector<std::string> sounds;
+  struct Shown {
+    int id;
+    std::string title, body, channel, payload;
+  };
+  std::vector<Shown> shown;
+  bool hasVibrator() override { return vibrator; }
+  void vibrate() override { ++vibrations; }
+  void loadSound(const std::string& asset) override { sounds.push_back(asset); }
+  void createChannel(const NotificationChannel&) override { ++channels; }
+  void initializeNotifications() override { ++inits; }
+  void showNotification(int id, const std::string& title, const std::string& body, const NotificationChannel& c,
+                        const std::string& payload) override {
+    shown.push_back({id, title, body, c.id, payload});
+  }
+};
+
+class MobileServicesTest : public FakeServerTest {
+ protected:
+  void SetUp() override {
+    FakeServerTest::SetUp();
+    MobilePlatform::install(&platform);
+    NotificationService::instance().resetForTest();
+    pushData = PushData();
+  }
+  void TearDown() override {
+    MobilePlatform::install(nullptr);
+    NotificationService::instance().resetForTest();
+    pushData = PushData();
+    FakeServerTest::TearDown();
+  }
+  RecordingPlatform platform;
+};
+
+TEST_F(MobileServicesTest, OnlyAPriorityTenMessageSetsThePushDataButEveryAndroidOneIsShown) {
+  struct Case {
+    rec::Json data;
+    bool android;
+    bool takesPushData;
+  };
+  const std::vector<Case> cases = {
+      {{{"apns-priority", "10"}, {"screen", "orders"}, {"value", "42"}, {"sound", "3"}}, true, true},
+      {{{"apns-priority", "5"}, {"screen", "orders"}, {"value", "42"}}, true, false},
+      {{{"screen", "orders"}, {"value", "42"}}, false, false},
+      {{{"apns-priority", 10}, {"screen", "orders"}}, true, false},  // a number is not the text "10"
+  };
+  for (const auto& c : cases) {
+    platform = RecordingPlatform();
+    pushData = PushData{"before", "b"};
+    RemoteMessage m;
+    m.data = c.data;
+    if (c.android) m.notification = RemoteMessage::Notification{"Yeni sipariş", "Masa 4", true};
+    PushNotificationsManager::_firebaseMessagingBackgroundHandler(m);
+    if (c.takesPushData) {
+      EXPECT_EQ(pushData.screen, "orders");
+      EXPECT_EQ(pushData.value, "42");
+      EXPECT_EQ(platform.vibrations, 1);
+      EXPECT_EQ(platform.sounds, std::vector<std::string>{"sound/3.mp3"});
+    } else {
+      EXPECT_EQ(pushData.screen, "before") << c.data.dump();
+      EXPECT_EQ(platform.vibrations, 0) << c.data.dump();
+      EXPECT_TRUE(platform.sounds.empty()) << c.data.dump();
+    }
+    ASSERT_EQ(platform.shown.size(), c.android ? 1u : 0u) << c.data.dump();
+    if (c.android) {
+      EXPECT_EQ(platform.shown[0].title, "Yeni sipariş");
+      EXPECT_EQ(platform.shown[0].channel, "high_importance_channel");
+      EXPECT_EQ(rec::Json::parse(platform.shown[0].payload), c.data);
+    }
+  }
+  // Notifications are set up once per process.
+  EXPECT_EQ(platform.channels + platform.inits, 0) << "set up by the first message already";
+  EXPECT_TRUE(NotificationService::instance().isSetUp());
+}
+
+TEST_F(MobileServicesTest, TheInertPlatformNeitherVibratesNorShows) {
+  MobilePlatform::install(nullptr);
+  RemoteMessage m;
+  m.data = {{"apns-priority", "10"}, {"screen", "s"}, {"value", "v"}};
+  m.notification = RemoteMessage::Notification{"t", "b", true};
+  PushNotificationsManager::_firebaseMessagingBackgroundHandler(m);
+  EXPECT_FALSE(MobilePlatform::current().hasVibrator());
+  std::string error;
+  EXPECT_FALSE(MobilePlatform::current().currentPosition(rec::Json::object(), error));
+  EXPECT_FALSE(error.empty());
+  // A message whose screen is not a text is refused, and pushData stays.
+  pushData = PushData{"kept", ""};
+  m.data["screen"] = 7;
+  EXPECT_THROW(PushNotificationsManager::_firebaseMessagingBackgroundHandler(m), rec::ReadError);
+  EXPECT_EQ(pushData.screen, "kept");
+  EXPECT_EQ((PushData{"a", "b"}.toJson().dump()), R"({"screen":"a","value":"b"})");
+}
+
+TEST_F(MobileServicesTest, ALocationEventSendsExactlyOneReport) {
+  const std::string sid = login();
+  ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", sid));
+  backgroundGeolocationHeadlessTask(
+      {"location", {{"coords", {{"latitude", 41.01}, {"longitude", 28.97}, {"accuracy", 5.0}, {"speed", 1.5}}}}});
+  for (const char* other : {"boot", "terminate", "geofence", "http", "motionchange"})
+    backgroundGeolocationHeadlessTask({other, rec::Json::object()});
+  ASSERT_TRUE(office->waitForRequest("/api/users/update_location"));
+  pumpUntil([] { return false; }, 100ms);
+  auto sent = office->requestsTo("/api/users/update_location");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body.toStdString(), R"({"latitude":41.01,"longitude":28.97,"speed":1.5,"accuracy":5.0})");
+  EXPECT_EQ(sent[0].header("Authorization").toStdString(), "basic " + sid);
+  EXPECT_EQ(office->requests().size(), 1u) << "no other event sends anything";
+}
+
+}  // namespace
