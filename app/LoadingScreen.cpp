@@ -1,0 +1,92 @@
+#include "LoadingScreen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "localization/AppLocalizations.h"
+#include "ui/Navigator.h"
+
+LoadingScreenController::LoadingScreenController(QWidget* overlay, QLabel* label)
+    : overlay_(overlay), label_(label) {}
+
+bool LoadingScreenController::close() {
+  if (overlay_) {
+    overlay_->hide();
+    overlay_->deleteLater();
+    overlay_->setParent(nullptr);
+  }
+  overlay_ = nullptr;
+  label_ = nullptr;
+  return true;
+}
+
+bool LoadingScreenController::update(const QString& text) {
+  if (label_) label_->setText(text);
+  return true;
+}
+
+LoadingScreen& LoadingScreen::instance() {
+  static LoadingScreen* screen = [] {
+    auto* s = new LoadingScreen();
+    LoadingOverlayHook::install(s);
+    return s;
+  }();
+  return *screen;
+}
+
+// The text is taken once, in the language loaded when the overlay is first made.
+LoadingScreen::LoadingScreen() : text_(QStringLiteral("   ") + AppLocalizations::of("yukleniyor")) {}
+
+bool LoadingScreen::showOver(QObject* context) {
+  if (controller_) {
+    controller_->update(text_);
+    return true;
+  }
+  auto* widget = qobject_cast<QWidget*>(context);
+  Navigator* nav = widget ? Navigator::of(widget) : nullptr;
+  if (!nav || !nav->overlayLayer()) return false;
+  QWidget* layer = nav->overlayLayer();
+
+  auto* overlay = new QWidget(layer);
+  overlay->setObjectName(QStringLiteral("loadingOverlay"));
+  overlay->setAttribute(Qt::WA_StyledBackground, true);
+  overlay->setStyleSheet(QStringLiteral("#loadingOverlay { background-color: rgba(0, 0, 0, 150); }"));
+  overlay->setGeometry(layer->rect());
+
+  auto* outer = new QVBoxLayout(overlay);
+  outer->setAlignment(Qt::AlignCenter);
+  auto* box = new QWidget(overlay);
+  box->setObjectName(QStringLiteral("loadingBox"));
+  box->setAttribute(Qt::WA_StyledBackground, true);
+  box->setStyleSheet(QStringLiteral("#loadingBox { background-color: white; border-radius: 10px; }"));
+  box->setMinimumWidth(200);
+  box->setMaximumSize(250, 150);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(16, 16, 16, 16);
+  auto* spinner = new QProgressBar(box);
+  spinner->setRange(0, 0);  // busy indicator
+  spinner->setTextVisible(false);
+  spinner->setMaximumWidth(40);
+  auto* label = new QLabel(box);
+  label->setObjectName(QStringLiteral("loadingText"));
+  label->setTextFormat(Qt::PlainText);
+  label->setStyleSheet(QStringLiteral("color: black;"));
+  row->addWidget(spinner);
+  row->addWidget(label);
+  outer->addWidget(box, 0, Qt::AlignCenter);
+
+  controller_ = std::make_unique<LoadingScreenController>(overlay, label);
+  controller_->update(text_);
+  overlay->show();
+  overlay->raise();
+  layer->show();
+  layer->raise();
+  return true;
+}
+
+void LoadingScreen::hide() {
+  if (controller_) controller_->close();
+  controller_.reset();
+}

@@ -1,0 +1,119 @@
+#include "Utulity/ui/AlphanumericKeyboard.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kKeyHeight = 50;
+constexpr int kKeySpace = 4;
+
+double unitsOf(const QString& key) {
+  if (key == QLatin1String("Space")) return 5.0;
+  if (key == QLatin1String("Back") || key == QLatin1String("Clear")) return 1.5;
+  return 1.0;
+}
+}  // namespace
+
+_AlphanumericKeyboardState::_AlphanumericKeyboardState(QLineEdit* field, QWidget* parent)
+    : QWidget(parent), field_(field) {
+  setFocusPolicy(Qt::StrongFocus);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  const QList<QStringList> rows{
+      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
+      {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P"},
+      {"A", "S", "D", "F", "G", "H", "J", "K", "L"},
+      {"Z", "X", "C", "V", "B", "N", "M", "*", "!"},
+      {"Space", "Back", "Clear"},
+  };
+  for (const QStringList& row : rows) column->addLayout(_buildRow(row));
+  setMinimumWidth(14 * 30);
+}
+
+QHBoxLayout* _AlphanumericKeyboardState::_buildRow(const QStringList& keys) {
+  auto* row = new QHBoxLayout();
+  row->setSpacing(0);
+  row->setAlignment(Qt::AlignCenter);
+  for (const QString& k : keys) row->addWidget(_buildKey(k));
+  return row;
+}
+
+QPushButton* _AlphanumericKeyboardState::_buildKey(const QString& key) {
+  const QString label = key == QLatin1String("Back") ? QStringLiteral("⌫") : key;
+  auto* b = new QPushButton(label, this);
+  b->setObjectName(QStringLiteral("key_") + key);
+  b->setProperty("keyName", key);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setFixedHeight(kKeyHeight);
+  b->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: #e0e0e0; border-radius: 6px; font-weight: bold; "
+      "font-size: 18px; margin: %1px; }")
+                       .arg(kKeySpace));
+  b->setFixedHeight(kKeyHeight + 2 * kKeySpace);
+  connect(b, &QPushButton::clicked, this, [this, key] { _onKeyTap(key); });
+  keys_.push_back(b);
+  return b;
+}
+
+void _AlphanumericKeyboardState::layoutKeys() {
+  const double unit = width() / 14.0;
+  for (QPushButton* b : keys_) b->setFixedWidth(static_cast<int>(unit * unitsOf(b->property("keyName").toString())));
+}
+
+QPushButton* _AlphanumericKeyboardState::keyButton(const QString& key) const {
+  for (QPushButton* b : keys_)
+    if (b->property("keyName").toString() == key) return b;
+  return nullptr;
+}
+
+void _AlphanumericKeyboardState::_onKeyTap(const QString& key) {
+  if (!field_) return;
+  QString text = field_->text();
+  if (key == QLatin1String("Back")) {
+    if (!text.isEmpty()) text.chop(1);
+  } else if (key == QLatin1String("Space")) {
+    text += QLatin1Char(' ');
+  } else if (key == QLatin1String("Clear")) {
+    text.clear();
+  } else {
+    text += key;
+  }
+  field_->setText(text);
+  field_->deselect();
+  field_->setCursorPosition(static_cast<int>(text.size()));
+}
+
+bool _AlphanumericKeyboardState::_onPhysicalKey(const QKeyEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  static const QRegularExpression allowed(QStringLiteral("^[A-Z0-9 ]$"));
+  const QString label = event->text().toUpper();
+  if (label.size() == 1 && allowed.match(label).hasMatch()) {
+    _onKeyTap(label);
+    return true;
+  }
+  if (event->key() == Qt::Key_Backspace) {
+    _onKeyTap(QStringLiteral("Back"));
+    return true;
+  }
+  return false;
+}
+
+void _AlphanumericKeyboardState::keyPressEvent(QKeyEvent* e) {
+  if (!_onPhysicalKey(e)) QWidget::keyPressEvent(e);
+}
+
+void _AlphanumericKeyboardState::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  layoutKeys();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void _AlphanumericKeyboardState::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  layoutKeys();
+}

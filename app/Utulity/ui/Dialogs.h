@@ -1,0 +1,50 @@
+// The app's modal dialogs. Every dialog is a Page of kind Dialog pushed on the
+// navigator of the calling page; await the call with co_await.
+//
+//   co_await Dialogs::messageDialog(QString::fromStdString(r.firstValidation()), DialogIcon::Warning, this);
+//   if (co_await Dialogs::YesNoDialog(AppLocalizations::of("emin_misiniz"), this)) ...
+//   QString name = co_await Dialogs::inputDialog("Masa adı", "", this);   // "cancel" when given up
+//
+// Texts of messageDialog and YesNoDialog may carry the code's own inline tags
+// <bold>, <red> and <h1> (see RichText.h); everything else, in particular any
+// value from the back office, is shown as plain text.
+#pragma once
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include "Models/Message.h"
+#include "Models/PopupDataTable.h"
+#include "Session/Globals.h"
+
+class QWidget;
+
+enum class DialogIcon { Error, Info, Warning, Notification };
+
+namespace Dialogs {
+
+// The customer taken from an incoming call (the session global).
+using ::selectedCallCustomer;
+
+// The literal answer of inputDialog when the user gives up.
+inline const QString kCancel = QStringLiteral("cancel");
+
+// A notice with one "tamam" button; completes when it is closed.
+QCoro::Task<> messageDialog(QString text, DialogIcon icon, QWidget* context);
+
+// A question with "hayir" (false) and "evet" (true); only a button closes it.
+QCoro::Task<bool> YesNoDialog(QString question, QWidget* context);
+
+// A one-line text input with the on-screen keyboard: the typed text for
+// "tamam" (maybe empty), "cancel" for "iptal" or a tap outside.
+QCoro::Task<QString> inputDialog(QString title, QString initialText, QWidget* context);
+
+// Plays "sound/<soundId>.mp3" and, when the message asks for a pop-up and has a
+// body, opens a message dialog without waiting for it.
+QCoro::Task<> message(int soundId, Message msg, QWidget* context);
+
+// A table of the record's rows (a JSON list of objects); throws
+// std::invalid_argument before any dialog opens when `data` is not such a list.
+QCoro::Task<> messageDialogTable(PopupDataTable table, QWidget* context);
+
+}  // namespace Dialogs
