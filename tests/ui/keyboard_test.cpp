@@ -1,0 +1,80 @@
+#include <QtTest>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Utulity/ui/AlphanumericKeyboard.h"
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void onScreenKeys_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("letters and digits") << "" << QStringList{"K", "3", "*", "!"} << "K3*!";
+    QTest::newRow("space") << "AB" << QStringList{"Space", "C"} << "AB C";
+    QTest::newRow("back") << "ABC" << QStringList{"Back"} << "AB";
+    QTest::newRow("back on empty") << "" << QStringList{"Back", "Back"} << "";
+    QTest::newRow("clear") << "ABC" << QStringList{"Clear", "Z"} << "Z";
+  }
+  void onScreenKeys() {
+    QFETCH(QString, start);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, result);
+    QLineEdit field(start);
+    AlphanumericKeyboard kb(&field);
+    kb.resize(700, 300);
+    kb.show();
+    field.setCursorPosition(0);
+    field.setSelection(0, static_cast<int>(start.size()));
+    for (const QString& k : keys) {
+      QPushButton* b = kb.keyButton(k);
+      QVERIFY2(b, qPrintable(k));
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QCOMPARE(field.text(), result);
+    QCOMPARE(field.cursorPosition(), static_cast<int>(result.size()));
+    QVERIFY(!field.hasSelectedText());
+  }
+
+  void physicalKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("lower case") << int(Qt::Key_A) << "a" << "XA";
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << "X7";
+    QTest::newRow("space bar") << int(Qt::Key_Space) << " " << "X ";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "";
+    QTest::newRow("turkish letter") << int(Qt::Key_unknown) << "ş" << "X";
+    QTest::newRow("star") << int(Qt::Key_Asterisk) << "*" << "X";
+    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << "X";
+  }
+  void physicalKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QLineEdit field(QStringLiteral("X"));
+    AlphanumericKeyboard kb(&field);
+    kb.show();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    kb._onPhysicalKey(&release);  // only key-down counts
+    QCOMPARE(field.text(), QStringLiteral("X"));
+    kb._onPhysicalKey(&press);
+    QCOMPARE(field.text(), result);
+  }
+
+  void keyPressesReachTheFocusedKeyboard() {
+    QLineEdit field;
+    AlphanumericKeyboard kb(&field);
+    kb.show();
+    QTest::keyClicks(&kb, QStringLiteral("ab 1"));
+    QTest::keyClick(&kb, Qt::Key_Backspace);
+    QCOMPARE(field.text(), QStringLiteral("AB "));
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -1,0 +1,76 @@
+#include <QtTest>
+
+#include <QLabel>
+
+#include "LoadingScreen.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "ui/Navigator.h"
+
+class LoadingScreenTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+
+  static int overlaysOn(Navigator& nav) {
+    return static_cast<int>(nav.overlayLayer()->findChildren<QWidget*>(QStringLiteral("loadingOverlay")).size());
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+
+  void installsItselfAsTheRestOverlay() {
+    LoadingScreen& s = LoadingScreen::instance();
+    QCOMPARE(LoadingOverlayHook::installed(), static_cast<LoadingOverlayHook*>(&s));
+    QVERIFY(s.text().startsWith(QStringLiteral("   ")));
+    QCOMPARE(s.text().mid(3), AppLocalizations::of(QStringLiteral("yukleniyor")));
+  }
+
+  void twoOverlappingShowsMakeOneOverlayRemovedByFirstHide() {
+    Navigator nav;
+    nav.resize(800, 600);
+    nav.show();
+    auto* page = new Page;
+    nav.push(page);
+    LoadingScreen& s = LoadingScreen::instance();
+
+    s.hide();  // hide while hidden does nothing
+    QVERIFY(!s.isShown());
+
+    loading::show(page);  // first request
+    loading::show(page);  // second request while the first runs
+    QVERIFY(s.isShown());
+    QCOMPARE(overlaysOn(nav), 1);
+    auto* text = nav.overlayLayer()->findChild<QLabel*>(QStringLiteral("loadingText"));
+    QVERIFY(text);
+    QCOMPARE(text->text(), s.text());
+    QWidget* overlay = s.controller()->overlay();
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(overlay->geometry(), nav.overlayLayer()->rect());
+
+    loading::hide();  // the first answer takes it down
+    QVERIFY(!s.isShown());
+    QCOMPARE(overlaysOn(nav), 0);
+    loading::hide();
+    QVERIFY(!s.isShown());
+  }
+
+  void contextWithoutNavigatorShowsNothing() {
+    LoadingScreen& s = LoadingScreen::instance();
+    QWidget loose;
+    QVERIFY(!s.showOver(&loose));
+    QVERIFY(!s.showOver(nullptr));
+    QVERIFY(!s.isShown());
+  }
+};
+
+QTEST_MAIN(LoadingScreenTest)
+#include "loading_screen_test.moc"
