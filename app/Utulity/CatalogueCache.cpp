@@ -1,0 +1,130 @@
+#include "Utulity/CatalogueCache.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "Data/RestApi.h"
+#include "Models/Categories.h"
+#include "Session/Globals.h"
+#include "platform/json/Record.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace Utulity {
+
+namespace {
+
+ErrorReporter& reporter() {
+  static ErrorReporter r;
+  return r;
+}
+
+QString cachePath(const char* prefix, int companyId, int branchId) {
+  return QDir::currentPath() + "/" + prefix + QString::number(companyId) + "_" + QString::number(branchId) + ".json";
+}
+
+// The whole file as text; throws when it cannot be read.
+std::string readText(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
+  const QByteArray data = f.readAll();
+  return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+// Replaces the file's content whole; a failed write leaves the old content.
+void writeText(const QString& path, const std::string& text) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error(f.errorString().toStdString());
+  f.write(text.data(), static_cast<qint64>(text.size()));
+  if (!f.commit()) throw std::runtime_error(f.errorString().toStdString());
+}
+
+// The version as a text: a JSON string without its quotes, any other result
+// as its JSON text.
+std::optional<std::string> versionText(const ApiResult& r) {
+  if (!r.result) return std::nullopt;
+  if (auto s = r.resultString()) return s;
+  return r.result;
+}
+
+}  // namespace
+
+void setErrorReporter(ErrorReporter r) { reporter() = std::move(r); }
+
+void reportError(const std::string& message, QObject* context, MessageIcon icon) {
+  if (reporter())
+    reporter()(message, context, icon);
+  else
+    qWarning().noquote() << QString::fromStdString(message);
+}
+
+QString productsCachePath(int companyId, int branchId) { return cachePath("products_", companyId, branchId); }
+QString categoryCachePath(int companyId, int branchId) { return cachePath("category_", companyId, branchId); }
+
+QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
+  std::string stored;
+  try {
+    SettingsStore& settings = SettingsStore::instance();
+    if (settings.containsKey("password")) stored = settings.getString("product_version").value_or("");
+  } catch (const std::exception& e) {
+    reportError(e.what(), context);
+    co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+  }
+
+  const int companyId = userrole.user.companyID;
+  const int branchId = userrole.user.branchID;
+  const QString productsPath = productsCachePath(companyId, branchId);
+  const QString categoryPath = categoryCachePath(companyId, branchId);
+
+  const QByteArray query = QUrl::toPercentEncoding(QString::fromStdString(stored));
+  ApiResult versionAnswer = co_await RestApi().get("/api/product/version?version=" + query.toStdString(), context);
+  const std::optional<std::string> serverVersion = versionText(versionAnswer);
+
+  if (QFileInfo::exists(productsPath) && QFileInfo::exists(categoryPath) && serverVersion == stored) {
+    try {
+      auto cachedProducts = rec::readList<Products>(readText(productsPath));
+      auto cachedCategories = rec::readList<Categories>(readText(categoryPath));
+      products = std::move(cachedProducts);
+      category = std::move(cachedCategories);
+      co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+    } catch (const std::exception& e) {
+      // A damaged cache is replaced by a fresh download.
+      qWarning().noquote() << "catalogue cache unreadable, downloading:" << e.what();
+    }
+  }
+
+  ApiResult productAnswer = co_await RestApi().post(std::nullopt, "/api/product/getall", context);
+  CategoryParameter parameter;
+  parameter.pageIndex = 1;
+  parameter.pageSize = 9999;
+  parameter.companyID = companyId;
+  parameter.langID = 1;
+  parameter.status = 1;
+  parameter.branchID = branchId;
+  ApiResult categoryAnswer = co_await RestApi().post(parameter.toJson(), "/api/category/getall", context);
+
+  bool categoriesWritten = false;
+  try {
+    if (categoryAnswer.result) {
+      auto fresh = rec::readList<Categories>(*categoryAnswer.result);
+      category = std::move(fresh);
+      writeText(categoryPath, *categoryAnswer.result);
+      categoriesWritten = true;
+    }
+    if (productAnswer.result) {
+      auto fresh = rec::readList<Products>(*productAnswer.result);
+      products = std::move(fresh);
+      writeText(productsPath, *productAnswer.result);
+      if (categoriesWritten && !SettingsStore::instance().setString("product_version", serverVersion.value_or("")))
+        throw std::runtime_error("the settings cannot be written");
+    }
+  } catch (const std::exception& e) {
+    reportError(e.what(), context);
+  }
+  co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+}
+
+}  // namespace Utulity

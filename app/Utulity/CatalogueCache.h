@@ -1,0 +1,45 @@
+// The product and category catalogue of the user's company and branch, kept
+// in two files in the process's current directory
+//   products_<companyID>_<branchID>.json, category_<companyID>_<branchID>.json
+// holding the back office's result texts as they came. The back office is
+// asked for the catalogue's version; when it equals the stored
+// "product_version" and both files exist, the lists come from the files,
+// otherwise both lists are downloaded and the files rewritten.
+//
+// - A cache file that cannot be read or decoded falls back to the download.
+// - "product_version" is stored only after both lists were fetched and
+//   written, so a partial download is retried at the next load.
+// - Each list is replaced in one step once its text was decoded; a failure
+//   leaves it as it was.
+//
+// Failures are handed to the error reporter (the screens show them in a
+// message dialog); UI thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include "Models/Products.h"
+
+namespace Utulity {
+
+// Where load errors go; the screen layer installs a message dialog. By
+// default they are written to the debug output.
+enum class MessageIcon { Error, Warning, Information };
+using ErrorReporter = std::function<void(const std::string& message, QObject* context, MessageIcon icon)>;
+void setErrorReporter(ErrorReporter reporter);
+void reportError(const std::string& message, QObject* context, MessageIcon icon = MessageIcon::Error);
+
+// The cache files of a company and branch in the current directory.
+QString productsCachePath(int companyId, int branchId);
+QString categoryCachePath(int companyId, int branchId);
+
+// Loads `products` and `category` and returns `products`.
+QCoro::Task<std::vector<Products>> getProducts(QObject* context = nullptr);
+
+}  // namespace Utulity

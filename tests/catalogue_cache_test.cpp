@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "FakeServerFixture.h"
+#include "Utulity/CatalogueCache.h"
+
+using kestrun::test::FakeServerTest;
+
+namespace {
+
+std::string fileText(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(data);
+}
+
+class CatalogueCacheTest : public FakeServerTest {
+ public:
+  void SetUp() override {
+    FakeServerTest::SetUp();
+    ASSERT_TRUE(workDir.isValid());
+    savedCwd = QDir::currentPath();
+    QDir::setCurrent(workDir.path());
+    login();
+    userrole = AuthenticatedUser{};
+    userrole.user.companyID = 1;
+    userrole.user.branchID = 2;
+    products.clear();
+    category.clear();
+    Utulity::setErrorReporter([this](const std::string& m, QObject*, Utulity::MessageIcon) { errors.push_back(m); });
+    SettingsStore::instance().setString("password", "secret");
+    serverVersion = office->seed().productVersion().toStdString();
+  }
+  void TearDown() override {
+    Utulity::setErrorReporter(nullptr);
+    QDir::setCurrent(savedCwd);
+    userrole = AuthenticatedUser{};
+    products.clear();
+    category.clear();
+    SettingsStore::reset();
+    FakeServerTest::TearDown();
+  }
+
+  std::vector<Products> load() { return kestrun::test::run(Utulity::getProducts()); }
+  std::size_t downloads() const {
+    return office->requestsTo("/api/product/getall").size() + office->requestsTo("/api/category/getall").size();
+  }
+  std::optional<std::string> storedVersion() const { return SettingsStore::instance().getString("product_version"); }
+  QString productsFile() const { return Utulity::productsCachePath(1, 2); }
+  QString categoryFile() const { return Utulity::categoryCachePath(1, 2); }
+
+  QTemporaryDir workDir;
+  QString savedCwd;
+  std::vector<std::string> errors;
+  std::string serverVersion;
+};
+
+}  // namespace
+
+TEST_F(CatalogueCacheTest, FirstLoadDownloadsWritesBothFilesAndStoresTheVersion) {
+  auto list = load();
+  EXPECT_EQ(productsFile(), workDir.filePath("products_1_2.json"));
+  EXPECT_EQ(categoryFile(), workDir.filePath("category_1_2.json"));
+  EXPECT_EQ(list.size(), office->seed().products.size());
+  EXPECT_EQ(products.size(), office->seed().products.size());
+  EXPECT_EQ(category.size(), office->seed().categories.size());
+  EXPECT_EQ(rec::Json::parse(fileText(productsFile())), office->seed().products);
+  EXPECT_EQ(rec::Json::parse(fileText(categoryFile())), office->seed().categories);
+  EXPECT_EQ(storedVersion(), serverVersion);
+  EXPECT_TRUE(errors.empty());
+
+  // The category request asks for the user's company and branch in one page.
+  auto cat = office->requestsTo("/api/category/getall");
+  ASSERT_EQ(cat.size(), 1u);
+  auto body = cat[0].json();
+  EXPECT_EQ(body["companyID"], 1);
+  EXPECT_EQ(body["branchID"], 2);
+  EXPECT_EQ(body["pageIndex"], 1);
+  EXPECT_EQ(body["pageSize"], 9999);
+}
+
+TEST_F(CatalogueCacheTest, UnchangedVersionReadsTheFilesWithoutDownloadAndWithoutDuplicates) {
+  load();
+  const auto firstProducts = products.size();
+  office->clearRequests();
+  for (int i = 0; i < 2; ++i) load();
+  EXPECT_EQ(downloads(), 0u);
+  EXPECT_EQ(office->requestsTo("/api/product/version").size(), 2u);
+  EXPECT_EQ(office->requestsTo("/api/product/version")[0].query.queryItemValue("version").toStdString(),
+            serverVersion);
+  EXPECT_EQ(products.size(), firstProducts);
+  EXPECT_EQ(category.size(), office->seed().categories.size());
+}
+
+TEST_F(CatalogueCacheTest, DownloadsAgainWhenTheCacheCannotBeUsed) {
+  struct Case {
+    const char* name;
+    std::function<void(CatalogueCacheTest&)> spoil;
+  } cases[] = {
+      {"products file missing", [](CatalogueCacheTest& t) { QFile::remove(t.productsFile()); }},
+      {"category file missing", [](CatalogueCacheTest& t) { QFile::remove(t.categoryFile()); }},
+      {"no password stored", [](CatalogueCacheTest&) { SettingsStore::instance().remove("password"); }},
+      {"other version stored", [](CatalogueCacheTest&) { SettingsStore::instance().setString("product_version", "old"); }},
+      {"corrupt products file", [](CatalogueCacheTest& t) { writeFile(t.productsFile(), "{not json"); }},
+      {"corrupt category file", [](CatalogueCacheTest& t) { writeFile(t.categoryFile(), "[{\"id\": \"x\""); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsStore::instance().setString("password", "secret");
+    load();
+    c.spoil(*this);
+    office->clearRequests();
+    products.clear();
+    category.clear();
+    load();
+    EXPECT_EQ(office->requestsTo("/api/product/getall").size(), 1u);
+    EXPECT_EQ(office->requestsTo("/api/category/getall").size(), 1u);
+    EXPECT_EQ(products.size(), office->seed().products.size());
+    EXPECT_EQ(category.size(), office->seed().categories.size());
+    EXPECT_EQ(rec::Json::parse(fileText(productsFile())), office->seed().products);
+    EXPECT_EQ(rec::Json::parse(fileText(categoryFile())), office->seed().categories);
+  }
+}
+
+TEST_F(CatalogueCacheTest, FailedCategoryDownloadKeepsTheStoredVersionSoTheNextLoadRetries) {
+  SettingsStore::instance().setString("product_version", "old");
+  office->script("/api/category/getall", FakeReply{500, "boom"});
+  load();
+  EXPECT_EQ(storedVersion(), std::optional<std::string>("old"));
+  EXPECT_EQ(products.size(), office->seed().products.size());
+  EXPECT_TRUE(category.empty());
+  EXPECT_FALSE(QFile::exists(categoryFile()));
+
+  office->clearRequests();
+  load();
+  EXPECT_EQ(office->requestsTo("/api/category/getall").size(), 1u);
+  EXPECT_EQ(storedVersion(), serverVersion);
+}
+
+TEST_F(CatalogueCacheTest, FailedProductDownloadLeavesListFileAndVersionAsTheyWere) {
+  load();
+  SettingsStore::instance().setString("product_version", "old");
+  const std::string before = fileText(productsFile());
+  office->script("/api/product/getall", FakeReply{500, "boom"});
+  load();
+  EXPECT_EQ(products.size(), office->seed().products.size());
+  EXPECT_EQ(fileText(productsFile()), before);
+  EXPECT_EQ(storedVersion(), std::optional<std::string>("old"));
+}
+
+TEST_F(CatalogueCacheTest, EachBranchHasItsOwnPairOfFiles) {
+  load();
+  userrole.user.branchID = 3;
+  office->clearRequests();
+  load();
+  EXPECT_EQ(downloads(), 2u);
+  EXPECT_TRUE(QFile::exists(workDir.filePath("products_1_3.json")));
+  EXPECT_TRUE(QFile::exists(workDir.filePath("category_1_3.json")));
+  EXPECT_TRUE(QFile::exists(workDir.filePath("products_1_2.json")));
+}
+
+TEST_F(CatalogueCacheTest, UndecodableDownloadIsReportedAndLeavesTheListsAsTheyWere) {
+  load();
+  SettingsStore::instance().setString("product_version", "old");
+  office->script("/api/product/getall", FakeReply{200, FakeBackOffice::envelope(rec::Json::array({1, "x"}), {}, 2, 200)});
+  load();
+  EXPECT_FALSE(errors.empty());
+  EXPECT_EQ(products.size(), office->seed().products.size());
+  EXPECT_EQ(storedVersion(), std::optional<std::string>("old"));
+}
