@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QTextDocument>
 
 #include "Utulity/ui/AlphanumericKeyboard.h"
