@@ -5,7 +5,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "FakeServerFixture.h"
+#include "Utulity/CatalogueCache.h"
+#include "Utulity/SideProgramConfig.h"
 #include "platform/process/ProgramLauncher.h"
+#include "routes_config.h"
 
 namespace {
 
@@ -64,4 +68,223 @@ TEST(ProgramLauncher, StartsADetachedProgramInItsWorkingDirectory) {
   ASSERT_FALSE(launcher.start({"/bin/touch", {"started"}, dir.path(), LaunchMode::Detached}).has_value());
   for (int i = 0; i < 200 && !QFile::exists(dir.filePath("started")); ++i) QThread::msleep(10);
   EXPECT_TRUE(QFile::exists(dir.filePath("started")));
+}
+
+namespace {
+
+std::string fileText(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+}
+
+struct Report {
+  std::string message;
+  Utulity::MessageIcon icon;
+};
+
+class SideProgramConfigTest : public kestrun::test::FakeServerTest {
+ public:
+  void SetUp() override {
+    FakeServerTest::SetUp();
+    ASSERT_TRUE(workDir.isValid());
+    savedCwd = QDir::currentPath();
+    QDir::setCurrent(workDir.path());
+    ProgramLauncher::setProgramFolder("/opt/kestrun");
+    launcher = std::make_shared<RecordingLauncher>();
+    ProgramLauncher::setInstance(launcher);
+    routes = &addConfigRoutes(*office);
+    login();
+    userrole = AuthenticatedUser{};
+    Utulity::setErrorReporter(
+        [this](const std::string& m, QObject*, Utulity::MessageIcon icon) { reports.push_back({m, icon}); });
+  }
+  void TearDown() override {
+    Utulity::setErrorReporter(nullptr);
+    ProgramLauncher::setInstance(nullptr);
+    ProgramLauncher::setProgramFolder({});
+    QDir::setCurrent(savedCwd);
+    userrole = AuthenticatedUser{};
+    FakeServerTest::TearDown();
+  }
+
+  // Runs the caller-ID step and the cash-register step it starts.
+  void runBoth() {
+    std::optional<QCoro::Task<void>> second;
+    kestrun::test::run([&]() -> QCoro::Task<bool> {
+      co_await Utulity::get_windows_service_config_callerid(&second);
+      if (second) co_await std::move(*second);
+      co_return true;
+    }());
+  }
+
+  static CashRegister fixtureRegister() {
+    CashRegister r;
+    r.id = 7;
+    r.name = "Kasa \"1\"";
+    r.modelID = 3;
+    r.brandID = 99;
+    r.brandName = "Hugin";
+    r.modelName = "Compact";
+    r.ipAddress = "192.168.1.20";
+    r.port = 4444;
+    r.companyID = 1;
+    r.branchID = 2;
+    r.isConnected = true;
+    r.terminalID = "T-1";
+    r.password = "p4ss";
+    r.providerID = 1;
+    return r;
+  }
+
+  std::vector<QString> startedPrograms() const {
+    std::vector<QString> out;
+    for (const auto& r : launcher->started) out.push_back(r.program);
+    return out;
+  }
+
+  QTemporaryDir workDir;
+  QString savedCwd;
+  std::shared_ptr<RecordingLauncher> launcher;
+  ConfigRoutes* routes = nullptr;
+  std::vector<Report> reports;
+};
+
+const QString kType1 = "/opt/kestrun/callerid/easycid/KestrunPOS.VorUdud.exe";
+const QString kType2 = "/opt/kestrun/callerid/gcallerid/KestrunPOS.GCallerID.exe";
+
+}  // namespace
+
+TEST(SideProgramFiles, CashRegisterFileHasItsFixedKeysInOrder) {
+  const std::string text = Utulity::cashRegisterFileText(SideProgramConfigTest::fixtureRegister(),
+                                                         R"([{"departmentNo":1}])", R"([{"paymentTypeID":1}])");
+  EXPECT_EQ(text,
+            R"({"isConnected":false,"connection":{"id":7,"name":"Kasa \"1\"","isCordless":true,"providerID":1,)"
+            R"("modelID":3,"brandID":2,"brandName":"Hugin","modelName":"Compact","ipAddress":"192.168.1.20",)"
+            R"("port":4444,"companyID":1,"branchID":2,"isConnected":true,"terminalID":"T-1","password":"p4ss"},)"
+            R"("cash_register_department_matchs":[{"departmentNo":1}],)"
+            R"("cash_register_payment_type_matchs":[{"paymentTypeID":1}],"cash_register_kdv_group":[]})");
+  EXPECT_NO_THROW((void)rec::Json::parse(text));
+  EXPECT_EQ(Utulity::callerIdFileText(R"([{"type_id":1}])"), R"({"callerid":[{"type_id":1}]})");
+}
+
+TEST_F(SideProgramConfigTest, CallerIdFilesHoldEveryDeviceAndEachProgramStartsOnce) {
+  routes->callerIdDevices = rec::Json::parse(R"([{"type_id":2,"ncid":"a"},{"type_id":2,"ncid":"b"},{"type_id":1,"ncid":"c"},{"type_id":5}])");
+  launcher->existing << kType1;
+  runBoth();
+  const std::string expected = "{\"callerid\":" + routes->callerIdDevices.dump() + "}";
+  EXPECT_EQ(fileText(workDir.filePath("callerid/easycid/callerid.json")), expected);
+  EXPECT_EQ(fileText(workDir.filePath("callerid/gcallerid/callerid.json")), expected);
+  EXPECT_EQ(startedPrograms(), (std::vector<QString>{kType2, kType1}));
+  for (const auto& r : launcher->started) {
+    EXPECT_TRUE(r.arguments.isEmpty());
+    EXPECT_EQ(r.mode, LaunchMode::Attached);
+    EXPECT_EQ(QDir(r.workingDirectory), QDir(workDir.path()));
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(SideProgramConfigTest, MissingTypeOneProgramIsSkippedAndFailedStartsAreReported) {
+  routes->callerIdDevices = rec::Json::parse(R"([{"type_id":1},{"type_id":2}])");
+  launcher->failing << kType2;
+  runBoth();
+  EXPECT_EQ(startedPrograms(), (std::vector<QString>{kType2}));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].message, "cannot start");
+  EXPECT_EQ(reports[0].icon, Utulity::MessageIcon::Warning);
+}
+
+TEST_F(SideProgramConfigTest, EmptyDeviceListWritesNoCallerIdFileButConfiguresTheRegister) {
+  userrole.cashRegister = fixtureRegister();
+  runBoth();
+  EXPECT_FALSE(QFile::exists(workDir.filePath("callerid/easycid/callerid.json")));
+  EXPECT_FALSE(QFile::exists(workDir.filePath("callerid/gcallerid/callerid.json")));
+  const QString file = workDir.filePath("cashregister.json");
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                        QFileDevice::WriteOther),
+            QFileDevice::Permissions{});
+  auto json = rec::Json::parse(fileText(file));
+  EXPECT_EQ(json["connection"]["name"], "Kasa \"1\"");
+  EXPECT_EQ(json["cash_register_payment_type_matchs"][0]["cashRegisterID"], 7);
+  EXPECT_EQ(json["cash_register_department_matchs"][0]["cashRegisterID"], 7);
+  EXPECT_EQ(office->requestsTo("/api/cashregister/CashRegisterPaymentTypeMaps")[0].query.queryItemValue("CashRegisterID"),
+            "7");
+  ASSERT_EQ(launcher->started.size(), 1u);
+  EXPECT_EQ(launcher->started[0].program, "/opt/kestrun/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe");
+  EXPECT_EQ(launcher->started[0].mode, LaunchMode::Detached);
+  EXPECT_TRUE(launcher->started[0].arguments.isEmpty());
+}
+
+TEST_F(SideProgramConfigTest, FailedDeviceRequestWritesNothingAndConfiguresNothing) {
+  userrole.cashRegister = fixtureRegister();
+  office->script("/api/callerid/gets", FakeReply{500, "down"});
+  runBoth();
+  EXPECT_TRUE(QDir(workDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  EXPECT_TRUE(office->requestsTo("/api/cashregister/CashRegisterPaymentTypeMaps").empty());
+  EXPECT_TRUE(launcher->started.empty());
+}
+
+TEST_F(SideProgramConfigTest, RegisterDecidesRequestsFileAndBridge) {
+  struct Case {
+    const char* name;
+    int id;
+    bool cordless;
+    int provider;
+    bool failStart;
+    bool fileExpected;
+    const char* program;  // nullptr: none started
+  } cases[] = {
+      {"no register", 0, false, 1, false, false, nullptr},
+      {"cordless register", 7, true, 1, false, false, nullptr},
+      {"Hugin", 7, false, 1, false, true, "cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe"},
+      {"Ingenico", 7, false, 2, false, true, "cashregister/ingenico/KestrunPOS.CashRegister.Ingenico.exe"},
+      {"InPos", 7, false, 3, false, true, "cashregister/inpos/KestrunPOS.CashRegister.InPos.exe"},
+      {"unknown provider", 7, false, 4, false, true, nullptr},
+      {"Ingenico failing", 7, false, 2, true, true, "cashregister/ingenico/KestrunPOS.CashRegister.Ingenico.exe"},
+      {"InPos failing", 7, false, 3, true, true, "cashregister/inpos/KestrunPOS.CashRegister.InPos.exe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(workDir.filePath("cashregister.json"));
+    office->clearRequests();
+    launcher->started.clear();
+    launcher->failing.clear();
+    reports.clear();
+    CashRegister reg = fixtureRegister();
+    reg.id = c.id;
+    reg.isCordless = c.cordless;
+    reg.providerID = c.provider;
+    userrole.cashRegister = reg;
+    if (c.program && c.failStart) launcher->failing << "/opt/kestrun/" + QString(c.program);
+    kestrun::test::run([]() -> QCoro::Task<bool> {
+      co_await Utulity::get_windows_service_config_CashRegister();
+      co_return true;
+    }());
+    EXPECT_EQ(QFile::exists(workDir.filePath("cashregister.json")), c.fileExpected);
+    EXPECT_EQ(office->requestsTo("/api/cashregister/CashRegisterDepartmentMaps").size(), c.fileExpected ? 1u : 0u);
+    if (c.program) {
+      ASSERT_EQ(launcher->started.size(), 1u);
+      EXPECT_EQ(launcher->started[0].program, "/opt/kestrun/" + QString(c.program));
+    } else {
+      EXPECT_TRUE(launcher->started.empty());
+    }
+    EXPECT_EQ(reports.size(), c.failStart ? 1u : 0u);
+  }
+}
+
+TEST_F(SideProgramConfigTest, FailedMapRequestKeepsTheEarlierFileAndStartsNoBridge) {
+  userrole.cashRegister = fixtureRegister();
+  {
+    QFile f(workDir.filePath("cashregister.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("earlier");
+  }
+  office->script("/api/cashregister/CashRegisterDepartmentMaps", FakeReply{500, "down"});
+  kestrun::test::run([]() -> QCoro::Task<bool> {
+    co_await Utulity::get_windows_service_config_CashRegister();
+    co_return true;
+  }());
+  EXPECT_EQ(fileText(workDir.filePath("cashregister.json")), "earlier");
+  EXPECT_TRUE(launcher->started.empty());
 }
