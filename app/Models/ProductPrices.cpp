@@ -81,7 +81,8 @@ rec::Json ProductPriceMap::toJson() const {
 }
 
 ExtraProduct ExtraProduct::fromJson(rec::Element e) {
-  rec::Reader r(e, "ExtraProduct");
+  rec::KeyIndex index(e);
+  rec::Reader r(e, "ExtraProduct", index);
   ExtraProduct x;
   r.realOnly("quantity", x.quantity, Need::Required);
   r.req("releaseOrderMinute", x.releaseOrderMinute);
@@ -168,7 +169,8 @@ rec::Json ExtraProduct::toJson() const {
 }
 
 LabelProduct LabelProduct::fromJson(rec::Element e) {
-  rec::Reader r(e, "LabelProduct");
+  rec::KeyIndex index(e);
+  rec::Reader r(e, "LabelProduct", index);
   LabelProduct l;
   try {
     r.realOnly("quantity", l.quantity, Need::Optional);

@@ -13,7 +13,8 @@ Products& Products::operator=(Products&&) noexcept = default;
 Products::~Products() = default;
 
 Products Products::fromJson(rec::Element e) {
-  rec::Reader r(e, "Products");
+  rec::KeyIndex index(e);
+  rec::Reader r(e, "Products", index);
   Products p{NoUuid{}};
   r.opt("maxQuantity", p.maxQuantity);
   r.opt("isStopSaleQRMenu", p.isStopSaleQRMenu);

@@ -1,6 +1,8 @@
 #include "platform/json/Record.h"
 
+#include <cstring>
 #include <limits>
+#include <new>
 
 #include <QDebug>
 
@@ -70,8 +72,76 @@ Reader::Reader(Element e, std::string_view record) : obj_(e), record_(record) {
     throw ReadError(record_, std::string("expected object, got ") + typeName(e));
 }
 
+Reader::Reader(Element e, std::string_view record, const KeyIndex& index) : Reader(e, record) {
+  if (index.usable()) index_ = &index;
+}
+
+KeyIndex::KeyIndex(Element e) {
+  simdjson::dom::object obj;
+  if (e.get_object().get(obj) != simdjson::SUCCESS || obj.size() > kCapacity) return;
+  // At least twice as many slots as keys.
+  std::size_t tableSize = 16;
+  while (tableSize < 2 * obj.size()) tableSize *= 2;
+  mask_ = tableSize - 1;
+  std::memset(slots_, 0, tableSize);
+  auto* entries = reinterpret_cast<Entry*>(entries_);
+  std::size_t n = 0;
+  for (auto it = obj.begin(); it != obj.end(); ++it) {
+    const char* key = it.key_c_str();
+    const std::size_t length = it.key_length();
+    std::size_t slot = hash(key, length) & mask_;
+    bool duplicate = false;
+    while (slots_[slot] != 0) {
+      const Entry& other = entries[slots_[slot] - 1];
+      if (other.length == length && std::memcmp(other.key, key, length) == 0) {
+        duplicate = true;  // the first of duplicate keys wins
+        break;
+      }
+      slot = (slot + 1) & mask_;
+    }
+    if (duplicate) continue;
+    new (&entries[n]) Entry{key, static_cast<std::uint32_t>(length), it.value()};
+    slots_[slot] = static_cast<std::uint8_t>(++n);
+  }
+  usable_ = true;
+}
+
+std::uint32_t KeyIndex::hash(const char* key, std::size_t length) {
+  // The first and the last eight bytes (overlapping for short keys) and the
+  // length: keys of one record differ in one of them, collisions are probed.
+  std::uint64_t head = 0, tail = 0;
+  if (length >= 8) {
+    std::memcpy(&head, key, 8);
+    std::memcpy(&tail, key + length - 8, 8);
+  } else {
+    std::memcpy(&head, key, length);
+  }
+  std::uint64_t h = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ length;
+  h *= 0xFF51AFD7ED558CCDULL;
+  return static_cast<std::uint32_t>(h >> 32);
+}
+
+bool KeyIndex::find(std::string_view key, Element& out) const {
+  if (!usable_) return false;
+  const auto* entries = reinterpret_cast<const Entry*>(entries_);
+  std::size_t slot = hash(key.data(), key.size()) & mask_;
+  while (slots_[slot] != 0) {
+    const Entry& e = entries[slots_[slot] - 1];
+    if (e.length == key.size() && std::memcmp(e.key, key.data(), key.size()) == 0) {
+      out = e.value;
+      return true;
+    }
+    slot = (slot + 1) & mask_;
+  }
+  return false;
+}
+
 std::optional<Element> Reader::get(std::string_view key) const {
   Element v;
+  if (index_) {
+    if (!index_->find(key, v) || v.is_null()) return std::nullopt;
+    return v;
+  }
   if (object_.at_key(key).get(v) != simdjson::SUCCESS) return std::nullopt;
   if (v.is_null()) return std::nullopt;
   return v;

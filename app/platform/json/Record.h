@@ -104,10 +104,45 @@ std::string minify(Element e);
 bool isPresent(const std::optional<Element>& e);
 const char* typeName(Element e);
 
+// An index of one object's keys, for records with many keys: one pass over
+// the object, then each key is found in constant time where the plain lookup
+// scans the whole object. The first of duplicate keys wins, as with the plain
+// lookup. An object with more than kCapacity keys (or not an object) is left
+// to the plain lookup. Lives on the caller's stack beside its Reader:
+//
+//   rec::KeyIndex index(e);
+//   rec::Reader r(e, "Products", index);
+class KeyIndex {
+ public:
+  static constexpr std::size_t kCapacity = 128;
+  explicit KeyIndex(Element e);
+  KeyIndex(const KeyIndex&) = delete;
+  KeyIndex& operator=(const KeyIndex&) = delete;
+
+  bool usable() const { return usable_; }
+  // The value of a key (null included); false when the object has no such key.
+  bool find(std::string_view key, Element& out) const;
+
+ private:
+  struct Entry {
+    const char* key;
+    std::uint32_t length;
+    Element value;
+  };
+  static std::uint32_t hash(const char* key, std::size_t length);
+  static constexpr std::size_t kSlots = 256;  // a power of two, at least twice kCapacity
+  alignas(Entry) unsigned char entries_[sizeof(Entry) * kCapacity];
+  std::uint8_t slots_[kSlots];  // entry number + 1; 0 is free
+  std::size_t mask_ = 0;        // slots in use - 1
+  bool usable_ = false;
+};
+
 class Reader {
  public:
   // Throws ReadError when e is not an object.
   Reader(Element e, std::string_view record);
+  // The same, looking keys up in an index of e (which must outlive the reader).
+  Reader(Element e, std::string_view record, const KeyIndex& index);
 
   const std::string& record() const { return record_; }
   Element object() const { return obj_; }
@@ -198,15 +233,15 @@ class Reader {
     tmp.reserve(arr.size());
     std::size_t i = 0;
     for (Element item : arr) {
-      std::string step = std::string(key) + "[" + std::to_string(i) + "]";
+      auto step = [&] { return std::string(key) + "[" + std::to_string(i) + "]"; };
       try {
         if constexpr (std::is_invocable_v<F, Element>) {
           tmp.push_back(fn(item));
         } else {
-          tmp.push_back(fn(item, step));
+          tmp.push_back(fn(item, step()));
         }
       } catch (const ReadError& e) {
-        throw e.nested(record_ + "." + step + ".");
+        throw e.nested(record_ + "." + step() + ".");
       }
       ++i;
     }
@@ -261,6 +296,7 @@ class Reader {
   Element obj_;
   simdjson::dom::object object_;
   std::string record_;
+  const KeyIndex* index_ = nullptr;
 };
 
 // Writer helpers.

@@ -1,0 +1,43 @@
+#include "Data/Category.h"
+
+#include "Session/Globals.h"
+
+Categories Category::getCategoryItem(int id) const { return getCategoryItem(id, category); }
+
+std::vector<Categories*> Category::getCategories(int parentID) const { return getCategories(parentID, category); }
+
+int Category::getTopCategoryProductCountByCatID(int id) const {
+  return getTopCategoryProductCountByCatID(id, category, products);
+}
+
+Categories Category::getCategoryItem(int id, const std::vector<Categories>& categories) const {
+  const Categories* found = nullptr;
+  for (const auto& c : categories)
+    if (c.id == id) found = &c;
+  return found ? *found : Categories();
+}
+
+std::vector<Categories*> Category::getCategories(int parentID, std::vector<Categories>& categories) const {
+  std::vector<Categories*> out;
+  for (auto& c : categories)
+    if (c.parentID == parentID) out.push_back(&c);
+  return out;
+}
+
+int Category::getTopCategoryProductCountByCatID(int id, const std::vector<Categories>& categories,
+                                                const std::vector<Products>& products) const {
+  const Categories* first = nullptr;
+  for (const auto& c : categories) {
+    if (c.id == id) {
+      first = &c;
+      break;
+    }
+  }
+  // Callers pass ids taken from the list; an unknown id leaves nothing to go
+  // up to.
+  if (!first) return 0;
+  int count = 0;
+  for (const auto& p : products)
+    if (p.categoryID == first->parentID) ++count;
+  return count == 0 ? 0 : first->parentID;
+}
