@@ -20,7 +20,12 @@ PKGS=(
   xvfb xauth
   g++-mingw-w64-x86-64 mingw-w64-tools
   python3
+  nodejs
 )
+# npm drives the independent hub client of the interop test. Some nodejs
+# builds bring npm along (and conflict with the separate package), so the
+# package is added only when the command is missing.
+command -v npm >/dev/null 2>&1 || PKGS+=(npm)
 
 missing=()
 for p in "${PKGS[@]}"; do
@@ -32,3 +37,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 echo "setup: all packages present"
+
+# The official hub client that the interop test runs, at the locked versions.
+npm ci --prefix "$(dirname "$0")/../tests/interop" --no-audit --no-fund
+echo "setup: interop client installed"

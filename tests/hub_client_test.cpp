@@ -7,10 +7,17 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "FakeHub.h"
+#include "PrinterServices/PrinterService.h"
+#include "Session/Globals.h"
+#include "Utulity/LabelPrinting.h"
 #include "hub_test_util.h"
 #include "platform/hub/HubConnection.h"
 #include "platform/hub/HubProtocol.h"
+#include "platform/hub/SignalR.h"
 
 using namespace std::chrono_literals;
 using hub::HubArgs;
@@ -268,7 +275,9 @@ TEST_F(HubClient, EveryWayAConnectionEndsReportsOneClose) {
     EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
     EXPECT_FALSE(c->connectionId().has_value());
     EXPECT_EQ(closes[0].has_value(), tc.withError) << closes[0].value_or("");
-    if (tc.withError) EXPECT_NE(closes[0]->find(tc.errorPart), std::string::npos) << *closes[0];
+    if (tc.withError) {
+      EXPECT_NE(closes[0]->find(tc.errorPart), std::string::npos) << *closes[0];
+    }
     EXPECT_TRUE(pumpUntil([&] { return fake.openCount(tc.name) == 0; }));
     // The same connection starts again.
     ASSERT_EQ(run(c->start()), std::nullopt);
@@ -402,4 +411,433 @@ TEST_F(HubClient, AHubWithoutWebSocketsFailsTheStart) {
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find("WebSockets"), std::string::npos) << *error;
   EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
+}
+
+// ---------------------------------------------------------------- message body
+
+TEST(MessagingDataTest, ProcessTypesHaveTheirNumbersAndTextForms) {
+  struct Case {
+    int number;
+    ProcessTypes type;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {0, ProcessTypes::Undefined, "ProcessTypes.Undefined"},
+      {1, ProcessTypes::PrintJob, "ProcessTypes.PrintJob"},
+      {10, ProcessTypes::AppUpdate, "ProcessTypes.AppUpdate"},
+      {12, ProcessTypes::NewAnnouncement, "ProcessTypes.NewAnnouncement"},
+      {20, ProcessTypes::PrintLabel, "ProcessTypes.PrintLabel"},
+      {25, ProcessTypes::P2PPaymentReloadTransaction, "ProcessTypes.P2PPaymentReloadTransaction"},
+      {27, ProcessTypes::OpenDrawer, "ProcessTypes.OpenDrawer"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(processTypeOf(c.number), c.type) << c.number;
+    EXPECT_EQ(toNumber(c.type), c.number);
+    EXPECT_EQ(toString(c.type), c.text);
+  }
+  for (int none : {-1, 11, 28, 99}) EXPECT_EQ(processTypeOf(none), std::nullopt) << none;
+}
+
+TEST(MessagingDataTest, ReadsEachFieldUntilTheFirstError) {
+  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/hub/messages.json");
+  ASSERT_TRUE(in.good());
+  const auto cases = rec::Json::parse(in);
+  ASSERT_FALSE(cases.empty());
+  auto opt = [](const rec::Json& v) {
+    return v.is_null() ? std::optional<std::string>() : std::optional<std::string>(v.get<std::string>());
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c["name"].get<std::string>());
+    const MessagingData m = rec::read<MessagingData>(c["json"].dump());
+    EXPECT_EQ(toString(m.ProcessType), "ProcessTypes." + c["type"].get<std::string>());
+    EXPECT_EQ(m.UserGUID, opt(c["user"]));
+    EXPECT_EQ(m.CompanyGUID, opt(c["company"]));
+    EXPECT_EQ(m.ProcessValue, opt(c["value"]));
+    EXPECT_EQ(m.Values, opt(c["values"]));
+    EXPECT_EQ(m.sound_id, c["sound"].get<int>());
+    // The same body sent the back office's way, as one JSON text argument.
+    const MessagingData viaHub = MessagingData::fromArguments({rec::Json(c["json"].dump())});
+    EXPECT_EQ(viaHub.toJson(), m.toJson());
+  }
+}
+
+TEST(MessagingDataTest, WritesEveryKeyInItsOrder) {
+  MessagingData m;
+  m.UserGUID = "u";
+  m.ProcessType = ProcessTypes::Call;
+  m.Values = "{\"a\":1}";
+  EXPECT_EQ(rec::dump(m.toJson()),
+            R"({"UserGUID":"u","CompanyGUID":null,"ProcessType":9,"ProcessValue":null,"Values":"{\"a\":1}","sound_id":2})");
+  const MessagingData back = rec::read<MessagingData>(rec::dump(m.toJson()));
+  EXPECT_EQ(back.toJson(), m.toJson());
+}
+
+TEST(MessagingDataTest, OnlyAJsonTextArgumentDecodes) {
+  const std::string body = R"({"ProcessType":2,"Values":"[1]"})";
+  EXPECT_EQ(MessagingData::fromArguments({rec::Json(body)}).ProcessType, ProcessTypes::TableStatus);
+  EXPECT_EQ(MessagingData::cutArguments("[" + body + "]"), body);
+  EXPECT_EQ(MessagingData::cutArguments(R"({"ProcessType":2})"), R"({"ProcessType":2})");  // no "[": whole
+
+  const std::vector<std::pair<const char*, HubArgs>> bad = {
+      {"object instead of JSON text", {rec::Json::parse(body)}},
+      {"no argument", {}},
+      {"plain text", {rec::Json("hello")}},
+      {"two arguments", {rec::Json(body), rec::Json("x")}},
+      {"a JSON list", {rec::Json("[1,2]")}},
+  };
+  for (const auto& [name, args] : bad) EXPECT_THROW(MessagingData::fromArguments(args), rec::ReadError) << name;
+}
+
+// ---------------------------------------------------------------- the session's connection
+
+namespace {
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+double secondsOf(std::chrono::nanoseconds t) { return std::chrono::duration<double>(t).count(); }
+}  // namespace
+
+class SignalRTest : public HubFixture {
+ protected:
+  void SetUp() override {
+    HubFixture::SetUp();
+    ASSERT_TRUE(api.listen());
+    savedApi = apiBaseUrl;
+    apiBaseUrl = api.url();
+    ::setenv("KESTRUN_HUB_URL", fake.url().toStdString().c_str(), 1);
+    userrole = AuthenticatedUser();
+    userrole.user.guid = "user-guid-1";
+    userrole.user.companyGuid = "Company-AAA";
+    userrole.user.isPrintServer = false;
+    userCredentials = "sess-9";
+    hubConnection.reset();
+    SignalR::setConsole([this](const std::string& line) { console.push_back(line); });
+    PrinterService::installJobPrinter([this](std::vector<PrinterTask> jobs) -> QCoro::Task<void> {
+      printed.push_back(std::move(jobs));
+      co_return;
+    });
+    PrinterService::installDrawerOpener([this]() -> QCoro::Task<void> {
+      ++drawers;
+      co_return;
+    });
+    jobsAnswer = QByteArray::fromStdString(readFile(std::string(KESTRUN_FIXTURES) + "/hub/printer_jobs.json"));
+    api.answer = [this](const hubtest::MiniApi::Hit& h) -> QByteArray {
+      if (h.path == "/api/printer/jobs") return jobsAnswer;
+      return R"({"result":"[]","valid":[],"id":0,"recordCount":0,"status":200})";
+    };
+  }
+  void TearDown() override {
+    if (hubConnection.built()) {
+      auto c = hubConnection.get();
+      c->off("ReceiveMessage");
+      (void)run(c->stop());
+      if (c->state() == HubConnectionState::Disconnected) c->setBaseUrl("");
+    }
+    hubConnection.reset();
+    SignalR::setConsole(nullptr);
+    PrinterService::installJobPrinter(nullptr);
+    PrinterService::installDrawerOpener(nullptr);
+    userrole = AuthenticatedUser();
+    userCredentials.clear();
+    apiBaseUrl = savedApi;
+    ::unsetenv("KESTRUN_HUB_URL");
+  }
+
+  // Logs in the hub the way the login does and waits until it is up.
+  void login(const std::string& key = "user-guid-1") {
+    SignalR::instance().CreateConnection(key, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return fake.openCount(QString::fromStdString(key)) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+  }
+  // Waits until the reconnect routine sleeps on the runner (no start under
+  // way, no resumption pending).
+  void settle() {
+    ASSERT_TRUE(pumpUntil([&] {
+      return hubConnection->state() != HubConnectionState::Connecting && runner.size() > 0;
+    }));
+    pumpFor(std::chrono::milliseconds(5));
+  }
+  void advanceTo(double second) {
+    runner.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(second) - clock->now()));
+  }
+  // Lets `seconds` pass with the connection up: one keep-alive interval at a
+  // time, each ping answered before the next step.
+  void keepAliveFor(int seconds) {
+    for (int s = 0; s < seconds; s += 15) {
+      const int pings = fake.pingsReceived();
+      advanceTo(secondsOf(clock->now()) + 15);
+      ASSERT_TRUE(pumpUntil([&] { return fake.pingsReceived() > pings; }));
+      pumpFor(std::chrono::milliseconds(20));
+    }
+  }
+  bool saw(const std::string& prefix) const {
+    for (const auto& l : console)
+      if (l.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+  int negotiates(const QString& key) const {
+    int n = 0;
+    for (const auto& r : fake.requests("negotiate")) n += r.query("key") == key ? 1 : 0;
+    return n;
+  }
+
+  hubtest::MiniApi api;
+  std::string savedApi;
+  QByteArray jobsAnswer;
+  std::vector<std::string> console;
+  std::vector<std::vector<PrinterTask>> printed;
+  int drawers = 0;
+};
+
+TEST_F(SignalRTest, LoginConnectsTheUsersKeyWithTheSessionCredential) {
+  userCredentials = "sess-9";
+  login();
+  EXPECT_EQ(hubConnection->baseUrl(), fake.url() + "/myhub?key=user-guid-1");
+  EXPECT_EQ(hubConnection->handlerCount("ReceiveMessage"), 1u);
+  for (const auto& r : fake.requests()) {
+    EXPECT_EQ(r.header("Authorization"), "basic sess-9") << r.kind.toStdString();
+    EXPECT_EQ(r.query("key"), "user-guid-1");
+  }
+  EXPECT_EQ(fake.requests("upgrade").size(), 1u);
+  // Not the print server: no jobs fetched.
+  pumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(api.count("/api/printer/jobs"), 0);
+  EXPECT_EQ(SignalR::hubUrl("a b&c"), fake.url() + "/myhub?key=a%20b%26c");
+}
+
+TEST_F(SignalRTest, ThePrintServerFetchesTheQueuedJobsAtLoginAndAfterEachReconnection) {
+  userrole.user.isPrintServer = true;
+  login();
+  ASSERT_TRUE(pumpUntil([&] { return printed.size() == 1; }));
+  EXPECT_EQ(api.count("/api/printer/jobs"), 1);
+  EXPECT_EQ(api.hits[0].method, "POST");
+  EXPECT_EQ(api.hits[0].authorization, "basic sess-9");
+  ASSERT_EQ(printed[0].size(), 2u);
+  EXPECT_EQ(printed[0][0].id, 501);
+  EXPECT_EQ(printed[0][0].serviceFee, 12.0);
+  EXPECT_EQ(printed[0][1].id, 502);
+
+  fake.dropAll();
+  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+  settle();
+  advanceTo(secondsOf(clock->now()) + 1);
+  ASSERT_TRUE(pumpUntil([&] { return printed.size() == 2; }));
+  EXPECT_TRUE(saw("signalr reconnected. connId: "));
+  EXPECT_TRUE(saw(hubConnection->connectionId()->toStdString() + " signalr bağlandı"));
+  EXPECT_EQ(api.count("/api/printer/jobs"), 2);
+}
+
+TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
+  struct Case {
+    const char* name;
+    bool printServer;
+    std::string body;
+    int jobFetches;   // POSTs of "/api/printer/jobs" the message causes
+    int batches;      // job lists handed to the printer
+    int drawerPulses;
+    bool labelFetch;
+  };
+  const std::string labels = QString::fromStdString(labels::requestPath("77")).toStdString();
+  const std::vector<Case> cases = {
+      {"print job", true, R"({"ProcessType":1,"ProcessValue":"Order"})", 2, 1, 0, false},
+      {"drawer", true, R"({"ProcessType":1,"ProcessValue":"OpenDrawer"})", 1, 0, 1, false},
+      {"label", true, R"({"ProcessType":20,"Values":"77"})", 0, 0, 0, true},
+      {"other kind", true, R"({"ProcessType":2})", 0, 0, 0, false},
+      {"print job, not the print server", false, R"({"ProcessType":1,"ProcessValue":"Order"})", 0, 0, 0, false},
+      {"label, not the print server", false, R"({"ProcessType":20,"Values":"77"})", 0, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    userrole.user.isPrintServer = c.printServer;
+    printed.clear();
+    login();
+    ASSERT_TRUE(pumpUntil([&] { return printed.size() == (c.printServer ? 1u : 0u); }));
+    api.hits.clear();
+    printed.clear();
+    drawers = 0;
+    console.clear();
+    // A page's own handler sees the same message.
+    int pageHandler = 0;
+    hubConnection->on("ReceiveMessage", [&](const HubArgs&) { ++pageHandler; });
+
+    fake.pushText("ReceiveMessage", c.body);
+    ASSERT_TRUE(pumpUntil([&] { return pageHandler == 1; }));
+    pumpUntil([&] {
+      return api.count("/api/printer/jobs") == c.jobFetches && int(printed.size()) == c.batches &&
+             drawers == c.drawerPulses;
+    }, std::chrono::milliseconds(500));
+    pumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(api.count("/api/printer/jobs"), c.jobFetches);
+    EXPECT_EQ(int(printed.size()), c.batches);
+    EXPECT_EQ(drawers, c.drawerPulses);
+    EXPECT_EQ(api.count(QString::fromStdString(labels)), c.labelFetch ? 1 : 0);
+    EXPECT_EQ(saw("yazdırma isteği geldi"), c.jobFetches > 0);
+    (void)run(hubConnection->stop());
+    hubConnection->setBaseUrl("");
+  }
+}
+
+TEST_F(SignalRTest, MessagesOfAnotherCompanyReachNoHandler) {
+  login();
+  std::vector<std::string> got;
+  hubConnection->on("ReceiveMessage", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
+  hubConnection->on("KitchenDisplay", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
+  fake.pushText("ReceiveMessage", R"({"CompanyGUID":"Company-BBB","ProcessType":2,"Values":"other"})");
+  fake.pushText("KitchenDisplay", R"({"CompanyGUID":"Company-BBB","ProcessType":16,"Values":"other kitchen"})");
+  fake.pushText("ReceiveMessage", R"({"CompanyGUID":"company-aaa","ProcessType":2,"Values":"same, other case"})");
+  fake.pushText("ReceiveMessage", R"({"CompanyGUID":"","ProcessType":2,"Values":"empty"})");
+  fake.pushText("ReceiveMessage", R"({"ProcessType":2,"Values":"none"})");
+  ASSERT_TRUE(pumpUntil([&] { return got.size() >= 3; }));
+  pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(got, (std::vector<std::string>{"same, other case", "empty", "none"}));
+  EXPECT_TRUE(saw("hub message of another company dropped"));
+}
+
+TEST_F(SignalRTest, ReconnectsOnTheScheduleUntilAStartSucceeds) {
+  // Seconds after the close at which a start is tried.
+  const std::vector<double> schedule = {1, 3, 7, 13, 21, 31, 61, 91};
+  struct Case {
+    std::size_t acceptAt;  // index in the schedule of the first try the hub accepts
+    const char* line;
+  };
+  for (const Case c : {Case{0, "signalr reconnected. connId: "}, Case{4, "signalr reconnected. connId: "},
+                       Case{7, "signalr reconnected (loop). connId: "}}) {
+    SCOPED_TRACE(c.acceptAt);
+    fake.setAuthCheck(nullptr);
+    login();
+    bool accept = false;
+    std::vector<double> tries;
+    fake.setAuthCheck([&](const QByteArray&, const FakeHub::Request& r) {
+      if (r.kind == "negotiate") tries.push_back(secondsOf(clock->now()));
+      return accept;
+    });
+    console.clear();
+    const double closedAt = secondsOf(clock->now());
+    fake.dropAll();
+    ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+    settle();
+    EXPECT_TRUE(saw("signalr closed: "));
+    for (std::size_t i = 0; i <= c.acceptAt; ++i) {
+      const double at = closedAt + schedule[i];
+      advanceTo(at - 0.5);
+      settle();
+      ASSERT_EQ(tries.size(), i) << "a try before " << schedule[i] << " s";
+      accept = i == c.acceptAt;
+      advanceTo(at);
+      if (accept) {
+        ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+      } else {
+        settle();
+      }
+      ASSERT_EQ(tries.size(), i + 1) << "no try at " << schedule[i] << " s";
+      EXPECT_DOUBLE_EQ(tries.back(), at);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return saw(c.line); }));
+    if (c.acceptAt > 0) {
+      EXPECT_TRUE(saw("reconnect try after 0s failed: "));
+    }
+    EXPECT_EQ(fake.openCount(), 1);
+    // The routine is over: no more tries while the connection stays up.
+    keepAliveFor(120);
+    EXPECT_EQ(tries.size(), c.acceptAt + 1);
+    EXPECT_EQ(hubConnection->state(), HubConnectionState::Connected);
+    (void)run(hubConnection->stop());
+    hubConnection->setBaseUrl("");
+    fake.dropAll();
+  }
+}
+
+TEST_F(SignalRTest, AClearedAddressEndsTheReconnectRoutine) {
+  // Seconds after the close at which the logout clears the address: before
+  // the first check, between tries, and in the endless stage.
+  for (double clearAt : {0.5, 8.0, 40.0}) {
+    SCOPED_TRACE(clearAt);
+    fake.setAuthCheck(nullptr);
+    login();
+    int tries = 0;
+    fake.setAuthCheck([&](const QByteArray&, const FakeHub::Request& r) {
+      tries += r.kind == "negotiate" ? 1 : 0;
+      return false;
+    });
+    const double closedAt = secondsOf(clock->now());
+    fake.dropAll();
+    ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+    settle();
+    advanceTo(closedAt + clearAt);
+    settle();
+    const int before = tries;
+    auto c = hubConnection.get();
+    EXPECT_EQ(run(endSession()), std::nullopt);
+    EXPECT_EQ(c->baseUrl(), "");
+    advanceTo(closedAt + clearAt + 300);
+    pumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(tries, before);
+    EXPECT_EQ(runner.size(), 0u);  // nothing left waiting
+    hubConnection.reset();
+  }
+}
+
+TEST_F(SignalRTest, AReplacedConnectionIsNeverStartedByTheOldRoutine) {
+  for (double replaceAt : {0.5, 40.0}) {
+    SCOPED_TRACE(replaceAt);
+    fake.setAuthCheck(nullptr);
+    login("old-key");
+    fake.setAuthCheck([&](const QByteArray&, const FakeHub::Request& r) { return r.query("key") != "old-key"; });
+    const double closedAt = secondsOf(clock->now());
+    fake.dropAll();
+    ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+    settle();
+    advanceTo(closedAt + replaceAt);
+    settle();
+    auto old = hubConnection.get();
+    const int oldTries = negotiates("old-key");
+    login("new-key");  // a new login
+    ASSERT_NE(hubConnection.get(), old);
+    const int newNegotiates = negotiates("new-key");
+    keepAliveFor(300);
+    EXPECT_EQ(negotiates("old-key"), oldTries);
+    EXPECT_EQ(negotiates("new-key"), newNegotiates);  // the old routine leaves the new one alone
+    EXPECT_EQ(old->state(), HubConnectionState::Disconnected);
+    EXPECT_EQ(hubConnection->state(), HubConnectionState::Connected);
+    (void)run(hubConnection->stop());
+    hubConnection->setBaseUrl("");
+    fake.dropAll();
+  }
+}
+
+TEST_F(SignalRTest, AStartThatFailsAtLoginIsRetried) {
+  int refusals = 1;
+  fake.setAuthCheck([&](const QByteArray&, const FakeHub::Request& r) {
+    if (r.kind == "negotiate" && refusals > 0) {
+      --refusals;
+      return false;
+    }
+    return true;
+  });
+  SignalR::instance().CreateConnection("user-guid-1", nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return saw("signalr start failed: "); }));
+  settle();
+  EXPECT_EQ(hubConnection->state(), HubConnectionState::Disconnected);
+  advanceTo(secondsOf(clock->now()) + 1);
+  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+  EXPECT_EQ(fake.openCount("user-guid-1"), 1);
+  EXPECT_TRUE(saw("signalr reconnected. connId: "));
+}
+
+TEST_F(SignalRTest, TheServersTimeOutLeadsToAReconnection) {
+  login();
+  fake.setSilent(true);
+  const double start = secondsOf(clock->now());
+  advanceTo(start + 15);
+  ASSERT_TRUE(pumpUntil([&] { return fake.pingsReceived() == 1; }));
+  advanceTo(start + 30);
+  EXPECT_EQ(hubConnection->state(), HubConnectionState::Disconnected);
+  EXPECT_TRUE(saw("signalr closed: Server timeout"));
+  fake.setSilent(false);
+  settle();
+  advanceTo(start + 31);
+  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+  EXPECT_EQ(fake.openCount("user-guid-1"), 1);
 }

@@ -14,7 +14,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
+#include <QUrl>
 
 #include <qcoro/qcorotask.h>
 
@@ -87,6 +90,66 @@ inline std::optional<std::string> run(QCoro::Task<void> task,
   }
   return out->error;
 }
+
+// A minimal back-office API on 127.0.0.1 for the hub's own calls: records
+// every request and answers it with `answer` (default: an empty envelope).
+class MiniApi : public QObject {
+ public:
+  struct Hit {
+    QByteArray method;
+    QString path;  // with its query
+    QByteArray authorization;
+  };
+  std::function<QByteArray(const Hit&)> answer;
+  std::vector<Hit> hits;
+
+  MiniApi() {
+    QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        s->setParent(this);
+        auto buf = std::make_shared<QByteArray>();
+        QObject::connect(s, &QTcpSocket::readyRead, this, [this, s, buf] { onData(s, *buf); });
+      }
+    });
+  }
+  bool listen() { return server_.listen(QHostAddress::LocalHost, 0); }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+  int count(const QString& path) const {
+    int n = 0;
+    for (const auto& h : hits) n += h.path == path ? 1 : 0;
+    return n;
+  }
+
+ private:
+  void onData(QTcpSocket* s, QByteArray& buf) {
+    buf += s->readAll();
+    const int end = buf.indexOf("\r\n\r\n");
+    if (end < 0) return;
+    const QList<QByteArray> lines = buf.left(end).split('\n');
+    const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+    Hit h;
+    h.method = start.value(0);
+    h.path = QString::fromUtf8(start.value(1));
+    qint64 length = 0;
+    for (const auto& raw : lines.mid(1)) {
+      const QByteArray line = raw.trimmed();
+      const int colon = line.indexOf(':');
+      if (colon <= 0) continue;
+      const QByteArray name = line.left(colon).trimmed().toLower();
+      if (name == "content-length") length = line.mid(colon + 1).trimmed().toLongLong();
+      if (name == "authorization") h.authorization = line.mid(colon + 1).trimmed();
+    }
+    if (buf.size() < end + 4 + length) return;
+    buf.clear();
+    hits.push_back(h);
+    const QByteArray body =
+        answer ? answer(h) : QByteArray(R"({"result":null,"valid":[],"id":0,"recordCount":0,"status":200})");
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    s->disconnectFromHost();
+  }
+  QTcpServer server_;
+};
 
 class HubFixture : public ::testing::Test {
  protected:
