@@ -20,7 +20,8 @@ class Category {
   // The last top-level entry with that id (sub-category lists are not
   // searched); a new category with its defaults (parentID 0) when none has it.
   Categories getCategoryItem(int id, const std::vector<Categories>& categories) const;
-  // The entries whose parentID is the id, in list order (the same instances).
+  // The entries whose parentID is the id, in list order (the same instances,
+  // valid until the list changes).
   std::vector<Categories*> getCategories(int parentID, std::vector<Categories>& categories) const;
   // The first entry with that id: its parentID when some product belongs to
   // that parent category, else 0. An id that no entry has gives 0.

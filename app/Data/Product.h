@@ -40,8 +40,9 @@ class Product {
   // The extra's unit price for the tag; marks nothing, tests no flag.
   double getProductItemSelectedExtraProductPrice(const ExtraProduct& extra, int priceTagID) const;
 
-  // The products of a category, in list order (the same instances); the fast
-  // menu category gives every product marked isFastMenu.
+  // The products of a category, in list order (the same instances, valid
+  // until the list changes); the fast menu category gives every product
+  // marked isFastMenu.
   std::vector<Products*> getProduct(int categoryID, std::vector<Products>& products) const;
   // A copy of the last top-level product (parentID 0) with that id, or a new
   // record with its defaults.
