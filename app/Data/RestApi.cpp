@@ -63,12 +63,20 @@ QByteArray bodyBytes(const rec::Json& body) {
 
 enum class Verb { Get, Post, Put, Patch };
 
+struct LaterDeleter {
+  void operator()(QObject* o) const {
+    if (o) o->deleteLater();
+  }
+};
+
 // One request with its own client. `timeout` limits the whole exchange.
 QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray> body,
                                std::optional<std::string> credential,
                                std::optional<std::chrono::milliseconds> timeout) {
   const MyHttpOverrides& http = MyHttpOverrides::current();
-  std::unique_ptr<QNetworkAccessManager> client = http.createHttpClient();
+  // The coroutine resumes inside the reply's finished signal (also inside an
+  // abort()), so the reply and its client are deleted later, never there.
+  std::unique_ptr<QNetworkAccessManager, LaterDeleter> client(RestApi::createHttpClient().release());
   QNetworkRequest request{QUrl(url)};
   http.prepare(request);
   request.setRawHeader("Content-type", "application/json");
@@ -83,7 +91,7 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
     case Verb::Put: raw = client->put(request, payload); break;
     case Verb::Patch: raw = client->sendCustomRequest(request, "PATCH", payload); break;
   }
-  std::unique_ptr<QNetworkReply> reply(raw);
+  std::unique_ptr<QNetworkReply, LaterDeleter> reply(raw);
 
   auto timedOut = std::make_shared<bool>(false);
   TaskRunner* runner = nullptr;
@@ -185,6 +193,10 @@ QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, s
 }
 
 }  // namespace
+
+std::unique_ptr<QNetworkAccessManager> RestApi::createHttpClient() {
+  return MyHttpOverrides::current().createHttpClient();
+}
 
 bool RestApi::usesStoredCredential(std::string_view path) {
   return path.find("updatepushid") != std::string_view::npos || path.find("update_location") != std::string_view::npos ||

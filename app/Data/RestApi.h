@@ -36,11 +36,15 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include <QObject>
 #include <qcoro/qcorotask.h>
 
 #include "Models/ApiResult.h"
 #include "platform/json/Record.h"
+
+class QNetworkAccessManager;
 
 class RestApi {
  public:
@@ -69,6 +73,9 @@ class RestApi {
   // The whole-exchange limit of the loopback calls (200 s); tests shorten it.
   static std::chrono::milliseconds externalTimeout();
   static void setExternalTimeout(std::chrono::milliseconds timeout);
+
+  // The HTTP client of one call, from the process's factory (MyHttpOverrides).
+  static std::unique_ptr<QNetworkAccessManager> createHttpClient();
 
   // Whether `post` takes the stored credential for this path.
   static bool usesStoredCredential(std::string_view path);
