@@ -1,6 +1,8 @@
 // The message queue of the program's main thread on Qt: the window messages
 // are the Qt events of the thread, and the quit message is QEvent::Quit sent
-// or posted to the application (PostQuit, or QCoreApplication::quit()).
+// or posted to the application (PostQuit). No QEventLoop::exec() runs, so
+// QCoreApplication::quit() and exit() do not end the program: the app ends it
+// by destroying the window (window manager channel, "destroy").
 #pragma once
 
 #include <QObject>

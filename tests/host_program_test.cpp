@@ -194,7 +194,8 @@ TEST_F(ProgramTest, UnderXvfbOneWindowTitledKestrunPOSOpensAtItsPlace) {
     return tree.contains(QStringLiteral("\"KestrunPOS\"")) || program.state() == QProcess::NotRunning;
   }, 20000);
   ASSERT_TRUE(found);
-  const QStringList windows = tree.split(QLatin1Char('\n')).filter(QStringLiteral("\"KestrunPOS\":"));
+  // Top-level windows carry their class; Qt's hidden 1x1 leader window has none.
+  const QStringList windows = tree.split(QLatin1Char('\n')).filter(QStringLiteral("\"KestrunPOS\": (\""));
   EXPECT_EQ(windows.size(), 1) << tree.toStdString();
   // No window manager runs, so the outer size is the client size: at 96 DPI
   // the window is 1280x720 at 10,10.

@@ -96,6 +96,7 @@ struct PumpFixture : ::testing::Test {
 TEST_F(PumpFixture, FirstIterationServicesTheEnginesBeforeAnySleep) {
   engine.reports = {16 * kMs};
   pump.AddEngine(&engine);
+  queue.script = {Arrival{}, Arrival{16 * kMs, {}}};
   pump.Run();
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log[0], "wait 0");

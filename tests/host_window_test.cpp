@@ -195,6 +195,7 @@ TEST_F(WindowFixture, OpensVisibleWithItsTitleAtTheScaledPlaceAndTheViewFillsIt)
 TEST_F(WindowFixture, ActivationGivesTheViewTheKeyboardFocus) {
   ASSERT_TRUE(Open());
   auto* other = new QLineEdit(Frame());
+  other->show();
   other->setFocus();
   ASSERT_EQ(Frame()->focusWidget(), other);
   QEvent activate(QEvent::WindowActivate);
@@ -523,6 +524,87 @@ TEST(EngineLibraryLoader, LoadsOnlyTheAppBesideTheProgram) {
       EXPECT_TRUE(error.contains(c.error)) << error.toStdString();
     }
   }
+}
+
+// An engine for the real pump: each service runs `step` with its count and
+// returns what it gives.
+struct StepEngine : PumpEngine {
+  std::function<std::int64_t(int)> step;
+  int count = 0;
+  std::int64_t ProcessPendingTasks() override { return step(++count); }
+};
+
+struct QtPumpFixture : ::testing::Test {
+  QtMessageQueue queue;
+  SteadyPumpClock clock;
+  MessagePump pump{queue, clock};
+  QTimer watchdog;
+  bool timedOut = false;
+
+  void SetUp() override {
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      timedOut = true;
+      QtMessageQueue::PostQuit();
+    });
+    watchdog.start(5000);
+  }
+  void TearDown() override {
+    while (queue.TakeAndDispatch() == MessageQueue::Take::Dispatched) {
+    }
+  }
+};
+
+TEST_F(QtPumpFixture, SleepsUntilTheEnginesNextTaskAndNoLonger) {
+  StepEngine engine;
+  QElapsedTimer t;
+  qint64 secondServiceAt = -1;
+  engine.step = [&](int n) -> std::int64_t {
+    if (n == 1) {
+      t.start();
+      return 40'000'000;  // 40 ms
+    }
+    if (secondServiceAt < 0) secondServiceAt = t.elapsed();
+    QtMessageQueue::PostQuit();
+    return PumpEngine::kNoTask;
+  };
+  pump.AddEngine(&engine);
+  pump.Run();
+  EXPECT_FALSE(timedOut);
+  EXPECT_GE(secondServiceAt, 39);
+  EXPECT_LT(secondServiceAt, 1000);
+}
+
+TEST_F(QtPumpFixture, InputWakesAnIdleLoopAndTheEnginesRunAfterIt) {
+  StepEngine engine;
+  bool delivered = false;
+  engine.step = [&](int n) -> std::int64_t {
+    if (n == 1) {
+      // Nothing to do: the loop sleeps until something arrives.
+      QTimer::singleShot(30, [&] { delivered = true; });
+      return PumpEngine::kNoTask;
+    }
+    if (delivered) QtMessageQueue::PostQuit();
+    return PumpEngine::kNoTask;
+  };
+  pump.AddEngine(&engine);
+  pump.Run();
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(delivered);
+}
+
+TEST_F(QtPumpFixture, ObjectsGivenToDeleteLaterAreDeletedWhileThePumpRuns) {
+  QPointer<QObject> doomed = new QObject;
+  StepEngine engine;
+  engine.step = [&](int n) -> std::int64_t {
+    if (n == 1) doomed->deleteLater();
+    if (!doomed) QtMessageQueue::PostQuit();
+    return 1'000'000;
+  };
+  pump.AddEngine(&engine);
+  pump.Run();
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(doomed);
 }
 
 TEST(EngineProjectPaths, EverythingLiesInTheDataFolderBesideTheProgram) {

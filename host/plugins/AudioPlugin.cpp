@@ -52,6 +52,10 @@ class AudioPlugin : public Plugin {
 }  // namespace
 
 void AudioPluginRegister(PluginRegistrar registrar, const PluginEnvironment& environment) {
+  // Qt's GStreamer media backend crashes when the GStreamer base plug-ins are
+  // not installed; the FFmpeg backend ships with Qt. Chosen before the first
+  // player exists, unless the machine's set-up chose otherwise.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   auto plugin = std::make_unique<AudioPlugin>(environment);
   registrar.SetMethodHandler(QStringLiteral("audio"), plugin.get());
   registrar.AddPlugin(std::move(plugin));

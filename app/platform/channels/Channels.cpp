@@ -18,7 +18,10 @@ void Channels::invoke(const std::string& channel, const std::string& method, con
 }
 
 namespace {
+// Awaited as a named object: GCC 12 destroys a temporary awaiter twice.
 struct CallAwaiter {
+  CallAwaiter(std::string c, std::string m, rec::Json a)
+      : channel(std::move(c)), method(std::move(m)), arguments(std::move(a)) {}
   std::string channel;
   std::string method;
   rec::Json arguments;
@@ -36,7 +39,9 @@ struct CallAwaiter {
 }  // namespace
 
 QCoro::Task<ChannelResult> Channels::call(std::string channel, std::string method, rec::Json arguments) {
-  co_return co_await CallAwaiter{std::move(channel), std::move(method), std::move(arguments), std::nullopt};
+  CallAwaiter awaiter(std::move(channel), std::move(method), std::move(arguments));
+  ChannelResult result = co_await awaiter;
+  co_return result;
 }
 
 Channels::SubscriptionId Channels::subscribe(const std::string& channel, ChannelRegistry::EventFn fn) {
