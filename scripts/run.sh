@@ -22,8 +22,10 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   echo "log in with company code 1, user admin, password 1234"
 fi
 
+# Not exec: the fake back office is stopped when the program ends.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "no display: running KestrunPOS under Xvfb"
-  exec xvfb-run -a -s "-screen 0 1600x900x24" "$BIN/KestrunPOS"
+  xvfb-run -a -s "-screen 0 1600x900x24" "$BIN/KestrunPOS"
+else
+  "$BIN/KestrunPOS"
 fi
-exec "$BIN/KestrunPOS"
