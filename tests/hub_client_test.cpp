@@ -841,3 +841,27 @@ TEST_F(SignalRTest, TheServersTimeOutLeadsToAReconnection) {
   ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
   EXPECT_EQ(fake.openCount("user-guid-1"), 1);
 }
+
+TEST_F(SignalRTest, PrintsThroughTheSessionsPrintService) {
+  // The login puts a new print service in the session; the hub uses the one
+  // the session holds when the jobs arrive.
+  struct Recording : PrinterService {
+    std::vector<int>* ids;
+    explicit Recording(std::vector<int>* out) : ids(out) {}
+    QCoro::Task<void> Printer(std::vector<PrinterTask> tasks) override {
+      for (const auto& t : tasks) ids->push_back(t.id);
+      co_return;
+    }
+  };
+  std::vector<int> ids;
+  const auto saved = printerService;
+  printerService = std::make_shared<Recording>(&ids);
+  userrole.user.isPrintServer = true;
+  login();
+  ASSERT_TRUE(pumpUntil([&] { return ids.size() == 2; }));
+  EXPECT_EQ(ids, (std::vector<int>{501, 502}));
+  EXPECT_TRUE(printed.empty());  // the base service's job printer was not used
+  fake.pushText("ReceiveMessage", R"({"ProcessType":1,"ProcessValue":"Bill"})");
+  ASSERT_TRUE(pumpUntil([&] { return ids.size() == 4; }));
+  printerService = saved;
+}

@@ -44,6 +44,10 @@ std::shared_ptr<HubConnection> stillServed(const std::weak_ptr<HubConnection>& w
 
 std::string idText(const HubConnection& c) { return c.connectionId().value_or(QString()).toStdString(); }
 
+QCoro::Task<void> printWith(std::shared_ptr<PrinterService> service, std::vector<PrinterTask> jobs) {
+  co_await service->Printer(std::move(jobs));
+}
+
 }  // namespace
 
 SignalR::SignalR() = default;
@@ -63,10 +67,9 @@ void SignalR::console(const std::string& line) {
   }
 }
 
-PrinterService& SignalR::printerService() {
-  if (printerService_) return printerService_();
-  static PrinterService fallback;
-  return fallback;
+std::shared_ptr<PrinterService> SignalR::currentPrinterService() {
+  std::shared_ptr<PrinterService> s = printerService_ ? printerService_() : ::printerService;
+  return s ? s : std::make_shared<PrinterService>();
 }
 
 QString SignalR::hubUrl(const std::string& key) {
@@ -227,7 +230,7 @@ QCoro::Task<void> SignalR::printjobs() {
     console(std::string("_postHandshake error: ") + e.what());
     co_return;
   }
-  printerService().Printer(std::move(jobs));  // not awaited
+  printWith(currentPrinterService(), std::move(jobs));  // not awaited
 }
 
 void SignalR::onReceive(const hub::HubArgs& args, std::shared_ptr<ConnectionState> st) {
@@ -248,7 +251,8 @@ QCoro::Task<void> SignalR::handleReceive(hub::HubArgs args, std::shared_ptr<Conn
     } else if (data.ProcessType == ProcessTypes::PrintJob) {
       co_await RestApi().post(std::nullopt, "/api/printer/jobs");
       console("yazdırma isteği geldi");
-      co_await printerService().Print(data);
+      std::shared_ptr<PrinterService> service = currentPrinterService();
+      co_await service->Print(data);
     }
   } catch (const std::exception& e) {
     console(e.what());

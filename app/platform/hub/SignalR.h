@@ -70,8 +70,11 @@ class SignalR {
   static void setConsole(std::function<void(const std::string&)> sink);
   static void console(const std::string& line);
 
-  // The print service that handles print messages (default: the session's).
-  void setPrinterServiceAccessor(std::function<PrinterService&()> accessor) { printerService_ = std::move(accessor); }
+  // The print service that handles print messages; by default the session's
+  // global `printerService`.
+  void setPrinterServiceAccessor(std::function<std::shared_ptr<PrinterService>()> accessor) {
+    printerService_ = std::move(accessor);
+  }
   // Shows a label-printing message of the back office to the user.
   void setLabelMessageSink(std::function<void(QObject*, const std::string&)> sink) { labelMessages_ = std::move(sink); }
 
@@ -85,8 +88,10 @@ class SignalR {
               const std::optional<std::string>& error);
   void enterReconnect(std::weak_ptr<hub::HubConnection> w, std::shared_ptr<ConnectionState> st);
   QCoro::Task<void> _reconnectLoop(std::weak_ptr<hub::HubConnection> w, std::shared_ptr<ConnectionState> st);
-  PrinterService& printerService();
+  // Callers keep the pointer for the whole call: a login may replace the
+  // global service while a print runs.
+  std::shared_ptr<PrinterService> currentPrinterService();
 
-  std::function<PrinterService&()> printerService_;
+  std::function<std::shared_ptr<PrinterService>()> printerService_;
   std::function<void(QObject*, const std::string&)> labelMessages_;
 };
