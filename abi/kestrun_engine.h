@@ -60,7 +60,6 @@ typedef struct KestrunProject {
 /* Top-level window events offered to the engine. */
 typedef enum KestrunWindowEventType {
   KESTRUN_WINDOW_CLOSE = 1,       /* a close request (user, system menu, Alt+F4) */
-  KESTRUN_WINDOW_DESTROY = 2,     /* the window is going away */
   KESTRUN_WINDOW_ACTIVATE = 3,
   KESTRUN_WINDOW_DEACTIVATE = 4,
   KESTRUN_WINDOW_RESIZE = 5,      /* a = width, b = height (logical pixels) */
