@@ -41,6 +41,7 @@ TEST(Globals, ValuesBeforeAnyWrite) {
   EXPECT_EQ(&getPrintedTask(), &printedTask);
   EXPECT_EQ(&getPrinterManager(), &printerManager);
   EXPECT_NE(printerService, nullptr);
+  EXPECT_EQ(signalR, nullptr);  // start-up sets it
 
   EXPECT_TRUE(products.empty());
   EXPECT_TRUE(category.empty());

@@ -28,6 +28,7 @@ std::vector<Announcement> announcements;
 std::vector<DualScreenSlider> dualScreenSlider;
 HubConnectionSlot hubConnection;
 std::shared_ptr<PrinterService> printerService = std::make_shared<PrinterService>();
+SignalR* signalR = nullptr;
 
 AuthenticatedUser& getUserrole() { return userrole; }
 escpos::PrinterManager& getPrinterManager() { return printerManager; }

@@ -84,6 +84,10 @@ extern HubConnectionSlot hubConnection;
 // replaces it with another new one. Held by pointer so that a print still
 // running keeps the instance it started on.
 extern std::shared_ptr<PrinterService> printerService;
+// The hub client (platform/hub/SignalR.h): no value until start-up sets it
+// to SignalR::instance(), before any reader runs.
+class SignalR;
+extern SignalR* signalR;
 
 AuthenticatedUser& getUserrole();
 escpos::PrinterManager& getPrinterManager();
