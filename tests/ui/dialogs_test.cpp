@@ -179,6 +179,38 @@ class DialogsTest : public QObject {
     QCOMPARE(nav_->top(), home_);
   }
 
+  // Without a sound player the failure is told; the pop-up shows the sender and
+  // body as plain text under the code's own heading tags.
+  void hubMessagePopUp_data() {
+    QTest::addColumn<bool>("popUp");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("no pop-up asked") << false << "Merhaba" << 1;
+    QTest::newRow("empty body") << true << "" << 1;
+    QTest::newRow("pop-up") << true << "<i>Masa 4</i> & hesap" << 2;
+  }
+  void hubMessagePopUp() {
+    QFETCH(bool, popUp);
+    QFETCH(QString, body);
+    QFETCH(int, dialogs);
+    Message m;
+    m.isOpenPopUp = popUp;
+    m.body = body.toStdString();
+    m.sendUserName = "<b>Ali";
+    bool done = false;
+    awaitDone(Dialogs::message(2, m, home_), &done);
+    QTRY_VERIFY(done);
+    QTRY_COMPARE(static_cast<int>(nav_->pages().size()) - 1, dialogs);
+    const auto texts = [&] {
+      QStringList out;
+      for (Page* p : nav_->pages())
+        if (auto* l = p->findChild<QLabel*>(QStringLiteral("dialogText"))) out << plainOf(l->text());
+      return out;
+    }();
+    QVERIFY2(texts.first().startsWith(QStringLiteral("sesli bildirimler çalışmıyor.")), qPrintable(texts.first()));
+    if (dialogs == 2) QCOMPARE(texts.last(), QStringLiteral("<b>Ali:\n") + body);
+  }
+
   void tableDialogRejectsNonListAndShowsRows() {
     PopupDataTable bad;
     bad.title = "T";
