@@ -2,6 +2,8 @@
 // print-mode choice.
 #include <gtest/gtest.h>
 
+#include "RecordTestUtil.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -10,44 +12,10 @@
 
 namespace {
 
-using OJ = nlohmann::ordered_json;
+using namespace recordtest;
 
-std::string fixtureText(const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/floor/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error("missing fixture " + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string s = ss.str();
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  return s;
-}
+std::string fixtureText(const std::string& name) { return recordtest::fixtureText("floor", name); }
 OJ fixture(const std::string& name) { return OJ::parse(fixtureText(name)); }
-
-template <class T>
-T readJ(const OJ& j) {
-  return rec::read<T>(j.dump());
-}
-
-// The path of the reading error, or "" when the reading succeeded.
-template <class T>
-std::string failure(const std::string& text) {
-  try {
-    (void)rec::read<T>(text);
-  } catch (const rec::ReadError& e) {
-    return e.path();
-  }
-  return "";
-}
-
-// A value of another JSON type than v.
-OJ wrongTypeFor(const OJ& v) {
-  if (v.is_number_integer()) return "12";
-  if (v.is_number_float()) return "1.5";
-  if (v.is_string()) return 12;
-  if (v.is_boolean()) return 1;
-  if (v.is_array()) return OJ::object();
-  return OJ::array();
-}
 
 // Every field of a record by field name, the read-only ones included.
 OJ describe(const Printer& p) {
