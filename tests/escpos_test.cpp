@@ -604,10 +604,7 @@ TEST_F(PrinterConnectionTest, UsbByPrinterName) {
   EXPECT_FALSE(manager.usb().isOpen()) << "a failed job drops the connection";
 }
 
-// Disabled while the channel client frees its call state inside its own
-// result callback (a crash in Channels::call when no engine answers); enable
-// once that is mended.
-TEST_F(PrinterConnectionTest, DISABLED_UsbWithoutTheHostPluginFails) {
+TEST_F(PrinterConnectionTest, UsbWithoutTheHostPluginFails) {
   // No engine runs in this test: the thermal-printer channel does not answer.
   QtTaskDriver driver(*runner_);
   escpos::UsbPrinterConnection usb;
