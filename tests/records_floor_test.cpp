@@ -186,46 +186,9 @@ OJ describe(const Announcement& a) {
             {"createDate", when(a.createDate)}};
 }
 
-enum class Rule { Required, Optional, Nullable, Checked };
-struct KeyRule {
-  std::string key;
-  Rule rule;
-  std::string field;  // the field the key fills
-  OJ missing;         // the field's value when the key is missing or null (Optional)
-};
-
-// Checks every key of `full` against its rule: a required key missing, null or
-// of another type fails the reading and names the key; an optional key
-// missing or null changes only its field, to `missing`; a nullable key missing
-// or null leaves its field without value; a checked key is dropped but must
-// have its type; any key of another type fails.
 template <class T>
 void checkKeyRules(const std::string& record, const OJ& full, const std::vector<KeyRule>& rules) {
-  const OJ whole = describe(readJ<T>(full));
-  for (const KeyRule& rule : rules) {
-    SCOPED_TRACE(record + "." + rule.key);
-    ASSERT_TRUE(full.contains(rule.key)) << "fixture lacks the key";
-    const std::string path = record + "." + rule.key;
-
-    OJ wrong = full;
-    wrong[rule.key] = wrongTypeFor(full[rule.key]);
-    EXPECT_EQ(failure<T>(wrong.dump()), path) << "wrong type";
-
-    OJ without = full;
-    without.erase(rule.key);
-    OJ nulled = full;
-    nulled[rule.key] = nullptr;
-    for (const OJ* variant : {&without, &nulled}) {
-      if (rule.rule == Rule::Required) {
-        EXPECT_EQ(failure<T>(variant->dump()), path);
-        continue;
-      }
-      OJ expected = whole;
-      if (rule.rule == Rule::Optional) expected[rule.field] = rule.missing;
-      if (rule.rule == Rule::Nullable) expected[rule.field] = nullptr;
-      EXPECT_EQ(describe(readJ<T>(*variant)), expected);
-    }
-  }
+  recordtest::checkKeyRules<T>(record, full, rules, [](const T& t) { return describe(t); });
 }
 
 std::vector<KeyRule> allOptional(const OJ& defaults) {
