@@ -125,43 +125,51 @@ ExtraProduct ExtraProduct::fromJson(rec::Element e) {
   return x;
 }
 
+namespace {
+// The keys an extra and a label write alike, in their order.
+template <class P>
+void writeCommonKeys(rec::Json& j, const P& p) {
+  j["quantity"] = p.quantity;
+  j["releaseOrderMinute"] = p.releaseOrderMinute;
+  j["parentProductID"] = p.parentProductID;
+  j["id"] = p.id;
+  j["note"] = p.note;
+  j["categoryID"] = p.categoryID;
+  j["categoryName"] = p.categoryName;
+  j["status"] = p.status;
+  j["kdvRateID"] = p.kdvRateID;
+  j["langID"] = p.langID;
+  j["parentID"] = p.parentID;
+  j["companyID"] = p.companyID;
+  j["name"] = p.name;
+  j["content"] = p.content;
+  j["menuID"] = p.menuID;
+  j["labelID"] = p.labelID;
+  j["extraProductID"] = p.extraProductID;
+  j["labelProductID"] = p.labelProductID;
+  j["setMenuProductID"] = p.setMenuProductID;
+  j["pictureFile"] = p.pictureFile;
+  j["productTypeID"] = parseintProductTypes(p.productTypeID);
+  j["productTypeName"] = p.productTypeName;
+  j["isFastMenu"] = p.isFastMenu;
+  j["isMandortiyExtraProduct"] = p.isMandortiyExtraProduct;
+  j["isReleaseOrder"] = p.isReleaseOrder;
+  j["addExtraProductID"] = p.addExtraProductID;
+  j["addLabelProductID"] = p.addLabelProductID;
+  j["preparationTime"] = p.preparationTime;
+  j["isCookType"] = p.isCookType;
+  j["cookTypeID"] = p.cookTypeID;
+  j["isDefault"] = p.isDefault;
+  j["selected"] = p.selected;
+  j["amount"] = p.amount;
+  j["nameLangValue"] = p.nameLangValue;
+  j["contentLangValue"] = p.contentLangValue;
+}
+}  // namespace
+
 rec::Json ExtraProduct::toJson() const {
   rec::Json j;
-  j["quantity"] = quantity;
-  j["releaseOrderMinute"] = releaseOrderMinute;
-  j["parentProductID"] = parentProductID;
-  j["id"] = id;
-  j["note"] = note;
-  j["categoryID"] = categoryID;
-  j["categoryName"] = categoryName;
-  j["status"] = status;
-  j["kdvRateID"] = kdvRateID;
-  j["langID"] = langID;
-  j["parentID"] = parentID;
-  j["companyID"] = companyID;
-  j["name"] = name;
-  j["content"] = content;
-  j["menuID"] = menuID;
-  j["labelID"] = labelID;
-  j["extraProductID"] = extraProductID;
-  j["labelProductID"] = labelProductID;
-  j["setMenuProductID"] = setMenuProductID;
-  j["pictureFile"] = pictureFile;
-  j["productTypeID"] = parseintProductTypes(productTypeID);
-  j["productTypeName"] = productTypeName;
-  j["isFastMenu"] = isFastMenu;
-  j["isMandortiyExtraProduct"] = isMandortiyExtraProduct;
-  j["isReleaseOrder"] = isReleaseOrder;
-  j["addExtraProductID"] = addExtraProductID;
-  j["addLabelProductID"] = addLabelProductID;
-  j["preparationTime"] = preparationTime;
-  j["isCookType"] = isCookType;
-  j["cookTypeID"] = cookTypeID;
-  j["isDefault"] = isDefault;
-  j["selected"] = selected;
-  j["amount"] = amount;
-  j["nameLangValue"] = nameLangValue;
-  j["contentLangValue"] = contentLangValue;
+  writeCommonKeys(j, *this);
   j["productPriceMap"] = productPriceMap;
   j["productSalesHours"] = productSalesHours;
   j["branchID"] = branchID;
@@ -220,41 +228,7 @@ LabelProduct LabelProduct::fromJson(rec::Element e) {
 
 rec::Json LabelProduct::toJson() const {
   rec::Json j;
-  j["quantity"] = quantity;
-  j["releaseOrderMinute"] = releaseOrderMinute;
-  j["parentProductID"] = parentProductID;
-  j["id"] = id;
-  j["note"] = note;
-  j["categoryID"] = categoryID;
-  j["categoryName"] = categoryName;
-  j["status"] = status;
-  j["kdvRateID"] = kdvRateID;
-  j["langID"] = langID;
-  j["parentID"] = parentID;
-  j["companyID"] = companyID;
-  j["name"] = name;
-  j["content"] = content;
-  j["menuID"] = menuID;
-  j["labelID"] = labelID;
-  j["extraProductID"] = extraProductID;
-  j["labelProductID"] = labelProductID;
-  j["setMenuProductID"] = setMenuProductID;
-  j["pictureFile"] = pictureFile;
-  j["productTypeID"] = parseintProductTypes(productTypeID);
-  j["productTypeName"] = productTypeName;
-  j["isFastMenu"] = isFastMenu;
-  j["isMandortiyExtraProduct"] = isMandortiyExtraProduct;
-  j["isReleaseOrder"] = isReleaseOrder;
-  j["addExtraProductID"] = addExtraProductID;
-  j["addLabelProductID"] = addLabelProductID;
-  j["preparationTime"] = preparationTime;
-  j["isCookType"] = isCookType;
-  j["cookTypeID"] = cookTypeID;
-  j["isDefault"] = isDefault;
-  j["selected"] = selected;
-  j["amount"] = amount;
-  j["nameLangValue"] = nameLangValue;
-  j["contentLangValue"] = contentLangValue;
+  writeCommonKeys(j, *this);
   j["branchID"] = branchID;
   return j;
 }
