@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "FakeBackOffice.h"
+#include "demo_routes.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   }
   try {
     FakeBackOffice office(cli.value(seedOpt));
+    addDemoRoutes(office);
     if (!office.start(quint16(port), quint16(hubPort))) {
       std::fprintf(stderr, "fake-backoffice: cannot listen on 127.0.0.1:%u and :%u\n", port, hubPort);
       return 1;
