@@ -3,7 +3,11 @@
 #include "demo_routes.h"
 
 #include "routes_config.h"
+#include "routes_orders.h"
+#include "routes_home.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addConfigRoutes(office);
+  addOrderRoutes(office);
+  addHomeRoutes(office);
 }
