@@ -1,0 +1,55 @@
+// The parts of the app's start-up that need no screen: the locale rule of the
+// root, the rows the root puts into the user form's lists, the repair of an
+// unreadable settings store and the report of a UI error to the back office.
+// The screen layer (main.cpp, MyApp.cpp) runs them in their order.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace startup {
+
+// A locale as language and country code ("tr", "TR").
+struct LocaleId {
+  std::string languageCode;
+  std::string countryCode;
+
+  // "tr_TR", "en-US", "de" ...
+  static LocaleId parse(const std::string& name);
+  std::string name() const;  // "tr_TR"
+  bool operator==(const LocaleId&) const = default;
+};
+
+// The root's locales, in order: tr_TR, en_US, de_DE, ru_RU.
+const std::vector<LocaleId>& supportedLocales();
+
+// The locale the root takes for the one asked for:
+//  - nothing asked or no list: the list's first entry (tr_TR without a list);
+//  - else the first supported locale with the same language code or the same
+//    country code (outdated codes replaced by their current ones first);
+//  - none: the list's first entry.
+LocaleId resolveLocale(const std::optional<LocaleId>& asked, const std::optional<std::vector<LocaleId>>& supported);
+
+// What every build of the root does to the user form's lists: `languages`
+// becomes exactly {1, "Türkçe"}, {2, "English"}; `roles` and `printers` get
+// their "Seçiniz" row appended.
+void fillRootLists();
+
+// Opens the settings store. When it cannot be opened, whatever the reason,
+// its file is deleted, a new store is opened and "reset_marker" set to true.
+// False (with a console line) when the repair itself fails; the app goes on.
+bool resetSettingsIfCorrupted();
+
+// Reports a UI error: console lines, then a SystemErrorLogs post to
+// "/api/errorlog/add" ("parameter" the error, "description" the stack) that
+// is not waited for and whose answer is not looked at.
+void reportError(const std::string& error, const std::string& stackTrace);
+
+// Where the console lines of start-up go (standard error by default); tests
+// read them. An empty function restores the default.
+void setConsole(std::function<void(const std::string&)> sink);
+void console(const std::string& line);
+
+}  // namespace startup
