@@ -1,0 +1,406 @@
+#include "routes_orders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using Json = rec::Json;
+
+// Puts every key of `defaults` that `j` lacks into `j`, keeping the order of
+// the defaults first.
+Json withDefaults(const Json& defaults, const Json& j) {
+  Json out = Json::object();
+  for (auto it = defaults.begin(); it != defaults.end(); ++it)
+    out[it.key()] = j.contains(it.key()) ? j[it.key()] : it.value();
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (!out.contains(it.key())) out[it.key()] = it.value();
+  return out;
+}
+
+std::int64_t idOf(const Json& j, const char* key) {
+  if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return 0;
+  return j[key].get<std::int64_t>();
+}
+
+Json list(const Json& j, const char* key) {
+  if (j.is_object() && j.contains(key) && j[key].is_array()) return j[key];
+  return Json::array();
+}
+
+std::string text(const Json& j, const char* key) {
+  if (j.is_object() && j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
+  return {};
+}
+
+double number(const Json& j, const char* key, double fallback = 0) {
+  if (j.is_object() && j.contains(key) && j[key].is_number()) return j[key].get<double>();
+  return fallback;
+}
+
+bool flag(const Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_boolean() && j[key].get<bool>();
+}
+
+double linesTotal(const Json& lines, int depth) {
+  double sum = 0;
+  if (depth > 3) return 0;
+  for (const auto& l : lines) sum += number(l, "amount") + linesTotal(list(l, "ordersItems"), depth + 1);
+  return sum;
+}
+
+// The names of the selected entries of a product's list, joined by ", ".
+std::string selectedNames(const Json& product, const char* key) {
+  std::string out;
+  for (const auto& e : list(product, key)) {
+    if (!flag(e, "selected")) continue;
+    if (!out.empty()) out += ", ";
+    out += text(e, "name");
+  }
+  return out;
+}
+
+std::string nowText() {
+  return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+}
+
+std::string sessionUserName(FakeBackOffice& office, const FakeSession* s) {
+  if (!s) return {};
+  const SeedUser* u = office.seed().userById(s->userId);
+  if (!u) return {};
+  return text(u->user, "name") + " " + text(u->user, "surname");
+}
+
+FakeReply okWithId(std::int64_t id) {
+  FakeReply r;
+  Json env{{"result", nullptr}, {"valid", Json::array()}, {"id", id}, {"recordCount", 0}, {"status", 200}};
+  r.body = QByteArray::fromStdString(env.dump());
+  return r;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ shapes
+
+Json OrderRoutes::completeItem(Json item, std::int64_t ordersId, std::int64_t checkId, std::int64_t parentId) {
+  static const Json defaults = {
+      {"categoryID", 0},          {"orderItemStatusID", 0},     {"orderItemStatusName", nullptr},
+      {"printerDeviceName", nullptr}, {"printerIPAddress", nullptr}, {"staticOrderNote", nullptr},
+      {"langID", 1},              {"id", 0},                    {"ordersID", 0},
+      {"checkID", 0},             {"name", ""},                 {"serviceTypeName", ""},
+      {"companyID", 1},           {"productID", 0},             {"productPriceID", 0},
+      {"parentID", 0},            {"quantity", 1.0},            {"status", 1},
+      {"note", ""},               {"labelProduct", ""},         {"fullCategoryName", ""},
+      {"isPrintCategory", false}, {"extraProduct", ""},         {"setMenuProduct", ""},
+      {"cookTypeID", 0},          {"cookTypeName", nullptr},    {"productTypeID", 1},
+      {"tableGUID", nullptr},     {"createDate", nullptr},      {"amount", 0.0},
+      {"serviceTypeID", 0},       {"costAmount", 0.0},          {"taxAmount", 0.0},
+      {"productPriceTagID", 1},   {"isReleaseOrder", false},    {"releaseOrderMinute", 0},
+      {"orderItemKey", ""},       {"ordersItems", Json::array()}, {"taxRate", 0.0}};
+  Json out = withDefaults(defaults, item);
+  if (idOf(out, "id") == 0) out["id"] = nextItemId++;
+  if (idOf(out, "ordersID") == 0) out["ordersID"] = ordersId;
+  if (idOf(out, "checkID") == 0) out["checkID"] = checkId;
+  if (idOf(out, "parentID") == 0 && parentId != 0) out["parentID"] = parentId;
+  if (text(out, "orderItemKey").empty()) out["orderItemKey"] = "k" + std::to_string(idOf(out, "id"));
+  Json subs = Json::array();
+  for (const auto& s : list(out, "ordersItems")) subs.push_back(completeItem(s, ordersId, checkId, idOf(out, "id")));
+  out["ordersItems"] = subs;
+  return out;
+}
+
+Json OrderRoutes::completeOrder(Json order, std::int64_t checkId) {
+  static const Json defaults = {{"orderNo", 1},         {"id", 0},           {"checkID", 0},
+                                {"userID", 0},          {"companyID", 1},    {"guid", nullptr},
+                                {"createDate", nullptr}, {"userName", ""},   {"ordersItem", Json::array()}};
+  Json out = withDefaults(defaults, order);
+  if (idOf(out, "id") == 0) out["id"] = nextOrdersId++;
+  if (idOf(out, "checkID") == 0) out["checkID"] = checkId;
+  Json items = Json::array();
+  for (const auto& i : list(out, "ordersItem")) items.push_back(completeItem(i, idOf(out, "id"), checkId, 0));
+  out["ordersItem"] = items;
+  return out;
+}
+
+Json OrderRoutes::completeCheck(Json check, std::int64_t checksId) {
+  static const Json defaults = {{"checkNo", 1},         {"printBillUserID", 0}, {"printBillUserName", nullptr},
+                                {"userName", ""},       {"id", 0},              {"checksID", 0},
+                                {"companyID", 1},       {"userID", 0},          {"createDate", nullptr},
+                                {"closeDate", nullptr}, {"orders", Json::array()}};
+  Json out = withDefaults(defaults, check);
+  if (idOf(out, "id") == 0) out["id"] = nextCheckId++;
+  if (idOf(out, "checksID") == 0) out["checksID"] = checksId;
+  Json orders = Json::array();
+  int n = 0;
+  for (const auto& o : list(out, "orders")) {
+    Json c = o;
+    if (!c.contains("orderNo")) c["orderNo"] = ++n;
+    orders.push_back(completeOrder(c, idOf(out, "id")));
+  }
+  out["orders"] = orders;
+  return out;
+}
+
+Json OrderRoutes::completeSale(Json sale) {
+  static const Json defaults = {
+      {"invoiceNote", ""},          {"invoiceNo", ""},        {"amount", 0.0},
+      {"adultPax", 0},              {"childPax", 0},          {"id", 0},
+      {"periodsID", 1},             {"isVendorConfirm", nullptr}, {"createDate", nullptr},
+      {"closeDate", nullptr},       {"serviceFee", 0.0},      {"companyID", 1},
+      {"userID", 0},                {"customerID", 0},        {"vendorID", 0},
+      {"vendorTypeID", 1},          {"paymentRequestTypeID", 0}, {"vendorDeliveryStatusID", 0},
+      {"vendorNotes", ""},          {"paymentNote", ""},      {"vendorOrderSourcaData", nullptr},
+      {"vendorDeliveryUserID", 0},  {"vendorDeliveryTypeID", 0}, {"checkNo", 0},
+      {"checksTable", Json::array()}, {"check", Json::array()}};
+  Json out = withDefaults(defaults, sale);
+  if (idOf(out, "id") == 0) out["id"] = nextChecksId++;
+  if (idOf(out, "checkNo") == 0) out["checkNo"] = nextCheckNo++;
+  const std::int64_t checksId = idOf(out, "id");
+  Json checks = Json::array();
+  int n = 0;
+  for (const auto& c : list(out, "check")) {
+    Json k = c;
+    if (!k.contains("checkNo")) k["checkNo"] = ++n;
+    checks.push_back(completeCheck(k, checksId));
+  }
+  out["check"] = checks;
+  const int tableId = static_cast<int>(idOf(out, "tableID"));
+  if (list(out, "checksTable").empty() && tableId != 0) {
+    out["checksTable"] = Json::array({Json{{"id", checksId},
+                                           {"tableID", tableId},
+                                           {"guid", nullptr},
+                                           {"recentTableID", 0},
+                                           {"companyID", 1},
+                                           {"checksID", checksId},
+                                           {"tableStatusID", 2},
+                                           {"status", 1}}});
+  }
+  out["amount"] = saleTotal(out);
+  return out;
+}
+
+double OrderRoutes::saleTotal(const Json& sale) {
+  double sum = number(sale, "serviceFee");
+  for (const auto& c : list(sale, "check"))
+    for (const auto& o : list(c, "orders")) sum += linesTotal(list(o, "ordersItem"), 1);
+  return sum;
+}
+
+// ------------------------------------------------------------------ state
+
+rec::Json* OrderRoutes::table(int tableId) {
+  if (!office) return nullptr;
+  for (auto& area : office->seed().tables) {
+    if (idOf(area, "id") == tableId) return &area;
+    if (!area.contains("parentTable") || !area["parentTable"].is_array()) continue;
+    for (auto& t : area["parentTable"])
+      if (idOf(t, "id") == tableId) return &t;
+  }
+  return nullptr;
+}
+
+void OrderRoutes::setTableStatus(int tableId, int status) {
+  if (Json* t = table(tableId)) (*t)["tableStatusID"] = status;
+}
+
+std::int64_t OrderRoutes::addSale(Json sale, int tableId) {
+  if (tableId != 0) sale["tableID"] = tableId;
+  Json full = completeSale(std::move(sale));
+  const std::int64_t id = idOf(full, "id");
+  const int table = static_cast<int>(idOf(full, "tableID"));
+  // Take-away, package and quick sales share their service table: only a
+  // table-service sale owns its table.
+  if (table != 0 && idOf(full, "vendorTypeID") <= 1) {
+    saleOfTable[table] = id;
+    if (Json* t = this->table(table)) {
+      (*t)["tableStatusID"] = 2;
+      (*t)["netAmount"] = full["amount"];
+      if ((*t)["tableCreateDate"].is_null()) (*t)["tableCreateDate"] = nowText();
+      (*t)["lastOrderDate"] = nowText();
+      (*t)["adultPax"] = full["adultPax"];
+      (*t)["childPax"] = full["childPax"];
+    }
+  }
+  sales[id] = std::move(full);
+  return id;
+}
+
+rec::Json* OrderRoutes::saleById(std::int64_t checksId) {
+  auto it = sales.find(checksId);
+  return it == sales.end() ? nullptr : &it->second;
+}
+
+rec::Json* OrderRoutes::saleOfTableId(int tableId) {
+  auto it = saleOfTable.find(tableId);
+  return it == saleOfTable.end() ? nullptr : saleById(it->second);
+}
+
+void OrderRoutes::closeSale(std::int64_t checksId) {
+  for (auto it = saleOfTable.begin(); it != saleOfTable.end();) {
+    if (it->second == checksId) {
+      setTableStatus(it->first, 1);
+      if (Json* t = table(it->first)) (*t)["netAmount"] = 0.0;
+      it = saleOfTable.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  sales.erase(checksId);
+}
+
+// ------------------------------------------------------------------ routes
+
+namespace {
+
+// One line of the new-order body to a line of the sale.
+Json lineFromProduct(const Json& product, const std::string& orderNote) {
+  Json item = Json::object();
+  item["productID"] = idOf(product, "id");
+  item["name"] = text(product, "name");
+  item["fullCategoryName"] = text(product, "fullCategoryName");
+  item["isPrintCategory"] = flag(product, "isPrintCategory");
+  item["categoryID"] = idOf(product, "categoryID");
+  item["quantity"] = number(product, "quantity", 1);
+  item["amount"] = number(product, "amount");
+  item["productTypeID"] = idOf(product, "productTypeID");
+  item["isReleaseOrder"] = flag(product, "isReleaseOrder");
+  item["releaseOrderMinute"] = idOf(product, "releaseOrderMinute");
+  item["note"] = orderNote.empty() ? text(product, "note") : orderNote;
+  for (const auto& m : list(product, "productPriceMap")) {
+    if (!flag(m, "selected")) continue;
+    item["serviceTypeName"] = text(m, "serviceTypeName");
+    item["serviceTypeID"] = idOf(m, "serviceTypeID");
+    break;
+  }
+  item["extraProduct"] = selectedNames(product, "extraProduct");
+  item["labelProduct"] = selectedNames(product, "labelProduct");
+  Json subs = Json::array();
+  for (const auto& s : list(product, "subProduct")) {
+    if (!flag(s, "selected") && idOf(product, "productTypeID") != 2) continue;
+    subs.push_back(lineFromProduct(s, {}));
+  }
+  if (idOf(product, "productTypeID") == 2) item["setMenuProduct"] = selectedNames(product, "subProduct");
+  item["ordersItems"] = subs;
+  return item;
+}
+
+}  // namespace
+
+OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
+  auto* state = new OrderRoutes;
+  state->office = &office;
+  QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
+
+  // The demo sales.
+  QFile seed(QDir(office.seed().folder).filePath(QStringLiteral("orders.json")));
+  if (seed.open(QIODevice::ReadOnly)) {
+    const Json j = Json::parse(seed.readAll().toStdString(), nullptr, false);
+    for (const auto& s : list(j, "sales")) state->addSale(s);
+  }
+
+  office.route("POST", "/api/order/get", [state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    const std::int64_t checksId = idOf(body, "checksID");
+    const int tableId = static_cast<int>(idOf(body, "tableID"));
+    Json* sale = checksId > 0 ? state->saleById(checksId) : state->saleOfTableId(tableId);
+    if (!sale) return FakeBackOffice::ok(nullptr);
+    return FakeBackOffice::ok(*sale);
+  });
+
+  office.route("POST", "/api/table/UpdateTableActiveUser", [state](const FakeRequest& r, const FakeSession* s) {
+    const int tableId = static_cast<int>(idOf(r.json(), "tableID"));
+    if (Json* t = state->table(tableId)) {
+      state->activeUsers[tableId] = s ? s->userId : 0;
+      (*t)["activeUserID"] = s ? s->userId : 0;
+      (*t)["activeUserName"] = sessionUserName(*state->office, s);
+    }
+    return FakeBackOffice::ok(nullptr);
+  });
+
+  office.route("POST", "/api/table/RemoveTableActiveUser", [state](const FakeRequest& r, const FakeSession*) {
+    const int tableId = static_cast<int>(idOf(r.json(), "tableID"));
+    state->activeUsers.erase(tableId);
+    if (Json* t = state->table(tableId)) {
+      (*t)["activeUserID"] = 0;
+      (*t)["activeUserName"] = nullptr;
+    }
+    return FakeBackOffice::ok(nullptr);
+  });
+
+  office.route("POST", "/api/order/UpdateOrderPaxQuantity", [state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    Json* sale = state->saleById(idOf(body, "checksID"));
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    (*sale)["adultPax"] = idOf(body, "adultQuantity");
+    (*sale)["childPax"] = idOf(body, "childQuantity");
+    return FakeBackOffice::ok(nullptr);
+  });
+
+  office.route("POST", "/api/order/new", [state](const FakeRequest& r, const FakeSession* s) {
+    const Json body = r.json();
+    const Json lines = list(body, "Order");
+    if (lines.empty()) return FakeBackOffice::invalid(QStringLiteral("Sipariş boş olamaz"), 200);
+    const int tableId = static_cast<int>(idOf(body, "tableID"));
+    const std::int64_t checksId = idOf(body, "checksID");
+
+    Json* sale = nullptr;
+    if (checksId > 0) {
+      sale = state->saleById(checksId);
+      if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    } else if (tableId != 0 && idOf(body, "vendorTypeID") <= 1) {
+      sale = state->saleOfTableId(tableId);  // a table has one open sale
+    }
+    if (!sale) {
+      Json fresh{{"tableID", tableId},
+                 {"vendorTypeID", idOf(body, "vendorTypeID")},
+                 {"adultPax", idOf(body, "adultQuantity")},
+                 {"childPax", idOf(body, "childQuantity")},
+                 {"customerID", idOf(body, "customerID")},
+                 {"userID", s ? s->userId : 0},
+                 {"createDate", nowText()},
+                 {"check", Json::array({Json{{"checkNo", 1},
+                                             {"userName", sessionUserName(*state->office, s)},
+                                             {"userID", s ? s->userId : 0},
+                                             {"createDate", nowText()}}})}};
+      sale = state->saleById(state->addSale(fresh));
+    }
+
+    // The check the order goes to: the one named, else the first.
+    Json& checks = (*sale)["check"];
+    const std::int64_t checkId = idOf(body, "checkID");
+    Json* check = nullptr;
+    for (auto& c : checks)
+      if (checkId > 0 && idOf(c, "id") == checkId) check = &c;
+    if (!check && checkId > 0) return FakeBackOffice::invalid(QStringLiteral("Hesap bulunamadı"), 200);
+    if (!check) {
+      if (checks.empty())
+        checks.push_back(state->completeCheck(Json{{"checkNo", 1}, {"userName", sessionUserName(*state->office, s)}},
+                                              idOf(*sale, "id")));
+      check = &checks[0];
+    }
+
+    Json items = Json::array();
+    for (const auto& line : lines) items.push_back(lineFromProduct(line.value("Product", Json::object()), text(line, "Note")));
+    Json order{{"orderNo", static_cast<int>(list(*check, "orders").size()) + 1},
+               {"userID", s ? s->userId : 0},
+               {"createDate", nowText()},
+               {"userName", sessionUserName(*state->office, s)},
+               {"ordersItem", items}};
+    (*check)["orders"].push_back(state->completeOrder(order, idOf(*check, "id")));
+    (*sale)["amount"] = OrderRoutes::saleTotal(*sale);
+
+    const std::int64_t saleId = idOf(*sale, "id");
+    for (const auto& [table, id] : state->saleOfTable) {
+      if (id != saleId) continue;
+      if (Json* t = state->table(table)) {
+        (*t)["tableStatusID"] = 2;
+        (*t)["netAmount"] = (*sale)["amount"];
+        (*t)["lastOrderDate"] = nowText();
+      }
+    }
+    return okWithId(saleId);
+  });
+
+  return *state;
+}

@@ -1,0 +1,68 @@
+// The fake's open sales and the routes of a table's sale:
+//   "/api/order/get"                     the open sale of a table, or a sale by its checks id
+//   "/api/order/new"                     a new order: a new sale on a table, or more lines on a
+//                                        given sale and check; the table becomes occupied (2)
+//   "/api/order/UpdateOrderPaxQuantity"  the pax of a sale
+//   "/api/table/UpdateTableActiveUser"   marks the caller as the table's active user
+//   "/api/table/RemoveTableActiveUser"   releases the table again
+//
+// Sales are kept in the back office's own shape (a complete `Checks` object
+// with its checks, orders and lines). Seeds and tests may give them short:
+// every missing key takes the back office's default, missing ids are
+// numbered, and a line's sub-lines get the line's id as their "parentID".
+// The demo sales come from seed/orders.json ({"sales": [...]}, each sale with
+// its "tableID").
+//
+// Other route files may read and change this state (the floor's table status,
+// a payment closing a sale).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "FakeBackOffice.h"
+
+struct OrderRoutes {
+  FakeBackOffice* office = nullptr;
+
+  // Open sales by checks id, complete.
+  std::map<std::int64_t, rec::Json> sales;
+  // The open sale of a table (table id -> checks id).
+  std::map<int, std::int64_t> saleOfTable;
+  // The table's active user (table id -> user id); a released table has none.
+  std::map<int, int> activeUsers;
+
+  std::int64_t nextChecksId = 7100;
+  std::int64_t nextCheckId = 8100;
+  std::int64_t nextOrdersId = 9100;
+  std::int64_t nextItemId = 20100;
+  int nextCheckNo = 100;
+
+  // Adds a sale (short form allowed) on a table, marks the table occupied and
+  // answers its checks id. The table id comes from `tableId` or, when that is
+  // 0, from the sale's "tableID".
+  std::int64_t addSale(rec::Json sale, int tableId = 0);
+  // The open sale of a table, or null.
+  rec::Json* saleOfTableId(int tableId);
+  rec::Json* saleById(std::int64_t checksId);
+  // Removes a sale; its table becomes empty (1).
+  void closeSale(std::int64_t checksId);
+
+  // A table of the floor (the office's seed tables), or null.
+  rec::Json* table(int tableId);
+  void setTableStatus(int tableId, int status);
+
+  // The back office's shapes with every key, from a short form.
+  rec::Json completeSale(rec::Json sale);
+  rec::Json completeCheck(rec::Json check, std::int64_t checksId);
+  rec::Json completeOrder(rec::Json order, std::int64_t checkId);
+  rec::Json completeItem(rec::Json item, std::int64_t ordersId, std::int64_t checkId, std::int64_t parentId);
+
+  // The sum of every line (all levels) of a sale plus its service fee.
+  static double saleTotal(const rec::Json& sale);
+};
+
+// Adds the routes to `office` and loads seed/orders.json of the office's seed
+// folder when it exists; the returned state lives as long as the office.
+OrderRoutes& addOrderRoutes(FakeBackOffice& office);
