@@ -1,0 +1,491 @@
+#include "Data/OrderEntry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QString>
+
+#include "Data/Category.h"
+#include "Data/Product.h"
+#include "localization/AppLocalizations.h"
+
+namespace OrderEntry {
+
+// ---- quantity keypad -------------------------------------------------------
+
+void pressKey(std::string& quantityText, const std::string& key) {
+  if (key.empty()) {
+    quantityText.clear();
+    return;
+  }
+  quantityText += key;
+}
+
+std::optional<double> quantityOf(const std::string& quantityText) {
+  if (quantityText.empty()) return 1.0;
+  std::string text = quantityText;
+  return Product::readDecimalText(text);
+}
+
+Products& SetQuantity(Products& product, double quantity) {
+  product.quantity = quantity;
+  for (Products& sub : product.subProduct)
+    if (sub.selected) sub.quantity = quantity;
+  for (ExtraProduct& extra : product.extraProduct)
+    if (extra.selected) extra.quantity = quantity;
+  return product;
+}
+
+// ---- product press ---------------------------------------------------------
+
+std::optional<int> productPress(NewOrders& order, const Products& pressed, std::string& quantityText,
+                                const TableInfo& info, Layout layout, PressSource source,
+                                const std::vector<Products>& catalogue) {
+  const std::optional<double> quantity = quantityOf(quantityText);
+  if (!quantity) return std::nullopt;
+  Product helper;
+  Products line = helper.getProductItem(pressed.id, catalogue);
+  SetQuantity(line, *quantity);
+  helper.CalculatePrice(line, info);
+  quantityText.clear();
+  line.selected = true;
+
+  Order o;
+  o.orderID = static_cast<int>(order.order.size());
+  o.parentOrderID = 0;
+  o.ordersID = 0;
+  o.checkID = info.checkId;
+  o.productPriceTagID = info.priceTagID;
+  o.customerID = (layout == Layout::Compact && source == PressSource::Search) ? info.customerID : 0;
+  o.product = std::move(line);
+  order.order.push_back(std::move(o));
+  return static_cast<int>(order.order.size()) - 1;
+}
+
+bool needsProductPage(const Products& line, PressSource source) {
+  if (line.isMandortiyExtraProduct || line.isReleaseOrder || line.isCookType) return true;
+  return source == PressSource::Search && (line.isRequestQuantityChange || line.isRequestPriceChange);
+}
+
+std::optional<int> repeatLine(NewOrders& order, OrdersItem& item, const TableInfo& info,
+                              const std::vector<Products>& catalogue) {
+  if (item.id <= 0) return std::nullopt;
+  const auto it = std::find_if(catalogue.begin(), catalogue.end(),
+                               [&](const Products& p) { return p.id == item.productID; });
+  // The repeat happens once, whether or not the product is still sold.
+  item.id = 0;
+  if (it == catalogue.end()) return std::nullopt;
+  Products line = it->copy();
+  line.selected = true;
+  line.note = item.note;
+  line.labelID = item.labelProduct;
+  line.extraProductID = item.extraProduct;
+  for (ProductPriceMap& map : line.productPriceMap) map.selected = map.serviceTypeID == item.serviceTypeID;
+  line.amount = item.amount;
+  line.quantity = item.quantity;
+
+  Order o;
+  o.orderID = static_cast<int>(order.order.size());
+  o.checkID = info.checkId;
+  o.productPriceTagID = info.priceTagID;
+  o.customerID = info.customerID;
+  o.product = std::move(line);
+  order.order.push_back(std::move(o));
+  return static_cast<int>(order.order.size()) - 1;
+}
+
+Order separatorLine(const NewOrders& order, const TableInfo& info, int languageID) {
+  Order o;
+  o.checkID = info.checkId;
+  o.productPriceTagID = 0;
+  o.orderID = static_cast<int>(order.order.size());
+  o.parentOrderID = 0;
+  o.ordersID = 0;
+  o.customerID = 0;
+  Products p;  // a new record: new uuid, isCalculatePrice, everything else empty
+  p.productTypeID = ProductTypes::Seperator;
+  p.quantity = 1;
+  p.amount = 0;
+  p.selected = false;
+  p.langID = languageID;
+  o.product = std::move(p);
+  return o;
+}
+
+// ---- category browser and search ----------------------------------------------
+
+namespace {
+
+std::vector<const Categories*> childrenOf(int parentID, const std::vector<Categories>& categories) {
+  std::vector<const Categories*> out;
+  for (const Categories& c : categories)
+    if (c.parentID == parentID) out.push_back(&c);
+  return out;
+}
+
+const Categories* lastWithId(int id, const std::vector<Categories>& categories) {
+  const Categories* found = nullptr;
+  for (const Categories& c : categories)
+    if (c.id == id) found = &c;
+  return found;
+}
+
+std::vector<const Products*> productsOf(int categoryID, const std::vector<Products>& catalogue) {
+  std::vector<const Products*> out;
+  for (const Products& p : catalogue) {
+    const bool in = categoryID == kFastMenuCategoryId ? p.isFastMenu : p.categoryID == categoryID;
+    if (in) out.push_back(&p);
+  }
+  return out;
+}
+
+std::vector<const Products*> withButtons(const std::vector<const Products*>& list) {
+  std::vector<const Products*> out;
+  for (const Products* p : list)
+    if (hasButton(*p)) out.push_back(p);
+  return out;
+}
+
+}  // namespace
+
+bool hasButton(const Products& p) {
+  return p.productTypeID == ProductTypes::Product || p.productTypeID == ProductTypes::SetMenu;
+}
+
+BrowserView browse(int selectedCategoryID, const std::vector<Categories>& categories,
+                   const std::vector<Products>& catalogue) {
+  BrowserView view;
+  const int c = selectedCategoryID;
+  view.selectedCategoryID = c;
+  std::vector<const Categories*> list = childrenOf(c, categories);
+  if (list.empty()) {
+    const Categories* self = lastWithId(c, categories);
+    list = childrenOf(self ? self->parentID : 0, categories);
+  }
+  view.categories = list;
+  if (c == 0) {
+    view.topLevel = true;
+    return view;
+  }
+  view.topLevel = false;
+  std::vector<const Products*> shown = productsOf(c, catalogue);
+  if (shown.empty() && !list.empty()) {
+    shown = productsOf(list.front()->id, catalogue);
+    view.selectedCategoryID = list.front()->parentID;
+  }
+  view.products = withButtons(shown);
+  return view;
+}
+
+int backArrowTarget(int selectedCategoryID, Layout layout, const std::vector<Categories>& categories,
+                    const std::vector<Products>& catalogue) {
+  const int c = selectedCategoryID;
+  const Categories* self = lastWithId(c, categories);
+  const int parent = self ? self->parentID : 0;
+  const bool hasChildren = !childrenOf(c, categories).empty();
+  if (layout == Layout::Compact) {
+    const int p = Category().getTopCategoryProductCountByCatID(c, categories, catalogue);
+    if (p != 0) return p;
+  }
+  return hasChildren ? parent : 0;
+}
+
+int firstCategory(bool isOpenFirstCategory, const std::vector<Categories>& categories) {
+  if (!isOpenFirstCategory || categories.empty()) return 0;
+  return categories.front().id;
+}
+
+Argb categoryColour(const Categories& c) {
+  if (!c.color || c.color->empty()) return kDefaultCategoryColour;
+  try {
+    return HexColor::fromHex(*c.color);
+  } catch (const ColorFormatError&) {
+    return kDefaultCategoryColour;
+  }
+}
+
+std::string upper(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
+std::string lower(const std::string& text) { return QString::fromStdString(text).toLower().toStdString(); }
+
+std::vector<const Products*> searchResults(const std::string& text, Layout layout,
+                                           const std::vector<Products>& catalogue,
+                                           const std::vector<Categories>& categories, int branchID) {
+  const std::string needle = lower(text);
+  std::vector<const Products*> out;
+  for (const Products& p : catalogue) {
+    if (!hasButton(p)) continue;
+    if (lower(p.name).find(needle) == std::string::npos) continue;
+    if (layout == Layout::Compact) {
+      if (p.categoryID <= 0) continue;
+      const auto cat = std::find_if(categories.begin(), categories.end(),
+                                    [&](const Categories& c) { return c.id == p.categoryID; });
+      if (cat != categories.end() && cat->isStopSale) continue;
+      if (p.branchID != 0 && p.branchID != branchID) continue;
+    }
+    out.push_back(&p);
+  }
+  return out;
+}
+
+// ---- order lines ------------------------------------------------------------
+
+RowTexts RowTexts::fromLocalization() {
+  RowTexts t;
+  t.note = AppLocalizations::of(QStringLiteral("not")).toStdString();
+  t.treat = AppLocalizations::of(QStringLiteral("ikram")).toStdString();
+  return t;
+}
+
+std::string serviceTypeName(const Products& p, int languageID) {
+  if (p.productPriceMap.empty()) return {};
+  const ProductPriceMap* chosen = &p.productPriceMap.front();
+  for (const ProductPriceMap& m : p.productPriceMap)
+    if (m.selected) {
+      chosen = &m;
+      break;
+    }
+  return Product().getServiceTypeName(languageID, chosen->serviceType);
+}
+
+std::string quantityText(const Products& p, int languageID) {
+  return Product::realText(p.quantity) + "x " + serviceTypeName(p, languageID);
+}
+
+namespace {
+
+bool isSeparator(const Products& p) { return p.productTypeID == ProductTypes::Seperator; }
+
+bool hasSelectedSub(const Products& p) {
+  return std::any_of(p.subProduct.begin(), p.subProduct.end(), [](const Products& s) { return s.selected; });
+}
+
+bool hasSelectedInGroups(const Products& p) {
+  for (const ProductTagGroup& g : p.productTagGroup)
+    for (const Products& gp : g.product)
+      if (gp.selected) return true;
+  return false;
+}
+
+std::string details(const Products& p, const std::string& indent, const RowTexts& texts) {
+  std::string d;
+  for (const ExtraProduct& e : p.extraProduct)
+    if (e.selected) d += indent + e.name + ",";
+  for (const LabelProduct& l : p.labelProduct)
+    if (l.selected) d += indent + l.name + ", ";
+  if (!p.note.empty()) {
+    d += d.empty() ? indent : indent + "\n";
+    d += texts.note + ": " + p.note;
+  }
+  return d;
+}
+
+// The name block of a row: the parts before and after the tag group's name.
+void nameBlock(LineRow& row, const Products& p, const ProductTagGroup* group, const RowTexts& texts, bool wide) {
+  const std::string indent = p.parentID >= 1 ? "  " : "";
+  const std::string d = details(p, indent, texts);
+  std::string categoryText;
+  if (p.isPrintCategory) categoryText = p.fullCategoryName.value_or("") + (d.empty() ? " " : "");
+  const std::string treat = (!wide && p.orderItemStatusID == 2) ? " / " + texts.treat : "";
+  row.head = indent;
+  if (!wide && group) {
+    row.small = group->name;
+    row.body = "\n-";
+  }
+  row.body += categoryText + p.name + treat;
+  if (!d.empty()) row.body += "\n" + d;
+}
+
+void separatorRow(std::vector<LineRow>& rows, const Products& p, int line) {
+  LineRow row;
+  row.separator = true;
+  row.lineIndex = line;
+  row.product = &p;
+  row.body = kSeparatorText;
+  row.colour = kRowOrange;
+  rows.push_back(std::move(row));
+}
+
+void compactProduct(std::vector<LineRow>& rows, const Products& p, const ProductTagGroup* group, int line,
+                    int languageID, const RowTexts& texts) {
+  if (isSeparator(p)) {
+    separatorRow(rows, p, line);
+    return;
+  }
+  if (!p.selected) return;
+  LineRow row;
+  row.lineIndex = line;
+  row.product = &p;
+  row.group = group;
+  nameBlock(row, p, group, texts, false);
+  row.quantity = quantityText(p, languageID);
+  row.amount = p.amount + p.productChoiceDifferentPrice;
+  row.colour = (hasSelectedSub(p) || hasSelectedInGroups(p)) ? kRowOrange : kRowWhite;
+  rows.push_back(std::move(row));
+  for (const Products& sub : p.subProduct) compactProduct(rows, sub, nullptr, line, languageID, texts);
+  for (const ProductTagGroup& g : p.productTagGroup)
+    for (const Products& gp : g.product) compactProduct(rows, gp, &g, line, languageID, texts);
+}
+
+void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int subIndex, int languageID,
+                 const RowTexts& texts, int selectedLineIndex, int selectedCategoryID) {
+  if (isSeparator(p)) {
+    separatorRow(rows, p, line);
+    return;
+  }
+  if (!p.selected) return;
+  LineRow row;
+  row.lineIndex = line;
+  row.subIndex = subIndex;
+  row.product = &p;
+  nameBlock(row, p, nullptr, texts, true);
+  row.quantity = quantityText(p, languageID);
+  row.amount = p.amount;
+  row.offersPriceAndRemove = p.parentID == 0;
+  if (line == selectedLineIndex && p.parentID == 0)
+    row.colour = kRowSelected;
+  else if (line == selectedLineIndex && selectedCategoryID > 0)
+    row.colour = kRowSelectedSub;
+  else if (hasSelectedSub(p))
+    row.colour = kRowOrange;
+  else
+    row.colour = kRowWhite;
+  rows.push_back(std::move(row));
+  for (std::size_t k = 0; k < p.subProduct.size(); ++k) {
+    const int sub = p.parentID < 1 ? static_cast<int>(k) : 0;
+    wideProduct(rows, p.subProduct[k], line, sub, languageID, texts, selectedLineIndex, selectedCategoryID);
+  }
+}
+
+}  // namespace
+
+std::vector<LineRow> compactRows(const NewOrders& order, int languageID, const RowTexts& texts) {
+  std::vector<LineRow> rows;
+  for (std::size_t i = 0; i < order.order.size(); ++i)
+    compactProduct(rows, order.order[i].product, nullptr, static_cast<int>(i), languageID, texts);
+  return rows;
+}
+
+std::vector<LineRow> wideRows(const NewOrders& order, int languageID, const RowTexts& texts,
+                              int selectedLineIndex, int selectedCategoryID) {
+  std::vector<LineRow> rows;
+  for (std::size_t i = 0; i < order.order.size(); ++i)
+    wideProduct(rows, order.order[i].product, static_cast<int>(i), 0, languageID, texts, selectedLineIndex,
+                selectedCategoryID);
+  return rows;
+}
+
+// ---- actions on lines ----------------------------------------------------------
+
+PriceOutcome applyUnitPrice(Products& line, std::string text) {
+  const std::optional<double> price = Product::readDecimalText(text);
+  if (!price) return PriceOutcome::NotANumber;
+  const double unit = line.amount / line.quantity;
+  if (!(*price > unit)) return PriceOutcome::TooLow;
+  line.amount = *price * line.quantity;
+  return PriceOutcome::Applied;
+}
+
+namespace {
+void markTreatDown(Products& p) {
+  p.orderItemStatusID = 2;
+  for (Products& sub : p.subProduct) {
+    sub.orderItemStatusID = 2;
+    for (Products& subsub : sub.subProduct) subsub.orderItemStatusID = 2;
+  }
+}
+}  // namespace
+
+void applyTreat(Products& main, Products* also, const std::string& reason) {
+  main.reasonNote = reason;
+  main.amount = 0;
+  markTreatDown(main);
+  if (also) markTreatDown(*also);
+}
+
+void removeLineCompact(NewOrders& order, int lineIndex) {
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(order.order.size())) return;
+  order.order.erase(order.order.begin() + lineIndex);
+  order.renumber();
+}
+
+void removeLineWide(NewOrders& order, int lineIndex, Selection& selection) {
+  const int count = static_cast<int>(order.order.size());
+  if (lineIndex < 0 || lineIndex >= count) return;
+  const bool removedSelected = selection.lineIndex == lineIndex;
+  order.order.erase(order.order.begin() + lineIndex);
+  if (selection.lineIndex >= lineIndex) selection.lineIndex -= 1;
+  if (removedSelected) {
+    // The panel must not keep showing a line that is gone: it shows the main
+    // product of the line before it (the first line when it was the first).
+    selection.subIndex = 0;
+    selection.sub = false;
+  }
+  selection.lineIndex = std::clamp(selection.lineIndex, 0, std::max(count - 2, 0));
+}
+
+Products* selectedProduct(NewOrders& order, const Selection& selection) {
+  if (selection.lineIndex < 0 || selection.lineIndex >= static_cast<int>(order.order.size())) return nullptr;
+  Products& main = order.order[static_cast<std::size_t>(selection.lineIndex)].product;
+  if (selection.sub && selection.subIndex >= 0 && selection.subIndex < static_cast<int>(main.subProduct.size()))
+    return &main.subProduct[static_cast<std::size_t>(selection.subIndex)];
+  return &main;
+}
+
+Selection selectionForRow(const NewOrders& order, const LineRow& row) {
+  Selection s;
+  s.lineIndex = row.lineIndex;
+  s.subIndex = row.subIndex;
+  s.sub = row.product && row.product->parentID >= 1;
+  (void)order;
+  return s;
+}
+
+void spliceup(std::vector<Order>& lines, int i) {
+  if (i <= 0 || i >= static_cast<int>(lines.size())) return;
+  std::swap(lines[static_cast<std::size_t>(i) - 1], lines[static_cast<std::size_t>(i)]);
+}
+
+void splicedown(std::vector<Order>& lines, int i) {
+  if (i < 0 || i >= static_cast<int>(lines.size()) - 1) return;
+  std::swap(lines[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(i) + 1]);
+}
+
+// ---- totals --------------------------------------------------------------------
+
+double CalculatePriceSubTotalCompact(const Products& p, int depth) {
+  double total = 0;
+  if (depth == 0)
+    total = p.amount + p.productChoiceDifferentPrice;
+  else if (p.selected && p.subProduct.empty() && p.productTagGroup.empty())
+    total = p.amount + p.productChoiceDifferentPrice;
+  if (isSeparator(p)) return total;
+  for (const Products& sub : p.subProduct) total += CalculatePriceSubTotalCompact(sub, depth + 1);
+  for (const ProductTagGroup& g : p.productTagGroup)
+    for (const Products& gp : g.product) total += CalculatePriceSubTotalCompact(gp, depth + 1);
+  return total;
+}
+
+double CalculatePriceSubTotalWide(const Products& p) {
+  double total = p.amount;
+  if (isSeparator(p)) return total;
+  for (const Products& sub : p.subProduct) total += CalculatePriceSubTotalWide(sub);
+  return total;
+}
+
+double CalculatePriceTotal(const std::vector<Order>& lines, Layout layout) {
+  double total = 0;
+  for (const Order& o : lines)
+    total += layout == Layout::Compact ? CalculatePriceSubTotalCompact(o.product, 0)
+                                       : CalculatePriceSubTotalWide(o.product);
+  return total;
+}
+
+// ---- leaving ----------------------------------------------------------------------
+
+int backResult(VendorType type) {
+  // A context without a vendor type (opened from the till and report pages)
+  // leaves like a table order instead of keeping the user on the screen.
+  return type == VendorType::HizliSatis ? -1 : 0;
+}
+
+}  // namespace OrderEntry
