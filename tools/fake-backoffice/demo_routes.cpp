@@ -3,6 +3,7 @@
 #include "demo_routes.h"
 
 #include "routes_config.h"
+#include "routes_floor.h"
 #include "routes_orders.h"
 #include "routes_home.h"
 
@@ -10,4 +11,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addConfigRoutes(office);
   addOrderRoutes(office);
   addHomeRoutes(office);
+  addFloorRoutes(office);
 }
