@@ -112,9 +112,14 @@ class NewOrder {
   // One tap on "gonder" (pool false) or "park" (pool true, compact only).
   // `orderTotal` is the order's total as the screen computes it (payment at
   // once, delivery note). Does nothing while `isSendEnabled` is off (a send
-  // is running or the order is already stored) and nothing for an order
-  // without lines (the screen shows "eklenmis_urun_yok" itself).
+  // is running or the order is already stored); an order without lines
+  // shows "eklenmis_urun_yok" and sends nothing.
   // Answers the number the screen closes with; nullopt when it stays.
+  //
+  // The chain works on a copy of the order context (the table chosen for an
+  // order without a table, the customer chosen for a take-away or package
+  // order) and writes it back into the page's `tableInfo` only once the back
+  // office accepted the order.
   QCoro::Task<std::optional<int>> send(bool pool, double orderTotal);
 
   // The steps, in calling order; `send` runs them.
@@ -188,6 +193,10 @@ class NewOrder {
 
  private:
   bool gone() const { return !ui_.alive(); }
+  // The order was accepted: the working context becomes the page's.
+  void accepted();
+  // Shows a message when the page is still there.
+  QCoro::Task<void> notice(std::string text, NoticeIcon icon);
 
   NewOrderUi& ui_;
   OrderScreen screen_;
@@ -195,4 +204,6 @@ class NewOrder {
   NewOrders& newOrders_;
   bool& isSendEnabled_;
   double orderTotal_ = 0;
+  TableInfo work_;       // the order context of the running send
+  bool stored_ = false;  // the back office accepted the order of this send
 };
