@@ -1,0 +1,205 @@
+#include "Pages/orderentry/NewOrderActions.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "Models/NewOrderMenu.h"
+#include "Pages/seams/NewOrderSendSeams.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Navigator.h"
+#include "ui/Page.h"
+
+namespace NewOrderActions {
+
+namespace {
+
+DialogIcon dialogIcon(NoticeIcon icon) {
+  switch (icon) {
+    case NoticeIcon::Error: return DialogIcon::Error;
+    case NoticeIcon::Info: return DialogIcon::Info;
+    case NoticeIcon::Warning: return DialogIcon::Warning;
+    case NoticeIcon::Notification: return DialogIcon::Notification;
+  }
+  return DialogIcon::Info;
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The order-entry page as the send chain sees it: the app's dialogs over the
+// page, and the pages of other parts of the app through their slots.
+class PageUi final : public NewOrderUi {
+ public:
+  explicit PageUi(const Screen& s) : page_(s.page), redraw_(s.redraw) {}
+
+  bool alive() const override { return page_ && page_->mounted(); }
+  QObject* context() override { return page_.data(); }
+  void redraw() override {
+    if (alive() && redraw_) redraw_();
+  }
+  std::string text(const std::string& key) override { return AppLocalizations::of(qs(key)).toStdString(); }
+
+  QCoro::Task<void> message(std::string text, NoticeIcon icon) override {
+    if (!alive()) co_return;
+    co_await Dialogs::messageDialog(qs(text), dialogIcon(icon), page_.data());
+  }
+  QCoro::Task<bool> yesNo(std::string question) override {
+    if (!alive()) co_return false;
+    co_return co_await Dialogs::YesNoDialog(qs(question), page_.data());
+  }
+  QCoro::Task<std::string> input(std::string title, std::string initialText) override {
+    if (!alive()) co_return std::string("cancel");
+    QString answer = co_await Dialogs::inputDialog(qs(title), qs(initialText), page_.data());
+    co_return answer.toStdString();
+  }
+  QCoro::Task<std::optional<Tables>> chooseTable(int currentTableId, bool onlyEmptyTables,
+                                                 std::string title) override {
+    if (!alive() || !NewOrderSendSeams::chooseTable) co_return std::nullopt;
+    co_return co_await NewOrderSendSeams::chooseTable(page_.data(), currentTableId, onlyEmptyTables,
+                                                       std::move(title));
+  }
+  QCoro::Task<Customers> customerSearch(Customers query) override {
+    if (!alive() || !NewOrderSendSeams::customerSearch) co_return Customers();
+    co_return co_await NewOrderSendSeams::customerSearch(page_.data(), std::move(query));
+  }
+  QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter parameter,
+                                                                 double orderTotal) override {
+    if (!alive() || !NewOrderSendSeams::deliveryNote) co_return std::nullopt;
+    co_return co_await NewOrderSendSeams::deliveryNote(page_.data(), std::move(parameter), orderTotal);
+  }
+  QCoro::Task<std::optional<int>> changePriceList() override {
+    if (!alive() || !NewOrderSendSeams::changePriceList) co_return std::nullopt;
+    co_return co_await NewOrderSendSeams::changePriceList(page_.data());
+  }
+  QCoro::Task<std::optional<CustomerAddress>> chooseAddress(std::int64_t customerId, std::int64_t addressId,
+                                                            std::string tableName) override {
+    if (!alive() || !NewOrderSendSeams::chooseAddress) co_return std::nullopt;
+    co_return co_await NewOrderSendSeams::chooseAddress(page_.data(), customerId, addressId, std::move(tableName),
+                                                        {});
+  }
+
+ private:
+  QPointer<Page> page_;
+  std::function<void()> redraw_;
+};
+
+bool usable(const Screen& s) { return s.page && s.tableInfo && s.newOrders && s.isSendEnabled; }
+
+// Runs one app-bar action to its end; the task keeps its own copy of the screen.
+QCoro::Task<void> quickSaleCustomer(Screen s) {
+  if (!usable(s)) co_return;
+  PageUi ui(s);
+  NewOrder n(ui, s.layout, *s.tableInfo, *s.newOrders, *s.isSendEnabled);
+  co_await n.hizlisatis_musteri_girisi();
+}
+
+QCoro::Task<void> packageAddress(Screen s) {
+  if (!usable(s)) co_return;
+  PageUi ui(s);
+  NewOrder n(ui, s.layout, *s.tableInfo, *s.newOrders, *s.isSendEnabled);
+  co_await n.customer_address();
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<int>> sendOrder(Screen s, bool pool, double orderTotal) {
+  if (!usable(s)) co_return std::nullopt;
+  PageUi ui(s);
+  NewOrder n(ui, s.layout, *s.tableInfo, *s.newOrders, *s.isSendEnabled);
+  co_return co_await n.send(pool, orderTotal);
+}
+
+QCoro::Task<std::optional<int>> hizli_satisi_masaya_tasi(Screen s) {
+  if (!usable(s)) co_return std::nullopt;
+  PageUi ui(s);
+  NewOrder n(ui, s.layout, *s.tableInfo, *s.newOrders, *s.isSendEnabled);
+  co_return co_await n.hizli_satisi_masaya_tasi();
+}
+
+QCoro::Task<void> choiceAction(Screen s, std::string choice) {
+  if (!usable(s)) co_return;
+  PageUi ui(s);
+  NewOrder n(ui, s.layout, *s.tableInfo, *s.newOrders, *s.isSendEnabled);
+  co_await n.choiceAction(std::move(choice));
+}
+
+QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tareButtons) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(QStringLiteral("newOrderActionRow"));
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(6);
+  const TableInfo& info = *s.tableInfo;
+
+  auto addAddressButton = [&] {
+    if (info.vendorType != VendorType::Paket) return;
+    auto* b = new QPushButton(QString::fromUtf8(kAddressButtonText), row);
+    b->setObjectName(QStringLiteral("newOrderAddress"));
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: #FFC107; color: black; padding: 4px 8px; }"));
+    QObject::connect(b, &QPushButton::clicked, row, [s] { packageAddress(s); });
+    layout->addWidget(b);
+  };
+  auto addQuickSaleCustomer = [&] {
+    if (info.vendorType != VendorType::HizliSatis) return;
+    QAbstractButton* b = nullptr;
+    if (info.customerID > 0) {
+      auto* named = new QPushButton(qs(info.customerName), row);
+      named->setFlat(true);
+      if (s.layout == OrderScreen::Wide) named->setStyleSheet(QStringLiteral("QPushButton { color: white; }"));
+      b = named;
+    } else {
+      auto* icon = new QToolButton(row);
+      icon->setIcon(QIcon::fromTheme(QStringLiteral("contact-new")));
+      icon->setText(QStringLiteral("+"));
+      icon->setToolTip(AppLocalizations::of(QStringLiteral("musteri_adi")));
+      b = icon;
+    }
+    b->setObjectName(QStringLiteral("newOrderQuickCustomer"));
+    QObject::connect(b, &QAbstractButton::clicked, row, [s] { quickSaleCustomer(s); });
+    layout->addWidget(b);
+  };
+
+  if (s.layout == OrderScreen::Wide) {
+    addAddressButton();
+    if (tareButtons) {
+      tareButtons->setParent(row);
+      layout->addWidget(tareButtons);
+    }
+    addQuickSaleCustomer();
+  } else {
+    addQuickSaleCustomer();
+    addAddressButton();
+  }
+
+  auto* total = new QLabel(QString::number(orderTotal, 'f', 2), row);
+  total->setObjectName(QStringLiteral("newOrderTotal"));
+  QFont f = total->font();
+  f.setBold(true);
+  f.setPointSizeF((f.pointSizeF() > 0 ? f.pointSizeF() : 12) + 5);
+  total->setFont(f);
+  layout->addWidget(total);
+
+  auto* menuButton = new QToolButton(row);
+  menuButton->setObjectName(QStringLiteral("newOrderMenu"));
+  menuButton->setText(QStringLiteral("⋮"));
+  menuButton->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(menuButton);
+  menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; }"));
+  for (const std::string& choice : NewOrderMenu::choices()) {
+    QAction* a = menu->addAction(qs(choice));
+    QObject::connect(a, &QAction::triggered, row, [s, choice] { choiceAction(s, choice); });
+  }
+  menuButton->setMenu(menu);
+  layout->addWidget(menuButton);
+  return row;
+}
+
+void sendDualScreen(const NewOrders& newOrders, const std::vector<OrdersItem>& checkOrderItems) {
+  NewOrder::sendDualScreen(newOrders, checkOrderItems);
+}
+
+}  // namespace NewOrderActions
