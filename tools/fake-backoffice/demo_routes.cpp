@@ -3,13 +3,15 @@
 #include "demo_routes.h"
 
 #include "routes_config.h"
+#include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
 #include "routes_home.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addConfigRoutes(office);
-  addOrderRoutes(office);
+  OrderRoutes& orders = addOrderRoutes(office);
   addHomeRoutes(office);
   addFloorRoutes(office);
+  addEntryRoutes(office, &orders);
 }
