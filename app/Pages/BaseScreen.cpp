@@ -1,31 +1,492 @@
 #include "Pages/BaseScreen.h"
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+
+#include "Data/RestApi.h"
+#include "Models/CaseTransaction/CaseTransaction.h"
+#include "Models/Customers.h"
+#include "Models/Message.h"
+#include "Models/TableInfo.h"
+#include "Models/VendorOrderDetail.h"
+#include "Pages/SplashPage.h"
+#include "PrinterServices/CashDrawer.h"
+#include "Session/Globals.h"
+#include "Utulity/AppHelpers.h"
+#include "Utulity/CatalogueCache.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "platform/mobile/MobileServices.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void console(const std::string& line) { qInfo().noquote() << QString::fromStdString(line); }
+
+// The print service's drawer opener sits next to the base screen's: both send
+// through the same drawer code.
+const bool kPrintServiceDrawerInstalled = [] {
+  cashdrawer::installPrintServiceDrawer();
+  return true;
+}();
+
+std::string eventName(const rec::Json& e) {
+  if (!e.is_object()) return {};
+  auto it = e.find("event");
+  return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The dotted components of a version as numbers; nullopt when a component is
+// not a plain number.
+std::optional<std::vector<long long>> versionParts(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+  const QStringList pieces = QString::fromStdString(text).trimmed().split(QLatin1Char('.'));
+  std::vector<long long> out;
+  for (const QString& p : pieces) {
+    if (p.isEmpty() || p.size() > 9) return std::nullopt;
+    for (QChar c : p)
+      if (!c.isDigit() || c.unicode() > '9') return std::nullopt;
+    out.push_back(p.toLongLong());
+  }
+  return out;
+}
+
+// Whether `server` is newer than `own`, component by component (a missing
+// component counts as 0).
+bool isNewer(const std::vector<long long>& server, const std::vector<long long>& own) {
+  const std::size_t n = std::max(server.size(), own.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const long long a = i < server.size() ? server[i] : 0;
+    const long long b = i < own.size() ? own[i] : 0;
+    if (a != b) return a > b;
+  }
+  return false;
+}
+
+bool forcedLogoutUnderWay = false;
+
+}  // namespace
+
 BaseScreen::BaseScreen(QWidget* parent) : Page(parent) {}
-BaseScreen::~BaseScreen() = default;
 
-void BaseScreen::initState() { started_ = true; }
-void BaseScreen::afterFirstFrame() { afterFirstFrameDone_ = true; }
-void BaseScreen::dispose() {}
+BaseScreen::~BaseScreen() {
+  Channels::unsubscribe(windowSub_);
+  Channels::unsubscribe(traySub_);
+}
 
-void BaseScreen::onReceiveMessage(const hub::HubArgs&) {}
-QCoro::Task<> BaseScreen::dispatch(MessagingData) { co_return; }
-void BaseScreen::onLogOutConnection(const hub::HubArgs&) {}
-QCoro::Task<> BaseScreen::forcedLogout() { co_return; }
-QCoro::Task<> BaseScreen::openDrawer() { co_return; }
-QCoro::Task<> BaseScreen::checkVersion() { co_return; }
-QCoro::Task<> BaseScreen::callermessage(QWidget*) { co_return; }
-void BaseScreen::onWindowClose() {}
-void BaseScreen::onTrayIconMouseDown() {}
-void BaseScreen::onTrayMenuItemClick(const std::string&) {}
-std::string BaseScreen::windowTitle() { return {}; }
-std::string BaseScreen::trayToolTip() { return {}; }
-bool BaseScreen::isRegisterHolder() { return false; }
-QCoro::Task<> BaseScreen::_initTray() { co_return; }
-QCoro::Task<> BaseScreen::_init() { co_return; }
-QCoro::Task<> BaseScreen::routePushNotification() { co_return; }
-void BaseScreen::listenerMessage() {}
-void BaseScreen::openSplash() {}
-QCoro::Task<> BaseScreen::openCashier(TableInfo) { co_return; }
-QCoro::Task<> BaseScreen::zReport() { co_return; }
-QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData) { co_return; }
-void BaseScreen::showCallerSnack(QWidget*) {}
+// ---- start and end -------------------------------------------------------------
+
+void BaseScreen::initState() {
+  if (started_) return;
+  started_ = true;
+  // The after-first-frame work runs from afterFirstFrame(), queued when the
+  // page is first shown.
+  QPointer<BaseScreen> self(this);
+  windowSub_ = Channels::subscribe(channel::kWindowManager, [self](const rec::Json& e) {
+    if (self && eventName(e) == "close") self->onWindowClose();
+  });
+  traySub_ = Channels::subscribe(channel::kTrayManager, [self](const rec::Json& e) {
+    if (!self) return;
+    const std::string name = eventName(e);
+    if (name == "trayIconMouseDown") {
+      self->onTrayIconMouseDown();
+    } else if (name == "menuItemClick") {
+      auto it = e.find("key");
+      self->onTrayMenuItemClick(it != e.end() && it->is_string() ? it->get<std::string>() : std::string());
+    }
+  });
+  _initTray();
+}
+
+void BaseScreen::afterFirstFrame() {
+  if (!started_ || afterFirstFrameDone_ || !mounted()) return;
+  afterFirstFrameDone_ = true;
+  _init();
+  routePushNotification();
+  listenerMessage();
+}
+
+void BaseScreen::dispose() {
+  Channels::unsubscribe(windowSub_);
+  Channels::unsubscribe(traySub_);
+  windowSub_ = traySub_ = 0;
+}
+
+// ---- tray and window ---------------------------------------------------------------
+
+std::string BaseScreen::windowTitle() {
+  return "Kestrun POS " + std::to_string(userrole.user.companyID) + "-" + std::to_string(userrole.user.branchID) +
+         "-" + kVersion;
+}
+
+std::string BaseScreen::trayToolTip() {
+  return "Kestrun POS Windows İstemcisi (" + userrole.user.userName + ")";
+}
+
+namespace {
+QCoro::Task<> callLogged(std::string channelName, std::string method, rec::Json args) {
+  ChannelResult r = co_await Channels::call(channelName, method, std::move(args));
+  if (!r.ok()) console("base screen: " + channelName + "." + method + " failed: " + r.error.code + " " + r.error.message);
+}
+}  // namespace
+
+QCoro::Task<> BaseScreen::_initTray() {
+  rec::Json icon;
+  icon["iconPath"] = "icon/app.ico";
+  co_await callLogged(channel::kTrayManager, "setIcon", std::move(icon));
+  rec::Json title;
+  title["title"] = windowTitle();
+  co_await callLogged(channel::kWindowManager, "setTitle", std::move(title));
+  rec::Json item;
+  item["key"] = "exit";
+  item["label"] = "Çıkış";
+  item["type"] = "normal";
+  item["disabled"] = false;
+  rec::Json menu;
+  menu["items"] = rec::Json::array({item});
+  co_await callLogged(channel::kTrayManager, "setContextMenu", std::move(menu));
+  rec::Json tip;
+  tip["toolTip"] = trayToolTip();
+  co_await callLogged(channel::kTrayManager, "setToolTip", std::move(tip));
+}
+
+QCoro::Task<> BaseScreen::_init() {
+  QPointer<BaseScreen> self(this);
+  rec::Json prevent;
+  prevent["isPreventClose"] = true;
+  co_await callLogged(channel::kWindowManager, "setPreventClose", std::move(prevent));
+  if (!self || !self->mounted()) co_return;
+  if (isRegisterHolder() && !isSplashShown) self->openSplash();
+}
+
+bool BaseScreen::isRegisterHolder() {
+  return !userrole.user.guid.empty() && userrole.user.guid == userrole.cashRegister.userGuid;
+}
+
+void BaseScreen::openSplash() {
+  Navigator* nav = Navigator::of(this);
+  if (!nav) return;
+  isSplashShown = true;
+  nav->push(new SplashPage());
+}
+
+void BaseScreen::onWindowClose() {
+  console("window close request: the app keeps running in the tray");
+  Channels::invoke(channel::kWindowManager, "hide");
+  try {
+    Utulity::showTrayBalloon();
+  } catch (const std::exception& e) {
+    console(std::string("tray notice: ") + e.what());
+  }
+}
+
+void BaseScreen::onTrayIconMouseDown() {
+  Channels::invoke(channel::kWindowManager, "show");
+  Channels::invoke(channel::kWindowManager, "focus");
+  Channels::invoke(channel::kTrayManager, "popUpContextMenu");
+}
+
+void BaseScreen::onTrayMenuItemClick(const std::string& key) {
+  if (key == "exit") Utulity::close();
+}
+
+// ---- push notifications -------------------------------------------------------------
+
+QCoro::Task<> BaseScreen::routePushNotification() {
+  QPointer<BaseScreen> self(this);
+  const std::string screen = pushData.screen;
+  const std::string value = pushData.value;
+  pushData.screen.clear();
+  if (screen != "MessageView" && screen != "CaseTransactionRequestConfirmation") co_return;
+  bool isNumber = false;
+  const int id = QString::fromStdString(value).toInt(&isNumber);
+  if (!isNumber) {
+    console("push notification: not an id: " + value);
+    co_return;
+  }
+  if (screen == "MessageView") {
+    DeleteMessageParameter p;
+    p.id = id;
+    ApiResult r = co_await RestApi().post(p.toJson(), "/api/message/get");
+    if (!self || !r.result) co_return;
+    try {
+      Message m = rec::read<Message>(*r.result);
+      if (BaseScreenSeams::openMessageView) co_await BaseScreenSeams::openMessageView(self, std::move(m));
+    } catch (const std::exception& e) {
+      console(std::string("push notification: message not readable: ") + e.what());
+    }
+  } else {
+    CaseTransactionConfirmationParameter p;
+    p.id = id;
+    p.isConfirm = false;
+    ApiResult r = co_await RestApi().post(p.toJson(), "/api/CaseTransaction/get");
+    if (!self || !r.result) co_return;
+    try {
+      CaseTransaction t = rec::read<CaseTransaction>(*r.result);
+      if (BaseScreenSeams::openCaseTransactionConfirmation)
+        co_await BaseScreenSeams::openCaseTransactionConfirmation(self, std::move(t));
+    } catch (const std::exception& e) {
+      console(std::string("push notification: till transaction not readable: ") + e.what());
+    }
+  }
+}
+
+// ---- hub -------------------------------------------------------------------------------
+
+void BaseScreen::listenerMessage() {
+  const std::shared_ptr<hub::HubConnection>& connection = hubConnection.get();
+  QPointer<BaseScreen> self(this);
+  connection->on("ReceiveMessage", [self](const hub::HubArgs& args) {
+    if (!self || !self->mounted()) {
+      console("ReceiveMessage: the base screen is gone; message dropped");
+      return;
+    }
+    self->onReceiveMessage(args);
+  });
+  // Stays with this connection, also when the page goes.
+  connection->on("LogOutConnection", [self](const hub::HubArgs& args) {
+    if (self) {
+      self->onLogOutConnection(args);
+    } else {
+      BaseScreen::forcedLogoutFlow(nullptr);
+    }
+  });
+}
+
+void BaseScreen::onReceiveMessage(const hub::HubArgs& args) {
+  MessagingData message;
+  try {
+    message = MessagingData::fromArguments(args);
+  } catch (const std::exception& e) {
+    console(std::string("ReceiveMessage: not decodable, dropped: ") + e.what());
+    return;
+  }
+  dispatch(std::move(message));
+}
+
+QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
+  QPointer<BaseScreen> self(this);
+  try {
+    switch (m.ProcessType) {
+      case ProcessTypes::P2PPaymentRequest:
+      case ProcessTypes::P2PInvoiceCancel:
+      case ProcessTypes::P2PPaymentReloadTransaction: {
+        TableInfo info = rec::read<TableInfo>(m.Values.value_or(""));
+        info.isShowDiscountsInCheck = true;
+        co_await openCashier(std::move(info));
+        co_return;
+      }
+      case ProcessTypes::OpenDrawer:
+        co_await openDrawer();
+        co_return;
+      case ProcessTypes::P2PZReport:
+        co_await zReport();
+        co_return;
+      case ProcessTypes::TicketAnswer:
+        Dialogs::messageDialog(QString::fromStdString(m.Values.value_or("")), DialogIcon::Info, this);
+        co_return;
+      default:
+        break;
+    }
+    if (m.sound_id == 0) m.sound_id = 3;
+    switch (m.ProcessType) {
+      case ProcessTypes::Message:
+        co_await handleMessageRecord(std::move(m));
+        break;
+      case ProcessTypes::Call: {
+        Customers caller = rec::read<Customers>(m.Values.value_or(""));
+        caller.arrivedAt = localNow();
+        phone_caller_list.push_back(std::move(caller));
+        callermessage(this);
+        NotificationAlerts().show(3);
+        break;
+      }
+      case ProcessTypes::ProductUpdate:
+        Utulity::getProducts(this);
+        break;
+      case ProcessTypes::AppUpdate:
+        checkVersion();
+        break;
+      default:
+        break;  // left to the handlers of other pages
+    }
+  } catch (const std::exception& e) {
+    console(std::string("ReceiveMessage ") + processTypeName(m.ProcessType) + ": dropped: " + e.what());
+  }
+}
+
+QCoro::Task<> BaseScreen::openCashier(TableInfo info) {
+  QPointer<BaseScreen> self(this);
+  if (!BaseScreenSeams::openCashierPage) {
+    console("relayed payment: no cashier page in this build; message dropped");
+    co_return;
+  }
+  co_await BaseScreenSeams::openCashierPage(this, std::move(info));
+  if (self && self->mounted() && !isSplashShown) self->openSplash();
+}
+
+QCoro::Task<> BaseScreen::zReport() {
+  QPointer<BaseScreen> self(this);
+  if (!BaseScreenSeams::performBatchEod) {
+    console("end of day: no payment terminal in this build");
+    co_return;
+  }
+  bool done = false;
+  try {
+    done = co_await BaseScreenSeams::performBatchEod(true);
+  } catch (const std::exception& e) {
+    console(std::string("end of day failed: ") + e.what());
+    co_return;
+  }
+  if (!done) co_return;
+  if (self && self->mounted() && isRegisterHolder() && !isSplashShown) self->openSplash();
+}
+
+QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
+  QPointer<BaseScreen> self(this);
+  Message msg = rec::read<Message>(m.Values.value_or(""));
+  if (msg.messageType == 0 || msg.messageType == 1) {
+    Dialogs::message(m.sound_id, std::move(msg), this);
+    co_return;
+  }
+  if (msg.messageType != 2) co_return;
+  VendorOrderDetail detail = rec::read<VendorOrderDetail>(msg.data);
+  const std::string orderId = detail.checksVendor.vendorOrderID;
+  if (std::find(packageReminder.begin(), packageReminder.end(), orderId) != packageReminder.end()) co_return;
+  packageReminder.push_back(orderId);
+  msg.body.clear();
+  const bool openPopUp = !detail.checksVendor.isVendorConfirm.has_value() || msg.isOpenPopUp;
+  Dialogs::message(m.sound_id, std::move(msg), this);
+  if (openPopUp && BaseScreenSeams::openNewPackageOrderDetail)
+    co_await BaseScreenSeams::openNewPackageOrderDetail(this, 120, std::move(detail));
+}
+
+// ---- incoming calls ---------------------------------------------------------------------
+
+QCoro::Task<> BaseScreen::callermessage(QWidget* context) {
+  std::stable_sort(phone_caller_list.begin(), phone_caller_list.end(),
+                   [](const Customers& a, const Customers& b) { return a.arrivedAt > b.arrivedAt; });
+  if (!isCallerListOpen && currentPage != "cashier" && BaseScreenSeams::openCallerList) {
+    isCallerListOpen = true;
+    co_await BaseScreenSeams::openCallerList(context);
+    co_return;
+  }
+  showCallerSnack(context);
+}
+
+QString BaseScreen::callerLine(const Customers& caller) {
+  if (caller.id < 1)
+    return QString::fromStdString(caller.gsm + " " + " / " + caller.tableName) + AppLocalizations::of("ariyor");
+  return QString::fromStdString(caller.name + " " + caller.surname);
+}
+
+void BaseScreen::showCallerSnack(QWidget* context) {
+  if (phone_caller_list.empty()) return;
+  Navigator* nav = Navigator::of(context ? context : this);
+  if (!nav) return;
+  auto* bar = new QWidget(nav->overlayLayer());
+  bar->setObjectName(QStringLiteral("callerSnackBar"));
+  bar->setAutoFillBackground(true);
+  QPalette pal = bar->palette();
+  pal.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+  bar->setPalette(pal);
+  auto* row = new QHBoxLayout(bar);
+  QFont big = bar->font();
+  big.setPointSize(30);
+  big.setBold(true);
+  auto* icon = new QLabel(QStringLiteral("\u260E"), bar);
+  icon->setObjectName(QStringLiteral("callerSnackIcon"));
+  icon->setFont(big);
+  icon->setStyleSheet(QStringLiteral("color: #4CAF50;"));
+  auto* text = new QLabel(callerLine(phone_caller_list.front()), bar);
+  text->setObjectName(QStringLiteral("callerSnackText"));
+  text->setTextFormat(Qt::PlainText);
+  text->setFont(big);
+  text->setStyleSheet(QStringLiteral("color: white;"));
+  row->addWidget(icon);
+  row->addWidget(text, 1);
+  const int h = bar->sizeHint().height();
+  bar->setGeometry(0, nav->overlayLayer()->height() - h, nav->overlayLayer()->width(), h);
+  bar->show();
+  bar->raise();
+  QPointer<QWidget> guard(bar);
+  TaskRunner::instance().post(2s, [guard] {
+    if (guard) guard->deleteLater();
+  });
+}
+
+// ---- version -----------------------------------------------------------------------------
+
+QCoro::Task<> BaseScreen::checkVersion() {
+  QPointer<BaseScreen> self(this);
+  ApiResult r = co_await RestApi().get("/api/version/get?devicetypeid=3");
+  if (!self || !r.result) co_return;
+  if (!isNewerVersion(*r.result)) co_return;
+  const bool yes = co_await Dialogs::YesNoDialog(
+      AppLocalizations::of("yeni_versiyon_hazir_guncellemek_ister_misiniz"), self);
+  if (!yes) co_return;
+  rec::Json args;
+  args["url"] = "KestrunPOSUpdater:";
+  Channels::invoke(channel::kUrlLauncher, "launch", args);
+}
+
+bool BaseScreen::isNewerVersion(const std::string& serverResult) {
+  auto server = versionParts(serverResult);
+  auto own = versionParts(kVersion);
+  return server && own && isNewer(*server, *own);
+}
+
+// ---- the cash drawer -----------------------------------------------------------------------
+
+QCoro::Task<> BaseScreen::openDrawer() {
+  QPointer<BaseScreen> self(this);
+  cashdrawer::Result r = co_await cashdrawer::pulse(userrole.billPrinter, cashdrawer::baseScreenBytes());
+  if (r.sent() || r.outcome == cashdrawer::Outcome::BadAddress) co_return;
+  console("drawer: " + r.error);
+  if (self) Dialogs::messageDialog(QStringLiteral("çekmece açılamıyor"), DialogIcon::Info, self);
+}
+
+// ---- forced logout -----------------------------------------------------------------------
+
+void BaseScreen::onLogOutConnection(const hub::HubArgs&) { forcedLogoutFlow(this); }
+
+QCoro::Task<> BaseScreen::forcedLogout() { co_await forcedLogoutFlow(this); }
+
+QCoro::Task<> BaseScreen::forcedLogoutFlow(QPointer<QWidget> context) {
+  if (forcedLogoutUnderWay) co_return;  // one notice and one exit, however many messages come
+  forcedLogoutUnderWay = true;
+  std::shared_ptr<hub::HubConnection> connection = hubConnection.get();
+  // Asked to stop without waiting; the connection keeps itself alive meanwhile.
+  connection->stop();
+  co_await TaskRunner::instance().delay(kStopWait);
+  try {
+    connection->setBaseUrl(QString());
+  } catch (const std::exception& e) {
+    // Still going down: the address stays, but the session ends all the same.
+    console(std::string("LogOutConnection: the hub address cannot be cleared: ") + e.what());
+  }
+  // The exit is armed before any dialog, so nothing the dialogs do can hold it.
+  TaskRunner::instance().post(kExitDelay, [] {
+    forcedLogoutUnderWay = false;
+    Utulity::close();
+  });
+  Message msg;
+  msg.subject = "Oturum sonlandırma";
+  msg.body = "Başka bir aygıtta oturumunuz açtığınız için oturumunuz sonlandırıldı.";
+  msg.notificationType = NotificationType::Error;
+  msg.isOpenPopUp = true;
+  msg.sendUserName = userrole.user.name;
+  msg.receiverUserName = userrole.user.name;
+  if (!context) co_return;
+  Dialogs::messageDialog(QString::fromStdString(msg.body), DialogIcon::Info, context);
+  Dialogs::message(2, std::move(msg), context);
+}

@@ -35,11 +35,15 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <chrono>
 #include <optional>
 #include <string>
 
+#include <QPointer>
+
 #include <qcoro/qcorotask.h>
 
+#include "Models/Customers.h"
 #include "Models/MessagingData.h"
 #include "Pages/seams/BaseScreenSeams.h"
 #include "platform/channels/Channels.h"
@@ -63,6 +67,12 @@ class BaseScreen : public Page {
   // "LogOutConnection": the same user logged in on another device.
   void onLogOutConnection(const hub::HubArgs& args);
   QCoro::Task<> forcedLogout();
+  // The forced logout itself: stops the hub, clears its address after 1 s,
+  // shows the notice (when a page context is left) and ends the process 5 s
+  // later, whatever the hub and the dialogs do. Runs once per process.
+  static QCoro::Task<> forcedLogoutFlow(QPointer<QWidget> context);
+  static constexpr std::chrono::seconds kStopWait{1};
+  static constexpr std::chrono::seconds kExitDelay{5};
 
   // ---- steps the dispatcher runs -----------------------------------------
   // Pulses the cash drawer through the session's bill printer.
@@ -88,6 +98,12 @@ class BaseScreen : public Page {
 
   // The session user holds the station's cash register.
   static bool isRegisterHolder();
+  // Whether the version the back office answers (a JSON text such as
+  // "\"1.2.39\"") is newer than ours, comparing the dotted components as
+  // numbers. False for an answer that is not a version.
+  static bool isNewerVersion(const std::string& serverResult);
+  // The snack-bar line of an incoming call.
+  static QString callerLine(const Customers& caller);
 
  protected:
   // The base screen's after-first-frame work; a deriving page runs its own

@@ -2,6 +2,7 @@
 // screens talk to, added in one place so that `fake-backoffice` answers them all.
 #include "demo_routes.h"
 
+#include "routes_base.h"
 #include "routes_config.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
@@ -9,6 +10,7 @@
 #include "routes_home.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
+  addBaseRoutes(office);
   addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   addHomeRoutes(office);
