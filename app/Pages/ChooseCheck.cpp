@@ -1,0 +1,76 @@
+#include "Pages/ChooseCheck.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+
+ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks)) {
+  setObjectName(QStringLiteral("chooseCheck"));
+  setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("chooseCheckBar"));
+  bar->setStyleSheet(QStringLiteral("background: %1; color: white;")
+                         .arg(QString::fromStdString(userrole.theme.primaryColor)));
+  auto* barRow = new QHBoxLayout(bar);
+  auto* back = new QToolButton(bar);
+  back->setObjectName(QStringLiteral("chooseCheckBack"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] {
+    checks_.clear();
+    this->back();
+  });
+  auto* title = new QLabel(AppLocalizations::of(QStringLiteral("adisyon_seciniz")), bar);
+  title->setObjectName(QStringLiteral("chooseCheckTitle"));
+  barRow->addWidget(back);
+  barRow->addWidget(title, 1);
+  column->addWidget(bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* rows = new QWidget;
+  auto* list = new QVBoxLayout(rows);
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(0);
+  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeSmall + 7);
+  for (std::size_t i = 0; i < checks_.size(); ++i) {
+    const Check& c = checks_[i];
+    auto* row = new QWidget(rows);
+    row->setObjectName(QStringLiteral("chooseCheckRow"));
+    row->setAttribute(Qt::WA_StyledBackground);
+    // Rows alternate: light grey first, then white.
+    row->setStyleSheet(i % 2 == 0 ? QStringLiteral("QWidget#chooseCheckRow { background: rgba(0, 0, 0, 31); }")
+                                  : QStringLiteral("QWidget#chooseCheckRow { background: white; }"));
+    auto* h = new QHBoxLayout(row);
+    auto* no = new QLabel(QString::number(c.checkNo), row);
+    no->setObjectName(QStringLiteral("chooseCheckNo"));
+    no->setStyleSheet(textCss);
+    auto* user = new QLabel(QString::fromStdString(c.userName.value_or(std::string())), row);
+    user->setObjectName(QStringLiteral("chooseCheckUser"));
+    user->setTextFormat(Qt::PlainText);
+    user->setStyleSheet(textCss);
+    auto* pick = new QToolButton(row);
+    pick->setObjectName(QStringLiteral("chooseCheckPick"));
+    pick->setText(QStringLiteral("▤"));
+    pick->setStyleSheet(QStringLiteral("QToolButton { color: #673AB7; font-size: 20pt; border: none; }"));
+    const Check chosen = c;
+    connect(pick, &QToolButton::clicked, this, [this, chosen] { SubesSecim(chosen); });
+    h->addWidget(no, 5);
+    h->addWidget(user, 5);
+    h->addWidget(pick, 1);
+    list->addWidget(row);
+  }
+  list->addStretch(1);
+  scroll->setWidget(rows);
+  column->addWidget(scroll, 1);
+}
+
+void ChooseCheck::SubesSecim(const Check& check) { finish(QVariant::fromValue(check)); }

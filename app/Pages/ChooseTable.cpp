@@ -1,0 +1,141 @@
+#include "Pages/ChooseTable.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+
+namespace Pages {
+
+namespace {
+
+QWidget* tableRow(const QString& text, bool grey, QWidget* parent, QToolButton** pick) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(QStringLiteral("chooseTableRow"));
+  row->setAttribute(Qt::WA_StyledBackground);
+  row->setStyleSheet(grey ? QStringLiteral("QWidget#chooseTableRow { background: rgba(0, 0, 0, 31); }")
+                          : QStringLiteral("QWidget#chooseTableRow { background: white; }"));
+  auto* h = new QHBoxLayout(row);
+  auto* label = new QLabel(text, row);
+  label->setObjectName(QStringLiteral("chooseTableName"));
+  label->setTextFormat(Qt::PlainText);
+  label->setStyleSheet(QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeSmall + 7));
+  *pick = new QToolButton(row);
+  (*pick)->setObjectName(QStringLiteral("chooseTablePick"));
+  (*pick)->setText(QStringLiteral("✔"));
+  (*pick)->setStyleSheet(QStringLiteral("QToolButton { color: #673AB7; font-size: 18pt; border: none; }"));
+  h->addWidget(label, 1);
+  h->addWidget(*pick);
+  return row;
+}
+
+}  // namespace
+
+ChooseTable::ChooseTable(Tables current) : selectedTable_(std::move(current)) {
+  setObjectName(QStringLiteral("chooseTableList"));
+  setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("chooseTableBar"));
+  bar->setAttribute(Qt::WA_StyledBackground);
+  bar->setStyleSheet(QStringLiteral("QWidget#chooseTableBar { background: %1; } QLabel { color: white; }")
+                         .arg(QString::fromStdString(userrole.theme.primaryColor)));
+  auto* barRow = new QHBoxLayout(bar);
+  auto* back = new QToolButton(bar);
+  back->setObjectName(QStringLiteral("chooseTableBack"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(allTables())); });
+  auto* title = new QLabel(AppLocalizations::of(QStringLiteral("subeler")), bar);
+  title->setObjectName(QStringLiteral("chooseTableTitle"));
+  barRow->addWidget(back);
+  barRow->addWidget(title, 1);
+  column->addWidget(bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  rows_ = new QWidget;
+  rowsLayout_ = new QVBoxLayout(rows_);
+  rowsLayout_->setContentsMargins(0, 0, 0, 0);
+  rowsLayout_->setSpacing(0);
+  scroll->setWidget(rows_);
+  column->addWidget(scroll, 1);
+  redraw();
+}
+
+Tables ChooseTable::allTables() {
+  Tables all;
+  all.id = 0;
+  all.name = AppLocalizations::of(QStringLiteral("tum_subeler")).toStdString();
+  return all;
+}
+
+bool ChooseTable::onBackRequested() {
+  finish(QVariant::fromValue(allTables()));
+  return false;
+}
+
+void ChooseTable::afterFirstFrame() {
+  if (mounted()) load();
+}
+
+QCoro::Task<> ChooseTable::load() {
+  QPointer<ChooseTable> self(this);
+  ApiResult r = co_await RestApi().post(std::nullopt, "/api/table/getall", this);
+  if (!self || !self->mounted()) co_return;
+  if (!r.result || r.result->empty()) co_return;
+  try {
+    tableList_ = rec::readList<Tables>(*r.result);
+  } catch (const std::exception&) {
+    tableList_.clear();  // an unreadable floor leaves the "all" row only
+  }
+  redraw();
+}
+
+void ChooseTable::redraw() {
+  // Build the new rows on a fresh holder; the old one goes later.
+  QWidget* holder = new QWidget(rows_);
+  auto* v = new QVBoxLayout(holder);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(0);
+  QToolButton* pick = nullptr;
+  QWidget* all = tableRow(AppLocalizations::of(QStringLiteral("tum_subeler")), false, holder, &pick);
+  connect(pick, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(allTables())); });
+  v->addWidget(all);
+  for (const Tables& area : tableList_) {
+    auto* heading = new QLabel(QString::fromStdString(area.name), holder);
+    heading->setObjectName(QStringLiteral("chooseTableArea"));
+    heading->setTextFormat(Qt::PlainText);
+    v->addWidget(heading);
+    auto* line = new QFrame(holder);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #EEEEEE; border: none;"));
+    v->addWidget(line);
+    for (std::size_t i = 0; i < area.parentTable.size(); ++i) {
+      const Tables& t = area.parentTable[i];
+      v->addWidget(tableRow(QString::fromStdString(t.name), i % 2 == 0, holder, &pick));
+      const Tables chosen = t;
+      connect(pick, &QToolButton::clicked, this, [this, chosen] {
+        selectedTable_ = chosen;
+        finish(QVariant::fromValue(selectedTable_));
+      });
+    }
+  }
+  v->addStretch(1);
+  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
+    delete item;
+  }
+  rowsLayout_->addWidget(holder);
+}
+
+}  // namespace Pages

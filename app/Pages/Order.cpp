@@ -1,0 +1,472 @@
+#include "Pages/Order.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Auth/PermissionControl.h"
+#include "Data/OrderTotals.h"
+#include "Data/RestApi.h"
+#include "Models/Parameters.h"
+#include "Pages/ChooseCheck.h"
+#include "Pages/OrderCheckList.h"
+#include "Pages/PopUp/PaxSheet.h"
+#include "Pages/seams/OrderSeams.h"
+#include "Pages/seams/PageSeams.h"
+#include "Session/Globals.h"
+#include "Utulity/DualScreen.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
+
+namespace {
+
+constexpr const char* kWaitText = "Lütfen yüklenmesini bekleyin ve tekrar deneyiniz";
+
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+bool permitted(int number) { return PermissionControl().isPermission(userrole.userRole, number); }
+
+QString primary() { return QString::fromStdString(userrole.theme.primaryColor); }
+
+QPushButton* barButton(const QString& icon, const char* key, const QString& name, QWidget* parent) {
+  auto* b = new QPushButton(icon + QStringLiteral("\n") + tr_(key), parent);
+  b->setObjectName(name);
+  b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: white; border: none; }"
+                                  "QPushButton:disabled { color: rgba(255, 255, 255, 120); }"));
+  return b;
+}
+
+}  // namespace
+
+// The Order page answers the POS page's hop to a table.
+static const bool kOrderPageWired = [] {
+  PageSeams::openOrderPage = [](QWidget* from, TableInfo info) -> QCoro::Task<std::optional<bool>> {
+    Navigator* nav = Navigator::of(from);
+    if (!nav) co_return std::nullopt;
+    std::optional<QVariant> v = co_await nav->push(new OrderState(std::move(info)));
+    if (!v || !v->canConvert<bool>()) co_return std::nullopt;
+    co_return v->toBool();
+  };
+  return true;
+}();
+
+OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
+  setObjectName(QStringLiteral("orderPage"));
+  setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  // Title bar.
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("orderTitleBar"));
+  bar->setAttribute(Qt::WA_StyledBackground);
+  bar->setStyleSheet(QStringLiteral("QWidget#orderTitleBar { background: %1; } QLabel { color: white; }").arg(primary()));
+  auto* barRow = new QHBoxLayout(bar);
+  auto* back = new QToolButton(bar);
+  back->setObjectName(QStringLiteral("orderBack"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] { actionBack(); });
+  title_ = new QLabel(bar);
+  title_->setObjectName(QStringLiteral("orderTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  title_->setAlignment(Qt::AlignCenter);
+  checkLabel_ = new QPushButton(bar);
+  checkLabel_->setObjectName(QStringLiteral("orderCheckLabel"));
+  checkLabel_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; font-size: %2pt; }")
+                                 .arg(primary())
+                                 .arg(fontB.size + 7));
+  menu_ = new QToolButton(bar);
+  menu_->setObjectName(QStringLiteral("orderMenu"));
+  menu_->setText(QStringLiteral("⋮"));
+  connect(menu_, &QToolButton::clicked, this, [this] { openMenu(); });
+  barRow->addWidget(back);
+  barRow->addWidget(title_, 1);
+  barRow->addWidget(checkLabel_);
+  barRow->addWidget(menu_);
+  column->addWidget(bar);
+
+  // Total bar.
+  auto* total = new QWidget(this);
+  total->setObjectName(QStringLiteral("orderTotalBar"));
+  total->setAttribute(Qt::WA_StyledBackground);
+  total->setStyleSheet(QStringLiteral("QWidget#orderTotalBar { background: %1; }").arg(primary()));
+  auto* totalRow = new QHBoxLayout(total);
+  TextStyle big = fontW;
+  big.size += 5;
+  big.bold = true;
+  auto* money = new QLabel(QStringLiteral("💵"), total);
+  totalText_ = new QLabel(total);
+  totalText_->setObjectName(QStringLiteral("orderTotalText"));
+  totalText_->setStyleSheet(big.css());
+  totalAmount_ = new QLabel(total);
+  totalAmount_->setObjectName(QStringLiteral("orderTotalAmount"));
+  totalAmount_->setStyleSheet(big.css());
+  totalAmount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  totalRow->addWidget(money);
+  totalRow->addWidget(totalText_, 1);
+  totalRow->addWidget(totalAmount_);
+  column->addWidget(total);
+
+  list_ = new OrderCheckList(this);
+  column->addWidget(list_, 1);
+
+  // Bottom bar.
+  auto* bottom = new QWidget(this);
+  bottom->setObjectName(QStringLiteral("orderBottomBar"));
+  bottom->setAttribute(Qt::WA_StyledBackground);
+  bottom->setFixedHeight(55);
+  bottom->setStyleSheet(QStringLiteral("QWidget#orderBottomBar { background: %1; }").arg(primary()));
+  auto* bottomRow = new QHBoxLayout(bottom);
+  bottomRow->setContentsMargins(0, 0, 0, 0);
+  printButton_ = barButton(QStringLiteral("🖨"), "hesap_yazdir", QStringLiteral("orderPrintBill"), bottom);
+  payButton_ = barButton(QStringLiteral("💵"), "hesap_al", QStringLiteral("orderPay"), bottom);
+  toTableButton_ = barButton(QStringLiteral("▦"), "masaya_tasi", QStringLiteral("orderToTable"), bottom);
+  newOrderButton_ = barButton(QStringLiteral("＋"), "yeni_siparis", QStringLiteral("orderNewOrder"), bottom);
+  connect(printButton_, &QPushButton::clicked, this, [this] { printBill(); });
+  connect(payButton_, &QPushButton::clicked, this, [this] { takePayment(); });
+  connect(toTableButton_, &QPushButton::clicked, this, [this] {
+    if (OrderSeams::moveQuickSaleToTable) OrderSeams::moveQuickSaleToTable(*this);
+  });
+  connect(newOrderButton_, &QPushButton::clicked, this, [this] { newOrderButton(); });
+  for (QPushButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_}) bottomRow->addWidget(b, 1);
+  column->addWidget(bottom);
+
+  redraw();
+}
+
+OrderState::~OrderState() {
+  // Closed without going through close() (the window went away): the table
+  // is released all the same.
+  if (!released_ && tableInfo.vendorType == VendorType::Restaurant) releaseTable();
+}
+
+OrderPageValues OrderState::values() const {
+  return OrderPageValues{checksId, checkId, checkNo, adultQuantity, childQuantity};
+}
+
+void OrderState::afterFirstFrame() {
+  if (!mounted()) return;
+  getChecks();
+  if (tableInfo.tableId != 0) {
+    UpdateTableActiveUserParameter body;
+    body.tableID = tableInfo.tableId;
+    RestApi().post(body.toJson(), "/api/table/UpdateTableActiveUser");
+  }
+}
+
+void OrderState::dispose() {
+  if (!released_ && tableInfo.vendorType == VendorType::Restaurant) releaseTable();
+  checks = Checks{};
+}
+
+bool OrderState::onBackRequested() {
+  actionBack();
+  return false;
+}
+
+void OrderState::releaseTable() {
+  if (released_) return;
+  released_ = true;
+  UpdateTableActiveUserParameter body;
+  body.tableID = tableInfo.tableId;
+  RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser");
+}
+
+QCoro::Task<> OrderState::showMessage(const QString& text, int icon) {
+  co_await Dialogs::messageDialog(text, static_cast<DialogIcon>(icon), this);
+}
+
+// ------------------------------------------------------------------ loading
+
+QCoro::Task<> OrderState::getChecks() {
+  QPointer<OrderState> self(this);
+  const OrderPageValues before = values();
+  checksId = 0;
+  checkId = 0;
+  OrderChecksParameter body;
+  body.tableID = tableInfo.tableId;
+  body.checksID = tableInfo.checksId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get", this);
+  if (!self || isClosed()) co_return;
+  const auto keepPrevious = [&] {
+    checksId = before.checksId;
+    checkId = before.checkId;
+    checkNo = before.checkNo;
+  };
+  if (!r.ok()) {
+    keepPrevious();
+    redraw();
+    co_await showMessage(QString::fromStdString(r.firstMessage()), static_cast<int>(DialogIcon::Info));
+    co_return;
+  }
+  if (r.result) {
+    Checks loaded;
+    std::optional<std::string> unreadable;
+    try {
+      loaded = rec::read<Checks>(*r.result);
+    } catch (const std::exception& e) {
+      unreadable = e.what();
+    }
+    if (unreadable) {
+      // An answer that cannot be read leaves the sale shown as it was.
+      keepPrevious();
+      redraw();
+      co_await showMessage(QString::fromStdString(*unreadable), static_cast<int>(DialogIcon::Info));
+      co_return;
+    }
+    checks = std::move(loaded);
+    tableInfo.checkNo = checks.checkNo;
+    tableInfo.checksId = static_cast<int>(checks.id);
+    if (checks.id > 0) {
+      adultQuantity = checks.adultPax;
+      childQuantity = checks.childPax;
+    }
+  } else {
+    checks = Checks{};
+  }
+  co_await getCheckComplate();
+}
+
+QCoro::Task<> OrderState::getCheckComplate() {
+  QPointer<OrderState> self(this);
+  checkNo = 0;
+  switch (decideAfterLoad(checks, permitted(34))) {
+    case OrderNext::ChooseCheck: {
+      redraw();
+      Navigator* nav = navigator();
+      if (!nav) co_return;
+      std::optional<QVariant> v = co_await nav->push(new ChooseCheck(checks.check));
+      if (!self || isClosed()) co_return;
+      if (!v || !v->canConvert<Check>()) {
+        actionBack();
+        co_return;
+      }
+      const Check chosen = v->value<Check>();
+      checkId = chosen.id;
+      checksId = chosen.checksID;
+      checkNo = chosen.checkNo;
+      break;
+    }
+    case OrderNext::OneCheck: {
+      const Check& only = checks.check.front();
+      checkId = only.id;
+      checksId = only.checksID;
+      checkNo = only.checkNo;
+      break;
+    }
+    case OrderNext::SaleWithoutCheck:
+      checkId = 0;
+      break;
+    case OrderNext::PaxSheet:
+      adultQuantity = 2;
+      childQuantity = 0;
+      redraw();
+      kisisayisiguncelle(true);
+      co_return;
+    case OrderNext::NewOrderAtOnce:
+      adultQuantity = 0;
+      childQuantity = 0;
+      redraw();
+      co_await navigateNewOrder();
+      co_return;
+  }
+  redraw();
+}
+
+// ------------------------------------------------------------------ order entry
+
+QCoro::Task<> OrderState::navigateNewOrder() {
+  QPointer<OrderState> self(this);
+  TableInfo context = orderEntryContext(tableInfo, values());
+  std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
+  int result = 0;
+  if (PageSeams::openOrderEntry) result = co_await PageSeams::openOrderEntry(this, context, OrdersItem{}, shown);
+  if (!self || isClosed()) co_return;
+  tareWeight = 0;
+  Utulity::dualscreen_slider();
+  if (result > 0) {
+    releaseTable();
+    finish(true);
+    co_return;
+  }
+  redraw();
+}
+
+QCoro::Task<> OrderState::new_order(OrdersItem item) {
+  QPointer<OrderState> self(this);
+  tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
+  TableInfo context = orderEntryContext(tableInfo, values());
+  std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
+  int result = 0;
+  if (PageSeams::openOrderEntry) result = co_await PageSeams::openOrderEntry(this, context, std::move(item), shown);
+  if (!self || isClosed()) co_return;
+  tareWeight = 0;
+  Utulity::dualscreen_slider();
+
+  if (tableInfo.vendorType == VendorType::HizliSatis) {
+    context.checksId = result;
+    if (result < 1) {
+      finish(true);
+      co_return;
+    }
+    std::optional<bool> paid;
+    if (OrderSeams::openCashier) paid = co_await OrderSeams::openCashier(this, context);
+    if (!self || isClosed()) co_return;
+    Utulity::dualscreen_slider();
+    if (paid.value_or(false)) finish(true);
+    else redraw();
+    co_return;
+  }
+
+  if (result <= 0) {
+    redraw();
+    co_return;
+  }
+  UpdateTableActiveUserParameter body;
+  body.tableID = tableInfo.tableId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser");
+  if (!self || isClosed()) co_return;
+  if (r.ok()) {
+    released_ = true;
+    finish(true);
+    co_return;
+  }
+  redraw();
+  co_await showMessage(QString::fromStdString(r.firstMessage()), static_cast<int>(DialogIcon::Info));
+}
+
+// ------------------------------------------------------------------ leaving
+
+void OrderState::actionBack() {
+  if (isClosed()) return;
+  if (tableInfo.vendorType == VendorType::Restaurant) {
+    releaseTable();
+    finish(true);
+    return;
+  }
+  finish(false);
+}
+
+void OrderState::kisisayisiguncelle(bool newOrderAfter) {
+  if (Navigator* nav = navigator()) nav->push(new PaxSheet(this, newOrderAfter));
+}
+
+// ------------------------------------------------------------------ bottom bar
+
+QCoro::Task<ApiResult> OrderState::_PrintBill(PrintBillParameter parameter) {
+  if (checkId == 0) co_return ApiResult::failure(kWaitText);
+  co_return co_await RestApi().post(parameter.toJson(), "/api/table/PrintBillV2", this);
+}
+
+QCoro::Task<> OrderState::printBill() {
+  QPointer<OrderState> self(this);
+  if (!permitted(2) && !permitted(105)) {
+    co_await showMessage(tr_("hesap_yazdirma_yetkiniz_yok"), static_cast<int>(DialogIcon::Info));
+    co_return;
+  }
+  PrintBillParameter p;
+  p.langID = userrole.user.languageID;
+  p.tableID = tableInfo.vendorType == VendorType::Restaurant ? tableInfo.tableId : tableInfo.tableParentId;
+  p.checksID = static_cast<int>(checksId);
+  p.vendorTypeID = tableInfo.vendorType;
+  printButton_->setEnabled(false);  // one bill per tap
+  ApiResult r = co_await _PrintBill(p);
+  if (!self || isClosed()) co_return;
+  printButton_->setEnabled(true);
+  if (!r.ok()) {
+    co_await showMessage(QString::fromStdString(r.firstMessage()), static_cast<int>(DialogIcon::Info));
+    co_return;
+  }
+  actionBack();
+}
+
+QCoro::Task<> OrderState::takePayment() {
+  QPointer<OrderState> self(this);
+  if (checks.closeDate) {
+    co_await showMessage(tr_("ekleme_yapilamaz"), static_cast<int>(DialogIcon::Warning));
+    co_return;
+  }
+  if (!permitted(3)) {
+    co_await showMessage(tr_("hesap_alma_yetkisi"), static_cast<int>(DialogIcon::Warning));
+    co_return;
+  }
+  if (checksId == 0) {
+    co_await showMessage(QString::fromUtf8(kWaitText), static_cast<int>(DialogIcon::Info));
+    co_return;
+  }
+  std::optional<bool> paid;
+  if (OrderSeams::openCashier) paid = co_await OrderSeams::openCashier(this, cashierContext(tableInfo, values()));
+  if (!self || isClosed()) co_return;
+  Utulity::dualscreen_slider();
+  if (!paid.value_or(false)) {
+    redraw();
+    co_return;
+  }
+  released_ = true;
+  UpdateTableActiveUserParameter body;
+  body.tableID = tableInfo.tableId;
+  co_await RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser", this);
+  if (!self || isClosed()) co_return;
+  finish(true);
+}
+
+void OrderState::newOrderButton() {
+  if (checks.closeDate || tableInfo.tableStatusID == 6) {
+    showMessage(tr_("adisyon_kilidi_ac"), static_cast<int>(DialogIcon::Info));
+    return;
+  }
+  new_order(OrdersItem{});
+}
+
+// ------------------------------------------------------------------ drawing
+
+void OrderState::openMenu() {
+  if (!OrderSeams::menuChoices) return;
+  const bool full = !checks.closeDate && tableInfo.vendorType == VendorType::Restaurant;
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("orderMenuList"));
+  for (const QString& choice : OrderSeams::menuChoices(full)) {
+    menu.addAction(choice, this, [this, choice] {
+      if (OrderSeams::choiceAction) OrderSeams::choiceAction(*this, choice);
+    });
+  }
+  menu.exec(menu_->mapToGlobal(QPoint(0, menu_->height())));
+}
+
+void OrderState::redraw() {
+  title_->setText(QString::fromStdString(tableInfo.tableName));
+  checkLabel_->setText(
+      QString::fromStdString(checkLabelText(tr_("adisyon").toStdString(), tableInfo.checkNo, tableInfo.checksId)));
+  totalText_->setText(QString::fromStdString(
+      totalBarText(checks, tr_("toplam").toStdString(), tr_("servis_bedeli").toStdString())));
+  totalAmount_->setText(QString::fromStdString(ordertext::fixed2(OrderTotal(checks))));
+  menu_->setVisible(static_cast<bool>(OrderSeams::menuChoices));
+  toTableButton_->setVisible(tableInfo.vendorType == VendorType::HizliSatis);
+
+  QPointer<OrderState> self(this);
+  const int vendorID = checks.vendorID;
+  list_->setRows(
+      buildCheckList(checks, CheckListTexts::current()),
+      [self, vendorID](const OrdersItem& item) {
+        if (!self || !OrderSeams::lineStartActions) return std::vector<OrderSeams::LineAction>{};
+        return OrderSeams::lineStartActions(*self, item, vendorID);
+      },
+      [self, vendorID](const OrdersItem& item) {
+        if (!self || !OrderSeams::lineEndActions) return std::vector<OrderSeams::LineAction>{};
+        return OrderSeams::lineEndActions(*self, item, vendorID);
+      },
+      [self](const OrdersItem& item) {
+        if (!self || !OrderSeams::fireUpSet) return;
+        OrderSeams::fireUpSet(*self, self->checksId, item.ordersID, self->tableInfo.tableId, item.id, item.name);
+      });
+  if (checks.id > 0 && !checks.check.empty()) {
+    QTimer::singleShot(0, list_, [list = list_] { list->jumpToEnd(); });
+  }
+}

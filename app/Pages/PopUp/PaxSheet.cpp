@@ -1,0 +1,140 @@
+#include "Pages/PopUp/PaxSheet.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Models/Parameters.h"
+#include "Pages/Order.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+
+namespace {
+
+QPushButton* squareButton(const QString& text, const QString& name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setFixedSize(48, 48);
+  b->setStyleSheet(QStringLiteral("QPushButton { background: #2196F3; color: white; font-size: 20pt; border: none; }"));
+  return b;
+}
+
+}  // namespace
+
+PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrderAfter_(newOrderAfter) {
+  setObjectName(QStringLiteral("paxSheet"));
+  setKind(Kind::Dialog);
+  setBarrierDismissible(true);
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QStringLiteral("PaxSheet { background: white; border-top-left-radius: 25px; "
+                               "border-top-right-radius: 25px; }"));
+  int height = 300;
+  if (const QScreen* s = QGuiApplication::primaryScreen()) height = static_cast<int>(s->availableSize().height() * 0.4);
+  setMinimumSize(420, std::max(240, height));
+
+  auto* column = new QVBoxLayout(this);
+  const auto line = [&](const QString& icon, const QString& key, const QString& prefix, QLabel*& count) {
+    auto* row = new QHBoxLayout();
+    auto* i = new QLabel(icon, this);
+    auto* t = new QLabel(AppLocalizations::of(key), this);
+    auto* minus = squareButton(QStringLiteral("−"), prefix + QStringLiteral("Minus"), this);
+    count = new QLabel(this);
+    count->setObjectName(prefix);
+    count->setAlignment(Qt::AlignCenter);
+    count->setMinimumWidth(60);
+    count->setStyleSheet(QStringLiteral("font-size: 28pt;"));
+    auto* plus = squareButton(QStringLiteral("+"), prefix + QStringLiteral("Plus"), this);
+    row->addStretch(1);
+    row->addWidget(i);
+    row->addWidget(t);
+    row->addWidget(minus);
+    row->addWidget(count);
+    row->addWidget(plus);
+    row->addStretch(1);
+    column->addLayout(row);
+    return std::make_pair(minus, plus);
+  };
+  auto [aMinus, aPlus] = line(QStringLiteral("👤"), QStringLiteral("yetiskin"), QStringLiteral("paxAdult"), adult_);
+  auto [cMinus, cPlus] = line(QStringLiteral("🧒"), QStringLiteral("cocuk"), QStringLiteral("paxChild"), child_);
+  connect(aMinus, &QPushButton::clicked, this, [this] { adultMinus(); });
+  connect(aPlus, &QPushButton::clicked, this, [this] { adultPlus(); });
+  connect(cMinus, &QPushButton::clicked, this, [this] { childMinus(); });
+  connect(cPlus, &QPushButton::clicked, this, [this] { childPlus(); });
+
+  auto* buttons = new QHBoxLayout();
+  auto* cancelButton = new QPushButton(AppLocalizations::of(QStringLiteral("iptal")), this);
+  cancelButton->setObjectName(QStringLiteral("paxCancel"));
+  ok_ = new QPushButton(AppLocalizations::of(QStringLiteral("tamam")), this);
+  ok_->setObjectName(QStringLiteral("paxOk"));
+  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+  connect(ok_, &QPushButton::clicked, this, [this] { confirm(); });
+  buttons->addWidget(cancelButton, 1);
+  buttons->addWidget(ok_, 1);
+  column->addLayout(buttons);
+  redraw();
+}
+
+void PaxSheet::redraw() {
+  if (!page_) return;
+  adult_->setText(QString::number(page_->adultQuantity));
+  child_->setText(QString::number(page_->childQuantity));
+}
+
+void PaxSheet::adultMinus() {
+  if (page_ && page_->adultQuantity > 0) --page_->adultQuantity;
+  redraw();
+}
+void PaxSheet::adultPlus() {
+  if (page_) ++page_->adultQuantity;
+  redraw();
+}
+void PaxSheet::childMinus() {
+  if (page_ && page_->childQuantity > 0) --page_->childQuantity;
+  redraw();
+}
+void PaxSheet::childPlus() {
+  if (page_) ++page_->childQuantity;
+  redraw();
+}
+
+void PaxSheet::cancel() {
+  QPointer<OrderState> page = page_;
+  const bool leave = newOrderAfter_;
+  back();
+  if (leave && page) page->actionBack();
+}
+
+QCoro::Task<> PaxSheet::confirm() {
+  if (sending_ || !page_) co_return;
+  QPointer<PaxSheet> self(this);
+  QPointer<OrderState> page = page_;
+  const bool after = newOrderAfter_;
+  if (page->checksId == 0) {
+    // No sale yet: the counts travel with the first order.
+    finish(true);
+    co_await page->navigateNewOrder();
+    co_return;
+  }
+  sending_ = true;
+  ok_->setEnabled(false);
+  UpdateOrderPaxQuantityParameter body;
+  body.checksID = page->checksId;
+  body.adultQuantity = page->adultQuantity;
+  body.childQuantity = page->childQuantity;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/UpdateOrderPaxQuantity", this);
+  if (!self) co_return;
+  sending_ = false;
+  ok_->setEnabled(true);
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  finish(true);
+  if (!page) co_return;
+  co_await page->getChecks();
+  if (after && page) co_await page->navigateNewOrder();
+}

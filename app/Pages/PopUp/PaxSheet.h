@@ -1,0 +1,45 @@
+// The pax sheet over the Order page: adults and children with minus and plus
+// buttons, "iptal" and "tamam". It edits the page's own `adultQuantity` and
+// `childQuantity`.
+//
+// "tamam" with a sale posts "/api/order/UpdateOrderPaxQuantity" (a refusal
+// keeps the sheet open), then reloads the sale and, when the sheet came before
+// a table's first order, opens order entry; without a sale it opens order
+// entry at once. "iptal" before a first order leaves the Order page.
+#pragma once
+
+#include <QPointer>
+
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
+#include "ui/Navigator.h"
+
+class OrderState;
+class QLabel;
+class QPushButton;
+
+class PaxSheet : public Page {
+  Q_OBJECT
+ public:
+  PaxSheet(OrderState* page, bool newOrderAfter);
+
+  bool newOrderAfter() const { return newOrderAfter_; }
+  void adultMinus();
+  void adultPlus();
+  void childMinus();
+  void childPlus();
+  void cancel();
+  QCoro::Task<> confirm();
+
+ private:
+  void redraw();
+
+  QPointer<OrderState> page_;
+  bool newOrderAfter_ = false;
+  bool sending_ = false;
+  QLabel* adult_ = nullptr;
+  QLabel* child_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};
