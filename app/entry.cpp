@@ -1,21 +1,29 @@
 // The app library's entry point: the host program loads data/app.so and asks
 // it for the engine interface (kestrun_engine.h). The engine's root view is
-// the widget the app's screens live in; it fills the host window's client area.
+// the root application MyApp (login page first); it fills the host window's
+// client area.
 #include <QApplication>
+#include <QDir>
 #include <QWidget>
 
+#include "MyApp.h"
 #include "kestrun_engine.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
 #include "platform/channels/Engine.h"
 
 namespace {
 
-void* createRootView(const KestrunProject*, void* parent, int width, int height) {
-  auto* root = new QWidget(static_cast<QWidget*>(parent));
-  root->setObjectName(QStringLiteral("KestrunRootView"));
-  root->setFocusPolicy(Qt::StrongFocus);
-  root->resize(width, height);
-  root->show();
-  return root;
+void* createRootView(const KestrunProject* project, void* parent, int width, int height) {
+  // The app's assets lie where the host says, relative to its own folder.
+  if (project && project->assets_path && project->base_directory) {
+    const QString assets = QString::fromUtf8(project->assets_path);
+    AppLocalizations::setAssetRoot(QDir::isAbsolutePath(assets)
+                                       ? assets
+                                       : QDir(QString::fromUtf8(project->base_directory)).filePath(assets));
+  }
+  MyApp* root = app::main(static_cast<QWidget*>(parent), width, height);
+  return static_cast<QWidget*>(root);
 }
 
 void releaseRootView(void* view) { delete static_cast<QWidget*>(view); }

@@ -1,5 +1,5 @@
 // Remembered logins: the stored record's keys, the stored list's reading, the
-// search with Turkish letters folded, the initials of the avatar.
+// search with Turkish letters folded.
 #include <gtest/gtest.h>
 
 #include "Models/LoginRegisteredUser.h"
@@ -85,15 +85,4 @@ TEST(LoginRegisteredUser, SearchFoldsTurkishLettersOnBothSides) {
       {"yok", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(ids(LoginRegisteredUser::filter(all, c.search)), c.shown) << c.search;
-}
-
-TEST(LoginRegisteredUser, Initials) {
-  struct Case {
-    const char* name;
-    const char* initials;
-  } cases[] = {
-      {"ALI KAYA", "AK"},         {"ALI VELI KAYA", "AV"}, {"ALI", "A"}, {" ALI KAYA", "A"},
-      {"", ""},                   {"ALI       KAYA", "AK"}, {"ŞÜKRÜ ÖZ", "ŞÖ"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(LoginRegisteredUser::initialsOf(c.name), c.initials) << c.name;
 }

@@ -63,32 +63,3 @@ std::vector<LoginRegisteredUser> LoginRegisteredUser::filter(const std::vector<L
     if (u.matches(search)) shown.push_back(u);
   return shown;
 }
-
-std::string LoginRegisteredUser::initialsOf(std::string_view name) {
-  std::string s(name);
-  for (int run = 6; run >= 2; --run) {
-    const std::string blanks(static_cast<std::size_t>(run), ' ');
-    for (std::size_t at = s.find(blanks); at != std::string::npos; at = s.find(blanks, at + 1))
-      s.replace(at, blanks.size(), " ");
-  }
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (pieces.size() < 2) {
-    const std::size_t cut = s.find(' ', start);
-    pieces.push_back(s.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
-    if (cut == std::string::npos) break;
-    start = cut + 1;
-  }
-  std::string out;
-  for (const auto& p : pieces) {
-    if (p.empty()) continue;
-    // The first character, not the first byte: a UTF-8 sequence stays whole.
-    std::size_t len = 1;
-    const auto lead = static_cast<unsigned char>(p[0]);
-    if (lead >= 0xF0) len = 4;
-    else if (lead >= 0xE0) len = 3;
-    else if (lead >= 0xC0) len = 2;
-    out += p.substr(0, len);
-  }
-  return out;
-}

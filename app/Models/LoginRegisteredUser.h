@@ -42,9 +42,5 @@ struct LoginRegisteredUser {
   static std::vector<LoginRegisteredUser> filter(const std::vector<LoginRegisteredUser>& all,
                                                  std::string_view search);
 
-  // Up to two initials of a name: runs of blanks shrunk, split at blanks, the
-  // first character of each of the first two pieces that is not empty.
-  static std::string initialsOf(std::string_view name);
-
   bool operator==(const LoginRegisteredUser&) const = default;
 };

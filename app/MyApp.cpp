@@ -1,0 +1,89 @@
+#include "MyApp.h"
+
+#include <QLocale>
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include "LoadingScreen.h"
+#include "Pages/login/LoginPage.h"
+#include "Session/Globals.h"
+#include "Utulity/CatalogueCache.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "ui/Navigator.h"
+
+namespace {
+
+MyApp* g_root = nullptr;
+
+DialogIcon dialogIcon(Utulity::MessageIcon icon) {
+  switch (icon) {
+    case Utulity::MessageIcon::Warning: return DialogIcon::Warning;
+    case Utulity::MessageIcon::Information: return DialogIcon::Info;
+    case Utulity::MessageIcon::Error: break;
+  }
+  return DialogIcon::Error;
+}
+
+// The widget a message of the core's helpers is shown over: the given
+// context when it is a widget on a page stack, else the root's top page.
+QWidget* dialogContext(QObject* context) {
+  if (auto* w = qobject_cast<QWidget*>(context); w && Navigator::of(w)) return w;
+  if (MyApp* root = MyApp::instance()) return root->navigator()->top();
+  return nullptr;
+}
+
+}  // namespace
+
+MyApp::MyApp(QWidget* parent) : QWidget(parent) {
+  g_root = this;
+  setObjectName(QStringLiteral("KestrunRootView"));
+  setWindowTitle(QString::fromUtf8(kTitle));
+  setFocusPolicy(Qt::StrongFocus);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  navigator_ = new Navigator(this);
+  layout->addWidget(navigator_);
+  LoadingScreen::instance();  // installs the REST client's overlay
+  Utulity::setErrorReporter([](const std::string& message, QObject* context, Utulity::MessageIcon icon) {
+    if (QWidget* w = dialogContext(context))
+      app::runReported(Dialogs::messageDialog(QString::fromStdString(message), dialogIcon(icon), w), "errorReporter");
+  });
+}
+
+MyApp::~MyApp() {
+  if (g_root == this) {
+    g_root = nullptr;
+    Utulity::setErrorReporter({});
+  }
+}
+
+MyApp* MyApp::instance() { return g_root; }
+
+void MyApp::build() {
+  startup::fillRootLists();
+
+  // The locale is fixed; the toolkit asks for it and the rule gives it back.
+  locale_ = localeResolution(startup::LocaleId{"tr", "TR"}, startup::supportedLocales());
+  QLocale qlocale(QString::fromStdString(locale_.name()));
+  setLocale(qlocale);
+  if (AppLocalizationsDelegate::isSupported(QString::fromStdString(locale_.name())) &&
+      AppLocalizations::of("giris").endsWith(QStringLiteral(" not found"))) {
+    AppLocalizationsDelegate::load(QString::fromStdString(locale_.name()));
+  }
+  applyTheme();
+
+  navigator_->pushAndRemoveAll(new LoginPage(/*enabled=*/true, /*afterLogout=*/false));
+}
+
+void MyApp::applyTheme() {
+  QPalette pal = palette();
+  const QColor primary(QString::fromStdString(userrole.theme.primaryColor));
+  if (primary.isValid()) {
+    pal.setColor(QPalette::Highlight, primary);
+    pal.setColor(QPalette::Link, primary);
+  }
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+}

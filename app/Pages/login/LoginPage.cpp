@@ -1,0 +1,344 @@
+#include "Pages/login/LoginPage.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDebug>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QToolButton>
+
+#include "Data/RestApi.h"
+#include "Data/User.h"
+#include "LoadingScreen.h"
+#include "Models/AuthenticatedUser.h"
+#include "Models/Print/Printer.h"
+#include "Pages/login/LoggedInPlaceholder.h"
+#include "Pages/login/LoginIcons.h"
+#include "Pages/login/show_record_member.h"
+#include "Pages/seams/PageSeams.h"
+#include "Session/Globals.h"
+#include "Utulity/CatalogueCache.h"
+#include "Utulity/DualScreen.h"
+#include "Utulity/SideProgramConfig.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "platform/hub/SignalR.h"
+#include "platform/settings/SettingsStore.h"
+#include "ui/Navigator.h"
+
+namespace {
+
+// The width from which the two blocks stand side by side (the medium
+// breakpoint of the page's grid).
+constexpr int kMediumWidth = 768;
+constexpr int kFormWidth = 250;
+constexpr double kBaseTextSize = 12;
+
+QLineEdit* field(QWidget* parent, const char* name, const QString& hint, loginicons::Kind icon) {
+  auto* f = new QLineEdit(parent);
+  f->setObjectName(QString::fromLatin1(name));
+  f->setPlaceholderText(hint);
+  f->addAction(loginicons::icon(icon, QColor(LoginPageState::kAccent)), QLineEdit::LeadingPosition);
+  f->setMinimumHeight(40);
+  return f;
+}
+
+}  // namespace
+
+LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enabled), afterLogout_(afterLogout) {
+  setObjectName(QStringLiteral("loginPage"));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #BDBDBD; border-radius: 6px; padding: 4px;"
+                               " selection-background-color: %1; }"
+                               "QLineEdit:focus { border: 2px solid %1; }")
+                    .arg(QLatin1String(kAccent)));
+
+  blocks_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+  blocks_->setContentsMargins(24, 24, 24, 24);
+
+  // The app icon.
+  auto* iconBlock = new QWidget(this);
+  auto* iconColumn = new QVBoxLayout(iconBlock);
+  icon_ = new QSvgWidget(AppLocalizations::assetRoot() + QStringLiteral("/svg/AppIcon.svg"), iconBlock);
+  icon_->setObjectName(QStringLiteral("appIcon"));
+  iconColumn->addWidget(icon_, 0, Qt::AlignCenter);
+
+  // The form.
+  auto* formBlock = new QWidget(this);
+  auto* formOuter = new QVBoxLayout(formBlock);
+  auto* form = new QWidget(formBlock);
+  form->setFixedWidth(kFormWidth);
+  formOuter->addWidget(form, 0, Qt::AlignCenter);
+  auto* column = new QVBoxLayout(form);
+  column->setSpacing(10);
+
+  auto* title = new QLabel(QStringLiteral("Kestrun POS"), form);
+  title->setObjectName(QStringLiteral("loginTitle"));
+  QFont tf = title->font();
+  tf.setPointSizeF(kBaseTextSize + 13);
+  tf.setWeight(QFont::Light);
+  title->setFont(tf);
+  title->setAlignment(Qt::AlignCenter);
+  column->addWidget(title);
+
+  auto* registeredRow = new QHBoxLayout();
+  auto* registeredLabel = new QLabel(AppLocalizations::of("tanimli_kullanici"), form);
+  registeredLabel->setTextFormat(Qt::PlainText);
+  registeredButton_ = new QToolButton(form);
+  registeredButton_->setObjectName(QStringLiteral("registeredUsersButton"));
+  registeredButton_->setIcon(loginicons::icon(loginicons::Kind::UserGroup, QColor(kAccent), 90));
+  registeredButton_->setIconSize(QSize(45, 45));
+  registeredButton_->setAutoRaise(true);
+  registeredRow->addWidget(registeredLabel, 1);
+  registeredRow->addWidget(registeredButton_);
+  column->addLayout(registeredRow);
+
+  company_ = field(form, "companyField", AppLocalizations::of("firma_kodu"), loginicons::Kind::Company);
+  company_->setInputMethodHints(Qt::ImhDigitsOnly);
+  userName_ = field(form, "userNameField", AppLocalizations::of("kullanici_adi"), loginicons::Kind::User);
+  password_ = field(form, "passwordField", AppLocalizations::of("sifre"), loginicons::Kind::Lock);
+  password_->setEchoMode(QLineEdit::Password);
+  password_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+  column->addWidget(company_);
+  column->addWidget(userName_);
+  column->addWidget(password_);
+
+  auto* autoRow = new QHBoxLayout();
+  auto* autoLabel = new QLabel(AppLocalizations::of("otomatik_giris"), form);
+  autoLabel->setTextFormat(Qt::PlainText);
+  autoLoginSwitch_ = new QCheckBox(form);
+  autoLoginSwitch_->setObjectName(QStringLiteral("autoLoginSwitch"));
+  autoLoginSwitch_->setChecked(autoLogin);
+  autoRow->addWidget(autoLabel, 1);
+  autoRow->addWidget(autoLoginSwitch_);
+  column->addLayout(autoRow);
+
+  loginButton_ = new QPushButton(AppLocalizations::of("giris").toUpper(), form);
+  loginButton_->setObjectName(QStringLiteral("loginButton"));
+  loginButton_->setMinimumHeight(44);
+  loginButton_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
+                                             " border-radius: 22px; font-weight: bold; }"
+                                             "QPushButton:disabled { background-color: #B39DDB; }")
+                                  .arg(QLatin1String(kAccent)));
+  column->addWidget(loginButton_);
+
+  blocks_->addWidget(iconBlock, 1);
+  blocks_->addWidget(formBlock, 1);
+
+  // The switch changes the session flag at once; the stored value follows
+  // only with the next successful login.
+  connect(autoLoginSwitch_, &QCheckBox::toggled, this, [](bool on) { autoLogin = on; });
+  connect(loginButton_, &QPushButton::clicked, this, [this] {
+    if (!enabled_ || loading_) return;
+    app::runReported(Logining(), "LoginPage.Logining");
+  });
+  connect(registeredButton_, &QToolButton::clicked, this,
+          [this] { app::runReported(openRegisteredUsers(), "LoginPage.registeredUsers"); });
+  relayout();
+}
+
+bool LoginPageState::sideBySide() const { return blocks_->direction() == QBoxLayout::LeftToRight; }
+
+void LoginPageState::resizeEvent(QResizeEvent* e) {
+  Page::resizeEvent(e);
+  relayout();
+}
+
+void LoginPageState::relayout() {
+  const int w = width();
+  blocks_->setDirection(w >= kMediumWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  // The icon is as wide as the window divided by 3.5, in the SVG's proportions.
+  const int iconWidth = std::max(1, static_cast<int>(w / 3.5));
+  QSize natural = icon_->renderer()->defaultSize();
+  const int iconHeight = natural.width() > 0 ? iconWidth * natural.height() / natural.width() : iconWidth;
+  icon_->setFixedSize(iconWidth, iconHeight);
+}
+
+std::optional<int> LoginPageState::companyIdOf(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return 0;
+  bool ok = false;
+  const int id = t.toInt(&ok, 10);
+  if (!ok) return std::nullopt;
+  return id;
+}
+
+void LoginPageState::afterFirstFrame() {
+  readRegisteredUsers();
+  app::runReported(ReadKey(), "LoginPage.ReadKey");
+}
+
+void LoginPageState::readRegisteredUsers() {
+  SettingsStore* store = SettingsStore::tryInstance();
+  if (!store) return;
+  registeredUsers_ = LoginRegisteredUser::readStored(store->getString("registered_user"));
+}
+
+QCoro::Task<> LoginPageState::ReadKey() {
+  SettingsStore* store = SettingsStore::tryInstance();
+  if (!store) co_return;
+  if (store->containsKey("password") && store->getString("password")) {
+    company_->setText(QString::fromStdString(store->getString("companyid").value_or("")));
+    password_->setText(QString::fromStdString(store->getString("password").value_or("")));
+    userName_->setText(QString::fromStdString(store->getString("username").value_or("")));
+    dualScreenDisplay = store->getString("DualScreenDisplay").value_or("");
+    isActiveDualScreen = store->getBool("isActiveDualScreen").value_or(false);
+    isActiveExpandedOrderScreen = store->getBool("isActiveExpandedOrderScreen").value_or(false);
+    autoLogin = store->getBool("auto_login").value_or(true);
+    QSignalBlocker quiet(autoLoginSwitch_);
+    autoLoginSwitch_->setChecked(autoLogin);
+  }
+  if (!afterLogout_ && !company_->text().isEmpty() && !password_->text().isEmpty() &&
+      !userName_->text().isEmpty() && autoLogin && enabled_ && !loading_) {
+    app::runReported(Logining(), "LoginPage.Logining");
+  }
+}
+
+QCoro::Task<> LoginPageState::Logining() {
+  QPointer<LoginPageState> self(this);
+  LoadingScreen::instance().showOver(this);
+  enabled_ = false;
+  loginButton_->setEnabled(false);
+  products = {};
+  category = {};
+  applyLoginFontSizes();
+  LoadingScreen::instance().hide();
+
+  const std::optional<int> companyId = companyIdOf(company_->text());
+  if (!companyId) {
+    enabled_ = true;
+    loginButton_->setEnabled(true);
+    co_await Dialogs::messageDialog(AppLocalizations::of("firma_kodu_gecersiz"), DialogIcon::Warning, this);
+    co_return;
+  }
+  const std::string userName = userName_->text().toStdString();
+  const std::string password = password_->text().toStdString();
+  const std::string companyText = company_->text().toStdString();
+
+  ApiResult result = co_await User::Login(userName, password, *companyId, this);
+  if (!self) co_return;
+  enabled_ = true;
+
+  if (!result.ok()) {
+    LoadingScreen::instance().hide();
+    loginButton_->setEnabled(true);
+    co_await Dialogs::messageDialog(QString::fromStdString(result.firstMessage()), DialogIcon::Warning, this);
+    co_return;
+  }
+
+  LoadingScreen::instance().showOver(this);
+  std::optional<AuthenticatedUser> session;
+  try {
+    if (!result.result) throw std::runtime_error("the answer has no result");
+    session = rec::read<AuthenticatedUser>(*result.result);
+    if (!session->sessionid || session->sessionid->empty()) throw std::runtime_error("the answer has no session id");
+  } catch (const std::exception& e) {
+    // A clean answer that holds no usable session: the login failed.
+    qWarning().noquote() << "login answer not usable:" << e.what();
+    session.reset();
+  }
+  if (!session) {
+    userCredentials.clear();
+    LoadingScreen::instance().hide();
+    loginButton_->setEnabled(true);
+    co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Warning, this);
+    co_return;
+  }
+  userrole = std::move(*session);
+  userCredentials = *userrole.sessionid;
+
+  if (SettingsStore* store = SettingsStore::tryInstance()) {
+    store->setString("user_credentials", userCredentials);
+    store->setString("password", password);
+    store->setString("companyid", companyText);
+    store->setString("username", userName);
+    store->setBool("auto_login", autoLogin);
+    store->setBool("is_courier", userrole.user.isCarrier);
+  }
+  LoadingScreen::instance().hide();
+  loading_ = true;
+  co_await DataLoad();
+  if (self) {
+    loading_ = false;
+    loginButton_->setEnabled(true);
+  }
+}
+
+QCoro::Task<> LoginPageState::DataLoad() {
+  QPointer<LoginPageState> self(this);
+  if (userrole.user.isActivePinPad) servantUsers = userrole.servantUsers;
+
+  co_await Utulity::getProducts(this);
+  if (!self || !mounted()) co_return;
+
+  changeLanguage();
+  app::runReported(Utulity::dualscreen_slider_load(dualScreenDisplay, nullptr), "DataLoad.dualscreen");
+  app::runReported(Utulity::get_windows_service_config_callerid(), "DataLoad.callerid");
+  if (signalR) app::runReported(signalR->CreateConnection(userrole.user.guid, this), "DataLoad.hub");
+
+  if (userrole.user.isPrintServer) {
+    printerService = std::make_shared<PrinterService>();
+    ApiResult jobs = co_await RestApi().post(std::nullopt, "/api/printer/jobs", this);
+    if (!self || !mounted()) co_return;
+    printjobs(jobs);
+  }
+
+  Navigator* nav = navigator();
+  if (!nav) co_return;
+  Page* home = PageSeams::homePage ? PageSeams::homePage() : nullptr;
+  if (!home) home = new LoggedInPlaceholderPage();
+  nav->pushReplacement(home);
+}
+
+void LoginPageState::printjobs(const ApiResult& answer) {
+  if (!answer.result) return;
+  std::vector<PrinterTask> tasks;
+  try {
+    tasks = rec::readList<PrinterTask>(*answer.result);
+  } catch (const std::exception& e) {
+    app::reportUiError(std::string("print jobs at login: ") + e.what(), "LoginPage.printjobs");
+    return;
+  }
+  std::shared_ptr<PrinterService> service = printerService;
+  if (service) app::runReported(service->Printer(std::move(tasks)), "LoginPage.printjobs");
+}
+
+void LoginPageState::changeLanguage() {
+  const QString code = QString::fromStdString(userrole.user.langCode);
+  QString error;
+  if (code.isEmpty() || !AppLocalizations::instance().load(code, &error)) {
+    if (!code.isEmpty()) qWarning().noquote() << "language not loaded:" << error;
+    return;
+  }
+  // Pages made from now on show the new texts; the page after the login is
+  // made after this load.
+}
+
+QCoro::Task<> LoginPageState::openRegisteredUsers() {
+  QPointer<LoginPageState> self(this);
+  if (registeredUsers_.empty()) {
+    co_await Dialogs::messageDialog(AppLocalizations::of("tanimli_kullanici_yok"), DialogIcon::Info, this);
+    co_return;
+  }
+  Navigator* nav = navigator();
+  if (!nav) co_return;
+  std::optional<QVariant> answer = co_await nav->push(new show_record_member(registeredUsers_));
+  if (!self || !answer || !answer->isValid()) co_return;
+  bool ok = false;
+  const int id = answer->toInt(&ok);
+  if (!ok || id < 0 || id >= static_cast<int>(registeredUsers_.size())) co_return;
+  const LoginRegisteredUser& u = registeredUsers_[static_cast<std::size_t>(id)];
+  userName_->setText(QString::fromStdString(u.user_name));
+  password_->setText(QString::fromStdString(u.plainPassword()));
+  company_->setText(QString::fromStdString(u.companyid));
+}
