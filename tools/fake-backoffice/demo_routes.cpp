@@ -8,6 +8,7 @@
 #include "routes_floor.h"
 #include "routes_orders.h"
 #include "routes_home.h"
+#include "routes_product.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -16,4 +17,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addHomeRoutes(office);
   addFloorRoutes(office);
   addEntryRoutes(office, &orders);
+  addProductRoutes(office);
 }

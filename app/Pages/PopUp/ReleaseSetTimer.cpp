@@ -1,0 +1,64 @@
+#include "Pages/PopUp/ReleaseSetTimer.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "localization/AppLocalizations.h"
+
+namespace {
+const char* kBlueGrey = "#607D8B";
+const char* kDeepOrange = "#FF5722";
+}  // namespace
+
+ReleaseSetTimerState::ReleaseSetTimerState(int minutes) : minutes_(minutes) {
+  setObjectName(QStringLiteral("releaseSetTimer"));
+  auto* column = new QVBoxLayout(this);
+  auto* bar = new QHBoxLayout();
+  auto* back = new QToolButton(this);
+  back->setObjectName(QStringLiteral("backButton"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] { finish(minutes_); });
+  auto* title = new QLabel(AppLocalizations::of("mars_zamani_ayarla"), this);
+  title->setObjectName(QStringLiteral("titleLabel"));
+  bar->addWidget(back);
+  bar->addWidget(title, 1);
+  column->addLayout(bar);
+
+  auto* grid = new QGridLayout();
+  grid->setContentsMargins(20, 20, 20, 20);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(10);
+  const int columns = 6;
+  for (int i = 0; i < kChoices; ++i) {
+    const int value = valueAt(i);
+    auto* b = new QPushButton(QString::number(value), this);
+    b->setObjectName(QStringLiteral("minute_%1").arg(value));
+    b->setMaximumWidth(200);
+    b->setMinimumSize(90, 60);  // cells 1.5 times as wide as high
+    b->setProperty("highlighted", value == minutes_);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-size: 20pt; }")
+                         .arg(QLatin1String(value == minutes_ ? kBlueGrey : kDeepOrange)));
+    connect(b, &QPushButton::clicked, this, [this, value] { pick(value); });
+    grid->addWidget(b, i / columns, i % columns);
+    buttons_.append(b);
+  }
+  column->addLayout(grid);
+  column->addStretch(1);
+}
+
+bool ReleaseSetTimerState::isHighlighted(int i) const {
+  return i >= 0 && i < buttons_.size() && buttons_[i]->property("highlighted").toBool();
+}
+
+void ReleaseSetTimerState::pick(int value) {
+  minutes_ = value;
+  finish(minutes_);
+}
+
+bool ReleaseSetTimerState::onBackRequested() {
+  finish(minutes_);
+  return false;
+}
