@@ -76,6 +76,9 @@ class RecordCard : public QFrame {
   }
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) e->accept();  // the release then comes here
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) choose_();
     QFrame::mouseReleaseEvent(e);

@@ -1,0 +1,462 @@
+// The login page against the fake back office, driven through its widgets:
+// a clean login (session, stored settings, catalogue, the page after it), a
+// refused one, a failing back office, the automatic login rules, the
+// remembered users, the print-server fetch and the layout.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "FakeBackOffice.h"
+#include "LoadingScreen.h"
+#include "MyApp.h"
+#include "Pages/login/LoggedInPlaceholder.h"
+#include "Pages/login/LoginPage.h"
+#include "Pages/login/show_record_member.h"
+#include "Pages/seams/PageSeams.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "platform/hub/SignalR.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace {
+
+QString plainOf(const QString& html) {
+  QTextDocument doc;
+  doc.setHtml(html);
+  return doc.toPlainText();
+}
+
+// The page the tests put in the Home page's place.
+class TestHome : public Page {
+ public:
+  TestHome() { setObjectName(QStringLiteral("testHome")); }
+};
+
+QCoro::Task<> runEnd(bool* done) {
+  co_await endSession();
+  *done = true;
+}
+
+}  // namespace
+
+class LoginTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  std::unique_ptr<FakeBackOffice> office_;
+  std::unique_ptr<QTemporaryDir> settingsDir_;
+  std::unique_ptr<QTemporaryDir> workDir_;
+  std::unique_ptr<MyApp> root_;
+  QString savedCwd_;
+  std::string savedUrl_;
+  std::function<Page*()> savedHome_;
+
+  Navigator* nav() const { return root_->navigator(); }
+  LoginPage* login() const {
+    for (Page* p : nav()->pages())
+      if (auto* l = qobject_cast<LoginPage*>(p)) return l;
+    return nullptr;
+  }
+  Page* top() const { return nav()->top(); }
+  QString dialogText() const {
+    Page* p = top();
+    if (!p || p->objectName() != QStringLiteral("dialogPage")) return {};
+    auto* l = p->findChild<QLabel*>(QStringLiteral("dialogText"));
+    return l ? plainOf(l->text()) : QString();
+  }
+  void closeDialog() {
+    auto* ok = top()->findChild<QPushButton*>(QStringLiteral("dialogOk"));
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(top() == login());
+  }
+  // A fresh root with its login page shown, its first-frame step done.
+  void showRoot() {
+    root_ = std::make_unique<MyApp>();
+    root_->resize(1280, 720);
+    root_->build();
+    root_->show();
+    QTRY_VERIFY(login() && login()->mounted());
+    QTest::qWait(20);  // the page's after-first-frame step
+  }
+  void type(QLineEdit* f, const QString& text) {
+    f->clear();
+    QTest::keyClicks(f, text);
+  }
+  void storeLogin(const char* company, const char* user, const char* password, std::optional<bool> autoLoginKey) {
+    SettingsStore& s = SettingsStore::instance();
+    QVERIFY(s.setString("companyid", company));
+    QVERIFY(s.setString("username", user));
+    QVERIFY(s.setString("password", password));
+    if (autoLoginKey) QVERIFY(s.setBool("auto_login", *autoLoginKey));
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+    savedCwd_ = QDir::currentPath();
+    signalR = &SignalR::instance();
+    savedHome_ = PageSeams::homePage;
+  }
+  void cleanupTestCase() {
+    PageSeams::homePage = savedHome_;
+    QDir::setCurrent(savedCwd_);
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+  void init() {
+    settingsDir_ = std::make_unique<QTemporaryDir>();
+    workDir_ = std::make_unique<QTemporaryDir>();
+    SettingsStore::setFolder(settingsDir_->path());
+    QDir::setCurrent(workDir_->path());  // the catalogue cache and side-program files go here
+    office_ = std::make_unique<FakeBackOffice>();
+    QVERIFY(office_->start());
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    qputenv("KESTRUN_HUB_URL", office_->hubUrl().toUtf8());
+    userCredentials.clear();
+    userrole = AuthenticatedUser{};
+    autoLogin = true;
+    PageSeams::homePage = [] { return new TestHome; };
+  }
+  void cleanup() {
+    root_.reset();
+    bool ended = false;
+    runEnd(&ended);
+    QTRY_VERIFY(ended);
+    office_.reset();
+    apiBaseUrl = savedUrl_;
+    qunsetenv("KESTRUN_HUB_URL");
+    SettingsStore::setFolder({});
+    QDir::setCurrent(savedCwd_);
+  }
+
+  void typedLoginFillsSessionSettingsAndCatalogue() {
+    showRoot();
+    LoginPage* page = login();
+    QCOMPARE(page->companyField()->text(), QString());
+    type(page->companyField(), "1");
+    type(page->userNameField(), "admin");
+    type(page->passwordField(), "1234");
+    QCOMPARE(page->passwordField()->echoMode(), QLineEdit::Password);
+    QTest::mouseClick(page->loginButton(), Qt::LeftButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+    QVERIFY(!login());  // replaced: a back action cannot return to it
+    QCOMPARE(nav()->pages().size(), 1);
+
+    // The session.
+    QCOMPARE(userrole.user.userName, std::string("admin"));
+    QVERIFY(userrole.sessionid.has_value());
+    QCOMPARE(userCredentials, *userrole.sessionid);
+    QVERIFY(office_->session(QString::fromStdString(userCredentials)));
+    QCOMPARE(servantUsers.size(), userrole.servantUsers.size());  // admin has the PIN pad
+
+    // The settings, written in this order, the secrets sealed.
+    SettingsStore::reset();
+    SettingsStore& s = SettingsStore::instance();
+    // (The catalogue cache adds "product_version" after them.)
+    std::vector<std::string> keys = s.getKeys();
+    QVERIFY(keys.size() >= 6);
+    keys.resize(6);
+    QCOMPARE(keys, (std::vector<std::string>{"user_credentials", "password", "companyid", "username", "auto_login",
+                                             "is_courier"}));
+    QCOMPARE(s.getString("password"), std::optional<std::string>("1234"));
+    QCOMPARE(s.getString("user_credentials"), std::optional<std::string>(userCredentials));
+    QCOMPARE(s.getString("companyid"), std::optional<std::string>("1"));
+    QCOMPARE(s.getBool("auto_login"), std::optional<bool>(true));
+    QCOMPARE(s.getBool("is_courier"), std::optional<bool>(false));
+    QFile file(SettingsStore::filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray raw = file.readAll();
+    QVERIFY(!raw.contains(QByteArray::fromStdString(userCredentials)));
+    QVERIFY(raw.contains("\"kestrun.password\": {") || raw.contains("\"kestrun.password\":{"));
+
+    // The catalogue was loaded before the Home page came.
+    QVERIFY(!products.empty());
+    QVERIFY(!category.empty());
+    QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+    QVERIFY(office_->requestsTo("/api/printer/jobs").empty());  // not the print server
+  }
+
+  void withoutHomePageThePlaceholderSaysWhoIsLoggedIn() {
+    PageSeams::homePage = nullptr;
+    showRoot();
+    type(login()->companyField(), "1");
+    type(login()->userNameField(), "garson1");
+    type(login()->passwordField(), "1111");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoggedInPlaceholderPage*>(top()), 8000);
+    auto* who = top()->findChild<QLabel*>(QStringLiteral("placeholderPlace"));
+    QVERIFY(who);
+    QVERIFY2(who->text().startsWith("garson1"), qPrintable(who->text()));
+  }
+
+  void refusedLoginShowsFirstMessageAndKeepsNothing() {
+    showRoot();
+    type(login()->companyField(), "1");
+    type(login()->userNameField(), "admin");
+    type(login()->passwordField(), "yanlis");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_COMPARE(dialogText(), QStringLiteral("Kullanıcı adı veya şifre hatalı"));
+    QCOMPARE(userCredentials, std::string());
+    QVERIFY(!userrole.sessionid.has_value());
+    QVERIFY(!SettingsStore::instance().containsKey("password"));
+    QVERIFY(!LoadingScreen::instance().isShown());
+    QCOMPARE(login()->passwordField()->text(), QStringLiteral("yanlis"));  // the fields keep their contents
+    closeDialog();
+    QVERIFY(login()->enabled());
+    QVERIFY(login()->loginButton()->isEnabled());
+  }
+
+  void failingBackOfficeKeepsThePageUsable() {
+    office_->script("/api/Auth/Authenticate", FakeReply{500, "<html>Internal Server Error</html>", "text/html"});
+    showRoot();
+    type(login()->companyField(), "1");
+    type(login()->userNameField(), "admin");
+    type(login()->passwordField(), "1234");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
+    QCOMPARE(userCredentials, std::string());
+    QVERIFY(!LoadingScreen::instance().isShown());
+    closeDialog();
+    // The same login once the office answers again.
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+  }
+
+  void cleanAnswerWithoutSessionIsAFailure() {
+    office_->script("/api/Auth/Authenticate", FakeBackOffice::ok(rec::Json{{"user", nullptr}}));
+    showRoot();
+    type(login()->companyField(), "1");
+    type(login()->userNameField(), "admin");
+    type(login()->passwordField(), "1234");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
+    QCOMPARE(userCredentials, std::string());
+    QVERIFY(!SettingsStore::instance().containsKey("password"));
+    QVERIFY(!LoadingScreen::instance().isShown());
+    closeDialog();
+    QVERIFY(login()->loginButton()->isEnabled());
+  }
+
+  void companyCodeRules() {
+    QCOMPARE(LoginPage::companyIdOf(""), std::optional<int>(0));
+    QCOMPARE(LoginPage::companyIdOf("42"), std::optional<int>(42));
+    QCOMPARE(LoginPage::companyIdOf(" 7 "), std::optional<int>(7));
+    QCOMPARE(LoginPage::companyIdOf("12a"), std::optional<int>());
+    QCOMPARE(LoginPage::companyIdOf("99999999999"), std::optional<int>());
+
+    showRoot();
+    type(login()->companyField(), "abc");
+    type(login()->userNameField(), "admin");
+    type(login()->passwordField(), "1234");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_COMPARE(dialogText(), AppLocalizations::of("firma_kodu_gecersiz"));
+    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    closeDialog();
+    QVERIFY(login()->loginButton()->isEnabled());
+
+    // An empty company field logs in with company id 0 (which the office refuses here).
+    login()->companyField()->clear();
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_VERIFY(!dialogText().isEmpty());
+    auto reqs = office_->requestsTo("/api/Auth/Authenticate");
+    QCOMPARE(reqs.size(), std::size_t(1));
+    QCOMPARE(reqs[0].form().queryItemValue("CompanyID"), QStringLiteral("0"));
+  }
+
+  void secondPressWhileLoggingInDoesNothing() {
+    office_->script("/api/Auth/Authenticate",
+                    FakeReply{400, FakeBackOffice::invalid("yavaş", 400).body, "application/json",
+                              std::chrono::milliseconds(300)});
+    showRoot();
+    type(login()->companyField(), "1");
+    type(login()->userNameField(), "admin");
+    type(login()->passwordField(), "1234");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QVERIFY(!login()->enabled());
+    emit login()->loginButton()->clicked();  // even a click that reaches the button
+    QTRY_COMPARE(dialogText(), QStringLiteral("yavaş"));
+    QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+  }
+
+  void automaticLoginRules_data() {
+    QTest::addColumn<bool>("storePassword");
+    QTest::addColumn<int>("autoLoginKey");  // -1 missing, 0 false, 1 true
+    QTest::addColumn<bool>("afterLogout");
+    QTest::addColumn<bool>("logsIn");
+    QTest::newRow("stored, no auto_login key") << true << -1 << false << true;
+    QTest::newRow("stored, auto_login true") << true << 1 << false << true;
+    QTest::newRow("stored, auto_login false") << true << 0 << false << false;
+    QTest::newRow("after a logout") << true << -1 << true << false;
+    QTest::newRow("no password stored") << false << 1 << false << false;
+  }
+  void automaticLoginRules() {
+    QFETCH(bool, storePassword);
+    QFETCH(int, autoLoginKey);
+    QFETCH(bool, afterLogout);
+    QFETCH(bool, logsIn);
+    SettingsStore& s = SettingsStore::instance();
+    if (storePassword) {
+      storeLogin("1", "admin", "1234", autoLoginKey < 0 ? std::nullopt : std::optional<bool>(autoLoginKey == 1));
+    } else {
+      QVERIFY(s.setString("companyid", "1"));
+      QVERIFY(s.setString("username", "admin"));
+      if (autoLoginKey >= 0) QVERIFY(s.setBool("auto_login", autoLoginKey == 1));
+    }
+    QVERIFY(s.setBool("isActiveExpandedOrderScreen", true));
+    isActiveExpandedOrderScreen = false;
+
+    root_ = std::make_unique<MyApp>();
+    root_->resize(1280, 720);
+    root_->show();
+    root_->navigator()->pushAndRemoveAll(new LoginPage(true, afterLogout));
+    QTRY_VERIFY(login() && login()->mounted());
+    QTest::qWait(300);
+
+    if (logsIn) {
+      QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+      QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+      return;
+    }
+    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(login());
+    if (storePassword) {
+      // The fields are filled all the same.
+      QCOMPARE(login()->companyField()->text(), QStringLiteral("1"));
+      QCOMPARE(login()->userNameField()->text(), QStringLiteral("admin"));
+      QCOMPARE(login()->passwordField()->text(), QStringLiteral("1234"));
+      QVERIFY(isActiveExpandedOrderScreen);
+      QCOMPARE(login()->autoLoginSwitch()->isChecked(), autoLoginKey != 0);
+    } else {
+      QCOMPARE(login()->userNameField()->text(), QString());
+      QCOMPARE(login()->companyField()->text(), QString());
+      QVERIFY(!isActiveExpandedOrderScreen);  // keeps its value without a stored password
+    }
+  }
+
+  void switchIsStoredOnlyWithTheNextLogin() {
+    storeLogin("1", "admin", "1234", true);
+    root_ = std::make_unique<MyApp>();
+    root_->resize(1280, 720);
+    root_->show();
+    root_->navigator()->pushAndRemoveAll(new LoginPage(true, /*afterLogout=*/true));
+    QTRY_COMPARE(login()->passwordField()->text(), QStringLiteral("1234"));
+    QTest::mouseClick(login()->autoLoginSwitch(), Qt::LeftButton);
+    QVERIFY(!autoLogin);
+    QCOMPARE(SettingsStore::instance().getBool("auto_login"), std::optional<bool>(true));
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+    QCOMPARE(SettingsStore::instance().getBool("auto_login"), std::optional<bool>(false));
+  }
+
+  void rememberedUsersFillTheFieldsWithoutLoggingIn() {
+    std::vector<LoginRegisteredUser> list(2);
+    list[0].id = 0;
+    list[0].user_name = "ayşe";
+    list[0].company_name = "Çınar";
+    list[0].branch_name = "Şişli";
+    list[0].companyid = "3";
+    list[0].password = QByteArray("gizli ş").toBase64().toStdString();
+    list[1].id = 1;
+    list[1].user_name = "admin";
+    list[1].company_name = "Demo Restoran";
+    list[1].branch_name = "Merkez";
+    list[1].companyid = "1";
+    list[1].password = QByteArray("1234").toBase64().toStdString();
+    rec::Json stored = rec::Json::array({list[0].toJson(), list[1].toJson()});
+    QVERIFY(SettingsStore::instance().setString("registered_user", stored.dump()));
+
+    showRoot();
+    QCOMPARE(login()->registeredUsers().size(), std::size_t(2));
+    QTest::mouseClick(login()->registeredUsersButton(), Qt::LeftButton);
+    QTRY_VERIFY(qobject_cast<show_record_member*>(top()));
+    auto* members = qobject_cast<show_record_member*>(top());
+    QTRY_COMPARE(members->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).size(), 2);
+
+    // A search without Turkish letters finds the entry written with them.
+    QTest::keyClicks(members->searchField(), "sisli");
+    QTRY_COMPARE(members->shown().size(), std::size_t(1));
+    QTest::keyClicks(members->searchField(), "xyz");
+    QTRY_VERIFY(members->findChild<QLabel*>(QStringLiteral("noRecords")));
+    QCOMPARE(members->findChild<QLabel*>(QStringLiteral("noRecords"))->text(), AppLocalizations::of("kayit_bulunamadi"));
+    QTest::mouseClick(members->cancelButton(), Qt::LeftButton);
+    QTRY_COMPARE(members->shown().size(), std::size_t(2));
+    QTRY_COMPARE(members->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).size(), 2);
+
+    QFrame* first = members->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).first();
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTRY_VERIFY(top() == login());
+    QTRY_COMPARE(login()->userNameField()->text(), QStringLiteral("ayşe"));
+    QCOMPARE(login()->passwordField()->text(), QStringLiteral("gizli ş"));
+    QCOMPARE(login()->companyField()->text(), QStringLiteral("3"));
+    QTest::qWait(50);
+    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+
+    // The back arrow leaves the fields as they are.
+    login()->userNameField()->setText("other");
+    QTest::mouseClick(login()->registeredUsersButton(), Qt::LeftButton);
+    QTRY_VERIFY(qobject_cast<show_record_member*>(top()));
+    auto* back = top()->findChild<QToolButton*>(QStringLiteral("pickerBack"));
+    QVERIFY(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTRY_VERIFY(top() == login());
+    QCOMPARE(login()->userNameField()->text(), QStringLiteral("other"));
+  }
+
+  void noRememberedUsersShowsANotice() {
+    QVERIFY(SettingsStore::instance().setString("registered_user", "not json"));
+    showRoot();
+    QTest::mouseClick(login()->registeredUsersButton(), Qt::LeftButton);
+    QTRY_COMPARE(dialogText(), AppLocalizations::of("tanimli_kullanici_yok"));
+    closeDialog();
+  }
+
+  void printServerFetchesQueuedJobs() {
+    auto before = printerService;
+    showRoot();
+    type(login()->companyField(), "1");
+    type(login()->userNameField(), "kasa");
+    type(login()->passwordField(), "1234");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+    QVERIFY(userrole.user.isPrintServer);
+    QVERIFY(!office_->requestsTo("/api/printer/jobs").empty());
+    QVERIFY(printerService && printerService != before);
+  }
+
+  void layoutFollowsTheWindowWidth() {
+    showRoot();
+    QVERIFY(login()->sideBySide());
+    root_->resize(600, 900);
+    QTRY_VERIFY(!login()->sideBySide());
+    auto* icon = login()->findChild<QWidget*>(QStringLiteral("appIcon"));
+    QVERIFY(icon);
+    QCOMPARE(icon->width(), static_cast<int>(login()->width() / 3.5));
+    QCOMPARE(login()->loginButton()->text(), AppLocalizations::of("giris").toUpper());
+    const QByteArray shots = qgetenv("KESTRUN_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+      root_->resize(1280, 720);
+      QTest::qWait(50);
+      root_->grab().save(QString::fromUtf8(shots) + "/login.png");
+    }
+  }
+};
+
+QTEST_MAIN(LoginTest)
+#include "login_test.moc"
