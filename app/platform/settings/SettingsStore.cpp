@@ -72,7 +72,8 @@ SettingsStore::SettingsStore(const QString& folder)
 SettingsStore::~SettingsStore() = default;
 
 bool SettingsStore::isProtectedKey(std::string_view key) {
-  return key == "password" || key == "user_credentials" || key == "registered_user";
+  return key == "password" || key == "user_credentials" || key == "registered_user" ||
+         key == "remote_help_password";
 }
 
 void SettingsStore::load() {

@@ -9,7 +9,8 @@
 //
 // File form: {"kestrun.companyid": "42", "kestrun.auto_login": true,
 //             "kestrun.password": {"protected": "<base64>", "scheme": "secretbox"}, ...}
-// The values of "password", "user_credentials" and "registered_user" are
+// The values of "password", "user_credentials", "registered_user" and
+// "remote_help_password" are
 // sealed with the user's data protection (DataProtection.h) and never reach
 // the file, a log line or the console in the clear. A value that does not
 // open (another user's key, a changed file) counts as missing.

@@ -1,0 +1,461 @@
+#include "Pages/Home.h"
+
+#include <cstdlib>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Auth/PermissionControl.h"
+#include "Data/HomeRemoteHelp.h"
+#include "Data/RestApi.h"
+#include "LoadingScreen.h"
+#include "Pages/Announcements.h"
+#include "Pages/PinPad.h"
+#include "Pages/login/LoginPage.h"
+#include "Pages/seams/HomeSeams.h"
+#include "Pages/seams/PageSeams.h"
+#include "Session/Globals.h"
+#include "Utulity/ColorHex.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "platform/hub/SignalR.h"
+#include "style/ButtonStyle.h"
+
+// The login page opens the Home page through this slot.
+static const bool kHomeWired = [] {
+  PageSeams::homePage = [] { return static_cast<Page*>(new HomeState()); };
+  return true;
+}();
+
+namespace {
+
+// The body: "assets/images/contact_bg.jpg" covering the page.
+class HomeBody : public QWidget {
+ public:
+  explicit HomeBody(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("homeBody"));
+    background_.load(AppLocalizations::assetRoot() + QStringLiteral("/images/contact_bg.jpg"));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (background_.isNull()) {
+      p.fillRect(rect(), QColor(0xEC, 0xEF, 0xF1));
+      return;
+    }
+    const QPixmap scaled = background_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    p.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+  }
+
+ private:
+  QPixmap background_;
+};
+
+QColor qcolour(const std::string& hex, QColor fallback) {
+  if (hex.empty()) return fallback;
+  try {
+    return toQColor(HexColor::fromHex(hex));
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+bool granted(int menuId) {
+  return menuId == 0 || PermissionControl().isAccessMenu(userrole.userRole, menuId);
+}
+
+// The page a tile opens, built through its slot (nullptr when the slot is empty).
+Page* buildPage(const std::function<Page*()>& slot) { return slot ? slot() : nullptr; }
+
+}  // namespace
+
+HomeState::HomeState() {
+  setObjectName(QStringLiteral("homePage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  // Title bar: the user and branch centred, the announcements button at its end.
+  titleBar_ = new QWidget(this);
+  titleBar_->setObjectName(QStringLiteral("homeTitleBar"));
+  titleBar_->setAttribute(Qt::WA_StyledBackground, true);
+  titleBar_->setMinimumHeight(56);
+  auto* bar = new QHBoxLayout(titleBar_);
+  bar->setContentsMargins(12, 4, 12, 4);
+  title_ = new QLabel(titleBar_);
+  title_->setObjectName(QStringLiteral("homeTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  title_->setAlignment(Qt::AlignCenter);
+  QFont tf = title_->font();
+  tf.setPointSizeF(fontW.size + 6);
+  title_->setFont(tf);
+  announcementsButton_ = new QToolButton(titleBar_);
+  announcementsButton_->setObjectName(QStringLiteral("homeAnnouncements"));
+  announcementsButton_->setText(QStringLiteral("\u2709"));
+  announcementsButton_->setAutoRaise(true);
+  connect(announcementsButton_, &QToolButton::clicked, this, [this] { openAnnouncements(); });
+  bar->addSpacing(40);
+  bar->addWidget(title_, 1);
+  bar->addWidget(announcementsButton_);
+  column->addWidget(titleBar_);
+
+  // Body: the tiles scrolling over the background, the version line at the bottom.
+  auto* body = new HomeBody(this);
+  auto* bodyColumn = new QVBoxLayout(body);
+  bodyColumn->setContentsMargins(5, 5, 5, 5);
+  auto* scroll = new QScrollArea(body);
+  scroll->setObjectName(QStringLiteral("homeTiles"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  tilesHost_ = new QWidget(scroll);
+  tilesHost_->setObjectName(QStringLiteral("homeTileGrid"));
+  grid_ = new QGridLayout(tilesHost_);
+  grid_->setSpacing(5);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setAlignment(Qt::AlignTop);
+  for (int c = 0; c < 12; ++c) grid_->setColumnStretch(c, 1);
+  scroll->setWidget(tilesHost_);
+  bodyColumn->addWidget(scroll, 1);
+  version_ = new QLabel(body);
+  version_->setObjectName(QStringLiteral("homeVersion"));
+  version_->setTextFormat(Qt::PlainText);
+  version_->setAlignment(Qt::AlignCenter);
+  QFont vf = version_->font();
+  vf.setPointSizeF(fontB.size - 3);
+  version_->setFont(vf);
+  bodyColumn->addWidget(version_);
+  column->addWidget(body, 1);
+
+  span_ = columnSpan(width());
+  redraw();
+  initState();  // the base screen's start step
+}
+
+HomeState::~HomeState() = default;
+
+int HomeState::columnSpan(int width) {
+  if (width < 768) return 6;   // extra-small and small
+  if (width < 992) return 4;   // medium
+  if (width < 1200) return 3;  // large
+  return 2;                    // extra-large
+}
+
+std::vector<HomeTile> HomeState::menu() const {
+  std::vector<HomeTile> tiles = {
+      {"pos", QStringLiteral("\u25A6"), 15, QColor(0x43, 0xA0, 0x47)},
+      {"mars", QStringLiteral("\u23F1"), 96, QColor(0xF5, 0x7C, 0x00)},
+      {"bildirimler", QStringLiteral("\u266A"), 97, QColor(0xE5, 0x39, 0x35)},
+      {"paket_servis", QStringLiteral("\u27A4"), 49, QColor(0x1E, 0x88, 0xE5)},
+      {"raporlar", QStringLiteral("\u2261"), 44, QColor(0x8E, 0x24, 0xAA)},
+      {"kasa", QStringLiteral("\u25A3"), 43, QColor(0x6D, 0x4C, 0x41)},
+      {"gunislemleri", QStringLiteral("\u2600"), 36, QColor(0xFB, 0xC0, 0x2D)},
+      {"sira_matik", QStringLiteral("#"), 145, QColor(0x00, 0x89, 0x7B)},
+      {"mutfak_ekrani", QStringLiteral("\u2668"), 143, QColor(0xD8, 0x1B, 0x60)},
+      {"kullanici_degistir", QStringLiteral("\u21BB"), 0, QColor(0x39, 0x49, 0xAB)},
+      {"ayarlar", QStringLiteral("\u2699"), 0, QColor(0x54, 0x6E, 0x7A)},
+      {"uzaktan_yardim", QStringLiteral("\u2B07"), 0, QColor(0x00, 0xAC, 0xC1)},
+      {"destek_talebi", QStringLiteral("\u260E"), 0, QColor(0x7C, 0xB3, 0x42)},
+      {"iletisim", QStringLiteral("\u2316"), 0, QColor(0x5E, 0x35, 0xB1)},
+      {"cikis", QStringLiteral("\u23FB"), 0, QColor(0xC6, 0x28, 0x28)},
+  };
+  for (HomeTile& t : tiles) t.granted = granted(t.menuId);
+  return tiles;
+}
+
+QToolButton* HomeState::tileButton(const QString& key) const {
+  return tilesHost_->findChild<QToolButton*>(QStringLiteral("homeTile_") + key);
+}
+
+void HomeState::resizeEvent(QResizeEvent* e) {
+  BaseScreen::resizeEvent(e);
+  const int span = columnSpan(e->size().width());
+  if (span != span_) {
+    span_ = span;
+    rebuildTiles();
+  }
+}
+
+bool HomeState::hasUnread() const {
+  for (const Announcement& a : announcements)
+    if (!a.isRead) return true;
+  return false;
+}
+
+void HomeState::redraw() {
+  const Users& u = userrole.user;
+  title_->setText(QString::fromStdString(u.name + " " + u.surname + " | " + u.branchName));
+  const QColor primary = qcolour(userrole.theme.primaryColor, QColor(0x67, 0x3A, 0xB7));
+  titleBar_->setStyleSheet(QStringLiteral("#homeTitleBar { background-color: %1; } #homeTitle { color: white; }")
+                               .arg(primary.name()));
+  const bool unread = hasUnread();
+  announcementsButton_->setProperty("unread", unread);
+  announcementsButton_->setStyleSheet(
+      QStringLiteral("QToolButton { color: %1; font-size: 22pt; border: none; }")
+          .arg(unread ? QString::fromLatin1(kUnreadIconColour) : QStringLiteral("white")));
+  version_->setText(QStringLiteral("Windows ") + QString::fromLatin1(kVersion) + QStringLiteral(" - ") +
+                    QString::fromStdString(u.userName));
+  rebuildTiles();
+}
+
+void HomeState::rebuildTiles() {
+  while (QLayoutItem* item = grid_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  const int span = span_ > 0 ? span_ : 6;
+  const int perRow = 12 / span;
+  const std::vector<HomeTile> tiles = menu();
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const HomeTile& t = tiles[i];
+    auto* b = new QToolButton(tilesHost_);
+    b->setObjectName(QStringLiteral("homeTile_") + t.key);
+    b->setProperty("granted", t.granted);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setText(t.icon + QStringLiteral("\n") + AppLocalizations::of(t.key));
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setMinimumHeight(110);
+    const QColor c = t.granted ? t.colour : QColor(QString::fromLatin1(kGrey));
+    b->setProperty("tileColour", c.name());
+    b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: white; border-radius: 6px; "
+                                    "font-size: %2pt; padding: 8px; }")
+                         .arg(c.name())
+                         .arg(fontW.size + 2));
+    const QString key = t.key;
+    connect(b, &QToolButton::clicked, this, [this, key] { onTile(key); });
+    const int row = static_cast<int>(i) / perRow;
+    const int col = (static_cast<int>(i) % perRow) * span;
+    grid_->addWidget(b, row, col, 1, span);
+  }
+}
+
+QCoro::Task<> HomeState::pushAndRedraw(Page* page) {
+  if (!page) co_return;
+  QPointer<HomeState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) {
+    delete page;
+    co_return;
+  }
+  co_await nav->push(page);
+  if (self && self->mounted()) self->redraw();
+}
+
+QCoro::Task<> HomeState::onTile(QString key) {
+  // Gated tiles test the role again on every tap.
+  for (const HomeTile& t : menu()) {
+    if (t.key != key) continue;
+    if (!granted(t.menuId)) co_return;
+    break;
+  }
+  if (key == "pos") {
+    if (PageSeams::openPos) PageSeams::openPos(this);
+  } else if (key == "mars") {
+    co_await pushAndRedraw(buildPage(HomeSeams::fireUpPage));
+  } else if (key == "bildirimler") {
+    co_await openNotifications();
+  } else if (key == "paket_servis") {
+    co_await pushAndRedraw(buildPage(HomeSeams::packageServicePage));
+  } else if (key == "raporlar") {
+    co_await pushAndRedraw(buildPage(HomeSeams::reportsPage));
+  } else if (key == "kasa") {
+    co_await pushAndRedraw(buildPage(HomeSeams::caseMenuPage));
+  } else if (key == "gunislemleri") {
+    co_await pushAndRedraw(buildPage(HomeSeams::periodsPage));
+  } else if (key == "sira_matik") {
+    co_await pushAndRedraw(buildPage(HomeSeams::sequenceMaticPage));
+  } else if (key == "mutfak_ekrani") {
+    co_await pushAndRedraw(buildPage(HomeSeams::kitchenDisplayPage));
+  } else if (key == "kullanici_degistir") {
+    co_await userSwitch();
+  } else if (key == "ayarlar") {
+    co_await pushAndRedraw(buildPage(HomeSeams::settingsPage));
+  } else if (key == "uzaktan_yardim") {
+    remoteHelp();
+  } else if (key == "destek_talebi") {
+    co_await pushAndRedraw(buildPage(HomeSeams::ticketPage));
+  } else if (key == "iletisim") {
+    co_await pushAndRedraw(buildPage(HomeSeams::contactPage));
+  } else if (key == "cikis") {
+    exitApp();
+  }
+}
+
+// ---- first frame -----------------------------------------------------------
+
+void HomeState::afterFirstFrame() {
+  // The Home page's own work runs before the base screen's.
+  getannouncement();
+  startWork();
+  QPointer<HomeState> self(this);
+  hubConnection->on("ReceiveMessage", [self](const hub::HubArgs& args) {
+    if (self) self->onHubMessage(args);
+  });
+  BaseScreen::afterFirstFrame();
+}
+
+QCoro::Task<> HomeState::startWork() {
+  QPointer<HomeState> self(this);
+  openBoard();  // the board is pushed at once; the page redraws when it closes
+  if (!self || !self->mounted()) co_return;
+  if (userrole.user.isActivePinPad) co_await openPinPad();
+}
+
+QCoro::Task<> HomeState::openBoard() {
+  if (granted(145) && HomeSeams::sequenceMaticPage) {
+    co_await pushAndRedraw(HomeSeams::sequenceMaticPage());
+  } else if (!granted(145) && granted(143) && HomeSeams::kitchenDisplayPage) {
+    co_await pushAndRedraw(HomeSeams::kitchenDisplayPage());
+  }
+}
+
+void HomeState::onHubMessage(const hub::HubArgs& args) {
+  if (!mounted()) return;
+  MessagingData message;
+  try {
+    message = MessagingData::fromArguments(args);
+  } catch (const std::exception& e) {
+    SignalR::console(std::string("Home: undecodable hub message dropped: ") + e.what());
+    return;
+  }
+  if (message.ProcessType == ProcessTypes::NewAnnouncement) getannouncement();
+}
+
+// ---- announcements ---------------------------------------------------------
+
+QCoro::Task<> HomeState::getannouncement() {
+  QPointer<HomeState> self(this);
+  ApiResult r = co_await RestApi().get("/api/announcement/all?isNotRead=1");
+  if (!self) co_return;
+  // A failed request keeps the previous list and opens nothing: reopening the
+  // reader from a stale list would loop for as long as the back office is
+  // out of reach.
+  bool loaded = false;
+  if (r.result) {
+    try {
+      announcements = rec::readList<Announcement>(*r.result);
+      loaded = true;
+    } catch (const std::exception& e) {
+      SignalR::console(std::string("Home: unreadable announcements: ") + e.what());
+    }
+  }
+  if (loaded && !readerOpen_) {
+    for (const Announcement& a : announcements) {
+      if (a.isRead) continue;
+      openReader(a.id);
+      break;
+    }
+  }
+  if (self && self->mounted()) self->redraw();
+}
+
+QCoro::Task<> HomeState::openReader(int id) {
+  QPointer<HomeState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  // One reader at a time: a new-announcement message while one is open is
+  // picked up when it closes.
+  readerOpen_ = true;
+  co_await nav->push(new AnnouncementPage(id, Announcement()));
+  if (!self) co_return;
+  readerOpen_ = false;
+  getannouncement();
+}
+
+QCoro::Task<> HomeState::openAnnouncements() {
+  QPointer<HomeState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  co_await nav->push(new AnnouncementsPage({}));
+  if (self) getannouncement();
+}
+
+// ---- messages --------------------------------------------------------------
+
+QCoro::Task<> HomeState::openNotifications() {
+  Page* page = buildPage(HomeSeams::notificationsPage);
+  if (!page) co_return;
+  QPointer<HomeState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) {
+    delete page;
+    co_return;
+  }
+  co_await nav->push(page);
+  if (self) co_await self->loadMessageCount();
+}
+
+QCoro::Task<> HomeState::loadMessageCount() {
+  QPointer<HomeState> self(this);
+  ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/count");
+  if (!r.result) co_return;  // a failed count leaves the number as it was
+  std::string text = r.resultString().value_or(*r.result);
+  try {
+    std::size_t used = 0;
+    const int count = std::stoi(text, &used);
+    if (used != text.size()) co_return;
+    userrole.user.unReadMessageCount = count;
+  } catch (const std::exception&) {
+    co_return;
+  }
+  if (self && self->mounted()) self->redraw();
+}
+
+// ---- PIN pad ---------------------------------------------------------------
+
+QCoro::Task<> HomeState::openPinPad() {
+  if (!userrole.user.isActivePinPad || userrole.user.isOpenPinPad) co_return;
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  QPointer<HomeState> self(this);
+  userrole.user.isOpenPinPad = true;
+  co_await nav->push(new PinPad());
+  // The PIN pad may have switched the session: clear the flag of the user now
+  // logged in and rebuild the tiles for that user's role.
+  userrole.user.isOpenPinPad = false;
+  if (self && self->mounted()) self->redraw();
+}
+
+// ---- user switch, remote help, exit ----------------------------------------
+
+QCoro::Task<> HomeState::userSwitch() {
+  if (switching_) co_return;  // a second tap while the switch runs does nothing
+  switching_ = true;
+  QPointer<HomeState> self(this);
+  LoadingScreen::instance().show(this);
+  co_await endSession();
+  co_await TaskRunner::instance().delay(std::chrono::seconds(1));
+  LoadingScreen::instance().hide();
+  if (!self) co_return;
+  self->switching_ = false;
+  Navigator* nav = Navigator::of(self);
+  if (!nav) co_return;
+  // Over the Home page, not in its place: a later login replaces the login page.
+  nav->push(new LoginPage(true, true));
+}
+
+void HomeState::remoteHelp() { HomeRemoteHelp::start(userrole.user, userCredentials); }
+
+void HomeState::exitApp() {
+  userrole = AuthenticatedUser();
+  if (HomeSeams::closeApp) {
+    HomeSeams::closeApp();
+    return;
+  }
+  std::exit(0);
+}
+
+void HomeState::dispose() { BaseScreen::dispose(); }
