@@ -1,0 +1,392 @@
+// The product page driven as a user drives it: the demo set menu of the fake
+// back office's catalogue, presses on the real buttons, the total of the app
+// bar, confirmation and cancel; the typed price and quantity checks; the
+// tag-group limit message; the release-time picker and the additional-products
+// picker with its "kapat".
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "Data/Product.h"
+#include "Data/RestApi.h"
+#include "FakeBackOffice.h"
+#include "Pages/AdditionalProductsPage.h"
+#include "Pages/CustomNumPad/CustomNumPad.h"
+#include "Pages/NewOrderProduct.h"
+#include "Pages/PopUp/ReleaseSetTimer.h"
+#include "Pages/seams/PageSeams.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "routes_product.h"
+
+namespace {
+
+struct Outcome {
+  bool done = false;
+  std::optional<NewOrders> order;
+};
+
+QCoro::Task<> openInto(QWidget* from, NewOrders order, int index, Products product, TableInfo info, Outcome* out) {
+  out->order = co_await PageSeams::openProductPage(from, std::move(order), index, std::move(product), std::move(info));
+  out->done = true;
+}
+
+QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
+  *out = co_await f;
+  *done = true;
+}
+
+QCoro::Task<> loadInto(std::optional<ApiResult>* out) {
+  *out = co_await RestApi().post(std::nullopt, "/api/product/getall");
+}
+
+std::vector<Products> fixtureCatalogue() {
+  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/product_page/catalogue.json", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return rec::readList<Products>(ss.str());
+}
+
+Products byId(const std::vector<Products>& list, int id) {
+  for (const auto& p : list)
+    if (p.id == id) return p.copy();
+  return Products();
+}
+
+// A line as order entry adds it: quantity 1, first portion, priced for the tag.
+NewOrders orderWith(Products p, int tag) {
+  Product helper;
+  p.quantity = 1;
+  helper.setProductItemSelectedProductPriceMap(p, 0);
+  helper.CalculatePrice(p, tag);
+  NewOrders order;
+  Order line;
+  line.productPriceTagID = tag;
+  line.product = std::move(p);
+  order.append(std::move(line));
+  return order;
+}
+
+TableInfo context(int tag) {
+  TableInfo info;
+  info.priceTagID = tag;
+  return info;
+}
+
+template <class T>
+T* child(QWidget* root, const QString& name) {
+  return root ? root->findChild<T*>(name) : nullptr;
+}
+
+}  // namespace
+
+class ProductPageTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  std::unique_ptr<FakeBackOffice> office_;
+  std::unique_ptr<Navigator> nav_;
+  std::string savedUrl_;
+
+  NewOrderProductState* page() const { return dynamic_cast<NewOrderProductState*>(nav_->top()); }
+
+  // Clicks the button of that name on the top page, as a user would.
+  // Widgets of a redrawn section are shown from the event loop: wait for it.
+  void click(const QString& name) {
+    QAbstractButton* b = nullptr;
+    QTest::qWaitFor([&] {
+      b = child<QAbstractButton>(nav_->top(), name);
+      return b && b->isVisible();
+    }, 1000);
+    QVERIFY2(b, qPrintable("no button " + name));
+    QVERIFY2(b->isVisible(), qPrintable("hidden button " + name));
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+
+  QString total() const { return page() ? page()->totalLabel()->text() : QString(); }
+
+  // Opens the product page on the line's own product.
+  NewOrderProductState* open(const NewOrders& order, Outcome* out, int tag = 1) {
+    openInto(nav_->top(), order, 0, order.order[0].product, context(tag), out);
+    if (!QTest::qWaitFor([this] { return page() != nullptr; }, 2000)) return nullptr;
+    return page();
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    QCOMPARE(addProductRoutes(*office_).added, 1);
+    QVERIFY(office_->start());
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    userrole.user.languageID = 1;
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(1000, 800);
+    nav_->show();
+    nav_->push(new Page);
+  }
+  void cleanup() {
+    nav_.reset();
+    products.clear();
+    apiBaseUrl = savedUrl_;
+    userCredentials.clear();
+    office_.reset();
+  }
+
+  // The demo set menu: choices change the total, "tamam" answers the order
+  // whose line carries that total.
+  void demoSetMenuChoicesAndConfirm() {
+    std::optional<ApiResult> loaded;
+    loadInto(&loaded);
+    QTRY_VERIFY(loaded.has_value());
+    QVERIFY(loaded->result.has_value());
+    products = rec::readList<Products>(*loaded->result);
+    Products menu = byId(products, 810);
+    QCOMPARE(menu.productTypeID, ProductTypes::SetMenu);
+    QVERIFY(!menu.extraProduct.empty());
+
+    NewOrders order = orderWith(menu, 1);
+    const rec::Json before = order.toJson();
+    Outcome out;
+    auto* p = open(order, &out);
+    QVERIFY(p);
+    QCOMPARE(p->titleLabel()->text(), QStringLiteral("Izgara Menü"));
+    QCOMPARE(total(), QStringLiteral("320.00"));
+
+    click("extra_0");  // Acı Sos 10
+    QCOMPARE(total(), QStringLiteral("330.00"));
+    QVERIFY(child<QPushButton>(p, "extra_0")->text().startsWith(QStringLiteral("✔")));
+    click("setMember_3");  // Kola 10 replaces Ayran in its category
+    QCOMPARE(total(), QStringLiteral("340.00"));
+    click("tag_0_1");  // Künefe 60
+    QCOMPARE(total(), QStringLiteral("400.00"));
+    click("quantityPlus");
+    QCOMPARE(p->quantityField()->text(), QStringLiteral("2.0"));
+    QCOMPARE(total(), QStringLiteral("740.00"));  // (320 + 10 + 10) x 2 + 60
+    click("label_0");
+    click("cook_2");
+    QTest::keyClicks(p->noteField(), "sogansiz");
+
+    click("confirmButton");
+    QTRY_VERIFY(out.done);
+    QVERIFY(out.order.has_value());
+    const Products& line = out.order->order[0].product;
+    QCOMPARE(line.amount, 660.0);
+    QCOMPARE(ProductPage::fixed2(line.amount + ProductPage::UpdateProductSubAmount(line)), std::string("740.00"));
+    QVERIFY(line.extraProduct[0].selected);
+    QCOMPARE(line.extraProduct[0].quantity, 2.0);
+    QVERIFY(line.subProduct[3].selected);
+    QVERIFY(!line.subProduct[2].selected);
+    QCOMPARE(line.subProduct[3].quantity, 2.0);
+    QCOMPARE(line.productTagGroup[0].product[1].quantity, 1.0);
+    QVERIFY(line.labelProduct[0].selected);
+    QCOMPARE(line.cookTypeID, 2);
+    QCOMPARE(line.note, std::string("sogansiz"));
+    QCOMPARE(line.uuid, order.order[0].product.uuid);
+    QCOMPARE(order.toJson(), before);  // the caller's order is untouched until it takes the answer
+  }
+
+  void cancelAnswersNothing() {
+    NewOrders order = orderWith(byId(fixtureCatalogue(), 10), 1);
+    const rec::Json before = order.toJson();
+    Outcome out;
+    QVERIFY(open(order, &out));
+    click("extra_1");
+    click("quantityPlus");
+    click("closeButton");
+    QTRY_VERIFY(out.done);
+    QVERIFY(!out.order.has_value());
+    QCOMPARE(order.toJson(), before);
+
+    // The back arrow too.
+    Outcome back;
+    QVERIFY(open(order, &back));
+    click("backButton");
+    QTRY_VERIFY(back.done);
+    QVERIFY(!back.order.has_value());
+  }
+
+  // "12,5" typed as the price is stored as 12.5 for the line's price tag.
+  void typedPriceWithComma() {
+    NewOrders order = orderWith(byId(fixtureCatalogue(), 20), 2);
+    Outcome out;
+    auto* p = open(order, &out, 1);
+    QVERIFY(p);
+    QVERIFY(p->priceField()->isVisible());
+    QTRY_VERIFY(p->priceField()->hasFocus());
+    QCOMPARE(p->priceField()->text(), QString());
+    QTest::keyClicks(p->priceField(), "12,5");
+    QCOMPARE(p->model().product.productPriceMap[0].productPrice[1].amount, 0.0);  // nothing while typing
+    click("confirmButton");
+    QTRY_VERIFY(out.done);
+    QVERIFY(out.order.has_value());
+    const Products& line = out.order->order[0].product;
+    QCOMPARE(line.productPriceMap[0].productPrice[1].productPriceTagID, 2);
+    QCOMPARE(line.productPriceMap[0].productPrice[1].amount, 12.5);
+    QCOMPARE(line.amount, 12.5);
+  }
+
+  // An empty typed quantity refuses the confirmation with "miktari_dogru_gir";
+  // the pad's digits count at the next one.
+  void typedQuantityOnThePad() {
+    NewOrders order = orderWith(byId(fixtureCatalogue(), 21), 1);
+    Outcome out;
+    auto* p = open(order, &out);
+    QVERIFY(p);
+    QVERIFY(p->numPad()->isVisible());
+    QCOMPARE(p->quantityField()->text(), QString());
+    click("quantityPlus");  // grey: does nothing
+    QCOMPARE(p->model().product.quantity, 1.0);
+
+    click("confirmButton");
+    QTRY_VERIFY(child<QLabel>(nav_->top(), "dialogText"));
+    QVERIFY(child<QLabel>(nav_->top(), "dialogText")->text().contains(AppLocalizations::of("miktari_dogru_gir")));
+    click("dialogOk");
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
+    QVERIFY(!out.done);
+
+    click("numKey_back");  // backspace on an empty text
+    QCOMPARE(p->quantityField()->text(), QString());
+    click("numKey_2");
+    click("numKey_.");
+    click("numKey_5");
+    QCOMPARE(p->quantityField()->text(), QStringLiteral("2.5"));
+    QCOMPARE(p->model().product.quantity, 1.0);  // the pad does not tell the page
+    click("confirmButton");
+    QTRY_VERIFY(out.done);
+    QVERIFY(out.order.has_value());
+    QCOMPARE(out.order->order[0].product.quantity, 2.5);
+    QCOMPARE(out.order->order[0].product.amount, 500.0);
+  }
+
+  void tagGroupLimitMessage() {
+    NewOrders order = orderWith(byId(fixtureCatalogue(), 10), 1);
+    Outcome out;
+    auto* p = open(order, &out);
+    QVERIFY(p);
+    click("tag_1_0");
+    click("tag_1_1");
+    click("tag_1_0");
+    QVERIFY(child<QPushButton>(p, "tagMinus_1_0"));
+    click("tag_1_1");
+    QTRY_VERIFY(child<QLabel>(nav_->top(), "dialogText"));
+    QVERIFY(child<QLabel>(nav_->top(), "dialogText")->text().contains(QStringLiteral("3 den fazla seçim yapamazsınız")));
+    click("dialogOk");
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
+    QCOMPARE(p->model().product.productTagGroup[1].product[1].quantity, 1.0);
+    click("tagMinus_1_1");
+    QCOMPARE(p->model().product.productTagGroup[1].product[1].quantity, 0.0);
+    QVERIFY(!child<QPushButton>(p, "tagMinus_1_1"));
+  }
+
+  void releasePicker() {
+    auto* picker = new ReleaseSetTimer(15);
+    QVERIFY(picker->isHighlighted(2));
+    for (int i = 0; i < ReleaseSetTimer::kChoices; ++i)
+      if (i != 2) QVERIFY(!picker->isHighlighted(i));
+    QCOMPARE(picker->buttons().last()->text(), QStringLiteral("90"));
+    std::optional<QVariant> answer;
+    bool done = false;
+    awaitInto(nav_->push(picker), &answer, &done);
+    click("backButton");
+    QTRY_VERIFY(done);
+    QVERIFY(answer.has_value());
+    QCOMPARE(answer->toInt(), 15);
+
+    auto* odd = new ReleaseSetTimer(17);
+    for (int i = 0; i < ReleaseSetTimer::kChoices; ++i) QVERIFY(!odd->isHighlighted(i));
+    delete odd;
+
+    // From the product page: the timed button opens it with 0.
+    NewOrders order = orderWith(byId(fixtureCatalogue(), 10), 1);
+    Outcome out;
+    auto* p = open(order, &out);
+    QVERIFY(p);
+    // Every opening starts "by command", even for a line with timed minutes.
+    QCOMPARE(child<QPushButton>(p, "release_command")->property("colour").toString(), QStringLiteral("#F44336"));
+    QCOMPARE(child<QPushButton>(p, "release_timed")->property("colour").toString(), QStringLiteral("#F57C00"));
+    click("release_timed");
+    QTRY_VERIFY(dynamic_cast<ReleaseSetTimer*>(nav_->top()));
+    QCOMPARE(dynamic_cast<ReleaseSetTimer*>(nav_->top())->minutes(), 0);
+    click("minute_30");
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
+    QTRY_VERIFY(child<QPushButton>(p, "release_timed")->text().endsWith(QStringLiteral("(30)")));
+    QCOMPARE(p->model().product.releaseOrderMinute, 30);
+    QCOMPARE(p->model().releaseHighlight(), 3);
+    click("release_now");
+    QVERIFY(!child<QPushButton>(p, "release_now"));  // the section is gone
+  }
+
+  // Additional products: "tamam" merges, "kapat" restores the opening quantities.
+  void additionalProductsPicker() {
+    products = fixtureCatalogue();
+    NewOrders order = orderWith(byId(products, 10), 1);
+    Outcome out;
+    auto* p = open(order, &out);
+    QVERIFY(p);
+    click("additional_0");
+    QTRY_VERIFY(dynamic_cast<AdditionalProductsPage*>(nav_->top()));
+    auto* picker = dynamic_cast<AdditionalProductsPage*>(nav_->top());
+    QCOMPARE(picker->sumLabel()->text(), QStringLiteral("0.0"));
+    click("candidate_0");
+    click("candidate_0");
+    QCOMPARE(picker->sumLabel()->text(), QStringLiteral("2.0"));
+    click("candidateMinus_0");
+    click("candidate_0");
+    click("confirmButton");
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
+    QTRY_COMPARE(p->model().chosenAdditional().size(), std::size_t(1));  // merged once the picker's answer is in
+    auto chosen = p->model().chosenAdditional();
+    QVERIFY(child<QPushButton>(p, QStringLiteral("chosenAdditional_%1").arg(chosen[0])));
+    QCOMPARE(child<QPushButton>(p, QStringLiteral("chosenAdditional_%1").arg(chosen[0]))->text(),
+             QStringLiteral("Ayran / Porsiyon (2.0)"));
+    QCOMPARE(total(), QStringLiteral("130.00"));  // 100 + 2 x 15
+
+    QPointer<QPushButton> shownBefore = child<QPushButton>(p, QStringLiteral("chosenAdditional_%1").arg(chosen[0]));
+    click("additional_0");
+    QTRY_VERIFY(dynamic_cast<AdditionalProductsPage*>(nav_->top()));
+    picker = dynamic_cast<AdditionalProductsPage*>(nav_->top());
+    QTest::qWait(20);  // the opening copy is taken after the first frame
+    QCOMPARE(picker->sumLabel()->text(), QStringLiteral("2.0"));
+    click("candidate_1");
+    click("candidateMinus_0");
+    QCOMPARE(picker->sumLabel()->text(), QStringLiteral("2.0"));
+    click("closeButton");
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
+    QTRY_VERIFY(!shownBefore);  // the answer was merged and the page redrawn
+    chosen = p->model().chosenAdditional();
+    QCOMPARE(chosen.size(), std::size_t(1));
+    QCOMPARE(p->model().product.subProduct[chosen[0]].id, 601);
+    QCOMPARE(p->model().product.subProduct[chosen[0]].quantity, 2.0);
+    QCOMPARE(total(), QStringLiteral("130.00"));
+
+    // A chosen one is removed after "evet".
+    click(QStringLiteral("chosenAdditional_%1").arg(chosen[0]));
+    QTRY_VERIFY(child<QPushButton>(nav_->top(), "dialogYes"));
+    click("dialogYes");
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
+    QTRY_VERIFY(p->model().chosenAdditional().empty());
+    QCOMPARE(total(), QStringLiteral("100.00"));
+  }
+};
+
+QTEST_MAIN(ProductPageTest)
+#include "product_page_test.moc"
