@@ -287,7 +287,12 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   int result = 0;
-  if (PageSeams::openOrderEntry) result = co_await PageSeams::openOrderEntry(this, context, OrdersItem{}, shown);
+  if (PageSeams::openOrderEntry) {
+    // The call stays outside the co_await: its by-value arguments must not
+    // live in the suspended expression.
+    QCoro::Task<int> entry = PageSeams::openOrderEntry(this, context, OrdersItem{}, shown);
+    result = co_await std::move(entry);
+  }
   if (!self || isClosed()) co_return;
   tareWeight = 0;
   Utulity::dualscreen_slider();
@@ -305,7 +310,10 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   int result = 0;
-  if (PageSeams::openOrderEntry) result = co_await PageSeams::openOrderEntry(this, context, std::move(item), shown);
+  if (PageSeams::openOrderEntry) {
+    QCoro::Task<int> entry = PageSeams::openOrderEntry(this, context, std::move(item), shown);
+    result = co_await std::move(entry);
+  }
   if (!self || isClosed()) co_return;
   tareWeight = 0;
   Utulity::dualscreen_slider();
@@ -317,7 +325,10 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
       co_return;
     }
     std::optional<bool> paid;
-    if (OrderSeams::openCashier) paid = co_await OrderSeams::openCashier(this, context);
+    if (OrderSeams::openCashier) {
+      QCoro::Task<std::optional<bool>> cashier = OrderSeams::openCashier(this, context);
+      paid = co_await std::move(cashier);
+    }
     if (!self || isClosed()) co_return;
     Utulity::dualscreen_slider();
     if (paid.value_or(false)) finish(true);
@@ -402,7 +413,10 @@ QCoro::Task<> OrderState::takePayment() {
     co_return;
   }
   std::optional<bool> paid;
-  if (OrderSeams::openCashier) paid = co_await OrderSeams::openCashier(this, cashierContext(tableInfo, values()));
+  if (OrderSeams::openCashier) {
+    QCoro::Task<std::optional<bool>> cashier = OrderSeams::openCashier(this, cashierContext(tableInfo, values()));
+    paid = co_await std::move(cashier);
+  }
   if (!self || isClosed()) co_return;
   Utulity::dualscreen_slider();
   if (!paid.value_or(false)) {

@@ -1,0 +1,659 @@
+// The Order page against the fake back office: the decision after a load, the
+// check chosen for new orders, the check list and totals, the release of a
+// table on every way out, and the fake's own order routes.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "Data/OrderTotals.h"
+#include "Data/RestApi.h"
+#include "Models/Parameters.h"
+#include "FakeBackOffice.h"
+#include "Pages/ChooseCheck.h"
+#include "Pages/Order.h"
+#include "Pages/OrderCheckList.h"
+#include "Pages/PopUp/PaxSheet.h"
+#include "Pages/seams/OrderSeams.h"
+#include "Pages/seams/PageSeams.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "routes_orders.h"
+
+namespace {
+
+QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
+  *out = co_await f;
+  *done = true;
+}
+
+QCoro::Task<> awaitBool(QCoro::Task<std::optional<bool>> t, std::optional<bool>* out, bool* done) {
+  *out = co_await std::move(t);
+  *done = true;
+}
+
+QCoro::Task<int> readyInt(int v) { co_return v; }
+QCoro::Task<std::optional<bool>> readyBool(std::optional<bool> v) { co_return v; }
+
+void grant(std::initializer_list<int> permissions) {
+  MenuModel menu;
+  menu.menuID = 1;
+  for (int p : permissions) {
+    RolePermission rp;
+    rp.menuID = 1;
+    rp.permissionType = p;
+    menu.permission.push_back(rp);
+  }
+  userrole.userRole = {menu};
+}
+
+TableInfo tableContext(int tableId, const char* name, int status) {
+  TableInfo t;
+  t.tableId = tableId;
+  t.tableParentId = 1;
+  t.tableName = name;
+  t.priceTagID = 1;
+  t.tableStatusID = status;
+  t.vendorType = VendorType::Restaurant;
+  return t;
+}
+
+rec::Json fixture(const char* name) {
+  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/order_page/" + name);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return rec::Json::parse(ss.str());
+}
+
+struct EntryCall {
+  TableInfo info;
+  OrdersItem item;
+  std::size_t shown = 0;
+};
+
+template <class T>
+QList<T*> visible(QWidget* root, const char* name) {
+  QList<T*> out;
+  for (T* w : root->findChildren<T*>(QString::fromLatin1(name)))
+    if (w->isVisibleTo(root)) out << w;
+  return out;
+}
+
+}  // namespace
+
+class OrderPageTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  std::unique_ptr<FakeBackOffice> office_;
+  OrderRoutes* orders_ = nullptr;
+  std::unique_ptr<Navigator> nav_;
+  std::string savedUrl_;
+  int sessionUser_ = 0;
+
+  // The hops of this page, recorded.
+  decltype(PageSeams::openOrderEntry) savedEntry_;
+  decltype(OrderSeams::openCashier) savedCashier_;
+  decltype(OrderSeams::lineStartActions) savedStart_;
+  decltype(OrderSeams::lineEndActions) savedEnd_;
+  decltype(OrderSeams::fireUpSet) savedFireUp_;
+  std::vector<EntryCall> entryCalls_;
+  int entryResult_ = 0;
+  std::vector<TableInfo> cashierCalls_;
+  std::optional<bool> cashierResult_;
+
+  std::size_t releases(int tableId) const {
+    std::size_t n = 0;
+    for (const auto& r : office_->requestsTo("/api/table/RemoveTableActiveUser"))
+      if (r.json().value("tableID", -1) == tableId) ++n;
+    return n;
+  }
+
+  OrderState* open(TableInfo info, std::optional<QVariant>* answer, bool* done) {
+    auto* page = new OrderState(std::move(info));
+    awaitInto(nav_->push(page), answer, done);
+    return page;
+  }
+
+  Page* top() const { return nav_->top(); }
+
+  // Closes the message dialog on top and answers its text.
+  QString closeMessage() {
+    Page* d = top();
+    if (!d || d->objectName() != QLatin1String("dialogPage")) return QStringLiteral("<no dialog>");
+    const QString text = d->findChild<QLabel*>(QStringLiteral("dialogText"))->text();
+    d->findChild<QPushButton*>(QStringLiteral("dialogOk"))->click();
+    return text;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    orders_ = &addOrderRoutes(*office_);
+    QVERIFY(office_->start());
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    const QString session = office_->openSession("admin", "1234", 1);
+    QVERIFY(!session.isEmpty());
+    userCredentials = session.toStdString();
+    sessionUser_ = office_->session(session)->userId;
+    userrole.user.languageID = 1;
+    grant({});
+    isActiveDualScreen = false;
+
+    savedEntry_ = PageSeams::openOrderEntry;
+    savedCashier_ = OrderSeams::openCashier;
+    savedStart_ = OrderSeams::lineStartActions;
+    savedEnd_ = OrderSeams::lineEndActions;
+    OrderSeams::lineStartActions = nullptr;
+    OrderSeams::lineEndActions = nullptr;
+    savedFireUp_ = OrderSeams::fireUpSet;
+    entryCalls_.clear();
+    entryResult_ = 0;
+    cashierCalls_.clear();
+    cashierResult_.reset();
+    // Plain lambdas that hand back finished tasks: the recorded screens answer at once.
+    PageSeams::openOrderEntry = [this](QWidget*, TableInfo& info, OrdersItem item,
+                                       std::vector<OrdersItem> shown) -> QCoro::Task<int> {
+      entryCalls_.push_back(EntryCall{info, item, shown.size()});
+      return readyInt(entryResult_);
+    };
+    OrderSeams::openCashier = [this](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
+      cashierCalls_.push_back(info);
+      return readyBool(cashierResult_);
+    };
+
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(900, 700);
+    nav_->show();
+    nav_->push(new Page);
+  }
+  void cleanup() {
+    nav_.reset();
+    QTest::qWait(20);  // releases sent by pages that went with the navigator
+    PageSeams::openOrderEntry = savedEntry_;
+    OrderSeams::openCashier = savedCashier_;
+    OrderSeams::lineStartActions = savedStart_;
+    OrderSeams::lineEndActions = savedEnd_;
+    OrderSeams::fireUpSet = savedFireUp_;
+    apiBaseUrl = savedUrl_;
+    userCredentials.clear();
+    userrole.userRole.clear();
+    office_.reset();
+  }
+
+  // ---------------------------------------------------------------- decision
+
+  void tableWithoutSale_data() {
+    QTest::addColumn<bool>("paxPermission");
+    QTest::newRow("permission 34: pax sheet first") << true;
+    QTest::newRow("no permission: order entry at once") << false;
+  }
+  void tableWithoutSale() {
+    QFETCH(bool, paxPermission);
+    if (paxPermission) grant({34});
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(101, "Salon 1", 1), &answer, &done);
+    QTRY_COMPARE(office_->requestsTo("/api/order/get").size(), 1u);
+    QTRY_COMPARE(office_->requestsTo("/api/table/UpdateTableActiveUser").size(), 1u);
+    QTRY_COMPARE(orders_->activeUsers.count(101), 1u);
+    QCOMPARE(orders_->activeUsers[101], sessionUser_);
+    if (paxPermission) {
+      QTRY_VERIFY(qobject_cast<PaxSheet*>(top()));
+      QCOMPARE(top()->findChild<QLabel*>("paxAdult")->text(), QStringLiteral("2"));
+      QCOMPARE(top()->findChild<QLabel*>("paxChild")->text(), QStringLiteral("0"));
+      QVERIFY(entryCalls_.empty());
+      // Minus at 0 keeps 0; plus has no ceiling.
+      top()->findChild<QPushButton*>("paxChildMinus")->click();
+      for (int i = 0; i < 3; ++i) top()->findChild<QPushButton*>("paxAdultPlus")->click();
+      top()->findChild<QPushButton*>("paxChildPlus")->click();
+      QCOMPARE(top()->findChild<QLabel*>("paxAdult")->text(), QStringLiteral("5"));
+      QCOMPARE(top()->findChild<QLabel*>("paxChild")->text(), QStringLiteral("1"));
+      top()->findChild<QPushButton*>("paxOk")->click();
+      QTRY_COMPARE(entryCalls_.size(), 1u);
+      QCOMPARE(entryCalls_[0].info.adultQuantity, 5);
+      QCOMPARE(entryCalls_[0].info.childQuantity, 1);
+      QVERIFY(office_->requestsTo("/api/order/UpdateOrderPaxQuantity").empty());  // no sale: no request
+    } else {
+      QTRY_COMPARE(entryCalls_.size(), 1u);
+      QCOMPARE(entryCalls_[0].info.adultQuantity, 0);
+      QCOMPARE(entryCalls_[0].info.childQuantity, 0);
+    }
+    const TableInfo& ctx = entryCalls_[0].info;
+    QCOMPARE(ctx.tableId, 101);
+    QCOMPARE(ctx.checksId, 0);
+    QCOMPARE(ctx.checkId, 0);
+    QCOMPARE(entryCalls_[0].item.id, 0);  // a blank line: a new order
+    // Order entry left without sending (0): the page stays.
+    QTest::qWait(20);
+    QVERIFY(!done);
+    QCOMPARE(top(), static_cast<Page*>(page));
+    QCOMPARE(releases(101), 0u);
+  }
+
+  void oneCheckGoesStraightToTheList() {
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    QCOMPARE(top(), static_cast<Page*>(page));  // no chooser
+    QCOMPARE(page->checksId, std::int64_t(7002));
+    QCOMPARE(page->tableInfo.checksId, 7002);
+    QCOMPARE(page->tableInfo.checkNo, 42);
+    QCOMPARE(page->adultQuantity, 2);
+    QCOMPARE(page->checkLabel()->text(), AppLocalizations::of("adisyon") + " : 42 - 7002");
+    QCOMPARE(page->titleLabel()->text(), QStringLiteral("Salon 5"));
+
+    // A sent order (1) releases the table and closes the page with true.
+    entryResult_ = 1;
+    page->findChild<QPushButton*>("orderNewOrder")->click();
+    QTRY_VERIFY(done);
+    QCOMPARE(entryCalls_.size(), 1u);
+    QCOMPARE(entryCalls_[0].info.checksId, 7002);
+    QCOMPARE(entryCalls_[0].info.checkId, 8003);
+    QVERIFY(answer.has_value());
+    QCOMPARE(answer->toBool(), true);
+    QTRY_COMPARE(releases(105), 1u);
+    QCOMPARE(orders_->activeUsers.count(105), 0u);
+  }
+
+  void chosenCheckCarriesItsIds_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qint64>("checkId");
+    QTest::addColumn<int>("checkNo");
+    // The first check is not the last one listed: drawing must not replace it.
+    QTest::newRow("check A") << 0 << qint64(8001) << 1;
+    QTest::newRow("check B") << 1 << qint64(8002) << 2;
+  }
+  void chosenCheckCarriesItsIds() {
+    QFETCH(int, row);
+    QFETCH(qint64, checkId);
+    QFETCH(int, checkNo);
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(103, "Salon 3", 2), &answer, &done);
+    QTRY_VERIFY(qobject_cast<ChooseCheck*>(top()));
+    auto* chooser = qobject_cast<ChooseCheck*>(top());
+    QCOMPARE(chooser->findChildren<QToolButton*>("chooseCheckPick").size(), 2);
+    QCOMPARE(chooser->findChildren<QLabel*>("chooseCheckNo")[row]->text(), QString::number(checkNo));
+    chooser->findChildren<QToolButton*>("chooseCheckPick")[row]->click();
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+    QTRY_COMPARE(page->checkId, checkId);
+    // Redraws (and a further frame) keep the chosen check.
+    page->redraw();
+    QTest::qWait(10);
+    QCOMPARE(page->checkId, checkId);
+    page->findChild<QPushButton*>("orderNewOrder")->click();
+    QTRY_COMPARE(entryCalls_.size(), 1u);
+    QCOMPARE(entryCalls_[0].info.checkId, int(checkId));
+    QCOMPARE(entryCalls_[0].info.checksId, 7001);
+    QCOMPARE(entryCalls_[0].info.adultQuantity, 3);
+    QCOMPARE(entryCalls_[0].info.childQuantity, 1);
+    QVERIFY(!done);
+  }
+
+  void quickSaleNewOrderOpensTheCashier_data() {
+    QTest::addColumn<int>("entryResult");
+    QTest::addColumn<bool>("cashierOpens");
+    QTest::newRow("new sale id: cashier") << 7555 << true;
+    QTest::newRow("left unsent (0)") << 0 << false;
+    QTest::newRow("quick sale left unsent (-1)") << -1 << false;
+  }
+  void quickSaleNewOrderOpensTheCashier() {
+    QFETCH(int, entryResult);
+    QFETCH(bool, cashierOpens);
+    const std::int64_t id = orders_->addSale(rec::Json{{"vendorTypeID", 3},
+                                                       {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array()}}})}},
+                                             116);
+    TableInfo info;
+    info.tableId = 3;  // the area; the sale's own table in tableParentId
+    info.tableParentId = 116;
+    info.checksId = static_cast<int>(id);
+    info.vendorType = VendorType::HizliSatis;
+    info.tableName = "Hızlı Satış";
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(info, &answer, &done);
+    QTRY_VERIFY(page->checkId != 0);
+    QVERIFY(page->findChild<QPushButton*>("orderToTable")->isVisibleTo(page));
+    entryResult_ = entryResult;
+    cashierResult_ = true;
+    page->findChild<QPushButton*>("orderNewOrder")->click();
+    QTRY_VERIFY(done);
+    QCOMPARE(answer->toBool(), true);
+    QCOMPARE(cashierCalls_.size(), cashierOpens ? 1u : 0u);
+    if (cashierOpens) QCOMPARE(cashierCalls_[0].checksId, entryResult);
+    QTest::qWait(20);
+    QVERIFY(office_->requestsTo("/api/table/RemoveTableActiveUser").empty());
+  }
+
+  void openedWithOnlyAChecksId() {
+    // Till and report pages hand over the sale alone.
+    TableInfo info;
+    info.checksId = 7002;
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(info, &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    QCOMPARE(office_->requestsTo("/api/order/get")[0].json()["checksID"].get<int>(), 7002);
+    QCOMPARE(page->totalAmount()->text(), QStringLiteral("533.00"));  // 400+10+50+15+12.5 and the fee 45.5
+    page->findChild<QToolButton*>("orderBack")->click();
+    QTRY_VERIFY(done);
+    QCOMPARE(answer->toBool(), false);
+    QTest::qWait(20);
+    QVERIFY(office_->requestsTo("/api/table/RemoveTableActiveUser").empty());
+    QVERIFY(office_->requestsTo("/api/table/UpdateTableActiveUser").empty());
+  }
+
+  // ---------------------------------------------------------------- list
+
+  void checkListShowsTheSale() {
+    const std::int64_t id = orders_->addSale(fixture("sale_three_levels.json"), 106);
+    QCOMPARE(id, std::int64_t(7300));
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(106, "Salon 6", 2), &answer, &done);
+    QTRY_VERIFY(qobject_cast<ChooseCheck*>(top()));
+    top()->findChildren<QToolButton*>("chooseCheckPick")[0]->click();
+    QTRY_COMPARE(page->checkId, std::int64_t(8300));
+    QCOMPARE(top(), static_cast<Page*>(page));
+
+    QCOMPARE(page->totalText()->text(),
+             AppLocalizations::of("toplam") + " + " + AppLocalizations::of("servis_bedeli") + " 12.50");
+    QCOMPARE(page->totalAmount()->text(), QStringLiteral("347.75"));
+    QStringList headers;
+    for (auto* l : visible<QLabel>(page->checkList(), "orderHeaderText")) headers << l->text();
+    QCOMPARE(headers, (QStringList{"1 - " + AppLocalizations::of("nolu_siparis") + " 9:05 - Ali Kaya",
+                                   "1 - " + AppLocalizations::of("nolu_siparis") + " 14:00 - Can Öz", ""}));
+    QStringList sums;
+    for (auto* l : visible<QLabel>(page->checkList(), "orderHeaderSum")) sums << l->text();
+    QCOMPARE(sums, (QStringList{"165.25", "150.00", "20.00"}));
+    const auto cards = visible<OrderItemCard>(page->checkList(), "orderItemCard");
+    QCOMPARE(cards.size(), 9);  // the separator has no card, the fourth level is not shown
+    QCOMPARE(cards[3]->findChild<QLabel*>("orderItemText")->text(),
+             " Kola / " + AppLocalizations::of("ikram"));
+    QCOMPARE(cards[0]->findChild<QLabel*>("orderItemQuantity")->text(), QStringLiteral("2.0x Porsiyon"));
+    QCOMPARE(visible<QWidget>(page->checkList(), "orderNoteRow").size(), 2);
+
+    // The timer button of a line opens the fire-up confirmation for it.
+    std::vector<std::tuple<std::int64_t, std::int64_t, int, std::int64_t, std::string>> fireUps;
+    OrderSeams::fireUpSet = [&](OrderState&, std::int64_t checks, std::int64_t ordersId, int table, std::int64_t item,
+                                const std::string& name) { fireUps.emplace_back(checks, ordersId, table, item, name); };
+    auto releaseButtons = visible<QToolButton>(page->checkList(), "orderReleaseButton");
+    QCOMPARE(releaseButtons.size(), 1);
+    releaseButtons[0]->click();
+    QCOMPARE(fireUps.size(), 1u);
+    QCOMPARE(std::get<0>(fireUps[0]), std::int64_t(7300));
+    QCOMPARE(std::get<2>(fireUps[0]), 106);
+    QCOMPARE(std::get<3>(fireUps[0]), std::int64_t(1));
+    QCOMPARE(std::get<4>(fireUps[0]), std::string("Menü"));
+
+    // A swipe to the left opens the end-side actions of that line.
+    std::vector<std::int64_t> acted;
+    OrderSeams::lineEndActions = [&](OrderState&, const OrdersItem& item, int) {
+      return std::vector<OrderSeams::LineAction>{{"İptal", QColor("red"), [&acted, item] { acted.push_back(item.id); }}};
+    };
+    OrderItemCard* cola = cards[3];
+    QTest::mousePress(cola, Qt::LeftButton, {}, QPoint(cola->width() - 10, 10));
+    QTest::mouseRelease(cola, Qt::LeftButton, {}, QPoint(cola->width() - 150, 10));
+    QVERIFY(cola->actionsOpen());
+    QCOMPARE(cola->actionsPanel()->objectName(), QStringLiteral("orderEndActions"));
+    cola->actionsPanel()->findChild<QPushButton*>("orderLineAction")->click();
+    QCOMPARE(acted, std::vector<std::int64_t>{6});
+    // Nothing on the start side: a swipe to the right opens nothing.
+    QVERIFY(!cards[4]->openActions(true));
+  }
+
+  void refusedLoadKeepsTheSale() {
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    office_->script("/api/order/get", FakeBackOffice::invalid("Sunucu meşgul", 200));
+    page->getChecks();
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), QStringLiteral("Sunucu meşgul"));
+    QCOMPARE(page->checks.id, std::int64_t(7002));
+    QCOMPARE(page->checkId, std::int64_t(8003));
+    QCOMPARE(page->totalAmount()->text(), QStringLiteral("533.00"));
+  }
+
+  void guardedButtons() {
+    // A locked table takes no new order; a closed sale takes no payment, even
+    // with the right to take one; without the right to print, no bill.
+    grant({3});
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 6), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    page->findChild<QPushButton*>("orderNewOrder")->click();
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), AppLocalizations::of("adisyon_kilidi_ac"));
+    QVERIFY(entryCalls_.empty());
+
+    page->findChild<QPushButton*>("orderPrintBill")->click();
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), AppLocalizations::of("hesap_yazdirma_yetkiniz_yok"));
+
+    page->checks.closeDate = localNow();
+    page->findChild<QPushButton*>("orderPay")->click();
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), AppLocalizations::of("ekleme_yapilamaz"));
+    QVERIFY(cashierCalls_.empty());
+    QVERIFY(office_->requestsTo("/api/table/PrintBillV2").empty());
+    QVERIFY(!done);
+  }
+
+  // ---------------------------------------------------------------- release
+
+  void everyWayOutReleasesOnce_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* w : {"back arrow", "escape", "closed from outside", "window gone", "order sent", "bill printed",
+                          "paid", "pax cancelled", "chooser left"})
+      QTest::newRow(w) << QString::fromLatin1(w);
+  }
+  void everyWayOutReleasesOnce() {
+    QFETCH(QString, way);
+    int table = 105;
+    if (way == "pax cancelled") table = 101;
+    if (way == "chooser left") table = 103;
+    if (way == "pax cancelled") grant({34});
+    if (way == "bill printed") grant({2});
+    if (way == "paid") grant({3});
+    office_->script("/api/table/PrintBillV2", FakeBackOffice::ok(nullptr));
+
+    std::optional<QVariant> answer;
+    bool done = false;
+    QPointer<OrderState> page = open(tableContext(table, "Masa", 2), &answer, &done);
+    QTRY_COMPARE(orders_->activeUsers.count(table), 1u);
+
+    if (way == "back arrow") {
+      QTRY_VERIFY(page->checkId != 0);
+      page->findChild<QToolButton*>("orderBack")->click();
+    } else if (way == "escape") {
+      QTRY_VERIFY(page->checkId != 0);
+      QTest::keyClick(page.data(), Qt::Key_Escape);
+    } else if (way == "closed from outside") {
+      QTRY_VERIFY(page->checkId != 0);
+      nav_->pushAndRemoveAll(new Page);
+    } else if (way == "window gone") {
+      QTRY_VERIFY(page->checkId != 0);
+      nav_.reset();
+    } else if (way == "order sent") {
+      QTRY_VERIFY(page->checkId != 0);
+      entryResult_ = 1;
+      page->findChild<QPushButton*>("orderNewOrder")->click();
+    } else if (way == "bill printed") {
+      QTRY_VERIFY(page->checkId != 0);
+      page->findChild<QPushButton*>("orderPrintBill")->click();
+      QTRY_COMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), 1u);
+      const rec::Json body = office_->requestsTo("/api/table/PrintBillV2")[0].json();
+      QCOMPARE(body["tableID"].get<int>(), 105);
+      QCOMPARE(body["checksID"].get<int>(), 7002);
+      QCOMPARE(body["checkID"].get<int>(), 0);
+    } else if (way == "paid") {
+      QTRY_VERIFY(page->checkId != 0);
+      cashierResult_ = true;
+      page->findChild<QPushButton*>("orderPay")->click();
+    } else if (way == "pax cancelled") {
+      QTRY_VERIFY(qobject_cast<PaxSheet*>(top()));
+      top()->findChild<QPushButton*>("paxCancel")->click();
+    } else if (way == "chooser left") {
+      QTRY_VERIFY(qobject_cast<ChooseCheck*>(top()));
+      top()->findChild<QToolButton*>("chooseCheckBack")->click();
+    }
+    if (way != "window gone") {
+      QTRY_VERIFY(done);
+      if (way == "closed from outside") {
+        QVERIFY(!answer.has_value());
+      } else {
+        QVERIFY(answer.has_value());
+        QCOMPARE(answer->toBool(), true);
+      }
+    }
+    QTRY_COMPARE(releases(table), 1u);
+    QTRY_VERIFY(page.isNull());  // the page is gone for good
+    QTest::qWait(30);
+    QCOMPARE(releases(table), 1u);
+    QCOMPARE(orders_->activeUsers.count(table), 0u);
+    if (way == "paid") {
+      QCOMPARE(cashierCalls_.size(), 1u);
+      QCOMPARE(cashierCalls_[0].checksId, 7002);
+      QCOMPARE(cashierCalls_[0].checkId, 0);
+    }
+  }
+
+  void otherOrderKindsLeaveWithoutRelease() {
+    TableInfo info = tableContext(115, "Gel Al 1", 2);
+    info.vendorType = VendorType::GelAL;
+    info.checksId = static_cast<int>(
+        orders_->addSale(rec::Json{{"vendorTypeID", 2}, {"check", rec::Json::array({rec::Json::object()})}}, 115));
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(info, &answer, &done);
+    QTRY_COMPARE(office_->requestsTo("/api/order/get").size(), 1u);
+    QTRY_COMPARE(office_->requestsTo("/api/table/UpdateTableActiveUser").size(), 1u);
+    page->findChild<QToolButton*>("orderBack")->click();
+    QTRY_VERIFY(done);
+    QCOMPARE(answer->toBool(), false);
+    QTest::qWait(30);
+    QVERIFY(office_->requestsTo("/api/table/RemoveTableActiveUser").empty());
+  }
+
+  void posPageHopOpensTheOrderPage() {
+    QVERIFY(static_cast<bool>(PageSeams::openOrderPage));
+    std::optional<bool> result;
+    bool done = false;
+    awaitBool(PageSeams::openOrderPage(nav_->top(), tableContext(105, "Salon 5", 2)), &result, &done);
+    QTRY_VERIFY(qobject_cast<OrderState*>(top()));
+    auto* page = qobject_cast<OrderState*>(top());
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    page->findChild<QToolButton*>("orderBack")->click();
+    QTRY_VERIFY(done);
+    QCOMPARE(result, std::optional<bool>(true));
+  }
+
+  // ---------------------------------------------------------------- the fake's routes
+
+  void fakeNewOrderCreatesAndExtendsSales() {
+    const auto line = [](const char* name, double amount, rec::Json subs = rec::Json::array()) {
+      return rec::Json{{"CustomerID", 0}, {"ParentOrderID", 0}, {"Note", ""}, {"OrdersID", 0}, {"OrderID", 0},
+                       {"ProductPriceTagID", 1}, {"CheckID", 0},
+                       {"Product", {{"id", 5}, {"name", name}, {"quantity", 1.0}, {"amount", amount},
+                                    {"productTypeID", 1},
+                                    {"productPriceMap", rec::Json::array({{{"serviceTypeName", "Porsiyon"},
+                                                                           {"serviceTypeID", 1},
+                                                                           {"selected", true}}})},
+                                    {"extraProduct", rec::Json::array({{{"name", "Peynir"}, {"selected", true}},
+                                                                       {{"name", "Sucuk"}, {"selected", false}}})},
+                                    {"subProduct", subs}}}};
+    };
+    rec::Json body{{"Order", rec::Json::array({line("Tost", 90.0,
+                                                    rec::Json::array({{{"name", "Ketçap"}, {"amount", 2.5},
+                                                                       {"selected", true}}}))})},
+                   {"vendorTypeID", 1}, {"checkID", 0}, {"customerID", 0}, {"checksID", 0}, {"tableID", 101},
+                   {"adultQuantity", 2}, {"childQuantity", 1}};
+    ApiResult first;
+    bool done = false;
+    [](rec::Json b, ApiResult* out, bool* d) -> QCoro::Task<> {
+      *out = co_await RestApi().post(b, "/api/order/new");
+      *d = true;
+    }(body, &first, &done);
+    QTRY_VERIFY(done);
+    QVERIFY2(first.ok(), first.firstMessage().c_str());
+    QVERIFY(first.id > 0);
+    rec::Json* table = orders_->table(101);
+    QCOMPARE((*table)["tableStatusID"].get<int>(), 2);
+
+    // The same table again with the sale and its check: one sale, two orders.
+    const rec::Json* sale = orders_->saleById(first.id);
+    QVERIFY(sale);
+    const std::int64_t checkId = (*sale)["check"][0]["id"].get<std::int64_t>();
+    body["Order"] = rec::Json::array({line("Çay", 20.0)});
+    body["checksID"] = first.id;
+    body["checkID"] = checkId;
+    ApiResult second;
+    done = false;
+    [](rec::Json b, ApiResult* out, bool* d) -> QCoro::Task<> {
+      *out = co_await RestApi().post(b, "/api/order/new");
+      *d = true;
+    }(body, &second, &done);
+    QTRY_VERIFY(done);
+    QCOMPARE(second.id, first.id);
+
+    // The Order page reads it back as the back office's sale.
+    ApiResult got;
+    done = false;
+    [](ApiResult* out, bool* d) -> QCoro::Task<> {
+      OrderChecksParameter p;
+      p.tableID = 101;
+      *out = co_await RestApi().post(p.toJson(), "/api/order/get");
+      *d = true;
+    }(&got, &done);
+    QTRY_VERIFY(done);
+    QVERIFY(got.result.has_value());
+    const Checks checks = rec::read<Checks>(*got.result);
+    QCOMPARE(checks.id, std::int64_t(first.id));
+    QCOMPARE(checks.adultPax, 2);
+    QCOMPARE(checks.check.size(), 1u);
+    QCOMPARE(checks.check[0].orders.size(), 2u);
+    const OrdersItem& toast = checks.check[0].orders[0].ordersItem.at(0);
+    QCOMPARE(toast.name, std::string("Tost"));
+    QCOMPARE(toast.serviceTypeName, std::string("Porsiyon"));
+    QCOMPARE(toast.extraProduct, std::string("Peynir"));
+    QCOMPARE(toast.ordersItems.size(), 1u);
+    QCOMPARE(toast.ordersItems[0].parentID, toast.id);
+    QVERIFY(checks.check[0].orders[1].createDate.has_value());
+    QCOMPARE(OrderTotal(checks), 112.5);
+
+    // An unknown sale is refused.
+    body["checksID"] = 999999;
+    ApiResult refused;
+    done = false;
+    [](rec::Json b, ApiResult* out, bool* d) -> QCoro::Task<> {
+      *out = co_await RestApi().post(b, "/api/order/new");
+      *d = true;
+    }(body, &refused, &done);
+    QTRY_VERIFY(done);
+    QVERIFY(!refused.ok());
+  }
+};
+
+QTEST_MAIN(OrderPageTest)
+#include "order_page_test.moc"

@@ -1,0 +1,197 @@
+// The two table pickers against the fake back office's floor (the demo sales
+// keep Salon 3 and Salon 5 occupied).
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "FakeBackOffice.h"
+#include "Pages/ChooseTable.h"
+#include "Pages/PopUp/ChooseTable.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "routes_orders.h"
+
+namespace {
+
+QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
+  *out = co_await f;
+  *done = true;
+}
+
+QStringList buttonTexts(const QList<QPushButton*>& buttons) {
+  QStringList out;
+  for (auto* b : buttons) out << b->text();
+  return out;
+}
+
+QStringList visibleLabels(QWidget* root, const char* name) {
+  QStringList out;
+  for (auto* l : root->findChildren<QLabel*>(QString::fromLatin1(name)))
+    if (l->isVisibleTo(root)) out << l->text();
+  return out;
+}
+
+QList<QToolButton*> visiblePicks(QWidget* root) {
+  QList<QToolButton*> out;
+  for (auto* b : root->findChildren<QToolButton*>(QStringLiteral("chooseTablePick")))
+    if (b->isVisibleTo(root)) out << b;
+  return out;
+}
+
+}  // namespace
+
+class TablePickersTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  std::unique_ptr<FakeBackOffice> office_;
+  std::unique_ptr<Navigator> nav_;
+  std::string savedUrl_;
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    addOrderRoutes(*office_);
+    QVERIFY(office_->start());
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(800, 600);
+    nav_->show();
+    nav_->push(new Page);
+  }
+  void cleanup() {
+    nav_.reset();
+    apiBaseUrl = savedUrl_;
+    userCredentials.clear();
+    office_.reset();
+  }
+
+  void gridOffersTables_data() {
+    QTest::addColumn<bool>("onlyEmpty");
+    QTest::addColumn<QStringList>("names");
+    // Current table Salon 2; Salon 3 and Salon 5 are occupied; the take-away
+    // area is never offered.
+    QTest::newRow("empty tables only")
+        << true
+        << QStringList{"Salon\nSalon 1", "Salon\nSalon 4", "Salon\nSalon 6", "Salon\nSalon 7", "Salon\nSalon 8",
+                       "Bahçe\nBahçe 1", "Bahçe\nBahçe 2", "Bahçe\nBahçe 3", "Bahçe\nBahçe 4", "Bahçe\nBahçe 5",
+                       "Bahçe\nBahçe 6"};
+    QTest::newRow("every status (item transfer)")
+        << false
+        << QStringList{"Salon\nSalon 1", "Salon\nSalon 3", "Salon\nSalon 4", "Salon\nSalon 5", "Salon\nSalon 6",
+                       "Salon\nSalon 7", "Salon\nSalon 8", "Bahçe\nBahçe 1", "Bahçe\nBahçe 2", "Bahçe\nBahçe 3",
+                       "Bahçe\nBahçe 4", "Bahçe\nBahçe 5", "Bahçe\nBahçe 6"};
+  }
+  void gridOffersTables() {
+    QFETCH(bool, onlyEmpty);
+    QFETCH(QStringList, names);
+    auto* page = new PopUp::ChooseTable(102, onlyEmpty, QStringLiteral("Salon 2"));
+    std::optional<QVariant> answer;
+    bool done = false;
+    awaitInto(nav_->push(page), &answer, &done);
+    QTRY_COMPARE(page->buttons().size(), names.size());
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
+    QCOMPARE(page->findChild<QLabel*>("chooseTableTitle")->text(), QStringLiteral("Salon 2"));
+    QCOMPARE(buttonTexts(page->buttons()), names);
+
+    // Occupied tables on green, empty ones on black.
+    for (auto* b : page->buttons()) {
+      const bool occupied = b->text().endsWith("Salon 3") || b->text().endsWith("Salon 5");
+      QCOMPARE(b->styleSheet().contains("green"), occupied);
+    }
+
+    page->buttons()[0]->click();
+    QTRY_VERIFY(done);
+    QVERIFY(answer.has_value());
+    const Tables t = answer->value<Tables>();
+    QCOMPARE(t.id, 101);
+    QCOMPARE(t.name, std::string("Salon\nSalon 1"));
+  }
+
+  void gridBackAndEmptyAnswer() {
+    office_->script("/api/table/getall", FakeBackOffice::ok(nullptr));
+    auto* page = new PopUp::ChooseTable(0, true, QStringLiteral("Masa"));
+    std::optional<QVariant> answer;
+    bool done = false;
+    awaitInto(nav_->push(page), &answer, &done);
+    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
+    QTest::qWait(20);
+    QVERIFY(page->buttons().isEmpty());
+    page->findChild<QToolButton*>("chooseTableBack")->click();
+    QTRY_VERIFY(done);
+    QVERIFY(!answer.has_value());
+  }
+
+  void areaListListsAreasAndTables() {
+    Tables current;
+    current.id = 104;
+    current.name = "Salon 4";
+    auto* page = new Pages::ChooseTable(current);
+    std::optional<QVariant> answer;
+    bool done = false;
+    awaitInto(nav_->push(page), &answer, &done);
+    QTRY_COMPARE(page->tableList().size(), 3u);
+    QCOMPARE(page->findChild<QLabel*>("chooseTableTitle")->text(), AppLocalizations::of("subeler"));
+    QCOMPARE(visibleLabels(page, "chooseTableArea"), (QStringList{"Salon", "Bahçe", "Gel Al"}));
+    const QStringList names = visibleLabels(page, "chooseTableName");
+    QCOMPARE(names.size(), 1 + 8 + 6 + 3);
+    QCOMPARE(names[0], AppLocalizations::of("tum_subeler"));
+    QCOMPARE(names[1], QStringLiteral("Salon 1"));
+    QCOMPARE(names[9], QStringLiteral("Bahçe 1"));
+
+    // A table's pick button answers it, names unchanged.
+    visiblePicks(page)[3]->click();  // Salon 3
+    QTRY_VERIFY(done);
+    QCOMPARE(answer->value<Tables>().id, 103);
+    QCOMPARE(answer->value<Tables>().name, std::string("Salon 3"));
+  }
+
+  void areaListAllEntryAndBackArrow_data() {
+    QTest::addColumn<bool>("byBackArrow");
+    QTest::newRow("all row") << false;
+    QTest::newRow("back arrow") << true;
+  }
+  void areaListAllEntryAndBackArrow() {
+    QFETCH(bool, byBackArrow);
+    Tables current;
+    current.id = 104;
+    auto* page = new Pages::ChooseTable(current);
+    std::optional<QVariant> answer;
+    bool done = false;
+    awaitInto(nav_->push(page), &answer, &done);
+    QTRY_COMPARE(page->tableList().size(), 3u);
+    if (byBackArrow) page->findChild<QToolButton*>("chooseTableBack")->click();
+    else visiblePicks(page)[0]->click();
+    QTRY_VERIFY(done);
+    QVERIFY(answer.has_value());  // never nothing
+    QCOMPARE(answer->value<Tables>().id, 0);
+    QCOMPARE(QString::fromStdString(answer->value<Tables>().name), AppLocalizations::of("tum_subeler"));
+  }
+
+  void areaListWithoutAnswerShowsOnlyAll() {
+    office_->script("/api/table/getall", FakeBackOffice::ok(nullptr));
+    auto* page = new Pages::ChooseTable(Tables{});
+    nav_->push(page);
+    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
+    QTest::qWait(20);
+    QCOMPARE(visibleLabels(page, "chooseTableName"), QStringList{AppLocalizations::of("tum_subeler")});
+  }
+};
+
+QTEST_MAIN(TablePickersTest)
+#include "table_pickers_test.moc"
