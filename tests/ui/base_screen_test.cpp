@@ -1,0 +1,737 @@
+// The base screen under the Home page: tray and window, the splash page, the
+// hub dispatcher (one row per process type), the cash drawer against a fake
+// TCP printer, the version check and the forced logout.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "FakeBackOffice.h"
+#include "FakePrinter.h"
+#include "Pages/BaseScreen.h"
+#include "Pages/SplashPage.h"
+#include "Session/Globals.h"
+#include "Utulity/AppHelpers.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "platform/channels/ChannelRegistry.h"
+#include "platform/hub/HubConnection.h"
+#include "platform/mobile/MobileServices.h"
+#include "platform/process/ProgramLauncher.h"
+#include "routes_base.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The host's plug-ins as far as the base screen uses them: every call is
+// recorded and answered with success.
+struct ChannelHost {
+  struct Call {
+    std::string channel;
+    std::string method;
+    rec::Json args;
+  };
+  struct Slot {
+    ChannelHost* host;
+    std::string channel;
+  };
+  std::shared_ptr<ChannelRegistry> registry = std::make_shared<ChannelRegistry>();
+  std::vector<Call> calls;
+  std::vector<std::unique_ptr<Slot>> slotList;
+
+  ChannelHost() {
+    for (const char* ch : {channel::kWindowManager, channel::kTrayManager, channel::kAudio, channel::kUrlLauncher}) {
+      slotList.push_back(std::make_unique<Slot>(Slot{this, ch}));
+      registry->setMethodHandler(ch, &ChannelHost::handle, slotList.back().get());
+    }
+  }
+  static void handle(void* userData, const char* method, const char* args, KestrunReply* reply) {
+    auto* slot = static_cast<Slot*>(userData);
+    rec::Json a = args && *args ? rec::Json::parse(args, nullptr, false) : rec::Json();
+    slot->host->calls.push_back({slot->channel, method, a});
+    completeReply(reply, ChannelResult::success(nullptr));
+  }
+  std::vector<Call> of(const std::string& ch, const std::string& method) const {
+    std::vector<Call> out;
+    for (const Call& c : calls)
+      if (c.channel == ch && c.method == method) out.push_back(c);
+    return out;
+  }
+  std::vector<std::string> sounds() const {
+    std::vector<std::string> out;
+    for (const Call& c : of(channel::kAudio, "play")) out.push_back(c.args.value("asset", std::string()));
+    return out;
+  }
+};
+
+// What the pages of later parts were asked to open.
+struct Opened {
+  std::vector<TableInfo> cashier;
+  std::vector<bool> endOfDay;
+  int callerLists = 0;
+  std::vector<std::pair<int, std::string>> packageOrders;  // seconds, order id
+  std::vector<Message> messageViews;
+  std::vector<int> caseTransactions;
+  bool endOfDayAnswer = true;
+};
+Opened* opened = nullptr;
+
+QCoro::Task<> pushAndWait(QWidget* from, const char* name) {
+  auto* page = new Page;
+  page->setObjectName(QString::fromLatin1(name));
+  co_await Navigator::of(from)->push(page);
+}
+QCoro::Task<> openCashier(QWidget* from, TableInfo info) {
+  opened->cashier.push_back(info);
+  co_await pushAndWait(from, "cashierPage");
+}
+QCoro::Task<bool> endOfDay(bool print) {
+  opened->endOfDay.push_back(print);
+  co_return opened->endOfDayAnswer;
+}
+QCoro::Task<> callerList(QWidget*) {
+  ++opened->callerLists;
+  co_return;
+}
+QCoro::Task<> packageOrder(QWidget*, int seconds, VendorOrderDetail d) {
+  opened->packageOrders.push_back({seconds, d.checksVendor.vendorOrderID});
+  co_return;
+}
+QCoro::Task<> messageView(QWidget*, Message m) {
+  opened->messageViews.push_back(m);
+  co_return;
+}
+QCoro::Task<> caseTransaction(QWidget*, CaseTransaction t) {
+  opened->caseTransactions.push_back(t.id);
+  co_return;
+}
+
+std::string messaging(ProcessTypes type, const std::string& values, int sound = 2) {
+  MessagingData m;
+  m.ProcessType = type;
+  m.Values = values;
+  m.sound_id = sound;
+  return m.toJson().dump();
+}
+
+hub::HubArgs argsOf(const std::string& text) { return {rec::Json(text)}; }
+
+std::string messageRecord(int type, int sound, bool popUp, const std::string& body, const std::string& data = "") {
+  Message m;
+  m.messageType = type;
+  m.isOpenPopUp = popUp;
+  m.body = body;
+  m.sendUserName = "Merkez";
+  m.data = data;
+  (void)sound;
+  return m.toJson().dump();
+}
+
+std::string vendorDetail(const std::string& orderId, std::optional<bool> confirmed) {
+  VendorOrderDetail d;
+  rec::Json j = d.toJson();
+  j["autoConfirmTimeOut"] = 60;
+  Checks c;
+  c.vendorOrderID = orderId;
+  c.isVendorConfirm = confirmed;
+  j["checksVendor"] = c.toJson();
+  j["checksVendor"]["vendorOrderID"] = orderId;  // read, not written by the record
+  return j.dump();
+}
+
+// The texts of the open dialogs as the user reads them.
+QStringList dialogTexts(QWidget* root) {
+  QStringList out;
+  for (QLabel* l : root->findChildren<QLabel*>(QStringLiteral("dialogText"))) {
+    QTextDocument doc;
+    doc.setHtml(l->text());
+    out << doc.toPlainText();
+  }
+  return out;
+}
+
+int countPages(Navigator* nav, const QString& name) {
+  int n = 0;
+  for (Page* p : nav->pages())
+    if (p->objectName() == name) ++n;
+  return n;
+}
+
+}  // namespace
+
+class BaseScreenTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  std::unique_ptr<FakeBackOffice> office_;
+  BaseRoutes* routes_ = nullptr;
+  std::unique_ptr<ChannelHost> host_;
+  std::unique_ptr<Navigator> nav_;
+  std::shared_ptr<RecordingLauncher> launcher_;
+  QPointer<BaseScreen> home_;
+  Opened opened_;
+  std::vector<int> exits_;
+  std::string savedUrl_;
+
+  // The Home page as the Home state starts it: start step, then shown.
+  BaseScreen* startHome() {
+    auto* home = new BaseScreen;
+    home->setObjectName(QStringLiteral("home"));
+    home->initState();
+    nav_->push(home);
+    return home;
+  }
+  bool listening(const std::shared_ptr<hub::HubConnection>& c) {
+    return QTest::qWaitFor([&] { return c->handlerCount("ReceiveMessage") > 0; }, 3000);
+  }
+  std::shared_ptr<hub::HubConnection> liveConnection(hub::HubSettings settings = {}) {
+    auto c = hub::HubConnection::create(office_->hub().hubUrl(QString::fromStdString(userrole.user.guid)), settings);
+    const QByteArray auth = "basic " + QByteArray::fromStdString(userCredentials);
+    c->setAuthorization([auth] { return auth; });
+    auto starting = c->start();
+    if (!QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, 5000)) return nullptr;
+    return c;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load(QStringLiteral("tr_TR")));
+    Utulity::setExitFunction([this](int code) { exits_.push_back(code); });
+    opened = &opened_;
+  }
+  void cleanupTestCase() {
+    Utulity::setExitFunction({});
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+  void init() {
+    opened_ = Opened{};
+    exits_.clear();
+    office_ = std::make_unique<FakeBackOffice>();
+    routes_ = &addBaseRoutes(*office_);
+    QVERIFY(office_->start());
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    userrole = AuthenticatedUser{};
+    userrole.user.guid = "u-kasa";
+    userrole.user.name = "Kasa Bir";
+    userrole.user.userName = "kasa";
+    userrole.user.companyID = 1;
+    userrole.user.branchID = 2;
+    isSplashShown = false;
+    isCallerListOpen = false;
+    currentPage.clear();
+    phone_caller_list.clear();
+    packageReminder.clear();
+    hubConnection.reset();
+    host_ = std::make_unique<ChannelHost>();
+    ChannelRegistry::setCurrent(host_->registry);
+    launcher_ = std::make_shared<RecordingLauncher>();
+    ProgramLauncher::setInstance(launcher_);
+    ProgramLauncher::setProgramFolder(QStringLiteral("/opt/kestrun"));
+    BaseScreenSeams::openCashierPage = openCashier;
+    BaseScreenSeams::performBatchEod = endOfDay;
+    BaseScreenSeams::openCallerList = callerList;
+    BaseScreenSeams::openNewPackageOrderDetail = packageOrder;
+    BaseScreenSeams::openMessageView = messageView;
+    BaseScreenSeams::openCaseTransactionConfirmation = caseTransaction;
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(1000, 700);
+    nav_->show();
+  }
+  void cleanup() {
+    nav_.reset();
+    QTest::qWait(10);
+    hubConnection.reset();
+    BaseScreenSeams::openCashierPage = {};
+    BaseScreenSeams::performBatchEod = {};
+    BaseScreenSeams::openCallerList = {};
+    BaseScreenSeams::openNewPackageOrderDetail = {};
+    BaseScreenSeams::openMessageView = {};
+    BaseScreenSeams::openCaseTransactionConfirmation = {};
+    ProgramLauncher::setInstance(nullptr);
+    ProgramLauncher::setProgramFolder({});
+    ChannelRegistry::setCurrent(nullptr);
+    host_.reset();
+    apiBaseUrl = savedUrl_;
+    userCredentials.clear();
+    userrole = AuthenticatedUser{};
+    pushData = PushData{};
+    office_.reset();
+  }
+
+  // ---- tray and window ---------------------------------------------------------
+
+  void startSetsTitleTrayMenuAndTooltipThenPreventsClosing() {
+    startHome();
+    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "setPreventClose").empty(); }, 2000));
+    QCOMPARE(host_->of(channel::kTrayManager, "setIcon").at(0).args.value("iconPath", ""), std::string("icon/app.ico"));
+    QCOMPARE(host_->of(channel::kWindowManager, "setTitle").at(0).args.value("title", ""),
+             std::string("Kestrun POS 1-2-1.2.38"));
+    const rec::Json items = host_->of(channel::kTrayManager, "setContextMenu").at(0).args["items"];
+    QCOMPARE(items.size(), std::size_t(1));
+    QCOMPARE(items[0].value("key", ""), std::string("exit"));
+    QCOMPARE(items[0].value("label", ""), std::string("Çıkış"));
+    QCOMPARE(items[0].value("disabled", true), false);
+    QCOMPARE(host_->of(channel::kTrayManager, "setToolTip").at(0).args.value("toolTip", ""),
+             std::string("Kestrun POS Windows İstemcisi (kasa)"));
+    QCOMPARE(host_->of(channel::kWindowManager, "setPreventClose").at(0).args.value("isPreventClose", false), true);
+    QCOMPARE(hubConnection->handlerCount("LogOutConnection"), std::size_t(1));
+  }
+
+  void closeHidesTheWindowAndTheTrayBringsItBack() {
+    startHome();
+    QVERIFY(listening(hubConnection.get()));
+    host_->calls.clear();
+    host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "hide").empty(); }, 2000));
+    QCOMPARE(launcher_->started.size(), std::size_t(1));
+    QCOMPARE(launcher_->started[0].program, QDir(QStringLiteral("/opt/kestrun")).filePath("WindowsToastNotify.exe"));
+    QCOMPARE(launcher_->started[0].arguments,
+             (QStringList{"Kestrun POS", "Uygulamanız sistem bildirimlerinde çalışmaya devam ediyor"}));
+    QVERIFY(exits_.empty());
+
+    host_->registry->sendEvent(channel::kTrayManager, R"({"event":"trayIconMouseDown"})");
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kTrayManager, "popUpContextMenu").empty(); }, 2000));
+    QCOMPARE(host_->of(channel::kWindowManager, "show").size(), std::size_t(1));
+    QCOMPARE(host_->of(channel::kWindowManager, "focus").size(), std::size_t(1));
+
+    host_->registry->sendEvent(channel::kTrayManager, R"({"event":"menuItemClick","key":"exit"})");
+    QVERIFY(QTest::qWaitFor([&] { return !exits_.empty(); }, 2000));
+    QCOMPARE(exits_, std::vector<int>{0});
+    QVERIFY(userrole.user.guid.empty());
+  }
+
+  void afterTheEndStepWindowEventsAreIgnored() {
+    BaseScreen* home = startHome();
+    QVERIFY(listening(hubConnection.get()));
+    home->back();  // the Home page goes: its end step runs
+    host_->calls.clear();
+    host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
+    QTest::qWait(50);
+    QVERIFY(host_->of(channel::kWindowManager, "hide").empty());
+    QVERIFY(launcher_->started.empty());
+  }
+
+  // ---- splash -----------------------------------------------------------------------
+
+  void splashCoversTheHomePageOfTheRegisterHolderOnly() {
+    QFETCH(QString, registerHolder);
+    QFETCH(bool, splash);
+    userrole.cashRegister.userGuid = registerHolder.toStdString();
+    startHome();
+    QVERIFY(listening(hubConnection.get()));
+    QTest::qWait(30);
+    QCOMPARE(countPages(nav_.get(), "splashPage"), splash ? 1 : 0);
+    QCOMPARE(isSplashShown, splash);
+  }
+  void splashCoversTheHomePageOfTheRegisterHolderOnly_data() {
+    QTest::addColumn<QString>("registerHolder");
+    QTest::addColumn<bool>("splash");
+    QTest::newRow("holder") << "u-kasa" << true;
+    QTest::newRow("another user holds it") << "u-other" << false;
+    QTest::newRow("no register") << "" << false;
+  }
+
+  void relayedPaymentOpensTheCashierAboveTheSplashAndKeepsOneSplash() {
+    userrole.cashRegister.userGuid = "u-kasa";
+    BaseScreen* home = startHome();
+    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(QTest::qWaitFor([&] { return countPages(nav_.get(), "splashPage") == 1; }, 2000));
+    TableInfo info;
+    info.tableId = 7;
+    home->onReceiveMessage(argsOf(messaging(ProcessTypes::P2PPaymentRequest, info.toJson().dump())));
+    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, 2000));
+    QCOMPARE(opened_.cashier.size(), std::size_t(1));
+    QCOMPARE(opened_.cashier[0].tableId, 7);
+    QVERIFY(opened_.cashier[0].isShowDiscountsInCheck);
+    nav_->pop();  // the cashier page closes
+    QTest::qWait(50);
+    QCOMPARE(countPages(nav_.get(), "splashPage"), 1);
+    QCOMPARE(nav_->top()->objectName(), QStringLiteral("splashPage"));
+
+    // A tap takes the cover away (user type not 3); the next relayed payment brings it back.
+    QTest::mouseClick(nav_->top(), Qt::LeftButton);
+    QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 0);
+    QVERIFY(!isSplashShown);
+    home->onReceiveMessage(argsOf(messaging(ProcessTypes::P2PInvoiceCancel, info.toJson().dump())));
+    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, 2000));
+    nav_->pop();
+    QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 1);
+  }
+
+  void userTypeThreeCannotTapTheSplashAway() {
+    userrole.user.userType = 3;
+    auto* splash = new SplashPage;
+    nav_->push(new Page);
+    nav_->push(splash);
+    QVERIFY(isSplashShown);
+    QTest::mouseClick(splash, Qt::LeftButton);
+    QTest::qWait(30);
+    QCOMPARE(nav_->top(), static_cast<Page*>(splash));
+    QVERIFY(isSplashShown);
+    QCOMPARE(SplashPage::nameFontSize(), 32);
+    QLabel* name = splash->findChild<QLabel*>(QStringLiteral("splashName"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("Kestrun POS"));
+    QVERIFY(name->font().bold());
+  }
+
+  // ---- the dispatcher ----------------------------------------------------------------
+
+  void dispatcherActsOnEachProcessType_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expect");
+    TableInfo info;
+    info.tableId = 3;
+    const std::string table = info.toJson().dump();
+    QTest::newRow("P2PPaymentRequest") << QString::fromStdString(messaging(ProcessTypes::P2PPaymentRequest, table))
+                                       << "cashier";
+    QTest::newRow("P2PInvoiceCancel") << QString::fromStdString(messaging(ProcessTypes::P2PInvoiceCancel, table))
+                                      << "cashier";
+    QTest::newRow("P2PPaymentReloadTransaction")
+        << QString::fromStdString(messaging(ProcessTypes::P2PPaymentReloadTransaction, table)) << "cashier";
+    QTest::newRow("P2PZReport") << QString::fromStdString(messaging(ProcessTypes::P2PZReport, "")) << "endOfDay";
+    QTest::newRow("TicketAnswer") << QString::fromStdString(messaging(ProcessTypes::TicketAnswer, "Talebiniz <b>çözüldü</b>"))
+                                  << "dialog:Talebiniz <b>çözüldü</b>";
+    QTest::newRow("Message type 0, sound 0 plays 3")
+        << QString::fromStdString(messaging(ProcessTypes::Message, messageRecord(0, 0, true, "Toplantı 10:00"), 0))
+        << "sound:sound/3.mp3;dialog:Toplantı 10:00";
+    QTest::newRow("Message type 1 with its sound, no pop-up")
+        << QString::fromStdString(messaging(ProcessTypes::Message, messageRecord(1, 4, false, "Sessiz"), 4))
+        << "sound:sound/4.mp3";
+    QTest::newRow("Message type 2, not confirmed")
+        << QString::fromStdString(
+               messaging(ProcessTypes::Message, messageRecord(2, 0, false, "Yeni sipariş", vendorDetail("V-1", std::nullopt)), 64))
+        << "sound:sound/64.mp3;package:V-1";
+    QTest::newRow("Message type 2, confirmed, no pop-up asked")
+        << QString::fromStdString(
+               messaging(ProcessTypes::Message, messageRecord(2, 0, false, "Yeni sipariş", vendorDetail("V-2", true)), 64))
+        << "sound:sound/64.mp3";
+    QTest::newRow("Message type 2, confirmed, pop-up asked")
+        << QString::fromStdString(
+               messaging(ProcessTypes::Message, messageRecord(2, 0, true, "Yeni sipariş", vendorDetail("V-3", false)), 64))
+        << "sound:sound/64.mp3;package:V-3";
+    QTest::newRow("Message type 5") << QString::fromStdString(messaging(ProcessTypes::Message, messageRecord(5, 0, true, "x")))
+                                    << "";
+    Customers caller;
+    caller.gsm = "05321112233";
+    QTest::newRow("Call") << QString::fromStdString(messaging(ProcessTypes::Call, caller.toJson().dump()))
+                          << "sound:sound/3.mp3;callerList";
+    QTest::newRow("ProductUpdate") << QString::fromStdString(messaging(ProcessTypes::ProductUpdate, ""))
+                                   << "request:/api/product/version";
+    QTest::newRow("AppUpdate") << QString::fromStdString(messaging(ProcessTypes::AppUpdate, ""))
+                               << "request:/api/version/get";
+    QTest::newRow("PrintJob is another page's") << QString::fromStdString(messaging(ProcessTypes::PrintJob, "")) << "";
+    QTest::newRow("TableStatus is another page's") << QString::fromStdString(messaging(ProcessTypes::TableStatus, "[1]"))
+                                                   << "";
+    QTest::newRow("not decodable: no JSON") << "hello" << "";
+    QTest::newRow("not decodable: Values of the wrong record")
+        << QString::fromStdString(messaging(ProcessTypes::P2PPaymentRequest, "[1,2]")) << "";
+    QTest::newRow("not decodable: Message without its body")
+        << QString::fromStdString(messaging(ProcessTypes::Message, "not json")) << "";
+  }
+
+  void dispatcherActsOnEachProcessType() {
+    QFETCH(QString, message);
+    QFETCH(QString, expect);
+    BaseScreen* home = startHome();
+    QVERIFY(listening(hubConnection.get()));
+    QTest::qWait(20);
+    host_->calls.clear();
+    office_->clearRequests();
+    const int pagesBefore = int(nav_->pages().size());
+
+    home->onReceiveMessage(argsOf(message.toStdString()));
+    QTest::qWait(120);
+
+    QStringList got;
+    for (const std::string& s : host_->sounds()) got << "sound:" + QString::fromStdString(s);
+    for (const QString& t : dialogTexts(nav_.get())) got << "dialog:" + t;
+    for (const TableInfo& t : opened_.cashier) {
+      QCOMPARE(t.tableId, 3);
+      QVERIFY(t.isShowDiscountsInCheck);
+      got << "cashier";
+    }
+    for (bool print : opened_.endOfDay) {
+      QVERIFY(print);
+      got << "endOfDay";
+    }
+    for (const auto& [seconds, id] : opened_.packageOrders) {
+      QCOMPARE(seconds, 120);
+      got << "package:" + QString::fromStdString(id);
+    }
+    if (opened_.callerLists) got << "callerList";
+    // The first request is the one the message asks for (a catalogue update goes on with the lists).
+    if (!office_->requests().empty()) got << "request:" + office_->requests().front().path;
+    if (expect.isEmpty()) {
+      QCOMPARE(got, QStringList());
+      QCOMPARE(int(nav_->pages().size()), pagesBefore);
+    } else {
+      QStringList want = expect.split(';');
+      // A dialog counts when it shows the expected text (the sender's name may head it).
+      for (QString& g : got)
+        for (const QString& w : want)
+          if (g.startsWith("dialog:") && w.startsWith("dialog:") && g.contains(w.mid(7))) g = w;
+      got.sort();
+      want.sort();
+      QCOMPARE(got, want);
+    }
+  }
+
+  void anAnnouncedPlatformOrderIsAnnouncedOnce() {
+    BaseScreen* home = startHome();
+    QVERIFY(listening(hubConnection.get()));
+    host_->calls.clear();
+    const std::string msg =
+        messaging(ProcessTypes::Message, messageRecord(2, 0, false, "Yeni", vendorDetail("V-9", std::nullopt)), 0);
+    home->onReceiveMessage(argsOf(msg));
+    QTRY_COMPARE(opened_.packageOrders.size(), std::size_t(1));
+    QCOMPARE(packageReminder, std::vector<std::string>{"V-9"});
+    QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/3.mp3"});
+    home->onReceiveMessage(argsOf(msg));
+    QTest::qWait(100);
+    QCOMPARE(opened_.packageOrders.size(), std::size_t(1));
+    QCOMPARE(host_->sounds().size(), std::size_t(1));
+  }
+
+  void messagesReachTheHomePageThroughTheHub() {
+    auto c = liveConnection();
+    QVERIFY(c);
+    hubConnection = c;
+    startHome();
+    QVERIFY(listening(c));
+    office_->hub().pushText("ReceiveMessage", messaging(ProcessTypes::TicketAnswer, "Cevap geldi"));
+    QTRY_VERIFY(dialogTexts(nav_.get()).contains("Cevap geldi"));
+    auto stopping = c->stop();
+    QTRY_VERIFY(c->state() == hub::HubConnectionState::Disconnected);
+  }
+
+  // ---- incoming calls --------------------------------------------------------------------
+
+  void aCallWhileTheListOrTheCashierIsOpenShowsTheSnackBar_data() {
+    QTest::addColumn<bool>("listOpen");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("list open, unknown caller") << true << "" << qint64(0) << "05321112233  / Masa 5arıyor";
+    QTest::newRow("cashier open, known caller") << false << "cashier" << qint64(12) << "Ayşe Demir";
+  }
+  void aCallWhileTheListOrTheCashierIsOpenShowsTheSnackBar() {
+    QFETCH(bool, listOpen);
+    QFETCH(QString, page);
+    QFETCH(qint64, id);
+    QFETCH(QString, line);
+    isCallerListOpen = listOpen;
+    currentPage = page.toStdString();
+    BaseScreen* home = startHome();
+    QVERIFY(listening(hubConnection.get()));
+    Customers older;
+    older.gsm = "0000";
+    older.arrivedAt = localNow() - std::chrono::hours(1);
+    phone_caller_list.push_back(older);
+    Customers caller;
+    caller.id = id;
+    caller.gsm = "05321112233";
+    caller.tableName = "Masa 5";
+    caller.name = "Ayşe";
+    caller.surname = "Demir";
+    rec::Json callerJson = caller.toJson();
+    callerJson["tableName"] = caller.tableName;  // read, not written by the record
+    home->onReceiveMessage(argsOf(messaging(ProcessTypes::Call, callerJson.dump())));
+    QTRY_VERIFY(nav_->findChild<QLabel*>(QStringLiteral("callerSnackText")));
+    QCOMPARE(nav_->findChild<QLabel*>(QStringLiteral("callerSnackText"))->text(), line);
+    QCOMPARE(opened_.callerLists, 0);
+    QCOMPARE(phone_caller_list.size(), std::size_t(2));
+    QCOMPARE(phone_caller_list.front().gsm, std::string("05321112233"));  // newest first
+    QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/3.mp3"});
+    // The bar goes after 2 s (waited for in one row only, to keep the run short).
+    if (listOpen) QTRY_VERIFY_WITH_TIMEOUT(!nav_->findChild<QLabel*>(QStringLiteral("callerSnackText")), 4000);
+  }
+
+  // ---- version ------------------------------------------------------------------------------
+
+  void versionsCompareByComponent_data() {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("1.2.39") << "\"1.2.39\"" << true;
+    QTest::newRow("1.2.38") << "\"1.2.38\"" << false;
+    QTest::newRow("1.2.4 is older") << "\"1.2.4\"" << false;
+    QTest::newRow("1.3.0 is newer") << "\"1.3.0\"" << true;
+    QTest::newRow("2") << "\"2\"" << true;
+    QTest::newRow("1.2.38.1") << "\"1.2.38.1\"" << true;
+    QTest::newRow("not a version") << "\"abc\"" << false;
+    QTest::newRow("empty") << "\"\"" << false;
+    QTest::newRow("a number") << "1239" << true;
+    QTest::newRow("negative") << "\"1.-2.40\"" << false;
+  }
+  void versionsCompareByComponent() {
+    QFETCH(QString, server);
+    QFETCH(bool, newer);
+    QCOMPARE(BaseScreen::isNewerVersion(server.toStdString()), newer);
+  }
+
+  void aNewerVersionOffersTheUpdaterAndYesOpensIt() {
+    BaseScreen* home = startHome();
+    QVERIFY(listening(hubConnection.get()));
+    office_->script("/api/version/get", FakeBackOffice::ok("1.3.0"));
+    host_->calls.clear();
+    home->checkVersion();
+    QTRY_VERIFY(nav_->findChild<QPushButton*>(QStringLiteral("dialogYes")));
+    const auto reqs = office_->requestsTo("/api/version/get");
+    QCOMPARE(reqs.size(), std::size_t(1));
+    QCOMPARE(reqs[0].query.queryItemValue("devicetypeid"), QStringLiteral("3"));
+    QVERIFY(dialogTexts(nav_.get()).join("").contains(AppLocalizations::of("yeni_versiyon_hazir_guncellemek_ister_misiniz")));
+    QPushButton* yes = nav_->findChild<QPushButton*>(QStringLiteral("dialogYes"));
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QTRY_COMPARE(host_->of(channel::kUrlLauncher, "launch").size(), std::size_t(1));
+    QCOMPARE(host_->of(channel::kUrlLauncher, "launch")[0].args.value("url", ""), std::string("KestrunPOSUpdater:"));
+  }
+
+  // ---- the cash drawer -------------------------------------------------------------------
+
+  void openDrawerFromTheHubPulsesTheFakePrinter() {
+    fakeprinter::FakePrinter printer;
+    QVERIFY(printer.listen());
+    userrole.billPrinter.printerConnectionTypeID = 2;
+    userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(printer.port());
+    auto c = liveConnection();
+    QVERIFY(c);
+    hubConnection = c;
+    startHome();
+    QVERIFY(listening(c));
+    QCOMPARE(office_->hub().pushText("ReceiveMessage", messaging(ProcessTypes::OpenDrawer, "")), 1);
+    const QByteArray want = QByteArray::fromHex("1b420103" "1b70303330" "1b70313330" "0a");
+    QVERIFY(fakeprinter::spinUntil([&] { return printer.received().size() >= want.size(); }));
+    QCOMPARE(printer.received().toHex(' '), want.toHex(' '));
+    QTest::qWait(50);
+    QVERIFY(dialogTexts(nav_.get()).isEmpty());
+    auto stopping = c->stop();
+    QTRY_VERIFY(c->state() == hub::HubConnectionState::Disconnected);
+  }
+
+  void drawerFailures_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("printer not listening") << 2 << QString("127.0.0.1:%1").arg(fakeprinter::closedPort()) << true;
+    QTest::newRow("address without a port") << 2 << "127.0.0.1" << false;
+    QTest::newRow("port not a number") << 2 << "127.0.0.1:abc" << false;
+  }
+  void drawerFailures() {
+    QFETCH(int, type);
+    QFETCH(QString, address);
+    QFETCH(bool, dialog);
+    userrole.billPrinter.printerConnectionTypeID = type;
+    userrole.billPrinter.ipAddress = address.toStdString();
+    BaseScreen* home = startHome();
+    QVERIFY(listening(hubConnection.get()));
+    home->onReceiveMessage(argsOf(messaging(ProcessTypes::OpenDrawer, "")));
+    if (dialog) {
+      QTRY_VERIFY_WITH_TIMEOUT(dialogTexts(nav_.get()).contains(QStringLiteral("çekmece açılamıyor")), 8000);
+    } else {
+      QTest::qWait(300);
+      QVERIFY(dialogTexts(nav_.get()).isEmpty());
+    }
+  }
+
+  // ---- push notifications ------------------------------------------------------------------
+
+  void aPushedMessageOpensTheMessageView() {
+    pushData.screen = "MessageView";
+    pushData.value = "1";
+    startHome();
+    QVERIFY(listening(hubConnection.get()));
+    QTRY_COMPARE(opened_.messageViews.size(), std::size_t(1));
+    QCOMPARE(opened_.messageViews[0].subject, std::string("Toplantı"));
+    QCOMPARE(office_->requestsTo("/api/message/get").at(0).json()["id"].get<int>(), 1);
+    QVERIFY(pushData.screen.empty());
+  }
+
+  void anUnknownPushedIdOpensNothing() {
+    pushData.screen = "CaseTransactionRequestConfirmation";
+    pushData.value = "44";
+    startHome();
+    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(office_->waitForRequest("/api/CaseTransaction/get"));
+    QTest::qWait(50);
+    const rec::Json body = office_->requestsTo("/api/CaseTransaction/get").at(0).json();
+    QCOMPARE(body["id"].get<int>(), 44);
+    QCOMPARE(body.value("isConfirm", true), false);
+    QVERIFY(opened_.caseTransactions.empty());
+    QVERIFY(pushData.screen.empty());
+  }
+
+  // ---- forced logout -------------------------------------------------------------------------
+
+  void forcedLogoutEndsTheProcessFiveSecondsLaterEvenWhenTheHubHangs() {
+    // Time of the app's runner is ours from here on.
+    auto clock = std::make_shared<ManualClock>();
+    TaskRunner manual(clock);
+    TaskRunner::setInstance(&manual);
+    auto driver = std::make_unique<QtTaskDriver>(manual);
+    hub::HubSettings settings;
+    settings.closeTimeout = 10s;
+    auto c = liveConnection(settings);
+    QVERIFY(c);
+    hubConnection = c;
+    startHome();
+    QVERIFY(listening(c));
+
+    QCOMPARE(office_->hub().pushText("LogOutConnection", "{}"), 1);
+    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, 3000));
+    // Within the second the connection is started again (a reconnect racing
+    // the stop): its address cannot be cleared any more.
+    auto restart = c->start();
+    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, 3000));
+    manual.advance(1s);
+    QVERIFY(!c->baseUrl().isEmpty());
+    QTRY_VERIFY(dialogTexts(nav_.get()).join("\n").count(
+                    QStringLiteral("Başka bir aygıtta oturumunuz açtığınız için oturumunuz sonlandırıldı.")) == 2);
+    QVERIFY(dialogTexts(nav_.get()).join("\n").contains(QStringLiteral("Kasa Bir")));
+    QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/2.mp3"});
+    manual.advance(4999ms);
+    QVERIFY(exits_.empty());
+    manual.advance(1ms);
+    QCOMPARE(exits_, std::vector<int>{0});
+    QVERIFY(userrole.user.guid.empty());
+
+    hubConnection.reset();
+    auto stopping = c->stop();
+    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, 3000));
+    nav_.reset();
+    c.reset();
+    driver.reset();
+    TaskRunner::setInstance(&runner_);
+  }
+
+  void forcedLogoutClearsTheAddressOfAStoppedHub() {
+    auto clock = std::make_shared<ManualClock>();
+    TaskRunner manual(clock);
+    TaskRunner::setInstance(&manual);
+    auto driver = std::make_unique<QtTaskDriver>(manual);
+    auto c = hub::HubConnection::create(QStringLiteral("http://127.0.0.1:1/myhub?key=x"));
+    hubConnection = c;
+    BaseScreen::forcedLogoutFlow(nullptr);  // no page left: no dialogs, the exit still follows
+    manual.advance(1s);
+    QVERIFY(c->baseUrl().isEmpty());
+    manual.advance(5s);
+    QCOMPARE(exits_, std::vector<int>{0});
+    hubConnection.reset();
+    nav_.reset();
+    driver.reset();
+    TaskRunner::setInstance(&runner_);
+  }
+};
+
+QTEST_MAIN(BaseScreenTest)
+#include "base_screen_test.moc"
