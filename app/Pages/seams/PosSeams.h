@@ -1,13 +1,17 @@
 // Pages and actions the POS page opens that belong to later parts of the app
-// (cashier page, incoming-call list, temporary-table pop-up, package and
-// take-away orders, the delivery list's row actions, the PIN pad, the
-// browser). Each is one slot; the file that builds the target fills it once at
-// load time:
+// (temporary-table pop-up, package and take-away orders, the delivery list's
+// row actions, the browser). Each is one slot; the file that
+// builds the target fills it once at load time:
 //
-//   static const bool kCashierWired = [] {
-//     PosSeams::openCashierPage = [](QWidget* from, TableInfo info) -> QCoro::Task<std::optional<bool>> { ... };
+//   static const bool kTempTableWired = [] {
+//     PosSeams::openNewTempTable = [](QWidget* from, int parentTableID, int tableID)
+//         -> QCoro::Task<std::optional<Tables>> { ... };
 //     return true;
 //   }();
+//
+// The cashier page and the incoming-call list are opened through the base
+// screen's slots of the same pages (BaseScreenSeams::openCashierPage,
+// BaseScreenSeams::openCallerList): the POS page only waits for them to close.
 //
 // An empty slot opens nothing: the POS page goes on as if the page had been
 // left by its back arrow at once.
@@ -27,13 +31,6 @@ class QWidget;
 
 namespace PosSeams {
 
-// The cashier page for a sale; answers its result (nullopt from the back
-// arrow or when it is not built). The POS page only waits for it.
-inline std::function<QCoro::Task<std::optional<bool>>(QWidget* from, TableInfo info)> openCashierPage;
-
-// The incoming-call list as a full-screen dialog; completes when it is closed.
-inline std::function<QCoro::Task<>(QWidget* from)> openCallerList;
-
 // The temporary-table pop-up for an area (`parentTableID`) and a table id (0
 // for a new one); answers the new table, or nothing when it was closed
 // without one.
@@ -43,10 +40,6 @@ inline std::function<QCoro::Task<std::optional<Tables>>(QWidget* from, int paren
 // The package or take-away start of a delivery area (asks the package type);
 // completes when the started order's pages are closed.
 inline std::function<QCoro::Task<>(QWidget* from, Tables area)> startPackageOrder;
-
-// The PIN pad as a full-screen dialog; completes when it is closed. Used while
-// the PIN pad page is not part of the build.
-inline std::function<QCoro::Task<>(QWidget* from)> openPinPad;
 
 // Swipe and row actions of a vendor-order row (the delivery subsystem's
 // flows): cancel with its reason chooser, one step back, assign to the

@@ -1,0 +1,221 @@
+// The POS page's title-bar buttons and the shortcuts that start an order from
+// the floor: the order without a table, the temporary table and the
+// quick-sale loop.
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Auth/PermissionControl.h"
+#include "Data/RestApi.h"
+#include "Pages/Pos.h"
+#include "Pages/seams/BaseScreenSeams.h"
+#include "Pages/seams/PageSeams.h"
+#include "Pages/seams/PosSeams.h"
+#include "Session/Globals.h"
+#include "Utulity/DualScreen.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+
+namespace {
+
+// The table search: one text field bound to the page's search text; a tap
+// outside closes it and the text stays.
+class PosSearchDialog : public Page {
+ public:
+  explicit PosSearchDialog(_PosState* pos) : pos_(pos) {
+    setKind(Kind::Dialog);
+    setBarrierDismissible(true);
+    setObjectName(QStringLiteral("posSearchDialog"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#posSearchDialog { background: white; border-radius: 8px; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    auto* label = new QLabel(AppLocalizations::of("ara"), this);
+    column->addWidget(label);
+    field_ = new QLineEdit(this);
+    field_->setObjectName(QStringLiteral("posSearchField"));
+    field_->setPlaceholderText(AppLocalizations::of("ara"));
+    field_->setMinimumWidth(320);
+    field_->setText(pos->searchController);
+    connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
+      if (pos_) pos_->setSearchText(text);
+    });
+    column->addWidget(field_);
+    field_->setFocus();
+  }
+  QLineEdit* field() const { return field_; }
+
+ protected:
+  void afterFirstFrame() override { field_->setFocus(); }
+
+ private:
+  QPointer<_PosState> pos_;
+  QLineEdit* field_ = nullptr;
+};
+
+QToolButton* titleButton(const QString& name, const QString& glyph, const QString& tip) {
+  auto* b = new QToolButton;
+  b->setObjectName(name);
+  b->setText(glyph);
+  b->setToolTip(tip);
+  b->setMinimumSize(40, 40);
+  return b;
+}
+
+}  // namespace
+
+std::vector<QToolButton*> _PosState::scaffoldAction() {
+  PermissionControl permissions;
+  const bool courierMap = permissions.isPermission(userrole.userRole, 87);
+  const bool drawer = permissions.isPermission(userrole.userRole, 63);
+  std::vector<QToolButton*> out;
+  for (FloorRules::TitleButton kind : FloorRules::titleButtons(userrole.user, courierMap, drawer)) {
+    QToolButton* b = nullptr;
+    switch (kind) {
+      case FloorRules::TitleButton::CourierMap:
+        b = titleButton(QStringLiteral("posCourierMap"), QStringLiteral("⌖"), QStringLiteral("CourierMaps"));
+        connect(b, &QToolButton::clicked, this, [this] { openCourierMap(); });
+        break;
+      case FloorRules::TitleButton::Lock:
+        b = titleButton(QStringLiteral("posLock"), QStringLiteral("🔒"), QString());
+        connect(b, &QToolButton::clicked, this, [this] { lockNow(); });
+        break;
+      case FloorRules::TitleButton::Search:
+        b = titleButton(QStringLiteral("posSearch"), QStringLiteral("🔍"), AppLocalizations::of("ara"));
+        connect(b, &QToolButton::clicked, this, [this] { openSearch(); });
+        break;
+      case FloorRules::TitleButton::Drawer:
+        b = titleButton(QStringLiteral("posDrawer"), QStringLiteral("💰"), QString());
+        b->setEnabled(!busyDrawer_);
+        connect(b, &QToolButton::clicked, this, [this] { openDrawer(); });
+        break;
+      case FloorRules::TitleButton::Phone:
+        b = titleButton(QStringLiteral("posPhone"), QStringLiteral("☎"), QString());
+        connect(b, &QToolButton::clicked, this, [this] { openCallerList(); });
+        break;
+      case FloorRules::TitleButton::NoTableOrder:
+        b = titleButton(QStringLiteral("posNoTableOrder"), QStringLiteral("?"), QString());
+        connect(b, &QToolButton::clicked, this, [this] { orderWithoutTable(); });
+        break;
+      case FloorRules::TitleButton::Plus:
+        b = titleButton(QStringLiteral("posPlus"), QStringLiteral("+"), QString());
+        connect(b, &QToolButton::clicked, this, [this] { plusPressed(); });
+        break;
+    }
+    out.push_back(b);
+  }
+  return out;
+}
+
+void _PosState::openCourierMap() {
+  if (PosSeams::openBrowser)
+    PosSeams::openBrowser(FloorRules::courierMapUrl(FloorRules::webHost(), userrole.user.guid));
+}
+
+QCoro::Task<> _PosState::lockNow() { co_await pushPinPad(); }
+
+void _PosState::openSearch() {
+  if (Navigator* nav = Navigator::of(this)) nav->push(new PosSearchDialog(this));
+}
+
+QCoro::Task<> _PosState::openDrawer() {
+  // One request at a time: a double tap does not open the drawer twice.
+  if (busyDrawer_) co_return;
+  QPointer<_PosState> self(this);
+  busyDrawer_ = true;
+  for (QToolButton* b : actions_)
+    if (b->objectName() == QLatin1String("posDrawer")) b->setEnabled(false);
+  co_await RestApi().get("/api/drawer/open", this);  // the answer is not looked at
+  if (!self) co_return;
+  busyDrawer_ = false;
+  for (QToolButton* b : actions_)
+    if (b->objectName() == QLatin1String("posDrawer")) b->setEnabled(true);
+}
+
+void _PosState::openCallerList() {
+  if (BaseScreenSeams::openCallerList) BaseScreenSeams::openCallerList(this);
+}
+
+QCoro::Task<> _PosState::orderWithoutTable() {
+  const Tables* area = selectedArea();
+  if (!area || area->vendorType != VendorType::Restaurant) co_return;
+  QPointer<_PosState> self(this);
+  TableInfo info = FloorRules::noTableOrderInfo(*area);
+  std::optional<std::string> error;
+  if (PageSeams::openOrderEntry) {
+    // Arguments as named values: temporaries inside an awaited call are not kept safely by every compiler.
+    OrdersItem blank;
+    std::vector<OrdersItem> noLines;
+    try {
+      QCoro::Task<int> entry = PageSeams::openOrderEntry(this, info, std::move(blank), std::move(noLines));
+      co_await std::move(entry);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+  }
+  if (!self) co_return;
+  if (error) co_await Dialogs::messageDialog(QString::fromStdString(*error), DialogIcon::Warning, this);
+  if (!self) co_return;
+  co_await FillTables();
+}
+
+QCoro::Task<> _PosState::plusPressed() {
+  const Tables* selected = selectedArea();
+  if (!selected) co_return;
+  const Tables area = *selected;
+  switch (area.vendorType) {
+    case VendorType::GelAL:
+    case VendorType::Paket:
+      if (PosSeams::startPackageOrder) co_await PosSeams::startPackageOrder(this, area);
+      co_return;
+    case VendorType::HizliSatis: co_await openHizliSatis(); co_return;
+    case VendorType::Restaurant:
+    case VendorType::Undefined: break;
+  }
+  if (!PosSeams::openNewTempTable) co_return;
+  QPointer<_PosState> self(this);
+  std::optional<Tables> table = co_await PosSeams::openNewTempTable(this, area.id, 0);
+  if (!self || !table) co_return;
+  co_await openTempTable(*table);
+}
+
+QCoro::Task<> _PosState::openTempTable(Tables table) {
+  QPointer<_PosState> self(this);
+  const TableInfo info = FloorRules::tempTableInfo(table);
+  if (PageSeams::openOrderPage) co_await PageSeams::openOrderPage(this, info);
+  if (!self) co_return;
+  co_await FillTables();
+  if (!self) co_return;
+  co_await openPinPad();
+}
+
+QCoro::Task<> _PosState::openHizliSatis() {
+  QPointer<_PosState> self(this);
+  // A cashier taking quick sales goes from order entry to payment and back to
+  // a fresh order entry until leaving order entry without sending.
+  while (self && self->mounted()) {
+    const Tables* area = selectedArea();
+    if (!area) co_return;
+    TableInfo info = FloorRules::quickSaleInfo(*area);
+    int sent = 0;
+    if (PageSeams::openOrderEntry) {
+      OrdersItem blank;
+      std::vector<OrdersItem> noLines;
+      QCoro::Task<int> entry = PageSeams::openOrderEntry(this, info, std::move(blank), std::move(noLines));
+      sent = co_await std::move(entry);
+    }
+    if (!self) co_return;
+    if (sent > 0) {
+      info.checksId = sent;
+      if (BaseScreenSeams::openCashierPage) co_await BaseScreenSeams::openCashierPage(this, info);
+      Utulity::dualscreen_slider();
+      continue;
+    }
+    Utulity::dualscreen_slider();
+    getVendorHizliSatisOrders();
+    co_await openPinPad();
+    co_return;
+  }
+}

@@ -1,0 +1,479 @@
+// The POS page's floor against the fake back office: tabs per area, tiles in
+// their colours and texts, the grid's columns, filters and search, hub
+// reloads, opening a table and the title-bar shortcuts.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "FakeBackOffice.h"
+#include "Pages/PinPad.h"
+#include "Pages/Pos.h"
+#include "Pages/seams/PageSeams.h"
+#include "Pages/seams/PosSeams.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "routes_floor.h"
+
+namespace {
+
+using Json = rec::Json;
+
+Json tableJson(int id, const char* name, int status, Json extra = Json::object()) {
+  Json t{{"id", id}, {"name", name}, {"tableStatusID", status}};
+  for (auto it = extra.begin(); it != extra.end(); ++it) t[it.key()] = it.value();
+  return t;
+}
+
+Json areaJson(int id, const char* name, int vendorType, int priceTag, Json tables) {
+  return Json{{"id", id}, {"name", name}, {"vendorTypeID", vendorType}, {"productPriceTagID", priceTag},
+              {"parentTable", std::move(tables)}};
+}
+
+// Salon (restaurant, price tag 3) with four tables, a take-away area and a
+// second restaurant area.
+Json standardFloor() {
+  Json salon = Json::array({tableJson(11, "Salon 1", 1),
+                            tableJson(12, "Salon 2", 2,
+                                      {{"netAmount", 1250.0},
+                                       {"userName", "mehmetcan12"},
+                                       {"customerName", "Ayşe"},
+                                       {"adultPax", 2},
+                                       {"childPax", 1},
+                                       {"orderUsers", "12,5"},
+                                       {"fireUpProductQuantity", 2}}),
+                            tableJson(13, "Teras 3", 11, {{"userName", "ali"}, {"orderUsers", "7"}}),
+                            tableJson(14, "Salon 4", 6, {{"productPriceTagID", 9}})});
+  return Json::array({areaJson(1, "  Salon ", 1, 3, salon), areaJson(2, "Gel Al", 2, 4, Json::array()),
+                      areaJson(3, "Bahçe", 1, 5, Json::array({tableJson(31, "B1", 2)}))});
+}
+
+// Slot stand-ins answer through plain coroutines: their own parameters stay simple.
+QCoro::Task<int> answerInt(int v) { co_return v; }
+QCoro::Task<std::optional<bool>> answerBool(bool v) { co_return std::optional<bool>(v); }
+QCoro::Task<std::optional<Tables>> answerTable(Tables t) { co_return t; }
+
+QCoro::Task<> startHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
+  co_await c->start();
+  *done = true;
+}
+
+QCoro::Task<> stopHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
+  co_await c->stop();
+  *done = true;
+}
+
+QStringList tabTexts(QTabBar* bar) {
+  QStringList out;
+  for (int i = 0; i < bar->count(); ++i) out << bar->tabText(i);
+  return out;
+}
+
+QString line(QWidget* tile, int n) {
+  auto* l = tile->findChild<QLabel*>(QStringLiteral("tileLine%1").arg(n));
+  return l ? l->text() : QStringLiteral("<none>");
+}
+
+}  // namespace
+
+class PosTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  std::unique_ptr<FakeBackOffice> office_;
+  FloorRoutes* floor_ = nullptr;
+  std::unique_ptr<Navigator> nav_;
+  std::string savedUrl_;
+  std::vector<TableInfo> orderPages_;
+  std::vector<TableInfo> orderEntries_;
+
+  // The visible tiles of the grid of an area.
+  QList<QPushButton*> tiles(MyPos* pos, int areaId) {
+    QList<QPushButton*> out;
+    QWidget* grid = pos->findChild<QWidget*>(QStringLiteral("posGrid_%1").arg(areaId));
+    if (!grid) return out;
+    for (QPushButton* b : grid->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+      if (b->objectName().startsWith(QStringLiteral("table_"))) out << b;
+    return out;
+  }
+  QStringList tileNames(MyPos* pos, int areaId) {
+    QStringList out;
+    for (QPushButton* b : tiles(pos, areaId)) out << b->objectName();
+    return out;
+  }
+
+  MyPos* openPos(const Json& floor) {
+    floor_->setFloor(floor);
+    auto* pos = new MyPos;
+    nav_->push(pos);
+    return pos;
+  }
+
+  void connectHub() {
+    auto c = hub::HubConnection::create(office_->hub().hubUrl(QStringLiteral("user-guid")));
+    c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(userCredentials); });
+    hubConnection = c;
+    bool started = false;
+    startHub(c, &started);
+    QTRY_VERIFY(started);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    QVERIFY(office_->start());
+    floor_ = &addFloorRoutes(*office_);
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    userrole = AuthenticatedUser();
+    userrole.user.id = 5;
+    userrole.user.isShowTablePrice = true;
+    orderPages_.clear();
+    orderEntries_.clear();
+    PageSeams::openOrderPage = [this](QWidget*, TableInfo info) {
+      orderPages_.push_back(info);
+      return answerBool(true);
+    };
+    PageSeams::openOrderEntry = [this](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+      orderEntries_.push_back(info);
+      return answerInt(0);
+    };
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(1281, 720);
+    nav_->show();
+    nav_->push(new Page);
+  }
+  void cleanup() {
+    nav_.reset();
+    if (hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected) {
+      bool done = false;
+      stopHub(hubConnection.get(), &done);
+      QTRY_VERIFY(done);
+    }
+    hubConnection.reset();
+    PageSeams::openOrderPage = nullptr;
+    PageSeams::openOrderEntry = nullptr;
+    PosSeams::openNewTempTable = nullptr;
+    PosSeams::openBrowser = nullptr;
+    apiBaseUrl = savedUrl_;
+    userCredentials.clear();
+    userrole = AuthenticatedUser();
+    tables.clear();
+    office_.reset();
+  }
+
+  // The "pos" tile's slot opens the floor: one tab per area, tiles in their
+  // colours with their four lines, the title of the last area with a free table.
+  void floorShowsAreasAndTiles() {
+    floor_->setFloor(standardFloor());
+    QVERIFY(PageSeams::openPos);
+    PageSeams::openPos(nav_->top());
+    auto* pos = dynamic_cast<MyPos*>(nav_->top());
+    QVERIFY(pos);
+    QTRY_COMPARE(pos->tabBar()->count(), 3);
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
+    QCOMPARE(office_->requestsTo("/api/table/getall")[0].method, QByteArray("POST"));
+    QCOMPARE(tabTexts(pos->tabBar()), (QStringList{" Salon", " Gel Al", " Bahçe"}));
+    QCOMPARE(tables.size(), 3u);
+    // Only Salon has a free table; the title is its name as sent.
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("  Salon "));
+    // The selected tab carries the dot.
+    QVERIFY(!pos->tabBar()->tabIcon(0).isNull());
+    QVERIFY(pos->tabBar()->tabIcon(2).isNull());
+
+    const auto salon = tiles(pos, 1);
+    QCOMPARE(salon.size(), 4);
+    const QList<QColor> colours{QColor(0x48, 0x48, 0x48), QColor(0x05, 0x85, 0x07), QColor(0xFF, 0xF1, 0x11),
+                                QColor(0x98, 0x0B, 0x0B)};
+    for (int i = 0; i < 4; ++i) QCOMPARE(salon[i]->property("statusColor").value<QColor>(), colours[i]);
+    QPushButton* busy = salon[1];
+    QVERIFY(line(busy, 1).startsWith(QString::fromStdString(FloorRules::currencyNoDecimals(1250)) + " - "));
+    QCOMPARE(line(busy, 2), QStringLiteral("Salon 2 / 3"));
+    QCOMPARE(line(busy, 3), QStringLiteral("mehmetca"));
+    QCOMPARE(line(busy, 4), QStringLiteral("Ayşe"));
+    QCOMPARE(line(salon[2], 3), QStringLiteral("ALI"));
+    // Only the table with products waiting for fire-up has the timer.
+    QVERIFY(busy->findChild<QLabel*>(QStringLiteral("fireUpIcon")));
+    QVERIFY(!salon[0]->findChild<QLabel*>(QStringLiteral("fireUpIcon")));
+    // A restaurant area shows the filter button.
+    QVERIFY(pos->filterButton()->isVisible());
+  }
+
+  // Columns change only above each limit of the page's width.
+  void gridColumnsFollowPageWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("1281") << 1281 << 8;
+    QTest::newRow("1280") << 1280 << 6;
+    QTest::newRow("901") << 901 << 6;
+    QTest::newRow("900") << 900 << 4;
+    QTest::newRow("600") << 600 << 3;
+  }
+  void gridColumnsFollowPageWidth() {
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    nav_->resize(width, 720);
+    Json many = Json::array();
+    for (int i = 1; i <= 12; ++i) many.push_back(tableJson(100 + i, "T", 1));
+    auto* pos = openPos(Json::array({areaJson(1, "Salon", 1, 1, many)}));
+    QTRY_COMPARE(tiles(pos, 1).size(), 12);
+    QTRY_VERIFY(tiles(pos, 1)[0]->width() > 1);
+    QSet<int> rowOneX;
+    const int firstY = tiles(pos, 1)[0]->y();
+    for (QPushButton* b : tiles(pos, 1))
+      if (b->y() == firstY) rowOneX.insert(b->x());
+    QCOMPARE(rowOneX.size(), columns);
+    QCOMPARE(tiles(pos, 1)[0]->x(), 3);
+    // A landscape page gives the tiles its own shape, a portrait one 2:1.
+    const QPushButton* t = tiles(pos, 1)[0];
+    const double expected = FloorRules::tileAspect(pos->width(), pos->height());
+    QVERIFY(qAbs(double(t->width()) / t->height() - expected) < 0.1);
+  }
+
+  // The search text (without a menu filter), then the menu filters, which
+  // ignore the search text; the filter menu is only on restaurant areas.
+  void filterMenuAndSearch() {
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+
+    QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posSearch")), Qt::LeftButton);
+    QLineEdit* field = nullptr;
+    QTRY_VERIFY((field = nav_->findChild<QLineEdit*>(QStringLiteral("posSearchField"))));
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("Salon"));
+    QTRY_COMPARE(tileNames(pos, 1), (QStringList{"table_11", "table_12", "table_14"}));
+    field->setText(QStringLiteral("salon"));  // case-sensitive
+    QTRY_COMPARE(tileNames(pos, 1), QStringList{});
+    field->setText(QStringLiteral("Salon"));
+    // A tap outside closes the dialog; the text stays.
+    nav_->top()->barrierTapped();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(pos));
+    QCOMPARE(pos->searchController, QStringLiteral("Salon"));
+
+    QTest::mouseClick(pos->filterButton(), Qt::LeftButton);
+    QVERIFY(pos->filterMenu()->isVisible());
+    QTest::mouseClick(pos->findChild<QPushButton*>(QStringLiteral("filterDoluMasalar")), Qt::LeftButton);
+    QVERIFY(!pos->filterMenu()->isVisible());
+    // Occupied tables whatever the search text ("Teras 3" included).
+    QTRY_COMPARE(tileNames(pos, 1), (QStringList{"table_12", "table_13", "table_14"}));
+
+    QTest::mouseClick(pos->filterButton(), Qt::LeftButton);
+    QTest::mouseClick(pos->findChild<QPushButton*>(QStringLiteral("filterMasalarim")), Qt::LeftButton);
+    QTRY_COMPARE(tileNames(pos, 1), QStringList{"table_12"});  // "12,5" holds the user's id 5
+
+    QTest::mouseClick(pos->filterButton(), Qt::LeftButton);
+    QTest::mouseClick(pos->findChild<QPushButton*>(QStringLiteral("filterTumMasalar")), Qt::LeftButton);
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+
+    // The filter survives a tab change; the take-away area shows no filter button.
+    QTest::mouseClick(pos->tabBar(), Qt::LeftButton, {}, pos->tabBar()->tabRect(1).center());
+    QTRY_COMPARE(pos->selectedIndex, 1);
+    QVERIFY(!pos->filterButton()->isVisible());
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("Gel Al"));
+    QVERIFY(pos->tableFilter == TableFilter::TumMasalar);
+    QCOMPARE(pos->body()->currentIndex(), 1);
+  }
+
+  // A hub TableStatus message reloads the floor; a floor with fewer areas
+  // leaves a valid selected tab.
+  void hubReloadsAndClampsTheSelectedArea() {
+    connectHub();
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(pos->tabBar()->count(), 3);
+    pos->tabBar()->setCurrentIndex(2);
+    QTRY_COMPARE(pos->selectedIndex, 2);
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("Bahçe"));
+
+    // A table changes its status.
+    QVERIFY(floor_->setTableField(31, "tableStatusID", 5));
+    QCOMPARE(floor_->pushTableStatus(), 1);
+    QTRY_COMPARE(tiles(pos, 3).value(0) ? tiles(pos, 3)[0]->property("statusColor").value<QColor>() : QColor(),
+                 QColor(0xCC, 0x99, 0x00));
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
+    QCOMPARE(pos->selectedIndex, 2);
+
+    // Two areas fewer: the selection moves to the last area left.
+    floor_->setFloor(Json::array({areaJson(1, "Salon", 1, 3, Json::array({tableJson(11, "Salon 1", 1)}))}));
+    floor_->pushTableStatus();
+    QTRY_COMPARE(pos->tabBar()->count(), 1);
+    QCOMPARE(pos->selectedIndex, 0);
+    QCOMPARE(pos->tabBar()->currentIndex(), 0);
+    QCOMPARE(pos->body()->currentIndex(), 0);
+    QCOMPARE(tileNames(pos, 1), QStringList{"table_11"});
+    QVERIFY(pos->filterButton()->isVisible());
+
+    // Other kinds and undecodable messages change nothing.
+    office_->hub().pushText("ReceiveMessage", "not json");
+    office_->hub().pushText("ReceiveMessage", R"({"ProcessType":1})");
+    floor_->pushTableStatus();
+    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
+    QTest::qWait(50);
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
+  }
+
+  // No area: the loading title stays and a message says so.
+  void emptyFloorSaysSo() {
+    auto* pos = openPos(Json::array());
+    QLabel* text = nullptr;
+    QTRY_VERIFY((text = nav_->findChild<QLabel*>(QStringLiteral("dialogText"))));
+    QVERIFY(text->text().contains(QStringLiteral("Tanımlı departman bulunamadı")));
+    QCOMPARE(pos->titleLabel()->text(), AppLocalizations::of("yukleniyor"));
+    QVERIFY(!pos->filterButton()->isVisible());
+    QVERIFY(!pos->findChild<QToolButton*>(QStringLiteral("posPlus")));
+  }
+
+  // A tap opens the table's Order page with the AREA's price tag; another
+  // user's table asks first.
+  void tappingATableOpensItsOrderPage() {
+    Json floor = standardFloor();
+    floor[0]["parentTable"][3]["activeUserID"] = 9;
+    floor[0]["parentTable"][3]["activeUserName"] = "Veli";
+    floor[0]["parentTable"][0]["activeUserID"] = 5;  // the user himself
+    auto* pos = openPos(floor);
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+
+    QTest::mouseClick(tiles(pos, 1)[0], Qt::LeftButton);
+    QTRY_COMPARE(orderPages_.size(), 1u);
+    const TableInfo& info = orderPages_[0];
+    QCOMPARE(info.tableId, 11);
+    QCOMPARE(info.tableName, std::string("  Salon  - Salon 1"));
+    QCOMPARE(info.priceTagID, 3);
+    QVERIFY(info.vendorType == VendorType::Restaurant);
+    QCOMPARE(info.tableParentId, 1);
+    QCOMPARE(info.tableStatusID, 1);
+    QCOMPARE(info.checksId, 0);
+
+    // Another user is active: "no" opens nothing, "yes" opens the page.
+    QTest::mouseClick(tiles(pos, 1)[3], Qt::LeftButton);
+    QPushButton* no = nullptr;
+    QTRY_VERIFY((no = nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogNo"))));
+    QVERIFY(nav_->top()->findChild<QLabel*>(QStringLiteral("dialogText"))->text().contains(QStringLiteral("Veli")));
+    QTest::mouseClick(no, Qt::LeftButton);
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(pos));
+    QCOMPARE(orderPages_.size(), 1u);
+    QTest::mouseClick(tiles(pos, 1)[3], Qt::LeftButton);
+    QPushButton* yes = nullptr;
+    QTRY_VERIFY((yes = nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogYes"))));
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QTRY_COMPARE(orderPages_.size(), 2u);
+    QCOMPARE(orderPages_[1].tableId, 14);
+    QCOMPARE(orderPages_[1].priceTagID, 3);  // not the table's own 9
+    // The floor is not reloaded by the page's return.
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
+  }
+
+  // With the PIN pad and its automatic logout, the PIN pad opens when the
+  // Order page returns; without auto-logout the title bar has a lock instead.
+  void pinPadAfterTheOrderPage() {
+    userrole.user.isActivePinPad = true;
+    userrole.user.isActivePinPadAutoLogout = true;
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+    QVERIFY(!pos->findChild<QToolButton*>(QStringLiteral("posLock")));
+    QTest::mouseClick(tiles(pos, 1)[0], Qt::LeftButton);
+    QTRY_VERIFY(qobject_cast<PinPad*>(nav_->top()));
+    QVERIFY(userrole.user.isOpenPinPad);
+    nav_->top()->finish(true);
+    QTRY_VERIFY(!userrole.user.isOpenPinPad);
+    QCOMPARE(nav_->top(), static_cast<Page*>(pos));
+
+    userrole.user.isActivePinPadAutoLogout = false;
+    pos->setTableFilter(TableFilter::TumMasalar);  // a rebuild follows the user
+    QToolButton* lock = pos->findChild<QToolButton*>(QStringLiteral("posLock"));
+    QVERIFY(lock);
+    QTest::mouseClick(tiles(pos, 1)[0], Qt::LeftButton);
+    QTRY_COMPARE(orderPages_.size(), 2u);
+    QTest::qWait(20);
+    QCOMPARE(nav_->top(), static_cast<Page*>(pos));  // no automatic lock
+    QTest::mouseClick(lock, Qt::LeftButton);
+    QTRY_VERIFY(qobject_cast<PinPad*>(nav_->top()));
+    QVERIFY(userrole.user.isOpenPinPad);
+    nav_->top()->finish(true);
+    QTRY_VERIFY(!userrole.user.isOpenPinPad);
+  }
+
+  // Title-bar buttons: drawer, courier map, order without a table, temporary table.
+  void titleBarShortcuts() {
+    MenuModel menu;
+    menu.menuID = 15;
+    for (int p : {63, 87}) {
+      RolePermission perm;
+      perm.permissionType = p;
+      menu.permission.push_back(perm);
+    }
+    userrole.userRole = {menu};
+    userrole.user.guid = "g 1";
+    std::vector<std::string> urls;
+    PosSeams::openBrowser = [&urls](const std::string& url) { urls.push_back(url); };
+    std::vector<std::pair<int, int>> tempAsks;
+    PosSeams::openNewTempTable = [&tempAsks](QWidget*, int parent, int table) {
+      tempAsks.emplace_back(parent, table);
+      Tables t;
+      t.id = 77;
+      t.name = "Geçici 1";
+      t.parentID = parent;
+      t.productPriceTagID = 8;
+      return answerTable(t);
+    };
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+    QStringList names;
+    for (QToolButton* b : pos->findChildren<QToolButton*>())
+      if (b->objectName().startsWith("pos") && b->objectName() != "posBack" && b->objectName() != "posFilter")
+        names << b->objectName();
+    QCOMPARE(names, (QStringList{"posCourierMap", "posSearch", "posDrawer", "posNoTableOrder", "posPlus"}));
+
+    QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posDrawer")), Qt::LeftButton);
+    QTRY_COMPARE(floor_->drawerOpens, 1);
+    QCOMPARE(office_->requestsTo("/api/drawer/open")[0].method, QByteArray("GET"));
+
+    QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posCourierMap")), Qt::LeftButton);
+    QCOMPARE(urls.size(), 1u);
+    QCOMPARE(urls[0], FloorRules::webHost() + "/CourierMaps?u=g%201");
+
+    // Order without a table: then the floor reloads.
+    QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posNoTableOrder")), Qt::LeftButton);
+    QTRY_COMPARE(orderEntries_.size(), 1u);
+    QCOMPARE(orderEntries_[0].tableName, std::string("Tanımsız Masa Siparişi"));
+    QCOMPARE(orderEntries_[0].priceTagID, 3);
+    QCOMPARE(orderEntries_[0].tableId, 0);
+    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
+
+    // Plus on a restaurant area: a temporary table, opened with its own price tag.
+    QTRY_VERIFY(pos->findChild<QToolButton*>(QStringLiteral("posPlus")));
+    QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posPlus")), Qt::LeftButton);
+    QTRY_COMPARE(orderPages_.size(), 1u);
+    QCOMPARE(tempAsks, (std::vector<std::pair<int, int>>{{1, 0}}));
+    QCOMPARE(orderPages_[0].tableId, 77);
+    QCOMPARE(orderPages_[0].tableName, std::string("Geçici 1"));
+    QCOMPARE(orderPages_[0].priceTagID, 8);
+    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 3u);
+
+    // On the take-away area the question mark does nothing.
+    pos->tabBar()->setCurrentIndex(1);
+    QTRY_COMPARE(pos->selectedIndex, 1);
+    QTRY_VERIFY(pos->findChild<QToolButton*>(QStringLiteral("posNoTableOrder")));
+    QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posNoTableOrder")), Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(orderEntries_.size(), 1u);
+  }
+};
+
+QTEST_MAIN(PosTest)
+#include "pos_test.moc"
