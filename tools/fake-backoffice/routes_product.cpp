@@ -15,5 +15,11 @@ ProductRoutes& addProductRoutes(FakeBackOffice& office) {
     office.seed().products.push_back(p);
     ++state->added;
   }
+  // The catalogue changed: a terminal that cached the seed's catalogue
+  // downloads it again.
+  if (state->added > 0 && office.seed().settings.is_object()) {
+    const std::string version = office.seed().settings.value("productVersion", std::string());
+    office.seed().settings["productVersion"] = version + "-pp";
+  }
   return *state;
 }

@@ -1,7 +1,8 @@
 // The demo catalogue's products for the product page: a set menu with
 // portions, extras, labels, members, tag groups and an additional-product
 // offer, read from the seed file "product_page_demo.json" and added to the
-// catalogue that "/api/product/getall" answers.
+// catalogue that "/api/product/getall" answers; the catalogue version that
+// "/api/product/version" answers changes with them.
 #pragma once
 
 #include "FakeBackOffice.h"
