@@ -128,6 +128,8 @@ QCoro::Task<void> choiceAction(Screen s, std::string choice) {
 }
 
 QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tareButtons) {
+  // The actions start after the click was delivered: a redraw that replaces
+  // this row never deletes the button or menu that is still emitting.
   auto* row = new QWidget(parent);
   row->setObjectName(QStringLiteral("newOrderActionRow"));
   auto* layout = new QHBoxLayout(row);
@@ -140,7 +142,7 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
     auto* b = new QPushButton(QString::fromUtf8(kAddressButtonText), row);
     b->setObjectName(QStringLiteral("newOrderAddress"));
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: #FFC107; color: black; padding: 4px 8px; }"));
-    QObject::connect(b, &QPushButton::clicked, row, [s] { packageAddress(s); });
+    QObject::connect(b, &QPushButton::clicked, row, [s] { packageAddress(s); }, Qt::QueuedConnection);
     layout->addWidget(b);
   };
   auto addQuickSaleCustomer = [&] {
@@ -159,7 +161,7 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
       b = icon;
     }
     b->setObjectName(QStringLiteral("newOrderQuickCustomer"));
-    QObject::connect(b, &QAbstractButton::clicked, row, [s] { quickSaleCustomer(s); });
+    QObject::connect(b, &QAbstractButton::clicked, row, [s] { quickSaleCustomer(s); }, Qt::QueuedConnection);
     layout->addWidget(b);
   };
 
@@ -191,7 +193,7 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
   menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; }"));
   for (const std::string& choice : NewOrderMenu::choices()) {
     QAction* a = menu->addAction(qs(choice));
-    QObject::connect(a, &QAction::triggered, row, [s, choice] { choiceAction(s, choice); });
+    QObject::connect(a, &QAction::triggered, row, [s, choice] { choiceAction(s, choice); }, Qt::QueuedConnection);
   }
   menuButton->setMenu(menu);
   layout->addWidget(menuButton);
