@@ -1,0 +1,87 @@
+// Opening a downloaded report: spreadsheets and PDF documents are handed to
+// their default application; any other type stays saved and is not opened.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QTemporaryDir>
+
+#include "FakeBackOffice.h"
+#include "Utulity/ui/AppHelpersUi.h"
+#include "platform/TaskRunner.h"
+
+namespace {
+QCoro::Task<> download(std::string url, QString* path, QString* error, bool* done) {
+  try {
+    *path = co_await Utulity::downloadAndOpenExcel(std::move(url));
+  } catch (const std::exception& e) {
+    *error = QString::fromUtf8(e.what());
+  }
+  *done = true;
+}
+}  // namespace
+
+class AppHelpersUiTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+
+  void onlySpreadsheetsAndPdfAreOpened_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("openerAnswers");
+    QTest::newRow("spreadsheet") << "/files/ciro.xlsx" << true << true;
+    QTest::newRow("pdf") << "/files/rapor.pdf" << true << true;
+    QTest::newRow("program") << "/files/setup.exe" << false << true;
+    QTest::newRow("no opener for the type") << "/files/ciro.csv" << true << false;
+  }
+  void onlySpreadsheetsAndPdfAreOpened() {
+    QFETCH(QString, path);
+    QFETCH(bool, opened);
+    QFETCH(bool, openerAnswers);
+    QTemporaryDir docs;
+    Utulity::setDocumentsFolder(docs.path());
+    QStringList handed;
+    Utulity::setFileOpener([&](const QString& p) {
+      handed << p;
+      return openerAnswers;
+    });
+    FakeBackOffice office;
+    QVERIFY(office.start());
+    office.route("GET", path, [](const FakeRequest&, const FakeSession*) {
+      FakeReply r;
+      r.body = "data";
+      r.contentType = "application/octet-stream";
+      return r;
+    }, true);
+    QString saved, error;
+    bool done = false;
+    download((office.url() + path).toStdString(), &saved, &error, &done);
+    QTRY_VERIFY(done);
+    const QString target = docs.filePath(path.section('/', -1));
+    QVERIFY(QFile::exists(target));  // saved in every case
+    if (opened) {
+      QCOMPARE(handed, QStringList{target});
+    } else {
+      QVERIFY(handed.isEmpty());
+    }
+    const bool success = opened && openerAnswers;
+    QCOMPARE(error.isEmpty(), success);
+    if (success) QCOMPARE(saved, target);
+    Utulity::setFileOpener({});
+    Utulity::setDocumentsFolder({});
+  }
+};
+
+QTEST_MAIN(AppHelpersUiTest)
+#include "app_helpers_ui_test.moc"
