@@ -165,6 +165,7 @@ void AdditionalProductsPageState::redraw() {
       auto* minus = new QPushButton(QStringLiteral("−"), row);
       minus->setObjectName(QStringLiteral("candidateMinus_%1").arg(c));
       minus->setStyleSheet(flatStyle(dim));
+      minus->setMinimumHeight(60);
       connect(minus, &QPushButton::clicked, this, [this, c] { pressMinus(c); });
       rowLayout->addWidget(minus, 1);
     }
@@ -178,6 +179,7 @@ void AdditionalProductsPageState::redraw() {
       auto* qty = new QPushButton(QString::fromStdString(Product::realText(p.quantity)), row);
       qty->setObjectName(QStringLiteral("candidateQuantity_%1").arg(c));
       qty->setStyleSheet(flatStyle(dim));
+      qty->setMinimumHeight(60);
       rowLayout->addWidget(qty, 1);
     }
     grid->addWidget(row, c / columns, c % columns);

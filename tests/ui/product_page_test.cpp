@@ -123,6 +123,8 @@ class ProductPageTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load(QStringLiteral("tr")));
     TaskRunner::setInstance(&runner_);
     driver_ = std::make_unique<QtTaskDriver>(runner_);
   }
@@ -258,7 +260,7 @@ class ProductPageTest : public QObject {
 
     click("confirmButton");
     QTRY_VERIFY(child<QLabel>(nav_->top(), "dialogText"));
-    QVERIFY(child<QLabel>(nav_->top(), "dialogText")->text().contains(AppLocalizations::of("miktari_dogru_gir")));
+    QVERIFY(child<QLabel>(nav_->top(), "dialogText")->text().contains(QStringLiteral("Lütfen miktarı doğru giriniz")));
     click("dialogOk");
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
     QVERIFY(!out.done);

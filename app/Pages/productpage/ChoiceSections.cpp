@@ -3,7 +3,6 @@
 // redraws the page.
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 
 #include "Pages/NewOrderProduct.h"
@@ -142,9 +141,7 @@ QWidget* NewOrderProductState::getProductTags(std::size_t groupIndex) {
 }
 
 QCoro::Task<> NewOrderProductState::pressTag(std::size_t groupIndex, std::size_t index) {
-  QPointer<NewOrderProductState> self(this);
   ProductPage::TagPress r = model_.pressTag(groupIndex, index);
   redraw();
   if (!r.message.empty()) co_await Dialogs::messageDialog(qs(r.message), DialogIcon::Info, this);
-  (void)self;
 }
