@@ -11,6 +11,7 @@
 
 #include "FakeBackOffice.h"
 #include "Models/NewOrderMenu.h"
+#include "Pages/PopUp/ChooseTable.h"
 #include "Pages/orderentry/NewOrderActions.h"
 #include "Pages/seams/NewOrderSendSeams.h"
 #include "Session/Globals.h"
@@ -227,19 +228,44 @@ class NewOrderActionsTest : public QObject {
     QVERIFY(orders_->saleOfTable.count(101));
   }
 
-  void orderWithoutATableAndNoPickerIsNotSent() {
+  void orderWithoutATableOpensThePicker() {
     info_.vendorType = VendorType::Restaurant;
     info_.tableId = 0;
+    info_.tableParentId = 1;
+    info_.tableName = "Salon";
     body_.append(line("Su", 5));
+
+    // Left by its back arrow: the message, nothing sent.
     std::optional<std::optional<int>> result;
     awaitInto(NewOrderActions::sendOrder(screen(), false, 5), &result);
-    QTRY_VERIFY(dialog() != nullptr);
+    QTRY_VERIFY(qobject_cast<PopUp::ChooseTable*>(nav_->top()) != nullptr);
+    nav_->top()->back();
+    QTRY_VERIFY(dialog() != nullptr && !dialogText().isEmpty());
     QCOMPARE(dialogText(), QStringLiteral("Lütfen masa seçimi yapınız."));
     dialogButton("dialogOk")->click();
     QTRY_VERIFY(result.has_value());
     QCOMPARE(*result, std::optional<int>());
     QVERIFY(isSendEnabled_);
     QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
+
+    // A table tapped in the picker: the order goes to it.
+    result.reset();
+    awaitInto(NewOrderActions::sendOrder(screen(), false, 5), &result);
+    QTRY_VERIFY(qobject_cast<PopUp::ChooseTable*>(nav_->top()) != nullptr);
+    auto* picker = qobject_cast<PopUp::ChooseTable*>(nav_->top());
+    QTRY_VERIFY(!picker->buttons().isEmpty());
+    QPushButton* salon2 = nullptr;
+    for (QPushButton* b : picker->buttons())
+      if (b->text().endsWith(QStringLiteral("Salon 2"))) salon2 = b;
+    QVERIFY(salon2);
+    salon2->click();
+    QTRY_VERIFY(result.has_value());
+    QCOMPARE(*result, std::optional<int>(1));
+    const auto posted = office_->requestsTo("/api/order/new");
+    QCOMPARE(posted.size(), 1u);
+    QCOMPARE(posted[0].json()["tableID"].get<int>(), 102);
+    QCOMPARE(info_.tableId, 102);
+    QCOMPARE(info_.tableParentId, 1);
   }
 
   void refusedOrderIsShownAndTheScreenStays() {

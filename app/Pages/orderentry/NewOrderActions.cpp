@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "Models/NewOrderMenu.h"
+#include "Pages/PopUp/ChooseTable.h"
 #include "Pages/seams/NewOrderSendSeams.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -58,9 +59,16 @@ class PageUi final : public NewOrderUi {
   }
   QCoro::Task<std::optional<Tables>> chooseTable(int currentTableId, bool onlyEmptyTables,
                                                  std::string title) override {
-    if (!alive() || !NewOrderSendSeams::chooseTable) co_return std::nullopt;
-    co_return co_await NewOrderSendSeams::chooseTable(page_.data(), currentTableId, onlyEmptyTables,
-                                                       std::move(title));
+    if (!alive()) co_return std::nullopt;
+    if (NewOrderSendSeams::chooseTable)
+      co_return co_await NewOrderSendSeams::chooseTable(page_.data(), currentTableId, onlyEmptyTables,
+                                                         std::move(title));
+    Navigator* nav = Navigator::of(page_.data());
+    if (!nav) co_return std::nullopt;
+    std::optional<QVariant> chosen =
+        co_await nav->push(new PopUp::ChooseTable(currentTableId, onlyEmptyTables, qs(title)));
+    if (!chosen || !chosen->canConvert<Tables>()) co_return std::nullopt;
+    co_return chosen->value<Tables>();
   }
   QCoro::Task<Customers> customerSearch(Customers query) override {
     if (!alive() || !NewOrderSendSeams::customerSearch) co_return Customers();

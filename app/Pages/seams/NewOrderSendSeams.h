@@ -48,9 +48,8 @@ inline std::function<QCoro::Task<std::optional<DeliveryNoteParameter>>(QWidget* 
                                                                        double orderTotal)>
     deliveryNote;
 
-// The table-grid picker (only the floor's empty restaurant tables when
-// `onlyEmptyTables`, never `currentTableId`): the chosen table, nullopt for
-// its back arrow. Used while the picker page itself is not part of the build.
+// Stands in for the table-grid picker (PopUp::ChooseTable) when set: the
+// chosen table, nullopt for its back arrow. Empty: the picker page opens.
 inline std::function<QCoro::Task<std::optional<Tables>>(QWidget* from, int currentTableId, bool onlyEmptyTables,
                                                         std::string title)>
     chooseTable;
