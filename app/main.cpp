@@ -86,7 +86,9 @@ QCoro::Task<void> postFrameStart() {
   installErrorHook();
   signalR = &SignalR::instance();
   MyHttpOverrides::install(std::make_unique<MyHttpOverrides>());
-  userrole = AuthenticatedUser{};
+  // The session starts empty. A login that the login page finished while the
+  // window was being readied keeps its session.
+  if (!userrole.sessionid) userrole = AuthenticatedUser{};
   initState();
 }
 
@@ -98,6 +100,13 @@ void installErrorHook() {
   if (g_hookInstalled) return;
   g_hookInstalled = true;
   g_previousHandler = qInstallMessageHandler(errorHook);
+}
+
+void uninstallErrorHook() {
+  if (!g_hookInstalled) return;
+  qInstallMessageHandler(g_previousHandler);
+  g_previousHandler = nullptr;
+  g_hookInstalled = false;
 }
 
 bool errorHookInstalled() { return g_hookInstalled; }

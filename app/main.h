@@ -35,6 +35,8 @@ void initState();
 // The error hook: installed once for the process.
 void installErrorHook();
 bool errorHookInstalled();
+// Puts the earlier message handler back (tests).
+void uninstallErrorHook();
 
 // Reports an error with its stack (or place) to the back office, without
 // waiting.

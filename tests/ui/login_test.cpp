@@ -18,6 +18,7 @@
 #include "FakeBackOffice.h"
 #include "LoadingScreen.h"
 #include "MyApp.h"
+#include "main.h"
 #include "Pages/login/LoggedInPlaceholder.h"
 #include "Pages/login/LoginPage.h"
 #include "Pages/login/show_record_member.h"
@@ -27,6 +28,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/hub/SignalR.h"
 #include "platform/settings/SettingsStore.h"
+#include "Session/Startup.h"
 
 namespace {
 
@@ -438,6 +440,66 @@ class LoginTest : public QObject {
     QVERIFY(userrole.user.isPrintServer);
     QVERIFY(!office_->requestsTo("/api/printer/jobs").empty());
     QVERIFY(printerService && printerService != before);
+  }
+
+  // The whole start: the root with the login page at once, then the post-frame
+  // steps, then the repair of an unreadable settings file.
+  void startUpShowsLoginThenRepairsSettings() {
+    QFile f(SettingsStore::filePath());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("{ not json");
+    f.close();
+    SettingsStore::reset();
+    std::vector<std::string> lines;
+    startup::setConsole([&](const std::string& l) { lines.push_back(l); });
+    signalR = nullptr;
+    languages = {SystemType{7, "x"}, SystemType{8, "y"}, SystemType{9, "z"}};
+    roles.clear();
+    printers.clear();
+
+    root_.reset(app::main(nullptr, 1280, 720));
+    QVERIFY(root_);
+    QVERIFY(qobject_cast<LoginPage*>(root_->navigator()->top()));  // shown with the first frame
+    QCOMPARE(root_->windowTitle(), QStringLiteral("Kestrun POS"));
+    QCOMPARE(root_->appLocale(), (startup::LocaleId{"tr", "TR"}));
+    QCOMPARE(languages, (std::vector<SystemType>{{1, "Türkçe"}, {2, "English"}}));
+    QCOMPARE(roles.size(), std::size_t(1));
+    QCOMPARE(roles.back().roleName, std::string("Seçiniz"));
+    QCOMPARE(printers.size(), std::size_t(1));
+    QCOMPARE(printers.back().name, std::string("Seçiniz"));
+
+    QTRY_VERIFY(signalR != nullptr);
+    QVERIFY(app::errorHookInstalled());
+    QTRY_VERIFY(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.rfind("Bozuk dosya siliniyor: ", 0) == 0;
+    }));
+    SettingsStore::reset();
+    QCOMPARE(SettingsStore::instance().getBool("reset_marker"), std::optional<bool>(true));
+    QCOMPARE(SettingsStore::instance().getKeys(), std::vector<std::string>{"reset_marker"});
+    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    startup::setConsole({});
+    app::uninstallErrorHook();
+  }
+
+  // A UI error is posted once to the back office, with the stored credential.
+  void errorHookReportsOnce() {
+    const QString sid = office_->openSession("admin", "1234", 1);
+    QVERIFY(SettingsStore::instance().setString("user_credentials", sid.toStdString()));
+    std::vector<std::string> lines;
+    startup::setConsole([&](const std::string& l) { lines.push_back(l); });
+    app::installErrorHook();
+    qCritical("boom during build");
+    app::uninstallErrorHook();
+    startup::setConsole({});
+    QVERIFY(office_->waitForRequest("/api/errorlog/add"));
+    QTest::qWait(50);
+    QCOMPARE(office_->requestsTo("/api/errorlog/add").size(), std::size_t(1));
+    const rec::Json body = office_->requestsTo("/api/errorlog/add")[0].json();
+    QCOMPARE(body["parameter"].get<std::string>(), std::string("boom during build"));
+    QVERIFY(body.contains("description"));
+    QCOMPARE(office_->requestsTo("/api/errorlog/add")[0].header("Authorization"), "basic " + sid.toUtf8());
+    QVERIFY(!lines.empty());
+    QCOMPARE(lines[0], std::string("Caught error: boom during build"));
   }
 
   void layoutFollowsTheWindowWidth() {

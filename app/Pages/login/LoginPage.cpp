@@ -284,7 +284,8 @@ QCoro::Task<> LoginPageState::DataLoad() {
   changeLanguage();
   app::runReported(Utulity::dualscreen_slider_load(dualScreenDisplay, nullptr), "DataLoad.dualscreen");
   app::runReported(Utulity::get_windows_service_config_callerid(), "DataLoad.callerid");
-  if (signalR) app::runReported(signalR->CreateConnection(userrole.user.guid, this), "DataLoad.hub");
+  SignalR& hub = signalR ? *signalR : SignalR::instance();
+  app::runReported(hub.CreateConnection(userrole.user.guid, this), "DataLoad.hub");
 
   if (userrole.user.isPrintServer) {
     printerService = std::make_shared<PrinterService>();
