@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,11 +35,15 @@ bool permitted(int number) { return PermissionControl().isPermission(userrole.us
 
 QString primary() { return QString::fromStdString(userrole.theme.primaryColor); }
 
-QPushButton* barButton(const QString& icon, const char* key, const QString& name, QWidget* parent) {
-  auto* b = new QPushButton(icon + QStringLiteral("\n") + tr_(key), parent);
+QToolButton* barButton(QStyle::StandardPixmap icon, const char* key, const QString& name, QWidget* parent) {
+  auto* b = new QToolButton(parent);
   b->setObjectName(name);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: white; border: none; }"
-                                  "QPushButton:disabled { color: rgba(255, 255, 255, 120); }"));
+  b->setText(tr_(key));
+  b->setIcon(parent->style()->standardIcon(icon));
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  b->setStyleSheet(QStringLiteral("QToolButton { background: transparent; color: white; border: none; }"
+                                  "QToolButton:disabled { color: rgba(255, 255, 255, 120); }"));
   return b;
 }
 
@@ -101,7 +106,8 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   TextStyle big = fontW;
   big.size += 5;
   big.bold = true;
-  auto* money = new QLabel(QStringLiteral("💵"), total);
+  auto* money = new QLabel(total);
+  money->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
   totalText_ = new QLabel(total);
   totalText_->setObjectName(QStringLiteral("orderTotalText"));
   totalText_->setStyleSheet(big.css());
@@ -125,17 +131,17 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   bottom->setStyleSheet(QStringLiteral("QWidget#orderBottomBar { background: %1; }").arg(primary()));
   auto* bottomRow = new QHBoxLayout(bottom);
   bottomRow->setContentsMargins(0, 0, 0, 0);
-  printButton_ = barButton(QStringLiteral("🖨"), "hesap_yazdir", QStringLiteral("orderPrintBill"), bottom);
-  payButton_ = barButton(QStringLiteral("💵"), "hesap_al", QStringLiteral("orderPay"), bottom);
-  toTableButton_ = barButton(QStringLiteral("▦"), "masaya_tasi", QStringLiteral("orderToTable"), bottom);
-  newOrderButton_ = barButton(QStringLiteral("＋"), "yeni_siparis", QStringLiteral("orderNewOrder"), bottom);
-  connect(printButton_, &QPushButton::clicked, this, [this] { printBill(); });
-  connect(payButton_, &QPushButton::clicked, this, [this] { takePayment(); });
-  connect(toTableButton_, &QPushButton::clicked, this, [this] {
+  printButton_ = barButton(QStyle::SP_FileDialogDetailedView, "hesap_yazdir", QStringLiteral("orderPrintBill"), bottom);
+  payButton_ = barButton(QStyle::SP_DialogApplyButton, "hesap_al", QStringLiteral("orderPay"), bottom);
+  toTableButton_ = barButton(QStyle::SP_FileDialogListView, "masaya_tasi", QStringLiteral("orderToTable"), bottom);
+  newOrderButton_ = barButton(QStyle::SP_FileDialogNewFolder, "yeni_siparis", QStringLiteral("orderNewOrder"), bottom);
+  connect(printButton_, &QToolButton::clicked, this, [this] { printBill(); });
+  connect(payButton_, &QToolButton::clicked, this, [this] { takePayment(); });
+  connect(toTableButton_, &QToolButton::clicked, this, [this] {
     if (OrderSeams::moveQuickSaleToTable) OrderSeams::moveQuickSaleToTable(*this);
   });
-  connect(newOrderButton_, &QPushButton::clicked, this, [this] { newOrderButton(); });
-  for (QPushButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_}) bottomRow->addWidget(b, 1);
+  connect(newOrderButton_, &QToolButton::clicked, this, [this] { newOrderButton(); });
+  for (QToolButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_}) bottomRow->addWidget(b, 1);
   column->addWidget(bottom);
 
   redraw();

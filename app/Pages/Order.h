@@ -107,10 +107,10 @@ class OrderState : public Page {
   QLabel* totalText_ = nullptr;
   QLabel* totalAmount_ = nullptr;
   QToolButton* menu_ = nullptr;
-  QPushButton* printButton_ = nullptr;
-  QPushButton* payButton_ = nullptr;
-  QPushButton* toTableButton_ = nullptr;
-  QPushButton* newOrderButton_ = nullptr;
+  QToolButton* printButton_ = nullptr;
+  QToolButton* payButton_ = nullptr;
+  QToolButton* toTableButton_ = nullptr;
+  QToolButton* newOrderButton_ = nullptr;
 };
 
 using MyOrder = OrderState;

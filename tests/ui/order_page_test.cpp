@@ -262,7 +262,7 @@ class OrderPageTest : public QObject {
 
     // A sent order (1) releases the table and closes the page with true.
     entryResult_ = 1;
-    page->findChild<QPushButton*>("orderNewOrder")->click();
+    page->findChild<QToolButton*>("orderNewOrder")->click();
     QTRY_VERIFY(done);
     QCOMPARE(entryCalls_.size(), 1u);
     QCOMPARE(entryCalls_[0].info.checksId, 7002);
@@ -299,7 +299,7 @@ class OrderPageTest : public QObject {
     page->redraw();
     QTest::qWait(10);
     QCOMPARE(page->checkId, checkId);
-    page->findChild<QPushButton*>("orderNewOrder")->click();
+    page->findChild<QToolButton*>("orderNewOrder")->click();
     QTRY_COMPARE(entryCalls_.size(), 1u);
     QCOMPARE(entryCalls_[0].info.checkId, int(checkId));
     QCOMPARE(entryCalls_[0].info.checksId, 7001);
@@ -331,10 +331,10 @@ class OrderPageTest : public QObject {
     bool done = false;
     OrderState* page = open(info, &answer, &done);
     QTRY_VERIFY(page->checkId != 0);
-    QVERIFY(page->findChild<QPushButton*>("orderToTable")->isVisibleTo(page));
+    QVERIFY(page->findChild<QToolButton*>("orderToTable")->isVisibleTo(page));
     entryResult_ = entryResult;
     cashierResult_ = true;
-    page->findChild<QPushButton*>("orderNewOrder")->click();
+    page->findChild<QToolButton*>("orderNewOrder")->click();
     QTRY_VERIFY(done);
     QCOMPARE(answer->toBool(), true);
     QCOMPARE(cashierCalls_.size(), cashierOpens ? 1u : 0u);
@@ -442,17 +442,17 @@ class OrderPageTest : public QObject {
     bool done = false;
     OrderState* page = open(tableContext(105, "Salon 5", 6), &answer, &done);
     QTRY_COMPARE(page->checkId, std::int64_t(8003));
-    page->findChild<QPushButton*>("orderNewOrder")->click();
+    page->findChild<QToolButton*>("orderNewOrder")->click();
     QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
     QCOMPARE(closeMessage(), AppLocalizations::of("adisyon_kilidi_ac"));
     QVERIFY(entryCalls_.empty());
 
-    page->findChild<QPushButton*>("orderPrintBill")->click();
+    page->findChild<QToolButton*>("orderPrintBill")->click();
     QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
     QCOMPARE(closeMessage(), AppLocalizations::of("hesap_yazdirma_yetkiniz_yok"));
 
     page->checks.closeDate = localNow();
-    page->findChild<QPushButton*>("orderPay")->click();
+    page->findChild<QToolButton*>("orderPay")->click();
     QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
     QCOMPARE(closeMessage(), AppLocalizations::of("ekleme_yapilamaz"));
     QVERIFY(cashierCalls_.empty());
@@ -498,10 +498,10 @@ class OrderPageTest : public QObject {
     } else if (way == "order sent") {
       QTRY_VERIFY(page->checkId != 0);
       entryResult_ = 1;
-      page->findChild<QPushButton*>("orderNewOrder")->click();
+      page->findChild<QToolButton*>("orderNewOrder")->click();
     } else if (way == "bill printed") {
       QTRY_VERIFY(page->checkId != 0);
-      page->findChild<QPushButton*>("orderPrintBill")->click();
+      page->findChild<QToolButton*>("orderPrintBill")->click();
       QTRY_COMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), 1u);
       const rec::Json body = office_->requestsTo("/api/table/PrintBillV2")[0].json();
       QCOMPARE(body["tableID"].get<int>(), 105);
@@ -510,7 +510,7 @@ class OrderPageTest : public QObject {
     } else if (way == "paid") {
       QTRY_VERIFY(page->checkId != 0);
       cashierResult_ = true;
-      page->findChild<QPushButton*>("orderPay")->click();
+      page->findChild<QToolButton*>("orderPay")->click();
     } else if (way == "pax cancelled") {
       QTRY_VERIFY(qobject_cast<PaxSheet*>(top()));
       top()->findChild<QPushButton*>("paxCancel")->click();
