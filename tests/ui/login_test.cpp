@@ -256,6 +256,23 @@ class LoginTest : public QObject {
     QVERIFY(login()->loginButton()->isEnabled());
   }
 
+  void catalogueFailureIsShownBeforeTheHomePage() {
+    office_->script("/api/product/getall", FakeBackOffice::ok(rec::Json("not a list")), 0);
+    showRoot();
+    type(login()->companyField(), "1");
+    type(login()->userNameField(), "admin");
+    type(login()->passwordField(), "1234");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogText().isEmpty(), 8000);
+    QTest::qWait(50);
+    QVERIFY(top()->objectName() == QStringLiteral("dialogPage"));  // the Home page waits for it
+    auto* ok = top()->findChild<QPushButton*>(QStringLiteral("dialogOk"));
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_COMPARE(top()->objectName(), QStringLiteral("testHome"));
+    QCOMPARE(nav()->pages().size(), 1);
+  }
+
   void companyCodeRules() {
     QCOMPARE(LoginPage::companyIdOf(""), std::optional<int>(0));
     QCOMPARE(LoginPage::companyIdOf("42"), std::optional<int>(42));

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QToolButton>
+#include <qcoro/qcorosignal.h>
 
 #include "Data/RestApi.h"
 #include "Data/User.h"
@@ -296,9 +297,17 @@ QCoro::Task<> LoginPageState::DataLoad() {
 
   Navigator* nav = navigator();
   if (!nav) co_return;
+  // A message that the load showed (a catalogue failure) is read before the
+  // Home page comes over it.
+  while (nav->top() && nav->top() != this && nav->top()->kind() == Page::Kind::Dialog) {
+    co_await qCoro(nav, &Navigator::pagesChanged);
+    if (!self || !mounted()) co_return;
+  }
   Page* home = PageSeams::homePage ? PageSeams::homePage() : nullptr;
   if (!home) home = new LoggedInPlaceholderPage();
-  nav->pushReplacement(home);
+  // The Home page takes the login page's place: a back action cannot return.
+  nav->push(home);
+  back();
 }
 
 void LoginPageState::printjobs(const ApiResult& answer) {
