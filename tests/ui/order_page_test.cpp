@@ -420,6 +420,60 @@ class OrderPageTest : public QObject {
     QVERIFY(!cards[4]->openActions(true));
   }
 
+  void paxOfAnOpenSale() {
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    // As the action menu opens it: the sale's pax, no order entry afterwards.
+    page->kisisayisiguncelle(false);
+    QTRY_VERIFY(qobject_cast<PaxSheet*>(top()));
+    auto* sheet = qobject_cast<PaxSheet*>(top());
+    QCOMPARE(sheet->findChild<QLabel*>("paxAdult")->text(), QStringLiteral("2"));
+    sheet->findChild<QPushButton*>("paxAdultPlus")->click();
+
+    // A refusal keeps the sheet open with the counts as edited.
+    office_->script("/api/order/UpdateOrderPaxQuantity", FakeBackOffice::invalid("Kişi sayısı değiştirilemedi", 200));
+    sheet->findChild<QPushButton*>("paxOk")->click();
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), QStringLiteral("Kişi sayısı değiştirilemedi"));
+    QTRY_COMPARE(top(), static_cast<Page*>(sheet));
+    QCOMPARE(sheet->findChild<QLabel*>("paxAdult")->text(), QStringLiteral("3"));
+
+    sheet->findChild<QPushButton*>("paxOk")->click();
+    QTRY_COMPARE(office_->requestsTo("/api/order/UpdateOrderPaxQuantity").size(), 2u);
+    const rec::Json body = office_->requestsTo("/api/order/UpdateOrderPaxQuantity")[1].json();
+    QCOMPARE(body["checksID"].get<int>(), 7002);
+    QCOMPARE(body["adultQuantity"].get<int>(), 3);
+    QCOMPARE(body["childQuantity"].get<int>(), 0);
+    QCOMPARE(body["langID"].get<int>(), 1);
+    // The sale is reloaded with its new pax; nothing else opens.
+    QTRY_COMPARE(office_->requestsTo("/api/order/get").size(), 2u);
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+    QTRY_COMPARE(page->checks.adultPax, 3);
+    QVERIFY(entryCalls_.empty());
+
+    // "iptal" from the action menu only closes the sheet.
+    page->kisisayisiguncelle(false);
+    QTRY_VERIFY(qobject_cast<PaxSheet*>(top()));
+    top()->findChild<QPushButton*>("paxCancel")->click();
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+    QTest::qWait(20);
+    QVERIFY(!done);
+    QCOMPARE(releases(105), 0u);
+  }
+
+  void newOrderOnANamelessTableNamesItByTheCheck() {
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "  ", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    page->findChild<QToolButton*>("orderNewOrder")->click();
+    QTRY_COMPARE(entryCalls_.size(), 1u);
+    QCOMPARE(entryCalls_[0].info.tableName, std::string("Adisyon No :1"));
+    QCOMPARE(page->titleLabel()->text(), QStringLiteral("Adisyon No :1"));
+  }
+
   void refusedLoadKeepsTheSale() {
     std::optional<QVariant> answer;
     bool done = false;
