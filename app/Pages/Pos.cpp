@@ -269,6 +269,8 @@ void _PosState::createBody() {
   while (body_->count() > 0) {
     QWidget* w = body_->widget(0);
     body_->removeWidget(w);
+    w->hide();
+    w->setParent(nullptr);  // out of the page at once; deleted once its events are done
     w->deleteLater();
   }
   for (const Tables& area : tables) {

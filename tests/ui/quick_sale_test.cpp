@@ -1,0 +1,392 @@
+// The quick-sale list of the POS page against the fake back office: rows by
+// status, filters, the empty answer, long-press selection with its payment
+// and cancel buttons, tap, swipe actions and the quick-sale loop.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "FakeBackOffice.h"
+#include "Pages/Pos.h"
+#include "Pages/QuickSaleList.h"
+#include "Pages/seams/BaseScreenSeams.h"
+#include "Pages/seams/PageSeams.h"
+#include "Pages/seams/PosSeams.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "routes_floor.h"
+
+namespace {
+
+using Json = rec::Json;
+
+QCoro::Task<> nothing() { co_return; }
+QCoro::Task<int> answerInt(int v) { co_return v; }
+QCoro::Task<std::optional<bool>> answerBool(bool v) { co_return std::optional<bool>(v); }
+
+QCoro::Task<> startHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
+  co_await c->start();
+  *done = true;
+}
+QCoro::Task<> stopHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
+  co_await c->stop();
+  *done = true;
+}
+
+// The quick-sale area first (id 5, price tag 2), then a restaurant area.
+Json quickFloor() {
+  return Json::array(
+      {Json{{"id", 5}, {"name", "Hızlı Satış"}, {"vendorTypeID", 3}, {"productPriceTagID", 2},
+            {"parentTable", Json::array()}},
+       Json{{"id", 1}, {"name", "Salon"}, {"vendorTypeID", 1}, {"productPriceTagID", 1},
+            {"parentTable", Json::array({Json{{"id", 11}, {"name", "S1"}, {"tableStatusID", 1}}})}}});
+}
+
+Json sale(int id, int checkNo, int status, const char* customer, double amount) {
+  return Json{{"id", id},
+              {"checkNo", checkNo},
+              {"createDate", "2026-03-05T09:07:00"},
+              {"paymentRequestTypeName", "Nakit"},
+              {"customerName", customer},
+              {"customerID", 40 + id},
+              {"amount", amount},
+              {"vendorDeliveryStatusID", status},
+              {"vendorTypeID", 3},
+              {"tableID", 5}};
+}
+
+}  // namespace
+
+class QuickSaleTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  std::unique_ptr<FakeBackOffice> office_;
+  FloorRoutes* floor_ = nullptr;
+  std::unique_ptr<Navigator> nav_;
+  std::string savedUrl_;
+  std::vector<TableInfo> orderPages_;
+  std::vector<TableInfo> cashier_;
+  std::vector<std::pair<std::string, std::int64_t>> vendorActions_;
+
+  QWidget* row(MyPos* pos, int id) { return pos->findChild<QWidget*>(QStringLiteral("qsRow_%1").arg(id)); }
+  QStringList rowNames(MyPos* pos) {
+    QStringList out;
+    auto* list = pos->findChild<QWidget*>(QStringLiteral("qsRows"));
+    if (!list) return out;
+    for (QWidget* w : list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->objectName().startsWith(QStringLiteral("qsRow_"))) out << w->objectName();
+    return out;
+  }
+  QStringList headerTitles(MyPos* pos) {
+    QStringList out;
+    auto* header = pos->findChild<QWidget*>(QStringLiteral("qsHeader"));
+    if (!header) return out;
+    for (QLabel* l : header->findChildren<QLabel*>()) out << l->objectName().mid(8);
+    return out;
+  }
+  std::size_t listRequests() { return office_->requestsTo("/api/order/GetVendorOrderAll").size(); }
+  // Holds the button down past the long-press time. The reload the long
+  // press starts may replace the row before the finger lifts.
+  void longPress(QWidget* w) {
+    QPointer<QWidget> target(w);
+    const QPoint at(w->width() / 2, w->height() / 2);
+    QTest::mousePress(w, Qt::LeftButton, {}, at);
+    QTest::qWait(static_cast<int>(QuickSaleRow::longPressInterval().count()) + 40);
+    if (target) QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+  }
+
+  MyPos* openQuickArea() {
+    floor_->setFloor(quickFloor());
+    auto* pos = new MyPos;
+    nav_->push(pos);
+    return pos;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    QuickSaleRow::setLongPressInterval(std::chrono::milliseconds(60));
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    QVERIFY(office_->start());
+    floor_ = &addFloorRoutes(*office_);
+    floor_->vendorOrders = Json::array();
+    floor_->addVendorOrder(sale(101, 7, 2, "Ali", 12));
+    floor_->addVendorOrder(sale(102, 8, 6, "Veli", 30.5));
+    floor_->addVendorOrder(sale(103, 9, 2, "", 4));
+    floor_->addVendorOrder(sale(104, 6, 3, "Can", 99.99));
+    floor_->addVendorOrder(Json{{"id", 900}, {"checkNo", 1}, {"vendorTypeID", 4}, {"vendorDeliveryStatusID", 2}});
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    userrole = AuthenticatedUser();
+    userrole.user.id = 5;
+    orderPages_.clear();
+    cashier_.clear();
+    vendorActions_.clear();
+    PageSeams::openOrderPage = [this](QWidget*, TableInfo info) {
+      orderPages_.push_back(info);
+      return answerBool(true);
+    };
+    BaseScreenSeams::openCashierPage = [this](QWidget*, TableInfo info) {
+      cashier_.push_back(info);
+      return nothing();
+    };
+    PosSeams::cancelVendorOrder = [this](QWidget*, ChecksVendor r) {
+      vendorActions_.emplace_back("iptal", r.id);
+      return nothing();
+    };
+    PosSeams::vendorOrderStepBack = [this](QWidget*, ChecksVendor r) {
+      vendorActions_.emplace_back("1_adima_don", r.id);
+      return nothing();
+    };
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(1281, 720);
+    nav_->show();
+    nav_->push(new Page);
+  }
+  void cleanup() {
+    nav_.reset();
+    if (hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected) {
+      bool done = false;
+      stopHub(hubConnection.get(), &done);
+      QTRY_VERIFY(done);
+    }
+    hubConnection.reset();
+    PageSeams::openOrderPage = nullptr;
+    PageSeams::openOrderEntry = nullptr;
+    BaseScreenSeams::openCashierPage = nullptr;
+    PosSeams::cancelVendorOrder = nullptr;
+    PosSeams::vendorOrderStepBack = nullptr;
+    apiBaseUrl = savedUrl_;
+    userCredentials.clear();
+    userrole = AuthenticatedUser();
+    tables.clear();
+    office_.reset();
+  }
+
+  // The waiting list: its request, a row per sale in answer order, the
+  // cancelled one red and struck through, alternate row colours; the
+  // delivered list drops the payment column's title but not the cells.
+  void rowsByStatusAndFilter() {
+    auto* pos = openQuickArea();
+    QTRY_COMPARE(rowNames(pos), (QStringList{"qsRow_101", "qsRow_102", "qsRow_103"}));
+    const FakeRequest request = office_->requestsTo("/api/order/GetVendorOrderAll").back();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(QString::fromStdString(request.json().dump()),
+             QStringLiteral(R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":3,)"
+                            R"("vendorDeliveryStatusID":2,"vendorDeliveryUserID":0})"));
+    QCOMPARE(headerTitles(pos), (QStringList{"adisyon_no", "tarih_saat", "odeme_tipi", "name_surname", "tutar"}));
+
+    QWidget* first = row(pos, 101);
+    QCOMPARE(first->findChild<QLabel*>("qsCheckNo")->text(), QStringLiteral("7"));
+    QCOMPARE(first->findChild<QLabel*>("qsDate")->text(), QStringLiteral("05.03.2026 09:07"));
+    QCOMPARE(first->findChild<QLabel*>("qsPayment")->text(), QStringLiteral("Nakit"));
+    QCOMPARE(first->findChild<QLabel*>("qsCustomer")->text(), QStringLiteral("Ali"));
+    QCOMPARE(first->findChild<QLabel*>("qsAmount")->text(), QStringLiteral("12.00 "));
+    QVERIFY(!first->findChild<QLabel*>("qsCustomer")->font().strikeOut());
+    QCOMPARE(first->property("rowColour").value<QColor>(), QColor(0xE3, 0xF2, 0xFD));
+    QCOMPARE(row(pos, 102)->property("rowColour").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(row(pos, 103)->property("rowColour").value<QColor>(), QColor(0xE3, 0xF2, 0xFD));
+    QLabel* cancelled = row(pos, 102)->findChild<QLabel*>("qsAmount");
+    QVERIFY(cancelled->font().strikeOut());
+    QVERIFY(cancelled->styleSheet().contains("red"));
+    // No selection, no buttons.
+    QVERIFY(!pos->findChild<QPushButton*>("qsPay"));
+
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsDelivered"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"qsRow_104"});
+    QCOMPARE(office_->requestsTo("/api/order/GetVendorOrderAll").back().json()["vendorDeliveryStatusID"], 3);
+    QCOMPARE(pos->hizliSatisFilter, 3);
+    QCOMPARE(headerTitles(pos), (QStringList{"adisyon_no", "tarih_saat", "name_surname", "tutar"}));
+    QCOMPARE(row(pos, 104)->findChild<QLabel*>("qsPayment")->text(), QStringLiteral("Nakit"));
+    QCOMPARE(pos->findChild<QPushButton*>("qsDelivered")->property("colour").toUInt(), 0xFF2E7D32u);
+    QCOMPARE(pos->findChild<QPushButton*>("qsWaiting")->property("colour").toUInt(), 0xFF9E9E9Eu);
+  }
+
+  // "[]" and a failed request both show the no-movement text.
+  void emptyAndFailedAnswers() {
+    floor_->vendorOrders = Json::array();
+    auto* pos = openQuickArea();
+    QLabel* empty = nullptr;
+    QTRY_VERIFY((empty = pos->findChild<QLabel*>("qsEmpty")));
+    QCOMPARE(empty->text(), QStringLiteral("\n") + AppLocalizations::of("hareket_yok"));
+    QVERIFY(!pos->hizliSatisOrders.result.has_value());  // "[]" is kept as missing
+
+    floor_->addVendorOrder(sale(101, 7, 2, "Ali", 12));
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"qsRow_101"});
+    FakeReply broken;
+    broken.status = 500;
+    broken.body = "oops";
+    office_->script("/api/order/GetVendorOrderAll", broken);
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
+    QTRY_VERIFY(pos->findChild<QLabel*>("qsEmpty"));
+    QCOMPARE(rowNames(pos), QStringList{});
+  }
+
+  // A, then B (off, B remembered), then B again (B's buttons); payment and
+  // cancel clear the selection first.
+  void longPressSelectsARow() {
+    auto* pos = openQuickArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    longPress(row(pos, 101));
+    QTRY_VERIFY(row(pos, 101) && row(pos, 101)->findChild<QPushButton*>("qsPay"));
+    QVERIFY(row(pos, 101)->findChild<QPushButton*>("qsCancel"));
+    QVERIFY(!row(pos, 103)->findChild<QPushButton*>("qsPay"));
+    QVERIFY(orderPages_.empty());  // a long press is no tap
+
+    const std::size_t before = listRequests();
+    longPress(row(pos, 103));
+    QTRY_COMPARE(listRequests(), before + 1);
+    QTRY_VERIFY(!pos->findChild<QPushButton*>("qsPay"));
+    QCOMPARE(pos->selectedHizliSatisID, 103);
+    QVERIFY(!pos->isHizliSatisSelected);
+
+    longPress(row(pos, 103));
+    QTRY_VERIFY(row(pos, 103) && row(pos, 103)->findChild<QPushButton*>("qsPay"));
+    QVERIFY(!row(pos, 101)->findChild<QPushButton*>("qsPay"));
+
+    const std::size_t beforePay = listRequests();
+    QTest::mouseClick(row(pos, 103)->findChild<QPushButton*>("qsPay"), Qt::LeftButton);
+    QTRY_COMPARE(cashier_.size(), 1u);
+    // The list reloads when the cashier page closes.
+    QTRY_COMPARE(listRequests(), beforePay + 1);
+    QVERIFY(!pos->isHizliSatisSelected);
+    QCOMPARE(pos->selectedHizliSatisID, 0);
+    const TableInfo& info = cashier_[0];
+    QCOMPARE(info.checksId, 103);
+    QCOMPARE(info.checkId, 103);
+    QCOMPARE(info.tableId, 5);
+    QCOMPARE(QString::fromStdString(info.tableName), AppLocalizations::of("hizli_satis"));
+    QCOMPARE(info.adultQuantity, 1);
+    QCOMPARE(info.priceTagID, 0);
+    QVERIFY(info.vendorType == VendorType::HizliSatis);
+    QTRY_VERIFY(!pos->findChild<QPushButton*>("qsPay"));
+    QTest::qWait(50);  // the reloaded rows are drawn
+
+    longPress(row(pos, 101));
+    QTRY_VERIFY(row(pos, 101) && row(pos, 101)->findChild<QPushButton*>("qsCancel"));
+    QTest::mouseClick(row(pos, 101)->findChild<QPushButton*>("qsCancel"), Qt::LeftButton);
+    QTRY_COMPARE(vendorActions_.size(), 1u);
+    QCOMPARE(vendorActions_[0], (std::pair<std::string, std::int64_t>{"iptal", 101}));
+    QVERIFY(!pos->isHizliSatisSelected);
+  }
+
+  // A tap opens the sale's Order page; the list reloads when it returns.
+  void tapOpensTheSale() {
+    auto* pos = openQuickArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    const std::size_t before = listRequests();
+    QTest::mouseClick(row(pos, 101), Qt::LeftButton);
+    QTRY_COMPARE(orderPages_.size(), 1u);
+    const TableInfo& info = orderPages_[0];
+    QCOMPARE(info.tableName, std::string("Ali"));
+    QCOMPARE(info.checksId, 101);
+    QCOMPARE(info.checkNo, 7);
+    QCOMPARE(info.customerID, 141);
+    QCOMPARE(info.tableId, 5);
+    QCOMPARE(info.priceTagID, 2);
+    QCOMPARE(info.tableParentId, 5);
+    QVERIFY(info.vendorType == VendorType::HizliSatis);
+    QTRY_COMPARE(listRequests(), before + 1);
+  }
+
+  // A swipe towards the start shows the end side's actions of a waiting sale.
+  void swipeShowsStatusActions() {
+    auto* pos = openQuickArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    auto* r = static_cast<QuickSaleRow*>(row(pos, 101));
+    const QPoint middle(r->width() / 2, r->height() / 2);
+    QTest::mousePress(r, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(r, middle - QPoint(80, 0));
+    QTest::mouseRelease(r, Qt::LeftButton, {}, middle - QPoint(80, 0));
+    QCOMPARE(r->shownSide(), 1);
+    QVERIFY(r->findChild<QPushButton*>("swipe_iptal")->isVisible());
+    QVERIFY(r->findChild<QPushButton*>("swipe_1_adima_don")->isVisible());
+    QVERIFY(orderPages_.empty());
+    // Towards the end: a quick sale has no start-side actions.
+    QTest::mousePress(r, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(r, middle + QPoint(80, 0));
+    QTest::mouseRelease(r, Qt::LeftButton, {}, middle + QPoint(80, 0));
+    QCOMPARE(r->shownSide(), -1);
+
+    QTest::mousePress(r, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(r, middle - QPoint(80, 0));
+    QTest::mouseRelease(r, Qt::LeftButton, {}, middle - QPoint(80, 0));
+    QTest::mouseClick(r->findChild<QPushButton*>("swipe_1_adima_don"), Qt::LeftButton);
+    QTRY_COMPARE(vendorActions_.size(), 1u);
+    QCOMPARE(vendorActions_[0], (std::pair<std::string, std::int64_t>{"1_adima_don", 101}));
+  }
+
+  // New quick sale: a sent and paid sale leads straight to a new, empty one
+  // for the same area; leaving order entry without sending ends the loop.
+  void quickSaleLoop() {
+    std::vector<TableInfo> entries;
+    PageSeams::openOrderEntry = [&entries](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+      entries.push_back(info);
+      return answerInt(entries.size() == 1 ? 901 : 0);
+    };
+    auto* pos = openQuickArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    const std::size_t before = listRequests();
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsNew"), Qt::LeftButton);
+    QTRY_COMPARE(entries.size(), 2u);
+    for (const TableInfo& e : entries) {
+      QCOMPARE(e.tableId, 5);
+      QCOMPARE(e.tableName, std::string("Hızlı Satış"));
+      QCOMPARE(e.priceTagID, 2);
+      QCOMPARE(e.checksId, 0);
+      QVERIFY(e.vendorType == VendorType::HizliSatis);
+    }
+    QCOMPARE(cashier_.size(), 1u);
+    QCOMPARE(cashier_[0].checksId, 901);
+    QTRY_COMPARE(listRequests(), before + 1);
+
+    // The title bar's plus button does the same on a quick-sale area.
+    QTest::mouseClick(pos->findChild<QToolButton*>("posPlus"), Qt::LeftButton);
+    QTRY_COMPARE(entries.size(), 3u);
+    QCOMPARE(cashier_.size(), 1u);
+  }
+
+  // The hub's HizliSatisReload reloads the list; an answer that arrives while
+  // another area is selected is kept but not drawn.
+  void hubReloadAndOtherArea() {
+    auto c = hub::HubConnection::create(office_->hub().hubUrl(QStringLiteral("k")));
+    c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(userCredentials); });
+    hubConnection = c;
+    bool started = false;
+    startHub(c, &started);
+    QTRY_VERIFY(started);
+
+    auto* pos = openQuickArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    floor_->addVendorOrder(sale(105, 10, 2, "Deniz", 5));
+    QCOMPARE(floor_->pushQuickSaleReload(), 1);
+    QTRY_COMPARE(rowNames(pos).size(), 4);
+
+    pos->tabBar()->setCurrentIndex(1);
+    QTRY_COMPARE(pos->selectedIndex, 1);
+    floor_->addVendorOrder(sale(106, 11, 2, "Ece", 5));
+    const std::size_t before = listRequests();
+    floor_->pushQuickSaleReload();
+    QTRY_COMPARE(listRequests(), before + 1);
+    QTRY_VERIFY(pos->hizliSatisOrders.result && pos->hizliSatisOrders.result->find("Ece") != std::string::npos);
+    QCOMPARE(rowNames(pos).size(), 4);
+  }
+};
+
+QTEST_MAIN(QuickSaleTest)
+#include "quick_sale_test.moc"
