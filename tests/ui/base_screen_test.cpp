@@ -12,6 +12,8 @@
 #include "FakePrinter.h"
 #include "Pages/BaseScreen.h"
 #include "Pages/SplashPage.h"
+#include "PrinterServices/PrinterService.h"
+#include "platform/escpos/PrinterManager.h"
 #include "Session/Globals.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
@@ -108,6 +110,16 @@ QCoro::Task<> caseTransaction(QWidget*, CaseTransaction t) {
   opened->caseTransactions.push_back(t.id);
   co_return;
 }
+
+// A USB printer port that records the jobs it is given.
+struct RecordingUsbPort : escpos::UsbPrinterPort {
+  std::vector<std::pair<std::string, QByteArray>> jobs;
+  QCoro::Task<Result> find(std::string) override { co_return Result{true, {}}; }
+  QCoro::Task<Result> print(std::string name, escpos::Bytes bytes) override {
+    jobs.push_back({name, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))});
+    co_return Result{true, {}};
+  }
+};
 
 std::string messaging(ProcessTypes type, const std::string& values, int sound = 2) {
   MessagingData m;
@@ -641,6 +653,53 @@ class BaseScreenTest : public QObject {
     } else {
       QTest::qWait(300);
       QVERIFY(dialogTexts(nav_.get()).isEmpty());
+    }
+  }
+
+  void aUsbBillPrinterWithoutAddressStillGetsThePulse() {
+    auto port = std::make_shared<RecordingUsbPort>();
+    printerManager.usb().setPort(port);
+    userrole.billPrinter.printerConnectionTypeID = 1;
+    userrole.billPrinter.ipAddress = "";
+    userrole.billPrinter.deviceName = "Kasa USB";
+    BaseScreen* home = startHome();
+    QVERIFY(listening(hubConnection.get()));
+    home->onReceiveMessage(argsOf(messaging(ProcessTypes::OpenDrawer, "")));
+    QTRY_COMPARE(port->jobs.size(), std::size_t(1));
+    QCOMPARE(port->jobs[0].first, std::string("Kasa USB"));
+    QCOMPARE(port->jobs[0].second.toHex(), QByteArray("1b4201031b703033301b703133300a"));
+    printerManager.usb().disconnect();
+    printerManager.usb().setPort(std::make_shared<escpos::ChannelUsbPrinterPort>());
+  }
+
+  // The print service's drawer message goes through the same drawer code.
+  void aPrintMessageOpensTheDrawerThroughThePrintService_data() {
+    QTest::addColumn<bool>("printerUp");
+    QTest::newRow("printer up") << true;
+    QTest::newRow("printer down: sound 2") << false;
+  }
+  void aPrintMessageOpensTheDrawerThroughThePrintService() {
+    QFETCH(bool, printerUp);
+    QVERIFY(PrinterService::hasDrawerOpener());
+    fakeprinter::FakePrinter printer;
+    QVERIFY(printer.listen());
+    userrole.billPrinter.printerConnectionTypeID = 2;
+    userrole.billPrinter.ipAddress =
+        "127.0.0.1:" + std::to_string(printerUp ? printer.port() : fakeprinter::closedPort());
+    MessagingData m;
+    m.ProcessType = ProcessTypes::PrintJob;
+    m.ProcessValue = "OpenDrawer";
+    bool done = false;
+    [](MessagingData m, bool* done) -> QCoro::Task<> {
+      co_await PrinterService().Print(std::move(m));
+      *done = true;
+    }(m, &done);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 8000);
+    if (printerUp) {
+      QCOMPARE(printer.received().toHex(), QByteArray("1b4201011b703033301b70313330"));
+      QVERIFY(host_->sounds().empty());
+    } else {
+      QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/2.mp3"});
     }
   }
 
