@@ -289,7 +289,9 @@ QCoro::Task<> OrderState::getCheckComplate() {
 // ------------------------------------------------------------------ order entry
 
 QCoro::Task<> OrderState::navigateNewOrder() {
+  if (entryOpen_) co_return;  // a second tap while order entry opens
   QPointer<OrderState> self(this);
+  entryOpen_ = true;
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   int result = 0;
@@ -300,6 +302,7 @@ QCoro::Task<> OrderState::navigateNewOrder() {
     result = co_await std::move(entry);
   }
   if (!self || isClosed()) co_return;
+  entryOpen_ = false;
   tareWeight = 0;
   Utulity::dualscreen_slider();
   if (result > 0) {
@@ -311,7 +314,9 @@ QCoro::Task<> OrderState::navigateNewOrder() {
 }
 
 QCoro::Task<> OrderState::new_order(OrdersItem item) {
+  if (entryOpen_) co_return;  // a second tap while order entry opens
   QPointer<OrderState> self(this);
+  entryOpen_ = true;
   tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
@@ -321,6 +326,7 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
     result = co_await std::move(entry);
   }
   if (!self || isClosed()) co_return;
+  entryOpen_ = false;
   tareWeight = 0;
   Utulity::dualscreen_slider();
 
@@ -418,12 +424,15 @@ QCoro::Task<> OrderState::takePayment() {
     co_await showMessage(QString::fromUtf8(kWaitText), static_cast<int>(DialogIcon::Info));
     co_return;
   }
+  if (cashierOpen_) co_return;  // a second tap while the cashier page opens
+  cashierOpen_ = true;
   std::optional<bool> paid;
   if (OrderSeams::openCashier) {
     QCoro::Task<std::optional<bool>> cashier = OrderSeams::openCashier(this, cashierContext(tableInfo, values()));
     paid = co_await std::move(cashier);
   }
   if (!self || isClosed()) co_return;
+  cashierOpen_ = false;
   Utulity::dualscreen_slider();
   if (!paid.value_or(false)) {
     redraw();

@@ -101,6 +101,8 @@ class OrderState : public Page {
   void openMenu();
 
   bool released_ = false;
+  bool entryOpen_ = false;    // order entry is open (or opening)
+  bool cashierOpen_ = false;  // the cashier page is open (or opening)
   OrderCheckList* list_ = nullptr;
   QLabel* title_ = nullptr;
   QPushButton* checkLabel_ = nullptr;
