@@ -273,6 +273,24 @@ class LoginTest : public QObject {
     QCOMPARE(nav()->pages().size(), 1);
   }
 
+  void loginAfterLogoutLeavesOnlyTheNewHomePage() {
+    root_ = std::make_unique<MyApp>();
+    root_->resize(1280, 720);
+    root_->show();
+    auto* oldHome = new TestHome;
+    root_->navigator()->pushAndRemoveAll(oldHome);
+    QPointer<Page> old(oldHome);
+    root_->navigator()->push(new LoginPage(true, /*afterLogout=*/true));  // as the Home menu's logout does
+    QTRY_VERIFY(login() && login()->mounted());
+    type(login()->companyField(), "1");
+    type(login()->userNameField(), "admin");
+    type(login()->passwordField(), "1234");
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(top() && top() != oldHome && top()->objectName() == QStringLiteral("testHome"), 8000);
+    QCOMPARE(nav()->pages().size(), 1);
+    QVERIFY(!old || old->isClosed());
+  }
+
   void companyCodeRules() {
     QCOMPARE(LoginPage::companyIdOf(""), std::optional<int>(0));
     QCOMPARE(LoginPage::companyIdOf("42"), std::optional<int>(42));

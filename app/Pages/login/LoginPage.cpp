@@ -305,9 +305,11 @@ QCoro::Task<> LoginPageState::DataLoad() {
   }
   Page* home = PageSeams::homePage ? PageSeams::homePage() : nullptr;
   if (!home) home = new LoggedInPlaceholderPage();
-  // The Home page takes the login page's place: a back action cannot return.
-  nav->push(home);
-  back();
+  // The Home page takes the login page's place: a back action cannot return
+  // to it. After a logout the login page lies over the earlier session's Home
+  // page; that one closes too (its end step runs), so no screen of the old
+  // session stays behind the new one.
+  nav->pushAndRemoveAll(home);
 }
 
 void LoginPageState::printjobs(const ApiResult& answer) {
