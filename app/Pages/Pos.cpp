@@ -19,6 +19,7 @@
 #include "Data/RestApi.h"
 #include "Models/MessagingData.h"
 #include "Pages/PinPad.h"
+#include "Pages/PosIcons.h"
 #include "Pages/seams/PageSeams.h"
 #include "Pages/seams/PosSeams.h"
 #include "Session/Globals.h"
@@ -133,9 +134,8 @@ _PosState::_PosState() {
   logo_ = new QLabel(titleBar_);
   logo_->setObjectName(QStringLiteral("posLogo"));
   logo_->setAlignment(Qt::AlignCenter);
-  const QPixmap logo(AppLocalizations::assetRoot() + QStringLiteral("/svg/kestrunpos_white.svg"));
-  if (!logo.isNull()) logo_->setPixmap(logo);
-  else logo_->setText(QStringLiteral("Kestrun POS"));
+  logoImage_ = QPixmap(AppLocalizations::assetRoot() + QStringLiteral("/svg/kestrunpos_white.svg"));
+  if (logoImage_.isNull()) logo_->setText(QStringLiteral("Kestrun POS"));
   bar->addWidget(logo_);
   bar->addStretch(1);
   actionsLayout_ = new QHBoxLayout();
@@ -159,10 +159,11 @@ _PosState::_PosState() {
 
   filterButton_ = new QToolButton(this);
   filterButton_->setObjectName(QStringLiteral("posFilter"));
-  filterButton_->setText(QStringLiteral("☰"));
+  filterButton_->setIcon(PosIcons::icon(PosIcons::Kind::Filter, 26));
+  filterButton_->setIconSize(QSize(26, 26));
   filterButton_->setFixedSize(56, 56);
-  filterButton_->setStyleSheet(QStringLiteral(
-      "QToolButton { background-color: #F4511E; color: white; border-radius: 28px; font-size: 20pt; }"));
+  filterButton_->setStyleSheet(
+      QStringLiteral("QToolButton { background-color: #F4511E; border: none; border-radius: 28px; }"));
   connect(filterButton_, &QToolButton::clicked, this, [this] { toggleFilterMenu(); });
 
   filterMenu_ = new QWidget(this);
@@ -384,12 +385,11 @@ QWidget* _PosState::buildTile(const Tables& area, const Tables& table) {
   }
   column->addStretch(1);
   if (FloorRules::showsFireUpIcon(table)) {
-    auto* timer = new QLabel(QStringLiteral("⏲"), tile);
+    auto* timer = new QLabel(tile);
     timer->setObjectName(QStringLiteral("fireUpIcon"));
-    QFont f = timer->font();
-    f.setPixelSize(18);
-    timer->setFont(f);
-    timer->setStyleSheet(QStringLiteral("color: #FF5722; background: transparent;"));
+    timer->setPixmap(PosIcons::pixmap(PosIcons::Kind::Timer, 18, QColor(0xFF, 0x57, 0x22)));
+    timer->setFixedSize(18, 18);
+    timer->setStyleSheet(QStringLiteral("background: transparent;"));
     timer->setAttribute(Qt::WA_TransparentForMouseEvents);
     timer->move(0, 2);
   }
@@ -501,7 +501,11 @@ void _PosState::placeFilter() {
 
 void _PosState::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
-  logo_->setFixedWidth(std::max(1, width() / 5));
+  // The logo takes one fifth of the page's width.
+  const int logoWidth = std::max(1, width() / 5);
+  logo_->setFixedWidth(logoWidth);
+  if (!logoImage_.isNull())
+    logo_->setPixmap(logoImage_.scaled(logoWidth, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   for (QWidget* w : findChildren<QWidget*>())
     if (w->objectName().startsWith(QStringLiteral("posGrid_"))) static_cast<FloorGrid*>(w)->relayout();
   placeFilter();

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include <QPixmap>
 #include <QPointer>
 
 #include "Data/Floor.h"
@@ -134,6 +135,7 @@ class _PosState : public Page {
   QLabel* titleLabel_ = nullptr;
   QToolButton* backButton_ = nullptr;
   QLabel* logo_ = nullptr;
+  QPixmap logoImage_;
   QWidget* titleBar_ = nullptr;
   QHBoxLayout* actionsLayout_ = nullptr;
   QTabBar* tabBar_ = nullptr;

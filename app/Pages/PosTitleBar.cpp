@@ -10,6 +10,7 @@
 #include "Auth/PermissionControl.h"
 #include "Data/RestApi.h"
 #include "Pages/Pos.h"
+#include "Pages/PosIcons.h"
 #include "Pages/seams/BaseScreenSeams.h"
 #include "Pages/seams/PageSeams.h"
 #include "Pages/seams/PosSeams.h"
@@ -55,10 +56,11 @@ class PosSearchDialog : public Page {
   QLineEdit* field_ = nullptr;
 };
 
-QToolButton* titleButton(const QString& name, const QString& glyph, const QString& tip) {
+QToolButton* titleButton(const QString& name, PosIcons::Kind icon, const QString& tip) {
   auto* b = new QToolButton;
   b->setObjectName(name);
-  b->setText(glyph);
+  b->setIcon(PosIcons::icon(icon, 28));
+  b->setIconSize(QSize(28, 28));
   b->setToolTip(tip);
   b->setMinimumSize(40, 40);
   return b;
@@ -75,32 +77,32 @@ std::vector<QToolButton*> _PosState::scaffoldAction() {
     QToolButton* b = nullptr;
     switch (kind) {
       case FloorRules::TitleButton::CourierMap:
-        b = titleButton(QStringLiteral("posCourierMap"), QStringLiteral("⌖"), QStringLiteral("CourierMaps"));
+        b = titleButton(QStringLiteral("posCourierMap"), PosIcons::Kind::MapPin, QStringLiteral("CourierMaps"));
         connect(b, &QToolButton::clicked, this, [this] { openCourierMap(); });
         break;
       case FloorRules::TitleButton::Lock:
-        b = titleButton(QStringLiteral("posLock"), QStringLiteral("🔒"), QString());
+        b = titleButton(QStringLiteral("posLock"), PosIcons::Kind::Lock, QString());
         connect(b, &QToolButton::clicked, this, [this] { lockNow(); });
         break;
       case FloorRules::TitleButton::Search:
-        b = titleButton(QStringLiteral("posSearch"), QStringLiteral("🔍"), AppLocalizations::of("ara"));
+        b = titleButton(QStringLiteral("posSearch"), PosIcons::Kind::Search, AppLocalizations::of("ara"));
         connect(b, &QToolButton::clicked, this, [this] { openSearch(); });
         break;
       case FloorRules::TitleButton::Drawer:
-        b = titleButton(QStringLiteral("posDrawer"), QStringLiteral("💰"), QString());
+        b = titleButton(QStringLiteral("posDrawer"), PosIcons::Kind::CashRegister, QString());
         b->setEnabled(!busyDrawer_);
         connect(b, &QToolButton::clicked, this, [this] { openDrawer(); });
         break;
       case FloorRules::TitleButton::Phone:
-        b = titleButton(QStringLiteral("posPhone"), QStringLiteral("☎"), QString());
+        b = titleButton(QStringLiteral("posPhone"), PosIcons::Kind::Phone, QString());
         connect(b, &QToolButton::clicked, this, [this] { openCallerList(); });
         break;
       case FloorRules::TitleButton::NoTableOrder:
-        b = titleButton(QStringLiteral("posNoTableOrder"), QStringLiteral("?"), QString());
+        b = titleButton(QStringLiteral("posNoTableOrder"), PosIcons::Kind::Question, QString());
         connect(b, &QToolButton::clicked, this, [this] { orderWithoutTable(); });
         break;
       case FloorRules::TitleButton::Plus:
-        b = titleButton(QStringLiteral("posPlus"), QStringLiteral("+"), QString());
+        b = titleButton(QStringLiteral("posPlus"), PosIcons::Kind::Plus, QString());
         connect(b, &QToolButton::clicked, this, [this] { plusPressed(); });
         break;
     }

@@ -13,6 +13,7 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/Pos.h"
+#include "Pages/PosIcons.h"
 #include "Pages/seams/BaseScreenSeams.h"
 #include "Pages/seams/PageSeams.h"
 #include "Pages/seams/PosSeams.h"
@@ -160,6 +161,8 @@ QuickSaleList::QuickSaleList(const ApiResult& answer, int filter, FloorRules::Qu
   scroll->setFrameShape(QFrame::NoFrame);
   auto* list = new QWidget;
   list->setObjectName(QStringLiteral("qsRows"));
+  list->setAttribute(Qt::WA_StyledBackground, true);
+  list->setStyleSheet(QStringLiteral("#qsRows { background: white; }"));
   auto* rowsLayout = new QVBoxLayout(list);
   rowsLayout->setContentsMargins(0, 0, 0, 0);
   rowsLayout->setSpacing(0);
@@ -192,15 +195,16 @@ QWidget* QuickSaleList::bar(int filter) {
   const struct {
     const char* key;
     const char* name;
-    const char* glyph;
+    PosIcons::Kind icon;
     Argb colour;
     int status;
-  } buttons[] = {{"yeni", "qsNew", "＋", kPurple, 0},
-                 {"bekleyen", "qsWaiting", "⏳", filter == 2 ? kGreen : kGrey, 2},
-                 {"teslim", "qsDelivered", "✓", filter == 3 ? kGreen : kGrey, 3}};
+  } buttons[] = {{"yeni", "qsNew", PosIcons::Kind::Plus, kPurple, 0},
+                 {"bekleyen", "qsWaiting", PosIcons::Kind::Waiting, filter == 2 ? kGreen : kGrey, 2},
+                 {"teslim", "qsDelivered", PosIcons::Kind::Delivered, filter == 3 ? kGreen : kGrey, 3}};
   for (const auto& b : buttons) {
-    auto* button = new QPushButton(QString::fromUtf8(b.glyph) + QStringLiteral("  ") +
-                                   AppLocalizations::of(QString::fromLatin1(b.key)));
+    auto* button = new QPushButton(AppLocalizations::of(QString::fromLatin1(b.key)));
+    button->setIcon(PosIcons::icon(b.icon, 18));
+    button->setIconSize(QSize(18, 18));
     button->setObjectName(QString::fromLatin1(b.name));
     button->setProperty("colour", QVariant::fromValue(static_cast<uint>(b.colour)));
     button->setStyleSheet(buttonStyle::button(b.colour, b.colour, 8, 8, 10, 10, 6));
