@@ -262,6 +262,8 @@ QCoro::Task<> HomeState::onTile(QString key) {
     break;
   }
   if (key == "pos") {
+    // The floor is opened through its own hop; the page redraws once it is
+    // on top again (see afterFirstFrame).
     if (PageSeams::openPos) PageSeams::openPos(this);
   } else if (key == "mars") {
     co_await pushAndRedraw(buildPage(HomeSeams::fireUpPage));
@@ -304,6 +306,13 @@ void HomeState::afterFirstFrame() {
   hubConnection->on("ReceiveMessage", [self](const hub::HubArgs& args) {
     if (self) self->onHubMessage(args);
   });
+  // Pages opened through hops that hand back no answer (the floor): redraw
+  // whenever the Home page is on top again.
+  if (Navigator* nav = Navigator::of(this)) {
+    connect(nav, &Navigator::pagesChanged, this, [this, nav] {
+      if (mounted() && nav->top() == this) redraw();
+    });
+  }
   BaseScreen::afterFirstFrame();
 }
 

@@ -247,6 +247,25 @@ class HomeTest : public QObject {
     QCOMPARE(nav_->top(), homePage);
   }
 
+  // The floor is opened through its hop, which hands back no answer: the
+  // tiles are redrawn once the Home page is on top again.
+  void redrawAfterTheFloorCloses() {
+    userrole = session({15});
+    Page* floor = nullptr;
+    PageSeams::openPos = [&floor](QWidget* from) {
+      floor = new Page;
+      Navigator::of(from)->push(floor);
+    };
+    HomeState* homePage = pushHome();
+    QTRY_COMPARE(nav_->top(), homePage);
+    homePage->tileButton("pos")->click();
+    QTRY_VERIFY(floor && nav_->top() == floor);
+    QVERIFY(!homePage->tileButton("kasa")->property("granted").toBool());
+    userrole.userRole = role({15, 43});
+    floor->back();
+    QTRY_VERIFY(homePage->tileButton("kasa") && homePage->tileButton("kasa")->property("granted").toBool());
+  }
+
   // Tiles flow 2, 2, 3, 4 and 6 to a row as the window widens; the title and
   // the version line show the user.
   void gridAndTexts() {
