@@ -1,7 +1,5 @@
 #include "Pages/Home.h"
 
-#include <cstdlib>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +21,7 @@
 #include "Pages/seams/HomeSeams.h"
 #include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
+#include "Utulity/AppHelpers.h"
 #include "Utulity/ColorHex.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -458,13 +457,6 @@ QCoro::Task<> HomeState::userSwitch() {
 
 void HomeState::remoteHelp() { HomeRemoteHelp::start(userrole.user, userCredentials); }
 
-void HomeState::exitApp() {
-  userrole = AuthenticatedUser();
-  if (HomeSeams::closeApp) {
-    HomeSeams::closeApp();
-    return;
-  }
-  std::exit(0);
-}
+void HomeState::exitApp() { Utulity::close(); }
 
 void HomeState::dispose() { BaseScreen::dispose(); }

@@ -13,6 +13,7 @@
 
 #include "Data/HomeRemoteHelp.h"
 #include "Data/User.h"
+#include "Utulity/AppHelpers.h"
 #include "FakeBackOffice.h"
 #include "LoadingScreen.h"
 #include "Pages/Announcements.h"
@@ -132,7 +133,6 @@ class HomeTest : public QObject {
     HomeSeams::settingsPage = {};
     HomeSeams::ticketPage = {};
     HomeSeams::contactPage = {};
-    HomeSeams::closeApp = {};
   }
 
  private Q_SLOTS:
@@ -517,14 +517,16 @@ class HomeTest : public QObject {
   // Exit forgets the session before the program ends.
   void exitForgetsTheUser() {
     userrole = session({15});
-    bool closed = false;
-    HomeSeams::closeApp = [&closed] {
-      closed = true;
-      QCOMPARE(userrole.user.id, 0);
-    };
+    std::optional<int> code;
+    Utulity::setExitFunction([&code](int c) {
+      code = c;
+      QCOMPARE(userrole.user.id, 0);  // forgotten before the end
+    });
     HomeState* homePage = pushHome();
     homePage->tileButton("cikis")->click();
-    QTRY_VERIFY(closed);
+    QTRY_VERIFY(code.has_value());
+    QCOMPARE(*code, 0);
+    Utulity::setExitFunction(nullptr);
   }
 
   // The demo: after the admin's login the Home page greys only what the admin

@@ -1,5 +1,5 @@
 // Pages and actions the Home page opens that belong to other parts of the
-// app: the pages behind its tiles and ending the program. Each is one slot; the file that builds the
+// app: the pages behind its tiles. Each is one slot; the file that builds the
 // target fills it once at load time:
 //
 //   static const bool kReportsWired = [] {
@@ -41,9 +41,5 @@ inline std::function<Page*()> settingsPage;
 inline std::function<Page*()> ticketPage;
 // "iletisim": the contact page.
 inline std::function<Page*()> contactPage;
-
-// Ends the program (the session user is forgotten first). Empty: the
-// process exits with code 0.
-inline std::function<void()> closeApp;
 
 }  // namespace HomeSeams
