@@ -90,6 +90,8 @@ class HomeState : public BaseScreen {
   void afterFirstFrame() override;
   void dispose() override;
   void resizeEvent(QResizeEvent* e) override;
+  // The Home page is the root of the session: a back action never leaves it.
+  bool onBackRequested() override { return false; }
 
  private:
   void redraw();

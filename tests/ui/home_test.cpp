@@ -280,6 +280,12 @@ class HomeTest : public QObject {
     QTRY_VERIFY(homePage->tileButton("iletisim") != nullptr);
     nav_->resize(1400, 700);
     QTRY_COMPARE(homePage->currentSpan(), 2);
+
+    // The root of the session: the system back action does not close it.
+    QTest::keyClick(homePage, Qt::Key_Escape);
+    QTest::qWait(20);
+    QVERIFY(homePage->mounted());
+    QCOMPARE(nav_->top(), homePage);
   }
 
   // After the first frame: the unread announcements are asked for, the board
