@@ -1,0 +1,202 @@
+#include "Pages/NewOrder.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Pages/NewOrderExpanded.h"
+#include "Pages/orderentry/CategoryBrowser.h"
+#include "Pages/orderentry/OrderLinesView.h"
+#include "Pages/orderentry/QuantityKeypad.h"
+#include "Pages/seams/PageSeams.h"
+#include "Session/Globals.h"
+#include "Utulity/DualScreen.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Navigator.h"
+
+using namespace OrderEntry;
+
+namespace {
+
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+// Whether the floor entry (area or table) with this id is in pool mode.
+bool poolActive(int tableId) {
+  for (const Tables& area : tables) {
+    if (area.id == tableId) return area.isPoolActive;
+    for (const Tables& t : area.parentTable)
+      if (t.id == tableId) return t.isPoolActive;
+  }
+  return false;
+}
+
+QCoro::Task<int> closedWith(PageFuture page) {
+  const std::optional<QVariant> answer = co_await page;
+  co_return answer && answer->canConvert<int>() ? answer->toInt() : 0;
+}
+
+QCoro::Task<int> none() { co_return 0; }
+
+// Order entry for every opener: the wide screen when the device setting asks
+// for it, else the compact one. The screen works on the opener's context.
+// (The page is built before the first wait: the arguments are used while the
+// caller's call is still running.)
+const bool kOrderEntryWired = [] {
+  PageSeams::openOrderEntry = [](QWidget* from, TableInfo& info, OrdersItem orderItem,
+                                 std::vector<OrdersItem> checkOrderItems) -> QCoro::Task<int> {
+    Navigator* nav = from ? Navigator::of(from) : nullptr;
+    if (!nav) return none();
+    Page* page = isActiveExpandedOrderScreen
+                     ? static_cast<Page*>(new NewOrderExpandedState(std::move(orderItem), &info))
+                     : static_cast<Page*>(new NewOrderState(std::move(orderItem), std::move(checkOrderItems), &info));
+    return closedWith(nav->push(page));
+  };
+  return true;
+}();
+
+}  // namespace
+
+NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo tableInfo)
+    : OrderEntryPage(Layout::Compact, std::move(orderItem), nullptr, std::move(tableInfo)),
+      checkOrderItems(std::move(checkOrderItems)) {
+  layOut();
+}
+
+NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo* tableInfo)
+    : OrderEntryPage(Layout::Compact, std::move(orderItem), tableInfo, TableInfo{}),
+      checkOrderItems(std::move(checkOrderItems)) {
+  layOut();
+}
+
+void NewOrderState::layOut() {
+  setObjectName(QStringLiteral("MyNewOrder"));
+  isPoolTable = poolActive(tableInfo().tableId);
+  const QString primary = QString::fromStdString(userrole.theme.primaryColor);
+  appBar_->setStyleSheet(QStringLiteral("#newOrderAppBar { background-color: %1; } QLabel { color: white; }")
+                             .arg(primary));
+  bottomBar_->setStyleSheet(QStringLiteral("#newOrderBottomBar { background-color: %1; }").arg(primary));
+  bottomBar_->setFixedHeight(50);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(appBar_);
+  column->addWidget(lines_);
+  column->addWidget(keypad_);
+  column->addWidget(browser_, 1);
+  column->addWidget(bottomBar_);
+  lines_->setFixedHeight(240);
+}
+
+void NewOrderState::started() {
+  // The check line to repeat, once.
+  if (orderItem.id > 0) repeatLine(newOrders, orderItem, tableInfo(), products);
+}
+
+std::vector<LineRow> NewOrderState::buildRows() {
+  const int h = window() ? window()->height() : height();
+  lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, h / 3));
+  if (isSearchMode) return {};
+  // The customer display mirrors every drawing of the lines.
+  if (!newOrders.order.empty()) NewOrderActions::sendDualScreen(newOrders, checkOrderItems);
+  return compactRows(newOrders, userrole.user.languageID, RowTexts::fromLocalization());
+}
+
+bool NewOrderState::labelButton() const { return userrole.user.labelPrinterID != 0; }
+
+void NewOrderState::lineAdded(int lineIndex, PressSource source) {
+  const Products& line = newOrders.order[static_cast<std::size_t>(lineIndex)].product;
+  if (needsProductPage(line, source) && PageSeams::openProductPage) {
+    openProductPage(lineIndex, line);
+    return;
+  }
+  redraw();
+}
+
+QCoro::Task<> NewOrderState::openProductPage(int lineIndex, Products product) {
+  redraw();
+  if (!PageSeams::openProductPage) co_return;
+  QPointer<NewOrderState> self(this);
+  // Calls are made before the co_await: GCC 12 copies temporaries that live
+  // inside a co_await expression bit by bit, which breaks short std::strings.
+  QCoro::Task<std::optional<NewOrders>> page =
+      PageSeams::openProductPage(this, newOrders.copy(), lineIndex, std::move(product), tableInfo());
+  std::optional<NewOrders> changed = co_await std::move(page);
+  if (!self || self->isClosed()) co_return;
+  if (changed) newOrders = std::move(*changed);
+  redraw();
+}
+
+void NewOrderState::rowTapped(const LineRow& row) {
+  if (row.separator || !row.product) return;
+  const int line = row.lineIndex;
+  if (line < 0 || line >= static_cast<int>(newOrders.order.size())) return;
+  Products* p = findProduct(line, row.product->uuid);
+  if (!p) return;
+  openProductPage(line, *p);
+}
+
+void NewOrderState::removeLine(int lineIndex) { removeLineCompact(newOrders, lineIndex); }
+
+void NewOrderState::removeSeparator(int lineIndex) {
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(newOrders.order.size())) return;
+  newOrders.order.erase(newOrders.order.begin() + lineIndex);
+}
+
+Products* NewOrderState::treatAlso(const LineRow& row) {
+  return row.product ? findProduct(row.lineIndex, row.product->uuid) : nullptr;
+}
+
+void NewOrderState::buildBottomBar(QHBoxLayout* row) {
+  const bool sendOn = !sendBusy_ && isSendEnabled;
+  QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), QStringLiteral("\u2715"));
+  connect(cancel, &QToolButton::clicked, this, [this] { actionBack(); });
+  row->addWidget(cancel);
+  QToolButton* search = barItem(QStringLiteral("ara"), loc("ara"), QStringLiteral("\u2315"));
+  connect(search, &QToolButton::clicked, this, [this] { openSearch(); });
+  row->addWidget(search);
+  addPaymentItems(row, true);
+  if (userrole.branch.isUseSeperator) {
+    QToolButton* sep = barItem(QStringLiteral("ayrac"), loc("ayrac"), QStringLiteral("\u2550"));
+    connect(sep, &QToolButton::clicked, this, [this] { addSeparator(); });
+    row->addWidget(sep);
+  }
+  if (tableInfo().vendorType == VendorType::HizliSatis) {
+    QToolButton* move = barItem(QStringLiteral("masaya_tasi"), loc("masaya_tasi"), QStringLiteral("\u25A6"));
+    move->setEnabled(sendOn);
+    connect(move, &QToolButton::clicked, this, [this] { moveToTable(); });
+    row->addWidget(move);
+  }
+  if (isPoolTable) {
+    QToolButton* park = barItem(QStringLiteral("park"), loc("park"), QStringLiteral("\u231B"));
+    park->setEnabled(sendOn);
+    connect(park, &QToolButton::clicked, this, [this] { sendPressed(true); });
+    row->addWidget(park);
+  }
+  QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), QStringLiteral("\u2713"));
+  send->setEnabled(sendOn);
+  connect(send, &QToolButton::clicked, this, [this] { sendPressed(false); });
+  row->addWidget(send);
+}
+
+QCoro::Task<> NewOrderState::moveToTable() {
+  if (sendBusy_) co_return;
+  QPointer<NewOrderState> self(this);
+  sendBusy_ = true;
+  QCoro::Task<std::optional<int>> move = NewOrderActions::hizli_satisi_masaya_tasi(screen());
+  const std::optional<int> closeWith = co_await std::move(move);
+  if (!self || self->isClosed()) co_return;
+  sendBusy_ = false;
+  if (closeWith) {
+    finish(*closeWith);
+    co_return;
+  }
+  redraw();
+}
+
+void NewOrderState::beforeBack() {
+  const VendorType vt = tableInfo().vendorType;
+  // Take-away and package orders put the customer display back to its slides.
+  if (vt == VendorType::GelAL || vt == VendorType::Paket) Utulity::dualscreen_slider();
+}

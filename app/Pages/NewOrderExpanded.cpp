@@ -1,0 +1,279 @@
+#include "Pages/NewOrderExpanded.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include "Data/Product.h"
+#include "Pages/orderentry/CategoryBrowser.h"
+#include "Pages/orderentry/OrderLinesView.h"
+#include "Pages/orderentry/QuantityKeypad.h"
+#include "Pages/seams/NewOrderSeams.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+
+using namespace OrderEntry;
+
+namespace {
+
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+constexpr const char* kDeepPurple = "#673AB7";
+// Below this width the two columns stack.
+constexpr int kSmallWidth = 720;
+
+enum ItemKind { kCancel, kSearch, kPayment, kSeparator, kSend };
+
+}  // namespace
+
+NewOrderExpandedState::NewOrderExpandedState(OrdersItem orderItem, TableInfo tableInfo)
+    : OrderEntryPage(Layout::Wide, std::move(orderItem), nullptr, std::move(tableInfo)) {
+  layOut();
+}
+
+NewOrderExpandedState::NewOrderExpandedState(OrdersItem orderItem, TableInfo* tableInfo)
+    : OrderEntryPage(Layout::Wide, std::move(orderItem), tableInfo, TableInfo{}) {
+  layOut();
+}
+
+NewOrderExpandedState::~NewOrderExpandedState() { stopScale(); }
+
+void NewOrderExpandedState::layOut() {
+  setObjectName(QStringLiteral("NewOrderExpanded"));
+  bottomBar_->setStyleSheet(QStringLiteral("#newOrderBottomBar { background-color: %1; }").arg(kDeepPurple));
+  bottomBar_->setFixedHeight(56);
+
+  left_ = new QWidget();
+  auto* leftColumn = new QVBoxLayout(left_);
+  leftColumn->setContentsMargins(0, 0, 0, 0);
+  leftColumn->setSpacing(0);
+  leftColumn->addWidget(lines_);
+  leftColumn->addWidget(keypad_);
+  leftColumn->addWidget(browser_, 1);
+
+  right_ = new QFrame();
+  right_->setObjectName(QStringLiteral("productPanelColumn"));
+  right_->setStyleSheet(QStringLiteral("#productPanelColumn { border-left: 3px solid %1; }").arg(kDeepPurple));
+  auto* rightColumn = new QVBoxLayout(right_);
+  rightColumn->setContentsMargins(3, 0, 0, 50);
+  rightColumn->setSpacing(0);
+  header_ = new QWidget();
+  header_->setObjectName(QStringLiteral("panelHeader"));
+  header_->setAttribute(Qt::WA_StyledBackground, true);
+  header_->setStyleSheet(QStringLiteral("#panelHeader { background-color: %1; border-bottom: 1px solid white; } "
+                                        "QLabel { color: white; }")
+                             .arg(kDeepPurple));
+  auto* headerRow = new QHBoxLayout(header_);
+  auto* basket = new QLabel(QStringLiteral("\U0001F6D2"));
+  headerRow->addWidget(basket);
+  headerName_ = new QLabel();
+  headerName_->setObjectName(QStringLiteral("panelProductName"));
+  headerName_->setTextFormat(Qt::PlainText);
+  headerName_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  headerRow->addWidget(headerName_, 1);
+  headerAmount_ = new QLabel();
+  headerAmount_->setObjectName(QStringLiteral("panelAmount"));
+  headerAmount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  headerRow->addWidget(headerAmount_);
+  rightColumn->addWidget(header_);
+  auto* scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("productPanel"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  panelHolder_ = new QWidget();
+  new QVBoxLayout(panelHolder_);
+  scroll->setWidget(panelHolder_);
+  rightColumn->addWidget(scroll, 1);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(appBar_);
+  body_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  body_->setSpacing(0);
+  body_->addWidget(left_, 7);
+  body_->addWidget(right_, 5);
+  column->addLayout(body_, 1);
+  column->addWidget(bottomBar_);
+}
+
+Products* NewOrderExpandedState::selectedProduct() { return OrderEntry::selectedProduct(newOrders, selection_); }
+
+void NewOrderExpandedState::started() { _initState(); }
+
+void NewOrderExpandedState::setUpPanelFields() {
+  Products* p = selectedProduct();
+  if (!p) return;
+  noteField = p->note;
+  quantityField = p->isRequestQuantityChange ? std::string() : Product::realText(p->quantity);
+  if (p->isRequestPriceChange) {
+    const int tag = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].productPriceTagID;
+    priceField = QString::number(Product().getProductItemSelectedProductPrice(*p, tag), 'f', 2).toStdString();
+  } else {
+    priceField = Product::realText(p->amount);
+  }
+  if (p->releaseMode == 0) p->releaseMode = 1;  // release on command
+  const bool anySelected = std::any_of(p->productPriceMap.begin(), p->productPriceMap.end(),
+                                       [](const ProductPriceMap& m) { return m.selected; });
+  if (p->productPriceMap.size() > 1 && !anySelected) p->productPriceMap.front().selected = true;
+}
+
+void NewOrderExpandedState::_initState() {
+  setUpPanelFields();
+  redraw();
+  Products* p = selectedProduct();
+  if (p && p->isScaled && NewOrderSeams::startScale) {
+    scaleRunning_ = true;
+    NewOrderSeams::startScale(this);
+  }
+  // The check line to repeat, once; it does not become the panel's line.
+  if (orderItem.id > 0 && repeatLine(newOrders, orderItem, tableInfo(), products)) redraw();
+}
+
+void NewOrderExpandedState::stopScale() {
+  if (!scaleRunning_) return;
+  scaleRunning_ = false;
+  if (NewOrderSeams::stopScale) NewOrderSeams::stopScale(this);
+}
+
+std::vector<LineRow> NewOrderExpandedState::buildRows() {
+  const int h = window() ? window()->height() : height();
+  lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, static_cast<int>(h / 2.5)));
+  if (isSearchMode) return {};
+  return wideRows(newOrders, userrole.user.languageID, RowTexts::fromLocalization(), selection_.lineIndex,
+                  selectedCategoryID);
+}
+
+void NewOrderExpandedState::lineAdded(int lineIndex, PressSource) {
+  stopScale();
+  selection_ = Selection{lineIndex, 0, false};
+  _initState();
+}
+
+void NewOrderExpandedState::rowTapped(const LineRow& row) {
+  stopScale();
+  selection_ = selectionForRow(newOrders, row);
+  _initState();
+}
+
+void NewOrderExpandedState::removeLine(int lineIndex) {
+  const bool wasSelected = lineIndex == selection_.lineIndex;
+  removeLineWide(newOrders, lineIndex, selection_);
+  if (wasSelected) {
+    // The panel shows another line now: its own set-up, no scale of the old one.
+    stopScale();
+    setUpPanelFields();
+  }
+}
+
+void NewOrderExpandedState::removeSeparator(int lineIndex) { removeLine(lineIndex); }
+
+Products* NewOrderExpandedState::treatAlso(const LineRow&) { return selectedProduct(); }
+
+bool NewOrderExpandedState::separatorPrice() const {
+  auto* self = const_cast<NewOrderExpandedState*>(this);
+  const Products* p = self->selectedProduct();
+  return p && p->parentID == 0;
+}
+
+std::string NewOrderExpandedState::separatorPriceName() const {
+  auto* self = const_cast<NewOrderExpandedState*>(this);
+  const Products* p = self->selectedProduct();
+  return p ? p->name : std::string();
+}
+
+QWidget* NewOrderExpandedState::tareButtons(QWidget* parent) {
+  Products* p = selectedProduct();
+  if (!p || !p->isScaled || !NewOrderSeams::tareButtons) return nullptr;
+  return NewOrderSeams::tareButtons(this, parent);
+}
+
+void NewOrderExpandedState::redrawOwn() {
+  const int w = width() > 0 ? width() : 1280;
+  body_->setDirection(w < kSmallWidth ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  const int h = window() ? window()->height() : height();
+  browser_->setFixedHeight(std::max(120, isSearchMode ? h - 150 : h / 3));
+
+  const bool hasLines = !newOrders.order.empty();
+  header_->setVisible(hasLines);
+  if (panel_) {
+    panel_->hide();
+    panel_->setParent(nullptr);
+    panel_->deleteLater();
+    panel_ = nullptr;
+  }
+  if (!hasLines) return;
+  Products* p = selectedProduct();
+  headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
+  const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
+  const double sub = NewOrderSeams::panelSubAmount ? NewOrderSeams::panelSubAmount(this) : 0.0;
+  headerAmount_->setText(QString::number(main.amount + sub, 'f', 2));
+  if (NewOrderSeams::productPanel) {
+    panel_ = NewOrderSeams::productPanel(this, panelHolder_);
+    if (panel_) panelHolder_->layout()->addWidget(panel_);
+  }
+}
+
+void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
+  itemKinds_.clear();
+  const bool sendOn = !sendBusy_ && isSendEnabled;
+  auto add = [&](QToolButton* b, int kind) {
+    const int index = static_cast<int>(itemKinds_.size());
+    itemKinds_.push_back(kind);
+    connect(b, &QToolButton::clicked, this, [this, index] { _onItemTapped(index); });
+    row->addWidget(b);
+  };
+  QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), QStringLiteral("\u2715"));
+  cancel->setStyleSheet(cancel->styleSheet() +
+                        QStringLiteral(" QToolButton { background-color: %1; }")
+                            .arg(QString::fromStdString(userrole.theme.primaryColor)));
+  add(cancel, kCancel);
+  add(barItem(QStringLiteral("ara"), loc("ara"), QStringLiteral("\u2315")), kSearch);
+  // Quick-sale payment types, whether or not the session has a cash register.
+  if (tableInfo().vendorType == VendorType::HizliSatis) {
+    for (const PaymentTypes& t : userrole.user.paymentTypes) {
+      if (t.paymentTypeID != 1 && t.paymentTypeID != 2) continue;
+      const int payIndex = static_cast<int>(paymentTypes.size());
+      paymentTypes.push_back(t);
+      QToolButton* b = barItem(QStringLiteral("payment_%1").arg(payIndex), QString::fromStdString(t.paymentTypeName),
+                               t.paymentTypeID == 1 ? QStringLiteral("\u00A4") : QStringLiteral("\u25AD"));
+      b->setEnabled(sendOn);
+      b->setProperty("paymentIndex", payIndex);
+      add(b, kPayment);
+    }
+  }
+  if (userrole.branch.isUseSeperator) add(barItem(QStringLiteral("ayrac"), loc("ayrac"), QStringLiteral("\u2550")), kSeparator);
+  QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), QStringLiteral("\u2713"));
+  send->setEnabled(sendOn);
+  add(send, kSend);
+}
+
+void NewOrderExpandedState::_onItemTapped(int index) {
+  if (index < 0 || index >= static_cast<int>(itemKinds_.size())) return;
+  switch (itemKinds_[static_cast<std::size_t>(index)]) {
+    case kCancel:
+      actionBack();
+      break;
+    case kSearch:
+      openSearch();
+      break;
+    case kPayment: {
+      int payIndex = 0;
+      for (int k = 0; k < index; ++k)
+        if (itemKinds_[static_cast<std::size_t>(k)] == kPayment) ++payIndex;
+      paymentPressed(payIndex);
+      break;
+    }
+    case kSeparator:
+      addSeparator();
+      break;
+    case kSend:
+      sendPressed(false);
+      break;
+  }
+}
+
+void NewOrderExpandedState::disposeOwn() { stopScale(); }

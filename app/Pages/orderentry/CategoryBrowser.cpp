@@ -1,0 +1,205 @@
+#include "Pages/orderentry/CategoryBrowser.h"
+
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/Product.h"
+#include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
+
+namespace {
+
+QString colourName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
+
+QString buttonSheet(Argb background) {
+  return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 4px; "
+                        "font-size: %2pt; padding: 2px; }")
+      .arg(colourName(background))
+      .arg(fontW.size);
+}
+
+}  // namespace
+
+CategoryBrowser::CategoryBrowser(OrderEntry::Layout layout, QWidget* parent) : QWidget(parent), layout_(layout) {
+  setObjectName(QStringLiteral("categoryBrowser"));
+  column_ = new QVBoxLayout(this);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(2);
+}
+
+double CategoryBrowser::cellAspect(int windowWidth, int windowHeight) {
+  const bool landscape = windowWidth > windowHeight;
+  const double h = landscape ? windowHeight + 600.0 : windowHeight;
+  return (windowWidth / 2.0) / (h / 7.0);
+}
+
+QSize CategoryBrowser::windowSize() const {
+  const QWidget* w = window();
+  QSize s = w ? w->size() : QSize();
+  if (s.width() <= 0 || s.height() <= 0) s = QSize(1280, 720);
+  return s;
+}
+
+int CategoryBrowser::columns(bool categories) const {
+  const QSize s = windowSize();
+  const bool landscape = s.width() > s.height();
+  if (!landscape) return 3;
+  if (layout_ == OrderEntry::Layout::Compact) return 6;
+  return categories ? 4 : 5;
+}
+
+void CategoryBrowser::clear() {
+  while (QLayoutItem* item = column_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      // Out of the tree at once: only the new buttons can be found and pressed.
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+}
+
+QPushButton* CategoryBrowser::categoryButton(const Categories& c, bool highlighted) {
+  auto* b = new QPushButton(QString::fromStdString(OrderEntry::upper(c.name)));
+  b->setObjectName(QStringLiteral("category_%1").arg(c.id));
+  b->setStyleSheet(buttonSheet(highlighted ? OrderEntry::kSelectedCategoryColour : OrderEntry::categoryColour(c)));
+  const int id = c.id;
+  connect(b, &QPushButton::clicked, this, [this, id] {
+    if (callbacks_.category) callbacks_.category(id);
+  });
+  return b;
+}
+
+QPushButton* CategoryBrowser::productButton(const Products& p, bool searchResult, const TableInfo& info,
+                                            int languageID, bool showPriceOnButton) {
+  // The button text prices a copy: the catalogue record is never marked.
+  Products probe = p;
+  QString text = QString::fromStdString(
+      Product().getProductButtonText(languageID, probe, info.priceTagID, showPriceOnButton));
+  if (p.isReleaseOrder && !searchResult) text = QStringLiteral("\u23F1 ") + text;
+  auto* b = new QPushButton(text);
+  b->setObjectName(QStringLiteral("product_%1").arg(p.id));
+  b->setStyleSheet(buttonSheet(searchResult ? OrderEntry::kSearchResultColour : OrderEntry::kProductColour));
+  return b;
+}
+
+QWidget* CategoryBrowser::grid(const std::vector<QPushButton*>& buttons, int columns) {
+  auto* scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("browserGrid"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget();
+  auto* g = new QGridLayout(content);
+  g->setContentsMargins(2, 2, 2, 2);
+  g->setSpacing(4);
+  const QSize s = windowSize();
+  const int available = this->width() > 0 ? this->width() : s.width();
+  const double cellWidth = std::max(1.0, static_cast<double>(available) / columns);
+  const int cellHeight = std::max(36, static_cast<int>(cellWidth / cellAspect(s.width(), s.height())));
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->setFixedHeight(cellHeight);
+    buttons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    g->addWidget(buttons[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+  }
+  for (int c = 0; c < columns; ++c) g->setColumnStretch(c, 1);
+  g->setRowStretch(static_cast<int>(buttons.size()) / columns + 1, 1);
+  scroll->setWidget(content);
+  return scroll;
+}
+
+void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, int highlighted, const TableInfo& info,
+                                  int languageID, bool showPriceOnButton) {
+  clear();
+  shown_ = view.products;
+  if (view.topLevel) {
+    std::vector<QPushButton*> buttons;
+    for (const Categories* c : view.categories) buttons.push_back(categoryButton(*c, false));
+    column_->addWidget(grid(buttons, columns(true)), 1);
+    return;
+  }
+
+  // The category bar: back arrow and the strip of categories.
+  auto* bar = new QWidget();
+  bar->setObjectName(QStringLiteral("categoryBar"));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* back = new QToolButton();
+  back->setObjectName(QStringLiteral("categoryBack"));
+  back->setText(QStringLiteral("\u2190"));
+  back->setFixedSize(40, 40);
+  back->setStyleSheet(QStringLiteral("QToolButton { color: blue; font-size: 24pt; border: none; }"));
+  connect(back, &QToolButton::clicked, this, [this] {
+    if (callbacks_.back) callbacks_.back();
+  });
+  row->addWidget(back);
+  auto* strip = new QScrollArea();
+  strip->setObjectName(QStringLiteral("categoryStrip"));
+  strip->setWidgetResizable(true);
+  strip->setFrameShape(QFrame::NoFrame);
+  strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* stripContent = new QWidget();
+  if (layout_ == OrderEntry::Layout::Compact) {
+    auto* one = new QHBoxLayout(stripContent);
+    one->setContentsMargins(0, 0, 0, 0);
+    for (const Categories* c : view.categories) one->addWidget(categoryButton(*c, c->id == highlighted));
+    one->addStretch(1);
+  } else {
+    // Two rows 30 high: first, third, ... above; second, fourth, ... below.
+    auto* two = new QGridLayout(stripContent);
+    two->setContentsMargins(0, 0, 0, 0);
+    two->setSpacing(2);
+    for (std::size_t i = 0; i < view.categories.size(); ++i) {
+      QPushButton* b = categoryButton(*view.categories[i], view.categories[i]->id == highlighted);
+      b->setFixedHeight(30);
+      two->addWidget(b, static_cast<int>(i % 2), static_cast<int>(i / 2));
+    }
+    two->setColumnStretch(static_cast<int>(view.categories.size() / 2) + 1, 1);
+  }
+  strip->setWidget(stripContent);
+  row->addWidget(strip, 1);
+
+  std::vector<QPushButton*> buttons;
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    QPushButton* b = productButton(*shown_[i], false, info, languageID, showPriceOnButton);
+    const int index = static_cast<int>(i);
+    connect(b, &QPushButton::clicked, this, [this, index] {
+      if (callbacks_.product) callbacks_.product(shown_, index);
+    });
+    buttons.push_back(b);
+  }
+  const QSize s = windowSize();
+  const bool landscape = s.width() > s.height();
+  const int barParts = layout_ == OrderEntry::Layout::Wide && landscape ? 3 : 2;
+  column_->addWidget(bar, barParts);
+  column_->addWidget(grid(buttons, columns(false)), 7);
+}
+
+void CategoryBrowser::showSearch(const std::vector<const Products*>& results, const TableInfo& info,
+                                 int languageID, bool showPriceOnButton) {
+  clear();
+  shown_ = results;
+  std::vector<QPushButton*> buttons;
+  auto* close = new QPushButton(AppLocalizations::of(QStringLiteral("aramayi_kapat")));
+  close->setObjectName(QStringLiteral("aramayi_kapat"));
+  close->setStyleSheet(buttonSheet(OrderEntry::kCloseSearchColour));
+  connect(close, &QPushButton::clicked, this, [this] {
+    if (callbacks_.closeSearch) callbacks_.closeSearch();
+  });
+  buttons.push_back(close);
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    QPushButton* b = productButton(*shown_[i], true, info, languageID, showPriceOnButton);
+    const int index = static_cast<int>(i);
+    connect(b, &QPushButton::clicked, this, [this, index] {
+      if (callbacks_.product) callbacks_.product(shown_, index);
+    });
+    buttons.push_back(b);
+  }
+  column_->addWidget(grid(buttons, 3), 1);
+}

@@ -1,0 +1,147 @@
+#include "Pages/orderentry/OrderEntryDialogs.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Navigator.h"
+
+namespace OrderEntryDialogs {
+
+namespace {
+
+class DialogBox : public Page {
+ public:
+  explicit DialogBox(bool dismissible) {
+    setKind(Kind::Dialog);
+    setBarrierDismissible(dismissible);
+    setObjectName(QStringLiteral("orderEntryDialog"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#orderEntryDialog { background-color: white; border-radius: 8px; }"));
+    column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 20);
+  }
+  QVBoxLayout* column;
+};
+
+QPushButton* button(const QString& text, const char* colour, const QString& name) {
+  auto* b = new QPushButton(text);
+  b->setObjectName(name);
+  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; padding: 8px 20px; "
+                                  "border-radius: 6px; }")
+                       .arg(QLatin1String(colour)));
+  return b;
+}
+
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+// "dalvoth_pos" titled notice with "fiyati_dogru_gir" and a "kapat" button.
+QCoro::Task<> wrongPriceNotice(QWidget* context) {
+  Navigator* nav = Navigator::of(context);
+  if (!nav) co_return;
+  auto* box = new DialogBox(false);
+  auto* title = new QLabel(loc("dalvoth_pos"));
+  title->setObjectName(QStringLiteral("noticeTitle"));
+  title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  box->column->addWidget(title);
+  auto* text = new QLabel(loc("fiyati_dogru_gir"));
+  text->setObjectName(QStringLiteral("noticeText"));
+  box->column->addWidget(text);
+  QPushButton* close = button(loc("kapat"), "black", QStringLiteral("noticeClose"));
+  QObject::connect(close, &QPushButton::clicked, box, [box] { box->back(); });
+  box->column->addWidget(close, 0, Qt::AlignRight);
+  co_await nav->push(box);
+}
+
+QCoro::Task<> onPriceOk(QPointer<DialogBox> box, QLineEdit* field,
+                        std::function<OrderEntry::PriceOutcome(std::string)> apply) {
+  if (!box) co_return;
+  const OrderEntry::PriceOutcome outcome = apply(field->text().toStdString());
+  switch (outcome) {
+    case OrderEntry::PriceOutcome::Applied:
+      box->finish(true);
+      break;
+    case OrderEntry::PriceOutcome::TooLow:
+      co_await Dialogs::messageDialog(loc("Urun_Fiyati_listenin_altinda_olamaz"), DialogIcon::Info, box);
+      break;
+    case OrderEntry::PriceOutcome::NotANumber:
+      co_await wrongPriceNotice(box);
+      break;
+  }
+}
+
+QSize screenSize() {
+  if (auto* s = QGuiApplication::primaryScreen()) return s->availableGeometry().size();
+  return {1024, 768};
+}
+
+}  // namespace
+
+QCoro::Task<> priceDialog(QWidget* context, std::string productName,
+                          std::function<OrderEntry::PriceOutcome(std::string text)> apply) {
+  Navigator* nav = Navigator::of(context);
+  if (!nav) co_return;
+  auto* box = new DialogBox(false);
+  const QSize screen = screenSize();
+  box->setMinimumSize(screen.width() / 2, screen.height() / 2);
+  auto* title = new QLabel(loc("fiyat_degistir") + QStringLiteral("\n") + QString::fromStdString(productName));
+  title->setObjectName(QStringLiteral("priceTitle"));
+  title->setTextFormat(Qt::PlainText);
+  title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  box->column->addWidget(title);
+  auto* note = new QLineEdit();
+  note->setObjectName(QStringLiteral("priceNote"));
+  note->setPlaceholderText(loc("notunuz"));
+  box->column->addWidget(note);
+  auto* price = new QLineEdit();
+  price->setObjectName(QStringLiteral("priceField"));
+  price->setPlaceholderText(loc("urun_birim_fiyat"));
+  price->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), price));
+  price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  box->column->addWidget(price);
+  box->column->addStretch(1);
+  auto* buttons = new QHBoxLayout();
+  QPushButton* close = button(loc("kapat"), "black", QStringLiteral("priceClose"));
+  QPushButton* ok = button(loc("tamam"), "#388e3c", QStringLiteral("priceOk"));
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  buttons->addWidget(ok);
+  box->column->addLayout(buttons);
+  QObject::connect(close, &QPushButton::clicked, box, [box] { box->back(); });
+  QObject::connect(ok, &QPushButton::clicked, box, [box, price, apply] { onPriceOk(box, price, apply); });
+  QObject::connect(price, &QLineEdit::returnPressed, box, [box, price, apply] { onPriceOk(box, price, apply); });
+  PageFuture f = nav->push(box);
+  price->setFocus();
+  co_await f;
+}
+
+QCoro::Task<> searchDialog(QWidget* context, QString text, std::function<void(const QString&)> changed) {
+  Navigator* nav = Navigator::of(context);
+  if (!nav) co_return;
+  auto* box = new DialogBox(true);
+  auto* field = new QLineEdit(text);
+  field->setObjectName(QStringLiteral("searchField"));
+  field->setPlaceholderText(loc("ara"));
+  field->setMinimumWidth(320);
+  field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid grey; border-radius: 4px; padding: 6px; }"));
+  box->column->addWidget(field);
+  QPushButton* close = button(loc("kapat"), "black", QStringLiteral("searchClose"));
+  box->column->addWidget(close, 0, Qt::AlignRight);
+  QObject::connect(field, &QLineEdit::textChanged, box, [changed](const QString& t) {
+    if (changed) changed(t);
+  });
+  QObject::connect(close, &QPushButton::clicked, box, [box] { box->back(); });
+  PageFuture f = nav->push(box);
+  field->setFocus();
+  co_await f;
+}
+
+}  // namespace OrderEntryDialogs

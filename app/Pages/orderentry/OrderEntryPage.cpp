@@ -1,0 +1,405 @@
+#include "Pages/orderentry/OrderEntryPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Pages/orderentry/CategoryBrowser.h"
+#include "Pages/orderentry/OrderEntryDialogs.h"
+#include "Pages/orderentry/OrderLinesView.h"
+#include "Pages/orderentry/QuantityKeypad.h"
+#include "Pages/seams/NewOrderSeams.h"
+#include "Session/Globals.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
+
+using namespace OrderEntry;
+
+namespace {
+
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+Products* findIn(Products& p, const std::string& uuid) {
+  if (p.uuid == uuid) return &p;
+  for (Products& sub : p.subProduct)
+    if (Products* f = findIn(sub, uuid)) return f;
+  for (ProductTagGroup& g : p.productTagGroup)
+    for (Products& gp : g.product)
+      if (Products* f = findIn(gp, uuid)) return f;
+  return nullptr;
+}
+
+}  // namespace
+
+OrderEntryPage::OrderEntryPage(OrderEntry::Layout layout, OrdersItem item, TableInfo* external, TableInfo own)
+    : orderItem(std::move(item)), layout_(layout), own_(std::move(own)), info_(external ? external : &own_) {
+  // Nothing chosen for a direct payment yet, nothing printed.
+  selectedPaymentTypes.clear();
+  isPrinted = false;
+  buildShared();
+}
+
+OrderEntryPage::~OrderEntryPage() = default;
+
+NewOrderActions::Screen OrderEntryPage::screen() {
+  NewOrderActions::Screen s;
+  s.page = this;
+  s.layout = layout_ == Layout::Compact ? OrderScreen::Compact : OrderScreen::Wide;
+  s.tableInfo = info_;
+  s.newOrders = &newOrders;
+  s.isSendEnabled = &isSendEnabled;
+  QPointer<OrderEntryPage> self(this);
+  s.redraw = [self] {
+    if (self) self->redraw();
+  };
+  return s;
+}
+
+void OrderEntryPage::buildShared() {
+  // App bar: back arrow, title, the action row.
+  appBar_ = new QWidget();
+  appBar_->setObjectName(QStringLiteral("newOrderAppBar"));
+  appBar_->setAttribute(Qt::WA_StyledBackground, true);
+  auto* bar = new QHBoxLayout(appBar_);
+  bar->setContentsMargins(4, 2, 4, 2);
+  auto* back = new QToolButton();
+  back->setObjectName(QStringLiteral("newOrderBack"));
+  back->setText(QStringLiteral("\u2190"));
+  back->setStyleSheet(QStringLiteral("QToolButton { font-size: 20pt; border: none; }"));
+  connect(back, &QToolButton::clicked, this, [this] { actionBack(); });
+  bar->addWidget(back);
+  title_ = new QLabel();
+  title_->setObjectName(QStringLiteral("newOrderTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  bar->addWidget(title_, 1);
+  actionsHolder_ = new QWidget();
+  auto* holder = new QHBoxLayout(actionsHolder_);
+  holder->setContentsMargins(0, 0, 0, 0);
+  bar->addWidget(actionsHolder_);
+
+  lines_ = new OrderLinesView(layout_);
+  OrderLinesView::Callbacks lc;
+  lc.tap = [this](int row) {
+    if (row >= 0 && row < static_cast<int>(rows_.size())) rowTapped(rows_[static_cast<std::size_t>(row)]);
+  };
+  lc.price = [this](int row) { priceAction(row); };
+  lc.remove = [this](int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    removeLine(rows_[static_cast<std::size_t>(row)].lineIndex);
+    redraw();
+  };
+  lc.treat = [this](int row) { treatAction(row); };
+  lc.labelName = [this](int row) { labelNameAction(row); };
+  lc.up = [this](int line) {
+    spliceup(newOrders.order, line);
+    redraw();
+  };
+  lc.down = [this](int line) {
+    splicedown(newOrders.order, line);
+    redraw();
+  };
+  lc.removeSeparator = [this](int line) {
+    removeSeparator(line);
+    redraw();
+  };
+  lines_->setCallbacks(std::move(lc));
+
+  keypad_ = new QuantityKeypad([this](const std::string& key) { keyPressed(key); });
+
+  browser_ = new CategoryBrowser(layout_);
+  CategoryBrowser::Callbacks bc;
+  bc.category = [this](int id) {
+    selectedCategoryID = id;
+    redraw();
+  };
+  bc.back = [this] {
+    selectedCategoryID = backArrowTarget(selectedCategoryID, layout_, category, products);
+    redraw();
+  };
+  bc.product = [this](const std::vector<const Products*>& shown, int index) { productButton(shown, index); };
+  bc.closeSearch = [this] {
+    isSearchMode = false;
+    redraw();
+  };
+  browser_->setCallbacks(std::move(bc));
+
+  bottomBar_ = new QWidget();
+  bottomBar_->setObjectName(QStringLiteral("newOrderBottomBar"));
+  bottomBar_->setAttribute(Qt::WA_StyledBackground, true);
+  new QHBoxLayout(bottomBar_);
+}
+
+// ---- start and end ------------------------------------------------------------
+
+void OrderEntryPage::afterFirstFrame() {
+  if (!mounted()) return;
+  if (!category.empty() && userrole.branch.isOpenFirstCategory)
+    selectedCategoryID = firstCategory(true, category);
+  started();
+  redraw();
+}
+
+void OrderEntryPage::dispose() {
+  disposeOwn();
+  // The lines being built go with the page; nothing is sent.
+  selectedPaymentTypes.clear();
+  isPrinted = false;
+  newOrders = NewOrders();
+  rows_.clear();
+}
+
+bool OrderEntryPage::onBackRequested() {
+  actionBack();
+  return false;
+}
+
+void OrderEntryPage::actionBack() {
+  if (isClosed()) return;
+  beforeBack();
+  finish(backResult(tableInfo().vendorType));
+}
+
+// ---- drawing ------------------------------------------------------------------------
+
+QString OrderEntryPage::titleText() const {
+  return QString::fromStdString(tableInfo().tableName) + QStringLiteral(" - ") + loc("yeni_siparis");
+}
+
+double OrderEntryPage::total() const { return CalculatePriceTotal(newOrders.order, layout_); }
+
+void OrderEntryPage::redraw() {
+  if (isClosed()) return;
+  // Title: the address below it for the order kinds that have one.
+  const VendorType vt = tableInfo().vendorType;
+  const bool addressLine = layout_ == Layout::Compact
+                               ? (vt != VendorType::HizliSatis && vt != VendorType::Restaurant)
+                               : vt != VendorType::Restaurant;
+  title_->setText(addressLine ? titleText() + QStringLiteral("\n") + QString::fromStdString(tableInfo().address)
+                              : titleText());
+
+  // The action row follows every redraw (total, customer, address).
+  if (actions_) {
+    actions_->hide();
+    actions_->setParent(nullptr);
+    actions_->deleteLater();
+  }
+  actions_ = NewOrderActions::action_menu(screen(), total(), actionsHolder_, tareButtons(nullptr));
+  if (actions_) actionsHolder_->layout()->addWidget(actions_);
+
+  rows_ = buildRows();
+  lines_->setRows(rows_, labelButton(), separatorPrice());
+  lines_->setVisible(!isSearchMode);
+  lines_->scrollToEnd();
+
+  const int languageID = userrole.user.languageID;
+  const bool priceOnButton = userrole.branch.isShowPriceOnButton;
+  if (isSearchMode) {
+    browser_->showSearch(searchResults(searchText.toStdString(), layout_, products, category, userrole.branch.id),
+                         tableInfo(), languageID, priceOnButton);
+  } else {
+    const int highlighted = selectedCategoryID;
+    BrowserView view = browse(selectedCategoryID, category, products);
+    browser_->showBrowser(view, highlighted, tableInfo(), languageID, priceOnButton);
+    selectedCategoryID = view.selectedCategoryID;
+  }
+  rebuildBar();
+  redrawOwn();
+}
+
+void OrderEntryPage::rebuildBar() {
+  auto* row = static_cast<QHBoxLayout*>(bottomBar_->layout());
+  while (QLayoutItem* item = row->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  paymentTypes.clear();
+  buildBottomBar(row);
+}
+
+QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, const QString& icon) {
+  auto* b = new QToolButton();
+  b->setObjectName(QStringLiteral("bar_") + name);
+  b->setText(icon.isEmpty() ? label : icon + QStringLiteral("\n") + label);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; background: transparent; } "
+                                  "QToolButton:disabled { color: rgba(255,255,255,0.4); }"));
+  return b;
+}
+
+void OrderEntryPage::addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister) {
+  if (tableInfo().vendorType != VendorType::HizliSatis) return;
+  if (onlyWithoutRegister && userrole.cashRegister.id != 0) return;
+  for (const PaymentTypes& t : userrole.user.paymentTypes) {
+    if (t.paymentTypeID != 1 && t.paymentTypeID != 2) continue;
+    const int index = static_cast<int>(paymentTypes.size());
+    paymentTypes.push_back(t);
+    QToolButton* b = barItem(QStringLiteral("payment_%1").arg(index), QString::fromStdString(t.paymentTypeName),
+                             t.paymentTypeID == 1 ? QStringLiteral("\u00A4") : QStringLiteral("\u25AD"));
+    b->setEnabled(!sendBusy_ && isSendEnabled);
+    connect(b, &QToolButton::clicked, this, [this, index] { paymentPressed(index); });
+    row->addWidget(b);
+  }
+}
+
+// ---- keypad and products ----------------------------------------------------------
+
+void OrderEntryPage::keyPressed(const std::string& key) { pressKey(quantityText, key); }
+
+void OrderEntryPage::productButton(const std::vector<const Products*>& shown, int index) {
+  if (index < 0 || index >= static_cast<int>(shown.size())) return;
+  // Copy before anything redraws the browser (and replaces the shown list).
+  const Products pressed = *shown[static_cast<std::size_t>(index)];
+  productPress(pressed, isSearchMode ? PressSource::Search : PressSource::Browser);
+}
+
+QCoro::Task<> OrderEntryPage::productPress(const Products& pressed, PressSource source) {
+  const std::optional<int> line =
+      OrderEntry::productPress(newOrders, pressed, quantityText, tableInfo(), layout_, source, products);
+  if (!line) co_return;  // the typed quantity is no number: nothing is added
+  isSearchMode = false;
+  lineAdded(*line, source);
+}
+
+// ---- swipe actions ------------------------------------------------------------------
+
+Products* OrderEntryPage::findProduct(int lineIndex, const std::string& uuid) {
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(newOrders.order.size())) return nullptr;
+  return findIn(newOrders.order[static_cast<std::size_t>(lineIndex)].product, uuid);
+}
+
+Products* OrderEntryPage::rowProduct(int rowIndex) {
+  if (rowIndex < 0 || rowIndex >= static_cast<int>(rows_.size())) return nullptr;
+  const LineRow& r = rows_[static_cast<std::size_t>(rowIndex)];
+  if (!r.product) return nullptr;
+  return findProduct(r.lineIndex, r.product->uuid);
+}
+
+QCoro::Task<> OrderEntryPage::priceAction(int rowIndex) {
+  if (rowIndex < 0 || rowIndex >= static_cast<int>(rows_.size())) co_return;
+  const LineRow row = rows_[static_cast<std::size_t>(rowIndex)];
+  const int line = row.lineIndex;
+  if (line < 0 || line >= static_cast<int>(newOrders.order.size())) co_return;
+  const std::string lineUuid = newOrders.order[static_cast<std::size_t>(line)].product.uuid;
+  const std::string name = row.separator ? separatorPriceName() : (row.product ? row.product->name : "");
+  QPointer<OrderEntryPage> self(this);
+  // Calls are made before the co_await: GCC 12 copies temporaries that live
+  // inside a co_await expression bit by bit, which breaks short std::strings.
+  QCoro::Task<> dialog = OrderEntryDialogs::priceDialog(this, name, [self, line, lineUuid](std::string text) {
+    if (!self || line >= static_cast<int>(self->newOrders.order.size())) return PriceOutcome::NotANumber;
+    Products& main = self->newOrders.order[static_cast<std::size_t>(line)].product;
+    if (main.uuid != lineUuid) return PriceOutcome::NotANumber;
+    const PriceOutcome outcome = applyUnitPrice(main, std::move(text));
+    if (outcome == PriceOutcome::Applied) self->redraw();
+    return outcome;
+  });
+  co_await std::move(dialog);
+}
+
+QCoro::Task<> OrderEntryPage::treatAction(int rowIndex) {
+  if (rowIndex < 0 || rowIndex >= static_cast<int>(rows_.size())) co_return;
+  const LineRow row = rows_[static_cast<std::size_t>(rowIndex)];
+  const int line = row.lineIndex;
+  if (line < 0 || line >= static_cast<int>(newOrders.order.size())) co_return;
+  const std::string lineUuid = newOrders.order[static_cast<std::size_t>(line)].product.uuid;
+  const std::string rowUuid = row.product ? row.product->uuid : std::string();
+  QPointer<OrderEntryPage> self(this);
+  const bool yes = co_await Dialogs::YesNoDialog(loc("ikram_olarak_siparisiniz_kaydedilecek_emin_misiniz"), this);
+  if (!self || !yes) co_return;
+  const QString reason = co_await Dialogs::inputDialog(loc("not"), QString(), this);
+  if (!self) co_return;
+  // Giving up the reason gives up the treat.
+  if (reason == Dialogs::kCancel) co_return;
+  if (line >= static_cast<int>(newOrders.order.size())) co_return;
+  Products& main = newOrders.order[static_cast<std::size_t>(line)].product;
+  if (main.uuid != lineUuid) co_return;
+  Products* also = nullptr;
+  if (layout_ == Layout::Compact) {
+    also = findProduct(line, rowUuid);
+  } else {
+    also = treatAlso(row);
+  }
+  applyTreat(main, also, reason.toStdString());
+  redraw();
+}
+
+QCoro::Task<> OrderEntryPage::labelNameAction(int rowIndex) {
+  Products* p = rowProduct(rowIndex);
+  if (!p) co_return;
+  const int line = rows_[static_cast<std::size_t>(rowIndex)].lineIndex;
+  const std::string uuid = p->uuid;
+  QPointer<OrderEntryPage> self(this);
+  const QString name = co_await Dialogs::inputDialog(loc("musteri_adi"), QString(), this);
+  if (!self || name == Dialogs::kCancel) co_return;
+  if (Products* again = findProduct(line, uuid)) again->customer_name = name.toStdString();
+  redraw();
+}
+
+// ---- bar actions ----------------------------------------------------------------------
+
+void OrderEntryPage::addSeparator() {
+  newOrders.order.push_back(separatorLine(newOrders, tableInfo(), userrole.user.languageID));
+  redraw();
+}
+
+QCoro::Task<> OrderEntryPage::openSearch() {
+  searchText.clear();
+  isSearchMode = true;
+  redraw();
+  QPointer<OrderEntryPage> self(this);
+  QCoro::Task<> dialog = OrderEntryDialogs::searchDialog(this, searchText, [self](const QString& t) {
+    if (!self) return;
+    self->searchText = t;
+    self->redraw();
+  });
+  co_await std::move(dialog);
+}
+
+QCoro::Task<> OrderEntryPage::sendPressed(bool pool) {
+  QPointer<OrderEntryPage> self(this);
+  if (newOrders.order.empty()) {
+    co_await Dialogs::messageDialog(loc("eklenmis_urun_yok"), DialogIcon::Info, this);
+    co_return;
+  }
+  if (sendBusy_ || !isSendEnabled) co_return;
+  sendBusy_ = true;
+  rebuildBar();  // the send items are off while the send runs
+  QCoro::Task<std::optional<int>> send = NewOrderActions::sendOrder(screen(), pool, total());
+  const std::optional<int> closeWith = co_await std::move(send);
+  if (!self || self->isClosed()) co_return;
+  sendBusy_ = false;
+  if (closeWith) {
+    finish(*closeWith);
+    co_return;
+  }
+  redraw();
+}
+
+QCoro::Task<> OrderEntryPage::paymentPressed(int index) {
+  if (index < 0 || index >= static_cast<int>(paymentTypes.size())) co_return;
+  QPointer<OrderEntryPage> self(this);
+  if (newOrders.order.empty()) {
+    co_await Dialogs::messageDialog(loc("eklenmis_urun_yok"), DialogIcon::Info, this);
+    co_return;
+  }
+  if (!NewOrderSeams::paymentOption || sendBusy_) co_return;
+  const PaymentTypes entry = paymentTypes[static_cast<std::size_t>(index)];
+  sendBusy_ = true;
+  rebuildBar();
+  QCoro::Task<std::optional<int>> pay = NewOrderSeams::paymentOption(screen(), entry, paymentTypes, total());
+  const std::optional<int> closeWith = co_await std::move(pay);
+  if (!self || self->isClosed()) co_return;
+  sendBusy_ = false;
+  if (closeWith) {
+    finish(*closeWith);
+    co_return;
+  }
+  redraw();
+}

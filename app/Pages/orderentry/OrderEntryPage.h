@@ -1,0 +1,154 @@
+// What the compact (`NewOrderState`) and the wide (`NewOrderExpandedState`)
+// order-entry screens share: the page's fields, the keypad, the catalogue
+// browser with its search, the order lines with their swipe actions and
+// separator buttons, the app bar, the send and leaving the page. Each screen
+// lays the parts out and adds what is its own (the product page on the
+// compact screen, the product panel on the wide one).
+//
+// The order context: a screen opened through PageSeams::openOrderEntry works
+// on the opener's `TableInfo` in place (the opener keeps it alive until the
+// screen closed); a screen constructed with a TableInfo value keeps its own.
+#pragma once
+
+#ifndef Q_MOC_RUN
+#include <coroutine>
+#endif
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include "Data/OrderEntry.h"
+#include "Models/Checks.h"
+#include "Models/NewOrders.h"
+#include "Models/Payment/PaymentTypes.h"
+#include "Models/TableInfo.h"
+#include "Pages/orderentry/NewOrderActions.h"
+#include "ui/Navigator.h"
+
+class CategoryBrowser;
+class OrderLinesView;
+class QuantityKeypad;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QWidget;
+
+class OrderEntryPage : public Page {
+ public:
+  OrderEntryPage(OrderEntry::Layout layout, OrdersItem orderItem, TableInfo* external, TableInfo own);
+  ~OrderEntryPage() override;
+
+  // ---- the page's fields ----
+  OrdersItem orderItem;                          // the check line to order again (id 0: none)
+  NewOrders newOrders;                           // the order being built
+  std::string quantityText;                      // typed on the keypad, not yet used
+  int selectedCategoryID = 0;                    // 0: the top level
+  bool isSearchMode = false;
+  QString searchText;
+  bool isSendEnabled = true;                     // one press sends once
+  std::vector<PaymentTypes> paymentTypes;        // the payment types the bar offers
+  std::vector<PaymentTypes> selectedPaymentTypes;  // chosen for a direct payment
+  bool isPrinted = false;
+
+  TableInfo& tableInfo() { return *info_; }
+  const TableInfo& tableInfo() const { return *info_; }
+  OrderEntry::Layout layout() const { return layout_; }
+
+  // Rebuilds the page from its fields.
+  void redraw();
+  // The order's total in this layout.
+  double total() const;
+  // A press on a product button of the browser or of the search results.
+  QCoro::Task<> productPress(const Products& pressed, OrderEntry::PressSource source);
+  // The keypad.
+  void keyPressed(const std::string& key);
+  // Leaves without sending (cancel item, back arrow, system back).
+  void actionBack();
+  // The bottom bar's send ("gonder", or "park" with pool).
+  QCoro::Task<> sendPressed(bool pool);
+  // The bottom bar's search.
+  QCoro::Task<> openSearch();
+  // The bottom bar's separator.
+  void addSeparator();
+  // A payment-type item of the bar.
+  QCoro::Task<> paymentPressed(int index);
+
+  // The app-bar title: table name, " - " and "yeni_siparis".
+  QString titleText() const;
+
+  // Parts, for the screens' layouts and for tests.
+  OrderLinesView* lines() const { return lines_; }
+  CategoryBrowser* browser() const { return browser_; }
+  QuantityKeypad* keypad() const { return keypad_; }
+  QWidget* appBar() const { return appBar_; }
+  QWidget* bottomBar() const { return bottomBar_; }
+  const std::vector<OrderEntry::LineRow>& rows() const { return rows_; }
+
+  NewOrderActions::Screen screen();
+
+ protected:
+  void afterFirstFrame() override;
+  void dispose() override;
+  bool onBackRequested() override;
+
+  // ---- what each layout does its own way ----
+  virtual std::vector<OrderEntry::LineRow> buildRows() = 0;
+  virtual void lineAdded(int lineIndex, OrderEntry::PressSource source) = 0;
+  virtual void rowTapped(const OrderEntry::LineRow& row) = 0;
+  virtual void removeLine(int lineIndex) = 0;
+  virtual void removeSeparator(int lineIndex) = 0;
+  // The product besides the line's main one that a treat marks.
+  virtual Products* treatAlso(const OrderEntry::LineRow& row) = 0;
+  // Whether the separator's start pane offers the price action, and on which
+  // product's name its dialog is titled.
+  virtual bool separatorPrice() const = 0;
+  virtual std::string separatorPriceName() const { return {}; }
+  virtual bool labelButton() const { return false; }
+  // Builds the layout-specific parts of a redraw (panel, header, ...).
+  virtual void redrawOwn() {}
+  // The bottom bar's items.
+  virtual void buildBottomBar(QHBoxLayout* row) = 0;
+  // Extra widgets of the app bar's action row (the wide screen's tare).
+  virtual QWidget* tareButtons(QWidget* parent) { return nullptr; }
+  // Before leaving without sending.
+  virtual void beforeBack() {}
+  // Runs after the first frame, after the shared start.
+  virtual void started() {}
+  // Left by a send or a back action: the screen's own clean-up.
+  virtual void disposeOwn() {}
+
+  // Helpers for the layouts.
+  QToolButton* barItem(const QString& name, const QString& label, const QString& icon);
+  void addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister);
+  // Finds a product of the order by its uuid (lines, sub-products, tag groups).
+  Products* findProduct(int lineIndex, const std::string& uuid);
+  // A product row's product inside the order, nullptr when it is gone.
+  Products* rowProduct(int rowIndex);
+
+  QWidget* appBar_ = nullptr;
+  QLabel* title_ = nullptr;
+  QWidget* actionsHolder_ = nullptr;
+  QWidget* actions_ = nullptr;
+  OrderLinesView* lines_ = nullptr;
+  QuantityKeypad* keypad_ = nullptr;
+  CategoryBrowser* browser_ = nullptr;
+  QWidget* bottomBar_ = nullptr;
+  std::vector<OrderEntry::LineRow> rows_;
+  bool sendBusy_ = false;
+
+ private:
+  void buildShared();
+  void rowAction(int rowIndex, const char* action);
+  QCoro::Task<> priceAction(int rowIndex);
+  QCoro::Task<> treatAction(int rowIndex);
+  QCoro::Task<> labelNameAction(int rowIndex);
+  void productButton(const std::vector<const Products*>& shown, int index);
+  void rebuildBar();
+
+  OrderEntry::Layout layout_;
+  TableInfo own_;
+  TableInfo* info_;
+};

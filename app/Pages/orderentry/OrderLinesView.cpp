@@ -1,0 +1,257 @@
+#include "Pages/orderentry/OrderLinesView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
+
+namespace {
+
+constexpr int kSwipeDistance = 40;
+
+QString rgbName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
+
+QString escapedLines(const std::string& text) {
+  return QString::fromStdString(text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+}  // namespace
+
+// ---- SwipeRow ------------------------------------------------------------------
+
+SwipeRow::SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::function<void()> onTap,
+                   QWidget* parent)
+    : QFrame(parent), start_(startPane), end_(endPane), onTap_(std::move(onTap)) {
+  setObjectName(QStringLiteral("lineRow"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(start_);
+  row->addWidget(content, 1);
+  row->addWidget(end_);
+  start_->hide();
+  end_->hide();
+}
+
+void SwipeRow::revealStart() {
+  end_->hide();
+  start_->setVisible(start_->layout() && start_->layout()->count() > 0);
+}
+
+void SwipeRow::revealEnd() {
+  start_->hide();
+  end_->setVisible(end_->layout() && end_->layout()->count() > 0);
+}
+
+void SwipeRow::closePanes() {
+  start_->hide();
+  end_->hide();
+}
+
+bool SwipeRow::startShown() const { return !start_->isHidden(); }
+bool SwipeRow::endShown() const { return !end_->isHidden(); }
+
+void SwipeRow::mousePressEvent(QMouseEvent* e) {
+  pressAt_ = e->position().toPoint();
+  pressed_ = true;
+  e->accept();
+}
+
+void SwipeRow::mouseReleaseEvent(QMouseEvent* e) {
+  if (!pressed_) return;
+  pressed_ = false;
+  const int dx = e->position().toPoint().x() - pressAt_.x();
+  const bool rtl = layoutDirection() == Qt::RightToLeft;
+  if (dx > kSwipeDistance) {
+    rtl ? revealEnd() : revealStart();
+  } else if (dx < -kSwipeDistance) {
+    rtl ? revealStart() : revealEnd();
+  } else if (startShown() || endShown()) {
+    closePanes();
+  } else if (onTap_) {
+    // The tap may rebuild the list (and this row with it): run it after the event.
+    auto tap = onTap_;
+    QTimer::singleShot(0, this, [tap] { tap(); });
+  }
+  e->accept();
+}
+
+// ---- OrderLinesView ---------------------------------------------------------------
+
+OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent) : QScrollArea(parent), layout_(layout) {
+  setObjectName(QStringLiteral("orderLines"));
+  setWidgetResizable(true);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  content_ = new QWidget();
+  column_ = new QVBoxLayout(content_);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(1);
+  column_->addStretch(1);
+  setWidget(content_);
+}
+
+SwipeRow* OrderLinesView::row(int i) const {
+  if (i < 0 || i >= rowCount()) return nullptr;
+  return rows_[static_cast<std::size_t>(i)];
+}
+
+void OrderLinesView::scrollToEnd() {
+  QTimer::singleShot(0, this, [this] { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); });
+}
+
+QString OrderLinesView::nameHtml(const OrderEntry::LineRow& row, double fontSize) {
+  QString html = escapedLines(row.head);
+  if (!row.small.empty())
+    html += QStringLiteral("<span style=\"font-size: %1pt; color: rgba(0,0,0,0.45);\">%2</span>")
+                .arg(fontSize - 3)
+                .arg(escapedLines(row.small));
+  html += escapedLines(row.body);
+  return html;
+}
+
+QWidget* OrderLinesView::actionButton(const QString& key, const char* colour, std::function<void()> action) {
+  auto* b = new QPushButton(AppLocalizations::of(key));
+  b->setObjectName(QStringLiteral("swipe_") + key);
+  b->setMinimumWidth(80);
+  b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; }")
+                       .arg(QLatin1String(colour)));
+  if (layout_ == OrderEntry::Layout::Wide) {
+    // Wide rows carry icons beside their labels: money for the price, a cross otherwise.
+    b->setText((key == QStringLiteral("fiyat") ? QStringLiteral("\u00A4 ") : QStringLiteral("\u2715 ")) +
+               b->text());
+  }
+  connect(b, &QPushButton::clicked, this, [this, action] {
+    if (action) QTimer::singleShot(0, this, action);
+  });
+  return b;
+}
+
+QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, bool labelButton) {
+  auto* content = new QWidget();
+  content->setObjectName(QStringLiteral("rowContent"));
+  content->setAttribute(Qt::WA_StyledBackground, true);
+  content->setStyleSheet(QStringLiteral("#rowContent { background-color: %1; }").arg(rgbName(r.colour)));
+  auto* h = new QHBoxLayout(content);
+  h->setContentsMargins(6, 4, 6, 4);
+  if (labelButton) {
+    auto* label = new QToolButton();
+    label->setObjectName(QStringLiteral("rowLabel"));
+    label->setText(QStringLiteral("\u270E ") + QString::fromStdString(r.product ? r.product->customer_name : ""));
+    label->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(label, &QToolButton::clicked, this, [this, index] {
+      if (callbacks_.labelName) QTimer::singleShot(0, this, [this, index] { callbacks_.labelName(index); });
+    });
+    h->addWidget(label, 3);
+  }
+  auto* name = new QLabel(nameHtml(r, fontB.size));
+  name->setObjectName(QStringLiteral("rowName"));
+  name->setTextFormat(Qt::RichText);
+  name->setWordWrap(true);
+  name->setAttribute(Qt::WA_TransparentForMouseEvents);
+  h->addWidget(name, 6);
+  auto* quantity = new QLabel(QString::fromStdString(r.quantity));
+  quantity->setObjectName(QStringLiteral("rowQuantity"));
+  quantity->setTextFormat(Qt::PlainText);
+  quantity->setAlignment(Qt::AlignCenter);
+  quantity->setAttribute(Qt::WA_TransparentForMouseEvents);
+  h->addWidget(quantity, 2);
+  auto* amount = new QLabel(QString::number(r.amount, 'f', 2));
+  amount->setObjectName(QStringLiteral("rowAmount"));
+  amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  amount->setAttribute(Qt::WA_TransparentForMouseEvents);
+  h->addWidget(amount, 2);
+
+  auto* start = new QWidget();
+  auto* startRow = new QHBoxLayout(start);
+  startRow->setContentsMargins(0, 0, 0, 0);
+  auto* end = new QWidget();
+  auto* endRow = new QHBoxLayout(end);
+  endRow->setContentsMargins(0, 0, 0, 0);
+  if (r.offersPriceAndRemove)
+    startRow->addWidget(actionButton(QStringLiteral("fiyat"), "#388e3c", [this, index] {
+      if (callbacks_.price) callbacks_.price(index);
+    }));
+  if (r.offersPriceAndRemove)
+    endRow->addWidget(actionButton(QStringLiteral("sil"), "#d32f2f", [this, index] {
+      if (callbacks_.remove) callbacks_.remove(index);
+    }));
+  endRow->addWidget(actionButton(QStringLiteral("ikram"), "#388e3c", [this, index] {
+    if (callbacks_.treat) callbacks_.treat(index);
+  }));
+  return new SwipeRow(content, start, end, [this, index] {
+    if (callbacks_.tap) callbacks_.tap(index);
+  });
+}
+
+QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, bool separatorPrice) {
+  auto* content = new QWidget();
+  content->setObjectName(QStringLiteral("rowContent"));
+  content->setAttribute(Qt::WA_StyledBackground, true);
+  content->setStyleSheet(QStringLiteral("#rowContent { background-color: %1; }").arg(rgbName(OrderEntry::kRowOrange)));
+  auto* h = new QHBoxLayout(content);
+  h->setContentsMargins(6, 2, 6, 2);
+  const int line = r.lineIndex;
+  auto tool = [&](const char* name, const QString& text, std::function<void()> act) {
+    auto* b = new QToolButton();
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    connect(b, &QToolButton::clicked, this, [this, act] { QTimer::singleShot(0, this, act); });
+    return b;
+  };
+  h->addWidget(tool("separatorUp", QStringLiteral("\u2191"), [this, line] {
+                 if (callbacks_.up) callbacks_.up(line);
+               }),
+               1);
+  h->addWidget(tool("separatorDown", QStringLiteral("\u2193"), [this, line] {
+                 if (callbacks_.down) callbacks_.down(line);
+               }),
+               1);
+  auto* text = new QLabel(QString::fromLatin1(OrderEntry::kSeparatorText));
+  text->setObjectName(QStringLiteral("rowName"));
+  text->setAlignment(Qt::AlignCenter);
+  text->setAttribute(Qt::WA_TransparentForMouseEvents);
+  h->addWidget(text, 6);
+  QToolButton* cross = tool("separatorDelete", QStringLiteral("\u2715"), [this, line] {
+    if (callbacks_.removeSeparator) callbacks_.removeSeparator(line);
+  });
+  cross->setStyleSheet(QStringLiteral("QToolButton { color: red; font-weight: bold; }"));
+  h->addWidget(cross, 1);
+
+  auto* start = new QWidget();
+  auto* startRow = new QHBoxLayout(start);
+  startRow->setContentsMargins(0, 0, 0, 0);
+  if (separatorPrice)
+    startRow->addWidget(actionButton(QStringLiteral("fiyat"), "#388e3c", [this, index] {
+      if (callbacks_.price) callbacks_.price(index);
+    }));
+  auto* end = new QWidget();
+  new QHBoxLayout(end);
+  return new SwipeRow(content, start, end, nullptr);
+}
+
+void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton, bool separatorPrice) {
+  for (SwipeRow* r : rows_) {
+    column_->removeWidget(r);
+    r->hide();
+    r->setParent(nullptr);
+    r->deleteLater();
+  }
+  rows_.clear();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int index = static_cast<int>(i);
+    QWidget* w = rows[i].separator ? separatorRow(rows[i], index, separatorPrice)
+                                   : productRow(rows[i], index, labelButton);
+    auto* row = static_cast<SwipeRow*>(w);
+    column_->insertWidget(column_->count() - 1, row);
+    rows_.push_back(row);
+  }
+}

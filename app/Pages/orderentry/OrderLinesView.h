@@ -1,0 +1,87 @@
+// The list of the order's lines on both order-entry screens: one row per
+// OrderEntry::LineRow, each with its swipe panes (start pane: "fiyat"; end
+// pane: "sil" and "ikram"), the separator rows with their up, down and delete
+// buttons, and on the compact screen the label-name button of a row.
+//
+// A row is swiped with the mouse or a finger (drag sideways by more than
+// 40 pixels): towards the trailing edge it opens the start pane, towards the
+// leading edge the end pane; a tap on a row with an open pane closes it, any
+// other tap is a row tap. Object names: "lineRow" (the rows, in order),
+// "swipe_fiyat", "swipe_sil", "swipe_ikram", "separatorUp", "separatorDown",
+// "separatorDelete", "rowLabel", and in a row "rowName", "rowQuantity",
+// "rowAmount".
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QFrame>
+#include <QPoint>
+#include <QScrollArea>
+
+#include "Data/OrderEntry.h"
+
+class QVBoxLayout;
+
+class SwipeRow : public QFrame {
+ public:
+  SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::function<void()> onTap,
+           QWidget* parent = nullptr);
+  void revealStart();
+  void revealEnd();
+  void closePanes();
+  bool startShown() const;
+  bool endShown() const;
+  QWidget* startPane() const { return start_; }
+  QWidget* endPane() const { return end_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QWidget* start_;
+  QWidget* end_;
+  std::function<void()> onTap_;
+  QPoint pressAt_;
+  bool pressed_ = false;
+};
+
+class OrderLinesView : public QScrollArea {
+ public:
+  struct Callbacks {
+    std::function<void(int row)> tap;
+    std::function<void(int row)> price;
+    std::function<void(int row)> remove;
+    std::function<void(int row)> treat;
+    std::function<void(int row)> labelName;
+    std::function<void(int line)> up;
+    std::function<void(int line)> down;
+    std::function<void(int line)> removeSeparator;
+  };
+
+  OrderLinesView(OrderEntry::Layout layout, QWidget* parent = nullptr);
+  void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
+
+  // Rebuilds the rows. `labelButton`: the compact label-name button on each
+  // product row; `separatorPrice`: the separator's start pane offers "fiyat".
+  void setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton, bool separatorPrice);
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  SwipeRow* row(int i) const;
+  void scrollToEnd();
+
+  // The rich text of a row's name block: every value escaped, the tag
+  // group's name smaller and translucent, line breaks kept.
+  static QString nameHtml(const OrderEntry::LineRow& row, double fontSize);
+
+ private:
+  QWidget* productRow(const OrderEntry::LineRow& r, int index, bool labelButton);
+  QWidget* separatorRow(const OrderEntry::LineRow& r, int index, bool separatorPrice);
+  QWidget* actionButton(const QString& key, const char* colour, std::function<void()> action);
+
+  OrderEntry::Layout layout_;
+  Callbacks callbacks_;
+  QWidget* content_ = nullptr;
+  QVBoxLayout* column_ = nullptr;
+  std::vector<SwipeRow*> rows_;
+};

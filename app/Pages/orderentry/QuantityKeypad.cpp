@@ -1,0 +1,29 @@
+#include "Pages/orderentry/QuantityKeypad.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "Data/OrderEntry.h"
+#include "style/ButtonStyle.h"
+
+QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("quantityKeypad"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 2, 0, 2);
+  row->setSpacing(2);
+  for (const char* key : OrderEntry::kKeypadKeys) {
+    const std::string k(key);
+    auto* b = new QPushButton(k.empty() ? QStringLiteral("\u232B") : QString::fromStdString(k));
+    b->setObjectName(k.empty() ? QStringLiteral("keyDelete") : QStringLiteral("key_%1").arg(QString::fromStdString(k)));
+    b->setMinimumHeight(40);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const Argb colour = k.empty() ? OrderEntry::kCloseSearchColour : 0xFF616161u;
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; "
+                                    "border-radius: 4px; font-size: 14pt; }")
+                         .arg(toQColor(colour).name()));
+    connect(b, &QPushButton::clicked, this, [onKey, k] {
+      if (onKey) onKey(k);
+    });
+    row->addWidget(b, 1);
+  }
+}

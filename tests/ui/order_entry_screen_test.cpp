@@ -1,0 +1,394 @@
+// The order-entry screens driven as a waiter drives them, offscreen, against
+// the fake back office: keypad and product buttons, the order lines and their
+// swipe actions, the category bar's back arrow, the search, the send (one
+// post however often "gonder" is tapped) and leaving unsent.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "FakeBackOffice.h"
+#include "Pages/NewOrder.h"
+#include "Pages/NewOrderExpanded.h"
+#include "Pages/orderentry/CategoryBrowser.h"
+#include "Pages/orderentry/OrderLinesView.h"
+#include "Pages/seams/PageSeams.h"
+#include "Session/Globals.h"
+#include "platform/TaskRunner.h"
+#include "routes_entry.h"
+#include "routes_orders.h"
+
+namespace {
+
+ProductPriceMap priceMap(int tag, double amount) {
+  ProductPriceMap m;
+  m.serviceTypeID = 1;
+  m.serviceTypeName = "Porsiyon";
+  NameLangValue n;
+  n.languageID = 1;
+  n.value = "Porsiyon";
+  m.serviceType.push_back(n);
+  ProductPrice p;
+  p.productPriceTagID = tag;
+  p.amount = amount;
+  m.productPrice.push_back(p);
+  return m;
+}
+
+Products product(int id, const std::string& name, int categoryID, double price) {
+  Products p;
+  p.id = id;
+  p.name = name;
+  p.categoryID = categoryID;
+  p.productTypeID = ProductTypes::Product;
+  p.productPriceMap.push_back(priceMap(1, price));
+  NameLangValue n;
+  n.languageID = 1;
+  n.value = name;
+  p.productName.push_back(n);
+  return p;
+}
+
+Categories cat(int id, int parentID, const std::string& name, bool stopSale = false) {
+  Categories c;
+  c.id = id;
+  c.parentID = parentID;
+  c.name = name;
+  c.isStopSale = stopSale;
+  return c;
+}
+
+// 1 Yemek (Çorba directly, and 11 Kebap: Adana, Urfa with a chosen extra)
+// 2 İçecek (Ayran)   3 Kapalı, a stop-sale category (Pizza Kapalı)
+void loadCatalogue() {
+  category = {cat(1, 0, "Yemek"), cat(11, 1, "Kebap"), cat(2, 0, "İçecek"), cat(3, 0, "Kapalı", true),
+              cat(4, 0, "Pizza")};
+  Products urfa = product(112, "Urfa", 11, 100);
+  ExtraProduct cheese;
+  cheese.id = 9;
+  cheese.name = "Peynir";
+  cheese.selected = true;
+  cheese.quantity = 1;
+  cheese.productPriceMap.push_back(priceMap(1, 10));
+  cheese.productPriceMap[0].selected = true;
+  urfa.extraProduct.push_back(cheese);
+  products = {product(150, "Çorba", 1, 30), product(111, "Adana", 11, 100), urfa, product(201, "Ayran", 2, 15),
+              product(301, "Pizza Kapalı", 3, 50), product(401, "pizza margherita", 4, 60)};
+}
+
+template <class W>
+W* find(QWidget* root, const QString& name) {
+  return root->findChild<W*>(name);
+}
+
+QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) {
+  // The call is made before the co_await (GCC 12 copies temporaries inside a
+  // co_await expression bit by bit).
+  QCoro::Task<int> entry = PageSeams::openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  *result = co_await std::move(entry);
+  *done = true;
+}
+
+void click(QAbstractButton* b) {
+  QVERIFY2(b, "button not found");
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void swipe(SwipeRow* row, int dx) {
+  QVERIFY(row);
+  const QPoint from(row->width() / 2, row->height() / 2);
+  QTest::mousePress(row, Qt::LeftButton, {}, from);
+  QTest::mouseRelease(row, Qt::LeftButton, {}, from + QPoint(dx, 0));
+}
+
+}  // namespace
+
+class OrderEntryScreenTest : public QObject {
+  Q_OBJECT
+ private:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  std::unique_ptr<FakeBackOffice> office_;
+  OrderRoutes* orders_ = nullptr;
+  std::unique_ptr<Navigator> nav_;
+  Page* base_ = nullptr;
+  std::string savedUrl_;
+  TableInfo info_;
+  int result_ = -99;
+  bool done_ = false;
+
+  OrderEntryPage* open(bool wide, VendorType vendor, int tableId = 101) {
+    isActiveExpandedOrderScreen = wide;
+    info_ = TableInfo{};
+    info_.tableId = tableId;
+    info_.tableParentId = 1;
+    info_.tableName = "Salon 1";
+    info_.priceTagID = 1;
+    info_.vendorType = vendor;
+    result_ = -99;
+    done_ = false;
+    openInto(base_, &info_, &result_, &done_);
+    auto* page = dynamic_cast<OrderEntryPage*>(nav_->top());
+    return page;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void cleanupTestCase() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    orders_ = &addOrderRoutes(*office_);
+    addEntryRoutes(*office_, orders_);
+    QVERIFY(office_->start());
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    userrole = AuthenticatedUser{};
+    userrole.user.languageID = 1;
+    userrole.branch.id = 1;
+    userrole.branch.isUseSeperator = true;
+    isActiveDualScreen = false;
+    loadCatalogue();
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(1280, 720);
+    nav_->show();
+    base_ = new Page;
+    nav_->push(base_);
+  }
+  void cleanup() {
+    nav_.reset();
+    apiBaseUrl = savedUrl_;
+    userCredentials.clear();
+    office_.reset();
+    products.clear();
+    category.clear();
+    isActiveExpandedOrderScreen = false;
+  }
+
+  // A waiter opens a table, types 2.5, presses a kebab with a chosen extra
+  // and an ayran, sees the lines and the total, and taps "gonder" twice: one
+  // order reaches the back office, the screen closes with 1, the table is
+  // occupied.
+  void tableOrderIsBuiltAndSentOnce() {
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QVERIFY(page);
+    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
+    click(find<QPushButton>(page, "category_1"));
+    QTRY_VERIFY(find<QPushButton>(page, "category_11"));
+    click(find<QPushButton>(page, "category_11"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_112"));
+    click(find<QPushButton>(page, "key_2"));
+    click(find<QPushButton>(page, "key_."));
+    click(find<QPushButton>(page, "key_5"));
+    click(find<QPushButton>(page, "product_112"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    click(find<QToolButton>(page->browser(), "categoryBack"));  // to Yemek, which holds products
+    QTRY_COMPARE(page->selectedCategoryID, 1);
+    click(find<QToolButton>(page->browser(), "categoryBack"));  // to the top
+    QTRY_COMPARE(page->selectedCategoryID, 0);
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 2);
+
+    SwipeRow* first = page->lines()->row(0);
+    QCOMPARE(find<QLabel>(first, "rowQuantity")->text(), QStringLiteral("2.5x Porsiyon"));
+    QCOMPARE(find<QLabel>(first, "rowAmount")->text(), QStringLiteral("275.00"));  // (100 + 10) × 2.5
+    QCOMPARE(find<QLabel>(page->lines()->row(1), "rowQuantity")->text(), QStringLiteral("1.0x Porsiyon"));
+    QCOMPARE(page->total(), 290.0);
+    QLabel* total = find<QLabel>(page, "newOrderTotal");
+    QVERIFY(total);
+    QVERIFY2(total->text().contains(QStringLiteral("290.00")), qPrintable(total->text()));
+
+    QToolButton* send = find<QToolButton>(page->bottomBar(), "bar_gonder");
+    QVERIFY(send);
+    send->click();
+    send->click();
+    if (QToolButton* again = find<QToolButton>(page->bottomBar(), "bar_gonder")) again->click();
+    QTRY_VERIFY(done_);
+    QCOMPARE(result_, 1);
+    const auto posts = office_->requestsTo("/api/order/new");
+    QCOMPARE(posts.size(), 1u);
+    const rec::Json body = posts[0].json();
+    QCOMPARE(body["Order"].size(), 2u);
+    QCOMPARE(body["Order"][0]["OrderID"].get<int>(), 0);
+    QCOMPARE(body["Order"][1]["OrderID"].get<int>(), 1);
+    QCOMPARE(body["Order"][0]["Product"]["quantity"].get<double>(), 2.5);
+    QCOMPARE(body["Order"][0]["Product"]["extraProduct"][0]["quantity"].get<double>(), 2.5);
+    QCOMPARE(body["tableID"].get<int>(), 101);
+    const rec::Json* table = orders_->table(101);
+    QVERIFY(table);
+    QCOMPARE((*table)["tableStatusID"].get<int>(), 2);
+  }
+
+  // A quantity text that is no number adds nothing and stays until deleted.
+  void badQuantityAddsNothing() {
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    for (const char* k : {"key_1", "key_.", "key_2", "key_.", "key_3"}) click(find<QPushButton>(page, k));
+    click(find<QPushButton>(page, "product_201"));
+    QTest::qWait(20);
+    QCOMPARE(page->lines()->rowCount(), 0);
+    QCOMPARE(page->quantityText, std::string("1.2.3"));
+    click(find<QPushButton>(page, "keyDelete"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QCOMPARE(page->newOrders.order[0].product.quantity, 1.0);
+  }
+
+  // The category bar's back arrow: the compact screen returns to a parent
+  // that holds products, the wide one to the top when the category has no
+  // children.
+  void backArrowPerLayout() {
+    for (bool wide : {false, true}) {
+      OrderEntryPage* page = open(wide, VendorType::Restaurant);
+      QTRY_VERIFY(find<QPushButton>(page, "category_1"));
+      click(find<QPushButton>(page, "category_1"));
+      QTRY_VERIFY(find<QPushButton>(page, "category_11"));
+      click(find<QPushButton>(page, "category_11"));
+      QTRY_COMPARE(page->selectedCategoryID, 11);
+      QTRY_VERIFY(find<QToolButton>(page->browser(), "categoryBack"));
+      click(find<QToolButton>(page->browser(), "categoryBack"));
+      QTRY_COMPARE(page->selectedCategoryID, wide ? 0 : 1);
+      page->actionBack();
+      QTRY_VERIFY(done_);
+    }
+  }
+
+  // The compact search leaves out stop-sale categories; the wide one lists
+  // every name that matches. Case is ignored without the Turkish mapping.
+  void searchFiltersOnTheCompactScreenOnly() {
+    for (bool wide : {false, true}) {
+      OrderEntryPage* page = open(wide, VendorType::Restaurant);
+      QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_ara"));
+      click(find<QToolButton>(page->bottomBar(), "bar_ara"));
+      QTRY_VERIFY(find<QLineEdit>(nav_.get(), "searchField"));
+      find<QLineEdit>(nav_.get(), "searchField")->setText(QStringLiteral("PIZZA"));
+      QTRY_VERIFY(find<QPushButton>(page->browser(), "product_401"));
+      QCOMPARE(find<QPushButton>(page->browser(), "product_301") != nullptr, wide);
+      QVERIFY(!page->lines()->isVisible());
+      click(find<QPushButton>(nav_.get(), "searchClose"));
+      click(find<QPushButton>(page->browser(), "product_401"));
+      QTRY_COMPARE(static_cast<int>(page->newOrders.order.size()), 1);
+      QVERIFY(!page->isSearchMode);
+      QCOMPARE(page->newOrders.order[0].customerID, 0);
+      page->actionBack();
+      QTRY_VERIFY(done_);
+    }
+  }
+
+  // The price can only go up: a lower unit price shows the message and keeps
+  // the line; "150,5" is read as 150.5.
+  void swipedPriceOnlyGoesUp() {
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
+    click(find<QPushButton>(page, "category_1"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
+    click(find<QPushButton>(page, "product_150"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    swipe(page->lines()->row(0), 200);
+    QTRY_VERIFY(page->lines()->row(0)->startShown());
+    click(find<QPushButton>(page->lines()->row(0), "swipe_fiyat"));
+    QTRY_VERIFY(find<QLineEdit>(nav_.get(), "priceField"));
+    find<QLineEdit>(nav_.get(), "priceField")->setText(QStringLiteral("12,5"));
+    click(find<QPushButton>(nav_.get(), "priceOk"));
+    QTRY_VERIFY(find<QPushButton>(nav_.get(), "dialogOk"));
+    click(find<QPushButton>(nav_.get(), "dialogOk"));
+    QTRY_VERIFY(!find<QPushButton>(nav_.get(), "dialogOk"));
+    QCOMPARE(page->newOrders.order[0].product.amount, 30.0);
+    find<QLineEdit>(nav_.get(), "priceField")->setText(QStringLiteral("150,5"));
+    click(find<QPushButton>(nav_.get(), "priceOk"));
+    QTRY_VERIFY(!find<QLineEdit>(nav_.get(), "priceField"));
+    QCOMPARE(page->newOrders.order[0].product.amount, 150.5);
+    QTRY_COMPARE(find<QLabel>(page->lines()->row(0), "rowAmount")->text(), QStringLiteral("150.50"));
+  }
+
+  // Removing lines on the wide screen by their "sil" swipe never leaves the
+  // panel on a line that is gone or on a negative index.
+  void wideRemovalClampsTheSelection() {
+    auto* page = dynamic_cast<NewOrderExpandedState*>(open(true, VendorType::Restaurant));
+    QVERIFY(page);
+    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
+    click(find<QPushButton>(page, "category_1"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
+    click(find<QPushButton>(page, "product_150"));
+    click(find<QPushButton>(page, "category_11"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_111"));
+    click(find<QPushButton>(page, "product_111"));
+    click(find<QPushButton>(page, "product_112"));
+    QTRY_COMPARE(page->lines()->rowCount(), 3);
+    QCOMPARE(page->selectedLineIndex(), 2);
+    QCOMPARE(find<QLabel>(page, "panelProductName")->text(), QStringLiteral("Urfa"));
+
+    auto removeRow = [&](int row) {
+      swipe(page->lines()->row(row), -200);
+      QTRY_VERIFY(page->lines()->row(row)->endShown());
+      click(find<QPushButton>(page->lines()->row(row), "swipe_sil"));
+    };
+    removeRow(2);  // the selected last line
+    QTRY_COMPARE(page->lines()->rowCount(), 2);
+    QCOMPARE(page->selectedLineIndex(), 1);
+    QTRY_COMPARE(find<QLabel>(page, "panelProductName")->text(), QStringLiteral("Adana"));
+
+    // Select the first line by a tap, then remove it.
+    QTest::mouseClick(page->lines()->row(0), Qt::LeftButton);
+    QTRY_COMPARE(page->selectedLineIndex(), 0);
+    removeRow(0);
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QCOMPARE(page->selectedLineIndex(), 0);
+    QVERIFY(page->selectedProduct());
+    QCOMPARE(page->selectedProduct()->name, std::string("Adana"));
+    QTRY_COMPARE(find<QLabel>(page, "panelProductName")->text(), QStringLiteral("Adana"));
+    removeRow(0);
+    QTRY_COMPARE(page->lines()->rowCount(), 0);
+    QCOMPARE(page->selectedLineIndex(), 0);
+    QVERIFY(!page->selectedProduct());
+    QVERIFY(!page->panelHeader()->isVisible());
+  }
+
+  // Leaving unsent: a quick sale answers -1; a context without a vendor type
+  // (till and report pages) can be left and answers 0; nothing is posted.
+  void leavingUnsent() {
+    struct Case {
+      bool wide;
+      VendorType vendor;
+      int result;
+    } cases[] = {{false, VendorType::HizliSatis, -1}, {true, VendorType::HizliSatis, -1},
+                 {false, VendorType::Undefined, 0},   {true, VendorType::Undefined, 0},
+                 {false, VendorType::Paket, 0}};
+    for (const Case& c : cases) {
+      OrderEntryPage* page = open(c.wide, c.vendor);
+      QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_iptal"));
+      click(find<QToolButton>(page->bottomBar(), "bar_iptal"));
+      QTRY_VERIFY(done_);
+      QCOMPARE(result_, c.result);
+    }
+    QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
+  }
+
+  // "gonder" without lines only shows "eklenmis_urun_yok".
+  void sendWithoutLinesOnlyTells() {
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QTRY_VERIFY(find<QPushButton>(nav_.get(), "dialogOk"));
+    click(find<QPushButton>(nav_.get(), "dialogOk"));
+    QTest::qWait(20);
+    QVERIFY(!done_);
+    QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
+  }
+};
+
+QTEST_MAIN(OrderEntryScreenTest)
+#include "order_entry_screen_test.moc"
