@@ -319,12 +319,18 @@ QWidget* _PosState::buildQuickSaleBody() {
                                  mayAssign, std::move(a));
   // The list keeps its scroll position across rebuilds.
   if (auto* scroll = list->findChild<QScrollArea*>(QStringLiteral("qsScroll"))) {
-    QPointer<QScrollBar> bar = scroll->verticalScrollBar();
-    const int position = listScroll;
-    QTimer::singleShot(0, bar, [bar, position] {
-      if (bar) bar->setValue(position);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    // Back to the last position once the rows are laid out far enough.
+    auto pending = std::make_shared<int>(listScroll);
+    connect(bar, &QScrollBar::rangeChanged, bar, [bar, pending](int, int max) {
+      if (*pending <= 0 || max < *pending) return;
+      bar->setValue(*pending);
+      *pending = 0;
     });
-    connect(bar, &QScrollBar::valueChanged, this, [this](int v) { listScroll = v; });
+    // Only the shown list records its position (a replaced one is hidden first).
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar, pending](int v) {
+      if (bar->isVisible() && *pending <= 0) listScroll = v;
+    });
   }
   return list;
 }

@@ -6,6 +6,8 @@
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -283,6 +285,24 @@ class QuickSaleTest : public QObject {
     QTRY_COMPARE(vendorActions_.size(), 1u);
     QCOMPARE(vendorActions_[0], (std::pair<std::string, std::int64_t>{"iptal", 101}));
     QVERIFY(!pos->isHizliSatisSelected);
+  }
+
+  // The list keeps its scroll position when a reload rebuilds it.
+  void reloadKeepsTheScrollPosition() {
+    floor_->vendorOrders = Json::array();
+    for (int i = 0; i < 40; ++i) floor_->addVendorOrder(sale(200 + i, i + 1, 2, "Müşteri", 10));
+    auto* pos = openQuickArea();
+    QTRY_COMPARE(rowNames(pos).size(), 40);
+    auto* scroll = pos->findChild<QScrollArea*>("qsScroll");
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 300);
+    scroll->verticalScrollBar()->setValue(300);
+    QCOMPARE(pos->listScroll, 300);
+    const std::size_t before = listRequests();
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
+    QTRY_COMPARE(listRequests(), before + 1);
+    QTRY_VERIFY(pos->findChild<QScrollArea*>("qsScroll") != scroll);
+    QTRY_COMPARE(pos->findChild<QScrollArea*>("qsScroll")->verticalScrollBar()->value(), 300);
+    QCOMPARE(pos->listScroll, 300);
   }
 
   // A tap opens the sale's Order page; the list reloads when it returns.
