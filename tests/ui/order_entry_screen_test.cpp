@@ -92,6 +92,12 @@ QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) 
   *done = true;
 }
 
+QCoro::Task<> openTable(QWidget* from, TableInfo info, std::optional<bool>* result, bool* done) {
+  QCoro::Task<std::optional<bool>> page = PageSeams::openOrderPage(from, std::move(info));
+  *result = co_await std::move(page);
+  *done = true;
+}
+
 void click(QAbstractButton* b) {
   QVERIFY2(b, "button not found");
   QTest::mouseClick(b, Qt::LeftButton);
@@ -375,6 +381,41 @@ class OrderEntryScreenTest : public QObject {
       QCOMPARE(result_, c.result);
     }
     QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
+  }
+
+  // The road of a table order: the table's Order page opens order entry at
+  // once (no sale yet), the order is sent, the Order page releases the table
+  // and closes; the floor shows the table occupied.
+  void tableRoadThroughTheOrderPage() {
+    if (!PageSeams::openOrderPage) QSKIP("the Order page is not part of this build");
+    isActiveExpandedOrderScreen = false;
+    TableInfo info;
+    info.tableId = 102;
+    info.tableParentId = 1;
+    info.tableName = "Salon 2";
+    info.priceTagID = 1;
+    info.vendorType = VendorType::Restaurant;
+    info.tableStatusID = 1;
+    std::optional<bool> closed;
+    bool done = false;
+    openTable(base_, info, &closed, &done);
+    QTRY_VERIFY(dynamic_cast<NewOrderState*>(nav_->top()));
+    auto* page = dynamic_cast<NewOrderState*>(nav_->top());
+    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    click(find<QPushButton>(page, "key_3"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QTRY_VERIFY(find<QLabel>(page, "newOrderTotal") &&
+                find<QLabel>(page, "newOrderTotal")->text().contains(QStringLiteral("45.00")));
+    click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QTRY_VERIFY(done);
+    QVERIFY(closed.has_value() && *closed);
+    QCOMPARE(office_->requestsTo("/api/order/new").size(), 1u);
+    QCOMPARE((*orders_->table(102))["tableStatusID"].get<int>(), 2);
+    QVERIFY(orders_->saleOfTableId(102));
+    QCOMPARE(orders_->activeUsers.count(102), 0u);
   }
 
   // "gonder" without lines only shows "eklenmis_urun_yok".
