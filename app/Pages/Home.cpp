@@ -360,7 +360,8 @@ QCoro::Task<> HomeState::getannouncement() {
       SignalR::console(std::string("Home: unreadable announcements: ") + e.what());
     }
   }
-  if (loaded && !readerOpen_) {
+  // A Home page that was closed meanwhile (a new login took its place) opens nothing.
+  if (loaded && !readerOpen_ && mounted()) {
     for (const Announcement& a : announcements) {
       if (a.isRead) continue;
       openReader(a.id);
@@ -380,7 +381,7 @@ QCoro::Task<> HomeState::openReader(int id) {
   co_await nav->push(new AnnouncementPage(id, Announcement()));
   if (!self) co_return;
   readerOpen_ = false;
-  getannouncement();
+  if (mounted()) getannouncement();
 }
 
 QCoro::Task<> HomeState::openAnnouncements() {

@@ -373,6 +373,19 @@ class HomeTest : public QObject {
     QCOMPARE(nav_->top(), homePage);
   }
 
+  // A new login takes the earlier Home page's place while its reader is open:
+  // the closed Home page opens no reader over the new session.
+  void closedHomeOpensNoReader() {
+    home_->addAnnouncement("Bir", "birinci");
+    pushHome();
+    QTRY_VERIFY(dynamic_cast<AnnouncementPage*>(nav_->top()));
+    auto* next = new Page;
+    nav_->pushAndRemoveAll(next);
+    QTest::qWait(200);
+    QCOMPARE(nav_->top(), next);
+    QCOMPARE(nav_->pages().size(), 1);
+  }
+
   // The hub's NewAnnouncement message asks again and shows the new one; an
   // undecodable message is written to the console and dropped; a reader that
   // is open is not opened a second time.
