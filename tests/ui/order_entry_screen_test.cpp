@@ -415,7 +415,87 @@ class OrderEntryScreenTest : public QObject {
     QCOMPARE(office_->requestsTo("/api/order/new").size(), 1u);
     QCOMPARE((*orders_->table(102))["tableStatusID"].get<int>(), 2);
     QVERIFY(orders_->saleOfTableId(102));
-    QCOMPARE(orders_->activeUsers.count(102), 0u);
+    QTRY_COMPARE(orders_->activeUsers.count(102), 0u);  // the release is not awaited
+  }
+
+  // A product with a mandatory extra opens the product page from the
+  // browser; leaving it by its back arrow keeps the line as it was added.
+  void productNeedingChoicesOpensTheProductPage() {
+    if (!PageSeams::openProductPage) QSKIP("the product page is not part of this build");
+    products[1].isMandortiyExtraProduct = true;  // Adana
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
+    click(find<QPushButton>(page, "category_1"));
+    QTRY_VERIFY(find<QPushButton>(page, "category_11"));
+    click(find<QPushButton>(page, "category_11"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_111"));
+    click(find<QPushButton>(page, "product_111"));
+    QTRY_VERIFY(nav_->top() != page);  // the product page is on top
+    QCOMPARE(static_cast<int>(page->newOrders.order.size()), 1);
+    nav_->pop();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QCOMPARE(page->newOrders.order[0].product.name, std::string("Adana"));
+    QCOMPARE(page->newOrders.order[0].product.amount, 100.0);
+  }
+
+  // A refused order shows the back office's message, keeps the lines and lets
+  // "gonder" post the whole order again.
+  void refusedOrderCanBeSentAgain() {
+    office_->script("/api/order/new", FakeBackOffice::invalid(QStringLiteral("Masa kilitli"), 200), 1);
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QTRY_VERIFY(find<QPushButton>(nav_.get(), "dialogOk"));
+    QLabel* text = find<QLabel>(nav_.get(), "dialogText");
+    QVERIFY(text && text->text().contains(QStringLiteral("Masa kilitli")));
+    click(find<QPushButton>(nav_.get(), "dialogOk"));
+    QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_gonder") &&
+                find<QToolButton>(page->bottomBar(), "bar_gonder")->isEnabled());
+    QVERIFY(!done_);
+    QCOMPARE(page->lines()->rowCount(), 1);
+    click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QTRY_VERIFY(done_);
+    QCOMPARE(result_, 1);
+    QCOMPARE(office_->requestsTo("/api/order/new").size(), 2u);
+  }
+
+  // The branch opens the first category at start; buttons carry the name in
+  // the user's language upper-cased (plain I for i) and, when asked, the price.
+  void startCategoryAndButtonTexts() {
+    userrole.branch.isOpenFirstCategory = true;
+    userrole.branch.isShowPriceOnButton = true;
+    products[0].productName[0].value = "İşkembe çorbası ile";
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_COMPARE(page->selectedCategoryID, 1);
+    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
+    QCOMPARE(find<QPushButton>(page, "product_150")->text(), QStringLiteral("İŞKEMBE ÇORBASI ILE\n30.0"));
+  }
+
+  // A treat asks first, then for the reason; the line is then free.
+  void treatAsksAndFreesTheLine() {
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    swipe(page->lines()->row(0), -200);
+    QTRY_VERIFY(page->lines()->row(0)->endShown());
+    click(find<QPushButton>(page->lines()->row(0), "swipe_ikram"));
+    QTRY_VERIFY(find<QPushButton>(nav_.get(), "dialogYes"));
+    click(find<QPushButton>(nav_.get(), "dialogYes"));
+    QTRY_VERIFY(find<QLineEdit>(nav_.get(), "dialogInput"));
+    find<QLineEdit>(nav_.get(), "dialogInput")->setText(QStringLiteral("Doğum günü"));
+    click(find<QPushButton>(nav_.get(), "dialogOk"));
+    QTRY_COMPARE(page->newOrders.order[0].product.orderItemStatusID, 2);
+    QCOMPARE(page->newOrders.order[0].product.reasonNote, std::string("Doğum günü"));
+    QCOMPARE(page->total(), 0.0);
+    QTRY_VERIFY(find<QLabel>(page->lines()->row(0), "rowName")->text().contains(QStringLiteral(" / ")));
   }
 
   // "gonder" without lines only shows "eklenmis_urun_yok".
