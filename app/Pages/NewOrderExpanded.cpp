@@ -67,7 +67,7 @@ void NewOrderExpandedState::layOut() {
                                         "QLabel { color: white; }")
                              .arg(kDeepPurple));
   auto* headerRow = new QHBoxLayout(header_);
-  auto* basket = new QLabel(QStringLiteral("\U0001F6D2"));
+  auto* basket = new QLabel(QStringLiteral("\u25A3"));  // the basket mark
   headerRow->addWidget(basket);
   headerName_ = new QLabel();
   headerName_->setObjectName(QStringLiteral("panelProductName"));
