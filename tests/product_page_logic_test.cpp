@@ -169,6 +169,19 @@ TEST(ProductPageSetUp, CopiesAndStartingState) {
   EXPECT_FALSE(order.order[0].product.extraProduct[0].selected);
   EXPECT_EQ(order.order[0].product.quantity, 1);
 
+  // A line priced without a portion (amount 0) shows the first portion's total.
+  Products unpriced = item(10);
+  unpriced.amount = 0;
+  NewOrders unpricedOrder = orderWith(unpriced, 1);
+  ProductPage fresh = openLine(unpricedOrder);
+  EXPECT_EQ(fresh.totalText(), "100.00");
+  // A line whose portion was chosen keeps its amount until a press.
+  Products chosen = item(10);
+  chosen.productPriceMap[1].selected = true;
+  chosen.amount = 150;
+  ProductPage kept = openLine(orderWith(chosen, 1));
+  EXPECT_EQ(kept.totalText(), "150.00");
+
   Products typed = item(20);
   ProductPage pricePage = openLine(orderWith(typed, 1));
   EXPECT_EQ(pricePage.priceText, "");

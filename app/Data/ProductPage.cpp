@@ -46,7 +46,12 @@ void ProductPage::setUp(const NewOrders& givenOrder, int givenLineIndex, const P
   if (!product.productPriceMap.empty()) {
     bool any = false;
     for (const auto& map : product.productPriceMap) any = any || map.selected;
-    if (!any) product.productPriceMap.front().selected = true;
+    if (!any) {
+      product.productPriceMap.front().selected = true;
+      // The amount was worked out without a portion (0): the total shown
+      // follows the portion now selected, as the confirmation will.
+      CalculatePrice();
+    }
   }
   if (product.isRequestPriceChange) priceText.clear();
   ready_ = true;

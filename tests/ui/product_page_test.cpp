@@ -21,6 +21,7 @@
 #include "Pages/CustomNumPad/CustomNumPad.h"
 #include "Pages/NewOrderProduct.h"
 #include "Pages/PopUp/ReleaseSetTimer.h"
+#include "Pages/orderentry/OrderEntryPage.h"
 #include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
@@ -39,13 +40,19 @@ QCoro::Task<> openInto(QWidget* from, NewOrders order, int index, Products produ
   out->done = true;
 }
 
+QCoro::Task<> openEntry(QWidget* from, TableInfo* info, bool* done) {
+  QCoro::Task<int> entry = PageSeams::openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  co_await std::move(entry);
+  *done = true;
+}
+
 QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
   *out = co_await f;
   *done = true;
 }
 
-QCoro::Task<> loadInto(std::optional<ApiResult>* out) {
-  *out = co_await RestApi().post(std::nullopt, "/api/product/getall");
+QCoro::Task<> loadInto(std::optional<ApiResult>* out, std::string path = "/api/product/getall") {
+  *out = co_await RestApi().post(std::nullopt, std::move(path));
 }
 
 std::vector<Products> fixtureCatalogue() {
@@ -204,6 +211,44 @@ class ProductPageTest : public QObject {
     QCOMPARE(line.note, std::string("sogansiz"));
     QCOMPARE(line.uuid, order.order[0].product.uuid);
     QCOMPARE(order.toJson(), before);  // the caller's order is untouched until it takes the answer
+  }
+
+  // The demo from the compact order entry: the set menu with extras opens the
+  // product page, the choices change its total, and "tamam" puts the line with
+  // that total into the order.
+  void demoFromOrderEntry() {
+    if (!PageSeams::openOrderEntry) QSKIP("order entry is not part of this build");
+    std::optional<ApiResult> loaded, categories;
+    loadInto(&loaded);
+    loadInto(&categories, "/api/category/getall");
+    QTRY_VERIFY(loaded.has_value() && categories.has_value());
+    products = rec::readList<Products>(*loaded->result);
+    category = rec::readList<Categories>(*categories->result);
+    isActiveExpandedOrderScreen = false;
+    isActiveDualScreen = false;
+    TableInfo info;
+    info.tableId = 101;
+    info.tableParentId = 1;
+    info.priceTagID = 1;
+    info.vendorType = VendorType::Restaurant;
+    bool closed = false;
+    openEntry(nav_->top(), &info, &closed);
+    QTRY_VERIFY(dynamic_cast<OrderEntryPage*>(nav_->top()));
+    auto* entry = dynamic_cast<OrderEntryPage*>(nav_->top());
+    click("category_8");
+    click("product_810");
+    QTRY_VERIFY(page());
+    QCOMPARE(total(), QStringLiteral("320.00"));
+    click("extra_0");
+    click("tag_0_1");
+    QCOMPARE(total(), QStringLiteral("390.00"));
+    click("confirmButton");
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(entry));
+    QTRY_VERIFY(!entry->newOrders.order.empty() && entry->newOrders.order[0].product.extraProduct[0].selected);
+    QCOMPARE(entry->newOrders.order.size(), std::size_t(1));
+    QCOMPARE(entry->newOrders.order[0].product.amount, 330.0);
+    QCOMPARE(entry->total(), 390.0);
+    category.clear();
   }
 
   void cancelAnswersNothing() {
