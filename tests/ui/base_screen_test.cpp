@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include "FakeBackOffice.h"
@@ -178,6 +179,8 @@ class BaseScreenTest : public QObject {
   Q_OBJECT
  private:
   TaskRunner runner_;
+  QTemporaryDir workDir_;
+  QString savedCwd_;
   std::unique_ptr<QtTaskDriver> driver_;
   std::unique_ptr<FakeBackOffice> office_;
   BaseRoutes* routes_ = nullptr;
@@ -211,6 +214,11 @@ class BaseScreenTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
+    // A catalogue update writes the cache files into the current directory: keep them out
+    // of the build tree, where other tests run at the same time.
+    savedCwd_ = QDir::currentPath();
+    QVERIFY(workDir_.isValid());
+    QDir::setCurrent(workDir_.path());
     TaskRunner::setInstance(&runner_);
     driver_ = std::make_unique<QtTaskDriver>(runner_);
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
@@ -219,6 +227,7 @@ class BaseScreenTest : public QObject {
     opened = &opened_;
   }
   void cleanupTestCase() {
+    QDir::setCurrent(savedCwd_);
     Utulity::setExitFunction({});
     driver_.reset();
     TaskRunner::setInstance(nullptr);
