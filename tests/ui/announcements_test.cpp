@@ -9,61 +9,38 @@
 #include "FakeBackOffice.h"
 #include "Pages/Announcements.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
 #include "routes_home.h"
 
 namespace {
 
-QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
-  *out = co_await f;
-  *done = true;
-}
+using uitest::awaitInto;
 
-QString labelText(QWidget* page, const char* name) {
-  auto* l = page->findChild<QLabel*>(QString::fromLatin1(name));
-  return l ? l->text() : QStringLiteral("<none>");
-}
+using uitest::labelText;
 
 }  // namespace
 
-class AnnouncementsTest : public QObject {
+class AnnouncementsTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
   HomeRoutes* home_ = nullptr;
-  std::unique_ptr<Navigator> nav_;
-  std::string savedUrl_;
 
   std::size_t marks() const { return office_->requestsTo("/api/announcement/set_read").size(); }
 
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     QVERIFY(office_->start());
     home_ = &addHomeRoutes(*office_);
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
-    nav_ = std::make_unique<Navigator>();
-    nav_->resize(800, 600);
-    nav_->show();
-    nav_->push(new Page);
+    pointAtOffice();
+    showNavigator(800, 600);
   }
   void cleanup() {
     nav_.reset();
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
-    office_.reset();
+    disconnectOffice();
   }
 
   // The list asks with the back office's own path (two question marks), shows

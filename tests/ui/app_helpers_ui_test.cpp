@@ -8,6 +8,7 @@
 #include "FakeBackOffice.h"
 #include "Utulity/ui/AppHelpersUi.h"
 #include "platform/TaskRunner.h"
+#include "UiTestUtil.h"
 
 namespace {
 QCoro::Task<> download(std::string url, QString* path, QString* error, bool* done) {
@@ -20,21 +21,11 @@ QCoro::Task<> download(std::string url, QString* path, QString* error, bool* don
 }
 }  // namespace
 
-class AppHelpersUiTest : public QObject {
+class AppHelpersUiTest : public uitest::RunnerTest {
   Q_OBJECT
- private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
 
   void onlySpreadsheetsAndPdfAreOpened_data() {
     QTest::addColumn<QString>("path");

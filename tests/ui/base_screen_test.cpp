@@ -16,6 +16,7 @@
 #include "PrinterServices/PrinterService.h"
 #include "platform/escpos/PrinterManager.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -158,11 +159,7 @@ std::string vendorDetail(const std::string& orderId, std::optional<bool> confirm
 // The texts of the open dialogs as the user reads them.
 QStringList dialogTexts(QWidget* root) {
   QStringList out;
-  for (QLabel* l : root->findChildren<QLabel*>(QStringLiteral("dialogText"))) {
-    QTextDocument doc;
-    doc.setHtml(l->text());
-    out << doc.toPlainText();
-  }
+  for (QLabel* l : root->findChildren<QLabel*>(QStringLiteral("dialogText"))) out << uitest::plainOf(l->text());
   return out;
 }
 
@@ -175,22 +172,17 @@ int countPages(Navigator* nav, const QString& name) {
 
 }  // namespace
 
-class BaseScreenTest : public QObject {
+class BaseScreenTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
   QTemporaryDir workDir_;
   QString savedCwd_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
   BaseRoutes* routes_ = nullptr;
   std::unique_ptr<ChannelHost> host_;
-  std::unique_ptr<Navigator> nav_;
   std::shared_ptr<RecordingLauncher> launcher_;
   QPointer<BaseScreen> home_;
   Opened opened_;
   std::vector<int> exits_;
-  std::string savedUrl_;
 
   // The Home page as the Home state starts it: start step, then shown.
   BaseScreen* startHome() {
@@ -219,8 +211,7 @@ class BaseScreenTest : public QObject {
     savedCwd_ = QDir::currentPath();
     QVERIFY(workDir_.isValid());
     QDir::setCurrent(workDir_.path());
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    startRunner();
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load(QStringLiteral("tr_TR")));
     Utulity::setExitFunction([this](int code) { exits_.push_back(code); });
@@ -229,18 +220,14 @@ class BaseScreenTest : public QObject {
   void cleanupTestCase() {
     QDir::setCurrent(savedCwd_);
     Utulity::setExitFunction({});
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
+    stopRunner();
   }
   void init() {
     opened_ = Opened{};
     exits_.clear();
     office_ = std::make_unique<FakeBackOffice>();
     routes_ = &addBaseRoutes(*office_);
-    QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    QVERIFY(connectOffice());
     userrole = AuthenticatedUser{};
     userrole.user.guid = "u-kasa";
     userrole.user.name = "Kasa Bir";

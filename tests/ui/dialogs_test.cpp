@@ -12,6 +12,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "Utulity/ui/RichText.h"
 #include "platform/TaskRunner.h"
+#include "UiTestUtil.h"
 #include "ui/Navigator.h"
 
 namespace {
@@ -26,19 +27,13 @@ QCoro::Task<> awaitDone(QCoro::Task<> task, bool* done) {
   *done = true;
 }
 
-QString plainOf(const QString& html) {
-  QTextDocument doc;
-  doc.setHtml(html);
-  return doc.toPlainText();
-}
+using uitest::plainOf;
 
 }  // namespace
 
-class DialogsTest : public QObject {
+class DialogsTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
   std::unique_ptr<Navigator> nav_;
   Page* home_ = nullptr;
 
@@ -48,14 +43,8 @@ class DialogsTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     nav_ = std::make_unique<Navigator>();
     nav_->resize(1024, 768);

@@ -23,6 +23,7 @@
 #include "Pages/seams/HomeSeams.h"
 #include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
 #include "platform/hub/SignalR.h"
 #include "platform/process/ProgramLauncher.h"
@@ -86,17 +87,12 @@ int countPages(Navigator* nav) {
 
 }  // namespace
 
-class HomeTest : public QObject {
+class HomeTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
   HomeRoutes* home_ = nullptr;
-  std::unique_ptr<Navigator> nav_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::shared_ptr<RecordingLauncher> launcher_;
-  std::string savedUrl_;
   std::function<void(QWidget*)> savedOpenPos_;
   std::vector<std::string> console_;
 
@@ -137,16 +133,14 @@ class HomeTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    startRunner();
     savedOpenPos_ = PageSeams::openPos;
     SignalR::setConsole([this](const std::string& line) { console_.push_back(line); });
   }
   void cleanupTestCase() {
     SignalR::setConsole(nullptr);
     PageSeams::openPos = savedOpenPos_;
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
+    stopRunner();
   }
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
@@ -157,9 +151,7 @@ class HomeTest : public QObject {
     office_ = std::make_unique<FakeBackOffice>();
     QVERIFY(office_->start());
     home_ = &addHomeRoutes(*office_);
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    pointAtOffice();
     userrole = session({});
     announcements.clear();
     console_.clear();
@@ -181,11 +173,9 @@ class HomeTest : public QObject {
       QTRY_VERIFY(done);
     }
     hubConnection.reset();
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
     userrole = AuthenticatedUser();
     announcements.clear();
-    office_.reset();
+    disconnectOffice();
     ProgramLauncher::setInstance(nullptr);
     ProgramLauncher::setProgramFolder(QString());
     SettingsStore::setFolder(QString());

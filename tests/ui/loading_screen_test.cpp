@@ -5,27 +5,20 @@
 #include "LoadingScreen.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "UiTestUtil.h"
 #include "ui/Navigator.h"
 
-class LoadingScreenTest : public QObject {
+class LoadingScreenTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
 
   static int overlaysOn(Navigator& nav) {
     return static_cast<int>(nav.overlayLayer()->findChildren<QWidget*>(QStringLiteral("loadingOverlay")).size());
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
 
   void installsItselfAsTheRestOverlay() {
     LoadingScreen& s = LoadingScreen::instance();

@@ -26,17 +26,14 @@
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "UiTestUtil.h"
 #include "platform/hub/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 #include "Session/Startup.h"
 
 namespace {
 
-QString plainOf(const QString& html) {
-  QTextDocument doc;
-  doc.setHtml(html);
-  return doc.toPlainText();
-}
+using uitest::plainOf;
 
 // The page the tests put in the Home page's place.
 class TestHome : public Page {
@@ -51,11 +48,9 @@ QCoro::Task<> runEnd(bool* done) {
 
 }  // namespace
 
-class LoginTest : public QObject {
+class LoginTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
   std::unique_ptr<FakeBackOffice> office_;
   std::unique_ptr<QTemporaryDir> settingsDir_;
   std::unique_ptr<QTemporaryDir> workDir_;
@@ -72,9 +67,8 @@ class LoginTest : public QObject {
   }
   Page* top() const { return nav()->top(); }
   QString dialogText() const {
-    Page* p = top();
-    if (!p || p->objectName() != QStringLiteral("dialogPage")) return {};
-    auto* l = p->findChild<QLabel*>(QStringLiteral("dialogText"));
+    Page* p = uitest::topDialog(nav());
+    auto* l = p ? p->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
     return l ? plainOf(l->text()) : QString();
   }
   void closeDialog() {
@@ -106,8 +100,7 @@ class LoginTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    startRunner();
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load("tr"));
     savedCwd_ = QDir::currentPath();
@@ -117,8 +110,7 @@ class LoginTest : public QObject {
   void cleanupTestCase() {
     PageSeams::homePage = savedHome_;
     QDir::setCurrent(savedCwd_);
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
+    stopRunner();
   }
   void init() {
     settingsDir_ = std::make_unique<QTemporaryDir>();

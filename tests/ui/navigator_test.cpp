@@ -3,6 +3,7 @@
 #include <QCoroTask>
 
 #include "platform/TaskRunner.h"
+#include "UiTestUtil.h"
 #include "ui/Navigator.h"
 
 namespace {
@@ -19,28 +20,15 @@ class CountingPage : public Page {
   bool onBackRequested() override { return !refuseBack; }
 };
 
-QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* resumed) {
-  *out = co_await f;
-  *resumed = true;
-}
+using uitest::awaitInto;
 
 }  // namespace
 
-class NavigatorTest : public QObject {
+class NavigatorTest : public uitest::RunnerTest {
   Q_OBJECT
- private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
 
   void pushAnswersValueOrNothing() {
     Navigator nav;

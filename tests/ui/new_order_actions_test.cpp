@@ -15,6 +15,7 @@
 #include "Pages/orderentry/NewOrderActions.h"
 #include "Pages/seams/NewOrderSendSeams.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_entry.h"
@@ -39,18 +40,13 @@ Order line(const char* name, double amount) {
 
 }  // namespace
 
-class NewOrderActionsTest : public QObject {
+class NewOrderActionsTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
   OrderRoutes* orders_ = nullptr;
   EntryRoutes* entry_ = nullptr;
-  std::unique_ptr<Navigator> nav_;
   Page* page_ = nullptr;
   QWidget* row_ = nullptr;
-  std::string savedUrl_;
 
   TableInfo info_;
   NewOrders body_;
@@ -79,24 +75,18 @@ class NewOrderActionsTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    startRunner();
     AppLocalizations::setAssetRoot(QString(KESTRUN_SOURCE_DIR) + "/app/assets");
     QVERIFY(AppLocalizations::instance().load(QStringLiteral("tr")));
     NewOrderMenu::resetForTests();
   }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     QVERIFY(office_->start());
     orders_ = &addOrderRoutes(*office_);
     entry_ = &addEntryRoutes(*office_, orders_);
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    pointAtOffice();
     userrole = AuthenticatedUser();
     userrole.user.languageID = 1;
     userrole.user.companyID = 1;

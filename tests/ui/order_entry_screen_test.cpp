@@ -17,6 +17,7 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
 #include "routes_entry.h"
 #include "routes_orders.h"
@@ -112,16 +113,11 @@ void swipe(SwipeRow* row, int dx) {
 
 }  // namespace
 
-class OrderEntryScreenTest : public QObject {
+class OrderEntryScreenTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
   OrderRoutes* orders_ = nullptr;
-  std::unique_ptr<Navigator> nav_;
   Page* base_ = nullptr;
-  std::string savedUrl_;
   TableInfo info_;
   int result_ = -99;
   bool done_ = false;
@@ -142,22 +138,13 @@ class OrderEntryScreenTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     orders_ = &addOrderRoutes(*office_);
     addEntryRoutes(*office_, orders_);
-    QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    QVERIFY(connectOffice());
     userrole = AuthenticatedUser{};
     userrole.user.languageID = 1;
     userrole.branch.id = 1;
@@ -172,9 +159,7 @@ class OrderEntryScreenTest : public QObject {
   }
   void cleanup() {
     nav_.reset();
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
-    office_.reset();
+    disconnectOffice();
     products.clear();
     category.clear();
     isActiveExpandedOrderScreen = false;

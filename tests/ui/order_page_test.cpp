@@ -22,16 +22,14 @@
 #include "Pages/seams/OrderSeams.h"
 #include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_orders.h"
 
 namespace {
 
-QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
-  *out = co_await f;
-  *done = true;
-}
+using uitest::awaitInto;
 
 QCoro::Task<> awaitBool(QCoro::Task<std::optional<bool>> t, std::optional<bool>* out, bool* done) {
   *out = co_await std::move(t);
@@ -41,17 +39,7 @@ QCoro::Task<> awaitBool(QCoro::Task<std::optional<bool>> t, std::optional<bool>*
 QCoro::Task<int> readyInt(int v) { co_return v; }
 QCoro::Task<std::optional<bool>> readyBool(std::optional<bool> v) { co_return v; }
 
-void grant(std::initializer_list<int> permissions) {
-  MenuModel menu;
-  menu.menuID = 1;
-  for (int p : permissions) {
-    RolePermission rp;
-    rp.menuID = 1;
-    rp.permissionType = p;
-    menu.permission.push_back(rp);
-  }
-  userrole.userRole = {menu};
-}
+using uitest::grant;
 
 TableInfo tableContext(int tableId, const char* name, int status) {
   TableInfo t;
@@ -64,12 +52,6 @@ TableInfo tableContext(int tableId, const char* name, int status) {
   return t;
 }
 
-rec::Json fixture(const char* name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/order_page/" + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return rec::Json::parse(ss.str());
-}
 
 struct EntryCall {
   TableInfo info;
@@ -79,23 +61,15 @@ struct EntryCall {
 
 template <class T>
 QList<T*> visible(QWidget* root, const char* name) {
-  QList<T*> out;
-  for (T* w : root->findChildren<T*>(QString::fromLatin1(name)))
-    if (w->isVisibleTo(root)) out << w;
-  return out;
+  return uitest::visibleChildren<T>(root, QString::fromLatin1(name));
 }
 
 }  // namespace
 
-class OrderPageTest : public QObject {
+class OrderPageTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
   OrderRoutes* orders_ = nullptr;
-  std::unique_ptr<Navigator> nav_;
-  std::string savedUrl_;
   int sessionUser_ = 0;
 
   // The hops of this page, recorded.
@@ -125,23 +99,11 @@ class OrderPageTest : public QObject {
   Page* top() const { return nav_->top(); }
 
   // Closes the message dialog on top and answers its text.
-  QString closeMessage() {
-    Page* d = top();
-    if (!d || d->objectName() != QLatin1String("dialogPage")) return QStringLiteral("<no dialog>");
-    const QString text = d->findChild<QLabel*>(QStringLiteral("dialogText"))->text();
-    d->findChild<QPushButton*>(QStringLiteral("dialogOk"))->click();
-    return text;
-  }
+  QString closeMessage() { return uitest::closeMessage(nav_.get()); }
 
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     orders_ = &addOrderRoutes(*office_);
@@ -178,10 +140,7 @@ class OrderPageTest : public QObject {
       return readyBool(cashierResult_);
     };
 
-    nav_ = std::make_unique<Navigator>();
-    nav_->resize(900, 700);
-    nav_->show();
-    nav_->push(new Page);
+    showNavigator(900, 700);
   }
   void cleanup() {
     nav_.reset();
@@ -191,10 +150,8 @@ class OrderPageTest : public QObject {
     OrderSeams::lineStartActions = savedStart_;
     OrderSeams::lineEndActions = savedEnd_;
     OrderSeams::fireUpSet = savedFireUp_;
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
     userrole.userRole.clear();
-    office_.reset();
+    disconnectOffice();
   }
 
   // ---------------------------------------------------------------- decision
@@ -364,7 +321,7 @@ class OrderPageTest : public QObject {
   // ---------------------------------------------------------------- list
 
   void checkListShowsTheSale() {
-    const std::int64_t id = orders_->addSale(fixture("sale_three_levels.json"), 106);
+    const std::int64_t id = orders_->addSale(uitest::fixtureJson("order_page", "sale_three_levels.json"), 106);
     QCOMPARE(id, std::int64_t(7300));
     std::optional<QVariant> answer;
     bool done = false;

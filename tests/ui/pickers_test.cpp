@@ -9,15 +9,13 @@
 #include "Pages/PopUp/ChooseUser.h"
 #include "Pages/PopUp/ChooseBranchRows.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 
 namespace {
 
-QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
-  *out = co_await f;
-  *done = true;
-}
+using uitest::awaitInto;
 
 Users user(int id, const char* name, const char* surname, int branch, bool printServer) {
   Users u;
@@ -74,42 +72,21 @@ QStringList rowTexts(QListWidget* l) {
 
 }  // namespace
 
-class PickersTest : public QObject {
+class PickersTest : public uitest::ScreenTest {
   Q_OBJECT
- private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
-  std::unique_ptr<Navigator> nav_;
-  std::string savedUrl_;
-
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
-    QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    QVERIFY(connectOffice());
     userrole.branch.id = 9;
     userrole.user.id = 4;
-    nav_ = std::make_unique<Navigator>();
-    nav_->resize(800, 600);
-    nav_->show();
-    nav_->push(new Page);
+    showNavigator(800, 600);
   }
   void cleanup() {
     nav_.reset();
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
-    office_.reset();
+    disconnectOffice();
   }
 
   void branchPickerListsAndAnswers() {

@@ -15,6 +15,7 @@
 #include "Pages/PinPad.h"
 #include "Session/Globals.h"
 #include "platform/TaskRunner.h"
+#include "UiTestUtil.h"
 
 namespace {
 
@@ -30,11 +31,9 @@ AuthenticatedUser servant(int id, const char* name, const char* pin, const char*
 
 }  // namespace
 
-class PinPadTest : public QObject {
+class PinPadTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
   std::unique_ptr<Navigator> nav_;
   QPointer<PinPad> pad_;
   std::shared_ptr<PageFuture::State> answer_;
@@ -57,14 +56,8 @@ class PinPadTest : public QObject {
   QLineEdit* field() const { return nav_->findChild<QLineEdit*>(QStringLiteral("pinField")); }
 
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     userrole = AuthenticatedUser{};
     userrole.user.name = "Garson";

@@ -17,6 +17,7 @@
 #include "Pages/seams/PageSeams.h"
 #include "Pages/seams/PosSeams.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_floor.h"
@@ -82,15 +83,10 @@ QString line(QWidget* tile, int n) {
 
 }  // namespace
 
-class PosTest : public QObject {
+class PosTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
   FloorRoutes* floor_ = nullptr;
-  std::unique_ptr<Navigator> nav_;
-  std::string savedUrl_;
   std::vector<TableInfo> orderPages_;
   std::vector<TableInfo> orderEntries_;
 
@@ -126,21 +122,13 @@ class PosTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     QVERIFY(office_->start());
     floor_ = &addFloorRoutes(*office_);
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    pointAtOffice();
     userrole = AuthenticatedUser();
     userrole.user.id = 5;
     userrole.user.isShowTablePrice = true;
@@ -154,10 +142,7 @@ class PosTest : public QObject {
       orderEntries_.push_back(info);
       return answerInt(0);
     };
-    nav_ = std::make_unique<Navigator>();
-    nav_->resize(1281, 720);
-    nav_->show();
-    nav_->push(new Page);
+    showNavigator(1281, 720);
   }
   void cleanup() {
     nav_.reset();
@@ -171,11 +156,9 @@ class PosTest : public QObject {
     PageSeams::openOrderEntry = nullptr;
     PosSeams::openNewTempTable = nullptr;
     PosSeams::openBrowser = nullptr;
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
     userrole = AuthenticatedUser();
     tables.clear();
-    office_.reset();
+    disconnectOffice();
   }
 
   // The "pos" tile's slot opens the floor: one tab per area, tiles in their
@@ -410,14 +393,7 @@ class PosTest : public QObject {
 
   // Title-bar buttons: drawer, courier map, order without a table, temporary table.
   void titleBarShortcuts() {
-    MenuModel menu;
-    menu.menuID = 15;
-    for (int p : {63, 87}) {
-      RolePermission perm;
-      perm.permissionType = p;
-      menu.permission.push_back(perm);
-    }
-    userrole.userRole = {menu};
+    uitest::grant({63, 87}, 15);
     userrole.user.guid = "g 1";
     std::vector<std::string> urls;
     PosSeams::openBrowser = [&urls](const std::string& url) { urls.push_back(url); };

@@ -24,6 +24,7 @@
 #include "Pages/orderentry/OrderEntryPage.h"
 #include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_product.h"
@@ -46,20 +47,14 @@ QCoro::Task<> openEntry(QWidget* from, TableInfo* info, bool* done) {
   *done = true;
 }
 
-QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
-  *out = co_await f;
-  *done = true;
-}
+using uitest::awaitInto;
 
 QCoro::Task<> loadInto(std::optional<ApiResult>* out, std::string path = "/api/product/getall") {
   *out = co_await RestApi().post(std::nullopt, std::move(path));
 }
 
 std::vector<Products> fixtureCatalogue() {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/product_page/catalogue.json", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return rec::readList<Products>(ss.str());
+  return rec::readList<Products>(uitest::fixtureText("product_page", "catalogue.json"));
 }
 
 Products byId(const std::vector<Products>& list, int id) {
@@ -95,14 +90,9 @@ T* child(QWidget* root, const QString& name) {
 
 }  // namespace
 
-class ProductPageTest : public QObject {
+class ProductPageTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
-  std::unique_ptr<Navigator> nav_;
-  std::string savedUrl_;
 
   NewOrderProductState* page() const { return dynamic_cast<NewOrderProductState*>(nav_->top()); }
 
@@ -132,32 +122,20 @@ class ProductPageTest : public QObject {
   void initTestCase() {
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load(QStringLiteral("tr")));
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    startRunner();
   }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     QCOMPARE(addProductRoutes(*office_).added, 1);
-    QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    QVERIFY(connectOffice());
     userrole.user.languageID = 1;
-    nav_ = std::make_unique<Navigator>();
-    nav_->resize(1000, 800);
-    nav_->show();
-    nav_->push(new Page);
+    showNavigator(1000, 800);
   }
   void cleanup() {
     nav_.reset();
     products.clear();
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
-    office_.reset();
+    disconnectOffice();
   }
 
   // The demo set menu: choices change the total, "tamam" answers the order

@@ -18,6 +18,7 @@
 #include "Pages/seams/PageSeams.h"
 #include "Pages/seams/PosSeams.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_floor.h"
@@ -63,15 +64,10 @@ Json sale(int id, int checkNo, int status, const char* customer, double amount) 
 
 }  // namespace
 
-class QuickSaleTest : public QObject {
+class QuickSaleTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
   FloorRoutes* floor_ = nullptr;
-  std::unique_ptr<Navigator> nav_;
-  std::string savedUrl_;
   std::vector<TableInfo> orderPages_;
   std::vector<TableInfo> cashier_;
   std::vector<std::pair<std::string, std::int64_t>> vendorActions_;
@@ -112,14 +108,10 @@ class QuickSaleTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
+    startRunner();
     QuickSaleRow::setLongPressInterval(std::chrono::milliseconds(60));
   }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     QVERIFY(office_->start());
@@ -130,9 +122,7 @@ class QuickSaleTest : public QObject {
     floor_->addVendorOrder(sale(103, 9, 2, "", 4));
     floor_->addVendorOrder(sale(104, 6, 3, "Can", 99.99));
     floor_->addVendorOrder(Json{{"id", 900}, {"checkNo", 1}, {"vendorTypeID", 4}, {"vendorDeliveryStatusID", 2}});
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    pointAtOffice();
     userrole = AuthenticatedUser();
     userrole.user.id = 5;
     orderPages_.clear();
@@ -154,10 +144,7 @@ class QuickSaleTest : public QObject {
       vendorActions_.emplace_back("1_adima_don", r.id);
       return nothing();
     };
-    nav_ = std::make_unique<Navigator>();
-    nav_->resize(1281, 720);
-    nav_->show();
-    nav_->push(new Page);
+    showNavigator(1281, 720);
   }
   void cleanup() {
     nav_.reset();
@@ -172,11 +159,9 @@ class QuickSaleTest : public QObject {
     BaseScreenSeams::openCashierPage = nullptr;
     PosSeams::cancelVendorOrder = nullptr;
     PosSeams::vendorOrderStepBack = nullptr;
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
     userrole = AuthenticatedUser();
     tables.clear();
-    office_.reset();
+    disconnectOffice();
   }
 
   // The waiting list: its request, a row per sale in answer order, the

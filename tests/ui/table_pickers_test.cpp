@@ -11,16 +11,14 @@
 #include "Pages/ChooseTable.h"
 #include "Pages/PopUp/ChooseTable.h"
 #include "Session/Globals.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_orders.h"
 
 namespace {
 
-QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
-  *out = co_await f;
-  *done = true;
-}
+using uitest::awaitInto;
 
 QStringList buttonTexts(const QList<QPushButton*>& buttons) {
   QStringList out;
@@ -30,55 +28,30 @@ QStringList buttonTexts(const QList<QPushButton*>& buttons) {
 
 QStringList visibleLabels(QWidget* root, const char* name) {
   QStringList out;
-  for (auto* l : root->findChildren<QLabel*>(QString::fromLatin1(name)))
-    if (l->isVisibleTo(root)) out << l->text();
+  for (auto* l : uitest::visibleChildren<QLabel>(root, QString::fromLatin1(name))) out << l->text();
   return out;
 }
 
 QList<QToolButton*> visiblePicks(QWidget* root) {
-  QList<QToolButton*> out;
-  for (auto* b : root->findChildren<QToolButton*>(QStringLiteral("chooseTablePick")))
-    if (b->isVisibleTo(root)) out << b;
-  return out;
+  return uitest::visibleChildren<QToolButton>(root, QStringLiteral("chooseTablePick"));
 }
 
 }  // namespace
 
-class TablePickersTest : public QObject {
+class TablePickersTest : public uitest::ScreenTest {
   Q_OBJECT
- private:
-  TaskRunner runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  std::unique_ptr<FakeBackOffice> office_;
-  std::unique_ptr<Navigator> nav_;
-  std::string savedUrl_;
-
  private Q_SLOTS:
-  void initTestCase() {
-    TaskRunner::setInstance(&runner_);
-    driver_ = std::make_unique<QtTaskDriver>(runner_);
-  }
-  void cleanupTestCase() {
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-  }
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     addOrderRoutes(*office_);
-    QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
-    nav_ = std::make_unique<Navigator>();
-    nav_->resize(800, 600);
-    nav_->show();
-    nav_->push(new Page);
+    QVERIFY(connectOffice());
+    showNavigator(800, 600);
   }
   void cleanup() {
     nav_.reset();
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
-    office_.reset();
+    disconnectOffice();
   }
 
   void gridOffersTables_data() {

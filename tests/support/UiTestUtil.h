@@ -1,0 +1,185 @@
+// Helpers shared by the screen tests (tests/ui): awaiting a page's result,
+// finding visible children, the message dialog on top, permissions of the
+// session, fixtures, and the usual bench of a screen test — the task runner
+// serviced from the Qt event loop, a fake back office that `apiBaseUrl` and a
+// live admin session point at, and a shown navigator.
+//
+//   class MyTest : public uitest::ScreenTest {
+//     Q_OBJECT
+//    private Q_SLOTS:
+//     void initTestCase() { startRunner(); }
+//     void cleanupTestCase() { stopRunner(); }
+//     void init() {
+//       office_ = std::make_unique<FakeBackOffice>();
+//       QVERIFY(connectOffice());
+//       showNavigator(800, 600);
+//     }
+//     void cleanup() { nav_.reset(); disconnectOffice(); }
+//   };
+//
+// Only screen tests include this header (it needs the app library).
+#pragma once
+
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <QString>
+#include <QTextDocument>
+#include <QVariant>
+#include <QWidget>
+
+#ifndef Q_MOC_RUN
+#include <QCoroTask>
+#endif
+
+#include "FakeBackOffice.h"
+#include "Models/AuthenticatedUser.h"
+#include "Session/Globals.h"
+#include "platform/TaskRunner.h"
+#include "platform/json/Record.h"
+#include "ui/Navigator.h"
+#include "ui/Page.h"
+
+namespace uitest {
+
+#ifndef Q_MOC_RUN
+// Waits for a page's result: *out holds it and *done turns true once the page
+// is gone.
+inline QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
+  *out = co_await f;
+  *done = true;
+}
+#endif
+
+// The children of `root` with that object name that are shown (or would be
+// once `root` is shown).
+template <class T>
+QList<T*> visibleChildren(QWidget* root, const QString& name) {
+  QList<T*> out;
+  for (T* w : root->findChildren<T*>(name))
+    if (w->isVisibleTo(root)) out << w;
+  return out;
+}
+
+// The text of a label with that object name below `root`, "<none>" when there
+// is none.
+inline QString labelText(QWidget* root, const QString& name) {
+  auto* l = root ? root->findChild<QLabel*>(name) : nullptr;
+  return l ? l->text() : QStringLiteral("<none>");
+}
+
+// A rich text as the user reads it.
+inline QString plainOf(const QString& html) {
+  QTextDocument doc;
+  doc.setHtml(html);
+  return doc.toPlainText();
+}
+
+// The message dialog on top of the navigator, or null when the top page is no
+// dialog.
+inline Page* topDialog(Navigator* nav) {
+  Page* p = nav ? nav->top() : nullptr;
+  return p && p->objectName() == QLatin1String("dialogPage") ? p : nullptr;
+}
+
+// Closes the message dialog on top with its OK button and answers its text
+// (as set on the label), "<no dialog>" when there is none on top.
+inline QString closeMessage(Navigator* nav) {
+  Page* d = topDialog(nav);
+  if (!d) return QStringLiteral("<no dialog>");
+  auto* label = d->findChild<QLabel*>(QStringLiteral("dialogText"));
+  auto* ok = d->findChild<QPushButton*>(QStringLiteral("dialogOk"));
+  if (!label || !ok) return QStringLiteral("<no dialog>");
+  const QString text = label->text();
+  ok->click();
+  return text;
+}
+
+// Gives the session one menu (id `menuID`) holding these permission types.
+inline void grant(std::initializer_list<int> permissions, int menuID = 1) {
+  MenuModel menu;
+  menu.menuID = menuID;
+  for (int p : permissions) {
+    RolePermission rp;
+    rp.menuID = menuID;
+    rp.permissionType = p;
+    menu.permission.push_back(rp);
+  }
+  userrole.userRole = {menu};
+}
+
+// The text of tests/fixtures/<dir>/<name>.
+inline std::string fixtureText(const std::string& dir, const std::string& name) {
+  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/" + dir + "/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("missing fixture " + dir + "/" + name);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline rec::Json fixtureJson(const std::string& dir, const std::string& name) {
+  return rec::Json::parse(fixtureText(dir, name));
+}
+
+// A test whose screens defer work: the app's deferred work runs on runner_,
+// serviced from the Qt event loop between startRunner() and stopRunner().
+class RunnerTest : public QObject {
+ protected:
+  TaskRunner runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+
+  void startRunner() {
+    TaskRunner::setInstance(&runner_);
+    driver_ = std::make_unique<QtTaskDriver>(runner_);
+  }
+  void stopRunner() {
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+  }
+};
+
+// The bench of a screen test; the test class derives from it and calls the
+// steps from its own initTestCase/init/cleanup/cleanupTestCase.
+class ScreenTest : public RunnerTest {
+ protected:
+  std::unique_ptr<FakeBackOffice> office_;
+  std::unique_ptr<Navigator> nav_;
+  std::string savedUrl_;
+
+  // Starts office_ (routes added before), points `apiBaseUrl` at it and logs
+  // "admin" in; false when the office could not start.
+  bool connectOffice() {
+    if (!office_->start()) return false;
+    pointAtOffice();
+    return true;
+  }
+  // The same for an office already started.
+  void pointAtOffice() {
+    savedUrl_ = apiBaseUrl;
+    apiBaseUrl = office_->url().toStdString();
+    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+  }
+  // Puts `apiBaseUrl` back, forgets the session and stops the office.
+  void disconnectOffice() {
+    apiBaseUrl = savedUrl_;
+    userCredentials.clear();
+    office_.reset();
+  }
+  // A shown navigator of that size with an empty page at its root.
+  void showNavigator(int width, int height) {
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(width, height);
+    nav_->show();
+    nav_->push(new Page);
+  }
+};
+
+}  // namespace uitest
