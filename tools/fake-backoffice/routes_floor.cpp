@@ -1,5 +1,7 @@
 #include "routes_floor.h"
 
+#include "route_helpers.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,14 +10,7 @@ namespace {
 
 using Json = rec::Json;
 
-Json withDefaults(const Json& defaults, const Json& j) {
-  Json out = Json::object();
-  for (auto it = defaults.begin(); it != defaults.end(); ++it)
-    out[it.key()] = j.contains(it.key()) ? j[it.key()] : it.value();
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (!out.contains(it.key())) out[it.key()] = it.value();
-  return out;
-}
+using fakeroutes::withDefaults;
 
 int intOf(const Json& j, const char* key, int fallback = 0) {
   if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return fallback;
@@ -157,15 +152,12 @@ FloorRoutes& addFloorRoutes(FakeBackOffice& office) {
   state->office = &office;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
 
-  QFile file(QDir(office.seed().folder).filePath("floor.json"));
-  if (file.open(QIODevice::ReadOnly)) {
-    const Json seed = Json::parse(file.readAll().toStdString(), nullptr, false);
-    if (seed.is_object()) {
-      if (seed.contains("areas") && seed["areas"].is_array())
-        for (const auto& a : seed["areas"]) office.seed().tables.push_back(FloorRoutes::completeTable(a, 0));
-      if (seed.contains("quickSales") && seed["quickSales"].is_array())
-        for (const auto& r : seed["quickSales"]) state->addVendorOrder(r);
-    }
+  const Json seed = fakeroutes::optionalSeedFile(office, QStringLiteral("floor.json"));
+  if (seed.is_object()) {
+    if (seed.contains("areas") && seed["areas"].is_array())
+      for (const auto& a : seed["areas"]) office.seed().tables.push_back(FloorRoutes::completeTable(a, 0));
+    if (seed.contains("quickSales") && seed["quickSales"].is_array())
+      for (const auto& r : seed["quickSales"]) state->addVendorOrder(r);
   }
 
   office.route("GET", "/api/drawer/open", [state](const FakeRequest&, const FakeSession*) {

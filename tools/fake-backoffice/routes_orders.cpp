@@ -1,5 +1,7 @@
 #include "routes_orders.h"
 
+#include "route_helpers.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,16 +10,7 @@ namespace {
 
 using Json = rec::Json;
 
-// Puts every key of `defaults` that `j` lacks into `j`, keeping the order of
-// the defaults first.
-Json withDefaults(const Json& defaults, const Json& j) {
-  Json out = Json::object();
-  for (auto it = defaults.begin(); it != defaults.end(); ++it)
-    out[it.key()] = j.contains(it.key()) ? j[it.key()] : it.value();
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (!out.contains(it.key())) out[it.key()] = it.value();
-  return out;
-}
+using fakeroutes::withDefaults;
 
 std::int64_t idOf(const Json& j, const char* key) {
   if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return 0;
@@ -293,11 +286,8 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
 
   // The demo sales.
-  QFile seed(QDir(office.seed().folder).filePath(QStringLiteral("orders.json")));
-  if (seed.open(QIODevice::ReadOnly)) {
-    const Json j = Json::parse(seed.readAll().toStdString(), nullptr, false);
-    for (const auto& s : list(j, "sales")) state->addSale(s);
-  }
+  for (const auto& s : list(fakeroutes::optionalSeedFile(office, QStringLiteral("orders.json")), "sales"))
+    state->addSale(s);
 
   office.route("POST", "/api/order/get", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();

@@ -1,0 +1,33 @@
+// Small helpers shared by the route files of the fake back office.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include "FakeBackOffice.h"
+#include "platform/json/Record.h"
+
+namespace fakeroutes {
+
+// `j` completed with every key of `defaults` it lacks: the keys of the
+// defaults first (in their order, `j`'s value where it has one), then `j`'s
+// other keys.
+inline rec::Json withDefaults(const rec::Json& defaults, const rec::Json& j) {
+  rec::Json out = rec::Json::object();
+  for (auto it = defaults.begin(); it != defaults.end(); ++it)
+    out[it.key()] = j.contains(it.key()) ? j[it.key()] : it.value();
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (!out.contains(it.key())) out[it.key()] = it.value();
+  return out;
+}
+
+// An optional demo file of the office's seed folder: null when it is missing,
+// discarded when it is no JSON.
+inline rec::Json optionalSeedFile(FakeBackOffice& office, const QString& name) {
+  QFile file(QDir(office.seed().folder).filePath(name));
+  if (!file.open(QIODevice::ReadOnly)) return rec::Json();
+  return rec::Json::parse(file.readAll().toStdString(), nullptr, false);
+}
+
+}  // namespace fakeroutes
