@@ -182,17 +182,9 @@ void NewOrderState::buildBottomBar(QHBoxLayout* row) {
 
 QCoro::Task<> NewOrderState::moveToTable() {
   if (sendBusy_) co_return;
-  QPointer<NewOrderState> self(this);
   sendBusy_ = true;
   QCoro::Task<std::optional<int>> move = NewOrderActions::hizli_satisi_masaya_tasi(screen());
-  const std::optional<int> closeWith = co_await std::move(move);
-  if (!self || self->isClosed()) co_return;
-  sendBusy_ = false;
-  if (closeWith) {
-    finish(*closeWith);
-    co_return;
-  }
-  redraw();
+  co_await finishAfter(std::move(move));
 }
 
 void NewOrderState::beforeBack() {

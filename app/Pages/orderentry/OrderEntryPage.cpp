@@ -363,7 +363,6 @@ QCoro::Task<> OrderEntryPage::openSearch() {
 }
 
 QCoro::Task<> OrderEntryPage::sendPressed(bool pool) {
-  QPointer<OrderEntryPage> self(this);
   if (newOrders.order.empty()) {
     co_await Dialogs::messageDialog(loc("eklenmis_urun_yok"), DialogIcon::Info, this);
     co_return;
@@ -372,7 +371,12 @@ QCoro::Task<> OrderEntryPage::sendPressed(bool pool) {
   sendBusy_ = true;
   rebuildBar();  // the send items are off while the send runs
   QCoro::Task<std::optional<int>> send = NewOrderActions::sendOrder(screen(), pool, total());
-  const std::optional<int> closeWith = co_await std::move(send);
+  co_await finishAfter(std::move(send));
+}
+
+QCoro::Task<> OrderEntryPage::finishAfter(QCoro::Task<std::optional<int>> step) {
+  QPointer<OrderEntryPage> self(this);
+  const std::optional<int> closeWith = co_await std::move(step);
   if (!self || self->isClosed()) co_return;
   sendBusy_ = false;
   if (closeWith) {
@@ -384,7 +388,6 @@ QCoro::Task<> OrderEntryPage::sendPressed(bool pool) {
 
 QCoro::Task<> OrderEntryPage::paymentPressed(int index) {
   if (index < 0 || index >= static_cast<int>(paymentTypes.size())) co_return;
-  QPointer<OrderEntryPage> self(this);
   if (newOrders.order.empty()) {
     co_await Dialogs::messageDialog(loc("eklenmis_urun_yok"), DialogIcon::Info, this);
     co_return;
@@ -394,12 +397,5 @@ QCoro::Task<> OrderEntryPage::paymentPressed(int index) {
   sendBusy_ = true;
   rebuildBar();
   QCoro::Task<std::optional<int>> pay = NewOrderSeams::paymentOption(screen(), entry, paymentTypes, total());
-  const std::optional<int> closeWith = co_await std::move(pay);
-  if (!self || self->isClosed()) co_return;
-  sendBusy_ = false;
-  if (closeWith) {
-    finish(*closeWith);
-    co_return;
-  }
-  redraw();
+  co_await finishAfter(std::move(pay));
 }

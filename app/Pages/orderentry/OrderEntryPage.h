@@ -121,6 +121,10 @@ class OrderEntryPage : public Page {
   virtual void disposeOwn() {}
 
   // Helpers for the layouts.
+  // Waits for a step that may close the screen (send, payment, move to a
+  // table), started with `sendBusy_` set: the screen closes with the step's
+  // answer, or turns its send items back on and is drawn again.
+  QCoro::Task<> finishAfter(QCoro::Task<std::optional<int>> step);
   QToolButton* barItem(const QString& name, const QString& label, const QString& icon);
   void addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister);
   // Finds a product of the order by its uuid (lines, sub-products, tag groups).
