@@ -75,6 +75,19 @@ bool granted(int menuId) {
 // The page a tile opens, built through its slot (nullptr when the slot is empty).
 Page* buildPage(const std::function<Page*()>& slot) { return slot ? slot() : nullptr; }
 
+// Shows `page` over `from` and waits until it is closed; false when there is
+// no page or `from` is in no navigator (the page is then deleted).
+QCoro::Task<bool> showOver(QWidget* from, Page* page) {
+  if (!page) co_return false;
+  Navigator* nav = Navigator::of(from);
+  if (!nav) {
+    delete page;
+    co_return false;
+  }
+  co_await nav->push(page);
+  co_return true;
+}
+
 }  // namespace
 
 HomeState::HomeState() {
@@ -242,14 +255,9 @@ void HomeState::rebuildTiles() {
 }
 
 QCoro::Task<> HomeState::pushAndRedraw(Page* page) {
-  if (!page) co_return;
   QPointer<HomeState> self(this);
-  Navigator* nav = Navigator::of(this);
-  if (!nav) {
-    delete page;
-    co_return;
-  }
-  co_await nav->push(page);
+  QCoro::Task<bool> shown = showOver(this, page);
+  if (!co_await std::move(shown)) co_return;
   if (self && self->mounted()) self->redraw();
 }
 
@@ -395,15 +403,9 @@ QCoro::Task<> HomeState::openAnnouncements() {
 // ---- messages --------------------------------------------------------------
 
 QCoro::Task<> HomeState::openNotifications() {
-  Page* page = buildPage(HomeSeams::notificationsPage);
-  if (!page) co_return;
   QPointer<HomeState> self(this);
-  Navigator* nav = Navigator::of(this);
-  if (!nav) {
-    delete page;
-    co_return;
-  }
-  co_await nav->push(page);
+  QCoro::Task<bool> shown = showOver(this, buildPage(HomeSeams::notificationsPage));
+  if (!co_await std::move(shown)) co_return;
   if (self) co_await self->loadMessageCount();
 }
 
