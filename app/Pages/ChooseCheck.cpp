@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Session/Globals.h"
+#include "Pages/TitleBar.h"
 #include "localization/AppLocalizations.h"
 
 ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks)) {
@@ -15,23 +16,14 @@ ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks))
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
 
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("chooseCheckBar"));
-  bar->setStyleSheet(QStringLiteral("background: %1; color: white;")
-                         .arg(QString::fromStdString(userrole.theme.primaryColor)));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("chooseCheckBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] {
+  const TitleBar bar = makeTitleBar(this, QStringLiteral("chooseCheckBar"), QStringLiteral("chooseCheckBack"),
+                                    QStringLiteral("chooseCheckTitle"),
+                                    AppLocalizations::of(QStringLiteral("adisyon_seciniz")));
+  connect(bar.back, &QToolButton::clicked, this, [this] {
     checks_.clear();
-    this->back();
+    back();
   });
-  auto* title = new QLabel(AppLocalizations::of(QStringLiteral("adisyon_seciniz")), bar);
-  title->setObjectName(QStringLiteral("chooseCheckTitle"));
-  barRow->addWidget(back);
-  barRow->addWidget(title, 1);
-  column->addWidget(bar);
+  column->addWidget(bar.bar);
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);

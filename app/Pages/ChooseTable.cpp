@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
+#include "Pages/TitleBar.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 
@@ -41,21 +42,10 @@ ChooseTable::ChooseTable(Tables current) : selectedTable_(std::move(current)) {
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("chooseTableBar"));
-  bar->setAttribute(Qt::WA_StyledBackground);
-  bar->setStyleSheet(QStringLiteral("QWidget#chooseTableBar { background: %1; } QLabel { color: white; }")
-                         .arg(QString::fromStdString(userrole.theme.primaryColor)));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("chooseTableBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(allTables())); });
-  auto* title = new QLabel(AppLocalizations::of(QStringLiteral("subeler")), bar);
-  title->setObjectName(QStringLiteral("chooseTableTitle"));
-  barRow->addWidget(back);
-  barRow->addWidget(title, 1);
-  column->addWidget(bar);
+  const TitleBar bar = makeTitleBar(this, QStringLiteral("chooseTableBar"), QStringLiteral("chooseTableBack"),
+                                    QStringLiteral("chooseTableTitle"), AppLocalizations::of(QStringLiteral("subeler")));
+  connect(bar.back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(allTables())); });
+  column->addWidget(bar.bar);
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);

@@ -17,6 +17,7 @@
 #include "Pages/ChooseCheck.h"
 #include "Pages/OrderCheckList.h"
 #include "Pages/PopUp/PaxSheet.h"
+#include "Pages/TitleBar.h"
 #include "Pages/seams/OrderSeams.h"
 #include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
@@ -69,33 +70,23 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   column->setSpacing(0);
 
   // Title bar.
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("orderTitleBar"));
-  bar->setAttribute(Qt::WA_StyledBackground);
-  bar->setStyleSheet(QStringLiteral("QWidget#orderTitleBar { background: %1; } QLabel { color: white; }").arg(primary()));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("orderBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { actionBack(); });
-  title_ = new QLabel(bar);
-  title_->setObjectName(QStringLiteral("orderTitle"));
-  title_->setTextFormat(Qt::PlainText);
+  const TitleBar bar = makeTitleBar(this, QStringLiteral("orderTitleBar"), QStringLiteral("orderBack"),
+                                    QStringLiteral("orderTitle"));
+  connect(bar.back, &QToolButton::clicked, this, [this] { actionBack(); });
+  title_ = bar.title;
   title_->setAlignment(Qt::AlignCenter);
-  checkLabel_ = new QPushButton(bar);
+  checkLabel_ = new QPushButton(bar.bar);
   checkLabel_->setObjectName(QStringLiteral("orderCheckLabel"));
   checkLabel_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; font-size: %2pt; }")
                                  .arg(primary())
                                  .arg(fontB.size + 7));
-  menu_ = new QToolButton(bar);
+  menu_ = new QToolButton(bar.bar);
   menu_->setObjectName(QStringLiteral("orderMenu"));
   menu_->setText(QStringLiteral("⋮"));
   connect(menu_, &QToolButton::clicked, this, [this] { openMenu(); });
-  barRow->addWidget(back);
-  barRow->addWidget(title_, 1);
-  barRow->addWidget(checkLabel_);
-  barRow->addWidget(menu_);
-  column->addWidget(bar);
+  bar.row->addWidget(checkLabel_);
+  bar.row->addWidget(menu_);
+  column->addWidget(bar.bar);
 
   // Total bar.
   auto* total = new QWidget(this);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
+#include "Pages/TitleBar.h"
 #include "Session/Globals.h"
 #include "style/ButtonStyle.h"
 
@@ -25,22 +26,10 @@ ChooseTable::ChooseTable(int currentTableId, bool onlyEmptyTables, QString title
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("chooseTableBar"));
-  bar->setAttribute(Qt::WA_StyledBackground);
-  bar->setStyleSheet(QStringLiteral("QWidget#chooseTableBar { background: %1; } QLabel { color: white; }")
-                         .arg(QString::fromStdString(userrole.theme.primaryColor)));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("chooseTableBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
-  auto* label = new QLabel(title_, bar);
-  label->setObjectName(QStringLiteral("chooseTableTitle"));
-  label->setTextFormat(Qt::PlainText);
-  barRow->addWidget(back);
-  barRow->addWidget(label, 1);
-  column->addWidget(bar);
+  const TitleBar bar = makeTitleBar(this, QStringLiteral("chooseTableBar"), QStringLiteral("chooseTableBack"),
+                                    QStringLiteral("chooseTableTitle"), title_);
+  connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
+  column->addWidget(bar.bar);
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
