@@ -280,7 +280,7 @@ void _PosState::createBody() {
       case VendorType::Restaurant: view = buildGrid(area); break;
       case VendorType::GelAL:
       case VendorType::Paket: view = loadingText(); break;
-      case VendorType::HizliSatis: view = buildQuickSaleBody(); break;
+      case VendorType::HizliSatis: view = hizliSatisBuilt_ ? buildQuickSaleBody() : loadingText(); break;
       case VendorType::Undefined: view = new QWidget; break;
     }
     body_->addWidget(view);

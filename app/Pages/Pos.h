@@ -144,6 +144,8 @@ class _PosState : public Page {
   QWidget* filterMenu_ = nullptr;
   std::vector<QToolButton*> actions_;
   bool busyDrawer_ = false;
+  // The quick-sale body shows the loading text until its first list was drawn.
+  bool hizliSatisBuilt_ = false;
 };
 
 using MyPos = _PosState;

@@ -349,6 +349,7 @@ void _PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
   hizliSatisOrders = std::move(answer);
   // An answer that arrives after the user moved to another area is kept but not drawn.
   if (FloorRules::areaType(tables, selectedIndex) != VendorType::HizliSatis) return;
+  hizliSatisBuilt_ = true;
   createBody();
 }
 

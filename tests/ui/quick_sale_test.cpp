@@ -224,6 +224,23 @@ class QuickSaleTest : public uitest::ScreenTest {
     QCOMPARE(rowNames(pos), QStringList{});
   }
 
+  // Until the first list has come, the quick-sale area shows the loading
+  // text, not "hareket_yok": a slow answer is no empty list.
+  void loadingTextUntilTheFirstList() {
+    FakeReply slow = FakeBackOffice::ok(Json::array({sale(101, 7, 2, "Ali", 12)}));
+    slow.delay = std::chrono::milliseconds(300);
+    office_->script("/api/order/GetVendorOrderAll", slow, 1);
+    auto* pos = openQuickArea();
+    QLabel* loading = nullptr;
+    QTRY_VERIFY((loading = pos->findChild<QLabel*>("posLoading")) && loading->isVisible());
+    QCOMPARE(loading->text(), AppLocalizations::of("yukleniyor"));
+    QTRY_COMPARE(listRequests(), 1u);
+    QVERIFY(!pos->findChild<QLabel*>("qsEmpty"));
+    QVERIFY(!pos->findChild<QWidget*>("qsRow_101"));
+    QTRY_VERIFY(pos->findChild<QWidget*>("qsRow_101"));
+    QVERIFY(!pos->findChild<QLabel*>("posLoading"));
+  }
+
   // A, then B (off, B remembered), then B again (B's buttons); payment and
   // cancel clear the selection first.
   void longPressSelectsARow() {
