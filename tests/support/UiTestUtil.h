@@ -2,7 +2,8 @@
 // finding visible children, the message dialog on top, permissions of the
 // session, fixtures, and the usual bench of a screen test — the task runner
 // serviced from the Qt event loop, a fake back office that `apiBaseUrl` and a
-// live admin session point at, and a shown navigator.
+// live admin session point at, the app's hub connection to it, and a shown
+// navigator.
 //
 //   class MyTest : public uitest::ScreenTest {
 //     Q_OBJECT
@@ -32,6 +33,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 #include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
@@ -44,6 +46,7 @@
 #include "Models/AuthenticatedUser.h"
 #include "Session/Globals.h"
 #include "platform/TaskRunner.h"
+#include "platform/hub/HubConnection.h"
 #include "platform/json/Record.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
@@ -55,6 +58,16 @@ namespace uitest {
 // is gone.
 inline QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool* done) {
   *out = co_await f;
+  *done = true;
+}
+
+inline QCoro::Task<> startHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
+  co_await c->start();
+  *done = true;
+}
+
+inline QCoro::Task<> stopHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
+  co_await c->stop();
   *done = true;
 }
 #endif
@@ -172,6 +185,27 @@ class ScreenTest : public RunnerTest {
     apiBaseUrl = savedUrl_;
     userCredentials.clear();
     office_.reset();
+  }
+  // Makes the app's hub connection one to office_'s hub as user `key`, with
+  // the session's credentials: assigned first, then started. False when it
+  // did not start within five seconds.
+  [[nodiscard]] bool connectAppHub(const QString& key) {
+    auto c = hub::HubConnection::create(office_->hub().hubUrl(key));
+    c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(userCredentials); });
+    hubConnection = c;
+    bool started = false;
+    startHub(c, &started);
+    return QTest::qWaitFor([&] { return started; }, 5000);
+  }
+  // Stops the app's hub connection when a test left it connected, then
+  // forgets it.
+  void dropAppHub() {
+    if (hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected) {
+      bool done = false;
+      stopHub(hubConnection.get(), &done);
+      QTRY_VERIFY(done);
+    }
+    hubConnection.reset();
   }
   // A shown navigator of that size with an empty page at its root.
   void showNavigator(int width, int height) {

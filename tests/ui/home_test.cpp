@@ -164,15 +164,7 @@ class HomeTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     LoadingScreen::instance().hide();
-    if (hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected) {
-      bool done = false;
-      [](std::shared_ptr<hub::HubConnection> c, bool* done) -> QCoro::Task<> {
-        co_await c->stop();
-        *done = true;
-      }(hubConnection.get(), &done);
-      QTRY_VERIFY(done);
-    }
-    hubConnection.reset();
+    dropAppHub();
     userrole = AuthenticatedUser();
     announcements.clear();
     disconnectOffice();

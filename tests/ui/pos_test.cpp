@@ -60,16 +60,6 @@ QCoro::Task<int> answerInt(int v) { co_return v; }
 QCoro::Task<std::optional<bool>> answerBool(bool v) { co_return std::optional<bool>(v); }
 QCoro::Task<std::optional<Tables>> answerTable(Tables t) { co_return t; }
 
-QCoro::Task<> startHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
-  co_await c->start();
-  *done = true;
-}
-
-QCoro::Task<> stopHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
-  co_await c->stop();
-  *done = true;
-}
-
 QStringList tabTexts(QTabBar* bar) {
   QStringList out;
   for (int i = 0; i < bar->count(); ++i) out << bar->tabText(i);
@@ -112,15 +102,6 @@ class PosTest : public uitest::ScreenTest {
     return pos;
   }
 
-  void connectHub() {
-    auto c = hub::HubConnection::create(office_->hub().hubUrl(QStringLiteral("user-guid")));
-    c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(userCredentials); });
-    hubConnection = c;
-    bool started = false;
-    startHub(c, &started);
-    QTRY_VERIFY(started);
-  }
-
  private Q_SLOTS:
   void initTestCase() { startRunner(); }
   void cleanupTestCase() { stopRunner(); }
@@ -146,12 +127,7 @@ class PosTest : public uitest::ScreenTest {
   }
   void cleanup() {
     nav_.reset();
-    if (hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected) {
-      bool done = false;
-      stopHub(hubConnection.get(), &done);
-      QTRY_VERIFY(done);
-    }
-    hubConnection.reset();
+    dropAppHub();
     PageSeams::openOrderPage = nullptr;
     PageSeams::openOrderEntry = nullptr;
     PosSeams::openNewTempTable = nullptr;
@@ -276,7 +252,7 @@ class PosTest : public uitest::ScreenTest {
   // A hub TableStatus message reloads the floor; a floor with fewer areas
   // leaves a valid selected tab.
   void hubReloadsAndClampsTheSelectedArea() {
-    connectHub();
+    QVERIFY(connectAppHub(QStringLiteral("user-guid")));
     auto* pos = openPos(standardFloor());
     QTRY_COMPARE(pos->tabBar()->count(), 3);
     pos->tabBar()->setCurrentIndex(2);

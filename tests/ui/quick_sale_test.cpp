@@ -31,15 +31,6 @@ QCoro::Task<> nothing() { co_return; }
 QCoro::Task<int> answerInt(int v) { co_return v; }
 QCoro::Task<std::optional<bool>> answerBool(bool v) { co_return std::optional<bool>(v); }
 
-QCoro::Task<> startHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
-  co_await c->start();
-  *done = true;
-}
-QCoro::Task<> stopHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
-  co_await c->stop();
-  *done = true;
-}
-
 // The quick-sale area first (id 5, price tag 2), then a restaurant area.
 Json quickFloor() {
   return Json::array(
@@ -148,12 +139,7 @@ class QuickSaleTest : public uitest::ScreenTest {
   }
   void cleanup() {
     nav_.reset();
-    if (hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected) {
-      bool done = false;
-      stopHub(hubConnection.get(), &done);
-      QTRY_VERIFY(done);
-    }
-    hubConnection.reset();
+    dropAppHub();
     PageSeams::openOrderPage = nullptr;
     PageSeams::openOrderEntry = nullptr;
     BaseScreenSeams::openCashierPage = nullptr;
@@ -386,12 +372,7 @@ class QuickSaleTest : public uitest::ScreenTest {
   // The hub's HizliSatisReload reloads the list; an answer that arrives while
   // another area is selected is kept but not drawn.
   void hubReloadAndOtherArea() {
-    auto c = hub::HubConnection::create(office_->hub().hubUrl(QStringLiteral("k")));
-    c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(userCredentials); });
-    hubConnection = c;
-    bool started = false;
-    startHub(c, &started);
-    QTRY_VERIFY(started);
+    QVERIFY(connectAppHub(QStringLiteral("k")));
 
     auto* pos = openQuickArea();
     QTRY_COMPARE(rowNames(pos).size(), 3);
