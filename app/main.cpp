@@ -47,16 +47,26 @@ QCoro::Task<void> reported(QCoro::Task<void> task, std::string where) {
   }
 }
 
+// Whether the window is in a state (asked through the window-manager
+// channel); false when no host answers.
+QCoro::Task<bool> windowIs(const char* query) {
+  ChannelResult r = co_await Channels::call(channel::kWindowManager, query, nullptr);
+  co_return r.ok() && r.value.is_boolean() && r.value.get<bool>();
+}
+
 // Window options of the desktop window, in this order; the window keeps the
 // size and position the host gave it.
 QCoro::Task<void> readyWindow() {
   struct Step {
     const char* method;
     rec::Json args;
+    const char* onlyWhen = nullptr;  // a state query: the step runs only in that state
   };
   const Step steps[] = {
       {"setTitleBarStyle", rec::Json{{"style", "normal"}}},
-      {"setFullScreen", rec::Json{{"isFullScreen", false}}},  // leaves full-screen mode
+      {"setFullScreen", rec::Json{{"isFullScreen", false}}, "isFullScreen"},  // leaves full-screen mode
+      {"unmaximize", nullptr, "isMaximized"},
+      {"restore", nullptr, "isMinimized"},
       {"setAlwaysOnTop", rec::Json{{"isAlwaysOnTop", false}}},
       {"setFullScreen", rec::Json{{"isFullScreen", false}}},
       {"setSkipTaskbar", rec::Json{{"isSkipTaskbar", false}}},
@@ -65,6 +75,7 @@ QCoro::Task<void> readyWindow() {
       {"focus", nullptr},
   };
   for (const Step& s : steps) {
+    if (s.onlyWhen && !co_await windowIs(s.onlyWhen)) continue;
     ChannelResult r = co_await Channels::call(channel::kWindowManager, s.method, s.args);
     (void)r;  // without a host (tests, tools) the channel is missing; start-up goes on
   }

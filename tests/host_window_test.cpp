@@ -307,6 +307,29 @@ TEST_F(WindowFixture, WindowManagerControlsTheWindow) {
   EXPECT_EQ(Call("window_manager", "noSuchMethod").kind, ChannelResult::Kind::NotImplemented);
 }
 
+// The app's start brings a maximised or minimised window back to normal.
+TEST_F(WindowFixture, WindowManagerReportsAndLeavesMaximisedAndMinimisedStates) {
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Call("window_manager", "isFullScreen").value, false);
+  EXPECT_EQ(Call("window_manager", "isMaximized").value, false);
+  EXPECT_TRUE(Call("window_manager", "unmaximize").ok());  // nothing to do: still fine
+  EXPECT_TRUE(Call("window_manager", "restore").ok());
+  EXPECT_FALSE(Frame()->isMaximized());
+  EXPECT_FALSE(Frame()->isMinimized());
+
+  Frame()->showMaximized();
+  EXPECT_EQ(Call("window_manager", "isMaximized").value, true);
+  EXPECT_TRUE(Call("window_manager", "unmaximize").ok());
+  EXPECT_FALSE(Frame()->isMaximized());
+  EXPECT_EQ(Call("window_manager", "isMaximized").value, false);
+
+  Frame()->showMinimized();
+  EXPECT_EQ(Call("window_manager", "isMinimized").value, true);
+  EXPECT_TRUE(Call("window_manager", "restore").ok());
+  EXPECT_FALSE(Frame()->isMinimized());
+  EXPECT_EQ(Call("window_manager", "isMinimized").value, false);
+}
+
 TEST_F(WindowFixture, TrayIconTooltipMenuAndClicksReachTheApp) {
   ASSERT_TRUE(Open());
   Watch("tray_manager");

@@ -1,5 +1,6 @@
 // "window_manager": the program's top-level window for the app: title, title
-// bar, show, hide, focus, close and close prevention. While close prevention
+// bar, show, hide, focus, window state (full screen, maximised, minimised),
+// close and close prevention. While close prevention
 // is on, a close request does not close the window: the app gets the event
 // {"event": "close"} and decides.
 #include <QCoreApplication>
@@ -83,6 +84,18 @@ class WindowManagerPlugin : public Plugin {
         if (full) window->showFullScreen();
         else window->showNormal();
       }
+      result.Success();
+    } else if (m == QLatin1String("isFullScreen")) {
+      result.Success(window->isFullScreen());
+    } else if (m == QLatin1String("isMaximized")) {
+      result.Success(window->isMaximized());
+    } else if (m == QLatin1String("isMinimized")) {
+      result.Success(window->isMinimized());
+    } else if (m == QLatin1String("unmaximize")) {
+      if (window->isMaximized()) window->showNormal();
+      result.Success();
+    } else if (m == QLatin1String("restore")) {
+      if (window->isMinimized()) window->showNormal();
       result.Success();
     } else {
       result.NotImplemented();

@@ -21,6 +21,8 @@
 //   setPreventClose {isPreventClose}       isPreventClose → bool
 //   setAlwaysOnTop {isAlwaysOnTop}         setFullScreen {isFullScreen}
 //   setSkipTaskbar {isSkipTaskbar}         getTitle → text
+//   isFullScreen, isMaximized, isMinimized → bool
+//   unmaximize, restore (from maximised / minimised to the normal state)
 //   events {"event": "close"} (only while close prevention is on: the window
 //   stays open and the app decides), "focus", "blur", "show", "hide",
 //   "minimize", "maximize", "restore"
