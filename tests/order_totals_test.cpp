@@ -9,6 +9,7 @@
 
 #include "Data/OrderFlow.h"
 #include "Data/OrderTotals.h"
+#include "Fixtures.h"
 #include "routes_orders.h"
 
 namespace {
@@ -16,11 +17,8 @@ namespace {
 // A sale given short in a fixture, completed to the back office's shape by
 // the fake's own filler and read like an answer of "/api/order/get".
 Checks saleFromFixture(const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/order_page/" + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
   OrderRoutes filler;
-  return rec::read<Checks>(filler.completeSale(rec::Json::parse(ss.str())).dump());
+  return rec::read<Checks>(filler.completeSale(fixtures::json("order_page", name)).dump());
 }
 
 const CheckListTexts kTexts{"nolu sipariş", "İKRAM", "İPTAL", "ZAYİ"};

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Data/ProductPage.h"
+#include "Fixtures.h"
 #include "Models/NewOrders.h"
 #include "Models/Products.h"
 #include "Models/TableInfo.h"
@@ -16,12 +17,7 @@
 namespace {
 
 const std::vector<Products>& catalogue() {
-  static const std::vector<Products> list = [] {
-    std::ifstream in(std::string(KESTRUN_FIXTURES) + "/product_page/catalogue.json", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return rec::readList<Products>(ss.str());
-  }();
+  static const std::vector<Products> list = rec::readList<Products>(fixtures::text("product_page", "catalogue.json"));
   return list;
 }
 

@@ -21,12 +21,9 @@
 // Only screen tests include this header (it needs the app library).
 #pragma once
 
-#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include <QLabel>
@@ -43,6 +40,7 @@
 #endif
 
 #include "FakeBackOffice.h"
+#include "Fixtures.h"
 #include "Models/AuthenticatedUser.h"
 #include "Session/Globals.h"
 #include "platform/TaskRunner.h"
@@ -127,19 +125,6 @@ inline void grant(std::initializer_list<int> permissions, int menuID = 1) {
     menu.permission.push_back(rp);
   }
   userrole.userRole = {menu};
-}
-
-// The text of tests/fixtures/<dir>/<name>.
-inline std::string fixtureText(const std::string& dir, const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/" + dir + "/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error("missing fixture " + dir + "/" + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline rec::Json fixtureJson(const std::string& dir, const std::string& name) {
-  return rec::Json::parse(fixtureText(dir, name));
 }
 
 // A test whose screens defer work: the app's deferred work runs on runner_,

@@ -321,7 +321,7 @@ class OrderPageTest : public uitest::ScreenTest {
   // ---------------------------------------------------------------- list
 
   void checkListShowsTheSale() {
-    const std::int64_t id = orders_->addSale(uitest::fixtureJson("order_page", "sale_three_levels.json"), 106);
+    const std::int64_t id = orders_->addSale(fixtures::json("order_page", "sale_three_levels.json"), 106);
     QCOMPARE(id, std::int64_t(7300));
     std::optional<QVariant> answer;
     bool done = false;

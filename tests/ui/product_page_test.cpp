@@ -54,7 +54,7 @@ QCoro::Task<> loadInto(std::optional<ApiResult>* out, std::string path = "/api/p
 }
 
 std::vector<Products> fixtureCatalogue() {
-  return rec::readList<Products>(uitest::fixtureText("product_page", "catalogue.json"));
+  return rec::readList<Products>(fixtures::text("product_page", "catalogue.json"));
 }
 
 Products byId(const std::vector<Products>& list, int id) {
