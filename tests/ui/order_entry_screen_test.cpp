@@ -162,6 +162,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     disconnectOffice();
     products.clear();
     category.clear();
+    tables.clear();
     isActiveExpandedOrderScreen = false;
   }
 
@@ -493,6 +494,200 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QTest::qWait(20);
     QVERIFY(!done_);
     QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
+  }
+
+  // The separator: "ayrac" appends it, its arrows move it without touching
+  // any line's number, it is sent as a line of its own (no price tag), and its
+  // cross takes it away without renumbering the lines after it.
+  void separatorMovesAndIsSentWithItsNumber() {
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
+    click(find<QPushButton>(page, "category_1"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
+    click(find<QPushButton>(page, "product_150"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    click(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
+    QTRY_COMPARE(page->lines()->rowCount(), 2);
+    click(find<QToolButton>(page->browser(), "categoryBack"));  // to the top
+    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 3);
+    auto ids = [&] {
+      std::vector<int> out;
+      for (const Order& o : page->newOrders.order) out.push_back(o.orderID);
+      return out;
+    };
+    QCOMPARE(ids(), (std::vector<int>{0, 1, 2}));
+
+    // Down on the separator (row 1), then down again on the last place: nothing.
+    click(find<QToolButton>(page->lines()->row(1), "separatorDown"));
+    QTRY_VERIFY(page->newOrders.order[2].product.productTypeID == ProductTypes::Seperator);
+    QCOMPARE(ids(), (std::vector<int>{0, 2, 1}));
+    QTRY_VERIFY(find<QToolButton>(page->lines()->row(2), "separatorDown"));
+    click(find<QToolButton>(page->lines()->row(2), "separatorDown"));
+    QTest::qWait(20);
+    QCOMPARE(ids(), (std::vector<int>{0, 2, 1}));
+    // Up twice: first place, then up at the first place changes nothing.
+    click(find<QToolButton>(page->lines()->row(2), "separatorUp"));
+    QTRY_VERIFY(page->newOrders.order[1].product.productTypeID == ProductTypes::Seperator);
+    QTRY_VERIFY(find<QToolButton>(page->lines()->row(1), "separatorUp"));
+    click(find<QToolButton>(page->lines()->row(1), "separatorUp"));
+    QTRY_VERIFY(page->newOrders.order[0].product.productTypeID == ProductTypes::Seperator);
+    QTRY_VERIFY(find<QToolButton>(page->lines()->row(0), "separatorUp"));
+    click(find<QToolButton>(page->lines()->row(0), "separatorUp"));
+    QTest::qWait(20);
+    QCOMPARE(ids(), (std::vector<int>{1, 0, 2}));
+    QCOMPARE(page->total(), 45.0);
+
+    click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QTRY_VERIFY(done_);
+    QCOMPARE(result_, 1);
+    const auto posts = office_->requestsTo("/api/order/new");
+    QCOMPARE(posts.size(), 1u);
+    const rec::Json body = posts[0].json();
+    QCOMPARE(body["Order"].size(), 3u);
+    QCOMPARE(body["Order"][0]["OrderID"].get<int>(), 1);
+    QCOMPARE(body["Order"][0]["ProductPriceTagID"].get<int>(), 0);
+    QCOMPARE(body["Order"][0]["Product"]["productTypeID"].get<int>(), 6);
+    QCOMPARE(body["Order"][0]["Product"]["selected"].get<bool>(), false);
+    QCOMPARE(body["Order"][1]["ProductPriceTagID"].get<int>(), 1);
+
+    // The cross: the lines after it keep their numbers.
+    page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
+    click(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 2);
+    click(find<QToolButton>(page->lines()->row(0), "separatorDelete"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QCOMPARE(page->newOrders.order[0].orderID, 1);
+  }
+
+  // A pool table offers "park": the order goes as a pool order and the screen
+  // closes with 0; other tables have no "park".
+  void poolTableParksTheOrder() {
+    Tables area;
+    area.id = 1;
+    Tables pooled;
+    pooled.id = 101;
+    pooled.isPoolActive = true;
+    Tables plain;
+    plain.id = 102;
+    area.parentTable = {pooled, plain};
+    tables = {area};
+    OrderEntryPage* page = open(false, VendorType::Restaurant, 102);
+    QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QVERIFY(!find<QToolButton>(page->bottomBar(), "bar_park"));
+    page->actionBack();
+    QTRY_VERIFY(done_);
+
+    page = open(false, VendorType::Restaurant, 101);
+    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_park"));
+    click(find<QToolButton>(page->bottomBar(), "bar_park"));
+    QTRY_VERIFY(done_);
+    tables.clear();
+    QCOMPARE(result_, 0);
+    const auto posts = office_->requestsTo("/api/order/new");
+    QCOMPARE(posts.size(), 1u);
+    QCOMPARE(posts[0].json()["isPoolOrder"].get<bool>(), true);
+    QCOMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), 0u);
+  }
+
+  // A tap on a line opens the product page with that line; its confirmed
+  // answer replaces the order, so the line and the total follow it.
+  void tappedLineIsEditedOnTheProductPage() {
+    if (!PageSeams::openProductPage) QSKIP("the product page is not part of this build");
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
+    click(find<QPushButton>(page, "category_1"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
+    click(find<QPushButton>(page, "product_150"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QTest::mouseClick(page->lines()->row(0), Qt::LeftButton);
+    QTRY_VERIFY(nav_->top() != page);
+    Page* productPage = nav_->top();
+    QTRY_VERIFY(find<QPushButton>(productPage, "quantityPlus"));
+    click(find<QPushButton>(productPage, "quantityPlus"));
+    click(find<QPushButton>(productPage, "confirmButton"));
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QTRY_COMPARE(page->newOrders.order[0].product.quantity, 2.0);
+    QCOMPARE(page->newOrders.order[0].product.amount, 60.0);
+    QTRY_COMPARE(find<QLabel>(page->lines()->row(0), "rowQuantity")->text(), QStringLiteral("2.0x Porsiyon"));
+    QCOMPARE(page->total(), 60.0);
+  }
+
+  // With a label printer each row carries a name button: the typed name goes
+  // on the row's product and travels with the order; giving up keeps it.
+  void labelNameOfARow() {
+    userrole.user.labelPrinterID = 3;
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
+    click(find<QPushButton>(page, "category_2"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
+    click(find<QPushButton>(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QTRY_VERIFY(find<QToolButton>(page->lines()->row(0), "rowLabel"));
+    click(find<QToolButton>(page->lines()->row(0), "rowLabel"));
+    QTRY_VERIFY(find<QLineEdit>(nav_.get(), "dialogInput"));
+    find<QLineEdit>(nav_.get(), "dialogInput")->setText(QStringLiteral("Ayşe"));
+    click(find<QPushButton>(nav_.get(), "dialogOk"));
+    QTRY_COMPARE(page->newOrders.order[0].product.customer_name, std::string("Ayşe"));
+    QTRY_VERIFY(find<QToolButton>(page->lines()->row(0), "rowLabel")->text().contains(QStringLiteral("Ayşe")));
+    click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QTRY_VERIFY(done_);
+    const auto posts = office_->requestsTo("/api/order/new");
+    QCOMPARE(posts.size(), 1u);
+    QCOMPARE(posts[0].json()["Order"][0]["Product"]["customer_name"].get<std::string>(), std::string("Ayşe"));
+  }
+
+  // Quick-sale payment items: the compact bar offers the user's cash and card
+  // types only without a cash register, the wide bar always; other types and
+  // other order kinds get none. "masaya_tasi" is the compact quick sale's.
+  void quickSalePaymentItemsPerLayoutAndRegister() {
+    PaymentTypes cash;
+    cash.paymentTypeID = 1;
+    cash.paymentTypeName = "Nakit";
+    PaymentTypes card;
+    card.paymentTypeID = 2;
+    card.paymentTypeName = "Kredi Kartı";
+    PaymentTypes voucher;
+    voucher.paymentTypeID = 5;
+    voucher.paymentTypeName = "Yemek Kartı";
+    userrole.user.paymentTypes = {cash, voucher, card};
+    struct Case {
+      bool wide;
+      VendorType vendor;
+      int registerId;
+      int items;
+      bool move;
+    } cases[] = {{false, VendorType::HizliSatis, 0, 2, true}, {false, VendorType::HizliSatis, 7, 0, true},
+                 {true, VendorType::HizliSatis, 7, 2, false}, {false, VendorType::Restaurant, 0, 0, false}};
+    for (const Case& c : cases) {
+      userrole.cashRegister.id = c.registerId;
+      OrderEntryPage* page = open(c.wide, c.vendor);
+      QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+      const bool hasFirst = find<QToolButton>(page->bottomBar(), "bar_payment_0") != nullptr;
+      QCOMPARE(hasFirst, c.items > 0);
+      QCOMPARE(static_cast<int>(page->paymentTypes.size()), c.items);
+      if (c.items > 0) {
+        QVERIFY(find<QToolButton>(page->bottomBar(), "bar_payment_0")->text().contains(QStringLiteral("Nakit")));
+        QVERIFY(find<QToolButton>(page->bottomBar(), "bar_payment_1")->text().contains(QStringLiteral("Kredi")));
+      }
+      QCOMPARE(find<QToolButton>(page->bottomBar(), "bar_masaya_tasi") != nullptr, c.move);
+      page->actionBack();
+      QTRY_VERIFY(done_);
+    }
+    userrole.cashRegister.id = 0;
   }
 };
 
