@@ -75,6 +75,17 @@ QCoro::Task<void> NewOrder::notice(std::string text, NoticeIcon icon) {
   co_await ui_.message(std::move(text), icon);
 }
 
+QCoro::Task<std::optional<ApiResult>> NewOrder::postOrder() {
+  ApiResult answer = co_await RestApi().post(newOrders_.toJson(), kOrderNewPath, ui_.context());
+  if (gone()) co_return std::nullopt;
+  if (!answer.ok()) {
+    isSendEnabled_ = true;
+    co_await notice(answer.firstMessage(), NoticeIcon::Info);
+    co_return std::nullopt;
+  }
+  co_return answer;
+}
+
 // ---- the send chain ---------------------------------------------------------
 
 QCoro::Task<std::optional<int>> NewOrder::send(bool pool, double orderTotal) {
@@ -147,13 +158,9 @@ QCoro::Task<std::optional<int>> NewOrder::SendPosPrintOrder(bool pool) {
   newOrders_.isPoolOrder = screen_ == OrderScreen::Compact && pool;
   if (isTakeAwayOrPackage(work_.vendorType)) co_return co_await selectPaymentRequestAndNote();
 
-  ApiResult answer = co_await RestApi().post(newOrders_.toJson(), kOrderNewPath, ui_.context());
-  if (gone()) co_return std::nullopt;
-  if (!answer.ok()) {
-    isSendEnabled_ = true;
-    co_await notice(answer.firstMessage(), NoticeIcon::Info);
-    co_return std::nullopt;
-  }
+  std::optional<ApiResult> sent = co_await postOrder();
+  if (!sent) co_return std::nullopt;
+  ApiResult answer = std::move(*sent);
   accepted();
 
   const bool poolSend = screen_ == OrderScreen::Compact && pool;
@@ -387,13 +394,9 @@ QCoro::Task<std::optional<int>> NewOrder::hizli_satisi_masaya_tasi() {
   }
   newOrders_.vendorType = tableInfo_.vendorType;
   newOrders_.checksID = tableInfo_.checksId;
-  ApiResult answer = co_await RestApi().post(newOrders_.toJson(), kOrderNewPath, ui_.context());
-  if (gone()) co_return std::nullopt;
-  if (!answer.ok()) {
-    isSendEnabled_ = true;
-    co_await notice(answer.firstMessage(), NoticeIcon::Info);
-    co_return std::nullopt;
-  }
+  std::optional<ApiResult> sent = co_await postOrder();
+  if (!sent) co_return std::nullopt;
+  ApiResult answer = std::move(*sent);
   tableInfo_.checksId = answer.id;
   tableInfo_.tableId = table->id;
   tableInfo_.tableName = table->name;

@@ -197,6 +197,9 @@ class NewOrder {
   void accepted();
   // Shows a message when the page is still there.
   QCoro::Task<void> notice(std::string text, NoticeIcon icon);
+  // Posts the order being built to "/api/order/new". nullopt when the page is
+  // gone or the back office refused it (the refusal shown, sending on again).
+  QCoro::Task<std::optional<ApiResult>> postOrder();
 
   NewOrderUi& ui_;
   OrderScreen screen_;
