@@ -72,6 +72,18 @@ FakeReply okWithId(std::int64_t id) {
   return r;
 }
 
+// Tells every hub client that tables changed, as the back office does after
+// an order on a table or a table's release: the floors reload.
+void pushTableStatus(FakeBackOffice& office) {
+  const Json message{{"UserGUID", ""},
+                     {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                     {"ProcessType", 2},
+                     {"ProcessValue", ""},
+                     {"Values", ""},
+                     {"sound_id", 2}};
+  office.hub().pushText("ReceiveMessage", message.dump());
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ shapes
@@ -273,6 +285,11 @@ Json lineFromProduct(const Json& product, const std::string& orderNote) {
     if (!flag(s, "selected") && idOf(product, "productTypeID") != 2) continue;
     subs.push_back(lineFromProduct(s, {}));
   }
+  // The chosen products of the tag groups (a set menu's dessert, sauce) are
+  // lines of their own and count in the sale's total.
+  for (const auto& group : list(product, "productTagGroup"))
+    for (const auto& tagged : list(group, "product"))
+      if (flag(tagged, "selected")) subs.push_back(lineFromProduct(tagged, {}));
   if (idOf(product, "productTypeID") == 2) item["setMenuProduct"] = selectedNames(product, "subProduct");
   item["ordersItems"] = subs;
   return item;
@@ -314,6 +331,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     if (Json* t = state->table(tableId)) {
       (*t)["activeUserID"] = 0;
       (*t)["activeUserName"] = nullptr;
+      pushTableStatus(*state->office);
     }
     return FakeBackOffice::ok(nullptr);
   });
@@ -381,14 +399,17 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     (*sale)["amount"] = OrderRoutes::saleTotal(*sale);
 
     const std::int64_t saleId = idOf(*sale, "id");
+    bool tableChanged = false;
     for (const auto& [table, id] : state->saleOfTable) {
       if (id != saleId) continue;
       if (Json* t = state->table(table)) {
         (*t)["tableStatusID"] = 2;
         (*t)["netAmount"] = (*sale)["amount"];
         (*t)["lastOrderDate"] = nowText();
+        tableChanged = true;
       }
     }
+    if (tableChanged) pushTableStatus(*state->office);
     return okWithId(saleId);
   });
 
