@@ -17,6 +17,7 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
+#include "OrderBuilders.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
 #include "routes_entry.h"
@@ -24,42 +25,15 @@
 
 namespace {
 
-ProductPriceMap priceMap(int tag, double amount) {
-  ProductPriceMap m;
-  m.serviceTypeID = 1;
-  m.serviceTypeName = "Porsiyon";
-  NameLangValue n;
-  n.languageID = 1;
-  n.value = "Porsiyon";
-  m.serviceType.push_back(n);
-  ProductPrice p;
-  p.productPriceTagID = tag;
-  p.amount = amount;
-  m.productPrice.push_back(p);
-  return m;
-}
+// One portion ("Porsiyon") priced for price tag `tag`.
+ProductPriceMap priceMap(int tag, double amount) { return build::priceMap(1, "Porsiyon", tag, amount); }
 
 Products product(int id, const std::string& name, int categoryID, double price) {
-  Products p;
-  p.id = id;
-  p.name = name;
-  p.categoryID = categoryID;
-  p.productTypeID = ProductTypes::Product;
-  p.productPriceMap.push_back(priceMap(1, price));
-  NameLangValue n;
-  n.languageID = 1;
-  n.value = name;
-  p.productName.push_back(n);
-  return p;
+  return build::product(id, name, categoryID, price, 1);
 }
 
 Categories cat(int id, int parentID, const std::string& name, bool stopSale = false) {
-  Categories c;
-  c.id = id;
-  c.parentID = parentID;
-  c.name = name;
-  c.isStopSale = stopSale;
-  return c;
+  return build::category(id, parentID, name, stopSale);
 }
 
 // 1 Yemek (Çorba directly, and 11 Kebap: Adana, Urfa with a chosen extra)
@@ -89,6 +63,12 @@ QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) 
   // The call is made before the co_await (GCC 12 copies temporaries inside a
   // co_await expression bit by bit).
   QCoro::Task<int> entry = PageSeams::openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  *result = co_await std::move(entry);
+  *done = true;
+}
+
+QCoro::Task<> openWith(QWidget* from, TableInfo* info, OrdersItem item, int* result, bool* done) {
+  QCoro::Task<int> entry = PageSeams::openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
   *result = co_await std::move(entry);
   *done = true;
 }
@@ -688,6 +668,58 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_VERIFY(done_);
     }
     userrole.cashRegister.id = 0;
+  }
+
+  // The Order page's "tekrarla": both screens open with the check line built
+  // again once (its note, portion, quantity and amount, the context's
+  // customer); a line whose product left the catalogue adds nothing.
+  void repeatedCheckLineOpensWithTheScreen() {
+    for (bool wide : {false, true}) {
+      isActiveExpandedOrderScreen = wide;
+      info_ = TableInfo{};
+      info_.tableId = 101;
+      info_.tableParentId = 1;
+      info_.tableName = "Salon 1";
+      info_.priceTagID = 1;
+      info_.customerID = 44;
+      info_.vendorType = VendorType::Restaurant;
+      done_ = false;
+      OrdersItem item;
+      item.id = 5;
+      item.productID = 201;
+      item.quantity = 2;
+      item.amount = 28;
+      item.serviceTypeID = 1;
+      item.note = "az buzlu";
+      openWith(base_, &info_, item, &result_, &done_);
+      auto* page = dynamic_cast<OrderEntryPage*>(nav_->top());
+      QVERIFY(page);
+      QTRY_COMPARE(page->lines()->rowCount(), 1);
+      QTest::qWait(20);
+      QCOMPARE(static_cast<int>(page->newOrders.order.size()), 1);  // once
+      const Order& line = page->newOrders.order[0];
+      QCOMPARE(line.customerID, 44);
+      QCOMPARE(line.orderID, 0);
+      QCOMPARE(line.product.note, std::string("az buzlu"));
+      QCOMPARE(line.product.quantity, 2.0);
+      QCOMPARE(line.product.amount, 28.0);
+      QVERIFY(line.product.selected);
+      QVERIFY(line.product.productPriceMap[0].selected);
+      QCOMPARE(page->orderItem.id, std::int64_t(0));
+      page->actionBack();
+      QTRY_VERIFY(done_);
+
+      item.productID = 999;  // no longer sold
+      done_ = false;
+      openWith(base_, &info_, item, &result_, &done_);
+      page = dynamic_cast<OrderEntryPage*>(nav_->top());
+      QVERIFY(page);
+      QTest::qWait(50);
+      QCOMPARE(page->lines()->rowCount(), 0);
+      QVERIFY(page->newOrders.order.empty());
+      page->actionBack();
+      QTRY_VERIFY(done_);
+    }
   }
 };
 
