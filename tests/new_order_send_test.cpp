@@ -7,6 +7,7 @@
 #include "Data/NewOrder.h"
 #include "FakeServerFixture.h"
 #include "Models/NewOrderMenu.h"
+#include "OrderBuilders.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "routes_entry.h"
@@ -110,15 +111,7 @@ class FakeUi : public NewOrderUi {
   }
 };
 
-Order line(const char* name, double amount) {
-  Order o;
-  o.product.id = 1;
-  o.product.name = name;
-  o.product.quantity = 1;
-  o.product.amount = amount;
-  o.product.selected = true;
-  return o;
-}
+using build::line;
 
 UserPrintMode printMode(VendorType vendor, int tableId, int orderMode, int billMode) {
   UserPrintMode m;

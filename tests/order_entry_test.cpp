@@ -5,39 +5,20 @@
 
 #include "Data/OrderEntry.h"
 #include "Data/Product.h"
+#include "OrderBuilders.h"
 
 using namespace OrderEntry;
 
 namespace {
 
-ProductPriceMap priceMap(int serviceTypeID, const std::string& name, int tag, double amount, bool selected = false) {
-  ProductPriceMap m;
-  m.serviceTypeID = serviceTypeID;
-  m.serviceTypeName = name;
-  m.selected = selected;
-  ProductPrice p;
-  p.productPriceTagID = tag;
-  p.amount = amount;
-  m.productPrice.push_back(p);
-  NameLangValue n;
-  n.languageID = 1;
-  n.value = name;
-  m.serviceType.push_back(n);
-  return m;
-}
+using build::priceMap;
 
 Products product(int id, const std::string& name, int categoryID, double price, int tag = 2) {
-  Products p;
-  p.id = id;
-  p.name = name;
-  p.categoryID = categoryID;
-  p.productTypeID = ProductTypes::Product;
-  p.productPriceMap.push_back(priceMap(1, "Porsiyon", tag, price));
-  NameLangValue n;
-  n.languageID = 1;
-  n.value = name;
-  p.productName.push_back(n);
-  return p;
+  return build::product(id, name, categoryID, price, tag);
+}
+
+Categories cat(int id, int parentID, const std::string& name, bool stopSale = false) {
+  return build::category(id, parentID, name, stopSale);
 }
 
 ExtraProduct extra(int id, const std::string& name, int tag, double price, bool selected) {
@@ -48,15 +29,6 @@ ExtraProduct extra(int id, const std::string& name, int tag, double price, bool 
   e.quantity = 1;
   e.productPriceMap.push_back(priceMap(1, "Porsiyon", tag, price, true));
   return e;
-}
-
-Categories cat(int id, int parentID, const std::string& name, bool stopSale = false) {
-  Categories c;
-  c.id = id;
-  c.parentID = parentID;
-  c.name = name;
-  c.isStopSale = stopSale;
-  return c;
 }
 
 TableInfo table() {

@@ -11,6 +11,7 @@
 
 #include "FakeBackOffice.h"
 #include "Models/NewOrderMenu.h"
+#include "OrderBuilders.h"
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/orderentry/NewOrderActions.h"
 #include "Pages/seams/NewOrderSendSeams.h"
@@ -28,15 +29,7 @@ QCoro::Task<> awaitInto(QCoro::Task<std::optional<int>> task, std::optional<std:
   *out = co_await std::move(task);
 }
 
-Order line(const char* name, double amount) {
-  Order o;
-  o.product.id = 1;
-  o.product.name = name;
-  o.product.quantity = 1;
-  o.product.amount = amount;
-  o.product.selected = true;
-  return o;
-}
+using build::line;
 
 }  // namespace
 
