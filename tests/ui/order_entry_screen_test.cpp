@@ -67,6 +67,12 @@ QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) 
   *done = true;
 }
 
+QCoro::Task<> openWith(QWidget* from, TableInfo* info, OrdersItem item, int* result, bool* done) {
+  QCoro::Task<int> entry = PageSeams::openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
+  *result = co_await std::move(entry);
+  *done = true;
+}
+
 QCoro::Task<> openTable(QWidget* from, TableInfo info, std::optional<bool>* result, bool* done) {
   QCoro::Task<std::optional<bool>> page = PageSeams::openOrderPage(from, std::move(info));
   *result = co_await std::move(page);
@@ -542,18 +548,19 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QCOMPARE(page->newOrders.order[0].orderID, 1);
   }
 
-  // A pool table offers "park": the order goes as a pool order and the screen
-  // closes with 0; other tables have no "park".
+  // A floor entry in pool mode offers "park": the order goes as a pool order
+  // and the screen closes with 0; other tables have no "park".
   void poolTableParksTheOrder() {
-    Tables area;
-    area.id = 1;
+    // A pool area (an order on it carries the area's id) and a plain table.
     Tables pooled;
     pooled.id = 101;
     pooled.isPoolActive = true;
+    Tables area;
+    area.id = 1;
     Tables plain;
     plain.id = 102;
-    area.parentTable = {pooled, plain};
-    tables = {area};
+    area.parentTable = {plain};
+    tables = {area, pooled};
     OrderEntryPage* page = open(false, VendorType::Restaurant, 102);
     QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_gonder"));
     QVERIFY(!find<QToolButton>(page->bottomBar(), "bar_park"));
@@ -662,6 +669,58 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_VERIFY(done_);
     }
     userrole.cashRegister.id = 0;
+  }
+
+  // The Order page's "tekrarla": both screens open with the check line built
+  // again once (its note, portion, quantity and amount, the context's
+  // customer); a line whose product left the catalogue adds nothing.
+  void repeatedCheckLineOpensWithTheScreen() {
+    for (bool wide : {false, true}) {
+      isActiveExpandedOrderScreen = wide;
+      info_ = TableInfo{};
+      info_.tableId = 101;
+      info_.tableParentId = 1;
+      info_.tableName = "Salon 1";
+      info_.priceTagID = 1;
+      info_.customerID = 44;
+      info_.vendorType = VendorType::Restaurant;
+      done_ = false;
+      OrdersItem item;
+      item.id = 5;
+      item.productID = 201;
+      item.quantity = 2;
+      item.amount = 28;
+      item.serviceTypeID = 1;
+      item.note = "az buzlu";
+      openWith(base_, &info_, item, &result_, &done_);
+      auto* page = dynamic_cast<OrderEntryPage*>(nav_->top());
+      QVERIFY(page);
+      QTRY_COMPARE(page->lines()->rowCount(), 1);
+      QTest::qWait(20);
+      QCOMPARE(static_cast<int>(page->newOrders.order.size()), 1);  // once
+      const Order& line = page->newOrders.order[0];
+      QCOMPARE(line.customerID, 44);
+      QCOMPARE(line.orderID, 0);
+      QCOMPARE(line.product.note, std::string("az buzlu"));
+      QCOMPARE(line.product.quantity, 2.0);
+      QCOMPARE(line.product.amount, 28.0);
+      QVERIFY(line.product.selected);
+      QVERIFY(line.product.productPriceMap[0].selected);
+      QCOMPARE(page->orderItem.id, std::int64_t(0));
+      page->actionBack();
+      QTRY_VERIFY(done_);
+
+      item.productID = 999;  // no longer sold
+      done_ = false;
+      openWith(base_, &info_, item, &result_, &done_);
+      page = dynamic_cast<OrderEntryPage*>(nav_->top());
+      QVERIFY(page);
+      QTest::qWait(50);
+      QCOMPARE(page->lines()->rowCount(), 0);
+      QVERIFY(page->newOrders.order.empty());
+      page->actionBack();
+      QTRY_VERIFY(done_);
+    }
   }
 };
 
