@@ -90,6 +90,13 @@ class LoginTest : public uitest::RunnerTest {
     f->clear();
     QTest::keyClicks(f, text);
   }
+  // Types the three fields as a user does and presses the login button.
+  void submitLogin(const char* company, const char* user, const char* password) {
+    type(login()->companyField(), QString::fromUtf8(company));
+    type(login()->userNameField(), QString::fromUtf8(user));
+    type(login()->passwordField(), QString::fromUtf8(password));
+    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+  }
   void storeLogin(const char* company, const char* user, const char* password, std::optional<bool> autoLoginKey) {
     SettingsStore& s = SettingsStore::instance();
     QVERIFY(s.setString("companyid", company));
@@ -190,10 +197,7 @@ class LoginTest : public uitest::RunnerTest {
   void withoutHomePageThePlaceholderSaysWhoIsLoggedIn() {
     PageSeams::homePage = nullptr;
     showRoot();
-    type(login()->companyField(), "1");
-    type(login()->userNameField(), "garson1");
-    type(login()->passwordField(), "1111");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("1", "garson1", "1111");
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoggedInPlaceholderPage*>(top()), 8000);
     auto* who = top()->findChild<QLabel*>(QStringLiteral("placeholderPlace"));
     QVERIFY(who);
@@ -202,10 +206,7 @@ class LoginTest : public uitest::RunnerTest {
 
   void refusedLoginShowsFirstMessageAndKeepsNothing() {
     showRoot();
-    type(login()->companyField(), "1");
-    type(login()->userNameField(), "admin");
-    type(login()->passwordField(), "yanlis");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("1", "admin", "yanlis");
     QTRY_COMPARE(dialogText(), QStringLiteral("Kullanıcı adı veya şifre hatalı"));
     QCOMPARE(userCredentials, std::string());
     QVERIFY(!userrole.sessionid.has_value());
@@ -220,10 +221,7 @@ class LoginTest : public uitest::RunnerTest {
   void failingBackOfficeKeepsThePageUsable() {
     office_->script("/api/Auth/Authenticate", FakeReply{500, "<html>Internal Server Error</html>", "text/html"});
     showRoot();
-    type(login()->companyField(), "1");
-    type(login()->userNameField(), "admin");
-    type(login()->passwordField(), "1234");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
     QCOMPARE(userCredentials, std::string());
     QVERIFY(!LoadingScreen::instance().isShown());
@@ -236,10 +234,7 @@ class LoginTest : public uitest::RunnerTest {
   void cleanAnswerWithoutSessionIsAFailure() {
     office_->script("/api/Auth/Authenticate", FakeBackOffice::ok(rec::Json{{"user", nullptr}}));
     showRoot();
-    type(login()->companyField(), "1");
-    type(login()->userNameField(), "admin");
-    type(login()->passwordField(), "1234");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
     QCOMPARE(userCredentials, std::string());
     QVERIFY(!SettingsStore::instance().containsKey("password"));
@@ -251,10 +246,7 @@ class LoginTest : public uitest::RunnerTest {
   void catalogueFailureIsShownBeforeTheHomePage() {
     office_->script("/api/product/getall", FakeBackOffice::ok(rec::Json("not a list")), 0);
     showRoot();
-    type(login()->companyField(), "1");
-    type(login()->userNameField(), "admin");
-    type(login()->passwordField(), "1234");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("1", "admin", "1234");
     QTRY_VERIFY_WITH_TIMEOUT(!dialogText().isEmpty(), 8000);
     QTest::qWait(50);
     QVERIFY(top()->objectName() == QStringLiteral("dialogPage"));  // the Home page waits for it
@@ -274,10 +266,7 @@ class LoginTest : public uitest::RunnerTest {
     QPointer<Page> old(oldHome);
     root_->navigator()->push(new LoginPage(true, /*afterLogout=*/true));  // as the Home menu's logout does
     QTRY_VERIFY(login() && login()->mounted());
-    type(login()->companyField(), "1");
-    type(login()->userNameField(), "admin");
-    type(login()->passwordField(), "1234");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("1", "admin", "1234");
     QTRY_VERIFY_WITH_TIMEOUT(top() && top() != oldHome && top()->objectName() == QStringLiteral("testHome"), 8000);
     QCOMPARE(nav()->pages().size(), 1);
     QVERIFY(!old || old->isClosed());
@@ -291,10 +280,7 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(LoginPage::companyIdOf("99999999999"), std::optional<int>());
 
     showRoot();
-    type(login()->companyField(), "abc");
-    type(login()->userNameField(), "admin");
-    type(login()->passwordField(), "1234");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("abc", "admin", "1234");
     QTRY_COMPARE(dialogText(), AppLocalizations::of("firma_kodu_gecersiz"));
     QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
     closeDialog();
@@ -314,10 +300,7 @@ class LoginTest : public uitest::RunnerTest {
                     FakeReply{400, FakeBackOffice::invalid("yavaş", 400).body, "application/json",
                               std::chrono::milliseconds(300)});
     showRoot();
-    type(login()->companyField(), "1");
-    type(login()->userNameField(), "admin");
-    type(login()->passwordField(), "1234");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("1", "admin", "1234");
     QVERIFY(!login()->enabled());
     emit login()->loginButton()->clicked();  // even a click that reaches the button
     QTRY_COMPARE(dialogText(), QStringLiteral("yavaş"));
@@ -459,10 +442,7 @@ class LoginTest : public uitest::RunnerTest {
   void printServerFetchesQueuedJobs() {
     auto before = printerService;
     showRoot();
-    type(login()->companyField(), "1");
-    type(login()->userNameField(), "kasa");
-    type(login()->passwordField(), "1234");
-    QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
+    submitLogin("1", "kasa", "1234");
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
     QVERIFY(userrole.user.isPrintServer);
     QVERIFY(!office_->requestsTo("/api/printer/jobs").empty());
