@@ -190,9 +190,13 @@ class OrderRoadTest : public uitest::RunnerTest {
     QVERIFY(orderPage);
     QCOMPARE(orderPage->tableInfo.tableId, kTable);
     QTRY_VERIFY(office_->requestsTo("/api/table/UpdateTableActiveUser").size() == 1);
-    if (top()->objectName() == QStringLiteral("paxSheet")) QVERIFY(click(QStringLiteral("paxOk")));
+    // The demo branch asks for the pax of a new table: two adults, as the sheet offers.
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("paxSheet"), 5000);
+    QVERIFY(click(QStringLiteral("paxOk")));
     OrderEntryPage* entry = settleOn<OrderEntryPage>();
     QVERIFY(entry);
+    QCOMPARE(entry->tableInfo().tableId, kTable);
+    QCOMPARE(entry->tableInfo().adultQuantity, 2);
 
     // A plain product (one portion, no choices): Kola.
     QVERIFY(click(QStringLiteral("category_6")));
@@ -230,6 +234,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     // The back office has the sale on the table, the table occupied and released.
     const rec::Json body = office_->requestsTo("/api/order/new")[0].json();
     QCOMPARE(body["tableID"].get<int>(), kTable);
+    QCOMPARE(body["adultQuantity"].get<int>(), 2);
     QCOMPARE(body["Order"].size(), 2u);
     QCOMPARE(body["Order"][0]["Product"]["id"].get<int>(), 602);
     QCOMPARE(body["Order"][1]["Product"]["id"].get<int>(), 810);
