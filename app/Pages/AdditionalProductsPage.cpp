@@ -169,7 +169,8 @@ void AdditionalProductsPageState::redraw() {
       connect(minus, &QPushButton::clicked, this, [this, c] { pressMinus(c); });
       rowLayout->addWidget(minus, 1);
     }
-    auto* name = new QPushButton(QString::fromStdString(p.name), row);
+    // "&" in a name is shown as it is, not taken for a mnemonic.
+    auto* name = new QPushButton(QString::fromStdString(p.name).replace(QLatin1Char('&'), QStringLiteral("&&")), row);
     name->setObjectName(QStringLiteral("candidate_%1").arg(c));
     name->setMinimumHeight(60);
     name->setStyleSheet(flatStyle(chosen ? dim : candidateColour(p)));

@@ -722,6 +722,45 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_VERIFY(done_);
     }
   }
+
+  // Names with "&" show as they are on the buttons: the "&" is not taken for
+  // a mnemonic, which would drop it and bind Alt and the next key to a
+  // product or a payment.
+  void ampersandInNamesIsShownAsItIs() {
+    category[4].name = "Pizza & Makarna";
+    products[5].productName[0].value = "Pizza & Bira";
+    PaymentTypes card;
+    card.paymentTypeID = 2;
+    card.paymentTypeName = "Kart & Nakit";
+    userrole.user.paymentTypes = {card};
+    userrole.user.labelPrinterID = 3;
+    auto shown = [](QAbstractButton* b) {
+      QString t = b->text();
+      return t.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    };
+    OrderEntryPage* page = open(false, VendorType::HizliSatis);
+    QTRY_VERIFY(find<QPushButton>(page, "category_4"));
+    QPushButton* pizza = find<QPushButton>(page, "category_4");
+    QCOMPARE(shown(pizza), QStringLiteral("PIZZA & MAKARNA"));
+    QVERIFY(pizza->shortcut().isEmpty());
+    click(pizza);
+    QTRY_VERIFY(find<QPushButton>(page, "product_401"));
+    QPushButton* product = find<QPushButton>(page, "product_401");
+    QCOMPARE(shown(product), QStringLiteral("PIZZA & BIRA"));
+    QVERIFY(product->shortcut().isEmpty());
+    QToolButton* pay = find<QToolButton>(page->bottomBar(), "bar_payment_0");
+    QVERIFY(pay);
+    QVERIFY(shown(pay).endsWith(QStringLiteral("Kart & Nakit")));
+    QVERIFY(pay->shortcut().isEmpty());
+    click(product);
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    page->newOrders.order[0].product.customer_name = "Ali & Veli";
+    page->redraw();
+    QTRY_VERIFY(find<QToolButton>(page->lines()->row(0), "rowLabel"));
+    QToolButton* label = find<QToolButton>(page->lines()->row(0), "rowLabel");
+    QVERIFY(shown(label).endsWith(QStringLiteral("Ali & Veli")));
+    QVERIFY(label->shortcut().isEmpty());
+  }
 };
 
 QTEST_MAIN(OrderEntryScreenTest)

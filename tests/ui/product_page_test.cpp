@@ -249,6 +249,26 @@ class ProductPageTest : public uitest::ScreenTest {
     QVERIFY(!back.order.has_value());
   }
 
+  // An extra or a label whose name holds "&" shows it as it is; the "&" is
+  // not taken for a mnemonic (Alt and the next key would press the choice).
+  void ampersandInChoiceNames() {
+    Products p = byId(fixtureCatalogue(), 10);
+    QVERIFY(!p.extraProduct.empty());
+    p.extraProduct[0].name = "Ketçap & Mayonez";
+    NewOrders order = orderWith(p, 1);
+    Outcome out;
+    auto* page = open(order, &out);
+    QVERIFY(page);
+    QPushButton* extra = nullptr;
+    QTest::qWaitFor([&] { return (extra = child<QPushButton>(page, "extra_0")) != nullptr; }, 1000);
+    QVERIFY(extra);
+    QVERIFY(extra->shortcut().isEmpty());
+    QVERIFY2(extra->text().replace(QStringLiteral("&&"), QStringLiteral("&")).contains(QStringLiteral("Ketçap & Mayonez")),
+             qPrintable(extra->text()));
+    click("closeButton");
+    QTRY_VERIFY(out.done);
+  }
+
   // "12,5" typed as the price is stored as 12.5 for the line's price tag.
   void typedPriceWithComma() {
     NewOrders order = orderWith(byId(fixtureCatalogue(), 20), 2);

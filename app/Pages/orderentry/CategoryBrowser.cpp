@@ -17,6 +17,10 @@ namespace {
 
 QString colourName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
 
+// A name shown on a button as it is: "&" would otherwise be taken for a
+// mnemonic (dropped from the text and bound to Alt and the next key).
+QString literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
 QString buttonSheet(Argb background) {
   return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 4px; "
                         "font-size: %2pt; padding: 2px; }")
@@ -67,7 +71,7 @@ void CategoryBrowser::clear() {
 }
 
 QPushButton* CategoryBrowser::categoryButton(const Categories& c, bool highlighted) {
-  auto* b = new QPushButton(QString::fromStdString(OrderEntry::upper(c.name)));
+  auto* b = new QPushButton(literal(QString::fromStdString(OrderEntry::upper(c.name))));
   b->setObjectName(QStringLiteral("category_%1").arg(c.id));
   b->setStyleSheet(buttonSheet(highlighted ? OrderEntry::kSelectedCategoryColour : OrderEntry::categoryColour(c)));
   const int id = c.id;
@@ -84,7 +88,7 @@ QPushButton* CategoryBrowser::productButton(const Products& p, bool searchResult
   QString text = QString::fromStdString(
       Product().getProductButtonText(languageID, probe, info.priceTagID, showPriceOnButton));
   if (p.isReleaseOrder && !searchResult) text = QStringLiteral("\u23F1 ") + text;
-  auto* b = new QPushButton(text);
+  auto* b = new QPushButton(literal(text));
   b->setObjectName(QStringLiteral("product_%1").arg(p.id));
   b->setStyleSheet(buttonSheet(searchResult ? OrderEntry::kSearchResultColour : OrderEntry::kProductColour));
   return b;

@@ -157,7 +157,8 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
     if (info.vendorType != VendorType::HizliSatis) return;
     QAbstractButton* b = nullptr;
     if (info.customerID > 0) {
-      auto* named = new QPushButton(qs(info.customerName), row);
+      // "&" in the name is shown as it is, not taken for a mnemonic.
+      auto* named = new QPushButton(qs(info.customerName).replace(QLatin1Char('&'), QStringLiteral("&&")), row);
       named->setFlat(true);
       if (s.layout == OrderScreen::Wide) named->setStyleSheet(QStringLiteral("QPushButton { color: white; }"));
       b = named;

@@ -226,7 +226,10 @@ void OrderEntryPage::rebuildBar() {
 QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, const QString& icon) {
   auto* b = new QToolButton();
   b->setObjectName(QStringLiteral("bar_") + name);
-  b->setText(icon.isEmpty() ? label : icon + QStringLiteral("\n") + label);
+  // "&" in a label (a payment type's name) is shown as it is, not taken for a mnemonic.
+  QString shown = label;
+  shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  b->setText(icon.isEmpty() ? shown : icon + QStringLiteral("\n") + shown);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; background: transparent; } "

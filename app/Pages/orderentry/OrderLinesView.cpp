@@ -145,7 +145,9 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
   if (labelButton) {
     auto* label = new QToolButton();
     label->setObjectName(QStringLiteral("rowLabel"));
-    label->setText(QStringLiteral("\u270E ") + QString::fromStdString(r.product ? r.product->customer_name : ""));
+    // "&" in the name is shown as it is, not taken for a mnemonic.
+    label->setText(QStringLiteral("\u270E ") + QString::fromStdString(r.product ? r.product->customer_name : "")
+                                                    .replace(QLatin1Char('&'), QStringLiteral("&&")));
     label->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(label, &QToolButton::clicked, this, [this, index] {
       if (callbacks_.labelName) QTimer::singleShot(0, this, [this, index] { callbacks_.labelName(index); });

@@ -129,7 +129,7 @@ QWidget* NewOrderProductState::getProductTags(std::size_t groupIndex) {
       });
       row->addWidget(minus, 1);
     }
-    auto* b = new QPushButton(qs(model_.tagProductText(p)), cell);
+    auto* b = new QPushButton(literal(qs(model_.tagProductText(p))), cell);
     b->setObjectName(QStringLiteral("tag_%1_%2").arg(groupIndex).arg(i));
     b->setFocusPolicy(Qt::NoFocus);
     b->setStyleSheet(buttonStyle);
