@@ -267,6 +267,31 @@ class OrderRoadTest : public uitest::RunnerTest {
     auto* total = again->findChild<QLabel*>(QStringLiteral("orderTotalAmount"));
     QVERIFY(total);
     QVERIFY2(total->text().contains(QString::number(sent, 'f', 2)), qPrintable(total->text()));
+    QCOMPARE(office_->requestsTo("/api/table/UpdateTableActiveUser").size(), std::size_t(2));
+
+    // A second order on the open sale: a tea goes to the same sale and check.
+    QVERIFY(click(QStringLiteral("orderNewOrder")));
+    OrderEntryPage* more = settleOn<OrderEntryPage>();
+    QVERIFY(more);
+    const int checksId = more->tableInfo().checksId;
+    QVERIFY(checksId > 0);
+    QVERIFY(click(QStringLiteral("category_6")));
+    QVERIFY(click(QStringLiteral("product_604")));
+    QTRY_COMPARE(more->newOrders.order.size(), std::size_t(1));
+    const double tea = more->total();
+    QVERIFY(tea > 0);
+    QVERIFY(click(QStringLiteral("bar_gonder")));
+    QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 2, 5000);
+    QVERIFY(settleOn<_PosState>() == pos);
+    const rec::Json second = office_->requestsTo("/api/order/new")[1].json();
+    QCOMPARE(second["checksID"].get<std::int64_t>(), static_cast<std::int64_t>(checksId));
+    QTRY_COMPARE(office_->requestsTo("/api/table/RemoveTableActiveUser").size(), std::size_t(2));
+    QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable)->findChild<QLabel*>(QStringLiteral("tileLine1")) &&
+                                 tableTile(pos, kTable)
+                                     ->findChild<QLabel*>(QStringLiteral("tileLine1"))
+                                     ->text()
+                                     .contains(QString::number(sent + tea, 'f', 0)),
+                             5000);
   }
 };
 
