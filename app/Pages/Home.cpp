@@ -165,7 +165,7 @@ int HomeState::columnSpan(int width) {
 std::vector<HomeTile> HomeState::menu() const {
   std::vector<HomeTile> tiles = {
       {"pos", QStringLiteral("\u25A6"), 15, QColor(0x43, 0xA0, 0x47)},
-      {"mars", QStringLiteral("\u23F1"), 96, QColor(0xF5, 0x7C, 0x00)},
+      {"mars", QStringLiteral("\u26A1"), 96, QColor(0xF5, 0x7C, 0x00)},
       {"bildirimler", QStringLiteral("\u266A"), 97, QColor(0xE5, 0x39, 0x35)},
       {"paket_servis", QStringLiteral("\u27A4"), 49, QColor(0x1E, 0x88, 0xE5)},
       {"raporlar", QStringLiteral("\u2261"), 44, QColor(0x8E, 0x24, 0xAA)},
@@ -177,8 +177,8 @@ std::vector<HomeTile> HomeState::menu() const {
       {"ayarlar", QStringLiteral("\u2699"), 0, QColor(0x54, 0x6E, 0x7A)},
       {"uzaktan_yardim", QStringLiteral("\u2B07"), 0, QColor(0x00, 0xAC, 0xC1)},
       {"destek_talebi", QStringLiteral("\u260E"), 0, QColor(0x7C, 0xB3, 0x42)},
-      {"iletisim", QStringLiteral("\u2316"), 0, QColor(0x5E, 0x35, 0xB1)},
-      {"cikis", QStringLiteral("\u23FB"), 0, QColor(0xC6, 0x28, 0x28)},
+      {"iletisim", QStringLiteral("\u2709"), 0, QColor(0x5E, 0x35, 0xB1)},
+      {"cikis", QStringLiteral("\u23CF"), 0, QColor(0xC6, 0x28, 0x28)},
   };
   for (HomeTile& t : tiles) t.granted = granted(t.menuId);
   return tiles;
