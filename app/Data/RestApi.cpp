@@ -108,6 +108,10 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
   }
 
   co_await reply.get();
+  // The awaiter's connection to `finished` stays after it resumed us, and an
+  // aborted reply may still report again from the network thread: cut it so
+  // that nothing resumes this coroutine once it has ended.
+  QObject::disconnect(reply.get(), &QNetworkReply::finished, nullptr, nullptr);
   if (runner) runner->cancel(timer);
 
   Exchange out;
