@@ -116,9 +116,17 @@ TEST_F(ProgramTest, IdleProgramDoesNotSpin) {
   ASSERT_TRUE(WaitUntil([&] { return CatchesSigterm(p.processId()); }, 20000));
   auto ticks = [&] { return CpuTicks(p.processId()); };
   QThread::msleep(500);  // let start-up settle
-  const int start = ticks();
-  QThread::msleep(1000);
-  const int used = ticks() - start;
+  // On a loaded machine start-up (the app library, fonts, the first frames)
+  // runs on into the measured second; an idle loop soon has a quiet second,
+  // a spinning one never does.
+  int used = 0;
+  QElapsedTimer settling;
+  settling.start();
+  do {
+    const int start = ticks();
+    QThread::msleep(1000);
+    used = ticks() - start;
+  } while (used >= 20 && settling.elapsed() < 20000 && p.state() == QProcess::Running);
   ::kill(pid_t(p.processId()), SIGTERM);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
@@ -184,18 +192,24 @@ TEST_F(ProgramTest, UnderXvfbOneWindowTitledKestrunPOSOpensAtItsPlace) {
   program.start(kProgram, {});
   ASSERT_TRUE(program.waitForStarted(10000));
 
+  // Top-level windows carry their class; Qt's hidden 1x1 leader window has none.
   QString tree;
+  QStringList windows;
+  auto settled = [&] {
+    return windows.size() == 1 && windows[0].contains(QStringLiteral("1280x720+10+10"));
+  };
+  // The window is mapped first and may get its place and size a moment
+  // later (slowly on a loaded machine): wait for the final picture.
   const bool found = WaitUntil([&] {
     QProcess info;
     info.setProcessEnvironment(env);
     info.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
     info.waitForFinished(5000);
     tree = QString::fromUtf8(info.readAllStandardOutput());
-    return tree.contains(QStringLiteral("\"KestrunPOS\"")) || program.state() == QProcess::NotRunning;
-  }, 20000);
-  ASSERT_TRUE(found);
-  // Top-level windows carry their class; Qt's hidden 1x1 leader window has none.
-  const QStringList windows = tree.split(QLatin1Char('\n')).filter(QStringLiteral("\"KestrunPOS\": (\""));
+    windows = tree.split(QLatin1Char('\n')).filter(QStringLiteral("\"KestrunPOS\": (\""));
+    return settled() || program.state() == QProcess::NotRunning;
+  }, 30000);
+  ASSERT_TRUE(found || tree.contains(QStringLiteral("\"KestrunPOS\""))) << tree.toStdString();
   EXPECT_EQ(windows.size(), 1) << tree.toStdString();
   // No window manager runs, so the outer size is the client size: at 96 DPI
   // the window is 1280x720 at 10,10.
