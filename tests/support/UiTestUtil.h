@@ -5,6 +5,11 @@
 // live admin session point at, the app's hub connection to it, and a shown
 // navigator.
 //
+// Waits: a check on something that arrives later (an answer, a page's
+// after-first-frame step, widgets a layout shows on its next turn) waits for
+// it with QTRY_* or the helpers below, never with a fixed sleep; the machine
+// that runs the tests may be slow and busy, so waits allow kWaitMs.
+//
 //   class MyTest : public uitest::ScreenTest {
 //     Q_OBJECT
 //    private Q_SLOTS:
@@ -51,6 +56,23 @@
 
 namespace uitest {
 
+// How long a test waits for something that is bound to come.
+inline constexpr int kWaitMs = 10000;
+
+}  // namespace uitest
+
+// Every QTRY_* of a screen test without a time-out of its own waits up to
+// kWaitMs (Qt's five seconds are short on a busy machine). A passing check
+// waits no longer for it.
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, uitest::kWaitMs)
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, uitest::kWaitMs)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, uitest::kWaitMs)
+
+namespace uitest {
+
 #ifndef Q_MOC_RUN
 // Waits for a page's result: *out holds it and *done turns true once the page
 // is gone.
@@ -59,16 +81,27 @@ inline QCoro::Task<> awaitInto(PageFuture f, std::optional<QVariant>* out, bool*
   *done = true;
 }
 
-inline QCoro::Task<> startHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
+// `done` is shared so that a start or stop that ends after the test gave up
+// waiting writes to no stale stack.
+inline QCoro::Task<> startHub(std::shared_ptr<hub::HubConnection> c, std::shared_ptr<bool> done) {
   co_await c->start();
   *done = true;
 }
 
-inline QCoro::Task<> stopHub(std::shared_ptr<hub::HubConnection> c, bool* done) {
+inline QCoro::Task<> stopHub(std::shared_ptr<hub::HubConnection> c, std::shared_ptr<bool> done) {
   co_await c->stop();
   *done = true;
 }
 #endif
+
+// Waits until the deferred work of the app that is due now has run (a page's
+// after-first-frame step among it): a marker posted behind it has run. False
+// when it did not within kWaitMs.
+[[nodiscard]] inline bool settleRunner() {
+  auto ran = std::make_shared<bool>(false);
+  TaskRunner::instance().post([ran] { *ran = true; });
+  return QTest::qWaitFor([ran] { return *ran; }, kWaitMs);
+}
 
 // The children of `root` with that object name that are shown (or would be
 // once `root` is shown).
@@ -173,22 +206,22 @@ class ScreenTest : public RunnerTest {
   }
   // Makes the app's hub connection one to office_'s hub as user `key`, with
   // the session's credentials: assigned first, then started. False when it
-  // did not start within five seconds.
+  // did not start within kWaitMs.
   [[nodiscard]] bool connectAppHub(const QString& key) {
     auto c = hub::HubConnection::create(office_->hub().hubUrl(key));
     c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(userCredentials); });
     hubConnection = c;
-    bool started = false;
-    startHub(c, &started);
-    return QTest::qWaitFor([&] { return started; }, 5000);
+    auto started = std::make_shared<bool>(false);
+    startHub(c, started);
+    return QTest::qWaitFor([started] { return *started; }, kWaitMs);
   }
   // Stops the app's hub connection when a test left it connected, then
   // forgets it.
   void dropAppHub() {
     if (hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected) {
-      bool done = false;
-      stopHub(hubConnection.get(), &done);
-      QTRY_VERIFY(done);
+      auto done = std::make_shared<bool>(false);
+      stopHub(hubConnection.get(), done);
+      QTRY_VERIFY_WITH_TIMEOUT(*done, kWaitMs);
     }
     hubConnection.reset();
   }

@@ -193,14 +193,14 @@ class BaseScreenTest : public uitest::ScreenTest {
     return home;
   }
   bool listening(const std::shared_ptr<hub::HubConnection>& c) {
-    return QTest::qWaitFor([&] { return c->handlerCount("ReceiveMessage") > 0; }, 3000);
+    return QTest::qWaitFor([&] { return c->handlerCount("ReceiveMessage") > 0; }, uitest::kWaitMs);
   }
   std::shared_ptr<hub::HubConnection> liveConnection(hub::HubSettings settings = {}) {
     auto c = hub::HubConnection::create(office_->hub().hubUrl(QString::fromStdString(userrole.user.guid)), settings);
     const QByteArray auth = "basic " + QByteArray::fromStdString(userCredentials);
     c->setAuthorization([auth] { return auth; });
     auto starting = c->start();
-    if (!QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, 5000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, uitest::kWaitMs)) return nullptr;
     return c;
   }
 
@@ -281,7 +281,7 @@ class BaseScreenTest : public uitest::ScreenTest {
   void startSetsTitleTrayMenuAndTooltipThenPreventsClosing() {
     startHome();
     QVERIFY(listening(hubConnection.get()));
-    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "setPreventClose").empty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "setPreventClose").empty(); }, uitest::kWaitMs));
     QCOMPARE(host_->of(channel::kTrayManager, "setIcon").at(0).args.value("iconPath", ""), std::string("icon/app.ico"));
     QCOMPARE(host_->of(channel::kWindowManager, "setTitle").at(0).args.value("title", ""),
              std::string("Kestrun POS 1-2-1.2.38"));
@@ -301,7 +301,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(listening(hubConnection.get()));
     host_->calls.clear();
     host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
-    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "hide").empty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "hide").empty(); }, uitest::kWaitMs));
     QCOMPARE(launcher_->started.size(), std::size_t(1));
     QCOMPARE(launcher_->started[0].program, QDir(QStringLiteral("/opt/kestrun")).filePath("WindowsToastNotify.exe"));
     QCOMPARE(launcher_->started[0].arguments,
@@ -309,12 +309,12 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(exits_.empty());
 
     host_->registry->sendEvent(channel::kTrayManager, R"({"event":"trayIconMouseDown"})");
-    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kTrayManager, "popUpContextMenu").empty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kTrayManager, "popUpContextMenu").empty(); }, uitest::kWaitMs));
     QCOMPARE(host_->of(channel::kWindowManager, "show").size(), std::size_t(1));
     QCOMPARE(host_->of(channel::kWindowManager, "focus").size(), std::size_t(1));
 
     host_->registry->sendEvent(channel::kTrayManager, R"({"event":"menuItemClick","key":"exit"})");
-    QVERIFY(QTest::qWaitFor([&] { return !exits_.empty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !exits_.empty(); }, uitest::kWaitMs));
     QCOMPARE(exits_, std::vector<int>{0});
     QVERIFY(userrole.user.guid.empty());
   }
@@ -338,7 +338,13 @@ class BaseScreenTest : public uitest::ScreenTest {
     userrole.cashRegister.userGuid = registerHolder.toStdString();
     startHome();
     QVERIFY(listening(hubConnection.get()));
-    QTest::qWait(30);
+    // The splash comes once the window has answered the prevent-close call.
+    if (splash) {
+      QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 1);
+    } else {
+      QTRY_VERIFY(!host_->of(channel::kWindowManager, "setPreventClose").empty());
+      QTest::qWait(30);
+    }
     QCOMPARE(countPages(nav_.get(), "splashPage"), splash ? 1 : 0);
     QCOMPARE(isSplashShown, splash);
   }
@@ -354,11 +360,11 @@ class BaseScreenTest : public uitest::ScreenTest {
     userrole.cashRegister.userGuid = "u-kasa";
     BaseScreen* home = startHome();
     QVERIFY(listening(hubConnection.get()));
-    QVERIFY(QTest::qWaitFor([&] { return countPages(nav_.get(), "splashPage") == 1; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return countPages(nav_.get(), "splashPage") == 1; }, uitest::kWaitMs));
     TableInfo info;
     info.tableId = 7;
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::P2PPaymentRequest, info.toJson().dump())));
-    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, uitest::kWaitMs));
     QCOMPARE(opened_.cashier.size(), std::size_t(1));
     QCOMPARE(opened_.cashier[0].tableId, 7);
     QVERIFY(opened_.cashier[0].isShowDiscountsInCheck);
@@ -372,7 +378,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 0);
     QVERIFY(!isSplashShown);
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::P2PInvoiceCancel, info.toJson().dump())));
-    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, uitest::kWaitMs));
     nav_->pop();
     QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 1);
   }
@@ -460,7 +466,19 @@ class BaseScreenTest : public uitest::ScreenTest {
     const int pagesBefore = int(nav_->pages().size());
 
     home->onReceiveMessage(argsOf(message.toStdString()));
-    QTest::qWait(120);
+    if (expect.isEmpty()) {
+      QTest::qWait(120);  // nothing is to come
+    } else {
+      // Sounds, dialogs, opened pages and requests come on later turns: wait
+      // until as many as expected have come.
+      const auto outcomes = [&] {
+        return host_->sounds().size() + std::size_t(dialogTexts(nav_.get()).size()) + opened_.cashier.size() +
+               opened_.endOfDay.size() + opened_.packageOrders.size() + (opened_.callerLists ? 1u : 0u) +
+               (office_->requests().empty() ? 0u : 1u);
+      };
+      const std::size_t wanted = std::size_t(expect.split(';').size());
+      QTRY_VERIFY(outcomes() >= wanted);
+    }
 
     QStringList got;
     for (const std::string& s : host_->sounds()) got << "sound:" + QString::fromStdString(s);
@@ -494,6 +512,10 @@ class BaseScreenTest : public uitest::ScreenTest {
       want.sort();
       QCOMPARE(got, want);
     }
+    // A catalogue update goes on with the product and category lists: let it
+    // end here, or its last requests reach the next row's back office.
+    if (got.contains(QStringLiteral("request:/api/product/version")))
+      QTRY_VERIFY(!office_->requestsTo("/api/category/getall").empty());
   }
 
   void anAnnouncedPlatformOrderIsAnnouncedOnce() {
@@ -563,7 +585,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     QCOMPARE(phone_caller_list.front().gsm, std::string("05321112233"));  // newest first
     QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/3.mp3"});
     // The bar goes after 2 s (waited for in one row only, to keep the run short).
-    if (listOpen) QTRY_VERIFY_WITH_TIMEOUT(!nav_->findChild<QLabel*>(QStringLiteral("callerSnackText")), 4000);
+    if (listOpen) QTRY_VERIFY_WITH_TIMEOUT(!nav_->findChild<QLabel*>(QStringLiteral("callerSnackText")), uitest::kWaitMs);
   }
 
   // ---- version ------------------------------------------------------------------------------
@@ -645,7 +667,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(listening(hubConnection.get()));
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::OpenDrawer, "")));
     if (dialog) {
-      QTRY_VERIFY_WITH_TIMEOUT(dialogTexts(nav_.get()).contains(QStringLiteral("çekmece açılamıyor")), 8000);
+      QTRY_VERIFY_WITH_TIMEOUT(dialogTexts(nav_.get()).contains(QStringLiteral("çekmece açılamıyor")), uitest::kWaitMs);
     } else {
       QTest::qWait(300);
       QVERIFY(dialogTexts(nav_.get()).isEmpty());
@@ -690,7 +712,7 @@ class BaseScreenTest : public uitest::ScreenTest {
       co_await PrinterService().Print(std::move(m));
       *done = true;
     }(m, &done);
-    QTRY_VERIFY_WITH_TIMEOUT(done, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, uitest::kWaitMs);
     if (printerUp) {
       QCOMPARE(printer.received().toHex(), QByteArray("1b4201011b703033301b70313330"));
       QVERIFY(host_->sounds().empty());
@@ -743,11 +765,11 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(listening(c));
 
     QCOMPARE(office_->hub().pushText("LogOutConnection", "{}"), 1);
-    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, uitest::kWaitMs));
     // Within the second the connection is started again (a reconnect racing
     // the stop): its address cannot be cleared any more.
     auto restart = c->start();
-    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, uitest::kWaitMs));
     manual.advance(1s);
     QVERIFY(!c->baseUrl().isEmpty());
     QTRY_VERIFY(dialogTexts(nav_.get()).join("\n").count(
@@ -762,7 +784,7 @@ class BaseScreenTest : public uitest::ScreenTest {
 
     hubConnection.reset();
     auto stopping = c->stop();
-    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, uitest::kWaitMs));
     nav_.reset();
     c.reset();
     driver.reset();

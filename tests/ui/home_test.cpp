@@ -461,7 +461,7 @@ class HomeTest : public uitest::ScreenTest {
     QCOMPARE(countPages<LoginPage>(nav_.get()), 0);  // not before the second has passed
     QVERIFY(LoadingScreen::instance().isShown());
 
-    QTRY_VERIFY_WITH_TIMEOUT(dynamic_cast<LoginPage*>(nav_->top()), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(dynamic_cast<LoginPage*>(nav_->top()), uitest::kWaitMs);
     auto* login = static_cast<LoginPage*>(nav_->top());
     QVERIFY(login->afterLogout());
     QVERIFY(!LoadingScreen::instance().isShown());

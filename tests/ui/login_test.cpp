@@ -84,7 +84,7 @@ class LoginTest : public uitest::RunnerTest {
     root_->build();
     root_->show();
     QTRY_VERIFY(login() && login()->mounted());
-    QTest::qWait(20);  // the page's after-first-frame step
+    QVERIFY(uitest::settleRunner());  // the page's after-first-frame step
   }
   void type(QLineEdit* f, const QString& text) {
     f->clear();
@@ -156,7 +156,7 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(page->passwordField()->echoMode(), QLineEdit::Password);
     QTest::mouseClick(page->loginButton(), Qt::LeftButton);
 
-    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
     QVERIFY(!login());  // replaced: a back action cannot return to it
     QCOMPARE(nav()->pages().size(), 1);
 
@@ -198,7 +198,7 @@ class LoginTest : public uitest::RunnerTest {
     PageSeams::homePage = nullptr;
     showRoot();
     submitLogin("1", "garson1", "1111");
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoggedInPlaceholderPage*>(top()), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoggedInPlaceholderPage*>(top()), uitest::kWaitMs);
     auto* who = top()->findChild<QLabel*>(QStringLiteral("placeholderPlace"));
     QVERIFY(who);
     QVERIFY2(who->text().startsWith("garson1"), qPrintable(who->text()));
@@ -228,7 +228,7 @@ class LoginTest : public uitest::RunnerTest {
     closeDialog();
     // The same login once the office answers again.
     QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
   }
 
   void cleanAnswerWithoutSessionIsAFailure() {
@@ -247,7 +247,7 @@ class LoginTest : public uitest::RunnerTest {
     office_->script("/api/product/getall", FakeBackOffice::ok(rec::Json("not a list")), 0);
     showRoot();
     submitLogin("1", "admin", "1234");
-    QTRY_VERIFY_WITH_TIMEOUT(!dialogText().isEmpty(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogText().isEmpty(), uitest::kWaitMs);
     QTest::qWait(50);
     QVERIFY(top()->objectName() == QStringLiteral("dialogPage"));  // the Home page waits for it
     auto* ok = top()->findChild<QPushButton*>(QStringLiteral("dialogOk"));
@@ -267,7 +267,7 @@ class LoginTest : public uitest::RunnerTest {
     root_->navigator()->push(new LoginPage(true, /*afterLogout=*/true));  // as the Home menu's logout does
     QTRY_VERIFY(login() && login()->mounted());
     submitLogin("1", "admin", "1234");
-    QTRY_VERIFY_WITH_TIMEOUT(top() && top() != oldHome && top()->objectName() == QStringLiteral("testHome"), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(top() && top() != oldHome && top()->objectName() == QStringLiteral("testHome"), uitest::kWaitMs);
     QCOMPARE(nav()->pages().size(), 1);
     QVERIFY(!old || old->isClosed());
   }
@@ -342,7 +342,7 @@ class LoginTest : public uitest::RunnerTest {
     QTest::qWait(300);
 
     if (logsIn) {
-      QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+      QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
       QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
       return;
     }
@@ -373,7 +373,7 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(!autoLogin);
     QCOMPARE(SettingsStore::instance().getBool("auto_login"), std::optional<bool>(true));
     QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
     QCOMPARE(SettingsStore::instance().getBool("auto_login"), std::optional<bool>(false));
   }
 
@@ -443,7 +443,7 @@ class LoginTest : public uitest::RunnerTest {
     auto before = printerService;
     showRoot();
     submitLogin("1", "kasa", "1234");
-    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
     QVERIFY(userrole.user.isPrintServer);
     QVERIFY(!office_->requestsTo("/api/printer/jobs").empty());
     QVERIFY(printerService && printerService != before);

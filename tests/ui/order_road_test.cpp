@@ -72,7 +72,7 @@ class OrderRoadTest : public uitest::RunnerTest {
   // Clicks the shown button of that name on the top page, waiting for it.
   bool click(const QString& name) {
     QAbstractButton* b = nullptr;
-    QTest::qWaitFor([&] { return (b = shown<QAbstractButton>(name)) != nullptr && b->isEnabled(); }, 3000);
+    QTest::qWaitFor([&] { return (b = shown<QAbstractButton>(name)) != nullptr && b->isEnabled(); }, uitest::kWaitMs);
     if (!b) {
       qWarning().noquote() << "no shown button" << name << "on" << (top() ? top()->metaObject()->className() : "-");
       return false;
@@ -91,7 +91,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     while (clock.elapsed() < timeoutMs) {
       Page* p = top();
       if (auto* t = dynamic_cast<T*>(p)) {
-        QTest::qWait(30);  // a pop-up the page opens after its first frame
+        (void)uitest::settleRunner();  // a pop-up the page opens after its first frame
         if (top() == p) return t;
         continue;
       }
@@ -157,7 +157,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     root_->show();
     LoginPage* login = nullptr;
     QTRY_VERIFY((login = dynamic_cast<LoginPage*>(top())) && login->mounted());
-    QTest::qWait(20);
+    QVERIFY(uitest::settleRunner());  // the login page's after-first-frame step
     QTest::keyClicks(login->companyField(), "1");
     QTest::keyClicks(login->userNameField(), "admin");
     QTest::keyClicks(login->passwordField(), "1234");
@@ -176,22 +176,21 @@ class OrderRoadTest : public uitest::RunnerTest {
     // The floor: the table is empty.
     _PosState* pos = settleOn<_PosState>();
     QVERIFY(pos);
-    QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable) && tableTile(pos, kTable)->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable) && tableTile(pos, kTable)->isVisible(), uitest::kWaitMs);
     QVERIFY(tableTile(pos, kTable)->property("statusColor").value<QColor>() != kOccupied);
-    QTRY_VERIFY_WITH_TIMEOUT(hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected, uitest::kWaitMs);
     QTest::mouseClick(tableTile(pos, kTable), Qt::LeftButton);
 
     // The Order page of the empty table, then the pax sheet or order entry.
     QTRY_VERIFY_WITH_TIMEOUT(dynamic_cast<OrderState*>(top()) || dynamic_cast<OrderEntryPage*>(top()) ||
-                                 top()->objectName() == QStringLiteral("paxSheet"),
-                             5000);
+                                 top()->objectName() == QStringLiteral("paxSheet"), uitest::kWaitMs);
     QVERIFY(nav()->pages().size() >= 3);
     auto* orderPage = qobject_cast<OrderState*>(nav()->pages().at(nav()->pages().indexOf(pos) + 1));
     QVERIFY(orderPage);
     QCOMPARE(orderPage->tableInfo.tableId, kTable);
     QTRY_VERIFY(office_->requestsTo("/api/table/UpdateTableActiveUser").size() == 1);
     // The demo branch asks for the pax of a new table: two adults, as the sheet offers.
-    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("paxSheet"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("paxSheet"), uitest::kWaitMs);
     QVERIFY(click(QStringLiteral("paxOk")));
     OrderEntryPage* entry = settleOn<OrderEntryPage>();
     QVERIFY(entry);
@@ -221,13 +220,13 @@ class OrderRoadTest : public uitest::RunnerTest {
     QTRY_COMPARE(top(), static_cast<Page*>(entry));
     QTRY_COMPARE(entry->newOrders.order.size(), std::size_t(2));
     QCOMPARE(entry->newOrders.order[1].product.id, 810);
-    QTRY_COMPARE_WITH_TIMEOUT(entry->newOrders.order[1].product.amount, 330.0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(entry->newOrders.order[1].product.amount, 330.0, uitest::kWaitMs);
     QCOMPARE(entry->total(), kola + 390.0);
     const double sent = entry->total();
 
     // Send: the Order page closes with the order entry, back on the floor.
     QVERIFY(click(QStringLiteral("bar_gonder")));
-    QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 1, uitest::kWaitMs);
     QVERIFY(settleOn<_PosState>() == pos);
     QCOMPARE(nav()->pages().indexOf(pos), nav()->pages().size() - 1);
 
@@ -252,14 +251,13 @@ class OrderRoadTest : public uitest::RunnerTest {
 
     // The hub's table-status message reloads the floor: the tile turns occupied.
     QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable) &&
-                                 tableTile(pos, kTable)->property("statusColor").value<QColor>() == kOccupied,
-                             5000);
+                                 tableTile(pos, kTable)->property("statusColor").value<QColor>() == kOccupied, uitest::kWaitMs);
 
     // The same table again: its Order page lists what was sent and the total.
     QTest::mouseClick(tableTile(pos, kTable), Qt::LeftButton);
     OrderState* again = settleOn<OrderState>(5000);
     QVERIFY(again);
-    QTRY_VERIFY_WITH_TIMEOUT(again->findChildren<QLabel*>(QStringLiteral("orderItemText")).size() >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(again->findChildren<QLabel*>(QStringLiteral("orderItemText")).size() >= 2, uitest::kWaitMs);
     QStringList items;
     for (QLabel* l : again->findChildren<QLabel*>(QStringLiteral("orderItemText"))) items << l->text();
     QVERIFY2(items.join('|').contains(QStringLiteral("Kola")), qPrintable(items.join('|')));
@@ -281,7 +279,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     const double tea = more->total();
     QVERIFY(tea > 0);
     QVERIFY(click(QStringLiteral("bar_gonder")));
-    QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 2, uitest::kWaitMs);
     QVERIFY(settleOn<_PosState>() == pos);
     const rec::Json second = office_->requestsTo("/api/order/new")[1].json();
     QCOMPARE(second["checksID"].get<std::int64_t>(), static_cast<std::int64_t>(checksId));
@@ -290,8 +288,7 @@ class OrderRoadTest : public uitest::RunnerTest {
                                  tableTile(pos, kTable)
                                      ->findChild<QLabel*>(QStringLiteral("tileLine1"))
                                      ->text()
-                                     .contains(QString::number(sent + tea, 'f', 0)),
-                             5000);
+                                     .contains(QString::number(sent + tea, 'f', 0)), uitest::kWaitMs);
   }
 };
 

@@ -103,7 +103,7 @@ class ProductPageTest : public uitest::ScreenTest {
     QTest::qWaitFor([&] {
       b = child<QAbstractButton>(nav_->top(), name);
       return b && b->isVisible();
-    }, 1000);
+    }, uitest::kWaitMs);
     QVERIFY2(b, qPrintable("no button " + name));
     QVERIFY2(b->isVisible(), qPrintable("hidden button " + name));
     QTest::mouseClick(b, Qt::LeftButton);
@@ -114,7 +114,7 @@ class ProductPageTest : public uitest::ScreenTest {
   // Opens the product page on the line's own product.
   NewOrderProductState* open(const NewOrders& order, Outcome* out, int tag = 1) {
     openInto(nav_->top(), order, 0, order.order[0].product, context(tag), out);
-    if (!QTest::qWaitFor([this] { return page() != nullptr; }, 2000)) return nullptr;
+    if (!QTest::qWaitFor([this] { return page() != nullptr; }, uitest::kWaitMs)) return nullptr;
     return page();
   }
 
@@ -260,7 +260,7 @@ class ProductPageTest : public uitest::ScreenTest {
     auto* page = open(order, &out);
     QVERIFY(page);
     QPushButton* extra = nullptr;
-    QTest::qWaitFor([&] { return (extra = child<QPushButton>(page, "extra_0")) != nullptr; }, 1000);
+    QTest::qWaitFor([&] { return (extra = child<QPushButton>(page, "extra_0")) != nullptr; }, uitest::kWaitMs);
     QVERIFY(extra);
     QVERIFY(extra->shortcut().isEmpty());
     QVERIFY2(extra->text().replace(QStringLiteral("&&"), QStringLiteral("&")).contains(QStringLiteral("Ketçap & Mayonez")),
@@ -409,7 +409,7 @@ class ProductPageTest : public uitest::ScreenTest {
     click("additional_0");
     QTRY_VERIFY(dynamic_cast<AdditionalProductsPage*>(nav_->top()));
     picker = dynamic_cast<AdditionalProductsPage*>(nav_->top());
-    QTest::qWait(20);  // the opening copy is taken after the first frame
+    QVERIFY(uitest::settleRunner());  // the opening copy is taken after the first frame
     QCOMPARE(picker->sumLabel()->text(), QStringLiteral("2.0"));
     click("candidate_1");
     click("candidateMinus_0");

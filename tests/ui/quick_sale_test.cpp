@@ -80,14 +80,20 @@ class QuickSaleTest : public uitest::ScreenTest {
     return out;
   }
   std::size_t listRequests() { return office_->requestsTo("/api/order/GetVendorOrderAll").size(); }
-  // Holds the button down past the long-press time. The reload the long
-  // press starts may replace the row before the finger lifts.
-  void longPress(QWidget* w) {
+  // Holds the row down until its long press has acted (every long press turns
+  // the page's selection on or off), then lifts the finger; false when it
+  // never acted. The reload the long press starts may replace the row before
+  // the finger lifts.
+  [[nodiscard]] bool longPress(MyPos* pos, QWidget* w) {
+    if (!w) return false;
     QPointer<QWidget> target(w);
+    const auto selection = [pos] { return std::make_pair(pos->isHizliSatisSelected, pos->selectedHizliSatisID); };
+    const auto before = selection();
     const QPoint at(w->width() / 2, w->height() / 2);
     QTest::mousePress(w, Qt::LeftButton, {}, at);
-    QTest::qWait(static_cast<int>(QuickSaleRow::longPressInterval().count()) + 40);
+    const bool acted = QTest::qWaitFor([&] { return selection() != before; }, uitest::kWaitMs);
     if (target) QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    return acted;
   }
 
   MyPos* openQuickArea() {
@@ -232,25 +238,29 @@ class QuickSaleTest : public uitest::ScreenTest {
   void longPressSelectsARow() {
     auto* pos = openQuickArea();
     QTRY_COMPARE(rowNames(pos).size(), 3);
-    longPress(row(pos, 101));
+    QVERIFY(longPress(pos, row(pos, 101)));
     QTRY_VERIFY(row(pos, 101) && row(pos, 101)->findChild<QPushButton*>("qsPay"));
     QVERIFY(row(pos, 101)->findChild<QPushButton*>("qsCancel"));
     QVERIFY(!row(pos, 103)->findChild<QPushButton*>("qsPay"));
     QVERIFY(orderPages_.empty());  // a long press is no tap
 
     const std::size_t before = listRequests();
-    longPress(row(pos, 103));
+    QVERIFY(longPress(pos, row(pos, 103)));
     QTRY_COMPARE(listRequests(), before + 1);
     QTRY_VERIFY(!pos->findChild<QPushButton*>("qsPay"));
     QCOMPARE(pos->selectedHizliSatisID, 103);
     QVERIFY(!pos->isHizliSatisSelected);
 
-    longPress(row(pos, 103));
+    QVERIFY(longPress(pos, row(pos, 103)));
     QTRY_VERIFY(row(pos, 103) && row(pos, 103)->findChild<QPushButton*>("qsPay"));
     QVERIFY(!row(pos, 101)->findChild<QPushButton*>("qsPay"));
 
     const std::size_t beforePay = listRequests();
     QTest::mouseClick(row(pos, 103)->findChild<QPushButton*>("qsPay"), Qt::LeftButton);
+    // The payment redraws the list at once; the reload after the cashier
+    // page draws it again.
+    QPointer<QWidget> drawnBeforeReload = row(pos, 101);
+    QVERIFY(drawnBeforeReload);
     QTRY_COMPARE(cashier_.size(), 1u);
     // The list reloads when the cashier page closes.
     QTRY_COMPARE(listRequests(), beforePay + 1);
@@ -265,9 +275,9 @@ class QuickSaleTest : public uitest::ScreenTest {
     QCOMPARE(info.priceTagID, 0);
     QVERIFY(info.vendorType == VendorType::HizliSatis);
     QTRY_VERIFY(!pos->findChild<QPushButton*>("qsPay"));
-    QTest::qWait(50);  // the reloaded rows are drawn
+    QTRY_VERIFY_WITH_TIMEOUT(!drawnBeforeReload, uitest::kWaitMs);  // the reloaded rows are drawn
 
-    longPress(row(pos, 101));
+    QVERIFY(longPress(pos, row(pos, 101)));
     QTRY_VERIFY(row(pos, 101) && row(pos, 101)->findChild<QPushButton*>("qsCancel"));
     QTest::mouseClick(row(pos, 101)->findChild<QPushButton*>("qsCancel"), Qt::LeftButton);
     QTRY_COMPARE(vendorActions_.size(), 1u);

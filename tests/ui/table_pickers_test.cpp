@@ -77,7 +77,7 @@ class TablePickersTest : public uitest::ScreenTest {
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(page), &answer, &done);
-    QTRY_COMPARE(page->buttons().size(), names.size());
+    QTRY_COMPARE_WITH_TIMEOUT(page->buttons().size(), names.size(), uitest::kWaitMs);
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
     QCOMPARE(page->findChild<QLabel*>("chooseTableTitle")->text(), QStringLiteral("Salon 2"));
     QCOMPARE(buttonTexts(page->buttons()), names);
@@ -102,7 +102,7 @@ class TablePickersTest : public uitest::ScreenTest {
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(page), &answer, &done);
-    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
+    QTRY_COMPARE_WITH_TIMEOUT(office_->requestsTo("/api/table/getall").size(), 1u, uitest::kWaitMs);
     QTest::qWait(20);
     QVERIFY(page->buttons().isEmpty());
     page->findChild<QToolButton*>("chooseTableBack")->click();
@@ -118,11 +118,13 @@ class TablePickersTest : public uitest::ScreenTest {
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(page), &answer, &done);
-    QTRY_COMPARE(page->tableList().size(), 3u);
+    QTRY_COMPARE_WITH_TIMEOUT(page->tableList().size(), 3u, uitest::kWaitMs);
     QCOMPARE(page->findChild<QLabel*>("chooseTableTitle")->text(), AppLocalizations::of("subeler"));
-    QCOMPARE(visibleLabels(page, "chooseTableArea"), (QStringList{"Salon", "Bahçe", "Gel Al"}));
+    // The rows are drawn with the answer but shown on the layout's next turn.
+    QTRY_COMPARE_WITH_TIMEOUT(visibleLabels(page, "chooseTableArea"), (QStringList{"Salon", "Bahçe", "Gel Al"}),
+                              uitest::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(visibleLabels(page, "chooseTableName").size(), 1 + 8 + 6 + 3, uitest::kWaitMs);
     const QStringList names = visibleLabels(page, "chooseTableName");
-    QCOMPARE(names.size(), 1 + 8 + 6 + 3);
     QCOMPARE(names[0], AppLocalizations::of("tum_subeler"));
     QCOMPARE(names[1], QStringLiteral("Salon 1"));
     QCOMPARE(names[9], QStringLiteral("Bahçe 1"));
@@ -147,7 +149,8 @@ class TablePickersTest : public uitest::ScreenTest {
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(page), &answer, &done);
-    QTRY_COMPARE(page->tableList().size(), 3u);
+    QTRY_COMPARE_WITH_TIMEOUT(page->tableList().size(), 3u, uitest::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(visiblePicks(page).size(), 1 + 8 + 6 + 3, uitest::kWaitMs);
     if (byBackArrow) page->findChild<QToolButton*>("chooseTableBack")->click();
     else visiblePicks(page)[0]->click();
     QTRY_VERIFY(done);
@@ -160,7 +163,7 @@ class TablePickersTest : public uitest::ScreenTest {
     office_->script("/api/table/getall", FakeBackOffice::ok(nullptr));
     auto* page = new Pages::ChooseTable(Tables{});
     nav_->push(page);
-    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
+    QTRY_COMPARE_WITH_TIMEOUT(office_->requestsTo("/api/table/getall").size(), 1u, uitest::kWaitMs);
     QTest::qWait(20);
     QCOMPARE(visibleLabels(page, "chooseTableName"), QStringList{AppLocalizations::of("tum_subeler")});
   }
