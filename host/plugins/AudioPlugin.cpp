@@ -2,7 +2,9 @@
 // waiting for its end. Each sound gets a player of its own that goes away
 // when the sound ends or fails.
 #include <QAudioOutput>
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QUrl>
@@ -31,8 +33,16 @@ class AudioPlugin : public Plugin {
 
  private:
   void Play(const QString& path) {
+    // A terminal without a sound output (no card, no sound server) stays
+    // silent: the media backend's render thread writes to an output that
+    // never opened and takes the program down.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+      qDebug().noquote() << "no sound output; not played:" << path;
+      return;
+    }
     auto* player = new QMediaPlayer(&players_);
-    auto* output = new QAudioOutput(player);
+    auto* output = new QAudioOutput(device, player);
     player->setAudioOutput(output);
     QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus s) {
       if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) player->deleteLater();
