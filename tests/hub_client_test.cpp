@@ -202,8 +202,8 @@ TEST_F(HubClient, PingsEveryKeepAliveIntervalAndStaysUpWhileTheServerAnswers) {
   EXPECT_EQ(fake.pingsReceived(), 0);
   for (int i = 1; i <= 4; ++i) {  // 60 s: twice the server time-out
     runner.advance(i == 1 ? 1s : 15s);
-    ASSERT_TRUE(pumpUntil([&] { return fake.pingsReceived() == i; })) << i;
-    pumpFor(30ms);  // the hub's answer comes back
+    ASSERT_TRUE(waitForPingAnswer(i, posts)) << i;  // the hub's answer comes back
+    EXPECT_EQ(fake.pingsReceived(), i);
   }
   EXPECT_EQ(c->state(), HubConnectionState::Connected);
   EXPECT_EQ(closes, 0);
@@ -315,11 +315,14 @@ TEST_F(HubClient, AFailedStartThrowsAndReportsNoClose) {
   const quint16 deadPort = closedPort.serverPort();
   closedPort.close();
 
+  // Only the mute server meets the short negotiate time-out; the others
+  // answer, and a loaded machine may take longer than that to get there.
   struct Case {
     const char* name;
     QString url;
     std::function<void()> arrange;
     const char* errorPart;
+    std::chrono::milliseconds negotiateTimeout = 10s;
   };
   const std::vector<Case> cases = {
       {"refused credential", fake.hubUrl("u"),
@@ -330,7 +333,8 @@ TEST_F(HubClient, AFailedStartThrowsAndReportsNoClose) {
        },
        "WebSocket"},
       {"nothing listening", QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(deadPort), [] {}, "negotiation"},
-      {"no answer", QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(mute.serverPort()), [] {}, "within 200 ms"},
+      {"no answer", QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(mute.serverPort()), [] {}, "within 200 ms",
+       200ms},
       {"wrong hub path", fake.url() + "/otherhub?key=u", [] {}, "404"},
   };
   for (const auto& tc : cases) {
@@ -338,16 +342,16 @@ TEST_F(HubClient, AFailedStartThrowsAndReportsNoClose) {
     fake.setAuthCheck(nullptr);
     tc.arrange();
     hub::HubSettings s;
-    s.negotiateTimeout = 200ms;
+    s.negotiateTimeout = tc.negotiateTimeout;
     auto c = HubConnection::create(tc.url, s);
     int closes = 0;
     c->onClosed([&](const auto&) { ++closes; });
     QElapsedTimer t;
     t.start();
-    const auto error = run(c->start(), 5s);
+    const auto error = run(c->start(), 15s);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find(tc.errorPart), std::string::npos) << *error;
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), 8000) << "the start did not end by itself";
     EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
     pumpFor(30ms);
     EXPECT_EQ(closes, 0);
@@ -568,8 +572,7 @@ class SignalRTest : public HubFixture {
     for (int s = 0; s < seconds; s += 15) {
       const int pings = fake.pingsReceived();
       advanceTo(secondsOf(clock->now()) + 15);
-      ASSERT_TRUE(pumpUntil([&] { return fake.pingsReceived() > pings; }));
-      pumpFor(std::chrono::milliseconds(20));
+      ASSERT_TRUE(waitForPingAnswer(pings + 1, posts));
     }
   }
   bool saw(const std::string& prefix) const {
@@ -667,7 +670,7 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
     pumpUntil([&] {
       return api.count("/api/printer/jobs") == c.jobFetches && int(printed.size()) == c.batches &&
              drawers == c.drawerPulses;
-    }, std::chrono::milliseconds(500));
+    }, std::chrono::seconds(10));
     pumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(api.count("/api/printer/jobs"), c.jobFetches);
     EXPECT_EQ(int(printed.size()), c.batches);

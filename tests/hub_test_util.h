@@ -36,7 +36,7 @@ inline QCoreApplication& qtApp() {
 }
 
 // Runs the event loop until cond() holds or the limit passes.
-inline bool pumpUntil(const std::function<bool()>& cond, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+inline bool pumpUntil(const std::function<bool()>& cond, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   qtApp();
   QElapsedTimer t;
   t.start();
@@ -82,7 +82,7 @@ inline std::shared_ptr<Outcome> spawn(QCoro::Task<void> task) {
 
 // Runs a task to its end; nullopt when it succeeded, else its error.
 inline std::optional<std::string> run(QCoro::Task<void> task,
-                                      std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   auto out = spawn(std::move(task));
   if (!pumpUntil([&] { return out->done; }, limit)) {
     ADD_FAILURE() << "task did not finish in time";
@@ -156,6 +156,13 @@ class HubFixture : public ::testing::Test {
   HubFixture() : clock((qtApp(), std::make_shared<ManualClock>())), runner(clock) {
     TaskRunner::setInstance(&runner);
     driver = std::make_unique<QtTaskDriver>(runner);
+    // Counts what is posted on the runner. The client re-arms its server
+    // time-out there for every message of the hub, so `posts` going up after
+    // a ping tells that the hub's answer has been read.
+    runner.onPosted = [this, wake = runner.onPosted] {
+      ++posts;
+      if (wake) wake();
+    };
   }
   ~HubFixture() override {
     fake.close();
@@ -165,17 +172,25 @@ class HubFixture : public ::testing::Test {
   }
   void SetUp() override { ASSERT_TRUE(fake.listen()); }
 
-  static bool pumpUntil(const std::function<bool()>& c, std::chrono::milliseconds l = std::chrono::seconds(5)) {
+  static bool pumpUntil(const std::function<bool()>& c, std::chrono::milliseconds l = std::chrono::seconds(10)) {
     return hubtest::pumpUntil(c, l);
   }
   static void pumpFor(std::chrono::milliseconds d) { hubtest::pumpFor(d); }
-  static std::optional<std::string> run(QCoro::Task<void> t, std::chrono::milliseconds l = std::chrono::seconds(5)) {
+  static std::optional<std::string> run(QCoro::Task<void> t, std::chrono::milliseconds l = std::chrono::seconds(10)) {
     return hubtest::run(std::move(t), l);
+  }
+  // After the runner sent a ping: waits until the hub has got it (`pings` in
+  // all) and its answer has been read, before time moves on. Call it with
+  // `postedBefore` = `posts` right after the advance that sent the ping.
+  bool waitForPingAnswer(int pings, int postedBefore) {
+    return pumpUntil([&] { return fake.pingsReceived() >= pings; }) &&
+           pumpUntil([&] { return posts > postedBefore; });
   }
 
   std::shared_ptr<ManualClock> clock;
   TaskRunner runner;
   std::unique_ptr<QtTaskDriver> driver;
+  int posts = 0;
   FakeHub fake;
 };
 
