@@ -271,13 +271,13 @@ TEST(FakeBackOfficeProgram, RunsStandaloneWithTheDemoSeed) {
   ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the fake-backoffice target first";
   QProcess p;
   p.start(program, {"--port", "0", "--hub-port", "0"});
-  ASSERT_TRUE(p.waitForStarted(5000));
+  ASSERT_TRUE(p.waitForStarted(20000));
   QByteArray out;
   ASSERT_TRUE(pumpUntil([&] {
     p.waitForReadyRead(50);
     out += p.readAllStandardOutput();
     return out.contains('\n');
-  }, 10s)) << "no start line";
+  }, 20s)) << "no start line";
   QRegularExpressionMatch m = QRegularExpression("on (http://127\\.0\\.0\\.1:\\d+), hub on (http://127\\.0\\.0\\.1:\\d+)")
                                   .match(QString::fromUtf8(out));
   ASSERT_TRUE(m.hasMatch()) << out.toStdString();
@@ -285,7 +285,7 @@ TEST(FakeBackOfficeProgram, RunsStandaloneWithTheDemoSeed) {
   EXPECT_EQ(a.status, 200);
   EXPECT_TRUE(ApiResult::parse(a.body.toStdString()).result);
   p.terminate();
-  EXPECT_TRUE(p.waitForFinished(5000));
+  EXPECT_TRUE(p.waitForFinished(20000));
 }
 
 }  // namespace

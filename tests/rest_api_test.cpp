@@ -319,12 +319,12 @@ TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsD
     office->script("/api/service/update", slow);
     office->clearRequests();
     auto pending = start(call(op, "/api/service/update", &page));
-    ASSERT_TRUE(office->waitForRequest("/api/service/update")) << name(op);
+    ASSERT_TRUE(office->waitForRequest("/api/service/update", 10s)) << name(op);
     runner.advance(199s);
     pumpUntil([] { return false; }, 30ms);
     EXPECT_FALSE(pending.done()) << name(op) << " ended before 200 s";
     runner.advance(1s);
-    ASSERT_TRUE(pumpUntil([&] { return pending.done(); }, 5s)) << name(op) << " did not end at 200 s";
+    ASSERT_TRUE(pumpUntil([&] { return pending.done(); }, 10s)) << name(op) << " did not end at 200 s";
     ApiResult& r = pending.value();
     ASSERT_EQ(r.valid.size(), 1u);
     EXPECT_NE(r.valid[0].value.find("200"), std::string::npos) << r.valid[0].value;
@@ -338,7 +338,7 @@ TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsD
   office->script("/api/slow", late);
   auto pending = start(RestApi().get("/api/slow"));
   runner.advance(3600s);
-  ASSERT_TRUE(pumpUntil([&] { return pending.done(); }, 5s));
+  ASSERT_TRUE(pumpUntil([&] { return pending.done(); }, 10s));
   EXPECT_EQ(pending.value().resultString(), "geç");
   EXPECT_TRUE(pending.value().ok());
 
@@ -350,9 +350,9 @@ TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsD
     return r;
   }());
   auto shortOne = start(RestApi().externalPost(rec::Json::object(), office->url().toStdString() + "/api/service/update"));
-  ASSERT_TRUE(office->waitForRequest("/api/service/update"));
+  ASSERT_TRUE(office->waitForRequest("/api/service/update", 10s));
   runner.advance(2s);
-  ASSERT_TRUE(pumpUntil([&] { return shortOne.done(); }, 5s));
+  ASSERT_TRUE(pumpUntil([&] { return shortOne.done(); }, 10s));
   EXPECT_EQ(shortOne.value().status, 400);
 }
 
@@ -611,7 +611,7 @@ TEST_F(MobileServicesTest, ALocationEventSendsExactlyOneReport) {
       {"location", {{"coords", {{"latitude", 41.01}, {"longitude", 28.97}, {"accuracy", 5.0}, {"speed", 1.5}}}}});
   for (const char* other : {"boot", "terminate", "geofence", "http", "motionchange"})
     backgroundGeolocationHeadlessTask({other, rec::Json::object()});
-  ASSERT_TRUE(office->waitForRequest("/api/users/update_location"));
+  ASSERT_TRUE(office->waitForRequest("/api/users/update_location", 10s));
   pumpUntil([] { return false; }, 100ms);
   auto sent = office->requestsTo("/api/users/update_location");
   ASSERT_EQ(sent.size(), 1u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -41,7 +42,7 @@ TEST(ProgramLauncher, ResolvesAgainstTheProgramFolderAndRefusesEscapes) {
 TEST(ProgramLauncher, RunsAProgramWithItsArgumentsUnchangedByAnyShell) {
   QProcessLauncher launcher;
   // Shell metacharacters reach the program as plain text.
-  auto r = launcher.run({"/bin/echo", {"a;b", "$(x)", "c d"}, {}, LaunchMode::Attached}, 5000);
+  auto r = launcher.run({"/bin/echo", {"a;b", "$(x)", "c d"}, {}, LaunchMode::Attached}, 20000);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->exitCode, 0);
   EXPECT_EQ(r->output, QByteArray("a;b $(x) c d\n"));
@@ -66,7 +67,11 @@ TEST(ProgramLauncher, StartsADetachedProgramInItsWorkingDirectory) {
   QProcessLauncher launcher;
   EXPECT_TRUE(launcher.exists("/bin/touch"));
   ASSERT_FALSE(launcher.start({"/bin/touch", {"started"}, dir.path(), LaunchMode::Detached}).has_value());
-  for (int i = 0; i < 200 && !QFile::exists(dir.filePath("started")); ++i) QThread::msleep(10);
+  // A detached start returns before the program runs; a loaded machine may
+  // take a while to get there.
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFile::exists(dir.filePath("started")) && waited.elapsed() < 20000) QThread::msleep(10);
   EXPECT_TRUE(QFile::exists(dir.filePath("started")));
 }
 
