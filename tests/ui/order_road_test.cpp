@@ -85,7 +85,7 @@ class OrderRoadTest : public uitest::RunnerTest {
   // pad, unread announcements, a message): dealt with as a user would, until
   // a page of type T is on top.
   template <class T>
-  T* settleOn(int timeoutMs = 8000) {
+  T* settleOn(int timeoutMs = uitest::kWaitMs) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
@@ -209,7 +209,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     QVERIFY(click(QStringLiteral("categoryBack")));
     QVERIFY(click(QStringLiteral("category_8")));
     QVERIFY(click(QStringLiteral("product_810")));
-    NewOrderProductState* product = settleOn<NewOrderProductState>(3000);
+    NewOrderProductState* product = settleOn<NewOrderProductState>();
     QVERIFY(product);
     QCOMPARE(product->titleLabel()->text(), QStringLiteral("Izgara Menü"));
     QCOMPARE(product->totalLabel()->text(), QStringLiteral("320.00"));
@@ -255,7 +255,7 @@ class OrderRoadTest : public uitest::RunnerTest {
 
     // The same table again: its Order page lists what was sent and the total.
     QTest::mouseClick(tableTile(pos, kTable), Qt::LeftButton);
-    OrderState* again = settleOn<OrderState>(5000);
+    OrderState* again = settleOn<OrderState>();
     QVERIFY(again);
     QTRY_VERIFY_WITH_TIMEOUT(again->findChildren<QLabel*>(QStringLiteral("orderItemText")).size() >= 2, uitest::kWaitMs);
     QStringList items;
@@ -265,7 +265,8 @@ class OrderRoadTest : public uitest::RunnerTest {
     auto* total = again->findChild<QLabel*>(QStringLiteral("orderTotalAmount"));
     QVERIFY(total);
     QVERIFY2(total->text().contains(QString::number(sent, 'f', 2)), qPrintable(total->text()));
-    QCOMPARE(office_->requestsTo("/api/table/UpdateTableActiveUser").size(), std::size_t(2));
+    // The page marks the table as its user's while it loads the sale: no order between the two.
+    QTRY_COMPARE(office_->requestsTo("/api/table/UpdateTableActiveUser").size(), std::size_t(2));
 
     // A second order on the open sale: a tea goes to the same sale and check.
     QVERIFY(click(QStringLiteral("orderNewOrder")));
