@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
 
+#include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
 #include "FakeServerFixture.h"
 #include "Models/ApiResult.h"
@@ -354,6 +357,71 @@ TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsD
   runner.advance(2s);
   ASSERT_TRUE(pumpUntil([&] { return shortOne.done(); }, 10s));
   EXPECT_EQ(shortOne.value().status, 400);
+}
+
+// A request that never gets an answer; aborted, its reply reports its end
+// twice, as an aborted reply may do when the network thread's own report
+// arrives after the abort.
+class TwiceEndingReply : public QNetworkReply {
+ public:
+  TwiceEndingReply(const QNetworkRequest& request, QObject* parent) : QNetworkReply(parent) {
+    setRequest(request);
+    setUrl(request.url());
+    open(QIODevice::ReadOnly);
+  }
+  void abort() override {
+    setError(OperationCanceledError, QStringLiteral("Operation canceled"));
+    setFinished(true);
+    emit errorOccurred(OperationCanceledError);
+    emit finished();
+    emit finished();
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+};
+
+class TwiceEndingClient : public QNetworkAccessManager {
+ protected:
+  QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override {
+    return new TwiceEndingReply(request, this);
+  }
+};
+
+class TwiceEndingOverrides : public MyHttpOverrides {
+ public:
+  std::unique_ptr<QNetworkAccessManager> createHttpClient() const override {
+    return std::make_unique<TwiceEndingClient>();
+  }
+};
+
+TEST_F(RestApiTest, AReplyThatReportsItsEndAgainAfterTheTimeOutLeavesTheEndedCallAlone) {
+  auto clock = std::make_shared<ManualClock>();
+  TaskRunner runner(clock);
+  TaskRunner::setInstance(&runner);
+  struct Restore {
+    ~Restore() {
+      TaskRunner::setInstance(nullptr);
+      RestApi::setExternalTimeout(200s);
+      MyHttpOverrides::install(nullptr);
+    }
+  } restore;
+  MyHttpOverrides::install(std::make_unique<TwiceEndingOverrides>());
+  RestApi::setExternalTimeout(2s);
+  QObject page;
+
+  for (Op op : {Op::ExternalPost, Op::ExternalGet, Op::ExternalPostList}) {
+    overlay = RecordingOverlay();
+    auto pending = start(call(op, "/api/service/update", &page));
+    runner.advance(1s);
+    ASSERT_FALSE(pending.done()) << name(op);
+    runner.advance(1s);  // the time-out aborts the reply, which reports twice
+    ASSERT_TRUE(pending.done()) << name(op);
+    EXPECT_NE(pending.value().firstMessage().find("(2 sn)"), std::string::npos) << pending.value().firstMessage();
+    EXPECT_EQ(pending.value().status, op == Op::ExternalGet ? 0 : 400) << name(op);
+    EXPECT_EQ(overlay.shows, 1) << name(op);
+    EXPECT_EQ(overlay.hides, 1) << name(op);
+  }
 }
 
 TEST_F(RestApiTest, TheOverlayFollowsThePageContext) {
