@@ -29,7 +29,12 @@ FakePrinter::FakePrinter() {
   });
 }
 
-FakePrinter::~FakePrinter() { stop(); }
+FakePrinter::~FakePrinter() {
+  // Connections the client has not closed yet end with the server, after the
+  // records their handlers write to are gone: cut the handlers first.
+  for (QTcpSocket* s : server_.findChildren<QTcpSocket*>()) QObject::disconnect(s, nullptr, nullptr, nullptr);
+  stop();
+}
 
 bool FakePrinter::listen(quint16 port) { return server_.listen(QHostAddress::LocalHost, port); }
 
