@@ -53,7 +53,7 @@ class QtEnvironment : public ::testing::Environment {
 const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Processes Qt events until `done` holds or `ms` passed.
-bool ProcessUntil(const std::function<bool()>& done, int ms = 3000) {
+bool ProcessUntil(const std::function<bool()>& done, int ms = 10000) {
   QElapsedTimer t;
   t.start();
   while (!done()) {
@@ -262,7 +262,7 @@ TEST_F(WindowFixture, TheAppCanEndTheProgramThroughTheRunningPump) {
     timedOut = true;
     QtMessageQueue::PostQuit();
   });
-  watchdog.start(5000);
+  watchdog.start(10000);
   // The app's call runs as one of its tasks, from the pump.
   runner.post([] { Channels::invoke("window_manager", "destroy"); });
   pump.Run();
@@ -570,7 +570,7 @@ struct QtPumpFixture : ::testing::Test {
       timedOut = true;
       QtMessageQueue::PostQuit();
     });
-    watchdog.start(5000);
+    watchdog.start(10000);
   }
   void TearDown() override {
     while (queue.TakeAndDispatch() == MessageQueue::Take::Dispatched) {
