@@ -667,9 +667,11 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
 
     fake.pushText("ReceiveMessage", c.body);
     ASSERT_TRUE(pumpUntil([&] { return pageHandler == 1; }));
+    // Wait for everything the message causes (the label request too: it
+    // must not arrive during the next case).
     pumpUntil([&] {
       return api.count("/api/printer/jobs") == c.jobFetches && int(printed.size()) == c.batches &&
-             drawers == c.drawerPulses;
+             drawers == c.drawerPulses && api.count(QString::fromStdString(labels)) == (c.labelFetch ? 1 : 0);
     }, std::chrono::seconds(10));
     pumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(api.count("/api/printer/jobs"), c.jobFetches);
