@@ -192,7 +192,9 @@ TEST_F(ProgramTest, UnderXvfbOneWindowTitledKestrunPOSOpensAtItsPlace) {
   program.start(kProgram, {});
   ASSERT_TRUE(program.waitForStarted(10000));
 
-  // Top-level windows carry their class; Qt's hidden 1x1 leader window has none.
+  // Top-level windows carry their class; Qt's hidden 1x1 leader window has
+  // none. The host opens the window as "KestrunPOS"; once running, the app
+  // names it "Kestrun POS" (on a loaded machine that may come first).
   QString tree;
   QStringList windows;
   auto settled = [&] {
@@ -206,14 +208,19 @@ TEST_F(ProgramTest, UnderXvfbOneWindowTitledKestrunPOSOpensAtItsPlace) {
     info.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
     info.waitForFinished(5000);
     tree = QString::fromUtf8(info.readAllStandardOutput());
-    windows = tree.split(QLatin1Char('\n')).filter(QStringLiteral("\"KestrunPOS\": (\""));
+    windows = tree.split(QLatin1Char('\n')).filter(QStringLiteral(": (\"KestrunPOS\" \"KestrunPOS\")"));
     return settled() || program.state() == QProcess::NotRunning;
   }, 30000);
-  ASSERT_TRUE(found || tree.contains(QStringLiteral("\"KestrunPOS\""))) << tree.toStdString();
+  ASSERT_TRUE(found || !windows.isEmpty()) << tree.toStdString();
   EXPECT_EQ(windows.size(), 1) << tree.toStdString();
   // No window manager runs, so the outer size is the client size: at 96 DPI
   // the window is 1280x720 at 10,10.
-  if (!windows.isEmpty()) EXPECT_TRUE(windows[0].contains(QStringLiteral("1280x720+10+10"))) << windows[0].toStdString();
+  if (!windows.isEmpty()) {
+    EXPECT_TRUE(windows[0].contains(QStringLiteral("1280x720+10+10"))) << windows[0].toStdString();
+    EXPECT_TRUE(windows[0].contains(QStringLiteral("\"KestrunPOS\": (")) ||
+                windows[0].contains(QStringLiteral("\"Kestrun POS\": (")))
+        << windows[0].toStdString();
+  }
 
   ::kill(pid_t(program.processId()), SIGTERM);
   EXPECT_TRUE(program.waitForFinished(20000));
