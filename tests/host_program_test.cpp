@@ -197,11 +197,14 @@ TEST_F(ProgramTest, UnderXvfbOneWindowTitledKestrunPOSOpensAtItsPlace) {
   // names it "Kestrun POS" (on a loaded machine that may come first).
   QString tree;
   QStringList windows;
-  auto settled = [&] {
-    return windows.size() == 1 && windows[0].contains(QStringLiteral("1280x720+10+10"));
+  auto titled = [](const QString& line) {
+    return line.contains(QStringLiteral("\"KestrunPOS\": (")) || line.contains(QStringLiteral("\"Kestrun POS\": ("));
   };
-  // The window is mapped first and may get its place and size a moment
-  // later (slowly on a loaded machine): wait for the final picture.
+  auto settled = [&] {
+    return windows.size() == 1 && windows[0].contains(QStringLiteral("1280x720+10+10")) && titled(windows[0]);
+  };
+  // The window is mapped first and may get its place, size and name a
+  // moment later (slowly on a loaded machine): wait for the final picture.
   const bool found = WaitUntil([&] {
     QProcess info;
     info.setProcessEnvironment(env);
@@ -217,9 +220,7 @@ TEST_F(ProgramTest, UnderXvfbOneWindowTitledKestrunPOSOpensAtItsPlace) {
   // the window is 1280x720 at 10,10.
   if (!windows.isEmpty()) {
     EXPECT_TRUE(windows[0].contains(QStringLiteral("1280x720+10+10"))) << windows[0].toStdString();
-    EXPECT_TRUE(windows[0].contains(QStringLiteral("\"KestrunPOS\": (")) ||
-                windows[0].contains(QStringLiteral("\"Kestrun POS\": (")))
-        << windows[0].toStdString();
+    EXPECT_TRUE(titled(windows[0])) << windows[0].toStdString();
   }
 
   ::kill(pid_t(program.processId()), SIGTERM);
