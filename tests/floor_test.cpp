@@ -83,6 +83,24 @@ TEST(FloorLoad, NoResultOrUnreadableResultGivesAnEmptyFloor) {
   EXPECT_TRUE(areasFromAnswer(badElement).empty());
 }
 
+TEST(FloorLoad, PickerTablesKeepEveryEntryAndTellNoAnswerFromAnUnreadableOne) {
+  rec::Json list = rec::Json::array();
+  list.push_back(area(7, "Teras", {table(71, "T1", 1, 7)}).toJson());
+  list.push_back(table(99, "stray table", 2, 7).toJson());
+  const auto all = pickerTables(answerOf(list));
+  ASSERT_TRUE(all.has_value());
+  EXPECT_EQ(all->size(), 2u);  // no filtering to areas here
+
+  EXPECT_FALSE(pickerTables(ApiResult::failure("Bir Hata oluştu")).has_value());
+  ApiResult empty;
+  empty.result = "";
+  EXPECT_FALSE(pickerTables(empty).has_value());
+  ApiResult notAList;
+  notAList.result = R"({"id":1})";
+  ASSERT_TRUE(pickerTables(notAList).has_value());
+  EXPECT_TRUE(pickerTables(notAList)->empty());
+}
+
 TEST(FloorLoad, TitleIsTheLastAreaWithAFreeTable) {
   EXPECT_EQ(titleAfterLoad({}), std::nullopt);
   // Every table occupied: the title stays as it was.

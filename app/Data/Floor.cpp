@@ -27,6 +27,16 @@ std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
   return areas;
 }
 
+std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer) {
+  if (!answer.result || answer.result->empty()) return std::nullopt;
+  try {
+    return rec::readList<Tables>(*answer.result);
+  } catch (const std::exception& e) {
+    qDebug().noquote() << "floor answer not readable:" << e.what();
+    return std::vector<Tables>();
+  }
+}
+
 std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas) {
   std::optional<std::string> title;
   for (const auto& area : areas) {

@@ -31,6 +31,11 @@ namespace FloorRules {
 // gives an empty floor.
 std::vector<Tables> areasFromAnswer(const ApiResult& answer);
 
+// The whole list of the same answer as the table pickers take it: nullopt when
+// the answer carries no result (the picker keeps what it shows), an empty list
+// when the result does not read as a list of tables.
+std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer);
+
 // The title after a load: the name of the last area that holds a free table
 // (`tableStatusID` 0 or 1); nullopt when no area has one (the title stays).
 std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas);

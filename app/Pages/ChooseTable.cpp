@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Floor.h"
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
 #include "Session/Globals.h"
@@ -79,12 +80,9 @@ QCoro::Task<> ChooseTable::load() {
   QPointer<ChooseTable> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/table/getall", this);
   if (!self || !self->mounted()) co_return;
-  if (!r.result || r.result->empty()) co_return;
-  try {
-    tableList_ = rec::readList<Tables>(*r.result);
-  } catch (const std::exception&) {
-    tableList_.clear();  // an unreadable floor leaves the "all" row only
-  }
+  std::optional<std::vector<Tables>> list = FloorRules::pickerTables(r);
+  if (!list) co_return;
+  tableList_ = std::move(*list);  // an unreadable floor leaves the "all" row only
   redraw();
 }
 

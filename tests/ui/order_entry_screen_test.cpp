@@ -84,6 +84,17 @@ void click(QAbstractButton* b) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Waits until the button named `name` is there under `root`, then clicks it;
+// false when it never came.
+bool tapWhenShown(QWidget* root, const char* name) {
+  QPushButton* b = nullptr;
+  if (!QTest::qWaitFor([&] { return (b = find<QPushButton>(root, QString::fromUtf8(name))) != nullptr; },
+                       uitest::kWaitMs))
+    return false;
+  QTest::mouseClick(b, Qt::LeftButton);
+  return true;
+}
+
 void swipe(SwipeRow* row, int dx) {
   QVERIFY(row);
   const QPoint from(row->width() / 2, row->height() / 2);
@@ -153,10 +164,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   void tableOrderIsBuiltAndSentOnce() {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QVERIFY(page);
-    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
-    click(find<QPushButton>(page, "category_1"));
-    QTRY_VERIFY(find<QPushButton>(page, "category_11"));
-    click(find<QPushButton>(page, "category_11"));
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QVERIFY(tapWhenShown(page, "category_11"));
     QTRY_VERIFY(find<QPushButton>(page, "product_112"));
     click(find<QPushButton>(page, "key_2"));
     click(find<QPushButton>(page, "key_."));
@@ -168,8 +177,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     click(find<QToolButton>(page->browser(), "categoryBack"));  // to the top
     QTRY_COMPARE(page->selectedCategoryID, 0);
     click(find<QPushButton>(page, "category_2"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
-    click(find<QPushButton>(page, "product_201"));
+    QVERIFY(tapWhenShown(page, "product_201"));
     QTRY_COMPARE(page->lines()->rowCount(), 2);
 
     SwipeRow* first = page->lines()->row(0);
@@ -205,8 +213,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // A quantity text that is no number adds nothing and stays until deleted.
   void badQuantityAddsNothing() {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
-    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
-    click(find<QPushButton>(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "category_2"));
     QTRY_VERIFY(find<QPushButton>(page, "product_201"));
     for (const char* k : {"key_1", "key_.", "key_2", "key_.", "key_3"}) click(find<QPushButton>(page, k));
     click(find<QPushButton>(page, "product_201"));
@@ -225,10 +232,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   void backArrowPerLayout() {
     for (bool wide : {false, true}) {
       OrderEntryPage* page = open(wide, VendorType::Restaurant);
-      QTRY_VERIFY(find<QPushButton>(page, "category_1"));
-      click(find<QPushButton>(page, "category_1"));
-      QTRY_VERIFY(find<QPushButton>(page, "category_11"));
-      click(find<QPushButton>(page, "category_11"));
+      QVERIFY(tapWhenShown(page, "category_1"));
+      QVERIFY(tapWhenShown(page, "category_11"));
       QTRY_COMPARE(page->selectedCategoryID, 11);
       QTRY_VERIFY(find<QToolButton>(page->browser(), "categoryBack"));
       click(find<QToolButton>(page->browser(), "categoryBack"));
@@ -264,10 +269,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // the line; "150,5" is read as 150.5.
   void swipedPriceOnlyGoesUp() {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
-    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
-    click(find<QPushButton>(page, "category_1"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
-    click(find<QPushButton>(page, "product_150"));
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QVERIFY(tapWhenShown(page, "product_150"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
     swipe(page->lines()->row(0), 200);
     QTRY_VERIFY(page->lines()->row(0)->startShown());
@@ -291,13 +294,10 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   void wideRemovalClampsTheSelection() {
     auto* page = dynamic_cast<NewOrderExpandedState*>(open(true, VendorType::Restaurant));
     QVERIFY(page);
-    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
-    click(find<QPushButton>(page, "category_1"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
-    click(find<QPushButton>(page, "product_150"));
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QVERIFY(tapWhenShown(page, "product_150"));
     click(find<QPushButton>(page, "category_11"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_111"));
-    click(find<QPushButton>(page, "product_111"));
+    QVERIFY(tapWhenShown(page, "product_111"));
     click(find<QPushButton>(page, "product_112"));
     QTRY_COMPARE(page->lines()->rowCount(), 3);
     QCOMPARE(page->selectedLineIndex(), 2);
@@ -367,8 +367,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     openTable(base_, info, &closed, &done);
     QTRY_VERIFY(dynamic_cast<NewOrderState*>(nav_->top()));
     auto* page = dynamic_cast<NewOrderState*>(nav_->top());
-    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
-    click(find<QPushButton>(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "category_2"));
     QTRY_VERIFY(find<QPushButton>(page, "product_201"));
     click(find<QPushButton>(page, "key_3"));
     click(find<QPushButton>(page, "product_201"));
@@ -390,12 +389,9 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     if (!PageSeams::openProductPage) QSKIP("the product page is not part of this build");
     products[1].isMandortiyExtraProduct = true;  // Adana
     OrderEntryPage* page = open(false, VendorType::Restaurant);
-    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
-    click(find<QPushButton>(page, "category_1"));
-    QTRY_VERIFY(find<QPushButton>(page, "category_11"));
-    click(find<QPushButton>(page, "category_11"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_111"));
-    click(find<QPushButton>(page, "product_111"));
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QVERIFY(tapWhenShown(page, "category_11"));
+    QVERIFY(tapWhenShown(page, "product_111"));
     QTRY_VERIFY(nav_->top() != page);  // the product page is on top
     QCOMPARE(static_cast<int>(page->newOrders.order.size()), 1);
     nav_->pop();
@@ -410,10 +406,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   void refusedOrderCanBeSentAgain() {
     office_->script("/api/order/new", FakeBackOffice::invalid(QStringLiteral("Masa kilitli"), 200), 1);
     OrderEntryPage* page = open(false, VendorType::Restaurant);
-    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
-    click(find<QPushButton>(page, "category_2"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
-    click(find<QPushButton>(page, "product_201"));
+    QVERIFY(tapWhenShown(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "product_201"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
     click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
     QTRY_VERIFY(find<QPushButton>(nav_.get(), "dialogOk"));
@@ -445,10 +439,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // A treat asks first, then for the reason; the line is then free.
   void treatAsksAndFreesTheLine() {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
-    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
-    click(find<QPushButton>(page, "category_2"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
-    click(find<QPushButton>(page, "product_201"));
+    QVERIFY(tapWhenShown(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "product_201"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
     swipe(page->lines()->row(0), -200);
     QTRY_VERIFY(page->lines()->row(0)->endShown());
@@ -481,18 +473,14 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // cross takes it away without renumbering the lines after it.
   void separatorMovesAndIsSentWithItsNumber() {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
-    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
-    click(find<QPushButton>(page, "category_1"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
-    click(find<QPushButton>(page, "product_150"));
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QVERIFY(tapWhenShown(page, "product_150"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
     click(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
     QTRY_COMPARE(page->lines()->rowCount(), 2);
     click(find<QToolButton>(page->browser(), "categoryBack"));  // to the top
-    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
-    click(find<QPushButton>(page, "category_2"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
-    click(find<QPushButton>(page, "product_201"));
+    QVERIFY(tapWhenShown(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "product_201"));
     QTRY_COMPARE(page->lines()->rowCount(), 3);
     auto ids = [&] {
       std::vector<int> out;
@@ -540,8 +528,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     click(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
     click(find<QPushButton>(page, "category_2"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
-    click(find<QPushButton>(page, "product_201"));
+    QVERIFY(tapWhenShown(page, "product_201"));
     QTRY_COMPARE(page->lines()->rowCount(), 2);
     click(find<QToolButton>(page->lines()->row(0), "separatorDelete"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
@@ -568,10 +555,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QTRY_VERIFY(done_);
 
     page = open(false, VendorType::Restaurant, 101);
-    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
-    click(find<QPushButton>(page, "category_2"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
-    click(find<QPushButton>(page, "product_201"));
+    QVERIFY(tapWhenShown(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "product_201"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
     QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_park"));
     click(find<QToolButton>(page->bottomBar(), "bar_park"));
@@ -589,16 +574,13 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   void tappedLineIsEditedOnTheProductPage() {
     if (!PageSeams::openProductPage) QSKIP("the product page is not part of this build");
     OrderEntryPage* page = open(false, VendorType::Restaurant);
-    QTRY_VERIFY(find<QPushButton>(page, "category_1"));
-    click(find<QPushButton>(page, "category_1"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
-    click(find<QPushButton>(page, "product_150"));
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QVERIFY(tapWhenShown(page, "product_150"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
     QTest::mouseClick(page->lines()->row(0), Qt::LeftButton);
     QTRY_VERIFY(nav_->top() != page);
     Page* productPage = nav_->top();
-    QTRY_VERIFY(find<QPushButton>(productPage, "quantityPlus"));
-    click(find<QPushButton>(productPage, "quantityPlus"));
+    QVERIFY(tapWhenShown(productPage, "quantityPlus"));
     click(find<QPushButton>(productPage, "confirmButton"));
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
     QTRY_COMPARE(page->newOrders.order[0].product.quantity, 2.0);
@@ -612,10 +594,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   void labelNameOfARow() {
     userrole.user.labelPrinterID = 3;
     OrderEntryPage* page = open(false, VendorType::Restaurant);
-    QTRY_VERIFY(find<QPushButton>(page, "category_2"));
-    click(find<QPushButton>(page, "category_2"));
-    QTRY_VERIFY(find<QPushButton>(page, "product_201"));
-    click(find<QPushButton>(page, "product_201"));
+    QVERIFY(tapWhenShown(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "product_201"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
     QTRY_VERIFY(find<QToolButton>(page->lines()->row(0), "rowLabel"));
     click(find<QToolButton>(page->lines()->row(0), "rowLabel"));

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Floor.h"
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
 #include "Session/Globals.h"
@@ -65,12 +66,9 @@ QCoro::Task<> ChooseTable::load() {
   QPointer<ChooseTable> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/table/getall", this);
   if (!self || !self->mounted()) co_return;
-  if (!r.result || r.result->empty()) co_return;
-  try {
-    tableList_ = offered(rec::readList<Tables>(*r.result), currentTableId_, onlyEmptyTables_);
-  } catch (const std::exception&) {
-    tableList_.clear();  // an unreadable floor offers nothing
-  }
+  std::optional<std::vector<Tables>> list = FloorRules::pickerTables(r);
+  if (!list) co_return;
+  tableList_ = offered(*list, currentTableId_, onlyEmptyTables_);  // an unreadable floor offers nothing
   redraw();
 }
 
