@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include <QByteArray>
 #include <QDebug>
@@ -283,12 +282,6 @@ std::string courierMapUrl(const std::string& host, const std::string& userGuid) 
   std::string base = host;
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base + "/CourierMaps?u=" + QUrl::toPercentEncoding(QString::fromStdString(userGuid)).toStdString();
-}
-
-std::string webHost() {
-  const char* env = std::getenv("KESTRUN_WEB_URL");
-  if (env && *env) return env;
-  return "https://panel.kestrunpos.com";
 }
 
 }  // namespace FloorRules

@@ -142,7 +142,5 @@ std::vector<TitleButton> titleButtons(const Users& user, bool courierMap, bool d
 
 // The back office's courier map page for a user.
 std::string courierMapUrl(const std::string& webHost, const std::string& userGuid);
-// The maker's web host of the back office's pages (KESTRUN_WEB_URL overrides it).
-std::string webHost();
 
 }  // namespace FloorRules

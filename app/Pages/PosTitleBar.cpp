@@ -113,7 +113,7 @@ std::vector<QToolButton*> _PosState::scaffoldAction() {
 
 void _PosState::openCourierMap() {
   if (PosSeams::openBrowser)
-    PosSeams::openBrowser(FloorRules::courierMapUrl(FloorRules::webHost(), userrole.user.guid));
+    PosSeams::openBrowser(FloorRules::courierMapUrl(webBaseUrl(), userrole.user.guid));
 }
 
 QCoro::Task<> _PosState::lockNow() { co_await pushPinPad(); }

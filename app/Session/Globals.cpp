@@ -54,6 +54,7 @@ bool isCallerListOpen = false;
 std::string defaultApiBaseUrl() { return fromEnvironment("KESTRUN_API_URL", "https://api.kestrunpos.com"); }
 std::string hubBaseUrl() { return fromEnvironment("KESTRUN_HUB_URL", "https://hub.kestrunpos.com"); }
 std::string storageBaseUrl() { return fromEnvironment("KESTRUN_STORAGE_URL", "https://storage.kestrunpos.com"); }
+std::string webBaseUrl() { return fromEnvironment("KESTRUN_WEB_URL", "https://panel.kestrunpos.com"); }
 
 const std::shared_ptr<hub::HubConnection>& HubConnectionSlot::get() {
   if (!connection_) connection_ = hub::HubConnection::create(QString::fromStdString(hubBaseUrl() + "/myhub?key="));

@@ -115,6 +115,8 @@ extern bool isCallerListOpen;
 // The hub host (scheme and host) and the storage host of pictures and files.
 std::string hubBaseUrl();
 std::string storageBaseUrl();
+// The back office's web pages (the courier map).
+std::string webBaseUrl();
 // The API address the environment or the built-in default gives.
 std::string defaultApiBaseUrl();
 

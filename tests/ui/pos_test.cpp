@@ -397,7 +397,7 @@ class PosTest : public uitest::ScreenTest {
 
     QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posCourierMap")), Qt::LeftButton);
     QCOMPARE(urls.size(), 1u);
-    QCOMPARE(urls[0], FloorRules::webHost() + "/CourierMaps?u=g%201");
+    QCOMPARE(urls[0], webBaseUrl() + "/CourierMaps?u=g%201");
 
     // Order without a table: then the floor reloads.
     QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posNoTableOrder")), Qt::LeftButton);
