@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <qcoro/qcoronetworkreply.h>
 
+#include "Data/FiscalPaths.h"
 #include "Data/LoadingOverlayHook.h"
 #include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
@@ -315,6 +316,4 @@ bool cash_register_api::sendsAuthorization() {
   return store && store->getBool(kAuthorizationSetting).value_or(false);
 }
 
-std::string cash_register_api::queryValue(std::string_view value) {
-  return QByteArray(value.data(), static_cast<qsizetype>(value.size())).toPercentEncoding().toStdString();
-}
+std::string cash_register_api::queryValue(std::string_view value) { return fiscal_paths::queryValue(value); }
