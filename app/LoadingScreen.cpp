@@ -36,12 +36,20 @@ LoadingScreen& LoadingScreen::instance() {
   return *screen;
 }
 
-// The text is taken once, in the language loaded when the overlay is first made.
-LoadingScreen::LoadingScreen() : text_(QStringLiteral("   ") + AppLocalizations::of("yukleniyor")) {}
+// The text is read when the overlay is shown, so that it is in the language
+// loaded by then (the overlay is made before any language is loaded), and a
+// shown overlay takes the text of a language loaded while it is up.
+LoadingScreen::LoadingScreen() {
+  AppLocalizations::instance().addListener([this] {
+    if (controller_) controller_->update(text());
+  });
+}
+
+QString LoadingScreen::text() const { return QStringLiteral("   ") + AppLocalizations::of(QStringLiteral("yukleniyor")); }
 
 bool LoadingScreen::showOver(QObject* context) {
   if (controller_) {
-    controller_->update(text_);
+    controller_->update(text());
     return true;
   }
   auto* widget = qobject_cast<QWidget*>(context);
@@ -78,7 +86,7 @@ bool LoadingScreen::showOver(QObject* context) {
   outer->addWidget(box, 0, Qt::AlignCenter);
 
   controller_ = std::make_unique<LoadingScreenController>(overlay, label);
-  controller_->update(text_);
+  controller_->update(text());
   overlay->show();
   overlay->raise();
   layer->show();

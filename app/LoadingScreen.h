@@ -47,11 +47,12 @@ class LoadingScreen : public LoadingOverlayHook {
   void hide() override;
 
   bool isShown() const { return controller_ != nullptr; }
-  const QString& text() const { return text_; }
+  // Three blanks and the text of "yukleniyor" in the language loaded now; a
+  // shown overlay follows a language load.
+  QString text() const;
   LoadingScreenController* controller() const { return controller_.get(); }
 
  private:
   LoadingScreen();
-  QString text_;
   std::unique_ptr<LoadingScreenController> controller_;
 };

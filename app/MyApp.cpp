@@ -11,6 +11,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "platform/hub/SignalR.h"
 #include "ui/Navigator.h"
 
 namespace {
@@ -50,12 +51,20 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
     if (QWidget* w = dialogContext(context))
       app::runReported(Dialogs::messageDialog(QString::fromStdString(message), dialogIcon(icon), w), "errorReporter");
   });
+  // The print server's label printing: the back office's refusal is shown
+  // over the page that started the hub connection, or over the top page once
+  // that one is gone (the login page is by then).
+  SignalR::instance().setLabelMessageSink([](QObject* context, const std::string& text) {
+    if (QWidget* w = dialogContext(context))
+      app::runReported(Dialogs::messageDialog(QString::fromStdString(text), DialogIcon::Info, w), "labelMessage");
+  });
 }
 
 MyApp::~MyApp() {
   if (g_root == this) {
     g_root = nullptr;
     Utulity::setErrorReporter({});
+    SignalR::instance().setLabelMessageSink({});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "FakeServerFixture.h"
@@ -42,6 +43,26 @@ TEST(NotificationAlerts, SoundZeroPlaysTwo) {
   EXPECT_EQ(NotificationAlerts::assetOf(0), "sound/2.mp3");
   EXPECT_EQ(NotificationAlerts::assetOf(3), "sound/3.mp3");
   EXPECT_EQ(NotificationAlerts::assetOf(64), "sound/64.mp3");
+}
+
+// Every sound number the app plays ships as a sound of its own: a WAV file
+// beside the name the app asks for ("sound/3.mp3" → sound/3.wav), each one
+// different from the others.
+TEST(NotificationAlerts, EverySoundInUseShipsAsItsOwnWav) {
+  QSet<QByteArray> contents;
+  for (int n : {2, 3, 4, 64}) {
+    SCOPED_TRACE(n);
+    QString asset = QString::fromStdString(NotificationAlerts::assetOf(n));
+    asset.replace(QStringLiteral(".mp3"), QStringLiteral(".wav"));
+    QFile f(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets/") + asset);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << asset.toStdString();
+    const QByteArray data = f.readAll();
+    ASSERT_GT(data.size(), 44 + 22050 / 10);  // a header and at least 0.05 s of 16-bit sound
+    EXPECT_EQ(data.left(4), "RIFF");
+    EXPECT_EQ(data.mid(8, 8), "WAVEfmt ");
+    contents.insert(data);
+  }
+  EXPECT_EQ(contents.size(), 4);
 }
 
 TEST(DownloadFileName, OnlyThePlainLastSegmentIsTaken) {

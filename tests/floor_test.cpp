@@ -138,9 +138,13 @@ TEST(FloorFilter, WhichTablesShow) {
   const Case cases[] = {
       {&free, TableFilter::Undefined, "", 1, true},
       {&free, TableFilter::Undefined, "Salon", 1, true},
-      {&free, TableFilter::Undefined, "salon", 1, false},  // case-sensitive
+      {&free, TableFilter::Undefined, "salon", 1, true},  // case and Turkish letters fold
+      {&free, TableFilter::Undefined, "SALON", 1, true},
       {&free, TableFilter::Undefined, "2", 1, true},       // substring anywhere
       {&occupied, TableFilter::Undefined, "Salon", 1, false},
+      {&occupied, TableFilter::Undefined, "bahce", 1, true},
+      {&occupied, TableFilter::Undefined, "BAHÇE 3", 1, true},
+      {&occupied, TableFilter::Undefined, "bahçe 4", 1, false},
       // The search applies only without a menu filter.
       {&occupied, TableFilter::DoluMasalar, "Salon", 1, true},
       {&free, TableFilter::DoluMasalar, "", 1, false},

@@ -328,11 +328,18 @@ TEST_F(WindowFixture, WindowManagerReportsAndLeavesMaximisedAndMinimisedStates) 
   EXPECT_TRUE(Call("window_manager", "restore").ok());
   EXPECT_FALSE(Frame()->isMinimized());
   EXPECT_EQ(Call("window_manager", "isMinimized").value, false);
+
+  // Closing where no tray can bring the window back minimises it.
+  EXPECT_TRUE(Call("window_manager", "minimize").ok());
+  EXPECT_EQ(Call("window_manager", "isMinimized").value, true);
+  EXPECT_TRUE(Call("window_manager", "restore").ok());
 }
 
 TEST_F(WindowFixture, TrayIconTooltipMenuAndClicksReachTheApp) {
   ASSERT_TRUE(Open());
   Watch("tray_manager");
+  // No icon shown yet: nothing in a tray could bring a hidden window back.
+  EXPECT_EQ(Call("tray_manager", "isAvailable").value, false);
   ASSERT_TRUE(Call("tray_manager", "setToolTip", {{"toolTip", "Kestrun POS"}}).ok());
   EXPECT_EQ(Call("tray_manager", "getToolTip").value, "Kestrun POS");
   const rec::Json items = rec::Json::array({rec::Json{{"key", "show"}, {"label", "Göster"}},
@@ -429,6 +436,10 @@ TEST_F(WindowFixture, AudioPlaysOnlyTheAppsOwnSoundsAndDoesNotWait) {
   t.start();
   EXPECT_TRUE(Call("audio", "play", {{"asset", "sound/2.mp3"}}).ok());
   EXPECT_LT(t.elapsed(), 2000);
+  // The shipped sounds are WAV files: "sound/3.mp3" plays "sound/3.wav".
+  ASSERT_TRUE(QFile::copy(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets/sound/3.wav"),
+                          base.path() + QStringLiteral("/data/assets/sound/3.wav")));
+  EXPECT_TRUE(Call("audio", "play", {{"asset", "sound/3.mp3"}}).ok());
   struct Case {
     std::string asset;
     std::string code;

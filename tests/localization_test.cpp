@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <vector>
+
 #include "localization/AppLocalizations.h"
 
 namespace {
@@ -38,6 +40,57 @@ TEST(AppLocalizations, LoadsReplacesAndKeepsTableOnFailure) {
   EXPECT_FALSE(err.isEmpty());
   EXPECT_FALSE(l.load("ru"));        // missing file
   EXPECT_EQ(l.text("tamam"), "OK");  // previous table still in use
+}
+
+// Screens redraw after a load: listeners hear every load that replaced the
+// table, none that failed, and none after they left.
+TEST(AppLocalizations, LoadsTellTheListenersAndTheLanguage) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.path() + "/language");
+  write(dir.path() + "/language/tr.json", R"({"giris":"Giriş"})");
+  write(dir.path() + "/language/en.json", R"({"giris":"Login"})");
+  AppLocalizations::setAssetRoot(dir.path());
+  auto& l = AppLocalizations::instance();
+  l.clear();
+  EXPECT_EQ(l.currentLanguage(), "");
+  std::vector<QString> heard;
+  const int id = l.addListener([&] { heard.push_back(l.text("giris")); });
+  ASSERT_TRUE(l.load("tr_TR"));
+  EXPECT_EQ(l.currentLanguage(), "tr");
+  EXPECT_FALSE(l.load("ru"));  // missing: nobody is told
+  ASSERT_TRUE(l.load("en"));
+  EXPECT_EQ(l.currentLanguage(), "en");
+  l.removeListener(id);
+  ASSERT_TRUE(l.load("tr"));
+  EXPECT_EQ(heard, (std::vector<QString>{"Giriş", "Login"}));
+}
+
+TEST(DisplayUpper, TurkishKeepsTheDotOfI) {
+  struct {
+    const char* text;
+    const char* language;
+    const char* upper;
+  } cases[] = {
+      {"giriş", "tr", "GİRİŞ"},
+      {"ızgara menü", "tr", "IZGARA MENÜ"},
+      {"İstanbul", "tr", "İSTANBUL"},
+      {"giriş", "az", "GİRİŞ"},
+      {"giriş", "en", "GIRIŞ"},  // other languages: the plain mapping
+      {"login", "de", "LOGIN"},
+      {"giriş", "", "GIRIŞ"},    // nothing loaded yet
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(displayUpper(QString::fromUtf8(c.text), QString::fromLatin1(c.language)), QString::fromUtf8(c.upper))
+        << c.text << " / " << c.language;
+  // Without a language given: the loaded one.
+  QTemporaryDir dir;
+  QDir().mkpath(dir.path() + "/language");
+  write(dir.path() + "/language/tr.json", R"({})");
+  AppLocalizations::setAssetRoot(dir.path());
+  ASSERT_TRUE(AppLocalizations::instance().load("tr"));
+  EXPECT_EQ(displayUpper(QStringLiteral("giriş")), QStringLiteral("GİRİŞ"));
+  AppLocalizations::instance().clear();
+  EXPECT_EQ(displayUpper(QStringLiteral("giriş")), QStringLiteral("GIRIŞ"));
 }
 
 TEST(AppLocalizations, SupportedLocales) {

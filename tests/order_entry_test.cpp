@@ -297,7 +297,7 @@ TEST(OrderEntryBrowser, StartCategoryAndColours) {
   EXPECT_EQ(categoryColour(c), kDefaultCategoryColour);
 }
 
-TEST(OrderEntrySearch, CompactFiltersWideDoesNotCaseIsLanguageNeutral) {
+TEST(OrderEntrySearch, CompactFiltersWideDoesNotTurkishLettersAndCaseFold) {
   const std::vector<Categories> cats{cat(1, 0, "Pizza"), cat(2, 0, "Kapalı", true)};
   std::vector<Products> catalogue{product(1, "Pizza Margherita", 1, 1), product(2, "pizza stop", 2, 1),
                                   product(3, "Pizza other branch", 1, 1), product(4, "pizza no category", 0, 1),
@@ -306,11 +306,20 @@ TEST(OrderEntrySearch, CompactFiltersWideDoesNotCaseIsLanguageNeutral) {
   const int branch = 4;
   EXPECT_EQ(ids(searchResults("PIZZA", Layout::Compact, catalogue, cats, branch)), (std::vector<int>{1, 6}));
   EXPECT_EQ(ids(searchResults("PIZZA", Layout::Wide, catalogue, cats, branch)), (std::vector<int>{1, 2, 3, 4, 6}));
-  // Language-neutral mapping: "I" is the capital of "i", the dotless "ı" is not "i".
-  const std::vector<Products> turkish{product(10, "Şiş Kebap", 1, 1), product(11, "Kısır", 1, 1)};
-  EXPECT_EQ(ids(searchResults("ŞIŞ", Layout::Compact, turkish, cats, branch)), (std::vector<int>{10}));
-  EXPECT_EQ(ids(searchResults("KIS", Layout::Compact, turkish, cats, branch)), (std::vector<int>{}));
-  EXPECT_EQ(ids(searchResults("kıs", Layout::Compact, turkish, cats, branch)), (std::vector<int>{11}));
+  // Both sides are folded: Turkish letters, dotted and dotless i and the case
+  // of a letter do not matter.
+  const std::vector<Products> turkish{product(10, "Şiş Kebap", 1, 1), product(11, "Kısır", 1, 1),
+                                      product(12, "İŞKEMBE ÇORBASI", 1, 1), product(13, "IZGARA MENÜ", 1, 1)};
+  struct Case {
+    const char* search;
+    std::vector<int> found;
+  } cases[] = {
+      {"ŞIŞ", {10}},  {"KIS", {11}},     {"kıs", {11}},  {"kis", {11}},
+      {"işkem", {12}}, {"ISKEMBE", {12}}, {"çorba", {12}}, {"ızg", {13}},
+      {"izgara menu", {13}}, {"menü", {13}}, {"kebab", {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ids(searchResults(c.search, Layout::Compact, turkish, cats, branch)), c.found) << c.search;
   EXPECT_EQ(upper("şiş"), "ŞIŞ");
   EXPECT_EQ(lower("KISIR"), "kisir");
 }

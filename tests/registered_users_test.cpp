@@ -83,6 +83,8 @@ TEST(LoginRegisteredUser, SearchFoldsTurkishLettersOnBothSides) {
       {"gunaydin", {2}},
       {"a", {0, 1, 2}},         // each entry once, in list order
       {"yok", {}},
+      {"KADIKÖY", {1}},         // dotless capital I and ö
+      {"ümran", {2}},
   };
   for (const auto& c : cases) EXPECT_EQ(ids(LoginRegisteredUser::filter(all, c.search)), c.shown) << c.search;
 }

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QUrl>
 
+#include "Utulity/SearchText.h"
+#include "localization/AppLocalizations.h"
+
 namespace FloorRules {
 
 std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
@@ -90,7 +93,7 @@ bool hasUser(const std::string& orderUsers, int userId) {
 
 bool tableVisible(const Tables& table, TableFilter filter, const std::string& search, int userId) {
   switch (filter) {
-    case TableFilter::Undefined: return search.empty() || table.name.find(search) != std::string::npos;
+    case TableFilter::Undefined: return Utulity::searchMatches(table.name, search);
     case TableFilter::TumMasalar: return true;
     case TableFilter::DoluMasalar: return table.tableStatusID >= 2;
     case TableFilter::Masalarim: return !table.orderUsers.empty() && hasUser(table.orderUsers, userId);
@@ -132,7 +135,7 @@ TileTexts tileTexts(const Tables& table, bool showPrice, const std::string& curr
   if (guests >= 1) t.line2 += " / " + std::to_string(guests);
 
   const QString user = QString::fromStdString(table.userName);
-  t.line3 = user.size() > 8 ? user.left(8).toStdString() : user.toUpper().toStdString();
+  t.line3 = user.size() > 8 ? user.left(8).toStdString() : displayUpper(user).toStdString();
 
   t.line4 = table.customerName;
   return t;

@@ -57,7 +57,8 @@ int gridColumns(double width);
 double tileAspect(double width, double height);
 
 // Whether a table shows under a filter. The search text applies only with
-// Undefined (exact, case-sensitive substring of the name); Masalarim matches
+// Undefined (the name holds it once both are folded: Utulity::searchMatches,
+// "salon" finds "Salon 1"); Masalarim matches
 // one of the comma-separated ids of `orderUsers` against the user's id.
 bool tableVisible(const Tables& table, TableFilter filter, const std::string& search, int userId);
 

@@ -7,6 +7,7 @@
 
 #include "Data/Category.h"
 #include "Data/Product.h"
+#include "Utulity/SearchText.h"
 #include "localization/AppLocalizations.h"
 
 namespace OrderEntry {
@@ -204,17 +205,16 @@ Argb categoryColour(const Categories& c) {
   }
 }
 
-std::string upper(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
+std::string upper(const std::string& text) { return displayUpper(QString::fromStdString(text)).toStdString(); }
 std::string lower(const std::string& text) { return QString::fromStdString(text).toLower().toStdString(); }
 
 std::vector<const Products*> searchResults(const std::string& text, Layout layout,
                                            const std::vector<Products>& catalogue,
                                            const std::vector<Categories>& categories, int branchID) {
-  const std::string needle = lower(text);
   std::vector<const Products*> out;
   for (const Products& p : catalogue) {
     if (!hasButton(p)) continue;
-    if (lower(p.name).find(needle) == std::string::npos) continue;
+    if (!Utulity::searchMatches(p.name, text)) continue;
     if (layout == Layout::Compact) {
       if (p.categoryID <= 0) continue;
       const auto cat = std::find_if(categories.begin(), categories.end(),

@@ -99,10 +99,12 @@ int firstCategory(bool isOpenFirstCategory, const std::vector<Categories>& categ
 // A category button's colour: its own, the default for a missing, empty or
 // unreadable text.
 Argb categoryColour(const Categories& c);
-// Language-neutral upper and lower case ("i" → "I", "I" → "i").
+// Upper case for display as the loaded language writes it (Turkish: "i" →
+// "İ", "ı" → "I"; see displayUpper); lower case language-neutral.
 std::string upper(const std::string& text);
 std::string lower(const std::string& text);
-// Products whose name contains the text (case ignored); the compact screen
+// Products whose name holds the text once both are folded (Turkish letters
+// and case ignored: Utulity::searchMatches); the compact screen
 // also leaves out products without a category, of a stop-sale category and
 // of another branch. Only products with a button (Product, SetMenu).
 std::vector<const Products*> searchResults(const std::string& text, Layout layout,

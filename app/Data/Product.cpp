@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ std::string Product::getProductButtonText(int languageID, Products& product, int
 std::string Product::getProductButtonText(int languageID, Products& product, int priceTagID,
                                           bool showPriceOnButton) const {
   std::string name = getServiceTypeName(languageID, product.productName);
-  // QString::toUpper maps without a locale: "i" becomes "I", never "İ".
-  std::string upper = QString::fromStdString(name).toUpper().toStdString();
+  // Upper case as the loaded language writes it (Turkish: "i" becomes "İ").
+  std::string upper = displayUpper(QString::fromStdString(name)).toStdString();
   if (!showPriceOnButton) return upper;
   return upper + "\n" + realText(getProductItemSelectedProductPrice(product, priceTagID));
 }

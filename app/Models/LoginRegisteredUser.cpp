@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Utulity/RemoveSpecialCaharcter.h"
+#include "Utulity/SearchText.h"
 
 LoginRegisteredUser LoginRegisteredUser::fromJson(rec::Element e) {
   rec::Reader r(e, "LoginRegisteredUser");
@@ -38,21 +38,9 @@ std::string LoginRegisteredUser::plainPassword() const {
   return QString::fromUtf8(*decoded).toStdString();
 }
 
-namespace {
-
-std::string folded(std::string_view text) {
-  std::string s = RemoveSpecialCaharcter::remove(text);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-}  // namespace
-
 bool LoginRegisteredUser::matches(std::string_view search) const {
-  const std::string needle = folded(search);
   for (const std::string* name : {&branch_name, &company_name, &user_name})
-    if (folded(*name).find(needle) != std::string::npos) return true;
+    if (Utulity::searchMatches(*name, search)) return true;
   return false;
 }
 

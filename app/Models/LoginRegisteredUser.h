@@ -34,9 +34,8 @@ struct LoginRegisteredUser {
   // not decode).
   std::string plainPassword() const;
 
-  // Whether the entry is shown for a search text: the text and the branch,
-  // company and user names are folded to plain letters (RemoveSpecialCaharcter)
-  // and lower-cased, and one of the names must contain the text.
+  // Whether the entry is shown for a search text: one of the branch, company
+  // and user names holds the text once both are folded (Utulity::searchMatches).
   bool matches(std::string_view search) const;
   // The entries shown for a search text, in list order.
   static std::vector<LoginRegisteredUser> filter(const std::vector<LoginRegisteredUser>& all,

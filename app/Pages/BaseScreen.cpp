@@ -179,7 +179,16 @@ void BaseScreen::openSplash() {
   nav->push(new SplashPage());
 }
 
-void BaseScreen::onWindowClose() {
+QCoro::Task<> BaseScreen::onWindowClose() {
+  // Hidden, the program is brought back only through its tray icon: where
+  // the desktop shows none, the window is minimised instead, so that the
+  // program never runs on out of sight.
+  ChannelResult tray = co_await Channels::call(channel::kTrayManager, "isAvailable");
+  if (!(tray.ok() && tray.value.is_boolean() && tray.value.get<bool>())) {
+    console("window close request: no system tray, the window is minimised");
+    Channels::invoke(channel::kWindowManager, "minimize");
+    co_return;
+  }
   console("window close request: the app keeps running in the tray");
   Channels::invoke(channel::kWindowManager, "hide");
   try {

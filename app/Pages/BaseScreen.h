@@ -84,8 +84,10 @@ class BaseScreen : public Page {
   QCoro::Task<> callermessage(QWidget* context);
 
   // ---- window and tray events ---------------------------------------------
-  // The window's close request (close prevention is on once _init has run).
-  void onWindowClose();
+  // The window's close request (close prevention is on once _init has run):
+  // hides the window to the tray when the tray shows the app's icon,
+  // minimises it otherwise.
+  QCoro::Task<> onWindowClose();
   // A press on the tray icon.
   void onTrayIconMouseDown();
   // A choice in the tray menu.

@@ -454,8 +454,9 @@ QCoro::Task<> HomeState::userSwitch() {
   self->switching_ = false;
   Navigator* nav = Navigator::of(self);
   if (!nav) co_return;
-  // Over the Home page, not in its place: a later login replaces the login page.
-  nav->push(new LoginPage(true, true));
+  // The login page takes the place of every page of the session: the Home
+  // page closes, and its end step stops its tray and window listeners.
+  nav->pushAndRemoveAll(new LoginPage(true, true));
 }
 
 void HomeState::remoteHelp() { HomeRemoteHelp::start(userrole.user, userCredentials); }

@@ -89,6 +89,8 @@ class HomeState : public BaseScreen {
  protected:
   void afterFirstFrame() override;
   void dispose() override;
+  // A language load shows the tiles in the new language.
+  void retranslate() override { redraw(); }
   void resizeEvent(QResizeEvent* e) override;
   // The Home page is the root of the session: a back action never leaves it.
   bool onBackRequested() override { return false; }

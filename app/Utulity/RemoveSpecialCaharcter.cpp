@@ -68,6 +68,8 @@ bool printable(char32_t c) { return c == U'\t' || c == U'\r' || c == U'\n' || (c
 
 }  // namespace
 
+char32_t RemoveSpecialCaharcter::foldLetter(char32_t c) { return fold(c); }
+
 std::string RemoveSpecialCaharcter::remove(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -21,4 +21,7 @@ struct RemoveSpecialCaharcter {
   static std::string remove(const std::optional<std::string>& text) {
     return text ? remove(std::string_view(*text)) : std::string();
   }
+  // The letter table alone: a Turkish letter's base letter, 0 for the lira
+  // sign, any other character unchanged (the search folding uses it too).
+  static char32_t foldLetter(char32_t c);
 };

@@ -59,7 +59,32 @@ bool AppLocalizations::load(const QString& locale, QString* error) {
     next.insert(it.key(), it.value().toString());
   }
   table_ = std::move(next);
+  language_ = languageCode(locale);
+  // A listener may add or remove listeners: call a copy.
+  const auto listeners = listeners_;
+  for (const auto& l : listeners)
+    if (l) l();
   return true;
+}
+
+int AppLocalizations::addListener(std::function<void()> listener) {
+  const int id = nextListener_++;
+  listeners_.insert(id, std::move(listener));
+  return id;
+}
+
+void AppLocalizations::removeListener(int id) { listeners_.remove(id); }
+
+QString displayUpper(const QString& text) { return displayUpper(text, AppLocalizations::instance().currentLanguage()); }
+
+QString displayUpper(const QString& text, const QString& languageCode) {
+  // Turkish and Azerbaijani keep the dot: i → İ, ı → I.
+  if (languageCode == QLatin1String("tr") || languageCode == QLatin1String("az")) {
+    QString dotted = text;
+    dotted.replace(QChar(u'i'), QChar(u'\u0130'));
+    return dotted.toUpper();
+  }
+  return text.toUpper();
 }
 
 bool AppLocalizationsDelegate::isSupported(const QString& locale) {

@@ -1,6 +1,8 @@
 // The table of screen texts by key, loaded from "assets/language/<code>.json".
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QString>
 
@@ -23,12 +25,32 @@ class AppLocalizations {
   // Language code of a locale name, lower case, outdated codes replaced.
   static QString languageCode(const QString& locale);
 
+  // The language code of the last load ("" before any load).
+  const QString& currentLanguage() const { return language_; }
+
+  // Told after every load that replaced the table, so that open screens can
+  // show the new texts. Returns an id for removeListener.
+  int addListener(std::function<void()> listener);
+  void removeListener(int id);
+
   // Empties the table (tests).
-  void clear() { table_.clear(); }
+  void clear() {
+    table_.clear();
+    language_.clear();
+  }
 
  private:
   QHash<QString, QString> table_;
+  QString language_;
+  int nextListener_ = 1;
+  QHash<int, std::function<void()>> listeners_;
 };
+
+// Upper case of a text as the current language writes it: in Turkish the
+// dotted i becomes İ and the dotless ı becomes I ("giriş" → "GİRİŞ"); other
+// languages use the plain Unicode mapping.
+QString displayUpper(const QString& text);
+QString displayUpper(const QString& text, const QString& languageCode);
 
 // Which locales the app has texts for: "tr", "en", "ru", "de".
 struct AppLocalizationsDelegate {

@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -102,9 +104,24 @@ Navigator::Navigator(QWidget* parent) : QWidget(parent) {
   overlay_->setAttribute(Qt::WA_NoSystemBackground);
   overlay_->setGeometry(rect());
   overlay_->raise();
+  // A language load redraws every open page in the new language.
+  QPointer<Navigator> self(this);
+  languageListener_ = AppLocalizations::instance().addListener([self] {
+    if (self) self->retranslatePages();
+  });
+}
+
+void Navigator::retranslatePages() {
+  const QList<Page*> pages = pages_;
+  for (Page* p : pages) {
+    l10n::refresh(p);
+    p->retranslate();
+  }
+  l10n::refresh(overlay_);
 }
 
 Navigator::~Navigator() {
+  AppLocalizations::instance().removeListener(languageListener_);
   // Pages are children and go with us; nobody waits on them any more.
   for (Page* p : pages_) p->disconnect(this);
 }

@@ -60,6 +60,10 @@ class Navigator : public QWidget {
   const QList<Page*>& pages() const { return pages_; }
   // The layer above every page (loading overlay, notices).
   QWidget* overlayLayer() const { return overlay_; }
+  // Shows every open page (and the overlay layer) in the loaded language:
+  // bound texts (ui/LocalizedText.h) and each page's retranslate(). Runs
+  // after every language load.
+  void retranslatePages();
 
  Q_SIGNALS:
   void pagesChanged();
@@ -75,4 +79,5 @@ class Navigator : public QWidget {
 
   QList<Page*> pages_;
   QWidget* overlay_ = nullptr;
+  int languageListener_ = 0;
 };

@@ -68,6 +68,11 @@ class Page : public QWidget {
   // The answer the page closed with (set once it is closed).
   const std::optional<QVariant>& answer() const { return answer_; }
 
+  // Called by the navigator after a language load: a page that puts texts
+  // together itself shows them anew here. Texts bound with l10n::bind follow
+  // by themselves.
+  virtual void retranslate() {}
+
  Q_SIGNALS:
   // Emitted once when the page closes; hasValue is false for back().
   void closed(bool hasValue, const QVariant& value);

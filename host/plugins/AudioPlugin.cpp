@@ -1,6 +1,8 @@
 // "audio": plays one of the app's sound assets ("sound/2.mp3") without
 // waiting for its end. Each sound gets a player of its own that goes away
-// when the sound ends or fails.
+// when the sound ends or fails. The app ships its alert sounds as WAV files
+// (made by scripts/make-sounds.py): an asset named ".mp3" that is not there
+// is played from the ".wav" of the same name.
 #include <QAudioOutput>
 #include <QAudioDevice>
 #include <QFileInfo>
@@ -22,7 +24,10 @@ class AudioPlugin : public Plugin {
       result.NotImplemented();
       return;
     }
-    const QString path = AssetPath(environment_, call.Argument(QStringLiteral("asset")).toString());
+    QString path = AssetPath(environment_, call.Argument(QStringLiteral("asset")).toString());
+    if (!path.isEmpty() && !QFileInfo(path).isFile() && path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+      path = path.left(path.size() - 4) + QStringLiteral(".wav");
+    }
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
       result.Error(QStringLiteral("not_found"), QStringLiteral("no such sound among the app's assets"));
       return;

@@ -49,6 +49,10 @@ class TrayManagerPlugin : public Plugin {
     } else if (m == QLatin1String("destroy")) {
       Destroy();
       result.Success();
+    } else if (m == QLatin1String("isAvailable")) {
+      // Whether the desktop has a system tray that shows our icon: only then
+      // can a hidden window be brought back.
+      result.Success(QSystemTrayIcon::isSystemTrayAvailable() && icon_ && icon_->isVisible());
     } else if (m == QLatin1String("getToolTip")) {
       result.Success(icon_ ? icon_->toolTip() : QString());
     } else if (m == QLatin1String("getMenuItems")) {

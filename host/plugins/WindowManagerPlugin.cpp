@@ -46,6 +46,9 @@ class WindowManagerPlugin : public Plugin {
     } else if (m == QLatin1String("hide")) {
       window->hide();
       result.Success();
+    } else if (m == QLatin1String("minimize")) {
+      window->showMinimized();
+      result.Success();
     } else if (m == QLatin1String("focus")) {
       window->raise();
       window->activateWindow();

@@ -45,6 +45,7 @@ struct ChannelHost {
   std::shared_ptr<ChannelRegistry> registry = std::make_shared<ChannelRegistry>();
   std::vector<Call> calls;
   std::vector<std::unique_ptr<Slot>> slotList;
+  bool trayAvailable = true;  // the tray plug-in's answer to "isAvailable"
 
   ChannelHost() {
     for (const char* ch : {channel::kWindowManager, channel::kTrayManager, channel::kAudio, channel::kUrlLauncher}) {
@@ -56,6 +57,10 @@ struct ChannelHost {
     auto* slot = static_cast<Slot*>(userData);
     rec::Json a = args && *args ? rec::Json::parse(args, nullptr, false) : rec::Json();
     slot->host->calls.push_back({slot->channel, method, a});
+    if (slot->channel == channel::kTrayManager && std::string(method) == "isAvailable") {
+      completeReply(reply, ChannelResult::success(slot->host->trayAvailable));
+      return;
+    }
     completeReply(reply, ChannelResult::success(nullptr));
   }
   std::vector<Call> of(const std::string& ch, const std::string& method) const {
@@ -317,6 +322,21 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(QTest::qWaitFor([&] { return !exits_.empty(); }, uitest::kWaitMs));
     QCOMPARE(exits_, std::vector<int>{0});
     QVERIFY(userrole.user.guid.empty());
+  }
+
+  // Where the desktop has no system tray (or the tray shows no icon), closing
+  // minimises the window: hidden, the program would run on out of reach.
+  void withoutATrayCloseMinimisesInsteadOfHiding() {
+    host_->trayAvailable = false;
+    startHome();
+    QVERIFY(listening(hubConnection.get()));
+    host_->calls.clear();
+    host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "minimize").empty(); }, uitest::kWaitMs));
+    QCOMPARE(host_->of(channel::kTrayManager, "isAvailable").size(), std::size_t(1));
+    QVERIFY(host_->of(channel::kWindowManager, "hide").empty());
+    QVERIFY(launcher_->started.empty());  // no "keeps running in the tray" notice
+    QVERIFY(exits_.empty());
   }
 
   void afterTheEndStepWindowEventsAreIgnored() {

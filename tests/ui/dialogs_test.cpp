@@ -79,10 +79,43 @@ class DialogsTest : public uitest::RunnerTest {
     QVERIFY2(!html.contains(mustNotContain), qPrintable(html));
   }
 
+  // Outside values go in as plain parts: their tags (ours or not) are text.
+  void taggedTextFormatsOnlyItsMarkupParts() {
+    using RichText::Tagged;
+    const QString html = RichText::toHtml(Tagged::markup(QStringLiteral("Ürünler <bold><red>")) +
+                                          Tagged::plain(QStringLiteral("<red>5</red> & <h1>x")) +
+                                          Tagged::markup(QStringLiteral("</red></bold> nolu masaya")));
+    QCOMPARE(plainOf(html), QStringLiteral("Ürünler <red>5</red> & <h1>x nolu masaya"));
+    QCOMPARE(html.count(QStringLiteral("color:#ff0000")), 1);  // the code's one red part
+    QVERIFY2(!html.contains(QStringLiteral("19pt")), qPrintable(html));
+    // A plain part cannot close the code's tags either.
+    const QString closed = RichText::toHtml(Tagged::markup(QStringLiteral("<bold>")) +
+                                            Tagged::plain(QStringLiteral("</bold>a")) +
+                                            Tagged::markup(QStringLiteral("</bold>b")));
+    QCOMPARE(plainOf(closed), QStringLiteral("</bold>ab"));
+    QVERIFY(closed.indexOf(QStringLiteral("</b>")) > closed.indexOf(QStringLiteral("a")));
+  }
+
+  // A validation value of the back office is passed as a QString: its tags
+  // show as text, nothing turns red.
+  void messageDialogShowsAValidationValueAsItWasSent() {
+    bool done = false;
+    awaitDone(Dialogs::messageDialog(QStringLiteral("<red>Stok</red> <h1>yok"), DialogIcon::Warning, home_), &done);
+    QTRY_VERIFY(dialog() != nullptr);
+    auto* label = dialog()->findChild<QLabel*>(QStringLiteral("dialogText"));
+    QVERIFY(label);
+    QCOMPARE(plainOf(label->text()), QStringLiteral("<red>Stok</red> <h1>yok"));
+    QVERIFY2(!label->text().contains(QStringLiteral("color:#ff0000")), qPrintable(label->text()));
+    button("dialogOk")->click();
+    QTRY_VERIFY(done);
+  }
+
   void messageDialogShowsBackOfficeMarkupAsText() {
     bool done = false;
     const QString fromServer = QStringLiteral("<b>Stok</b> & <i>yok</i>");
-    awaitDone(Dialogs::messageDialog(QStringLiteral("<red>Hata</red>: ") + fromServer, DialogIcon::Warning, home_),
+    awaitDone(Dialogs::messageDialog(RichText::Tagged::markup(QStringLiteral("<red>Hata</red>: ")) +
+                                         RichText::Tagged::plain(fromServer),
+                                     DialogIcon::Warning, home_),
               &done);
     QTRY_VERIFY(dialog() != nullptr);
     auto* label = dialog()->findChild<QLabel*>(QStringLiteral("dialogText"));
@@ -177,6 +210,7 @@ class DialogsTest : public uitest::RunnerTest {
     QTest::newRow("no pop-up asked") << false << "Merhaba" << 1;
     QTest::newRow("empty body") << true << "" << 1;
     QTest::newRow("pop-up") << true << "<i>Masa 4</i> & hesap" << 2;
+    QTest::newRow("pop-up with our tags in the body") << true << "<red>Masa 4</red> <bold>hesap" << 2;
   }
   void hubMessagePopUp() {
     QFETCH(bool, popUp);
@@ -185,7 +219,7 @@ class DialogsTest : public uitest::RunnerTest {
     Message m;
     m.isOpenPopUp = popUp;
     m.body = body.toStdString();
-    m.sendUserName = "<b>Ali";
+    m.sendUserName = "<b>Ali<red>";
     bool done = false;
     awaitDone(Dialogs::message(2, m, home_), &done);
     QTRY_VERIFY(done);
@@ -197,7 +231,15 @@ class DialogsTest : public uitest::RunnerTest {
       return out;
     }();
     QVERIFY2(texts.first().startsWith(QStringLiteral("sesli bildirimler çalışmıyor.")), qPrintable(texts.first()));
-    if (dialogs == 2) QCOMPARE(texts.last(), QStringLiteral("<b>Ali:\n") + body);
+    if (dialogs == 2) {
+      QCOMPARE(texts.last(), QStringLiteral("<b>Ali<red>:\n") + body);
+      // Only the heading is red (the code's <h1>); the sender and body are not.
+      QString html;
+      for (Page* p : nav_->pages())
+        if (auto* l = p->findChild<QLabel*>(QStringLiteral("dialogText"))) html = l->text();
+      QCOMPARE(html.count(QStringLiteral("color:#ff0000")), 1);
+      QVERIFY2(!html.contains(QStringLiteral("<b>hesap")), qPrintable(html));
+    }
   }
 
   void tableDialogRejectsNonListAndShowsRows() {

@@ -25,6 +25,8 @@
 #include "Session/Globals.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
+#include "platform/channels/ChannelRegistry.h"
+#include "platform/channels/Channels.h"
 #include "platform/hub/SignalR.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
@@ -163,6 +165,7 @@ class HomeTest : public uitest::ScreenTest {
   }
   void cleanup() {
     nav_.reset();
+    ChannelRegistry::setCurrent(nullptr);
     LoadingScreen::instance().hide();
     dropAppHub();
     userrole = AuthenticatedUser();
@@ -432,8 +435,8 @@ class HomeTest : public uitest::ScreenTest {
 
   // The user switch: overlay, the session's globals emptied, every
   // "ReceiveMessage" handler removed (also other pages'), the hub stopped and
-  // its address cleared, and after 1 s the login page over the Home page,
-  // without logging in by itself.
+  // its address cleared, and after 1 s the login page in place of the Home
+  // page, without logging in by itself.
   void userSwitchEndsTheSession() {
     userrole = session({15});
     products = {Products()};
@@ -442,8 +445,22 @@ class HomeTest : public uitest::ScreenTest {
     auto connection = connectHub();
     connection->on("ReceiveMessage", [](const hub::HubArgs&) {});  // a POS page's handler
     connection->on("LogOutConnection", [](const hub::HubArgs&) {});
+    // A host whose window and tray plug-ins record what the app asks of them.
+    auto channels = std::make_shared<ChannelRegistry>();
+    static QStringList windowCalls;  // outlives the test: the registry may still be asked during clean-up
+    windowCalls.clear();
+    const auto record = [](void* calls, const char* method, const char*, KestrunReply* reply) {
+      static_cast<QStringList*>(calls)->append(QString::fromLatin1(method));
+      completeReply(reply, ChannelResult::success(nullptr));
+    };
+    channels->setMethodHandler(channel::kWindowManager, record, &windowCalls);
+    channels->setMethodHandler(channel::kTrayManager, record, &windowCalls);
+    ChannelRegistry::setCurrent(channels);
     HomeState* homePage = pushHome();
+    QPointer<HomeState> home(homePage);
     QTRY_VERIFY(connection->handlerCount("ReceiveMessage") >= 2);
+    QCOMPARE(channels->subscriptionCount(channel::kWindowManager), std::size_t(1));
+    QCOMPARE(channels->subscriptionCount(channel::kTrayManager), std::size_t(1));
     const std::size_t logoutHandlers = connection->handlerCount("LogOutConnection");
 
     homePage->tileButton("kullanici_degistir")->click();
@@ -464,8 +481,21 @@ class HomeTest : public uitest::ScreenTest {
     QTRY_VERIFY_WITH_TIMEOUT(dynamic_cast<LoginPage*>(nav_->top()), uitest::kWaitMs);
     auto* login = static_cast<LoginPage*>(nav_->top());
     QVERIFY(login->afterLogout());
+    windowCalls.clear();
     QVERIFY(!LoadingScreen::instance().isShown());
-    QCOMPARE(nav_->pages().indexOf(homePage), nav_->pages().size() - 2);  // pushed over the Home page
+    // In place of every page: the Home page closed and its end step stopped
+    // the tray and window listeners, so a close request no longer hides the
+    // window and a tray press no longer shows it.
+    QCOMPARE(nav_->pages().size(), 1);
+    QVERIFY(!home || home->isClosed());
+    QCOMPARE(channels->subscriptionCount(channel::kWindowManager), std::size_t(0));
+    QCOMPARE(channels->subscriptionCount(channel::kTrayManager), std::size_t(0));
+    channels->sendEvent(channel::kWindowManager, R"({"event":"close"})");
+    channels->sendEvent(channel::kTrayManager, R"({"event":"trayIconMouseDown"})");
+    QVERIFY(uitest::settleRunner());
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(windowCalls, QStringList{});
+    ChannelRegistry::setCurrent(nullptr);
     QTest::qWait(100);
     QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());  // no automatic login
   }

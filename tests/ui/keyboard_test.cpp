@@ -43,23 +43,30 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("lower case") << int(Qt::Key_A) << "a" << "XA";
-    QTest::newRow("digit") << int(Qt::Key_7) << "7" << "X7";
-    QTest::newRow("space bar") << int(Qt::Key_Space) << " " << "X ";
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "";
-    QTest::newRow("turkish letter") << int(Qt::Key_unknown) << "ş" << "X";
-    QTest::newRow("star") << int(Qt::Key_Asterisk) << "*" << "X";
-    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << "X";
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("lower case") << int(Qt::Key_A) << "a" << "XA" << int(Qt::NoModifier);
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << "X7" << int(Qt::NoModifier);
+    QTest::newRow("space bar") << int(Qt::Key_Space) << " " << "X " << int(Qt::NoModifier);
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "" << int(Qt::NoModifier);
+    QTest::newRow("turkish letter") << int(Qt::Key_unknown) << "ş" << "X" << int(Qt::NoModifier);
+    QTest::newRow("star") << int(Qt::Key_Asterisk) << "*" << "X" << int(Qt::NoModifier);
+    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << "X" << int(Qt::NoModifier);
+    // The number block's digits carry the keypad modifier: they change nothing.
+    QTest::newRow("number block 7") << int(Qt::Key_7) << "7" << "X" << int(Qt::KeypadModifier);
+    QTest::newRow("number block 0") << int(Qt::Key_0) << "0" << "X" << int(Qt::KeypadModifier);
+    QTest::newRow("number block star") << int(Qt::Key_Asterisk) << "*" << "X" << int(Qt::KeypadModifier);
   }
   void physicalKeys() {
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(QString, result);
+    QFETCH(int, modifiers);
     QLineEdit field(QStringLiteral("X"));
     AlphanumericKeyboard kb(&field);
     kb.show();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     kb._onPhysicalKey(&release);  // only key-down counts
     QCOMPARE(field.text(), QStringLiteral("X"));
     kb._onPhysicalKey(&press);
@@ -72,6 +79,8 @@ class KeyboardTest : public QObject {
     kb.show();
     QTest::keyClicks(&kb, QStringLiteral("ab 1"));
     QTest::keyClick(&kb, Qt::Key_Backspace);
+    QCOMPARE(field.text(), QStringLiteral("AB "));
+    QTest::keyClick(&kb, Qt::Key_5, Qt::KeypadModifier);  // the number block's 5
     QCOMPARE(field.text(), QStringLiteral("AB "));
   }
 };

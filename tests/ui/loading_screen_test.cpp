@@ -21,10 +21,38 @@ class LoadingScreenTest : public uitest::RunnerTest {
   void cleanupTestCase() { stopRunner(); }
 
   void installsItselfAsTheRestOverlay() {
+    // The overlay is made before any language is loaded, as at start-up.
+    AppLocalizations::instance().clear();
     LoadingScreen& s = LoadingScreen::instance();
     QCOMPARE(LoadingOverlayHook::installed(), static_cast<LoadingOverlayHook*>(&s));
-    QVERIFY(s.text().startsWith(QStringLiteral("   ")));
-    QCOMPARE(s.text().mid(3), AppLocalizations::of(QStringLiteral("yukleniyor")));
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load(QStringLiteral("tr")));
+    QCOMPARE(s.text(), QStringLiteral("   Yükleniyor..."));
+  }
+
+  // Shown after the language was loaded, the overlay reads the loaded text
+  // (not "yukleniyor not found"), and a language loaded while it is up
+  // replaces the text on screen.
+  void showsTheLoadedTextAndFollowsALanguageLoad() {
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load(QStringLiteral("tr")));
+    Navigator nav;
+    nav.resize(800, 600);
+    nav.show();
+    auto* page = new Page;
+    nav.push(page);
+    LoadingScreen& s = LoadingScreen::instance();
+    loading::show(page);
+    auto* text = nav.overlayLayer()->findChild<QLabel*>(QStringLiteral("loadingText"));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("   Yükleniyor..."));
+    QVERIFY(AppLocalizations::instance().load(QStringLiteral("en")));
+    QCOMPARE(text->text(), QStringLiteral("   Loading..."));
+    loading::show(page);  // a second show keeps the new text
+    QCOMPARE(text->text(), QStringLiteral("   Loading..."));
+    loading::hide();
+    QVERIFY(!s.isShown());
+    QVERIFY(AppLocalizations::instance().load(QStringLiteral("tr")));
   }
 
   void twoOverlappingShowsMakeOneOverlayRemovedByFirstHide() {

@@ -26,6 +26,7 @@
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "ui/LocalizedText.h"
 #include "UiTestUtil.h"
 #include "platform/hub/SignalR.h"
 #include "platform/settings/SettingsStore.h"
@@ -449,6 +450,49 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(printerService && printerService != before);
   }
 
+  // The user's language, once loaded, shows on the pages already open: the
+  // login page and a dialog over it redraw; the overlay follows too.
+  void changeLanguageRedrawsTheOpenPages() {
+    showRoot();
+    auto* registered = login()->findChild<QLabel*>(QStringLiteral("registeredUsersLabel"));
+    QVERIFY(registered);
+    QCOMPARE(registered->text(), QStringLiteral("Tanımlı Kullanıcılar"));
+    QCOMPARE(login()->loginButton()->text(), QStringLiteral("GİRİŞ"));
+    auto* home = new TestHome;
+    home->setObjectName(QString());
+    auto* label = new QLabel(home);
+    l10n::bind(label, QStringLiteral("tanimli_kullanici"), l10n::Role::UpperText);
+    QCOMPARE(label->text(), QStringLiteral("TANIMLI KULLANICILAR"));
+    nav()->push(home);
+
+    userrole.user.langCode = "en";
+    login()->changeLanguage();
+    QCOMPARE(registered->text(), QStringLiteral("Saved Users"));
+    QCOMPARE(login()->loginButton()->text(), QStringLiteral("LOGIN"));
+    QCOMPARE(login()->userNameField()->placeholderText(), AppLocalizations::of("kullanici_adi"));
+    QVERIFY(!login()->userNameField()->placeholderText().endsWith(QStringLiteral(" not found")));
+    QCOMPARE(label->text(), QStringLiteral("SAVED USERS"));
+
+    userrole.user.langCode = "tr";
+    login()->changeLanguage();
+    QCOMPARE(login()->loginButton()->text(), QStringLiteral("GİRİŞ"));
+    QCOMPARE(label->text(), QStringLiteral("TANIMLI KULLANICILAR"));
+  }
+
+  // On the print server a label message whose labels the back office refuses
+  // shows the refusal, over the page that is on top by then.
+  void printServerShowsARefusedLabelPrint() {
+    showRoot();
+    submitLogin("1", "kasa", "1234");
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
+    QVERIFY(userrole.user.isPrintServer);
+    QTRY_VERIFY_WITH_TIMEOUT(office_->hub().openCount() > 0, uitest::kWaitMs);
+    office_->script("/api/order/print_label_order_items", FakeBackOffice::invalid("Etiket yazıcısı tanımlı değil", 200));
+    office_->hub().pushText("ReceiveMessage", R"({"ProcessType":20,"Values":"77"})");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogText(), QStringLiteral("Etiket yazıcısı tanımlı değil"), uitest::kWaitMs);
+    QVERIFY(!office_->requestsTo("/api/order/print_label_order_items").empty());
+  }
+
   // The whole start: the root with the login page at once, then the post-frame
   // steps, then the repair of an unreadable settings file.
   void startUpShowsLoginThenRepairsSettings() {
@@ -517,7 +561,8 @@ class LoginTest : public uitest::RunnerTest {
     auto* icon = login()->findChild<QWidget*>(QStringLiteral("appIcon"));
     QVERIFY(icon);
     QCOMPARE(icon->width(), static_cast<int>(login()->width() / 3.5));
-    QCOMPARE(login()->loginButton()->text(), AppLocalizations::of("giris").toUpper());
+    // Upper-cased by the Turkish rule: the dotted i keeps its dot.
+    QCOMPARE(login()->loginButton()->text(), QStringLiteral("GİRİŞ"));
     const QByteArray shots = qgetenv("KESTRUN_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
       root_->resize(1280, 720);

@@ -217,7 +217,11 @@ class PosTest : public uitest::ScreenTest {
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClicks(field, QStringLiteral("Salon"));
     QTRY_COMPARE(tileNames(pos, 1), (QStringList{"table_11", "table_12", "table_14"}));
-    field->setText(QStringLiteral("salon"));  // case-sensitive
+    field->setText(QStringLiteral("SALON"));  // letter case and Turkish letters fold
+    QTRY_COMPARE(tileNames(pos, 1), (QStringList{"table_11", "table_12", "table_14"}));
+    field->setText(QStringLiteral("salon 1"));
+    QTRY_COMPARE(tileNames(pos, 1), (QStringList{"table_11"}));
+    field->setText(QStringLiteral("salonx"));
     QTRY_COMPARE(tileNames(pos, 1), QStringList{});
     field->setText(QStringLiteral("Salon"));
     // A tap outside closes the dialog; the text stays.

@@ -32,6 +32,7 @@
 #include "main.h"
 #include "platform/hub/SignalR.h"
 #include "platform/settings/SettingsStore.h"
+#include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
 
 namespace {
@@ -42,10 +43,11 @@ constexpr int kMediumWidth = 768;
 constexpr int kFormWidth = 250;
 constexpr double kBaseTextSize = 12;
 
-QLineEdit* field(QWidget* parent, const char* name, const QString& hint, loginicons::Kind icon) {
+// A field whose hint is the text of `hintKey`.
+QLineEdit* field(QWidget* parent, const char* name, const QString& hintKey, loginicons::Kind icon) {
   auto* f = new QLineEdit(parent);
   f->setObjectName(QString::fromLatin1(name));
-  f->setPlaceholderText(hint);
+  l10n::bind(f, hintKey, l10n::Role::Placeholder);
   f->addAction(loginicons::icon(icon, QColor(LoginPageState::kAccent)), QLineEdit::LeadingPosition);
   f->setMinimumHeight(40);
   return f;
@@ -93,8 +95,10 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
   column->addWidget(title);
 
   auto* registeredRow = new QHBoxLayout();
-  auto* registeredLabel = new QLabel(AppLocalizations::of("tanimli_kullanici"), form);
+  auto* registeredLabel = new QLabel(form);
+  registeredLabel->setObjectName(QStringLiteral("registeredUsersLabel"));
   registeredLabel->setTextFormat(Qt::PlainText);
+  l10n::bind(registeredLabel, QStringLiteral("tanimli_kullanici"));
   registeredButton_ = new QToolButton(form);
   registeredButton_->setObjectName(QStringLiteral("registeredUsersButton"));
   registeredButton_->setIcon(loginicons::icon(loginicons::Kind::UserGroup, QColor(kAccent), 90));
@@ -104,10 +108,10 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
   registeredRow->addWidget(registeredButton_);
   column->addLayout(registeredRow);
 
-  company_ = field(form, "companyField", AppLocalizations::of("firma_kodu"), loginicons::Kind::Company);
+  company_ = field(form, "companyField", QStringLiteral("firma_kodu"), loginicons::Kind::Company);
   company_->setInputMethodHints(Qt::ImhDigitsOnly);
-  userName_ = field(form, "userNameField", AppLocalizations::of("kullanici_adi"), loginicons::Kind::User);
-  password_ = field(form, "passwordField", AppLocalizations::of("sifre"), loginicons::Kind::Lock);
+  userName_ = field(form, "userNameField", QStringLiteral("kullanici_adi"), loginicons::Kind::User);
+  password_ = field(form, "passwordField", QStringLiteral("sifre"), loginicons::Kind::Lock);
   password_->setEchoMode(QLineEdit::Password);
   password_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
   column->addWidget(company_);
@@ -115,8 +119,10 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
   column->addWidget(password_);
 
   auto* autoRow = new QHBoxLayout();
-  auto* autoLabel = new QLabel(AppLocalizations::of("otomatik_giris"), form);
+  auto* autoLabel = new QLabel(form);
+  autoLabel->setObjectName(QStringLiteral("autoLoginLabel"));
   autoLabel->setTextFormat(Qt::PlainText);
+  l10n::bind(autoLabel, QStringLiteral("otomatik_giris"));
   autoLoginSwitch_ = new QCheckBox(form);
   autoLoginSwitch_->setObjectName(QStringLiteral("autoLoginSwitch"));
   autoLoginSwitch_->setChecked(autoLogin);
@@ -124,8 +130,9 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
   autoRow->addWidget(autoLoginSwitch_);
   column->addLayout(autoRow);
 
-  loginButton_ = new QPushButton(AppLocalizations::of("giris").toUpper(), form);
+  loginButton_ = new QPushButton(form);
   loginButton_->setObjectName(QStringLiteral("loginButton"));
+  l10n::bind(loginButton_, QStringLiteral("giris"), l10n::Role::UpperText);
   loginButton_->setMinimumHeight(44);
   loginButton_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
                                              " border-radius: 22px; font-weight: bold; }"
@@ -305,10 +312,9 @@ QCoro::Task<> LoginPageState::DataLoad() {
   }
   Page* home = PageSeams::homePage ? PageSeams::homePage() : nullptr;
   if (!home) home = new LoggedInPlaceholderPage();
-  // The Home page takes the login page's place: a back action cannot return
-  // to it. After a logout the login page lies over the earlier session's Home
-  // page; that one closes too (its end step runs), so no screen of the old
-  // session stays behind the new one.
+  // The Home page takes the place of the login page (and of any page left
+  // under it): a back action cannot return to it, and no screen of an
+  // earlier session stays behind the new one.
   nav->pushAndRemoveAll(home);
 }
 
@@ -332,8 +338,8 @@ void LoginPageState::changeLanguage() {
     if (!code.isEmpty()) qWarning().noquote() << "language not loaded:" << error;
     return;
   }
-  // Pages made from now on show the new texts; the page after the login is
-  // made after this load.
+  // The load redraws every open page of the navigator in the new language
+  // (Navigator::retranslatePages); pages made from now on start in it.
 }
 
 QCoro::Task<> LoginPageState::openRegisteredUsers() {

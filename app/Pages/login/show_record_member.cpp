@@ -46,7 +46,7 @@ class RecordCard : public QFrame {
     avatar->setFixedSize(48, 48);
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setTextFormat(Qt::PlainText);
-    const std::string upper = QString::fromStdString(u.user_name).toUpper().toStdString();
+    const std::string upper = displayUpper(QString::fromStdString(u.user_name)).toStdString();
     avatar->setText(QString::fromStdString(Utulity::getInitials(upper)));
     avatar->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold; border-radius: 24px;")
                               .arg(avatarColour().name()));

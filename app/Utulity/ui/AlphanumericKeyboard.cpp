@@ -90,6 +90,8 @@ void _AlphanumericKeyboardState::_onKeyTap(const QString& key) {
 
 bool _AlphanumericKeyboardState::_onPhysicalKey(const QKeyEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
+  // Keys of the number block change nothing, digits included.
+  if (event->modifiers() & Qt::KeypadModifier) return false;
   static const QRegularExpression allowed(QStringLiteral("^[A-Z0-9 ]$"));
   const QString label = event->text().toUpper();
   if (label.size() == 1 && allowed.match(label).hasMatch()) {

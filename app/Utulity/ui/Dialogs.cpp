@@ -100,7 +100,7 @@ QLabel* iconLabel(DialogIcon icon) {
   return l;
 }
 
-QLabel* richLabel(const QString& tagged) {
+QLabel* richLabel(const RichText::Tagged& tagged) {
   auto* l = new QLabel(RichText::toHtml(tagged));
   l->setObjectName(QStringLiteral("dialogText"));
   l->setTextFormat(Qt::RichText);
@@ -124,6 +124,14 @@ QString cellText(const rec::Json& v) {
 namespace Dialogs {
 
 QCoro::Task<> messageDialog(QString text, DialogIcon icon, QWidget* context) {
+  return messageDialog(RichText::Tagged::plain(text), icon, context);
+}
+
+QCoro::Task<bool> YesNoDialog(QString question, QWidget* context) {
+  return YesNoDialog(RichText::Tagged::plain(question), context);
+}
+
+QCoro::Task<> messageDialog(RichText::Tagged text, DialogIcon icon, QWidget* context) {
   Navigator* nav = navigatorOf(context);
   if (!nav) co_return;
   auto* page = new DialogPage(DialogPage::Outside::Ignore);
@@ -135,7 +143,7 @@ QCoro::Task<> messageDialog(QString text, DialogIcon icon, QWidget* context) {
   co_await nav->push(page);
 }
 
-QCoro::Task<bool> YesNoDialog(QString question, QWidget* context) {
+QCoro::Task<bool> YesNoDialog(RichText::Tagged question, QWidget* context) {
   Navigator* nav = navigatorOf(context);
   if (!nav) co_return false;
   auto* page = new DialogPage(DialogPage::Outside::Ignore);
@@ -201,8 +209,9 @@ QCoro::Task<> message(int soundId, Message msg, QWidget* context) {
   if (msg.isOpenPopUp && !msg.body.empty()) {
     // The sender's name and the body come from the back office: they stay plain
     // text; only the code's own tags format.
-    messageDialog(QStringLiteral("<h1><bold>") + QString::fromStdString(msg.sendUserName) +
-                      QStringLiteral("</bold></h1>:\n") + QString::fromStdString(msg.body),
+    using RichText::Tagged;
+    messageDialog(Tagged::markup(QStringLiteral("<h1><bold>")) + Tagged::plain(QString::fromStdString(msg.sendUserName)) +
+                      Tagged::markup(QStringLiteral("</bold></h1>:\n")) + Tagged::plain(QString::fromStdString(msg.body)),
                   DialogIcon::Info, guard);
   }
 }

@@ -5,9 +5,14 @@
 //   if (co_await Dialogs::YesNoDialog(AppLocalizations::of("emin_misiniz"), this)) ...
 //   QString name = co_await Dialogs::inputDialog("Masa adı", "", this);   // "cancel" when given up
 //
-// Texts of messageDialog and YesNoDialog may carry the code's own inline tags
-// <bold>, <red> and <h1> (see RichText.h); everything else, in particular any
-// value from the back office, is shown as plain text.
+// A QString given to messageDialog or YesNoDialog is shown exactly as it is
+// (a validation value of the back office holding "<red>" shows "<red>"). To
+// format, pass a RichText::Tagged: its markup parts may carry the code's own
+// inline tags <bold>, <red> and <h1>, and the values from outside go in as
+// plain parts (see RichText.h):
+//
+//   co_await Dialogs::messageDialog(RichText::Tagged::markup("<bold>Masa</bold> ") +
+//                                       RichText::Tagged::plain(name), DialogIcon::Info, this);
 #pragma once
 
 #include <QString>
@@ -16,6 +21,7 @@
 #include "Models/Message.h"
 #include "Models/PopupDataTable.h"
 #include "Session/Globals.h"
+#include "Utulity/ui/RichText.h"
 
 class QWidget;
 
@@ -29,10 +35,13 @@ using ::selectedCallCustomer;
 // The literal answer of inputDialog when the user gives up.
 inline const QString kCancel = QStringLiteral("cancel");
 
-// A notice with one "tamam" button; completes when it is closed.
+// A notice with one "tamam" button; completes when it is closed. A QString
+// is plain text; a Tagged text formats its markup parts.
+QCoro::Task<> messageDialog(RichText::Tagged text, DialogIcon icon, QWidget* context);
 QCoro::Task<> messageDialog(QString text, DialogIcon icon, QWidget* context);
 
 // A question with "hayir" (false) and "evet" (true); only a button closes it.
+QCoro::Task<bool> YesNoDialog(RichText::Tagged question, QWidget* context);
 QCoro::Task<bool> YesNoDialog(QString question, QWidget* context);
 
 // A one-line text input with the on-screen keyboard: the typed text for

@@ -71,6 +71,13 @@ class ChannelRegistry : public std::enable_shared_from_this<ChannelRegistry> {
               ResultFn done);
   SubscriptionId subscribe(const std::string& channel, EventFn fn);
   void unsubscribe(SubscriptionId id);
+  // How many listeners the events of `channel` have.
+  std::size_t subscriptionCount(const std::string& channel) const {
+    std::size_t n = 0;
+    for (const auto& [id, s] : subscriptions_)
+      if (s.channel == channel) ++n;
+    return n;
+  }
 
   // Used by the reply functions of the engine interface.
   void deliver(ResultFn done, ChannelResult result);
