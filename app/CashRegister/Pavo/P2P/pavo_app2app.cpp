@@ -176,7 +176,10 @@ QCoro::Task<ApiResult> pavo_app2app::communication(std::string kind, TableInfo i
       co_return ApiResult::failure(pavo::kRelayNotSent);
     }
     const std::string segment = QUrl::toPercentEncoding(QString::fromStdString(guid)).toStdString();
-    putDetached(instantmessaging{std::move(message)}.toJson(), "/api/instantmessaging/" + segment + "/sent_message");
+    instantmessaging body;
+    body.message = std::move(message);
+    std::string path = "/api/instantmessaging/" + segment + "/sent_message";
+    putDetached(body.toJson(), std::move(path));
     co_return ApiResult{};
   }
   if (!pavo::isRelayKind(kind)) {
@@ -221,8 +224,18 @@ SaleModel pavo_app2app::buildSale(const Checks& check, double totalAmount, const
     sale.priceEffect.Type = 2;
     sale.priceEffect.Amount = amount;
   }
-  sale.BottomPrintableItems.push_back(bottomPrintableItems{"dText", "center", 24, sale.DocumentNote, "bold"});
-  sale.AdditionalInfo.push_back(Additional_Info{"SaleID", sale.DocumentNote, true});
+  bottomPrintableItems bottom;
+  bottom.type = "dText";
+  bottom.alignment = "center";
+  bottom.fontSize = 24;
+  bottom.text = sale.DocumentNote;
+  bottom.fontWeight = "bold";
+  sale.BottomPrintableItems.push_back(std::move(bottom));
+  Additional_Info saleId;
+  saleId.Key = "SaleID";
+  saleId.Value = sale.DocumentNote;
+  saleId.Print = true;
+  sale.AdditionalInfo.push_back(std::move(saleId));
   for (const OrdersItem& item : ordersItem) {
     if (!(item.quantity > 0)) continue;
     SaleItem line;
@@ -299,8 +312,8 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
   common_sale_complate_result result;
   BaseResponse<sale_result_data> started = co_await request<sale_result_data>(pavo::kStartSale, sale.toJson());
   if (started.ErrorCode != -1 && started.ErrorCode != 129) {
-    co_await report(local, info, local ? started.Message : std::to_string(started.ErrorCode) + " " + started.Message,
-                    PavoIcon::Warning);
+    std::string text = local ? started.Message : std::to_string(started.ErrorCode) + " " + started.Message;
+    co_await report(local, info, std::move(text), PavoIcon::Warning);
     co_return result;
   }
   if (sale.priceEffect.Amount > 0) {
@@ -310,8 +323,8 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
   }
   const int mediator = pavo::mediatorFor(type, isVendorCollect);
   if (mediator == 0) {
-    co_await report(local, info, type.paymentTypeID == 9 ? pavo::kDiscountAfterPayment : pavo::kUndefinedPaymentType,
-                    PavoIcon::Warning);
+    std::string text = type.paymentTypeID == 9 ? pavo::kDiscountAfterPayment : pavo::kUndefinedPaymentType;
+    co_await report(local, info, std::move(text), PavoIcon::Warning);
     co_return result;
   }
   PaymentSales pay;
@@ -356,7 +369,8 @@ QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableIn
   BaseResponse<sale_result_data> sale = co_await sale_info(checkId);
   if (!sale.ok()) sale = co_await sale_complate_info(checkId);
   if (!sale.ok()) {
-    if (screen_) co_await screen_->messageDialog(std::string(pavo::kSaleNotFound) + sale.Message, PavoIcon::Info);
+    std::string text = std::string(pavo::kSaleNotFound) + sale.Message;
+    if (screen_) co_await screen_->messageDialog(std::move(text), PavoIcon::Info);
     co_return;
   }
   const bool local = session_.isLocal(info);
@@ -431,16 +445,18 @@ rec::Json pavo_app2app::cancelRequest(int variant, const std::string& checkId, c
 
 QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments, bool local,
                                             TableInfo info) {
-  BaseResponse<cancel_sale> answer =
-      co_await request<cancel_sale>(pavo::kAbandonSuspendedSale, cancelRequest(0, checkId, {}));
+  const std::string none;
+  rec::Json abandon = cancelRequest(0, checkId, none);
+  BaseResponse<cancel_sale> answer = co_await request<cancel_sale>(pavo::kAbandonSuspendedSale, std::move(abandon));
   if (!answer.ok()) {
-    BaseResponse<cancel_sale> completed =
-        co_await request<cancel_sale>(pavo::kCompletedSale, cancelRequest(1, checkId, {}));
-    answer = co_await request<cancel_sale>(pavo::kCancelSale, cancelRequest(2, checkId, completed.Data.SaleNumber));
+    rec::Json query = cancelRequest(1, checkId, none);
+    BaseResponse<cancel_sale> completed = co_await request<cancel_sale>(pavo::kCompletedSale, std::move(query));
+    rec::Json cancel = cancelRequest(2, checkId, completed.Data.SaleNumber);
+    answer = co_await request<cancel_sale>(pavo::kCancelSale, std::move(cancel));
   }
   if (!answer.ok()) {
-    co_await report(local, info, local ? answer.Message : std::to_string(answer.ErrorCode) + " " + answer.Message,
-                    PavoIcon::Warning);
+    std::string text = local ? answer.Message : std::to_string(answer.ErrorCode) + " " + answer.Message;
+    co_await report(local, info, std::move(text), PavoIcon::Warning);
     co_return false;
   }
   std::int64_t checksID = 0;
@@ -450,9 +466,9 @@ QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<Pav
     checksID = 0;
   }
   QObject* context = screen_ ? screen_->context() : nullptr;
-  auto deletion = [&](std::string refCode, int id) {
+  auto deletion = [&](const std::string& refCode, int id) {
     DeletePaymentParameter d;
-    d.RefCode = std::move(refCode);
+    d.RefCode = refCode;
     d.langID = session_.languageID;
     d.tableID = 0;
     d.checksID = checksID;
@@ -461,7 +477,8 @@ QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<Pav
   };
   if (answer.Data.StatusId == 7 || answer.Data.StatusId == 13) {
     for (std::size_t i = 0; i < payments.size(); ++i) {
-      ApiResult r = co_await RestApi().post(deletion({}, payments[i].id), "/api/Cashier/deletepayment", context);
+      rec::Json body = deletion(none, payments[i].id);
+      ApiResult r = co_await RestApi().post(std::move(body), "/api/Cashier/deletepayment", context);
       if (r.ok()) {
         if (i < payments.size()) payments[i].status = -1;
       } else {
@@ -471,8 +488,8 @@ QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<Pav
   } else {
     for (const auto& entry : answer.Data.AddedPayments) {
       if (entry.StatusId != 5) continue;
-      ApiResult r = co_await RestApi().post(deletion(entry.MediatorPaymentReference, 0), "/api/Cashier/deletepayment",
-                                            context);
+      rec::Json body = deletion(entry.MediatorPaymentReference, 0);
+      ApiResult r = co_await RestApi().post(std::move(body), "/api/Cashier/deletepayment", context);
       if (r.ok()) {
         // The terminal's order is not the page's: the page's record is the one
         // with the same reference, if the page lists it.
@@ -507,8 +524,8 @@ QCoro::Task<BaseResponse<turmob_result_data>> pavo_app2app::PerformBatchEod(bool
   if (!r.ok()) {
     TableInfo requester;
     requester.cashRegisterDemandingUserGuid = demandingUserGuid.empty() ? session_.userGuid : demandingUserGuid;
-    co_await report(session_.isLocal(requester), requester, std::to_string(r.ErrorCode) + " " + r.Message,
-                    PavoIcon::Warning);
+    std::string text = std::to_string(r.ErrorCode) + " " + r.Message;
+    co_await report(session_.isLocal(requester), requester, std::move(text), PavoIcon::Warning);
   }
   co_return r;
 }
