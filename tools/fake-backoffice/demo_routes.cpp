@@ -9,6 +9,7 @@
 #include "routes_orders.h"
 #include "routes_home.h"
 #include "routes_product.h"
+#include "routes_pavo.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -18,4 +19,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addFloorRoutes(office);
   addEntryRoutes(office, &orders);
   addProductRoutes(office);
+  addPavoRoutes(office);
 }

@@ -1,0 +1,540 @@
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
+
+#include <coroutine>
+#include <memory>
+#include <regex>
+
+#include <QString>
+#include <QUrl>
+
+#include "Data/RestApi.h"
+#include "Models/AuthenticatedUser.h"
+#include "Models/DeletePaymentParameter.h"
+#include "Session/Startup.h"
+
+// ---- session ------------------------------------------------------------------------------
+
+PavoSession PavoSession::of(const AuthenticatedUser& u, std::string appVersion) {
+  PavoSession s;
+  s.userId = u.user.id;
+  s.userGuid = u.user.guid;
+  s.companyID = u.user.companyID;
+  s.languageID = u.user.languageID;
+  s.cashRegisterId = u.user.cash_Register_ID;
+  s.cashRegister = u.cashRegister;
+  s.appVersion = std::move(appVersion);
+  return s;
+}
+
+// ---- rules --------------------------------------------------------------------------------
+
+namespace pavo {
+
+bool isRelayKind(std::string_view kind) {
+  for (std::string_view k : {"payment_request", "invoice_cancel", "payment_transaction_reload", "z_report",
+                             "payment_reload", "payment_close"})
+    if (kind == k) return true;
+  return false;
+}
+
+bool isGuid(std::string_view text) {
+  static const std::regex pattern("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$");
+  return std::regex_match(text.begin(), text.end(), pattern);
+}
+
+int mediatorFor(const PaymentTypes& type, bool isVendorCollect) {
+  switch (type.paymentTypeID) {
+    case 1: return 1;
+    case 2: return type.bankID != 23 ? 2 : 14;
+    case 5: return 28;
+    case 4: return isVendorCollect ? 14 : 27;
+    default: return 0;
+  }
+}
+
+int paymentTypeForMediator(int id, bool isVendorCollect) {
+  switch (id) {
+    case 1: return 1;
+    case 2: return 2;
+    case 5: return 28;
+    case 27: return isVendorCollect ? 0 : 4;
+    case 204: return 1051;
+    default: return 0;
+  }
+}
+
+bool acceptsRelayedRequest(ProcessTypes type, const TableInfo& info, const PavoSession& session) {
+  switch (type) {
+    case ProcessTypes::P2PPaymentRequest:
+    case ProcessTypes::P2PInvoiceCancel:
+    case ProcessTypes::P2PPaymentReloadTransaction:
+      return session.holdsRegister() && info.cashRegisterUserGuid == session.userGuid;
+    case ProcessTypes::P2PZReport:
+      return session.holdsRegister();
+    default:
+      return false;
+  }
+}
+
+}  // namespace pavo
+
+// ---- transport ----------------------------------------------------------------------------
+
+namespace {
+
+// One open wait for a result intent; the listener finishes it.
+struct IntentWait {
+  bool done = false;
+  std::optional<Intent> intent;
+  std::optional<std::string> error;
+  std::coroutine_handle<> waiter;
+  IntentChannel* channel = nullptr;
+  int listenerId = 0;
+
+  void finish(std::optional<Intent> got, std::optional<std::string> err) {
+    if (done) return;
+    done = true;
+    intent = std::move(got);
+    error = std::move(err);
+    channel->unlisten(listenerId);  // the listening ends with the wait
+    if (auto h = std::exchange(waiter, {})) h.resume();
+  }
+};
+
+struct IntentAwaiter {
+  std::shared_ptr<IntentWait> w;
+  bool await_ready() const noexcept { return w->done; }
+  void await_suspend(std::coroutine_handle<> h) const { w->waiter = h; }
+  Intent await_resume() const {
+    if (w->error) throw IntentError(*w->error);
+    return std::move(*w->intent);
+  }
+};
+
+// A PUT whose answer nobody waits for.
+QCoro::Task<void> putDetached(rec::Json body, std::string path) {
+  co_await RestApi().put(std::move(body), std::move(path));
+}
+
+std::string numberText(std::int64_t n) { return std::to_string(n); }
+
+std::string trimmed(const std::string& s) { return QString::fromStdString(s).trimmed().toStdString(); }
+
+// Length in characters (not bytes).
+qsizetype chars(const std::string& s) { return QString::fromStdString(s).size(); }
+
+}  // namespace
+
+pavo_app2app::pavo_app2app(PavoSession session, PavoScreen* screen, IntentChannel* channel)
+    : session_(std::move(session)), screen_(screen), channel_(channel ? channel : &IntentChannel::current()) {}
+
+QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resultAction, std::string extraKey,
+                                           rec::Json payload) {
+  Intent request;
+  request.action = action;
+  request.flags = kIntentFlagNewTask;
+  request.package = pavo::kPaymentApplication;
+  request.type = "application/json";
+  const std::string payloadText = payload.dump();
+  rec::Json extras = rec::Json::object();
+  extras[extraKey] = payloadText;
+  request.extras = std::move(extras);
+  // The payload holds the customer's data: the console gets its size only.
+  startup::console(action + ": " + std::to_string(payloadText.size()) + " bytes under \"" + extraKey + "\"");
+
+  IntentChannel* channel = channel_;
+  auto wait = std::make_shared<IntentWait>();
+  wait->channel = channel;
+  std::weak_ptr<IntentWait> weak = wait;
+  wait->listenerId = channel->listen([weak, resultAction](const IntentEvent& e) {
+    auto w = weak.lock();
+    if (!w || w->done) return;
+    if (e.error) {
+      w->finish(std::nullopt, *e.error);
+    } else if (e.intent && e.intent->action == resultAction) {
+      w->finish(*e.intent, std::nullopt);
+    }
+  });
+  try {
+    co_await channel->send(std::move(request));
+  } catch (...) {
+    channel->unlisten(wait->listenerId);
+    throw;
+  }
+  Intent answer = co_await IntentAwaiter{wait};
+  startup::console("🟨 Received intent: " + answer.toString());
+  co_return answer;
+}
+
+// ---- relay --------------------------------------------------------------------------------
+
+QCoro::Task<ApiResult> pavo_app2app::communication(std::string kind, TableInfo info, std::string message) {
+  if (kind == "message") {
+    const std::string& guid = info.cashRegisterDemandingUserGuid;
+    if (!pavo::isGuid(guid)) {
+      startup::console("pavo relay: message dropped, the requester is not named by a GUID");
+      co_return ApiResult::failure(pavo::kRelayNotSent);
+    }
+    const std::string segment = QUrl::toPercentEncoding(QString::fromStdString(guid)).toStdString();
+    instantmessaging body;
+    body.message = std::move(message);
+    std::string path = "/api/instantmessaging/" + segment + "/sent_message";
+    putDetached(body.toJson(), std::move(path));
+    co_return ApiResult{};
+  }
+  if (!pavo::isRelayKind(kind)) {
+    startup::console("pavo relay: unknown kind dropped");
+    co_return ApiResult::failure(pavo::kRelayNotSent);
+  }
+  QObject* context = screen_ ? screen_->context() : nullptr;
+  PavoScreen* screen = screen_;
+  ApiResult r = co_await RestApi().put(info.toJson(), "/api/payment/" + kind + "/p2p_communication", context);
+  if (kind == "payment_request" && screen) {
+    if (r.ok()) {
+      screen->notice(std::to_string(info.checksId) + pavo::kSaleStartedSuffix);
+    } else {
+      co_await screen->messageDialog(r.firstMessage(), PavoIcon::Warning);
+    }
+  }
+  co_return r;
+}
+
+QCoro::Task<void> pavo_app2app::report(bool local, const TableInfo& info, std::string text, PavoIcon icon) {
+  if (local) {
+    if (screen_) co_await screen_->messageDialog(std::move(text), icon);
+  } else {
+    co_await communication("message", info, std::move(text));
+  }
+}
+
+// ---- sale ---------------------------------------------------------------------------------
+
+SaleModel pavo_app2app::buildSale(const Checks& check, double totalAmount, const std::vector<OrdersItem>& ordersItem,
+                                  const PaymentTypes& type, double amount) const {
+  SaleModel sale;
+  const std::string checkId = numberText(check.id);
+  sale.MainDocumentType = 1;
+  sale.RefererApp = pavo::kRefererApp;
+  sale.GrossPrice = totalAmount;
+  sale.TotalPrice = totalAmount;
+  sale.OrderNo = checkId;
+  sale.DocumentNote = checkId + " nolu adisyonda ait satış.";
+  sale.Reserved03 = sale.DocumentNote;
+  if (type.paymentTypeID == 9) {
+    sale.priceEffect.Type = 2;
+    sale.priceEffect.Amount = amount;
+  }
+  bottomPrintableItems bottom;
+  bottom.type = "dText";
+  bottom.alignment = "center";
+  bottom.fontSize = 24;
+  bottom.text = sale.DocumentNote;
+  bottom.fontWeight = "bold";
+  sale.BottomPrintableItems.push_back(std::move(bottom));
+  Additional_Info saleId;
+  saleId.Key = "SaleID";
+  saleId.Value = sale.DocumentNote;
+  saleId.Print = true;
+  sale.AdditionalInfo.push_back(std::move(saleId));
+  for (const OrdersItem& item : ordersItem) {
+    if (!(item.quantity > 0)) continue;
+    SaleItem line;
+    line.Name = item.name;
+    line.TaxGroupCode = "KDV" + std::to_string(static_cast<long long>(item.taxRate));
+    line.ItemQuantity = item.quantity;
+    line.UnitPriceAmount = item.amount / item.quantity;
+    line.GrossPriceAmount = item.amount;
+    line.TotalPriceAmount = item.amount;
+    sale.AddedSaleItems.push_back(std::move(line));
+  }
+  if (check.serviceFee > 0) {
+    SaleItem fee;
+    fee.Name = "Servis Bedeli";
+    fee.TaxGroupCode = "KDV20";
+    fee.ItemQuantity = 1;
+    fee.UnitPriceAmount = fee.GrossPriceAmount = fee.TotalPriceAmount = check.serviceFee;
+    sale.AddedSaleItems.push_back(std::move(fee));
+  }
+  return sale;
+}
+
+QCoro::Task<saleresponse> pavo_app2app::sales(const Checks& check, double totalAmount,
+                                              const std::vector<OrdersItem>& ordersItem, Customers& customer,
+                                              TableInfo info, PaymentTypes type, double amount) {
+  saleresponse response;
+  SaleModel sale = buildSale(check, totalAmount, ordersItem, type, amount);
+  const bool isVendorCollect = check.isVendorCollect;
+
+  if (customer.taxNumber.empty()) customer.taxNumber = pavo::kAnonymousTaxNumber;
+  CustomerParty party;
+  party.CustomerType = chars(customer.taxNumber) == 11 ? 1 : 2;
+  if (customer.id > 0) {
+    if (customer.taxNumber != pavo::kAnonymousTaxNumber) {
+      const qsizetype n = chars(customer.taxNumber);
+      std::string tckn = n > 10 ? customer.taxNumber : std::string();
+      std::string vkn = n == 10 ? customer.taxNumber : std::string();
+      BaseResponse<turmob_result_data> found = co_await turmob(std::move(tckn), std::move(vkn));
+      customer.taxOffice.clear();
+      if (found.ok()) {
+        if (!found.Data.unvan.empty()) customer.title = found.Data.unvan;
+        if (!found.Data.ad.empty()) customer.name = found.Data.ad;
+        if (!found.Data.soyad.empty()) customer.surname = found.Data.soyad;
+      }
+    } else {
+      customer.taxOffice.clear();
+    }
+    party.EMail = customer.email;
+    party.FirstName = trimmed(customer.name);
+    party.FamilyName = trimmed(customer.surname);
+    party.Phone = customer.phone;
+    party.TaxNumber = customer.taxNumber;
+    party.TaxOfficeCode = customer.taxOffice;
+    party.Address = customer.invoiceAddress;
+    party.City = customer.invoiceCity;
+    party.CompanyName = customer.title;
+    party.Country = "Türkiye";
+  }
+  sale.customerParty = std::move(party);
+
+  const bool local = session_.isLocal(info);
+  common_sale_complate_result done =
+      co_await p2p_completeSale(std::move(sale), isVendorCollect, std::move(type), local, amount, std::move(info));
+  response.refCode = done.refCode;
+  response.invoiceNo = done.invoiceNo;
+  response.documentNo = done.documentNo;
+  response.isSuccess = done.isSuccess;
+  co_return response;
+}
+
+QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleModel sale, bool isVendorCollect,
+                                                                        PaymentTypes type, bool local, double amount,
+                                                                        TableInfo info) {
+  common_sale_complate_result result;
+  BaseResponse<sale_result_data> started = co_await request<sale_result_data>(pavo::kStartSale, sale.toJson());
+  if (started.ErrorCode != -1 && started.ErrorCode != 129) {
+    std::string text = local ? started.Message : std::to_string(started.ErrorCode) + " " + started.Message;
+    co_await report(local, info, std::move(text), PavoIcon::Warning);
+    co_return result;
+  }
+  if (sale.priceEffect.Amount > 0) {
+    result.isSuccess = true;
+    result.refCode = pavo::kDiscountRefCode;
+    co_return result;
+  }
+  const int mediator = pavo::mediatorFor(type, isVendorCollect);
+  if (mediator == 0) {
+    std::string text = type.paymentTypeID == 9 ? pavo::kDiscountAfterPayment : pavo::kUndefinedPaymentType;
+    co_await report(local, info, std::move(text), PavoIcon::Warning);
+    co_return result;
+  }
+  PaymentSales pay;
+  pay.SaleNumber = sale.OrderNo;
+  pay.OrderNo = sale.OrderNo;
+  pay.GrossPrice = sale.TotalPrice;
+  PaymentInformations one;
+  one.Mediator = mediator;
+  one.Amount = amount;
+  pay.paymentInformations.push_back(one);
+  BaseResponse<Payment_Result> paid = co_await request<Payment_Result>(pavo::kAddPayment, pay.toJson());
+  if (!paid.ok()) {
+    co_await report(local, info, paid.Message, PavoIcon::Warning);
+    co_return result;
+  }
+  result.isSuccess = true;
+  if (!paid.Data.AddedPayments.empty()) result.refCode = paid.Data.AddedPayments.back().MediatorPaymentReference;
+  if (!paid.Data.FinancialDocuments.empty()) {
+    result.invoiceNo = paid.Data.FinancialDocuments.front().InvoiceNo;
+    result.documentNo = paid.Data.FinancialDocuments.front().DocumentNo;
+  }
+  co_return result;
+}
+
+// ---- recall -------------------------------------------------------------------------------
+
+QCoro::Task<BaseResponse<sale_result_data>> pavo_app2app::sale_info(std::string checkId) {
+  rec::Json payload = rec::Json::object();
+  payload["OrderNo"] = checkId;
+  payload["SaleNumber"] = checkId;
+  payload["Id"] = checkId;
+  co_return co_await request<sale_result_data>(pavo::kCheckPendingSale, std::move(payload));
+}
+
+QCoro::Task<BaseResponse<sale_result_data>> pavo_app2app::sale_complate_info(std::string checkId) {
+  rec::Json payload = rec::Json::object();
+  payload["OrderNo"] = checkId;
+  co_return co_await request<sale_result_data>(pavo::kCompletedSale, std::move(payload));
+}
+
+QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect) {
+  BaseResponse<sale_result_data> sale = co_await sale_info(checkId);
+  if (!sale.ok()) sale = co_await sale_complate_info(checkId);
+  if (!sale.ok()) {
+    std::string text = std::string(pavo::kSaleNotFound) + sale.Message;
+    if (screen_) co_await screen_->messageDialog(std::move(text), PavoIcon::Info);
+    co_return;
+  }
+  const bool local = session_.isLocal(info);
+  PaymentParameter base;
+  if (!sale.Data.FinancialDocuments.empty()) {
+    const auto& doc = sale.Data.FinancialDocuments.front();
+    base.invoiceNo = doc.InvoiceNo;
+    base.invoiceEttn = doc.DocumentNo;
+    base.invoiceType = doc.Type.Id == 2 ? 2 : 1;
+  }
+  base.tableID = info.tableId;
+  base.checksID = info.checksId;
+  base.customerID = info.customerID;
+  base.userID = info.paymentUserID >= 1 ? info.paymentUserID : session_.userId;
+  base.companyID = session_.companyID;
+  base.cashregister_id = session_.cashRegisterId;
+  base.cashregister_index = 0;
+  base.payNote = "-";
+  base.currencyTypeID = 1;
+  base.isShowDiscountsInCheck = false;
+  base.orderItemKey = std::nullopt;
+
+  std::vector<PaymentParameter> posts;
+  for (const auto& p : sale.Data.AddedPayments) {
+    if (p.StatusId != 2) continue;
+    PaymentParameter one = base;
+    one.RefCode = p.MediatorPaymentReference;
+    one.name = "PAVO OTOMATIK FIS CAGIRMA";
+    one.amount = p.ConvertedTotal;
+    one.paymentTypeID = pavo::paymentTypeForMediator(p.PaymentMediatorId, isVendorCollect);
+    posts.push_back(std::move(one));
+  }
+  for (const auto& e : sale.Data.AddedPriceEffects) {
+    PaymentParameter one = base;
+    one.RefCode = pavo::kDiscountRefCode;
+    one.name = pavo::kDiscountRefCode;
+    one.amount = e.PriceEffectAmount;
+    one.paymentTypeID = 9;
+    posts.push_back(std::move(one));
+  }
+  QObject* context = screen_ ? screen_->context() : nullptr;
+  for (const PaymentParameter& p : posts) {
+    ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", context);
+    // A payment the terminal took but the back office refused must not go
+    // unnoticed: the requester learns of it.
+    if (!r.ok()) co_await report(local, info, r.firstMessage(), PavoIcon::Warning);
+  }
+}
+
+// ---- cancel -------------------------------------------------------------------------------
+
+// variant 0: abandon suspended sale; 1: completed-sale query; 2: cancel sale.
+rec::Json pavo_app2app::cancelRequest(int variant, const std::string& checkId, const std::string& saleNumber) const {
+  rec::Json receipt = rec::Json::object();
+  receipt["ReceiptImageEnabled"] = true;
+  receipt["ReceiptWidth"] = "80mm";
+  rec::Json j = rec::Json::object();
+  if (variant == 0) {
+    j["OrderNo"] = checkId;
+    j["SaleNumber"] = checkId;
+  } else {
+    j["Id"] = 0;
+    j["OrderNo"] = variant == 1 ? checkId : std::string();
+    j["SaleNumber"] = variant == 1 ? std::string() : saleNumber;
+  }
+  j["RefererApp"] = pavo::kRefererApp;
+  j["RefererAppVersion"] = session_.appVersion;
+  j["IsVoid"] = true;
+  j["ReceiptInformation"] = receipt;
+  return j;
+}
+
+QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments, bool local,
+                                            TableInfo info) {
+  const std::string none;
+  rec::Json abandon = cancelRequest(0, checkId, none);
+  BaseResponse<cancel_sale> answer = co_await request<cancel_sale>(pavo::kAbandonSuspendedSale, std::move(abandon));
+  if (!answer.ok()) {
+    rec::Json query = cancelRequest(1, checkId, none);
+    BaseResponse<cancel_sale> completed = co_await request<cancel_sale>(pavo::kCompletedSale, std::move(query));
+    rec::Json cancel = cancelRequest(2, checkId, completed.Data.SaleNumber);
+    answer = co_await request<cancel_sale>(pavo::kCancelSale, std::move(cancel));
+  }
+  if (!answer.ok()) {
+    std::string text = local ? answer.Message : std::to_string(answer.ErrorCode) + " " + answer.Message;
+    co_await report(local, info, std::move(text), PavoIcon::Warning);
+    co_return false;
+  }
+  std::int64_t checksID = 0;
+  try {
+    checksID = std::stoll(checkId);
+  } catch (const std::exception&) {
+    checksID = 0;
+  }
+  QObject* context = screen_ ? screen_->context() : nullptr;
+  auto deletion = [&](const std::string& refCode, int id) {
+    DeletePaymentParameter d;
+    d.RefCode = refCode;
+    d.langID = session_.languageID;
+    d.tableID = 0;
+    d.checksID = checksID;
+    d.id = id;
+    return d.toJson();
+  };
+  if (answer.Data.StatusId == 7 || answer.Data.StatusId == 13) {
+    for (std::size_t i = 0; i < payments.size(); ++i) {
+      rec::Json body = deletion(none, payments[i].id);
+      ApiResult r = co_await RestApi().post(std::move(body), "/api/Cashier/deletepayment", context);
+      if (r.ok()) {
+        if (i < payments.size()) payments[i].status = -1;
+      } else {
+        co_await report(local, info, r.firstMessage(), PavoIcon::Info);
+      }
+    }
+  } else {
+    for (const auto& entry : answer.Data.AddedPayments) {
+      if (entry.StatusId != 5) continue;
+      rec::Json body = deletion(entry.MediatorPaymentReference, 0);
+      ApiResult r = co_await RestApi().post(std::move(body), "/api/Cashier/deletepayment", context);
+      if (r.ok()) {
+        // The terminal's order is not the page's: the page's record is the one
+        // with the same reference, if the page lists it.
+        if (!entry.MediatorPaymentReference.empty()) {
+          for (auto& p : payments)
+            if (p.refCode == entry.MediatorPaymentReference) p.status = -1;
+        }
+        co_await communication("payment_reload", info);
+      } else {
+        co_await report(local, info, r.firstMessage(), PavoIcon::Info);
+      }
+    }
+  }
+  co_await communication("payment_reload", info);
+  co_return true;
+}
+
+QCoro::Task<bool> pavo_app2app::remove_payment() {
+  if (screen_) co_await screen_->messageDialog(pavo::kDeleteNotSupported, PavoIcon::Info);
+  co_return false;
+}
+
+// ---- end of day, lookup -------------------------------------------------------------------
+
+QCoro::Task<BaseResponse<turmob_result_data>> pavo_app2app::PerformBatchEod(bool print, std::string demandingUserGuid) {
+  rec::Json info = rec::Json::object();
+  info["print"] = print;
+  info["useSummary"] = false;
+  rec::Json payload = rec::Json::object();
+  payload["AdditionalInfo"] = std::move(info);
+  BaseResponse<turmob_result_data> r = co_await request<turmob_result_data>(pavo::kPerformBatchEod, std::move(payload));
+  if (!r.ok()) {
+    TableInfo requester;
+    requester.cashRegisterDemandingUserGuid = demandingUserGuid.empty() ? session_.userGuid : demandingUserGuid;
+    std::string text = std::to_string(r.ErrorCode) + " " + r.Message;
+    co_await report(session_.isLocal(requester), requester, std::move(text), PavoIcon::Warning);
+  }
+  co_return r;
+}
+
+QCoro::Task<BaseResponse<turmob_result_data>> pavo_app2app::turmob(std::string tckn, std::string vkn) {
+  rec::Json payload = rec::Json::object();
+  if (!tckn.empty())
+    payload["Tckn"] = tckn;
+  else
+    payload["Vkn"] = vkn;
+  co_return co_await request<turmob_result_data>(pavo::kGetTurmobInfo, std::move(payload), "TurmobInput");
+}

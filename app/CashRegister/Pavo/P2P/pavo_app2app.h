@@ -1,0 +1,214 @@
+// The client of the Pavo payment terminal. The terminal's payment application
+// is driven through app-to-app intents, and only on the terminal whose user
+// holds the register (the user's guid equals the register's userGuid); every
+// other terminal relays its requests through the back office, which hands them
+// on to the holder as hub messages.
+//
+// The client keeps no state between calls: build one per call with the
+// session values it needs and, on a page, the screen it reports on.
+//
+//   PavoSession s = PavoSession::of(userrole, appVersion);
+//   saleresponse r = co_await pavo_app2app(s, &screen).sales(check, total, items, customer, info, type, 50.0);
+//
+// Every operation ends with the error of the intent transport (IntentError)
+// or of an unreadable answer (rec::ReadError) when one occurs; nothing is
+// recorded then.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "CashRegister/Pavo/models/payment.h"
+#include "CashRegister/Pavo/models/response/BaseResponse.h"
+#include "CashRegister/Pavo/models/response/cancel_sale.h"
+#include "CashRegister/Pavo/models/response/payment_result.h"
+#include "CashRegister/Pavo/models/response/sale_result.h"
+#include "CashRegister/Pavo/models/response/saleresponse.h"
+#include "CashRegister/Pavo/models/response/turmob_result.h"
+#include "CashRegister/Pavo/models/sales.h"
+#include "Enums/ProcessTypes.h"
+#include "Models/ApiResult.h"
+#include "Models/CashRegister/CashRegister.h"
+#include "Models/Checks.h"
+#include "Models/Customers.h"
+#include "Models/Payment/PaymentTypes.h"
+#include "Models/TableInfo.h"
+#include "platform/intents/Intent.h"
+
+struct AuthenticatedUser;
+class QObject;
+
+// The body of a text message to a user.
+struct instantmessaging {
+  std::string message;
+
+  rec::Json toJson() const { return rec::Json{{"message", message}}; }
+};
+
+// The session values the terminal operations read.
+struct PavoSession {
+  int userId = 0;
+  std::string userGuid;
+  int companyID = 0;
+  int languageID = 0;
+  int cashRegisterId = 0;    // the user's cash_Register_ID
+  CashRegister cashRegister;  // the user's register
+  std::string appVersion;    // sent to the terminal as "RefererAppVersion"
+
+  static PavoSession of(const AuthenticatedUser& user, std::string appVersion);
+
+  // The register is a Pavo terminal ("p2p").
+  bool isPavoRegister() const { return cashRegister.connectionType == "p2p"; }
+  // This terminal's user holds the Pavo register: only then are intents sent.
+  bool holdsRegister() const {
+    return isPavoRegister() && !userGuid.empty() && userGuid == cashRegister.userGuid;
+  }
+  // A request whose requester is this terminal's own user.
+  bool isLocal(const TableInfo& info) const { return info.cashRegisterDemandingUserGuid == userGuid; }
+};
+
+// A payment recorded against the check, as the cashier page lists it: what
+// the cancel needs to delete it and mark it.
+struct PavoRecordedPayment {
+  int id = 0;
+  std::string refCode;  // the terminal's reference; empty when not taken there
+  int status = 0;       // -1 once deleted
+};
+
+enum class PavoIcon { Info, Warning };
+
+// What the operations show on this terminal; a page provides it.
+class PavoScreen {
+ public:
+  virtual ~PavoScreen() = default;
+  // A message dialog; completes when it is closed.
+  virtual QCoro::Task<> messageDialog(std::string text, PavoIcon icon) = 0;
+  // The two-second notice at the bottom of the page (green information icon).
+  virtual void notice(std::string text) = 0;
+  // The page the REST client shows its loading overlay over.
+  virtual QObject* context() { return nullptr; }
+};
+
+namespace pavo {
+
+inline constexpr const char* kActionPrefix = "pavopay.intent.action.";
+inline constexpr const char* kStartSale = "pavopay.intent.action.start.sale.with.items";
+inline constexpr const char* kAddPayment = "pavopay.intent.action.add.payment.and.finalize.sale";
+inline constexpr const char* kCheckPendingSale = "pavopay.intent.action.check.pending.sale";
+inline constexpr const char* kCompletedSale = "pavopay.intent.action.completed.sale";
+inline constexpr const char* kAbandonSuspendedSale = "pavopay.intent.action.abandon.suspended.sale";
+inline constexpr const char* kCancelSale = "pavopay.intent.action.cancel.sale";
+inline constexpr const char* kPerformBatchEod = "pavopay.intent.action.perform.batch.eod";
+inline constexpr const char* kGetTurmobInfo = "pavopay.intent.action.get.turmob.info";
+inline constexpr const char* kResultSuffix = ".result";
+// The terminal's payment application.
+inline constexpr const char* kPaymentApplication = "tr.com.pavo.pavopay";
+
+inline constexpr const char* kRefererApp = "Kestrun POS";
+inline constexpr const char* kAnonymousTaxNumber = "11111111111";
+inline constexpr const char* kDiscountRefCode = "PAVO-CIHAZDAN-INDIRIM";
+inline constexpr const char* kSaleStartedSuffix = " NOLU SATIŞ YAZARKASADA BAŞLATILDI.";
+inline constexpr const char* kDiscountAfterPayment = "İndirim yazarkasaya bir ödeme gönderildikten sonra yapılamaz.";
+inline constexpr const char* kUndefinedPaymentType = "Ödeme Tipi Tanımsız.";
+inline constexpr const char* kSaleNotFound = "Sipariş bulunamadı.";
+inline constexpr const char* kDeleteNotSupported =
+    "Ödeme silmeyi desteklememektedir Fiş iptal yaparak ödeme iptali yapabilirsiniz.";
+inline constexpr const char* kRelayNotSent = "İstek yazarkasaya iletilemedi.";
+
+// The relay kinds that travel over "/api/payment/<kind>/p2p_communication".
+bool isRelayKind(std::string_view kind);
+// A GUID in its usual text form (8-4-4-4-12 hexadecimal digits, braces not
+// allowed).
+bool isGuid(std::string_view text);
+
+// The terminal's mediator for a payment type, in the sale's order of tests;
+// 0 when the type has none.
+int mediatorFor(const PaymentTypes& type, bool isVendorCollect);
+// The payment type of a payment the terminal took, by its mediator id (the
+// recall's own table, not the reverse of mediatorFor).
+int paymentTypeForMediator(int paymentMediatorId, bool isVendorCollect);
+
+// Whether a relayed hub request is for this terminal: payment, cancel and
+// recall requests (21, 24, 25) only when this user holds the Pavo register
+// and the request names this user as the holder; the end of day (26) only
+// when this user holds a Pavo register. Any other type: false.
+bool acceptsRelayedRequest(ProcessTypes type, const TableInfo& info, const PavoSession& session);
+
+}  // namespace pavo
+
+class pavo_app2app {
+ public:
+  explicit pavo_app2app(PavoSession session, PavoScreen* screen = nullptr, IntentChannel* channel = nullptr);
+
+  // ---- transport
+  // One request intent out (flag new task, type "application/json", one text
+  // extra `extraKey` holding the payload's JSON text), then the first
+  // received intent whose action is `resultAction`, read with `reader` from
+  // its extras. No time-out. Fails with IntentError when the platform cannot
+  // send or the stream reports an error.
+  template <class R>
+  QCoro::Task<R> sendIntentAndGetResult(std::string action, std::string resultAction,
+                                        std::function<R(const std::optional<rec::Json>&)> reader,
+                                        std::string extraKey, rec::Json payload) {
+    Intent answer = co_await exchange(std::move(action), std::move(resultAction), std::move(extraKey),
+                                      std::move(payload));
+    co_return reader(answer.extras);
+  }
+  // The same, reading the envelope with data model T; the result action is
+  // the action followed by ".result".
+  template <class T>
+  QCoro::Task<BaseResponse<T>> request(std::string action, rec::Json payload, std::string extraKey = "Sale") {
+    std::string resultAction = action + pavo::kResultSuffix;
+    co_return co_await sendIntentAndGetResult<BaseResponse<T>>(
+        std::move(action), std::move(resultAction), &BaseResponse<T>::fromExtras, std::move(extraKey),
+        std::move(payload));
+  }
+
+  // ---- relay
+  // A relay kind: PUT of the TableInfo to "/api/payment/<kind>/p2p_communication"
+  // and its answer. Kind "message": PUT of an `instantmessaging` with `message`
+  // to "/api/instantmessaging/<requester GUID>/sent_message", not waited for
+  // (answers an empty ApiResult at once); a requester GUID that is no GUID
+  // sends nothing. "payment_request" shows the sale-started notice only when
+  // the back office accepted the relay, else its first validation value.
+  QCoro::Task<ApiResult> communication(std::string kind, TableInfo info, std::string message = {});
+
+  // ---- sale
+  QCoro::Task<saleresponse> sales(const Checks& check, double totalAmount, const std::vector<OrdersItem>& ordersItem,
+                                  Customers& customer, TableInfo info, PaymentTypes type, double amount);
+  QCoro::Task<common_sale_complate_result> p2p_completeSale(SaleModel sale, bool isVendorCollect, PaymentTypes type,
+                                                            bool local, double amount, TableInfo info);
+
+  // ---- recall, cancel, end of day, lookup
+  QCoro::Task<BaseResponse<sale_result_data>> sale_info(std::string checkId);
+  QCoro::Task<BaseResponse<sale_result_data>> sale_complate_info(std::string checkId);
+  QCoro::Task<void> odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect);
+  QCoro::Task<bool> sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments, bool local,
+                                TableInfo info);
+  QCoro::Task<bool> remove_payment();
+  // A failed end of day is shown here, or sent to `demandingUserGuid` when
+  // another user asked for it.
+  QCoro::Task<BaseResponse<turmob_result_data>> PerformBatchEod(bool print, std::string demandingUserGuid = {});
+  QCoro::Task<BaseResponse<turmob_result_data>> turmob(std::string tckn, std::string vkn);
+
+  // The sale request of a check (steps before any intent): lines, service
+  // fee, discount, note and the customer party as the customer stands.
+  SaleModel buildSale(const Checks& check, double totalAmount, const std::vector<OrdersItem>& ordersItem,
+                      const PaymentTypes& type, double amount) const;
+
+ private:
+  QCoro::Task<Intent> exchange(std::string action, std::string resultAction, std::string extraKey, rec::Json payload);
+  // A local request's text in a dialog, any other's relayed as a "message".
+  QCoro::Task<void> report(bool local, const TableInfo& info, std::string text, PavoIcon icon);
+  rec::Json cancelRequest(int variant, const std::string& checkId, const std::string& saleNumber) const;
+
+  PavoSession session_;
+  PavoScreen* screen_ = nullptr;
+  IntentChannel* channel_ = nullptr;
+};

@@ -1,0 +1,433 @@
+// The payment terminal's operations against the fake terminal and the fake
+// back office: the sale (start, pay, discount, customer lookup, refusals),
+// the recall, the cancel and the end of day.
+#include <gtest/gtest.h>
+
+#include "PavoTestSupport.h"
+
+using kestrun::test::run;
+using Json = rec::Json;
+using namespace pavotest;
+
+namespace {
+
+class PavoOperationsTest : public PavoFixture {
+ protected:
+  Checks check(std::int64_t id = 4711, double serviceFee = 0) {
+    Checks c;
+    c.id = id;
+    c.serviceFee = serviceFee;
+    return c;
+  }
+  static OrdersItem item(const std::string& name, double quantity, double amount, double taxRate) {
+    OrdersItem i;
+    i.name = name;
+    i.quantity = quantity;
+    i.amount = amount;
+    i.taxRate = taxRate;
+    return i;
+  }
+  static PaymentTypes type(int id, int bankID = 0) {
+    PaymentTypes t;
+    t.paymentTypeID = id;
+    t.bankID = bankID;
+    return t;
+  }
+  // The holder paying at its own terminal.
+  static TableInfo local(int checksId = 4711) {
+    TableInfo t;
+    t.checksId = checksId;
+    t.cashRegisterUserGuid = kHolderGuid;
+    t.cashRegisterDemandingUserGuid = kHolderGuid;
+    return t;
+  }
+  saleresponse sell(const Checks& c, std::vector<OrdersItem> items, Customers& customer, TableInfo info,
+                    PaymentTypes t, double amount, double total = 100.0) {
+    return run(client().sales(c, total, items, customer, std::move(info), std::move(t), amount));
+  }
+  static FakePavoTerminal::Answer paid(const std::string& ref) {
+    return FakePavoTerminal::result(
+        -1, "",
+        Json{{"AddedPayments", Json::array({{{"MediatorPaymentReference", "OLD"}},
+                                            {{"MediatorPaymentReference", ref}}})},
+             {"FinancialDocuments",
+              Json::array({{{"InvoiceNo", "INV1"}, {"DocumentNo", "DOC1"}, {"Type", {{"Id", 2}, {"Name", "e"}}}}})}});
+  }
+};
+
+// ---- sale ---------------------------------------------------------------------------------------
+
+TEST_F(PavoOperationsTest, HolderStartsThenPaysAndTakesTheLastReference) {
+  terminal.answer(pavo::kAddPayment, paid("REF-9"));
+  Customers none;
+  saleresponse r = sell(check(4711, 12.5), {item("Çay", 3, 10, 8.5), item("İade", 0, 5, 10), item("Su", -1, 2, 1)},
+                        none, local(), type(1), 50.0);
+  EXPECT_TRUE(r.isSuccess);
+  EXPECT_EQ(r.refCode, "REF-9");
+  EXPECT_EQ(r.invoiceNo, "INV1");
+  EXPECT_EQ(r.documentNo, "DOC1");
+  ASSERT_EQ(terminal.actions(), (std::vector<std::string>{pavo::kStartSale, pavo::kAddPayment}));
+
+  const Json sale = terminal.payload(0);
+  std::vector<std::string> keys;
+  for (auto it = sale.begin(); it != sale.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"MainDocumentType", "Reserved03", "DocumentNote",
+                                            "ReferOtherMediatorsToRetryPayment", "CancelPaymentLater",
+                                            "TryAgainOnPaymentFailure", "RefererApp", "RefererAppVersion",
+                                            "GrossPrice", "OrderNo", "TotalPrice", "SendPhoneNotification",
+                                            "SendEMailNotification", "CustomerParty", "PriceEffect",
+                                            "AddedSaleItems", "AllowedPaymentMediators", "BottomPrintableItems"}));
+  EXPECT_EQ(sale["OrderNo"], "4711");
+  EXPECT_EQ(sale["DocumentNote"], "4711 nolu adisyonda ait satış.");
+  EXPECT_EQ(sale["Reserved03"], sale["DocumentNote"]);
+  EXPECT_EQ(sale["RefererApp"], "Kestrun POS");
+  EXPECT_TRUE(sale["PriceEffect"].is_null());
+  EXPECT_EQ(sale["GrossPrice"].dump(), "100.0");
+  ASSERT_EQ(sale["AddedSaleItems"].size(), 2u) << "lines with a quantity of 0 or below are left out";
+  EXPECT_EQ(sale["AddedSaleItems"][0].dump(),
+            R"({"Name":"Çay","IsGeneric":false,"UnitCode":"C62","TaxGroupCode":"KDV8","ItemQuantity":3.0,)"
+            R"("UnitPriceAmount":3.3333333333333335,"GrossPriceAmount":10.0,"TotalPriceAmount":10.0})");
+  EXPECT_EQ(sale["AddedSaleItems"][1]["Name"], "Servis Bedeli");
+  EXPECT_EQ(sale["AddedSaleItems"][1]["TaxGroupCode"], "KDV20");
+  EXPECT_EQ(sale["AddedSaleItems"][1]["UnitPriceAmount"], 12.5);
+  EXPECT_EQ(sale["BottomPrintableItems"].dump(),
+            R"([{"type":"dText","alignment":"center","fontSize":24,"text":"4711 nolu adisyonda ait satış.","fontWeight":"bold"}])");
+  // Without a customer: empty texts, the anonymous number is not sent, type 1.
+  EXPECT_EQ(sale["CustomerParty"]["CustomerType"], 1);
+  EXPECT_EQ(sale["CustomerParty"]["TaxNumber"], "");
+  EXPECT_EQ(sale["CustomerParty"]["Country"], "");
+
+  EXPECT_EQ(terminal.payload(1).dump(),
+            R"({"FinalizeAndReturnSale":true,"ShowCreditCardMenu":false,"TryAgainOnPaymentFailure":false,)"
+            R"("ReferOtherMediatorsToRetryPayment":false,"SaleNumber":"4711","OrderNo":"4711","GrossPrice":100.0,)"
+            R"("SkipAmountCash":true,"SkipAmountCard":false,"SkipAmountCreditCard":false,"PaymentInformations":)"
+            R"([{"ShowCreditCardMenu":false,"TryAgainOnPaymentFailure":false,"CardReadTimeout":30,"Mediator":1,)"
+            R"("Amount":50.0,"MediatorPaymentReference":""}]})");
+  EXPECT_TRUE(screen.dialogs.empty());
+}
+
+TEST_F(PavoOperationsTest, MediatorFollowsThePaymentTypeInOrder) {
+  struct Case {
+    int type, bank;
+    bool vendorCollect;
+    int mediator;
+  };
+  for (const Case& c : std::vector<Case>{{1, 0, false, 1},  {2, 5, false, 2},  {2, 23, false, 14}, {5, 0, false, 28},
+                                         {4, 0, false, 27}, {4, 0, true, 14},  {9, 0, false, 0},   {27, 0, false, 0},
+                                         {204, 0, false, 0}, {3, 0, false, 0}}) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(pavo::mediatorFor(type(c.type, c.bank), c.vendorCollect), c.mediator);
+  }
+}
+
+TEST_F(PavoOperationsTest, CustomerIsLookedUpByTaxNumberAndChangedInPlace) {
+  terminal.answer(pavo::kGetTurmobInfo,
+                  FakePavoTerminal::result(-1, "", Json{{"TurmobInfo", {{"unvan", "ACME LTD"}, {"ad", ""}}}}));
+  Customers c;
+  c.id = 57;
+  c.name = "  Ali ";
+  c.surname = " Veli";
+  c.title = "Eski";
+  c.taxNumber = "1234567890";
+  c.taxOffice = "Kadıköy";
+  c.email = "a@b.c";
+  c.invoiceCity = "İstanbul";
+  sell(check(), {}, c, local(), type(1), 10.0);
+  ASSERT_EQ(terminal.actions()[0], pavo::kGetTurmobInfo);
+  EXPECT_EQ(terminal.payload(0), (Json{{"Vkn", "1234567890"}}));
+  EXPECT_EQ(c.title, "ACME LTD");
+  EXPECT_EQ(c.name, "  Ali ") << "an empty found name changes nothing";
+  EXPECT_EQ(c.taxOffice, "");
+  const Json party = terminal.payload(1)["CustomerParty"];
+  EXPECT_EQ(party["CustomerType"], 2);
+  EXPECT_EQ(party["FirstName"], "Ali");
+  EXPECT_EQ(party["FamilyName"], "Veli");
+  EXPECT_EQ(party["CompanyName"], "ACME LTD");
+  EXPECT_EQ(party["TaxOfficeCode"], "");
+  EXPECT_EQ(party["Country"], "Türkiye");
+  EXPECT_EQ(party["City"], "İstanbul");
+
+  // 11 digits: Tckn and type 1; an empty number: the anonymous one, no lookup.
+  terminal.answer(pavo::kGetTurmobInfo, FakePavoTerminal::result(7, "yok"));
+  Customers person;
+  person.id = 58;
+  person.taxNumber = "12345678901";
+  person.taxOffice = "X";
+  sell(check(), {}, person, local(), type(1), 10.0);
+  EXPECT_EQ(terminal.payload(3), (Json{{"Tckn", "12345678901"}}));
+  EXPECT_EQ(person.taxOffice, "") << "a failed lookup only empties the tax office";
+  EXPECT_EQ(terminal.payload(4)["CustomerParty"]["CustomerType"], 1);
+
+  Customers anonymous;
+  anonymous.id = 59;
+  const std::size_t before = terminal.sent().size();
+  sell(check(), {}, anonymous, local(), type(1), 10.0);
+  EXPECT_EQ(terminal.sent()[before].action, pavo::kStartSale) << "no lookup for the anonymous number";
+  EXPECT_EQ(terminal.payload(before)["CustomerParty"]["TaxNumber"], "11111111111");
+  EXPECT_EQ(terminal.payload(before)["CustomerParty"]["CustomerType"], 1);
+}
+
+TEST_F(PavoOperationsTest, StartRefusalsAreShownLocallyOrRelayedWithTheirCode) {
+  routes->acceptMessagesFor(kRequesterGuid);
+  Customers none;
+  terminal.answer(pavo::kStartSale, FakePavoTerminal::result(3, "Kağıt bitti"));
+  EXPECT_FALSE(sell(check(), {}, none, local(), type(1), 10.0).isSuccess);
+  ASSERT_EQ(screen.dialogs.size(), 1u);
+  EXPECT_EQ(screen.dialogs[0], std::make_pair(std::string("Kağıt bitti"), PavoIcon::Warning));
+
+  EXPECT_FALSE(sell(check(), {}, none, relayedPayment(4711, 1, 10.0), type(1), 10.0).isSuccess);
+  EXPECT_EQ(screen.dialogs.size(), 1u) << "a relayed request is answered to its requester";
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->messages[kRequesterGuid].empty(); }));
+  EXPECT_EQ(routes->messages[kRequesterGuid][0], "3 Kağıt bitti");
+  EXPECT_EQ(terminal.actions(), (std::vector<std::string>{pavo::kStartSale, pavo::kStartSale}));
+}
+
+TEST_F(PavoOperationsTest, StartAnswering129CountsAsStarted) {
+  terminal.answer(pavo::kStartSale, FakePavoTerminal::result(129, "açık satış"));
+  terminal.answer(pavo::kAddPayment, paid("R1"));
+  Customers none;
+  EXPECT_TRUE(sell(check(), {}, none, local(), type(2), 10.0).isSuccess);
+  EXPECT_EQ(terminal.payload(1)["PaymentInformations"][0]["Mediator"], 2);
+}
+
+TEST_F(PavoOperationsTest, AnswerWithoutExtrasIsNeverATakenPayment) {
+  Customers none;
+  terminal.answer(pavo::kAddPayment, FakePavoTerminal::noExtras());
+  saleresponse r = sell(check(), {}, none, local(), type(1), 10.0);
+  EXPECT_FALSE(r.isSuccess);
+  EXPECT_EQ(r.refCode, "");
+  ASSERT_EQ(screen.dialogs.size(), 1u);
+  EXPECT_EQ(screen.dialogs[0].first, BaseResponse<Payment_Result>::kNoAnswerText);
+
+  terminal.answer(pavo::kStartSale, FakePavoTerminal::noExtras());
+  EXPECT_FALSE(sell(check(), {}, none, local(), type(1), 10.0).isSuccess);
+  EXPECT_EQ(terminal.actions().back(), pavo::kStartSale) << "no payment after a start without an answer";
+}
+
+TEST_F(PavoOperationsTest, PaymentRefusalSendsTheMessageAlone) {
+  routes->acceptMessagesFor(kRequesterGuid);
+  terminal.answer(pavo::kAddPayment, FakePavoTerminal::result(12, "Kart reddedildi"));
+  Customers none;
+  EXPECT_FALSE(sell(check(), {}, none, relayedPayment(4711, 2, 10.0), type(2), 10.0).isSuccess);
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->messages[kRequesterGuid].empty(); }));
+  EXPECT_EQ(routes->messages[kRequesterGuid][0], "Kart reddedildi");
+}
+
+TEST_F(PavoOperationsTest, DiscountsAndTypesWithoutMediator) {
+  Customers none;
+  // A discount with an amount ends after the start with the discount reference.
+  saleresponse d = sell(check(), {}, none, local(), type(9), 15.0);
+  EXPECT_TRUE(d.isSuccess);
+  EXPECT_EQ(d.refCode, "PAVO-CIHAZDAN-INDIRIM");
+  EXPECT_EQ(terminal.payload(0)["PriceEffect"].dump(), R"({"Type":2,"Rate":0,"Amount":15.0})");
+  EXPECT_EQ(terminal.actions().size(), 1u);
+
+  struct Case {
+    int type;
+    double amount;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{9, 0.0, pavo::kDiscountAfterPayment},
+                                         {27, 5.0, pavo::kUndefinedPaymentType},
+                                         {204, 5.0, pavo::kUndefinedPaymentType}}) {
+    SCOPED_TRACE(c.type);
+    screen.dialogs.clear();
+    const std::size_t before = terminal.sent().size();
+    EXPECT_FALSE(sell(check(), {}, none, local(), type(c.type), c.amount).isSuccess);
+    EXPECT_EQ(terminal.sent().size(), before + 1) << "only the start was sent";
+    ASSERT_EQ(screen.dialogs.size(), 1u);
+    EXPECT_EQ(screen.dialogs[0].first, c.text);
+  }
+}
+
+// ---- recall -------------------------------------------------------------------------------------
+
+Json completedSale() {
+  return Json{
+      {"SaleNumber", "S-1"},
+      {"AddedPayments", Json::array({{{"PaymentMediatorId", 204}, {"ConvertedTotal", 40.0}, {"StatusId", 2},
+                                      {"MediatorPaymentReference", "P-204"}, {"Mediator", 1}, {"Amount", 40}},
+                                     {{"PaymentMediatorId", 1}, {"ConvertedTotal", 9.0}, {"StatusId", 5},
+                                      {"MediatorPaymentReference", "P-5"}}})},
+      {"AddedPriceEffects", Json::array({{{"PriceEffectAmount", 7.5}, {"StatusId", 9}}})},
+      {"AddedSaleItems", Json::array({{{"Name", "Çay"}, {"ItemQuantity", 1}}})},
+      {"FinancialDocuments", Json::array({{{"InvoiceNo", "I-1"}, {"DocumentNo", "D-1"}, {"Type", {{"Id", 3}}}}})}};
+}
+
+TEST_F(PavoOperationsTest, RecallPostsTakenPaymentsAndEveryDiscountFromTheCompletedSale) {
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(40, "bekleyen yok"));
+  terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", completedSale()));
+  TableInfo info = relayedPayment(4711, 1, 0);
+  info.tableId = 5;
+  info.customerID = 8;
+  run(stopped(client().odemeleri_gericagir("4711", info, false)));
+  EXPECT_EQ(terminal.actions(), (std::vector<std::string>{pavo::kCheckPendingSale, pavo::kCompletedSale}));
+  EXPECT_EQ(terminal.payload(0), (Json{{"OrderNo", "4711"}, {"SaleNumber", "4711"}, {"Id", "4711"}}));
+  EXPECT_EQ(terminal.payload(1), (Json{{"OrderNo", "4711"}}));
+  ASSERT_EQ(routes->payments.size(), 2u);
+  const Json& p = routes->payments[0];
+  EXPECT_EQ(p["paymentTypeID"], 1051);
+  EXPECT_EQ(p["RefCode"], "P-204");
+  EXPECT_EQ(p["name"], "PAVO OTOMATIK FIS CAGIRMA");
+  EXPECT_EQ(p["amount"], 40.0);
+  EXPECT_EQ(p["invoiceNo"], "I-1");
+  EXPECT_EQ(p["invoiceEttn"], "D-1");
+  EXPECT_EQ(p["invoiceType"], 1);
+  EXPECT_EQ(p["tableID"], 5);
+  EXPECT_EQ(p["checksID"], 4711);
+  EXPECT_EQ(p["customerID"], 8);
+  EXPECT_EQ(p["userID"], 3) << "the requesting user";
+  EXPECT_EQ(p["cashregister_id"], 9);
+  EXPECT_EQ(p["currencyTypeID"], 1);
+  EXPECT_TRUE(p["orderItemKey"].is_null());
+  const Json& d = routes->payments[1];
+  EXPECT_EQ(d["paymentTypeID"], 9);
+  EXPECT_EQ(d["RefCode"], "PAVO-CIHAZDAN-INDIRIM");
+  EXPECT_EQ(d["name"], "PAVO-CIHAZDAN-INDIRIM");
+  EXPECT_EQ(d["amount"], 7.5);
+  EXPECT_TRUE(screen.dialogs.empty());
+}
+
+TEST_F(PavoOperationsTest, RecallMediatorTable) {
+  struct Case {
+    int mediator;
+    bool vendorCollect;
+    int type;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, false, 1}, {2, false, 2}, {5, false, 28}, {27, false, 4}, {27, true, 0}, {204, false, 1051}, {14, false, 0}}) {
+    SCOPED_TRACE(c.mediator);
+    EXPECT_EQ(pavo::paymentTypeForMediator(c.mediator, c.vendorCollect), c.type);
+  }
+}
+
+TEST_F(PavoOperationsTest, RecallWithoutASaleShowsNotFoundAndPostsNothing) {
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(40, "a"));
+  terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(41, " yok"));
+  run(stopped(client().odemeleri_gericagir("4711", local(), false)));
+  EXPECT_TRUE(routes->payments.empty());
+  ASSERT_EQ(screen.dialogs.size(), 1u);
+  EXPECT_EQ(screen.dialogs[0], std::make_pair(std::string("Sipariş bulunamadı. yok"), PavoIcon::Info));
+}
+
+TEST_F(PavoOperationsTest, RecallReportsAPaymentTheBackOfficeRefused) {
+  routes->acceptMessagesFor(kRequesterGuid);
+  office->script("/api/Cashier/pay", FakeReply{200, FakeBackOffice::envelope(nullptr, {"Adisyon kapalı"}, 0, 400)});
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(-1, "", completedSale()));
+  run(stopped(client().odemeleri_gericagir("4711", relayedPayment(4711, 1, 0), false)));
+  EXPECT_EQ(terminal.actions().size(), 1u) << "the pending sale was found";
+  EXPECT_EQ(office->requestsTo("/api/Cashier/pay").size(), 2u);
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->messages[kRequesterGuid].empty(); }));
+  EXPECT_EQ(routes->messages[kRequesterGuid][0], "Adisyon kapalı");
+}
+
+// ---- cancel -------------------------------------------------------------------------------------
+
+TEST_F(PavoOperationsTest, CancelAbandonedSaleDeletesStateFivePaymentsByReference) {
+  terminal.answer(pavo::kAbandonSuspendedSale,
+                  FakePavoTerminal::result(-1, "", Json{{"StatusId", 3},
+                                                        {"AddedPayments", Json::array({{{"StatusId", 5}, {"MediatorPaymentReference", "B"}},
+                                                                                       {{"StatusId", 1}, {"MediatorPaymentReference", "A"}},
+                                                                                       {{"StatusId", 5}, {"MediatorPaymentReference", "GONE"}}})}}));
+  // The page lists its payments in another order than the terminal.
+  std::vector<PavoRecordedPayment> page{{11, "A", 0}, {12, "B", 0}};
+  EXPECT_TRUE(run(client().sale_cancel("4711", page, true, local())));
+  EXPECT_EQ(terminal.actions(), (std::vector<std::string>{pavo::kAbandonSuspendedSale}));
+  EXPECT_EQ(terminal.payload(0).dump(),
+            R"({"OrderNo":"4711","SaleNumber":"4711","RefererApp":"Kestrun POS","RefererAppVersion":"1.2.38",)"
+            R"("IsVoid":true,"ReceiptInformation":{"ReceiptImageEnabled":true,"ReceiptWidth":"80mm"}})");
+  ASSERT_EQ(routes->deletions.size(), 2u);
+  EXPECT_EQ(routes->deletions[0].dump(), R"({"RefCode":"B","langID":1,"tableID":0,"checksID":4711,"id":0})");
+  EXPECT_EQ(routes->deletions[1]["RefCode"], "GONE");
+  EXPECT_EQ(page[0].status, 0) << "matched by reference, not by position";
+  EXPECT_EQ(page[1].status, -1);
+  EXPECT_EQ(office->requestsTo("/api/payment/payment_reload/p2p_communication").size(), 3u);
+}
+
+TEST_F(PavoOperationsTest, CancelOfACompletedSaleDeletesEveryPagePaymentById) {
+  for (int status : {7, 13}) {
+    SCOPED_TRACE(status);
+    FakePavoTerminal fresh;  // a new terminal for each case
+    fresh.answer(pavo::kAbandonSuspendedSale, FakePavoTerminal::result(9, "askıda satış yok"));
+    fresh.answer(pavo::kCompletedSale, FakePavoTerminal::result(5, "", Json{{"SaleNumber", "S-77"}}));
+    fresh.answer(pavo::kCancelSale, FakePavoTerminal::result(-1, "", Json{{"StatusId", status}}));
+    routes->deletions.clear();
+    office->clearRequests();
+    std::vector<PavoRecordedPayment> page{{21, "", 0}, {22, "X", 0}};
+    TableInfo info = relayedPayment(4711, 1, 0);
+    EXPECT_TRUE(run(pavo_app2app(holderSession(), &screen, &fresh).sale_cancel("4711", page, false, info)));
+    EXPECT_EQ(fresh.actions(),
+              (std::vector<std::string>{pavo::kAbandonSuspendedSale, pavo::kCompletedSale, pavo::kCancelSale}));
+    EXPECT_EQ(fresh.payload(1).dump(),
+              R"({"Id":0,"OrderNo":"4711","SaleNumber":"","RefererApp":"Kestrun POS","RefererAppVersion":"1.2.38",)"
+              R"("IsVoid":true,"ReceiptInformation":{"ReceiptImageEnabled":true,"ReceiptWidth":"80mm"}})");
+    EXPECT_EQ(fresh.payload(2)["OrderNo"], "");
+    EXPECT_EQ(fresh.payload(2)["SaleNumber"], "S-77");
+    ASSERT_EQ(routes->deletions.size(), 2u);
+    EXPECT_EQ(routes->deletions[0].dump(), R"({"RefCode":"","langID":1,"tableID":0,"checksID":4711,"id":21})");
+    EXPECT_EQ(routes->deletions[1]["id"], 22);
+    EXPECT_EQ(page[0].status, -1);
+    EXPECT_EQ(page[1].status, -1);
+    auto reloads = office->requestsTo("/api/payment/payment_reload/p2p_communication");
+    ASSERT_EQ(reloads.size(), 1u);
+    EXPECT_EQ(reloads[0].json(), info.toJson());
+  }
+}
+
+TEST_F(PavoOperationsTest, CancelRefusedDeletesNothingAndTellsTheRequester) {
+  routes->acceptMessagesFor(kRequesterGuid);
+  terminal.answer(pavo::kAbandonSuspendedSale, FakePavoTerminal::result(9, "a"));
+  terminal.answer(pavo::kCancelSale, FakePavoTerminal::result(31, "İptal edilemez"));
+  std::vector<PavoRecordedPayment> page{{21, "", 0}};
+  EXPECT_FALSE(run(client().sale_cancel("4711", page, false, relayedPayment(4711, 1, 0))));
+  EXPECT_TRUE(routes->deletions.empty());
+  EXPECT_EQ(page[0].status, 0);
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->messages[kRequesterGuid].empty(); }));
+  EXPECT_EQ(routes->messages[kRequesterGuid][0], "31 İptal edilemez");
+  EXPECT_TRUE(office->requestsTo("/api/payment/payment_reload/p2p_communication").empty());
+}
+
+TEST_F(PavoOperationsTest, RefusedDeletionIsReportedAndTheOthersGoOn) {
+  office->script("/api/Cashier/deletepayment",
+                 FakeReply{200, FakeBackOffice::envelope(nullptr, {"Ödeme bulunamadı"}, 0, 400)});
+  terminal.answer(pavo::kAbandonSuspendedSale, FakePavoTerminal::result(-1, "", Json{{"StatusId", 7}}));
+  std::vector<PavoRecordedPayment> page{{21, "", 0}, {22, "", 0}};
+  EXPECT_TRUE(run(client().sale_cancel("4711", page, true, local())));
+  EXPECT_EQ(office->requestsTo("/api/Cashier/deletepayment").size(), 2u);
+  EXPECT_EQ(page[0].status, 0);
+  EXPECT_EQ(page[1].status, -1);
+  ASSERT_EQ(screen.dialogs.size(), 1u);
+  EXPECT_EQ(screen.dialogs[0], std::make_pair(std::string("Ödeme bulunamadı"), PavoIcon::Info));
+}
+
+TEST_F(PavoOperationsTest, RemovingOnePaymentIsRefused) {
+  EXPECT_FALSE(run(client().remove_payment()));
+  ASSERT_EQ(screen.dialogs.size(), 1u);
+  EXPECT_EQ(screen.dialogs[0].first, pavo::kDeleteNotSupported);
+  EXPECT_TRUE(terminal.sent().empty());
+}
+
+// ---- end of day ---------------------------------------------------------------------------------
+
+TEST_F(PavoOperationsTest, FailedEndOfDayIsShownHereOrSentToItsRequester) {
+  routes->acceptMessagesFor(kRequesterGuid);
+  terminal.answer(pavo::kPerformBatchEod, FakePavoTerminal::result(77, "Gün sonu alınamadı"));
+  terminal.answer(pavo::kPerformBatchEod, FakePavoTerminal::result(77, "Gün sonu alınamadı"));
+  terminal.answer(pavo::kPerformBatchEod, FakePavoTerminal::result(-1));
+  auto r = run(client().PerformBatchEod(false));
+  EXPECT_EQ(r.ErrorCode, 77);
+  EXPECT_EQ(terminal.payload(0).dump(), R"({"AdditionalInfo":{"print":false,"useSummary":false}})");
+  ASSERT_EQ(screen.dialogs.size(), 1u);
+  EXPECT_EQ(screen.dialogs[0], std::make_pair(std::string("77 Gün sonu alınamadı"), PavoIcon::Warning));
+
+  run(client().PerformBatchEod(true, kRequesterGuid));
+  EXPECT_EQ(screen.dialogs.size(), 1u);
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->messages[kRequesterGuid].empty(); }));
+  EXPECT_EQ(routes->messages[kRequesterGuid][0], "77 Gün sonu alınamadı");
+
+  screen.dialogs.clear();
+  EXPECT_TRUE(run(client().PerformBatchEod(true)).ok());
+  EXPECT_TRUE(screen.dialogs.empty());
+}
+
+}  // namespace

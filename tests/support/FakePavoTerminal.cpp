@@ -1,0 +1,50 @@
+#include "FakePavoTerminal.h"
+
+#include <QTimer>
+
+FakePavoTerminal::FakePavoTerminal() { IntentChannel::install(this); }
+
+FakePavoTerminal::~FakePavoTerminal() {
+  if (&IntentChannel::current() == this) IntentChannel::install(nullptr);
+}
+
+FakePavoTerminal::Answer FakePavoTerminal::result(int errorCode, const std::string& message, const rec::Json& data) {
+  return Answer{rec::Json{{"ErrorCode", errorCode}, {"Message", message}, {"HasError", errorCode != -1},
+                          {"Data", data.dump()}},
+                std::nullopt};
+}
+
+void FakePavoTerminal::answer(const std::string& action, Answer a) { scripts_[action].push_back(std::move(a)); }
+
+QCoro::Task<void> FakePavoTerminal::send(Intent intent) {
+  sent_.push_back(intent);
+  const std::string action = intent.action;
+  if (silent_[action]) co_return;
+  Answer a = result(-1);
+  if (auto it = scripts_.find(action); it != scripts_.end() && !it->second.empty()) {
+    a = it->second.front();
+    if (it->second.size() > 1) it->second.pop_front();
+  }
+  Intent reply;
+  reply.action = a.action.value_or(action + ".result");
+  reply.extras = a.extras;
+  QTimer::singleShot(0, [this, reply] { deliver(IntentEvent{reply, std::nullopt}); });
+  co_return;
+}
+
+std::vector<std::string> FakePavoTerminal::actions() const {
+  std::vector<std::string> out;
+  for (const auto& i : sent_) out.push_back(i.action);
+  return out;
+}
+
+rec::Json FakePavoTerminal::payload(std::size_t i) const {
+  if (i >= sent_.size() || !sent_[i].extras || sent_[i].extras->size() != 1) return rec::Json();
+  const rec::Json& v = sent_[i].extras->begin().value();
+  return v.is_string() ? rec::Json::parse(v.get<std::string>()) : rec::Json();
+}
+
+std::string FakePavoTerminal::extraKey(std::size_t i) const {
+  if (i >= sent_.size() || !sent_[i].extras || sent_[i].extras->empty()) return {};
+  return sent_[i].extras->begin().key();
+}

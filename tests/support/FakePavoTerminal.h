@@ -1,0 +1,64 @@
+// A fake of the payment terminal's payment application behind the intent
+// channel: while it lives it is the process's IntentChannel. It records every
+// intent sent and answers each with a result intent (the request's action +
+// ".result") on the next turn of the event loop, as a device would.
+//
+//   FakePavoTerminal terminal;
+//   terminal.answer("pavopay.intent.action.start.sale.with.items", FakePavoTerminal::result(-1));
+//   terminal.answer(kAddPayment, FakePavoTerminal::result(-1, "", {{"AddedPayments", ...}}));
+//   ... run the operation ...
+//   EXPECT_EQ(terminal.sent()[0].action, ...);  terminal.payload(0)["OrderNo"] ...
+//
+// Scripted answers of one action are used in turn; the last one stays for
+// later requests. An action without a script is answered result(-1).
+// `silence(action)` answers nothing; `noExtras()` is an answer without extras.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/intents/Intent.h"
+
+class FakePavoTerminal : public IntentChannel {
+ public:
+  // A scripted answer: the extras of the result intent (nullopt: none), and
+  // an optional action to answer with instead of action + ".result".
+  struct Answer {
+    std::optional<rec::Json> extras;
+    std::optional<std::string> action;
+  };
+
+  FakePavoTerminal();
+  ~FakePavoTerminal() override;
+
+  bool available() const override { return true; }
+  QCoro::Task<void> send(Intent intent) override;
+
+  // The envelope as the payment application sends it; Data as a JSON text.
+  static Answer result(int errorCode, const std::string& message = {}, const rec::Json& data = rec::Json::object());
+  static Answer noExtras() { return Answer{std::nullopt, std::nullopt}; }
+
+  void answer(const std::string& action, Answer a);
+  void silence(const std::string& action) { silent_[action] = true; }
+
+  // Stream events the test pushes itself.
+  void pushIntent(Intent intent) { deliver(IntentEvent{std::move(intent), std::nullopt}); }
+  void pushError(const std::string& error) { deliver(IntentEvent{std::nullopt, error}); }
+  void pushEmpty() { deliver(IntentEvent{}); }
+
+  const std::vector<Intent>& sent() const { return sent_; }
+  // The actions sent, in order.
+  std::vector<std::string> actions() const;
+  // The payload of the i-th intent, decoded from its one extra.
+  rec::Json payload(std::size_t i) const;
+  // The key of the i-th intent's one extra.
+  std::string extraKey(std::size_t i) const;
+
+ private:
+  std::vector<Intent> sent_;
+  std::map<std::string, std::deque<Answer>> scripts_;
+  std::map<std::string, bool> silent_;
+};
