@@ -40,9 +40,9 @@ struct Result {
 // afterwards (the next slip closes it).
 QCoro::Task<Result> pulse(Printer printer, escpos::Bytes bytes);
 
-// Puts the print service's drawer opener in place: the print-service bytes to
-// the session's bill printer; notification sound 2 when the printer cannot be
-// reached.
+// Puts the print service's own drawer opener in place (the print-service
+// bytes to the session's bill printer; notification sound 2 when the printer
+// cannot be reached), removing any stand-in.
 void installPrintServiceDrawer();
 
 }  // namespace cashdrawer
