@@ -7,6 +7,7 @@
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
+#include "routes_print.h"
 #include "routes_home.h"
 #include "routes_product.h"
 
@@ -18,4 +19,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addFloorRoutes(office);
   addEntryRoutes(office, &orders);
   addProductRoutes(office);
+  addPrintRoutes(office);
 }
