@@ -59,10 +59,12 @@ QCoro::Task<Result> pulse(Printer printer, escpos::Bytes bytes) {
   co_return Result{Outcome::SendFailed, out.error};
 }
 
-void installPrintServiceDrawer() {
-  // The print service opens the drawer itself (PrinterService::openDrawer);
-  // only a test's stand-in is ever installed, and this puts the service's own back.
-  PrinterService::installDrawerOpener(nullptr);
+QCoro::Task<void> openForPrintService() {
+  const Result r = co_await pulse(userrole.billPrinter, printServiceBytes());
+  if (r.outcome == Outcome::ConnectFailed || r.outcome == Outcome::BadAddress) NotificationAlerts().show(2);
+  if (!r.sent()) console("print service: drawer not opened: " + r.error);
 }
+
+void installPrintServiceDrawer() { PrinterService::installDrawerOpener(openForPrintService); }
 
 }  // namespace cashdrawer

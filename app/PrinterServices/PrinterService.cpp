@@ -157,8 +157,5 @@ QCoro::Task<void> PrinterService::openDrawer() {
     co_await opener();
     co_return;
   }
-  const cashdrawer::Result r = co_await cashdrawer::pulse(userrole.billPrinter, cashdrawer::printServiceBytes());
-  if (r.outcome == cashdrawer::Outcome::ConnectFailed || r.outcome == cashdrawer::Outcome::BadAddress)
-    NotificationAlerts().show(2);
-  if (!r.sent()) console("print service: drawer not opened: " + r.error);
+  co_await cashdrawer::openForPrintService();
 }

@@ -34,8 +34,9 @@
 
 class PrinterService : public std::enable_shared_from_this<PrinterService> {
  public:
-  // Test seams: a job printer replaces the whole run and a drawer opener the
-  // drawer pulse. Unset in the app.
+  // A job printer replaces the whole run (a test's stand-in; unset in the
+  // app). A drawer opener replaces the drawer pulse (the base screen installs
+  // the shared drawer code; without one the service uses that code itself).
   using JobPrinter = std::function<QCoro::Task<void>(std::vector<PrinterTask> jobs)>;
   using DrawerOpener = std::function<QCoro::Task<void>()>;
 
