@@ -14,6 +14,7 @@
 #include "FakePrinter.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/Generator.h"
+#include "PrinterServices/SlipOutput.h"
 #include "platform/escpos/Image.h"
 #include "platform/escpos/PrinterManager.h"
 
@@ -641,4 +642,45 @@ TEST(PrinterAddress, SplitsHostAndPort) {
   EXPECT_EQ(escpos::paperForColumnSizeId(3), PaperSize::mm72);
   EXPECT_EQ(escpos::paperForColumnSizeId(2), PaperSize::mm80);
   EXPECT_EQ(escpos::paperForColumnSizeId(0), PaperSize::mm80);
+}
+
+// Three bold columns (2, 2, 8) whose texts do not fit, byte for byte on each
+// paper: ESC $ position, ESC a "0", ESC E "1", ESC - "0", FS ., the text;
+// then a line feed, and the continuation line with the other columns empty.
+TEST(EscPosGenerator, ThreeColumnRowWithContinuationOnEveryPaper) {
+  const Style bold = Style{}.bolded();
+  const std::vector<Column> cols = {
+      {"- 1.0", 2, bold}, {"PORSIYON", 2, bold}, {"KEBAPLAR ADANA KEBAP ACILI BOL SOGANLI", 8, bold}};
+  auto col = [](int pos, std::string_view text) {
+    return cat({bytesOf({0x1B, '$', pos & 0xFF, pos >> 8, 0x1B, 'a', '0', 0x1B, 'E', '1', 0x1B, '-', '0', 0x1C, '.'}),
+                ascii(text)});
+  };
+  struct Case {
+    PaperSize paper;
+    Bytes expected;
+  };
+  const Bytes lf = bytesOf({'\n'});
+  const Case cases[] = {
+      // 58 mm: 372 dots, 32 characters; capacities 4, 4 and 20
+      {PaperSize::mm58, cat({col(0, "- 1."), col(61, "PORS"), col(123, "KEBAPLAR ADANA KEBAP"), lf,
+                             col(0, "0"), col(61, "IYON"), col(123, "ACILI BOL SOGANLI"), lf})},
+      // 72 mm: 496 dots, 48 characters; capacities 7, 7 and 31
+      {PaperSize::mm72, cat({col(0, "- 1.0"), col(82, "PORSIYO"), col(164, "KEBAPLAR ADANA KEBAP ACILI BOL "), lf,
+                             col(0, ""), col(82, "N"), col(164, "SOGANLI"), lf})},
+      // 80 mm: 558 dots, 48 characters; capacities 7, 7 and 31
+      {PaperSize::mm80, cat({col(0, "- 1.0"), col(92, "PORSIYO"), col(185, "KEBAPLAR ADANA KEBAP ACILI BOL "), lf,
+                             col(0, ""), col(92, "N"), col(185, "SOGANLI"), lf})},
+  };
+  for (const Case& c : cases) {
+    Generator gen(c.paper);
+    EXPECT_EQ(gen.row(cols), c.expected) << static_cast<int>(c.paper);
+  }
+}
+
+TEST(EscPosGenerator, FoldedTurkishTextAndTheLiraSignPrintAsAscii) {
+  Generator gen(PaperSize::mm80);
+  EXPECT_THROW(gen.text("Müşteri ₺ İade"), escpos::GeneratorError) << "ş, ₺ and İ are not Latin-1";
+  EXPECT_EQ(gen.text(slipout::fold("Müşteri ₺ İade")),
+            cat({bytesOf({0x1B, '$', 0, 0, 0x1B, 'a', '0', 0x1B, 'E', '0', 0x1B, '-', '0', 0x1C, '.'}),
+                 ascii("Musteri  Iade\n")}));
 }

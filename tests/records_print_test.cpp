@@ -5,6 +5,7 @@
 #include "RecordTestUtil.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Models/Print/Printer.h"
@@ -375,3 +376,112 @@ TEST(PrintRecords, MalformedAnswersFailCleanly) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- print orders
+
+#include "Models/Print/PrintOrder.h"
+
+namespace {
+
+// The required keys only.
+OJ minimalPrintOrder() {
+  return OJ{{"checksID", 5},  {"fontType", 2},  {"orderNo", 7},    {"checkNo", 42},
+            {"vendorType", 1}, {"minSlipY", 3}, {"printerConnectionType", 0}};
+}
+
+}  // namespace
+
+TEST(PrintOrderRecord, DefaultsOfAbsentAndNullKeys) {
+  const PrintOrder o = rec::read<PrintOrder>(minimalPrintOrder().dump());
+  EXPECT_EQ(o.printerColumnSizeID, 2);
+  EXPECT_EQ(o.billTemplateID, 1);
+  EXPECT_EQ(o.timeOut, 5);
+  EXPECT_EQ(o.printerConnectionType, 0) << "kept as read; the printing code decides";
+  EXPECT_FALSE(o.title || o.footer || o.paymentNote || o.logo || o.printerName || o.dateTime ||
+               o.scheduledDeliveryTime);
+  EXPECT_EQ(o.payment.remainingAmount, 0.0);
+  EXPECT_TRUE(o.payment.paymentItem.empty() && o.orderItems.empty() && o.exchange.empty());
+
+  OJ nulls = minimalPrintOrder();
+  nulls["billTemplateID"] = nullptr;
+  nulls["timeOut"] = nullptr;
+  nulls["printerName"] = nullptr;
+  const PrintOrder n = rec::read<PrintOrder>(nulls.dump());
+  EXPECT_EQ(n.billTemplateID, 1);
+  EXPECT_EQ(n.timeOut, 5);
+  EXPECT_FALSE(n.printerName);
+}
+
+TEST(PrintOrderRecord, KeysThatFailAndKeysThatDoNot) {
+  struct Case {
+    const char* name;
+    std::function<void(OJ&)> change;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"qrCode as a number", [](OJ& j) { j["qrCode"] = 12; }, true},
+      {"qrCode as text is not kept", [](OJ& j) { j["qrCode"] = "abc"; }, false},
+      {"required orderNo missing", [](OJ& j) { j.erase("orderNo"); }, true},
+      {"required fontType null", [](OJ& j) { j["fontType"] = nullptr; }, true},
+      {"timeOut as text", [](OJ& j) { j["timeOut"] = "5"; }, true},
+      {"date not a text leaves it empty", [](OJ& j) { j["dateTime"] = 12; }, false},
+      {"payment without totalAmount", [](OJ& j) { j["payment"] = OJ{{"remainingAmount", 0}}; }, true},
+      {"VAT line without kdvRate",
+       [](OJ& j) { j["checkSummaryProductGroup"] = OJ::array({OJ{{"amount", 1}, {"kdvSubjectVat", 1}, {"totalAmount", 1}}}); },
+       true},
+      {"payment item without amount", [](OJ& j) { j["payment"] = OJ{{"remainingAmount", 0}, {"totalAmount", 0},
+                                                                     {"paymentItem", OJ::array({OJ{{"paymentTypeID", 1}}})}}; },
+       true},
+      {"exchange element without keys", [](OJ& j) { j["exchange"] = OJ::array({OJ::object()}); }, false},
+  };
+  for (const Case& c : cases) {
+    OJ j = minimalPrintOrder();
+    c.change(j);
+    if (c.fails)
+      EXPECT_THROW(rec::read<PrintOrder>(j.dump()), rec::ReadError) << c.name;
+    else
+      EXPECT_NO_THROW(rec::read<PrintOrder>(j.dump())) << c.name;
+  }
+  OJ j = minimalPrintOrder();
+  j["exchange"] = OJ::array({OJ::object()});
+  j["dateTime"] = 12;
+  const PrintOrder o = rec::read<PrintOrder>(j.dump());
+  ASSERT_EQ(o.exchange.size(), 1u);
+  EXPECT_EQ(o.exchange[0].name, "");
+  EXPECT_EQ(o.exchange[0].amount, 0.0);
+  EXPECT_FALSE(o.dateTime);
+}
+
+TEST(PrintOrderRecord, IntegersReadAsNumbersAndTheWriterKeepsItsKeys) {
+  OJ j = minimalPrintOrder();
+  j["qrCode"] = "q";
+  j["exchange"] = OJ::array({OJ{{"name", "USD"}, {"amount", 3}}});
+  j["departmentName"] = "Bar";
+  j["dateTime"] = "2024-03-05T09:05:00";
+  j["payment"] = OJ{{"remainingAmount", 0},
+                    {"totalAmount", 150},
+                    {"paymentItem", OJ::array({OJ{{"paymentTypeID", 1}, {"amount", 150}, {"name", nullptr}}})}};
+  j["checkSummaryProductGroup"] =
+      OJ::array({OJ{{"productGroupName", "Yemek"}, {"amount", 100}, {"kdvRate", 8}, {"kdvSubjectVat", 8}, {"totalAmount", 108}}});
+  const PrintOrder o = rec::read<PrintOrder>(j.dump());
+  EXPECT_EQ(o.payment.totalAmount, 150.0);
+  EXPECT_EQ(o.checkSummaryProductGroup[0].kdvRate, 8.0);
+  EXPECT_EQ(o.exchange[0].amount, 3.0);
+
+  const OJ out = o.toJson();
+  std::vector<std::string> keys;
+  for (auto it = out.begin(); it != out.end(); ++it) keys.push_back(it.key());
+  const std::vector<std::string> expected = {
+      "orderNo", "paymentRequestTypeName", "footer", "printerDeviceName", "checkNo", "title", "companyID", "token",
+      "dateTime", "vendorType", "minSlipY", "tableName", "printerColumnSizeID", "logo", "fontType", "userName",
+      "printerConnectionType", "printerName", "vendorDeliveryStatusID", "vendorName", "branchName",
+      "printerIPAddress", "customerName", "orderNote", "billTemplateID", "checksID", "customerAddress",
+      "customerAddressDescription", "customerPhone", "orderItems", "payment", "checkSummaryProductGroup",
+      "paymentNote", "scheduledDeliveryTime", "timeOut"};
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(out["dateTime"], "2024-03-05T09:05:00.000");
+  EXPECT_EQ(out["payment"].dump(),
+            R"({"remainingAmount":0.0,"totalAmount":150.0,"paymentItem":[{"isShowDiscountsInCheck":false,"paymentTypeID":1,"name":null,"paymentTypeName":null,"customerName":null,"customerPhone":null,"currencyTypeSymbol":null,"currencyTypeCode":null,"payNote":null,"amount":150.0}]})");
+  EXPECT_EQ(out["checkSummaryProductGroup"][0].dump(),
+            R"({"productGroupName":"Yemek","amount":100.0,"kdvRate":8.0,"kdvSubjectVat":8.0,"totalAmount":108.0})");
+}

@@ -16,7 +16,6 @@ namespace cashdrawer {
 namespace {
 void console(const std::string& line) { qInfo().noquote() << QString::fromStdString(line); }
 constexpr std::chrono::milliseconds kConnectTimeout{5000};
-constexpr std::chrono::milliseconds kReleasePause{200};
 }  // namespace
 
 escpos::Bytes baseScreenBytes() {
@@ -45,28 +44,27 @@ QCoro::Task<Result> pulse(Printer printer, escpos::Bytes bytes) {
     }
     address = *split;
   }
-  if (printerManager.tcpConnected()) {
-    co_await TaskRunner::instance().delay(kReleasePause);
-    printerManager.disconnect(escpos::ConnectionKind::network);
-  }
-  const escpos::ConnectionKind kind = network ? escpos::ConnectionKind::network : escpos::ConnectionKind::usb;
-  const bool connected = network ? co_await printerManager.connectTcp(address.host, address.port, kConnectTimeout)
-                                 : co_await printerManager.connectUsb(printer.deviceName);
-  std::string connectError = connected ? std::string() : printerManager.lastError(kind);
+  escpos::PrinterTarget target;
+  target.kind = network ? escpos::ConnectionKind::network : escpos::ConnectionKind::usb;
+  target.host = address.host;
+  target.port = address.port;
+  target.deviceName = printer.deviceName;
+  target.connectTimeout = kConnectTimeout;
   // The bytes are offered even after a failed connect; the send then reports
-  // the failure.
-  const bool sent = co_await printerManager.send(kind, std::move(bytes));
-  if (sent) co_return Result{};
-  if (!connected) co_return Result{Outcome::ConnectFailed, connectError};
-  co_return Result{Outcome::SendFailed, printerManager.lastError(kind)};
+  // the failure. The connection stays open (the next slip closes it).
+  const escpos::DeliveryOutcome out =
+      co_await printerManager.deliver(std::move(target), std::move(bytes), escpos::CloseRule::keepOpen);
+  if (out.sent) co_return Result{};
+  if (!out.connected) co_return Result{Outcome::ConnectFailed, out.error};
+  co_return Result{Outcome::SendFailed, out.error};
 }
 
-void installPrintServiceDrawer() {
-  PrinterService::installDrawerOpener([]() -> QCoro::Task<void> {
-    Result r = co_await pulse(userrole.billPrinter, printServiceBytes());
-    if (r.outcome == Outcome::ConnectFailed) NotificationAlerts().show(2);
-    if (!r.sent()) console("print service: drawer not opened: " + r.error);
-  });
+QCoro::Task<void> openForPrintService() {
+  const Result r = co_await pulse(userrole.billPrinter, printServiceBytes());
+  if (r.outcome == Outcome::ConnectFailed || r.outcome == Outcome::BadAddress) NotificationAlerts().show(2);
+  if (!r.sent()) console("print service: drawer not opened: " + r.error);
 }
+
+void installPrintServiceDrawer() { PrinterService::installDrawerOpener(openForPrintService); }
 
 }  // namespace cashdrawer

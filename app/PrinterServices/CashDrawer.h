@@ -40,9 +40,12 @@ struct Result {
 // afterwards (the next slip closes it).
 QCoro::Task<Result> pulse(Printer printer, escpos::Bytes bytes);
 
-// Puts the print service's drawer opener in place: the print-service bytes to
-// the session's bill printer; notification sound 2 when the printer cannot be
-// reached.
+// The print service's drawer pulse: the print-service bytes to the session's
+// bill printer; notification sound 2 when the printer cannot be reached.
+QCoro::Task<void> openForPrintService();
+
+// Makes openForPrintService the print service's drawer opener (also what the
+// service does when none is installed).
 void installPrintServiceDrawer();
 
 }  // namespace cashdrawer

@@ -7,6 +7,7 @@
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
+#include "routes_print.h"
 #include "routes_home.h"
 #include "routes_product.h"
 #include "routes_pavo.h"
@@ -20,4 +21,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addEntryRoutes(office, &orders);
   addProductRoutes(office);
   addPavoRoutes(office);
+  addPrintRoutes(office);
 }

@@ -1,12 +1,15 @@
 // fake-printer [--port N]: a recording network printer on 127.0.0.1. Every
 // connection's bytes are written to standard output as a hex dump when the
-// connection closes.
+// connection closes, followed by the slip as text when they are ESC/POS
+// commands of our generator.
 #include <cstdio>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include "EscPosReader.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -37,6 +40,13 @@ int main(int argc, char** argv) {
           std::printf("%08llx  %-48s  ", static_cast<long long>(i), line.toHex(' ').constData());
           for (char c : line) std::putchar(c >= 32 && c < 127 ? c : '.');
           std::putchar('\n');
+        }
+        try {
+          const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(data->begin(), data->end()));
+          std::printf("--- job %d as printed (%s)\n", job, slip.events.empty() ? "" : slip.events.back().c_str());
+          for (const auto& line : slip.lines) std::printf("| %s\n", line.text().c_str());
+        } catch (const std::exception&) {
+          // Not our commands: the dump above is all.
         }
         std::fflush(stdout);
         delete data;

@@ -51,12 +51,18 @@ void TcpPrinterConnection::drop() {
 }
 
 QCoro::Task<bool> TcpPrinterConnection::connect(std::string host, int port, std::chrono::milliseconds timeout) {
-  if (isOpen()) co_return true;
-  if (pendingConnect_) {
-    const Completion other = *pendingConnect_;
-    co_return co_await other;
+  const std::string peer = host + ":" + std::to_string(port);
+  if (peer_ != peer) {
+    disconnect();  // another printer's connection is never reused
+  } else {
+    if (isOpen()) co_return true;
+    if (pendingConnect_) {
+      const Completion other = *pendingConnect_;
+      co_return co_await other;
+    }
   }
   drop();  // a socket that lost its connection
+  peer_ = peer;
   if (host.empty() || port < 1 || port > 65535) {
     error_ = "invalid printer address " + host + ":" + std::to_string(port);
     co_return false;
@@ -127,6 +133,7 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes) {
 }
 
 bool TcpPrinterConnection::disconnect() {
+  peer_.clear();
   if (pendingConnect_) {
     const Completion pending = *pendingConnect_;
     pendingConnect_.reset();

@@ -43,10 +43,12 @@ class TcpPrinterConnection {
   TcpPrinterConnection& operator=(const TcpPrinterConnection&) = delete;
 
   bool isOpen() const;
-  // True when a connection is open. With a connection already open it
-  // answers true at once and keeps it; while another connect is under way it
-  // waits for that one's outcome. Fails on refusal, an unknown host or when
-  // `timeout` passes first.
+  // True when a connection is open. With a connection to the same host and
+  // port already open it answers true at once and keeps it; one open to
+  // another printer is closed first, so bytes never go to the wrong printer.
+  // While another connect to the same printer is under way it waits for that
+  // one's outcome. Fails on refusal, an unknown host or when `timeout` passes
+  // first.
   QCoro::Task<bool> connect(std::string host, int port, std::chrono::milliseconds timeout);
   // Writes all bytes, waits until the socket has handed them on, then pauses
   // for the settle time (printers send no acknowledgement) and answers true.
@@ -71,6 +73,7 @@ class TcpPrinterConnection {
   QObject* links_ = nullptr;  // receiver of our socket signals; deleting it cuts them
   std::uint64_t generation_ = 0;
   std::optional<Completion> pendingConnect_;
+  std::string peer_;  // "host:port" of the open or opening connection
   std::string error_;
   std::chrono::milliseconds settle_{1000};
   std::chrono::milliseconds writeTimeout_{30000};

@@ -4,7 +4,7 @@ escpos::PrinterManager printerManager;
 
 namespace escpos {
 
-PrinterManager::PrinterManager(TaskRunner* runner) : runner_(runner), tcp_(runner) {}
+PrinterManager::PrinterManager(TaskRunner* runner) : runner_(runner), tcp_(runner) { tail_.finish(true); }
 
 TaskRunner& PrinterManager::runner() const { return runner_ ? *runner_ : TaskRunner::instance(); }
 
@@ -36,6 +36,24 @@ const std::string& PrinterManager::lastError(ConnectionKind kind) const {
 }
 
 QCoro::Task<DeliveryOutcome> PrinterManager::deliver(PrinterTarget target, Bytes bytes, CloseRule close) {
+  // Wait for the slips handed in before this one.
+  const Completion before = tail_;
+  const Completion mine;
+  tail_ = mine;
+  ++queued_;
+  if (!before.done()) co_await before;
+  DeliveryOutcome out;
+  try {
+    out = co_await deliverNow(std::move(target), std::move(bytes), close);
+  } catch (const std::exception& e) {
+    out.error = e.what();
+  }
+  --queued_;
+  mine.finish(true);  // the next slip's turn
+  co_return out;
+}
+
+QCoro::Task<DeliveryOutcome> PrinterManager::deliverNow(PrinterTarget target, Bytes bytes, CloseRule close) {
   if (tcp_.isOpen()) {
     co_await runner().delay(grace_);
     disconnect(target.kind);

@@ -3,6 +3,10 @@
 // the app prints. Slips are built completely first and then handed over in
 // one piece.
 //
+// One print queue per process: deliver sends one slip at a time, each to
+// completion, in the order they were handed in; a slip never closes or
+// writes into a connection that another slip is still using.
+//
 // The sending sequence that every slip follows (deliver):
 //   1. a network connection left open by an earlier slip is closed after a
 //      200 ms pause (with the kind of the slip about to be sent);
@@ -61,8 +65,10 @@ class PrinterManager {
   bool disconnect(ConnectionKind kind);
   const std::string& lastError(ConnectionKind kind) const;
 
-  // The sending sequence above.
+  // The sending sequence above, in the process's print queue.
   QCoro::Task<DeliveryOutcome> deliver(PrinterTarget target, Bytes bytes, CloseRule close);
+  // Slips waiting for their turn or being sent.
+  int queued() const { return queued_; }
 
   // The pause before a connection left open is closed.
   void setReleaseGrace(std::chrono::milliseconds t) { grace_ = t; }
@@ -71,10 +77,13 @@ class PrinterManager {
 
  private:
   TaskRunner& runner() const;
+  QCoro::Task<DeliveryOutcome> deliverNow(PrinterTarget target, Bytes bytes, CloseRule close);
   TaskRunner* runner_;
   TcpPrinterConnection tcp_;
   UsbPrinterConnection usb_;
   std::chrono::milliseconds grace_{200};
+  Completion tail_;  // finished when the last slip handed in is through
+  int queued_ = 0;
 };
 
 // The drawer pulse: one beep of 50 ms, then pulses on pin 2 and on pin 5.

@@ -337,6 +337,36 @@ P += [product(801, 8, "Kebap Menü", 340, 350, ptype=2,
 for c in categories:
     c["productCount"] = sum(1 for p in P if p["categoryID"] == c["id"])
 
+# ---------------------------------------------------------------- print jobs
+# One queued cancel slip of returned items for the print-server user (kasa):
+# it goes to the bill printer's address, where `fake-printer --port 9100`
+# shows it.
+def returned_item(iid, name, category, unit, quantity, amount, note=""):
+    item = {key: 0 for key in ("categoryID", "orderItemStatusID", "langID", "ordersID", "checkID",
+                               "productID", "productPriceID", "parentID", "cookTypeID", "productTypeID",
+                               "serviceTypeID", "productPriceTagID")}
+    item.update({"id": iid, "companyID": COMPANY_ID, "status": 1, "name": name, "fullCategoryName": category,
+                 "serviceTypeName": unit, "quantity": quantity, "amount": amount, "costAmount": 0.0,
+                 "taxAmount": 0.0, "note": note, "setMenuProduct": ""})
+    return item
+
+
+return_order = [{
+    "checksID": 1001, "orderNo": 7, "checkNo": 42, "fontType": 1, "vendorType": 1, "minSlipY": 2,
+    "printerConnectionType": 2, "printerIPAddress": "127.0.0.1:9100", "printerDeviceName": "",
+    "printerName": "Kasa Yazıcısı", "title": "İade", "tableName": "Salon 1",
+    "userName": "Kasa", "dateTime": "2024-03-05T09:05:00",
+    "orderItems": [
+        returned_item(9001, "Adana Kebap", "Kebaplar", "Porsiyon", 1.0, 250.0, "acısız"),
+        returned_item(9002, "Ayran", "İçecekler", "Adet", 2.0, 60.0),
+    ],
+}]
+print_jobs = [{
+    "id": 501, "processValue": "ReturnOrder", "jobs": json.dumps(return_order, ensure_ascii=False),
+    "userID": 0, "printerGuid": None, "serviceFee": 0.0, "isComplate": False, "companyID": COMPANY_ID,
+    "createDate": "2024-03-05T09:06:00",
+}]
+
 dump("company.json", company)
 dump("branch.json", branch)
 dump("users.json", users)
@@ -346,6 +376,7 @@ dump("categories.json", categories)
 dump("products.json", P)
 dump("printers.json", printers)
 dump("paymentTypes.json", payment_types)
+dump("printJobs.json", print_jobs)
 dump("settings.json", {
     "productVersion": "2024.1",
     "appVersion": "1.2.38",

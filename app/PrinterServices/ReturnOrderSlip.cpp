@@ -1,0 +1,110 @@
+#include "PrinterServices/ReturnOrderSlip.h"
+
+#include <chrono>
+
+#include "PrinterServices/SlipOutput.h"
+#include "Session/Globals.h"
+#include "Utulity/SlipText.h"
+
+using escpos::Align;
+using escpos::Style;
+
+namespace {
+
+constexpr std::chrono::milliseconds kConnectTimeout{5000};
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> splitList(const std::string& text) {
+  std::vector<std::string> out;
+  if (text.empty()) return out;
+  std::size_t from = 0;
+  for (;;) {
+    const auto comma = text.find(',', from);
+    out.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  return out;
+}
+
+std::string returnOrderTime(const LocalDateTime& time) {
+  const LocalFields f = localFields(time);
+  return std::to_string(f.day) + "." + std::to_string(f.month) + "." + std::to_string(f.year) + " " +
+         std::to_string(f.hour) + ":" + std::to_string(f.minute);
+}
+
+escpos::Bytes returnOrderSlip(const PrintOrder& o) {
+  escpos::Generator gen(escpos::PaperSize::mm80);
+  const Style big = Style{}.aligned(Align::center).bolded().sized(2, 2);
+  const Style bold = Style{}.bolded();
+  escpos::Bytes b;
+  b += gen.beep(1, 9);
+  b += gen.text(slipout::fold(o.printerName), big);
+  b += gen.emptyLines(1);
+  b += gen.text(slipout::caps(o.title) + " - " + std::to_string(o.orderNo), big);
+  b += gen.emptyLines(1);
+  b += gen.text(slipout::caps("- " + o.tableName + " -"), big);
+  b += gen.emptyLines(1);
+  // An order without a time prints its user alone.
+  const std::string user = slipout::caps(o.userName);
+  b += gen.text(o.dateTime ? returnOrderTime(*o.dateTime) + " - " + user : user, bold);
+  b += gen.hr('-');
+  for (const OrdersItem& item : o.orderItems) {
+    const std::string name = (item.isPrintCategory ? item.fullCategoryName + " " : std::string()) + item.name;
+    b += gen.row({{"- " + slip::shortest(item.quantity), 2, bold},
+                  {slipout::caps(item.serviceTypeName), 2, bold},
+                  {slipout::caps(name), 8, bold}});
+    for (const std::string& entry : splitList(item.setMenuProduct)) {
+      if (entry.empty()) continue;
+      b += gen.row({{"", 2, {}}, {slipout::caps(entry), 10, {}}});
+    }
+    if (!item.note.empty()) b += gen.row({{"", 2, {}}, {"* " + slipout::caps(item.note), 10, {}}});
+    b += gen.emptyLines(1);
+  }
+  b += gen.text(slipout::caps(o.title), big);
+  b += gen.feed(2);
+  b += gen.cut(escpos::CutMode::partial);
+  return b;
+}
+
+QCoro::Task<void> ReturnOrderJob::print(JobPrinting& printing) {
+  const PrinterTask& job = printing.job();
+  if (!job.jobs) throw std::runtime_error("ReturnOrder job " + std::to_string(job.id) + " has no payload");
+  const std::vector<PrintOrder> orders = rec::readList<PrintOrder>(*job.jobs);
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    const PrintOrder& order = orders[i];
+    const std::vector<std::string> addresses = splitList(trimmed(order.printerIPAddress));
+    std::size_t n = 0;
+    for (const std::string& a : addresses)
+      if (!a.empty()) ++n;
+    if (n == 0) continue;
+    const escpos::Bytes slip = returnOrderSlip(order);  // the same bytes for every printer
+    const std::vector<std::string> devices = splitList(order.printerDeviceName);
+    for (std::size_t j = 0; j < n; ++j) {
+      escpos::PrinterTarget target;
+      if (order.printerConnectionType == 2) {
+        const std::string address = addresses[j].empty() ? userrole.billPrinter.ipAddress : addresses[j];
+        auto t = slipout::networkTarget(address, kConnectTimeout);
+        if (!t) {
+          printing.fail("no usable printer address \"" + address + "\"");
+          continue;
+        }
+        target = *t;
+      } else {
+        std::string device = j < devices.size() ? devices[j] : std::string();
+        device = device.substr(0, device.find(':'));
+        target = slipout::usbTarget(device);
+      }
+      co_await printing.send("order " + std::to_string(i) + " printer " + std::to_string(j), std::move(target),
+                             slip, escpos::CloseRule::afterConnect);
+    }
+  }
+}

@@ -1,0 +1,78 @@
+#include "PrinterServices/SlipOutput.h"
+
+#include <algorithm>
+
+#include <QDebug>
+#include <QString>
+
+#include "Data/RestApi.h"
+#include "Models/Print/PrinterTaskComplateParameter.h"
+#include "Models/SystemErrorLogs.h"
+#include "Session/Globals.h"
+#include "Utulity/AppHelpers.h"
+#include "Utulity/RemoveSpecialCaharcter.h"
+#include "Utulity/SlipText.h"
+#include "localization/AppLocalizations.h"
+
+namespace slipout {
+
+std::string fold(std::string_view text) { return RemoveSpecialCaharcter::remove(text); }
+std::string fold(const std::optional<std::string>& text) { return RemoveSpecialCaharcter::remove(text); }
+std::string caps(std::string_view text) { return slip::upper(fold(text)); }
+std::string caps(const std::optional<std::string>& text) { return slip::upper(fold(text)); }
+
+std::string label(const char* key) {
+  return fold(AppLocalizations::instance().text(QString::fromUtf8(key)).toStdString());
+}
+
+std::optional<escpos::PrinterTarget> networkTarget(std::string_view address, std::chrono::milliseconds timeout) {
+  const auto split = escpos::splitAddress(address);
+  if (!split) return std::nullopt;
+  escpos::PrinterTarget t;
+  t.kind = escpos::ConnectionKind::network;
+  t.host = split->host;
+  t.port = split->port;
+  t.connectTimeout = timeout;
+  return t;
+}
+
+escpos::PrinterTarget usbTarget(std::string deviceName) {
+  escpos::PrinterTarget t;
+  t.kind = escpos::ConnectionKind::usb;
+  t.deviceName = std::move(deviceName);
+  return t;
+}
+
+std::optional<escpos::PrinterTarget> userPrinter(std::chrono::milliseconds timeout) {
+  const Printer& p = userrole.billPrinter;
+  if (p.printerConnectionTypeID == 2) return networkTarget(p.ipAddress, timeout);
+  return usbTarget(p.deviceName);
+}
+
+void takeJob(int id) {
+  if (!isTaken(id)) printedTask.push_back(id);
+}
+
+void releaseJob(int id) {
+  auto it = std::find(printedTask.begin(), printedTask.end(), id);
+  if (it != printedTask.end()) printedTask.erase(it);
+}
+
+bool isTaken(int id) { return std::find(printedTask.begin(), printedTask.end(), id) != printedTask.end(); }
+
+QCoro::Task<void> confirmJob(int id) {
+  co_await RestApi().post(PrinterTaskComplateParameter{id}.toJson(), "/api/printer/jobscomplate");
+}
+
+QCoro::Task<void> reportFailure(std::string description, std::string parameter) {
+  NotificationAlerts().show(2);
+  SystemErrorLogs log;
+  log.description = description.empty() ? std::string("Yazıcı servisi bağlanamıyor") : description;
+  log.url = "PrinterService";
+  log.parameter = userrole.billPrinter.ipAddress + " e yazıcı servisi bağlanamıyor";
+  if (!parameter.empty()) log.parameter = parameter;
+  qInfo().noquote() << QString::fromStdString(log.description);
+  co_await RestApi().post(log.toJson(), "/api/errorlog/add");
+}
+
+}  // namespace slipout

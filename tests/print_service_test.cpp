@@ -1,0 +1,344 @@
+// The print server's job queue against the fake back office and recording
+// fake printers on 127.0.0.1: which jobs print, on which printer, how often,
+// and which are confirmed, released and reported.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EscPosReader.h"
+#include "FakePrinter.h"
+#include "FakeServerFixture.h"
+#include "PrinterServices/PrinterService.h"
+#include "PrinterServices/ReturnOrderSlip.h"
+#include "PrinterServices/SlipOutput.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "routes_print.h"
+
+using namespace kestrun::test;
+using fakeprinter::FakePrinter;
+
+namespace {
+
+rec::Json item(const std::string& name, double quantity, const std::string& note = "",
+               const std::string& setMenu = "") {
+  rec::Json j{{"name", name},        {"fullCategoryName", "Kebaplar"}, {"isPrintCategory", true},
+              {"serviceTypeName", "Porsiyon"}, {"quantity", quantity},  {"amount", 10.0},
+              {"note", note},        {"setMenuProduct", setMenu}};
+  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID", "companyID",
+                          "productID", "productPriceID", "parentID", "status", "cookTypeID", "productTypeID",
+                          "serviceTypeID", "productPriceTagID"})
+    j[key] = 1;
+  j["costAmount"] = 0.0;
+  j["taxAmount"] = 0.0;
+  return j;
+}
+
+rec::Json returnOrder(const std::string& addresses, int connectionType = 2) {
+  return rec::Json{{"checksID", 1001},
+                   {"orderNo", 7},
+                   {"checkNo", 42},
+                   {"fontType", 1},
+                   {"vendorType", 1},
+                   {"minSlipY", 2},
+                   {"printerConnectionType", connectionType},
+                   {"printerIPAddress", addresses},
+                   {"printerName", "Mutfak Yazıcısı"},
+                   {"title", "İade"},
+                   {"tableName", "Salon 1"},
+                   {"userName", "Ayşe"},
+                   {"dateTime", "2024-03-05T09:05:00"},
+                   {"orderItems", rec::Json::array({item("Adana Kebap", 1.0, "acısız", "Ayran,,Salata"),
+                                                    item("Ayran", 0.5)})}};
+}
+
+// Starts a task that returns nothing; done() tells when it ended.
+struct Started {
+  std::shared_ptr<bool> ended = std::make_shared<bool>(false);
+  bool done() const { return *ended; }
+};
+QCoro::Task<void> keepGoing(QCoro::Task<void> task, std::shared_ptr<bool> ended) {
+  co_await std::move(task);
+  *ended = true;
+}
+Started begin(QCoro::Task<void> task) {
+  Started s;
+  keepGoing(std::move(task), s.ended);
+  return s;
+}
+
+std::string addressOf(const FakePrinter& p) { return "127.0.0.1:" + std::to_string(p.port()); }
+
+// A stand-in for a kind whose slips come later: counts its calls and sends
+// one slip to the given printer.
+struct CountingBuilder : JobBuilder {
+  int calls = 0;
+  std::string address;
+  QCoro::Task<void> print(JobPrinting& printing) override;
+};
+
+QCoro::Task<void> CountingBuilder::print(JobPrinting& printing) {
+  ++calls;
+  const auto target = slipout::networkTarget(address, std::chrono::seconds(5));
+  escpos::Bytes bytes;
+  bytes.push_back('O');
+  bytes.push_back('K');
+  bytes.push_back('\n');
+  co_await printing.send(std::string("only"), *target, std::move(bytes), escpos::CloseRule::afterBothSucceed);
+}
+
+class PrintServiceTest : public FakeServerTest {
+ protected:
+  void SetUp() override {
+    FakeServerTest::SetUp();
+    runner_ = std::make_unique<TaskRunner>();
+    TaskRunner::setInstance(runner_.get());
+    driver_ = std::make_unique<QtTaskDriver>(*runner_);
+    queue_ = &addPrintRoutes(*office);
+    queue_->jobs = rec::Json::array();  // no demo jobs
+    // The error log goes out with the stored credential.
+    ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", login("kasa", "1234")));
+    ASSERT_TRUE(printerA.listen());
+    ASSERT_TRUE(printerB.listen());
+    userrole = AuthenticatedUser();
+    userrole.user.isPrintServer = true;
+    userrole.billPrinter.printerConnectionTypeID = 2;
+    userrole.billPrinter.ipAddress = addressOf(printerA);
+    printedTask.clear();
+    printerManager.tcp().setSettleTime(std::chrono::milliseconds(20));
+    service = std::make_shared<PrinterService>();
+  }
+  void TearDown() override {
+    waitIdle();
+    printerManager.disconnect(escpos::ConnectionKind::network);
+    printerManager.tcp().setSettleTime(std::chrono::milliseconds(1000));
+    printedTask.clear();
+    userrole = AuthenticatedUser();
+    driver_.reset();
+    TaskRunner::setInstance(nullptr);
+    FakeServerTest::TearDown();
+  }
+
+  MessagingData printMessage(std::optional<std::string> value = std::string("yeni")) {
+    MessagingData m;
+    m.ProcessType = ProcessTypes::PrintJob;
+    m.ProcessValue = std::move(value);
+    return m;
+  }
+  // Starts a print message; waitIdle() waits for it to end.
+  void message(std::optional<std::string> value = std::string("yeni")) {
+    calls_.push_back(begin(service->Print(printMessage(std::move(value)))));
+  }
+  // Waits until every message ended and the print queue is empty.
+  void waitIdle() {
+    ASSERT_TRUE(pumpUntil([&] {
+      return std::all_of(calls_.begin(), calls_.end(), [](const Started& c) { return c.done(); }) &&
+             !service->running() && printerManager.queued() == 0;
+    }));
+  }
+  std::size_t slipsOn(const FakePrinter& p) const { return p.connections().size(); }
+
+  std::unique_ptr<TaskRunner> runner_;
+  std::unique_ptr<QtTaskDriver> driver_;
+  PrintRoutes* queue_ = nullptr;
+  FakePrinter printerA, printerB;
+  std::shared_ptr<PrinterService> service;
+  std::vector<Started> calls_;
+};
+
+}  // namespace
+
+TEST(ReturnOrderSlip, LayoutFoldedInCapitalsOnEightyMillimetres) {
+  const PrintOrder o = rec::read<PrintOrder>(returnOrder("x:1").dump());
+  const escpos::Bytes bytes = returnOrderSlip(o);
+  // Starts with the 450 ms beep, ends with feed 2 and a partial cut.
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(escpos::Bytes(bytes.begin(), bytes.begin() + 4), (escpos::Bytes{0x1B, 'B', 1, 9}));
+  const escpos::Bytes tail{0x1B, 'd', 2, '\n', '\n', '\n', '\n', '\n', 0x1D, 'V', '1'};
+  EXPECT_EQ(escpos::Bytes(bytes.end() - static_cast<long>(tail.size()), bytes.end()), tail);
+
+  const auto slip = fakeprinter::readEscPos(bytes);
+  // The columns' texts, without the dots between them.
+  std::vector<std::string> texts;
+  for (const auto& l : slip.lines) {
+    std::string t;
+    for (const auto& s : l.segments) t += s.text;
+    texts.push_back(t);
+  }
+  EXPECT_EQ(texts[0], "Mutfak Yazicisi");
+  EXPECT_EQ(texts[2], "IADE - 7");
+  EXPECT_EQ(texts[4], "- SALON 1 -");
+  EXPECT_EQ(texts[6], "5.3.2024 9:5 - AYSE");
+  EXPECT_EQ(texts[7], std::string(48, '-'));
+  // item row: quantity, unit (7 characters fit at width 2), category and name, all bold
+  ASSERT_EQ(slip.lines[8].segments.size(), 3u);
+  EXPECT_EQ(slip.lines[8].segments[0].text, "- 1.0");
+  EXPECT_EQ(slip.lines[8].segments[1].text, "PORSIYO");
+  EXPECT_EQ(slip.lines[8].segments[2].text, "KEBAPLAR ADANA KEBAP");
+  for (const auto& s : slip.lines[8].segments) EXPECT_TRUE(s.bold);
+  EXPECT_EQ(slip.lines[9].segments[1].text, "N");  // continuation in the same column
+  EXPECT_EQ(texts[10], "AYRAN");                   // set-menu entries; the empty one is skipped
+  EXPECT_EQ(texts[11], "SALATA");
+  EXPECT_EQ(texts[12], "* ACISIZ");
+  EXPECT_EQ(texts[13], "");
+  EXPECT_EQ(slip.lines[14].segments[0].text, "- 0.5");
+  EXPECT_EQ(slip.lines[15].segments[1].text, "N");
+  EXPECT_EQ(texts[16], "");
+  EXPECT_EQ(texts[17], "IADE");
+  EXPECT_EQ(texts.size(), 18u + 5u);  // the cut's five line feeds
+  EXPECT_TRUE(slip.lines[0].segments[0].bold);
+  EXPECT_EQ(slip.lines[0].segments[0].height, 2);
+  EXPECT_EQ(slip.lines[0].segments[0].width, 2);
+  EXPECT_EQ(slip.lines[0].segments[0].align, 'C');
+}
+
+TEST(ReturnOrderSlip, TimeWithoutLeadingZerosAndListsKeepEmptyEntries) {
+  EXPECT_EQ(returnOrderTime(makeLocal(2024, 3, 5, 9, 5)), "5.3.2024 9:5");
+  EXPECT_EQ(returnOrderTime(makeLocal(2024, 12, 31, 23, 59)), "31.12.2024 23:59");
+  EXPECT_EQ(splitList("a,,b"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(splitList(""), std::vector<std::string>{});
+  EXPECT_EQ(splitList(","), (std::vector<std::string>{"", ""}));
+}
+
+TEST(SlipLabels, LabelsAreFoldedSoNoLanguageBreaksASlip) {
+  AppLocalizations::setAssetRoot(QString(KESTRUN_SOURCE_DIR) + "/app/assets");
+  ASSERT_TRUE(AppLocalizations::instance().load("ru"));
+  const std::string raw = AppLocalizations::of("toplam").toStdString();
+  ASSERT_NE(raw, slipout::fold(raw)) << "the Russian label holds letters a printer cannot take";
+  escpos::Generator gen(escpos::PaperSize::mm80);
+  EXPECT_THROW(gen.text(raw), escpos::GeneratorError);
+  EXPECT_NO_THROW(gen.text(slipout::label("toplam")));
+  EXPECT_EQ(slipout::fold("Müşteri ₺ İade"), "Musteri  Iade");
+  EXPECT_EQ(slipout::caps("çiğ köfte"), "CIG KOFTE");
+  ASSERT_TRUE(AppLocalizations::instance().load("tr"));
+}
+
+TEST_F(PrintServiceTest, ReturnOrderToTwoPrintersPrintsOneSlipEachAndIsConfirmedOnce) {
+  queue_->queue(11, "ReturnOrder",
+                rec::Json::array({returnOrder(addressOf(printerA) + "," + addressOf(printerB))}));
+  // Three overlapping fetches and a run of a list fetched earlier.
+  for (int i = 0; i < 3; ++i) message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches >= 1; }));
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
+  waitIdle();
+  message();  // a later message finds nothing new
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches >= 4; }));
+  waitIdle();
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.connections()[0].closed; }));
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerB) == 1 && printerB.connections()[0].closed; }));
+  EXPECT_EQ(queue_->completions, std::vector<int>{11});
+  EXPECT_TRUE(queue_->queued().empty());
+  EXPECT_EQ(printerA.connections()[0].data, printerB.connections()[0].data);
+  const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
+                                                                       printerA.connections()[0].data.end()));
+  EXPECT_EQ(slip.lines[2].text(), "IADE - 7");
+  EXPECT_TRUE(office->seed().errorLogs.empty());
+}
+
+TEST_F(PrintServiceTest, RefusedPrinterLeavesTheJobQueuedAndTheNextFetchPrintsOnlyWhatFailed) {
+  const quint16 deadPort = fakeprinter::closedPort();
+  queue_->queue(12, "ReturnOrder",
+                rec::Json::array({returnOrder(addressOf(printerA) + ",127.0.0.1:" + std::to_string(deadPort))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return !office->seed().errorLogs.empty(); }));
+  waitIdle();
+  EXPECT_TRUE(queue_->completions.empty()) << "a slip that did not go out never confirms its job";
+  EXPECT_EQ(queue_->queued(), std::vector<int>{12});
+  EXPECT_TRUE(printedTask.empty()) << "released for the next fetch";
+  EXPECT_EQ(office->seed().errorLogs[0].value("description", ""), "Yazıcı servisi bağlanamıyor");
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
+
+  // The printer is back: the next fetch prints its slip, not printer A's again.
+  FakePrinter revived;
+  ASSERT_TRUE(revived.listen(deadPort));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
+  waitIdle();
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
+  EXPECT_EQ(slipsOn(printerA), 1u);
+  EXPECT_EQ(queue_->completions, std::vector<int>{12});
+}
+
+TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
+  queue_->queue(rec::Json{{"id", 21}, {"processValue", "ReturnOrder"}, {"jobs", "[{not json"}});
+  rec::Json noFont = returnOrder(addressOf(printerA));
+  noFont.erase("fontType");  // a required key
+  queue_->queue(22, "ReturnOrder", rec::Json::array({noFont}));
+  queue_->queue(23, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 2; }));
+  waitIdle();
+  EXPECT_EQ(queue_->completions, std::vector<int>{23});
+  EXPECT_EQ(queue_->queued(), (std::vector<int>{21, 22}));
+  EXPECT_TRUE(std::find(printedTask.begin(), printedTask.end(), 21) == printedTask.end());
+  EXPECT_EQ(slipsOn(printerA), 0u);
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerB) == 1; }));
+}
+
+TEST_F(PrintServiceTest, KindsWithoutSlipsStayQueuedUntakenAndRegisteredBuildersPrint) {
+  auto order = std::make_shared<CountingBuilder>();
+  order->address = addressOf(printerB);
+  JobBuilderRegistry builders = JobBuilderRegistry::standard();
+  builders.add("Order", order);
+  service = std::make_shared<PrinterService>(builders);
+  for (const auto& [id, kind] : std::vector<std::pair<int, std::string>>{
+           {31, "Bill"}, {32, "OpenDrawer"}, {33, "returnorder"}, {34, "Rapor"}, {35, "XReport"}, {36, "Order"}})
+    queue_->queue(id, kind, rec::Json::array());
+  queue_->queue(rec::Json{{"id", 37}});  // no kind
+  printedTask = {99};
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
+  waitIdle();
+  EXPECT_EQ(order->calls, 1);
+  EXPECT_EQ(queue_->completions, std::vector<int>{36});
+  EXPECT_EQ(queue_->queued(), (std::vector<int>{31, 32, 33, 34, 35, 37}));
+  EXPECT_EQ(printedTask, (std::vector<int>{99, 36}));
+  EXPECT_TRUE(office->seed().errorLogs.empty());
+  ASSERT_TRUE(pumpUntil([&] { return printerB.received() == "OK\n"; }));
+
+  // A job already taken in this session is skipped without a request.
+  queue_->queue(40, "Order", rec::Json::array());
+  printedTask.push_back(40);
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches == 2; }));
+  waitIdle();
+  EXPECT_EQ(order->calls, 1);
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").size(), 1u);
+}
+
+TEST_F(PrintServiceTest, EmptyAddressListPrintsNothingAndLeavesTheJob) {
+  queue_->queue(51, "ReturnOrder", rec::Json::array({returnOrder("  ")}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches == 1; }));
+  waitIdle();
+  EXPECT_TRUE(queue_->completions.empty());
+  EXPECT_EQ(queue_->queued(), std::vector<int>{51});
+  EXPECT_TRUE(printedTask.empty());
+  EXPECT_EQ(slipsOn(printerA) + slipsOn(printerB), 0u);
+}
+
+TEST_F(PrintServiceTest, EmptyEntryMeansTheUsersOwnPrinter) {
+  queue_->queue(52, "ReturnOrder", rec::Json::array({returnOrder("," + addressOf(printerB))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
+  waitIdle();
+  // one non-empty entry: only position 0, the empty one, which is printer A
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
+  EXPECT_EQ(slipsOn(printerB), 0u);
+}
+
+TEST_F(PrintServiceTest, OpenDrawerSendsThePulseToTheUsersPrinter) {
+  auto done = begin(service->Print(printMessage("OpenDrawer")));
+  ASSERT_TRUE(pumpUntil([&] { return done.done(); }));
+  const QByteArray pulse("\x1B\x42\x01\x01\x1B\x70\x30\x33\x30\x1B\x70\x31\x33\x30", 14);
+  ASSERT_TRUE(pumpUntil([&] { return printerA.received() == pulse; }));
+  EXPECT_EQ(queue_->fetches, 0) << "the drawer message fetches no jobs";
+  EXPECT_TRUE(queue_->completions.empty());
+
+  // An unreachable printer: nothing sent, nothing confirmed, the call ends.
+  printerManager.disconnect(escpos::ConnectionKind::network);
+  userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(fakeprinter::closedPort());
+  auto failed = begin(service->Print(printMessage("OpenDrawer")));
+  ASSERT_TRUE(pumpUntil([&] { return failed.done(); }));
+  EXPECT_EQ(printerA.received(), pulse);
+}

@@ -1,0 +1,28 @@
+// The print-job queue of the fake back office: jobs that tests script (or
+// the seed's optional printJobs.json holds) are answered by POST
+// "/api/printer/jobs" until POST "/api/printer/jobscomplate" {"id"} confirms
+// them; every confirmation is recorded. Error logs ("/api/errorlog/add") are
+// recorded by the office in seed().errorLogs.
+#pragma once
+
+#include <vector>
+
+#include "FakeBackOffice.h"
+
+struct PrintRoutes {
+  // Queues a job: a `PrinterTask` object (id, processValue, jobs as JSON
+  // text, ...). Missing keys get the back office's defaults.
+  void queue(rec::Json job);
+  // Queues a job whose payload is `payload` written as JSON text.
+  void queue(int id, const std::string& kind, const rec::Json& payload);
+  // Ids of the jobs still queued, in order.
+  std::vector<int> queued() const;
+
+  rec::Json jobs = rec::Json::array();  // the queue
+  std::vector<int> completions;         // ids confirmed, in arrival order
+  int fetches = 0;                      // answers of "/api/printer/jobs"
+};
+
+// Adds the routes to `office` (replacing its plain job list); the returned
+// state lives as long as the office.
+PrintRoutes& addPrintRoutes(FakeBackOffice& office);
