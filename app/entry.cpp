@@ -4,9 +4,12 @@
 // client area.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QWidget>
 
 #include "MyApp.h"
+#include "Session/Startup.h"
+#include "Utulity/AppHelpers.h"
 #include "kestrun_engine.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -21,6 +24,15 @@ void* createRootView(const KestrunProject* project, void* parent, int width, int
     AppLocalizations::setAssetRoot(QDir::isAbsolutePath(assets)
                                        ? assets
                                        : QDir(QString::fromUtf8(project->base_directory)).filePath(assets));
+  }
+  // One running program per settings folder: a second one would write the
+  // same settings file from its own copy and lose the other's changes.
+  if (!startup::takeInstanceLock()) {
+    AppLocalizations::instance().load(QStringLiteral("tr"));
+    QMessageBox::warning(static_cast<QWidget*>(parent), QString::fromUtf8(MyApp::kTitle),
+                         AppLocalizations::of(QStringLiteral("uygulama_zaten_calisiyor")));
+    Utulity::exitProcess(0);
+    return nullptr;
   }
   MyApp* root = app::main(static_cast<QWidget*>(parent), width, height);
   return static_cast<QWidget*>(root);

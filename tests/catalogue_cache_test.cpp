@@ -57,6 +57,8 @@ class CatalogueCacheTest : public FakeServerTest {
   std::optional<std::string> storedVersion() const { return SettingsStore::instance().getString("product_version"); }
   QString productsFile() const { return Utulity::productsCachePath(1, 2); }
   QString categoryFile() const { return Utulity::categoryCachePath(1, 2); }
+  // The version answer's result text: the seed's version as a JSON string.
+  std::string quotedVersion() const { return "\"" + serverVersion + "\""; }
 
   QTemporaryDir workDir;
   QString savedCwd;
@@ -68,14 +70,18 @@ class CatalogueCacheTest : public FakeServerTest {
 
 TEST_F(CatalogueCacheTest, FirstLoadDownloadsWritesBothFilesAndStoresTheVersion) {
   auto list = load();
-  EXPECT_EQ(productsFile(), workDir.filePath("products_1_2.json"));
-  EXPECT_EQ(categoryFile(), workDir.filePath("category_1_2.json"));
+  // The files lie beside the settings, never in the current directory.
+  EXPECT_EQ(productsFile(), QDir(settingsDir.path()).filePath("products_1_2.json"));
+  EXPECT_EQ(categoryFile(), QDir(settingsDir.path()).filePath("category_1_2.json"));
+  EXPECT_TRUE(QFile::exists(productsFile()));
+  EXPECT_TRUE(QFile::exists(categoryFile()));
+  EXPECT_TRUE(QDir(workDir.path()).isEmpty());
   EXPECT_EQ(list.size(), office->seed().products.size());
   EXPECT_EQ(products.size(), office->seed().products.size());
   EXPECT_EQ(category.size(), office->seed().categories.size());
   EXPECT_EQ(rec::Json::parse(fileText(productsFile())), office->seed().products);
   EXPECT_EQ(rec::Json::parse(fileText(categoryFile())), office->seed().categories);
-  EXPECT_EQ(storedVersion(), serverVersion);
+  EXPECT_EQ(storedVersion(), quotedVersion());
   EXPECT_TRUE(errors.empty());
 
   // The category request asks for the user's company and branch in one page.
@@ -95,8 +101,9 @@ TEST_F(CatalogueCacheTest, UnchangedVersionReadsTheFilesWithoutDownloadAndWithou
   for (int i = 0; i < 2; ++i) load();
   EXPECT_EQ(downloads(), 0u);
   EXPECT_EQ(office->requestsTo("/api/product/version").size(), 2u);
-  EXPECT_EQ(office->requestsTo("/api/product/version")[0].query.queryItemValue("version").toStdString(),
-            serverVersion);
+  // The version goes back as the result text it came as, quotes included.
+  for (const auto& request : office->requestsTo("/api/product/version"))
+    EXPECT_EQ(request.query.queryItemValue("version", QUrl::FullyDecoded).toStdString(), quotedVersion());
   EXPECT_EQ(products.size(), firstProducts);
   EXPECT_EQ(category.size(), office->seed().categories.size());
 }
@@ -143,7 +150,7 @@ TEST_F(CatalogueCacheTest, FailedCategoryDownloadKeepsTheStoredVersionSoTheNextL
   office->clearRequests();
   load();
   EXPECT_EQ(office->requestsTo("/api/category/getall").size(), 1u);
-  EXPECT_EQ(storedVersion(), serverVersion);
+  EXPECT_EQ(storedVersion(), quotedVersion());
 }
 
 TEST_F(CatalogueCacheTest, FailedProductDownloadLeavesListFileAndVersionAsTheyWere) {
@@ -163,9 +170,10 @@ TEST_F(CatalogueCacheTest, EachBranchHasItsOwnPairOfFiles) {
   office->clearRequests();
   load();
   EXPECT_EQ(downloads(), 2u);
-  EXPECT_TRUE(QFile::exists(workDir.filePath("products_1_3.json")));
-  EXPECT_TRUE(QFile::exists(workDir.filePath("category_1_3.json")));
-  EXPECT_TRUE(QFile::exists(workDir.filePath("products_1_2.json")));
+  const QDir folder(settingsDir.path());
+  EXPECT_TRUE(QFile::exists(folder.filePath("products_1_3.json")));
+  EXPECT_TRUE(QFile::exists(folder.filePath("category_1_3.json")));
+  EXPECT_TRUE(QFile::exists(folder.filePath("products_1_2.json")));
 }
 
 TEST_F(CatalogueCacheTest, UndecodableDownloadIsReportedAndLeavesTheListsAsTheyWere) {

@@ -80,7 +80,7 @@ class FakeUi : public NewOrderUi {
     }
     co_return a;
   }
-  QCoro::Task<std::optional<Tables>> chooseTable(int currentTableId, bool onlyEmptyTables,
+  QCoro::Task<std::optional<Tables>> chooseTable(std::int64_t currentTableId, bool onlyEmptyTables,
                                                  std::string title) override {
     ++tableAsks;
     askedCurrentTable = currentTableId;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 
 #include <QByteArray>
 #include <QDir>
@@ -128,27 +133,54 @@ TEST_F(SettingsStoreTest, FileAndKeyAreOwnerOnlyAlsoWhenAnOlderFileWasOpen) {
 }
 
 TEST_F(SettingsStoreTest, OpeningAnUnreadableFileFails) {
+  using Reason = SettingsError::Reason;
   struct Case {
     const char* name;
     std::function<void(const QString&)> make;
+    Reason reason;
   };
   const std::vector<Case> cases = {
-      {"not JSON", [](const QString& p) { writeFile(p, "{\"kestrun.username\": \"ali\""); }},
-      {"JSON list", [](const QString& p) { writeFile(p, "[1,2]"); }},
-      {"JSON text", [](const QString& p) { writeFile(p, "\"x\""); }},
-      {"empty file", [](const QString& p) { writeFile(p, ""); }},
-      {"binary garbage", [](const QString& p) { writeFile(p, QByteArray("\x00\xff\xfe{", 4)); }},
-      {"a folder in its place", [](const QString& p) { QDir().mkpath(p); }},
+      {"not JSON", [](const QString& p) { writeFile(p, "{\"kestrun.username\": \"ali\""); }, Reason::Damaged},
+      {"JSON list", [](const QString& p) { writeFile(p, "[1,2]"); }, Reason::Damaged},
+      {"JSON text", [](const QString& p) { writeFile(p, "\"x\""); }, Reason::Damaged},
+      {"empty file", [](const QString& p) { writeFile(p, ""); }, Reason::Damaged},
+      {"binary garbage", [](const QString& p) { writeFile(p, QByteArray("\x00\xff\xfe{", 4)); }, Reason::Damaged},
+      {"a folder in its place", [](const QString& p) { QDir().mkpath(p); }, Reason::Unreadable},
   };
   for (const auto& c : cases) {
     QTemporaryDir d;
     c.make(d.path() + "/shared_preferences.json");
-    EXPECT_THROW(SettingsStore s(d.path()), SettingsError) << c.name;
+    try {
+      SettingsStore s(d.path());
+      ADD_FAILURE() << c.name << ": opened";
+    } catch (const SettingsError& e) {
+      EXPECT_EQ(e.reason(), c.reason) << c.name;
+    }
   }
   // A missing file is a new, empty store.
   QTemporaryDir fresh;
   SettingsStore s(fresh.path());
   EXPECT_TRUE(s.getKeys().empty());
+}
+
+TEST_F(SettingsStoreTest, AReadErrorIsUnreadableNotDamaged) {
+  {
+    SettingsStore s(folder());
+    ASSERT_TRUE(s.setString("companyid", "7"));
+  }
+  SettingsStore::setFileReader([](const QString&, QString& error) -> std::optional<QByteArray> {
+    error = QStringLiteral("Input/output error");
+    return std::nullopt;
+  });
+  try {
+    SettingsStore s(folder());
+    ADD_FAILURE() << "opened";
+  } catch (const SettingsError& e) {
+    EXPECT_EQ(e.reason(), SettingsError::Reason::Unreadable);
+    EXPECT_NE(std::string(e.what()).find("Input/output error"), std::string::npos) << e.what();
+  }
+  SettingsStore::setFileReader({});
+  EXPECT_EQ(SettingsStore(folder()).getString("companyid"), "7");
 }
 
 TEST_F(SettingsStoreTest, TheProcessStoreReportsAnUnreadableFileAndOpensAgainAfterTheFileIsGone) {
@@ -249,6 +281,64 @@ TEST(DataProtectionTest, SealedBytesOpenOnlyUnchangedAndWithTheSameKey) {
   EXPECT_EQ(q->unprotect(*sealed), std::nullopt) << "no key file there yet";
   ASSERT_TRUE(q->protect("x"));
   EXPECT_EQ(q->unprotect(*sealed), std::nullopt) << "another key";
+}
+
+// Programs that start at the same moment on a folder without a key file
+// each seal a value: every value opens afterwards, because one key file was
+// made and the others used it (none was replaced behind a sealed value).
+TEST(DataProtectionTest, ProgramsThatMakeTheKeyAtOnceAllSealWithTheSameKey) {
+  constexpr int kPrograms = 12;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    QTemporaryDir d;
+    const std::string folder = d.path().toStdString();
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kPrograms; ++i) {
+      pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::close(gate[1]);
+        char c;
+        while (::read(gate[0], &c, 1) > 0) {
+        }  // all start when the gate closes
+        auto sealed = makeUserDataProtector(folder)->protect("value " + std::to_string(i));
+        if (!sealed) ::_exit(2);
+        const std::string out = folder + "/sealed_" + std::to_string(i);
+        FILE* f = std::fopen(out.c_str(), "wb");
+        if (!f || std::fwrite(sealed->data(), 1, sealed->size(), f) != sealed->size() || std::fclose(f) != 0)
+          ::_exit(3);
+        ::_exit(0);
+      }
+      children.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (pid_t pid : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    auto reader = makeUserDataProtector(folder);
+    for (int i = 0; i < kPrograms; ++i) {
+      const QByteArray sealed = readAll(d.path() + "/sealed_" + QString::number(i));
+      EXPECT_EQ(reader->unprotect(std::string_view(sealed.constData(), std::size_t(sealed.size()))),
+                "value " + std::to_string(i))
+          << "program " << i;
+    }
+    EXPECT_EQ(QDir(d.path()).entryList({"shared_preferences.key*"}, QDir::Files).size(), 1)
+        << "no temporary key file is left";
+  }
+}
+
+TEST(DataProtectionTest, ADamagedKeyFileIsReplaced) {
+  QTemporaryDir d;
+  writeFile(d.path() + "/shared_preferences.key", "short");
+  auto p = makeUserDataProtector(d.path().toStdString());
+  auto sealed = p->protect("x");
+  ASSERT_TRUE(sealed);
+  EXPECT_EQ(makeUserDataProtector(d.path().toStdString())->unprotect(*sealed), "x");
 }
 
 }  // namespace

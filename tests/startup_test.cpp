@@ -3,7 +3,17 @@
 // against the fake back office.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <string>
 
 #include "Data/User.h"
 #include "FakeServerFixture.h"
@@ -82,7 +92,7 @@ TEST_F(StartupTest, ReadableStoreIsLeftAlone) {
   EXPECT_EQ(SettingsStore::instance().getString("companyid"), "1");
 }
 
-TEST_F(StartupTest, UnreadableStoreIsReplacedAndMarked) {
+TEST_F(StartupTest, DamagedStoreIsReplacedMarkedAndKeptAside) {
   for (const QByteArray garbage : {QByteArray("{\"kestrun.companyid\": \"1\", broken"), QByteArray("[1,2]")}) {
     SettingsStore::reset();
     QFile f(SettingsStore::filePath());
@@ -97,10 +107,51 @@ TEST_F(StartupTest, UnreadableStoreIsReplacedAndMarked) {
     SettingsStore& s = SettingsStore::instance();
     EXPECT_EQ(s.getBool("reset_marker"), true);
     EXPECT_EQ(s.getKeys(), std::vector<std::string>{"reset_marker"});
-    bool deletedLine = false;
-    for (const auto& l : lines) deletedLine |= l.rfind("Bozuk dosya siliniyor: ", 0) == 0;
-    EXPECT_TRUE(deletedLine);
+    // The damaged file stays beside the new one, as it was.
+    QFile bad(SettingsStore::filePath() + ".bad");
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bad.readAll(), garbage);
+    bool keptLine = false;
+    for (const auto& l : lines) keptLine |= l.rfind("Bozuk dosya saklanıyor: ", 0) == 0;
+    EXPECT_TRUE(keptLine);
   }
+}
+
+TEST_F(StartupTest, AStoreThatCannotBeReadIsLeftWhole) {
+  ASSERT_TRUE(SettingsStore::instance().setString("companyid", "42"));
+  ASSERT_TRUE(SettingsStore::instance().setString("password", "secret"));
+  ASSERT_TRUE(SettingsStore::instance().setBool("auto_login", true));
+  QFile f(SettingsStore::filePath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray before = f.readAll();
+  f.close();
+
+  // An I/O error while the file is read.
+  SettingsStore::setFileReader([](const QString&, QString& error) -> std::optional<QByteArray> {
+    error = QStringLiteral("Input/output error");
+    return std::nullopt;
+  });
+  SettingsStore::reset();
+  EXPECT_FALSE(startup::resetSettingsIfCorrupted());
+  SettingsStore::setFileReader({});
+
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+  EXPECT_FALSE(QFile::exists(SettingsStore::filePath() + ".bad"));
+  SettingsStore::reset();
+  SettingsStore& s = SettingsStore::instance();
+  EXPECT_EQ(s.getString("companyid"), "42");
+  EXPECT_EQ(s.getString("password"), "secret");
+  EXPECT_EQ(s.getBool("auto_login"), true);
+  EXPECT_FALSE(s.containsKey("reset_marker"));
+}
+
+TEST_F(StartupTest, AFolderInPlaceOfTheFileIsLeftAlone) {
+  SettingsStore::reset();
+  ASSERT_TRUE(QDir().mkpath(SettingsStore::filePath() + "/inside"));
+  EXPECT_FALSE(startup::resetSettingsIfCorrupted());
+  EXPECT_TRUE(QFileInfo(SettingsStore::filePath() + "/inside").isDir());
+  EXPECT_FALSE(QFile::exists(SettingsStore::filePath() + ".bad"));
 }
 
 TEST_F(StartupTest, ErrorReportIsPostedOnceWithTheStoredCredential) {
@@ -210,4 +261,91 @@ TEST_F(StartupTest, AnswersThatAreNoJsonObjectGiveTheGenericMessage) {
     EXPECT_EQ(userCredentials, "");
     EXPECT_FALSE(overlay.shown);
   }
+}
+
+// One program per settings folder.
+TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstIsGone) {
+  QTemporaryDir d;
+  startup::releaseInstanceLock();
+  {
+    QLockFile other(QDir(d.path()).filePath("KestrunPOS.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_FALSE(startup::takeInstanceLock(d.path()));
+  }
+  EXPECT_TRUE(startup::takeInstanceLock(d.path()));
+  EXPECT_TRUE(startup::takeInstanceLock(d.path())) << "the holder asks again";
+  QLockFile other(QDir(d.path()).filePath("KestrunPOS.lock"));
+  EXPECT_FALSE(other.tryLock(0));
+  startup::releaseInstanceLock();
+  EXPECT_TRUE(other.tryLock(0));
+}
+
+// Run by the next test in a process of its own: holds the lock of the folder
+// in KESTRUN_LOCK_TEST_DIR until its standard input ends.
+TEST(InstanceLock, DISABLED_HoldUntilInputEnds) {
+  const QString dir = qEnvironmentVariable("KESTRUN_LOCK_TEST_DIR");
+  ASSERT_FALSE(dir.isEmpty());
+  ASSERT_TRUE(startup::takeInstanceLock(dir));
+  std::cout << "locked" << std::endl;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+  }
+}
+
+TEST(InstanceLock, AnotherProcessOnTheSameFolderIsRefused) {
+  kestrun::test::qtApp();
+  QTemporaryDir d;
+  startup::releaseInstanceLock();
+  QProcess holder;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KESTRUN_LOCK_TEST_DIR", d.path());
+  holder.setProcessEnvironment(env);
+  holder.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=InstanceLock.DISABLED_HoldUntilInputEnds", "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(holder.waitForStarted(10000));
+  QByteArray out;
+  QElapsedTimer waited;
+  waited.start();
+  while (!out.contains("locked") && waited.elapsed() < 10000 && holder.state() == QProcess::Running) {
+    holder.waitForReadyRead(200);
+    out += holder.readAllStandardOutput();
+  }
+  ASSERT_TRUE(out.contains("locked")) << out.toStdString();
+
+  EXPECT_FALSE(startup::takeInstanceLock(d.path()));
+  QTemporaryDir otherFolder;
+  EXPECT_TRUE(startup::takeInstanceLock(otherFolder.path())) << "another folder is another program";
+  startup::releaseInstanceLock();
+
+  holder.closeWriteChannel();
+  ASSERT_TRUE(holder.waitForFinished(10000));
+  EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
+  EXPECT_TRUE(startup::takeInstanceLock(d.path()));
+  startup::releaseInstanceLock();
+}
+
+TEST(InstanceLock, ALockLeftByAProgramThatDiedIsTakenOver) {
+  kestrun::test::qtApp();
+  QTemporaryDir d;
+  startup::releaseInstanceLock();
+  QProcess holder;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KESTRUN_LOCK_TEST_DIR", d.path());
+  holder.setProcessEnvironment(env);
+  holder.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=InstanceLock.DISABLED_HoldUntilInputEnds", "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(holder.waitForStarted(10000));
+  QByteArray out;
+  QElapsedTimer waited;
+  waited.start();
+  while (!out.contains("locked") && waited.elapsed() < 10000 && holder.state() == QProcess::Running) {
+    holder.waitForReadyRead(200);
+    out += holder.readAllStandardOutput();
+  }
+  ASSERT_TRUE(out.contains("locked")) << out.toStdString();
+  holder.kill();  // no clean-up: the lock file stays behind
+  ASSERT_TRUE(holder.waitForFinished(10000));
+  ASSERT_TRUE(QFile::exists(QDir(d.path()).filePath("KestrunPOS.lock")));
+  EXPECT_TRUE(startup::takeInstanceLock(d.path()));
+  startup::releaseInstanceLock();
 }

@@ -5,7 +5,7 @@ namespace {
 constexpr int kMenuDepth = 4;
 constexpr int kPermissionDepth = 3;
 
-bool findMenu(const std::vector<MenuModel>& menus, int id, int level) {
+bool findMenu(const std::vector<MenuModel>& menus, std::int64_t id, int level) {
   if (level > kMenuDepth) return false;
   for (const MenuModel& m : menus) {
     if (m.menuID == id) return true;
@@ -26,7 +26,7 @@ bool findPermission(const std::vector<MenuModel>& menus, int type, int level) {
 
 }  // namespace
 
-bool PermissionControl::isAccessMenu(const std::vector<MenuModel>& menus, int menuId) const {
+bool PermissionControl::isAccessMenu(const std::vector<MenuModel>& menus, std::int64_t menuId) const {
   return findMenu(menus, menuId, 1);
 }
 

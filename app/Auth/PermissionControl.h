@@ -6,6 +6,7 @@
 // top-level entries). Callers pass the session's `userRole`.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Models/AuthenticatedUser.h"
@@ -13,7 +14,7 @@
 class PermissionControl {
  public:
   // True when a menu with that `menuID` is found at levels 1 to 4.
-  bool isAccessMenu(const std::vector<MenuModel>& menus, int menuId) const;
+  bool isAccessMenu(const std::vector<MenuModel>& menus, std::int64_t menuId) const;
   // True when a permission with that `permissionType` is granted on a menu at
   // levels 1 to 3.
   bool isPermission(const std::vector<MenuModel>& menus, int permissionType) const;

@@ -2,29 +2,29 @@
 
 #include "Session/Globals.h"
 
-Categories Category::getCategoryItem(int id) const { return getCategoryItem(id, category); }
+Categories Category::getCategoryItem(std::int64_t id) const { return getCategoryItem(id, category); }
 
-std::vector<Categories*> Category::getCategories(int parentID) const { return getCategories(parentID, category); }
+std::vector<Categories*> Category::getCategories(std::int64_t parentID) const { return getCategories(parentID, category); }
 
-int Category::getTopCategoryProductCountByCatID(int id) const {
+std::int64_t Category::getTopCategoryProductCountByCatID(std::int64_t id) const {
   return getTopCategoryProductCountByCatID(id, category, products);
 }
 
-Categories Category::getCategoryItem(int id, const std::vector<Categories>& categories) const {
+Categories Category::getCategoryItem(std::int64_t id, const std::vector<Categories>& categories) const {
   const Categories* found = nullptr;
   for (const auto& c : categories)
     if (c.id == id) found = &c;
   return found ? *found : Categories();
 }
 
-std::vector<Categories*> Category::getCategories(int parentID, std::vector<Categories>& categories) const {
+std::vector<Categories*> Category::getCategories(std::int64_t parentID, std::vector<Categories>& categories) const {
   std::vector<Categories*> out;
   for (auto& c : categories)
     if (c.parentID == parentID) out.push_back(&c);
   return out;
 }
 
-int Category::getTopCategoryProductCountByCatID(int id, const std::vector<Categories>& categories,
+std::int64_t Category::getTopCategoryProductCountByCatID(std::int64_t id, const std::vector<Categories>& categories,
                                                 const std::vector<Products>& products) const {
   const Categories* first = nullptr;
   for (const auto& c : categories) {

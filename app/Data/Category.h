@@ -3,6 +3,7 @@
 // Every lookup reads the list the global holds at the moment of the call.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Models/Categories.h"
@@ -12,19 +13,19 @@ class Category {
  public:
   // Over the session's categories and catalogue (globals `category` and
   // `products`).
-  Categories getCategoryItem(int id) const;
-  std::vector<Categories*> getCategories(int parentID) const;
-  int getTopCategoryProductCountByCatID(int id) const;
+  Categories getCategoryItem(std::int64_t id) const;
+  std::vector<Categories*> getCategories(std::int64_t parentID) const;
+  std::int64_t getTopCategoryProductCountByCatID(std::int64_t id) const;
 
   // The same over given lists.
   // The last top-level entry with that id (sub-category lists are not
   // searched); a new category with its defaults (parentID 0) when none has it.
-  Categories getCategoryItem(int id, const std::vector<Categories>& categories) const;
+  Categories getCategoryItem(std::int64_t id, const std::vector<Categories>& categories) const;
   // The entries whose parentID is the id, in list order (the same instances,
   // valid until the list changes).
-  std::vector<Categories*> getCategories(int parentID, std::vector<Categories>& categories) const;
+  std::vector<Categories*> getCategories(std::int64_t parentID, std::vector<Categories>& categories) const;
   // The first entry with that id: its parentID when some product belongs to
   // that parent category, else 0. An id that no entry has gives 0.
-  int getTopCategoryProductCountByCatID(int id, const std::vector<Categories>& categories,
+  std::int64_t getTopCategoryProductCountByCatID(std::int64_t id, const std::vector<Categories>& categories,
                                         const std::vector<Products>& products) const;
 };

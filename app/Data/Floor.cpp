@@ -76,7 +76,7 @@ double tileAspect(double width, double height) {
 
 namespace {
 
-bool hasUser(const std::string& orderUsers, int userId) {
+bool hasUser(const std::string& orderUsers, std::int64_t userId) {
   const std::string id = std::to_string(userId);
   std::size_t start = 0;
   while (start <= orderUsers.size()) {
@@ -91,7 +91,7 @@ bool hasUser(const std::string& orderUsers, int userId) {
 
 }  // namespace
 
-bool tableVisible(const Tables& table, TableFilter filter, const std::string& search, int userId) {
+bool tableVisible(const Tables& table, TableFilter filter, const std::string& search, std::int64_t userId) {
   switch (filter) {
     case TableFilter::Undefined: return Utulity::searchMatches(table.name, search);
     case TableFilter::TumMasalar: return true;
@@ -101,7 +101,7 @@ bool tableVisible(const Tables& table, TableFilter filter, const std::string& se
   return true;
 }
 
-Argb tableStatusColor(int tableStatusID) {
+Argb tableStatusColor(std::int64_t tableStatusID) {
   switch (tableStatusID) {
     case 0:
     case 1: return 0xFF484848u;
@@ -131,7 +131,7 @@ TileTexts tileTexts(const Tables& table, bool showPrice, const std::string& curr
 
   if (!table.transferedTableName.empty()) t.line2 = table.transferedTableName + " > ";
   t.line2 += table.name;
-  const int guests = table.adultPax + table.childPax;
+  const std::int64_t guests = table.adultPax + table.childPax;
   if (guests >= 1) t.line2 += " / " + std::to_string(guests);
 
   const QString user = QString::fromStdString(table.userName);
@@ -141,7 +141,7 @@ TileTexts tileTexts(const Tables& table, bool showPrice, const std::string& curr
   return t;
 }
 
-bool asksActiveUser(const Tables& table, int userId) { return table.activeUserID != 0 && table.activeUserID != userId; }
+bool asksActiveUser(const Tables& table, std::int64_t userId) { return table.activeUserID != 0 && table.activeUserID != userId; }
 
 TableInfo tableOrderInfo(const Tables& area, const Tables& table) {
   TableInfo info;

@@ -6,6 +6,7 @@
 // buttons of the title bar.
 #pragma once
 
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -60,10 +61,10 @@ double tileAspect(double width, double height);
 // Undefined (the name holds it once both are folded: Utulity::searchMatches,
 // "salon" finds "Salon 1"); Masalarim matches
 // one of the comma-separated ids of `orderUsers` against the user's id.
-bool tableVisible(const Tables& table, TableFilter filter, const std::string& search, int userId);
+bool tableVisible(const Tables& table, TableFilter filter, const std::string& search, std::int64_t userId);
 
 // The opaque colour of a tile by its `tableStatusID`.
-Argb tableStatusColor(int tableStatusID);
+Argb tableStatusColor(std::int64_t tableStatusID);
 
 // The four lines of a tile.
 struct TileTexts {
@@ -82,7 +83,7 @@ std::string currencyNoDecimals(double amount);
 inline bool showsFireUpIcon(const Tables& table) { return table.fireUpProductQuantity >= 1; }
 
 // Whether opening the table asks first: another user is active at it.
-bool asksActiveUser(const Tables& table, int userId);
+bool asksActiveUser(const Tables& table, std::int64_t userId);
 
 // Whether the floor locks itself behind the PIN pad when a page it opened
 // returns: the user works with the PIN pad and its automatic logout, and no

@@ -6,7 +6,7 @@
 
 namespace HomeRemoteHelp {
 
-std::string defaultPassword(int companyId, int branchId) {
+std::string defaultPassword(std::int64_t companyId, std::int64_t branchId) {
   return std::to_string(companyId) + "-" + std::to_string(branchId);
 }
 

@@ -12,6 +12,7 @@
 // joined by "-". Nothing is waited for and a failed start is not shown.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,7 @@ inline constexpr const char* kProgram = "\\RustDeskBridge\\RustDeskBridge.exe";
 inline constexpr const char* kPasswordKey = "remote_help_password";
 
 // The station's default password: "<companyID>-<branchID>".
-std::string defaultPassword(int companyId, int branchId);
+std::string defaultPassword(std::int64_t companyId, std::int64_t branchId);
 // The settings value, or the default when the store has none (or cannot be
 // opened).
 std::string password(const Users& user);

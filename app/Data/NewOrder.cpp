@@ -287,7 +287,7 @@ QCoro::Task<std::optional<int>> NewOrder::sendDiscount(DeliveryNoteParameter not
   co_return std::nullopt;
 }
 
-QCoro::Task<ApiResult> NewOrder::payment(int paymentTypeID, int checksID, int bankID, int creditCardID,
+QCoro::Task<ApiResult> NewOrder::payment(std::int64_t paymentTypeID, std::int64_t checksID, std::int64_t bankID, std::int64_t creditCardID,
                                          double amount) {
   PaymentParameter p = basePayment();
   p.tableID = work_.tableId;
@@ -428,7 +428,7 @@ void NewOrder::copyContext(const TableInfo& t, NewOrders& n) {
   n.vendorType = t.vendorType;
 }
 
-int NewOrder::printModeId(const TableInfo& t) {
+std::int64_t NewOrder::printModeId(const TableInfo& t) {
   return t.vendorType == VendorType::Restaurant ? t.tableParentId : t.tableId;
 }
 
@@ -466,7 +466,7 @@ NewOrder::BillAction NewOrder::billDecision(VendorType vendorType, PrintMode mod
   return BillAction::Ask;
 }
 
-int NewOrder::closeValue(VendorType vendorType, const ApiResult& answer) {
+std::int64_t NewOrder::closeValue(VendorType vendorType, const ApiResult& answer) {
   if (vendorType == VendorType::GelAL || vendorType == VendorType::HizliSatis) return answer.id;
   return 1;
 }

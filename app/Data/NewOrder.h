@@ -33,6 +33,7 @@
 // them when the page is gone.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ class NewOrderUi {
   virtual QCoro::Task<std::string> input(std::string title, std::string initialText) = 0;
 
   // The table-grid picker: the chosen table, nullopt for its back arrow.
-  virtual QCoro::Task<std::optional<Tables>> chooseTable(int currentTableId, bool onlyEmptyTables,
+  virtual QCoro::Task<std::optional<Tables>> chooseTable(std::int64_t currentTableId, bool onlyEmptyTables,
                                                          std::string title) = 0;
   // The customer search in selection mode: the chosen customer (id 0 when it
   // was left without a choice or is not part of this build).
@@ -140,7 +141,7 @@ class NewOrder {
 
   // POST "/api/Cashier/pay" for the new sale (the payment at once of a body
   // that carries a payment type); answers the back office's answer.
-  QCoro::Task<ApiResult> payment(int paymentTypeID, int checksID, int bankID, int creditCardID, double amount);
+  QCoro::Task<ApiResult> payment(std::int64_t paymentTypeID, std::int64_t checksID, std::int64_t bankID, std::int64_t creditCardID, double amount);
 
   // ---- the app bar -------------------------------------------------------
   // A chosen menu entry, recognised by its text (NewOrderMenu).
@@ -158,7 +159,7 @@ class NewOrder {
   static void copyContext(const TableInfo& tableInfo, NewOrders& newOrders);
   // The id the print modes are looked up with: the area for a table order,
   // the table for every other.
-  static int printModeId(const TableInfo& tableInfo);
+  static std::int64_t printModeId(const TableInfo& tableInfo);
   // The kitchen print decision without the question: true/false, or nullopt
   // when the user must be asked (Ask) or the body keeps its value
   // (None/Undefined: see `kitchenPrintKeeps`).
@@ -171,7 +172,7 @@ class NewOrder {
   enum class BillAction { Skip, Print, Ask };
   static BillAction billDecision(VendorType vendorType, PrintMode mode);
   // The number the screen closes with after a clean send.
-  static int closeValue(VendorType vendorType, const ApiResult& answer);
+  static std::int64_t closeValue(VendorType vendorType, const ApiResult& answer);
 
   // The quick-sale customer's display name: name, a blank, surname.
   static std::string customerDisplayName(const Customers& c);

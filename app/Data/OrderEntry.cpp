@@ -95,7 +95,7 @@ std::optional<int> repeatLine(NewOrders& order, OrdersItem& item, const TableInf
   return static_cast<int>(order.order.size()) - 1;
 }
 
-Order separatorLine(const NewOrders& order, const TableInfo& info, int languageID) {
+Order separatorLine(const NewOrders& order, const TableInfo& info, std::int64_t languageID) {
   Order o;
   o.checkID = info.checkId;
   o.productPriceTagID = 0;
@@ -117,21 +117,21 @@ Order separatorLine(const NewOrders& order, const TableInfo& info, int languageI
 
 namespace {
 
-std::vector<const Categories*> childrenOf(int parentID, const std::vector<Categories>& categories) {
+std::vector<const Categories*> childrenOf(std::int64_t parentID, const std::vector<Categories>& categories) {
   std::vector<const Categories*> out;
   for (const Categories& c : categories)
     if (c.parentID == parentID) out.push_back(&c);
   return out;
 }
 
-const Categories* lastWithId(int id, const std::vector<Categories>& categories) {
+const Categories* lastWithId(std::int64_t id, const std::vector<Categories>& categories) {
   const Categories* found = nullptr;
   for (const Categories& c : categories)
     if (c.id == id) found = &c;
   return found;
 }
 
-std::vector<const Products*> productsOf(int categoryID, const std::vector<Products>& catalogue) {
+std::vector<const Products*> productsOf(std::int64_t categoryID, const std::vector<Products>& catalogue) {
   std::vector<const Products*> out;
   for (const Products& p : catalogue) {
     const bool in = categoryID == kFastMenuCategoryId ? p.isFastMenu : p.categoryID == categoryID;
@@ -153,10 +153,10 @@ bool hasButton(const Products& p) {
   return p.productTypeID == ProductTypes::Product || p.productTypeID == ProductTypes::SetMenu;
 }
 
-BrowserView browse(int selectedCategoryID, const std::vector<Categories>& categories,
+BrowserView browse(std::int64_t selectedCategoryID, const std::vector<Categories>& categories,
                    const std::vector<Products>& catalogue) {
   BrowserView view;
-  const int c = selectedCategoryID;
+  const std::int64_t c = selectedCategoryID;
   view.selectedCategoryID = c;
   std::vector<const Categories*> list = childrenOf(c, categories);
   if (list.empty()) {
@@ -178,20 +178,20 @@ BrowserView browse(int selectedCategoryID, const std::vector<Categories>& catego
   return view;
 }
 
-int backArrowTarget(int selectedCategoryID, Layout layout, const std::vector<Categories>& categories,
+std::int64_t backArrowTarget(std::int64_t selectedCategoryID, Layout layout, const std::vector<Categories>& categories,
                     const std::vector<Products>& catalogue) {
-  const int c = selectedCategoryID;
+  const std::int64_t c = selectedCategoryID;
   const Categories* self = lastWithId(c, categories);
-  const int parent = self ? self->parentID : 0;
+  const std::int64_t parent = self ? self->parentID : 0;
   const bool hasChildren = !childrenOf(c, categories).empty();
   if (layout == Layout::Compact) {
-    const int p = Category().getTopCategoryProductCountByCatID(c, categories, catalogue);
+    const std::int64_t p = Category().getTopCategoryProductCountByCatID(c, categories, catalogue);
     if (p != 0) return p;
   }
   return hasChildren ? parent : 0;
 }
 
-int firstCategory(bool isOpenFirstCategory, const std::vector<Categories>& categories) {
+std::int64_t firstCategory(bool isOpenFirstCategory, const std::vector<Categories>& categories) {
   if (!isOpenFirstCategory || categories.empty()) return 0;
   return categories.front().id;
 }
@@ -210,7 +210,7 @@ std::string lower(const std::string& text) { return QString::fromStdString(text)
 
 std::vector<const Products*> searchResults(const std::string& text, Layout layout,
                                            const std::vector<Products>& catalogue,
-                                           const std::vector<Categories>& categories, int branchID) {
+                                           const std::vector<Categories>& categories, std::int64_t branchID) {
   std::vector<const Products*> out;
   for (const Products& p : catalogue) {
     if (!hasButton(p)) continue;
@@ -236,7 +236,7 @@ RowTexts RowTexts::fromLocalization() {
   return t;
 }
 
-std::string serviceTypeName(const Products& p, int languageID) {
+std::string serviceTypeName(const Products& p, std::int64_t languageID) {
   if (p.productPriceMap.empty()) return {};
   const ProductPriceMap* chosen = &p.productPriceMap.front();
   for (const ProductPriceMap& m : p.productPriceMap)
@@ -247,7 +247,7 @@ std::string serviceTypeName(const Products& p, int languageID) {
   return Product().getServiceTypeName(languageID, chosen->serviceType);
 }
 
-std::string quantityText(const Products& p, int languageID) {
+std::string quantityText(const Products& p, std::int64_t languageID) {
   return Product::realText(p.quantity) + "x " + serviceTypeName(p, languageID);
 }
 
@@ -306,7 +306,7 @@ void separatorRow(std::vector<LineRow>& rows, const Products& p, int line) {
 }
 
 void compactProduct(std::vector<LineRow>& rows, const Products& p, const ProductTagGroup* group, int line,
-                    int languageID, const RowTexts& texts) {
+                    std::int64_t languageID, const RowTexts& texts) {
   if (isSeparator(p)) {
     separatorRow(rows, p, line);
     return;
@@ -326,8 +326,8 @@ void compactProduct(std::vector<LineRow>& rows, const Products& p, const Product
     for (const Products& gp : g.product) compactProduct(rows, gp, &g, line, languageID, texts);
 }
 
-void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int subIndex, int languageID,
-                 const RowTexts& texts, int selectedLineIndex, int selectedCategoryID) {
+void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int subIndex, std::int64_t languageID,
+                 const RowTexts& texts, int selectedLineIndex, std::int64_t selectedCategoryID) {
   if (isSeparator(p)) {
     separatorRow(rows, p, line);
     return;
@@ -358,15 +358,15 @@ void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int su
 
 }  // namespace
 
-std::vector<LineRow> compactRows(const NewOrders& order, int languageID, const RowTexts& texts) {
+std::vector<LineRow> compactRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts) {
   std::vector<LineRow> rows;
   for (std::size_t i = 0; i < order.order.size(); ++i)
     compactProduct(rows, order.order[i].product, nullptr, static_cast<int>(i), languageID, texts);
   return rows;
 }
 
-std::vector<LineRow> wideRows(const NewOrders& order, int languageID, const RowTexts& texts,
-                              int selectedLineIndex, int selectedCategoryID) {
+std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts,
+                              int selectedLineIndex, std::int64_t selectedCategoryID) {
   std::vector<LineRow> rows;
   for (std::size_t i = 0; i < order.order.size(); ++i)
     wideProduct(rows, order.order[i].product, static_cast<int>(i), 0, languageID, texts, selectedLineIndex,

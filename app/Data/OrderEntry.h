@@ -10,6 +10,7 @@
 // removal); the functions take the layout where they do.
 #pragma once
 
+#include <cstdint>
 #include <array>
 #include <optional>
 #include <string>
@@ -69,11 +70,11 @@ std::optional<int> repeatLine(NewOrders& order, OrdersItem& item, const TableInf
                               const std::vector<Products>& catalogue);
 
 // The separator line: appended at the end, numbered after the lines before it.
-Order separatorLine(const NewOrders& order, const TableInfo& info, int languageID);
+Order separatorLine(const NewOrders& order, const TableInfo& info, std::int64_t languageID);
 
 // ---- category browser and search ----------------------------------------------
 
-inline constexpr int kFastMenuCategoryId = -999999;
+inline constexpr std::int64_t kFastMenuCategoryId = -999999;
 // The button colour of a category without a (readable) colour.
 inline constexpr Argb kDefaultCategoryColour = 0xFF49ABC9u;
 inline constexpr Argb kSelectedCategoryColour = 0xFF006686u;
@@ -86,16 +87,16 @@ struct BrowserView {
   bool topLevel = true;                        // a grid of categories (selected 0)
   std::vector<const Categories*> categories;   // the grid (top level) or the bar
   std::vector<const Products*> products;       // the product buttons (Product, SetMenu)
-  int selectedCategoryID = 0;                  // the selection after this drawing
+  std::int64_t selectedCategoryID = 0;                  // the selection after this drawing
 };
-BrowserView browse(int selectedCategoryID, const std::vector<Categories>& categories,
+BrowserView browse(std::int64_t selectedCategoryID, const std::vector<Categories>& categories,
                    const std::vector<Products>& catalogue);
 // The category the bar's back arrow selects.
-int backArrowTarget(int selectedCategoryID, Layout layout, const std::vector<Categories>& categories,
+std::int64_t backArrowTarget(std::int64_t selectedCategoryID, Layout layout, const std::vector<Categories>& categories,
                     const std::vector<Products>& catalogue);
 // The category to open at start: the first of the list when the branch wants
 // it, else 0.
-int firstCategory(bool isOpenFirstCategory, const std::vector<Categories>& categories);
+std::int64_t firstCategory(bool isOpenFirstCategory, const std::vector<Categories>& categories);
 // A category button's colour: its own, the default for a missing, empty or
 // unreadable text.
 Argb categoryColour(const Categories& c);
@@ -109,7 +110,7 @@ std::string lower(const std::string& text);
 // of another branch. Only products with a button (Product, SetMenu).
 std::vector<const Products*> searchResults(const std::string& text, Layout layout,
                                            const std::vector<Products>& catalogue,
-                                           const std::vector<Categories>& categories, int branchID);
+                                           const std::vector<Categories>& categories, std::int64_t branchID);
 // Whether a product gets a button.
 bool hasButton(const Products& p);
 
@@ -152,16 +153,16 @@ struct LineRow {
 };
 
 // The rows of all lines, line by line (compact screen).
-std::vector<LineRow> compactRows(const NewOrders& order, int languageID, const RowTexts& texts);
+std::vector<LineRow> compactRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts);
 // The rows of all lines (wide screen): the selected line's rows are marked.
-std::vector<LineRow> wideRows(const NewOrders& order, int languageID, const RowTexts& texts,
-                              int selectedLineIndex, int selectedCategoryID);
+std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts,
+                              int selectedLineIndex, std::int64_t selectedCategoryID);
 
 // The name in the row's service type: the selected price map's name in the
 // language (the first map when none is selected; "" without maps).
-std::string serviceTypeName(const Products& p, int languageID);
+std::string serviceTypeName(const Products& p, std::int64_t languageID);
 // `quantity` as a decimal with a fractional part, "x " and the service type.
-std::string quantityText(const Products& p, int languageID);
+std::string quantityText(const Products& p, std::int64_t languageID);
 
 // ---- actions on lines ----------------------------------------------------------
 

@@ -45,7 +45,7 @@ std::vector<OrdersItem> customerDisplayItems(const Checks& checks) {
   return out;
 }
 
-std::string nameForNewOrder(const std::string& tableName, std::int64_t checksId, int checkNo) {
+std::string nameForNewOrder(const std::string& tableName, std::int64_t checksId, std::int64_t checkNo) {
   const bool blank = std::all_of(tableName.begin(), tableName.end(), [](char c) { return c == ' '; });
   if (blank && checksId > 0) return "Adisyon No :" + std::to_string(checkNo);
   return tableName;

@@ -24,9 +24,9 @@ OrderNext decideAfterLoad(const Checks& checks, bool paxPermission);
 struct OrderPageValues {
   std::int64_t checksId = 0;  // the sale
   std::int64_t checkId = 0;   // the check new orders go to
-  int checkNo = 0;
-  int adultQuantity = 2;
-  int childQuantity = 0;
+  std::int64_t checkNo = 0;
+  std::int64_t adultQuantity = 2;
+  std::int64_t childQuantity = 0;
 };
 
 // The order-entry context: a new TableInfo with the page's customer, address,
@@ -43,4 +43,4 @@ std::vector<OrdersItem> customerDisplayItems(const Checks& checks);
 // The table name a new order on a table without one gets ("Adisyon No :" and
 // the check number), or the name as it is when it has a visible character or
 // there is no sale yet.
-std::string nameForNewOrder(const std::string& tableName, std::int64_t checksId, int checkNo);
+std::string nameForNewOrder(const std::string& tableName, std::int64_t checksId, std::int64_t checkNo);

@@ -157,6 +157,6 @@ std::string totalBarText(const Checks& checks, const std::string& toplam, const 
   return out;
 }
 
-std::string checkLabelText(const std::string& adisyon, int checkNo, std::int64_t checksId) {
+std::string checkLabelText(const std::string& adisyon, std::int64_t checkNo, std::int64_t checksId) {
   return adisyon + " : " + std::to_string(checkNo) + " - " + std::to_string(checksId);
 }

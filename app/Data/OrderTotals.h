@@ -75,7 +75,7 @@ struct CheckListRow {
   // Where the row belongs, for the actions of the line.
   std::int64_t checkId = 0;
   std::int64_t checksId = 0;
-  int checkNo = 0;
+  std::int64_t checkNo = 0;
   // The line itself without its sub-lines (item cards and their rows).
   OrdersItem item;
 };
@@ -97,4 +97,4 @@ std::string orderHeaderText(const Orders& order, int position, const CheckListTe
 std::string totalBarText(const Checks& checks, const std::string& toplam, const std::string& servisBedeli);
 
 // The check label of the title bar: "adisyon : <checkNo> - <checksId>".
-std::string checkLabelText(const std::string& adisyon, int checkNo, std::int64_t checksId);
+std::string checkLabelText(const std::string& adisyon, std::int64_t checkNo, std::int64_t checksId);

@@ -11,7 +11,7 @@
 
 namespace {
 
-double unitPrice(const std::vector<ProductPriceMap>& maps, int tag) {
+double unitPrice(const std::vector<ProductPriceMap>& maps, std::int64_t tag) {
   double sum = 0;
   for (const auto& map : maps) {
     if (!map.selected) continue;
@@ -32,7 +32,7 @@ Products& Product::CalculatePrice(Products& line, const TableInfo& context) cons
   return CalculatePrice(line, context.priceTagID);
 }
 
-Products& Product::CalculatePrice(Products& line, int priceTagID) const {
+Products& Product::CalculatePrice(Products& line, std::int64_t priceTagID) const {
   double amount = getProductItemSelectedProductPrice(line, priceTagID) * line.quantity;
   line.amount = amount;
   for (const auto& extra : line.extraProduct) {
@@ -50,17 +50,17 @@ Products& Product::CalculatePrice(Products& line, int priceTagID) const {
   return line;
 }
 
-double Product::getProductItemSelectedProductPrice(Products& product, int priceTagID) const {
+double Product::getProductItemSelectedProductPrice(Products& product, std::int64_t priceTagID) const {
   if (product.productPriceMap.size() == 1) product.productPriceMap.front().selected = true;
   if (!product.isCalculatePrice) return 0;
   return unitPrice(product.productPriceMap, priceTagID);
 }
 
-double Product::getProductItemSelectedExtraProductPrice(const ExtraProduct& extra, int priceTagID) const {
+double Product::getProductItemSelectedExtraProductPrice(const ExtraProduct& extra, std::int64_t priceTagID) const {
   return unitPrice(extra.productPriceMap, priceTagID);
 }
 
-std::vector<Products*> Product::getProduct(int categoryID, std::vector<Products>& products) const {
+std::vector<Products*> Product::getProduct(std::int64_t categoryID, std::vector<Products>& products) const {
   std::vector<Products*> out;
   for (auto& p : products) {
     bool match = categoryID == kFastMenuCategoryId ? p.isFastMenu : p.categoryID == categoryID;
@@ -69,14 +69,14 @@ std::vector<Products*> Product::getProduct(int categoryID, std::vector<Products>
   return out;
 }
 
-Products Product::getProductItem(int productID, const std::vector<Products>& products) const {
+Products Product::getProductItem(std::int64_t productID, const std::vector<Products>& products) const {
   const Products* found = nullptr;
   for (const auto& p : products)
     if (p.id == productID && p.parentID == 0) found = &p;
   return found ? found->copy() : Products();
 }
 
-Products Product::getProductItemByProductType(int productID, int additionalProductID,
+Products Product::getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID,
                                               const std::vector<Products>& products) const {
   const Products* found = nullptr;
   for (const auto& p : products)
@@ -86,19 +86,19 @@ Products Product::getProductItemByProductType(int productID, int additionalProdu
   return found ? found->copy() : Products();
 }
 
-std::vector<Products*> Product::getProduct(int categoryID) const { return getProduct(categoryID, products); }
+std::vector<Products*> Product::getProduct(std::int64_t categoryID) const { return getProduct(categoryID, products); }
 
-Products Product::getProductItem(int productID) const { return getProductItem(productID, products); }
+Products Product::getProductItem(std::int64_t productID) const { return getProductItem(productID, products); }
 
-Products Product::getProductItemByProductType(int productID, int additionalProductID) const {
+Products Product::getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID) const {
   return getProductItemByProductType(productID, additionalProductID, products);
 }
 
-std::string Product::getProductButtonText(int languageID, Products& product, int priceTagID) const {
+std::string Product::getProductButtonText(std::int64_t languageID, Products& product, std::int64_t priceTagID) const {
   return getProductButtonText(languageID, product, priceTagID, userrole.branch.isShowPriceOnButton);
 }
 
-std::string Product::getProductButtonText(int languageID, Products& product, int priceTagID,
+std::string Product::getProductButtonText(std::int64_t languageID, Products& product, std::int64_t priceTagID,
                                           bool showPriceOnButton) const {
   std::string name = getServiceTypeName(languageID, product.productName);
   // Upper case as the loaded language writes it (Turkish: "i" becomes "İ").
@@ -107,7 +107,7 @@ std::string Product::getProductButtonText(int languageID, Products& product, int
   return upper + "\n" + realText(getProductItemSelectedProductPrice(product, priceTagID));
 }
 
-std::string Product::getServiceTypeName(int languageID, const std::vector<NameLangValue>& names) const {
+std::string Product::getServiceTypeName(std::int64_t languageID, const std::vector<NameLangValue>& names) const {
   const std::string* found = nullptr;
   for (const auto& n : names)
     if (n.languageID == languageID && n.value) found = &*n.value;
@@ -120,7 +120,7 @@ std::string Product::GetProductServiceTypeName(const Products& product) const {
   return {};
 }
 
-Products& Product::setProductItemSelectedProductPriceMap(Products& product, int serviceTypeID) const {
+Products& Product::setProductItemSelectedProductPriceMap(Products& product, std::int64_t serviceTypeID) const {
   for (auto& map : product.productPriceMap) map.selected = false;
   for (auto& map : product.productPriceMap)
     if (map.serviceTypeID == serviceTypeID) map.selected = true;
@@ -128,10 +128,10 @@ Products& Product::setProductItemSelectedProductPriceMap(Products& product, int 
   return product;
 }
 
-Products& Product::setProductItemSelectedProductPriceTagID(Products& product, int) const { return product; }
+Products& Product::setProductItemSelectedProductPriceTagID(Products& product, std::int64_t) const { return product; }
 
-std::vector<Products>& Product::setProductItemSelectedSetMenu(std::vector<Products>& choices, int categoryID,
-                                                              int choiceID, int selectTypeID) const {
+std::vector<Products>& Product::setProductItemSelectedSetMenu(std::vector<Products>& choices, std::int64_t categoryID,
+                                                              std::int64_t choiceID, std::int64_t selectTypeID) const {
   if (selectTypeID == 2) {
     for (auto& c : choices)
       if (c.categoryID == categoryID) c.selected = false;
@@ -156,7 +156,7 @@ std::vector<Products>& Product::setProductItemSelectedSetMenu(std::vector<Produc
   return choices;
 }
 
-Products& Product::setProductItemSelectedLabel(Products& product, int labelID) const {
+Products& Product::setProductItemSelectedLabel(Products& product, std::int64_t labelID) const {
   for (auto& label : product.labelProduct) {
     if (label.id == labelID) {
       label.selected = !label.selected;
@@ -168,7 +168,7 @@ Products& Product::setProductItemSelectedLabel(Products& product, int labelID) c
   return product;
 }
 
-Products& Product::setProductItemSelectedExtra(Products& product, int extraID) const {
+Products& Product::setProductItemSelectedExtra(Products& product, std::int64_t extraID) const {
   for (auto& extra : product.extraProduct) {
     if (extra.id == extraID) {
       extra.selected = !extra.selected;
@@ -182,7 +182,7 @@ Products& Product::setProductItemSelectedExtra(Products& product, int extraID) c
   return product;
 }
 
-void Product::setProductItemSelectedProductPrice(Products& product, int priceTagID, double amount) const {
+void Product::setProductItemSelectedProductPrice(Products& product, std::int64_t priceTagID, double amount) const {
   for (auto& map : product.productPriceMap) {
     if (!map.selected) continue;
     for (auto& price : map.productPrice)

@@ -12,6 +12,7 @@
 // back office inside the line.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@
 class Product {
  public:
   // The category id that stands for the products marked isFastMenu.
-  static constexpr int kFastMenuCategoryId = -999999;
+  static constexpr std::int64_t kFastMenuCategoryId = -999999;
 
   // The line's amount for the price tag: (own unit price + unit price of each
   // selected extra + unit price of each selected extra of every sub-product,
@@ -30,65 +31,65 @@ class Product {
   // maps and quantities, the extras' quantities and the labels add nothing.
   // Stores it in line.amount and returns the line.
   Products& CalculatePrice(Products& line, const TableInfo& context) const;
-  Products& CalculatePrice(Products& line, int priceTagID) const;
+  Products& CalculatePrice(Products& line, std::int64_t priceTagID) const;
 
   // The product's unit price for the tag: the sum of the tag prices of its
   // selected price maps; 0 when isCalculatePrice is false. A product with
   // exactly one price map gets that map selected first (even when the result
   // is 0).
-  double getProductItemSelectedProductPrice(Products& product, int priceTagID) const;
+  double getProductItemSelectedProductPrice(Products& product, std::int64_t priceTagID) const;
   // The extra's unit price for the tag; marks nothing, tests no flag.
-  double getProductItemSelectedExtraProductPrice(const ExtraProduct& extra, int priceTagID) const;
+  double getProductItemSelectedExtraProductPrice(const ExtraProduct& extra, std::int64_t priceTagID) const;
 
   // The products of a category, in list order (the same instances, valid
   // until the list changes); the fast menu category gives every product
   // marked isFastMenu.
-  std::vector<Products*> getProduct(int categoryID, std::vector<Products>& products) const;
+  std::vector<Products*> getProduct(std::int64_t categoryID, std::vector<Products>& products) const;
   // A copy of the last top-level product (parentID 0) with that id, or a new
   // record with its defaults.
-  Products getProductItem(int productID, const std::vector<Products>& products) const;
+  Products getProductItem(std::int64_t productID, const std::vector<Products>& products) const;
   // A copy of the last product of type AdditionalProducts with that id and
   // additionalProductID, or a new record with its defaults.
-  Products getProductItemByProductType(int productID, int additionalProductID,
+  Products getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID,
                                        const std::vector<Products>& products) const;
 
   // The same three finders over the session's catalogue (global `products`).
-  std::vector<Products*> getProduct(int categoryID) const;
-  Products getProductItem(int productID) const;
-  Products getProductItemByProductType(int productID, int additionalProductID) const;
+  std::vector<Products*> getProduct(std::int64_t categoryID) const;
+  Products getProductItem(std::int64_t productID) const;
+  Products getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID) const;
 
   // The text of a product button: the name in the user's language upper-cased
   // (locale-independent: a Turkish dotted i becomes I), and when prices are
   // shown a line feed and the unit price for the tag (12 shows as 12.0).
-  std::string getProductButtonText(int languageID, Products& product, int priceTagID,
+  std::string getProductButtonText(std::int64_t languageID, Products& product, std::int64_t priceTagID,
                                    bool showPriceOnButton) const;
   // The same, with prices shown when the session branch's isShowPriceOnButton
   // is on. The screens put it into a centred white button text.
-  std::string getProductButtonText(int languageID, Products& product, int priceTagID) const;
+  std::string getProductButtonText(std::int64_t languageID, Products& product, std::int64_t priceTagID) const;
   // The value of the last entry of that language that has a value; "".
-  std::string getServiceTypeName(int languageID, const std::vector<NameLangValue>& names) const;
+  std::string getServiceTypeName(std::int64_t languageID, const std::vector<NameLangValue>& names) const;
   // The serviceTypeName of the first selected price map that has a price; "".
   std::string GetProductServiceTypeName(const Products& product) const;
 
   // Selects the price maps of a service type (0: also the first map).
-  Products& setProductItemSelectedProductPriceMap(Products& product, int serviceTypeID) const;
+  Products& setProductItemSelectedProductPriceMap(Products& product, std::int64_t serviceTypeID) const;
   // Kept for callers that set the tag on a product: changes nothing.
-  Products& setProductItemSelectedProductPriceTagID(Products& product, int priceTagID) const;
+  Products& setProductItemSelectedProductPriceTagID(Products& product, std::int64_t priceTagID) const;
   // A tap on a set-menu choice: select type 2 keeps one choice per category,
   // 3 one among all choices of select type 3, any other type toggles.
   // Choice id 0 selects the first choice whose id is not 0.
-  std::vector<Products>& setProductItemSelectedSetMenu(std::vector<Products>& choices, int categoryID,
-                                                       int choiceID, int selectTypeID) const;
+  std::vector<Products>& setProductItemSelectedSetMenu(std::vector<Products>& choices, std::int64_t categoryID,
+                                                       std::int64_t choiceID, std::int64_t selectTypeID) const;
   // A tap on a label: toggles it; label id 0 selects the first label whose id
   // is not 0.
-  Products& setProductItemSelectedLabel(Products& product, int labelID) const;
+  Products& setProductItemSelectedLabel(Products& product, std::int64_t labelID) const;
   // A tap on an extra: toggles it and marks its first price map selected
   // (whichever way it toggled); extra id 0 selects the first extra whose id is
   // not 0.
-  Products& setProductItemSelectedExtra(Products& product, int extraID) const;
+  Products& setProductItemSelectedExtra(Products& product, std::int64_t extraID) const;
   // A typed-in price: every tag price of the tag in the product's selected
   // price maps gets the amount.
-  void setProductItemSelectedProductPrice(Products& product, int priceTagID, double amount) const;
+  void setProductItemSelectedProductPrice(Products& product, std::int64_t priceTagID, double amount) const;
 
   // A price or quantity as typed: every "," in the text becomes "." (the
   // field shows the replaced text), then the text is read as a decimal

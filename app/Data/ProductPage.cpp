@@ -64,14 +64,14 @@ Order* ProductPage::line() {
 
 const Order* ProductPage::line() const { return const_cast<ProductPage*>(this)->line(); }
 
-int ProductPage::linePriceTag() const {
+std::int64_t ProductPage::linePriceTag() const {
   const Order* l = line();
   return l ? l->productPriceTagID : 0;
 }
 
 // ---- arithmetic -------------------------------------------------------------
 
-void ProductPage::CalculateProductSubAmount(Products& p, int priceTagID) const {
+void ProductPage::CalculateProductSubAmount(Products& p, std::int64_t priceTagID) const {
   Product helper;
   p.amount = p.isCalculatePrice ? helper.getProductItemSelectedProductPrice(p, priceTagID) * p.quantity : 0;
   for (const auto& extra : p.extraProduct)
@@ -190,7 +190,7 @@ void ProductPage::releaseNow() {
   product.releaseOrderMinute = 0;
 }
 
-int ProductPage::beginTimedRelease() {
+std::int64_t ProductPage::beginTimedRelease() {
   product.isReleaseOrder = true;
   product.releaseOrderMinute = 0;
   return product.releaseOrderMinute;
@@ -202,12 +202,12 @@ void ProductPage::applyTimedRelease(int minutes) {
   product.releaseMode = 3;
 }
 
-void ProductPage::setCookType(int cookTypeID) { product.cookTypeID = cookTypeID; }
+void ProductPage::setCookType(std::int64_t cookTypeID) { product.cookTypeID = cookTypeID; }
 
 // ---- choices -----------------------------------------------------------------------
 
 std::vector<std::size_t> ProductPage::visiblePortions() const {
-  int s = 0;
+  std::int64_t s = 0;
   const Order* l = line();
   if (l && l->product.productTypeID == ProductTypes::SetMenu)
     for (const auto& map : product.productPriceMap)
@@ -218,17 +218,17 @@ std::vector<std::size_t> ProductPage::visiblePortions() const {
   return out;
 }
 
-void ProductPage::pressPortion(int serviceTypeID) {
+void ProductPage::pressPortion(std::int64_t serviceTypeID) {
   Product().setProductItemSelectedProductPriceMap(product, serviceTypeID);
   CalculatePrice();
 }
 
-void ProductPage::pressExtra(int extraID) {
+void ProductPage::pressExtra(std::int64_t extraID) {
   Product().setProductItemSelectedExtra(product, extraID);
   CalculatePrice();
 }
 
-void ProductPage::pressLabel(int labelID) { Product().setProductItemSelectedLabel(product, labelID); }
+void ProductPage::pressLabel(std::int64_t labelID) { Product().setProductItemSelectedLabel(product, labelID); }
 
 std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups() const {
   std::vector<SetMenuGroup> groups;
@@ -249,7 +249,7 @@ std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups() const {
 void ProductPage::pressSetMember(std::size_t index) {
   if (index >= product.subProduct.size()) return;
   const Products& m = product.subProduct[index];
-  const int categoryID = m.categoryID, id = m.id, selectTypeID = m.selectTypeID;
+  const std::int64_t categoryID = m.categoryID, id = m.id, selectTypeID = m.selectTypeID;
   const bool held = m.isReleaseOrder;
   Product().setProductItemSelectedSetMenu(product.subProduct, categoryID, id, selectTypeID);
   if (held) {
@@ -264,7 +264,7 @@ ProductPage::TagPress ProductPage::pressTag(std::size_t groupIndex, std::size_t 
   if (groupIndex >= product.productTagGroup.size()) return out;
   ProductTagGroup& group = product.productTagGroup[groupIndex];
   if (index >= group.product.size()) return out;
-  const int m = group.maxQuantity;
+  const std::int64_t m = group.maxQuantity;
   double count = 0;
   for (const auto& p : group.product)
     if (p.selected && p.maxQuantity > 0) count += p.quantity;
@@ -443,7 +443,7 @@ std::string ProductPage::fixed2(double v) {
   return buf;
 }
 
-std::string ProductPage::portionName(const ProductPriceMap& map, int languageID) {
+std::string ProductPage::portionName(const ProductPriceMap& map, std::int64_t languageID) {
   return Product().getServiceTypeName(languageID, map.serviceType);
 }
 
@@ -482,7 +482,7 @@ std::string ProductPage::chosenAdditionalText(const Products& sub) {
   return sub.name + " / " + Product().GetProductServiceTypeName(sub) + " (" + Product::realText(sub.quantity) + ")";
 }
 
-double ProductPage::unitPrice(const Products& p, int priceTagID) {
+double ProductPage::unitPrice(const Products& p, std::int64_t priceTagID) {
   if (!p.isCalculatePrice) return 0;
   double sum = 0;
   for (const auto& map : p.productPriceMap) {

@@ -24,6 +24,7 @@
 //   if (auto c = page.confirm(); c.ok) newOrders = page.order;
 #pragma once
 
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -57,11 +58,11 @@ class ProductPage {
   Order* line();
   const Order* line() const;
   // The price tag of the edited line (0 without a line).
-  int linePriceTag() const;
+  std::int64_t linePriceTag() const;
 
   // ---- arithmetic -------------------------------------------------------
   // One product's own amount for the tag, and the same for its children in place.
-  void CalculateProductSubAmount(Products& p, int priceTagID) const;
+  void CalculateProductSubAmount(Products& p, std::int64_t priceTagID) const;
   // The children's part of a product's total.
   static double UpdateProductSubAmount(const Products& p);
   // Recalculates the working product with the line's price tag.
@@ -91,9 +92,9 @@ class ProductPage {
   void releaseNow();
   // The timed-release press: the line is held, its minutes 0; answers the
   // minutes to open the picker with.
-  int beginTimedRelease();
+  std::int64_t beginTimedRelease();
   void applyTimedRelease(int minutes);
-  void setCookType(int cookTypeID);
+  void setCookType(std::int64_t cookTypeID);
   // Which release button is highlighted: 1 command, 2 now, 3 timed.
   int releaseHighlight() const { return product.releaseMode == 0 ? 1 : product.releaseMode; }
 
@@ -101,12 +102,12 @@ class ProductPage {
   // Indices of the portions that get a button (a set-menu line shows only
   // the portion chosen for the set).
   std::vector<std::size_t> visiblePortions() const;
-  void pressPortion(int serviceTypeID);
-  void pressExtra(int extraID);
-  void pressLabel(int labelID);
+  void pressPortion(std::int64_t serviceTypeID);
+  void pressExtra(std::int64_t extraID);
+  void pressLabel(std::int64_t labelID);
 
   struct SetMenuGroup {
-    int categoryID = 0;
+    std::int64_t categoryID = 0;
     std::string title;                  // the first member's categoryName
     std::vector<std::size_t> members;   // indices into product.subProduct with a button
   };
@@ -158,7 +159,7 @@ class ProductPage {
 
   // ---- texts ----------------------------------------------------------------
   static std::string fixed2(double v);
-  static std::string portionName(const ProductPriceMap& map, int languageID);
+  static std::string portionName(const ProductPriceMap& map, std::int64_t languageID);
   std::string extraText(const ExtraProduct& extra) const;
   static std::string setMemberText(const Products& member);
   static std::string tagGroupHeader(const ProductTagGroup& group);
@@ -167,7 +168,7 @@ class ProductPage {
   static std::string chosenAdditionalText(const Products& sub);
   // The unit price for a tag as the price helpers give it, without marking
   // anything.
-  static double unitPrice(const Products& p, int priceTagID);
+  static double unitPrice(const Products& p, std::int64_t priceTagID);
 
  private:
   void refreshQuantityText();

@@ -31,12 +31,12 @@ QByteArray formValue(const std::string& text) {
 
 }  // namespace
 
-std::string User::interimCredential(const std::string& userName, const std::string& password, int companyId) {
+std::string User::interimCredential(const std::string& userName, const std::string& password, std::int64_t companyId) {
   const std::string plain = userName + ":" + password + ":" + std::to_string(companyId) + ":1";
   return QByteArray::fromStdString(plain).toBase64().toStdString();
 }
 
-QByteArray User::loginForm(const std::string& userName, const std::string& password, int companyId) {
+QByteArray User::loginForm(const std::string& userName, const std::string& password, std::int64_t companyId) {
   const std::pair<const char*, std::string> fields[] = {
       {"UserName", userName},
       {"Password", password},
@@ -54,7 +54,7 @@ QByteArray User::loginForm(const std::string& userName, const std::string& passw
   return body;
 }
 
-QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, int companyId, QObject* context) {
+QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, std::int64_t companyId, QObject* context) {
   if (userName.empty()) co_return ApiResult::failure(kNoUserName);
   if (password.empty()) co_return ApiResult::failure(kNoPassword);
 

@@ -23,6 +23,7 @@
 // - The loading overlay is shown over `context` while the request runs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <QByteArray>
@@ -40,11 +41,11 @@ class User {
   static constexpr const char* kNoPassword = "Kullanıcı şifrenizi giriniz";
 
   // Completes with the answer and never with an error.
-  static QCoro::Task<ApiResult> Login(std::string userName, std::string password, int companyId,
+  static QCoro::Task<ApiResult> Login(std::string userName, std::string password, std::int64_t companyId,
                                       QObject* context = nullptr);
 
   // Base64 (with padding) of "<user>:<password>:<company>:1" in UTF-8.
-  static std::string interimCredential(const std::string& userName, const std::string& password, int companyId);
+  static std::string interimCredential(const std::string& userName, const std::string& password, std::int64_t companyId);
   // The login form's body.
-  static QByteArray loginForm(const std::string& userName, const std::string& password, int companyId);
+  static QByteArray loginForm(const std::string& userName, const std::string& password, std::int64_t companyId);
 };

@@ -4,22 +4,23 @@
 // "additionalProductID".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/json/Record.h"
 
 struct AdditionalProducts {
-  int id = 0;
-  int parentProductID = 0;
+  std::int64_t id = 0;
+  std::int64_t parentProductID = 0;
   std::string productName;
-  int productID = 0;
+  std::int64_t productID = 0;
   std::string color;  // hex colour text of the offered buttons
-  int categoryID = 0;
+  std::int64_t categoryID = 0;
   std::string categoryName;
-  int status = 0;
-  int companyID = 0;
-  int serviceTypeID = 0;  // 0: none
+  std::int64_t status = 0;
+  std::int64_t companyID = 0;
+  std::int64_t serviceTypeID = 0;  // 0: none
   std::string serviceTypeName;
   double quantity = 0;
   // Nested offers: read, never written (a copy has none).

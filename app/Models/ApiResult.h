@@ -3,6 +3,7 @@
 // first message's `value`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,8 @@ struct ApiResult {
   // catalogue writes it to its cache as it stands.
   std::optional<std::string> result;
   std::vector<Valid> valid;
-  int id = 0;
-  int recordCount = 0;
+  std::int64_t id = 0;
+  std::int64_t recordCount = 0;
   int status = 0;
 
   static ApiResult fromJson(rec::Element e);

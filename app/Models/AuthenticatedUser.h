@@ -2,6 +2,7 @@
 // records that live only inside it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,17 +39,17 @@ struct Company {
 
 // A permission that the role holds under a menu.
 struct RolePermission {
-  int menuID = 0;
+  std::int64_t menuID = 0;
   std::optional<std::string> description;
   std::optional<std::string> name;
-  int permissionType = 0;  // the number PermissionControl asks for
+  std::int64_t permissionType = 0;  // the number PermissionControl asks for
 
   static RolePermission fromJson(rec::Element e);
 };
 
 // A node of the role's menu tree.
 struct MenuModel {
-  int menuID = 0;
+  std::int64_t menuID = 0;
   std::vector<RolePermission> permission;
   std::vector<MenuModel> subMenu;
 
@@ -58,11 +59,11 @@ struct MenuModel {
 // A tag offered for the names of temporary tables. `selected` is the
 // pop-up's own mark and never travels in JSON.
 struct TableTags {
-  int id = 0;
+  std::int64_t id = 0;
   std::string tag;
-  int branchID = 0;
-  int companyID = 0;
-  int status = 0;
+  std::int64_t branchID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t status = 0;
   bool selected = false;
 
   // A null element gives the defaults.
@@ -73,11 +74,11 @@ struct TableTags {
 
 // A predefined word for delivery notes; `selected` as in TableTags.
 struct DeliveryTag {
-  int id = 0;
+  std::int64_t id = 0;
   std::string tag;
-  int branchID = 0;
-  int companyID = 0;
-  int status = 0;
+  std::int64_t branchID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t status = 0;
   bool selected = false;
 
   static DeliveryTag fromJson(rec::Element e);
@@ -87,7 +88,7 @@ struct DeliveryTag {
 
 // A payment request type of the user.
 struct PaymentType {
-  int id = 0;
+  std::int64_t id = 0;
   std::string name;
   std::string color;
 

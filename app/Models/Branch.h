@@ -3,6 +3,7 @@
 // Enums/NotificationType.h).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,28 +12,28 @@
 
 struct Branch {
   bool isCallerIDScreenCloseAfterPackageOrder = false;
-  int id = 0;
+  std::int64_t id = 0;
   std::string name;
   std::string guid;
-  int companyID = 0;
-  int sort = 0;
+  std::int64_t companyID = 0;
+  std::int64_t sort = 0;
   std::optional<std::string> address;
   std::optional<std::string> phone;
-  int cityID = 0;
-  int districtID = 0;
+  std::int64_t cityID = 0;
+  std::int64_t districtID = 0;
   double eInvoiceAmountLimit = 0.0;
-  int eInvoive_EDocumentProviderSettingID = 0;  // non-zero: e-invoices through a provider
-  int eBill_EDocumentProviderSettingID = 0;
-  int countryID = 0;
+  std::int64_t eInvoive_EDocumentProviderSettingID = 0;  // non-zero: e-invoices through a provider
+  std::int64_t eBill_EDocumentProviderSettingID = 0;
+  std::int64_t countryID = 0;
   std::string cityName;
   std::optional<std::string> districtName;
   std::optional<std::string> countryName;
   std::optional<std::string> email;
-  int warehouseID = 0;
+  std::int64_t warehouseID = 0;
   bool isRequestReconciliationsCode = false;  // taking over takings asks for a code
   std::optional<std::string> currencyTypeName;
   std::optional<std::string> currencyTypeSymbol;
-  int currencyTypeID = 0;
+  std::int64_t currencyTypeID = 0;
   bool isUseSeperator = false;
   bool isOpenFirstCategory = false;
   std::string branchLogo;       // file name on the storage host's "/img/branch/" path
@@ -49,9 +50,9 @@ struct Branch {
 
 // A user role as the user form offers it.
 struct Role {
-  int id = 0;
+  std::int64_t id = 0;
   std::string roleName;
-  int companyID = 0;
+  std::int64_t companyID = 0;
 
   // The row that ends the user form's role list: id 0, "Seçiniz".
   static Role placeholder();

@@ -2,6 +2,7 @@
 // its names per language.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,33 +14,33 @@ struct Categories {
   // keys. It belongs to categories; the product records keep their own
   // lower-case form of the same name.
   struct NameLangValue {
-    int ID = 0;
-    int RowID = 0;
-    int Status = 0;
+    std::int64_t ID = 0;
+    std::int64_t RowID = 0;
+    std::int64_t Status = 0;
     std::string TableName;
     std::string ColumnName;
-    int LanguageID = 0;
+    std::int64_t LanguageID = 0;
     std::string LanguageCode;
     std::string Value;
-    int MainCategoryID = 0;
-    int CompanyID = 0;
+    std::int64_t MainCategoryID = 0;
+    std::int64_t CompanyID = 0;
 
     static NameLangValue fromJson(rec::Element e);
     rec::Json toJson() const;
   };
 
-  int id = 0;
-  int status = 0;
-  int parentID = 0;  // 0: top level
-  int sort = 0;
+  std::int64_t id = 0;
+  std::int64_t status = 0;
+  std::int64_t parentID = 0;  // 0: top level
+  std::int64_t sort = 0;
   std::string name;
   std::optional<std::string> parentName;
   std::optional<std::string> pictureFile;
-  int productCount = 0;
-  int companyID = 0;
+  std::int64_t productCount = 0;
+  std::int64_t companyID = 0;
   std::vector<Categories> subCategory;
   std::vector<NameLangValue> categoryName;
-  int branchID = 0;
+  std::int64_t branchID = 0;
   std::optional<std::string> color;  // hex colour; none or "" gives the default colour
   bool isStopSale = false;
 
@@ -50,12 +51,12 @@ struct Categories {
 
 // Body of "/api/category/getall".
 struct CategoryParameter {
-  int pageIndex = 0;
-  int pageSize = 0;
-  int companyID = 0;
-  int langID = 0;
-  int status = 0;
-  int branchID = 0;
+  std::int64_t pageIndex = 0;
+  std::int64_t pageSize = 0;
+  std::int64_t companyID = 0;
+  std::int64_t langID = 0;
+  std::int64_t status = 0;
+  std::int64_t branchID = 0;
 
   rec::Json toJson() const;
 };

@@ -34,13 +34,13 @@
 // The table that a sale sits on.
 struct ChecksTable {
   std::int64_t id = 0;
-  int tableID = 0;
+  std::int64_t tableID = 0;
   std::optional<std::string> guid;
-  int recentTableID = 0;
-  int companyID = 0;
+  std::int64_t recentTableID = 0;
+  std::int64_t companyID = 0;
   std::int64_t checksID = 0;
-  int tableStatusID = 0;
-  int status = 0;
+  std::int64_t tableStatusID = 0;
+  std::int64_t status = 0;
 
   static ChecksTable fromJson(rec::Element e);
   rec::Json toJson() const;
@@ -48,47 +48,47 @@ struct ChecksTable {
 
 // One ordered line.
 struct OrdersItem {
-  int categoryID = 0;
-  int orderItemStatusID = 0;
+  std::int64_t categoryID = 0;
+  std::int64_t orderItemStatusID = 0;
   std::optional<std::string> orderItemStatusName;
   std::optional<std::string> printerDeviceName;
   std::optional<std::string> printerIPAddress;
-  int langID = 0;
+  std::int64_t langID = 0;
   std::int64_t id = 0;
   std::int64_t ordersID = 0;
   std::int64_t checkID = 0;
   std::string name;
   std::string fullCategoryName;
   std::string serviceTypeName;
-  int companyID = 0;
-  int productID = 0;
-  int productPriceID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t productID = 0;
+  std::int64_t productPriceID = 0;
   std::int64_t parentID = 0;  // the parent line's id; 0 for a top line
   double quantity = 0;
   // No key: the cashier page keeps here the quantity chosen for a payment by
   // items. 0 after every read.
   double selectedQuantity = 0;
-  int status = 0;
+  std::int64_t status = 0;
   std::string note;
   std::optional<std::string> staticOrderNote;
   std::string labelProduct;
   std::string extraProduct;
   std::optional<std::string> cookTypeName;
   std::string setMenuProduct;
-  int cookTypeID = 0;
-  int productTypeID = 0;
+  std::int64_t cookTypeID = 0;
+  std::int64_t productTypeID = 0;
   std::optional<std::string> tableGUID;
   OptDateTime createDate;
   double amount = 0;  // the line's total; unit price = amount / quantity
   double taxRate = 0;
-  int serviceTypeID = 0;
+  std::int64_t serviceTypeID = 0;
   double costAmount = 0;
   double taxAmount = 0;
-  int productPriceTagID = 0;
+  std::int64_t productPriceTagID = 0;
   bool isReleaseOrder = false;
   bool isPrintCategory = false;  // read, not written
-  int releaseOrderMinute = 0;
-  int fireUpUserID = 0;          // read, not written
+  std::int64_t releaseOrderMinute = 0;
+  std::int64_t fireUpUserID = 0;          // read, not written
   std::string orderItemKey;
   std::vector<OrdersItem> ordersItems;
 
@@ -106,11 +106,11 @@ struct OrdersItem {
 
 // One order sent on a bill.
 struct Orders {
-  int orderNo = 0;
+  std::int64_t orderNo = 0;
   std::int64_t id = 0;
   std::int64_t checkID = 0;
-  int userID = 0;
-  int companyID = 0;
+  std::int64_t userID = 0;
+  std::int64_t companyID = 0;
   std::optional<std::string> guid;
   // A missing or null "createDate" gives no date; a value that is not text,
   // or the empty text, keeps the time at which the read started.
@@ -124,13 +124,13 @@ struct Orders {
 
 // One bill of a sale.
 struct Check {
-  int checkNo = 0;
+  std::int64_t checkNo = 0;
   std::int64_t id = 0;
   std::int64_t checksID = 0;
-  int companyID = 0;
-  int userID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t userID = 0;
   std::optional<std::string> userName;
-  int printBillUserID = 0;
+  std::int64_t printBillUserID = 0;
   std::optional<std::string> printBillUserName;
   OptDateTime createDate;
   OptDateTime closeDate;  // never read; always written as null
@@ -144,27 +144,27 @@ struct Check {
 struct Checks {
   double amount = 0;
   std::int64_t id = 0;  // the checks id every later call about the sale sends
-  int periodsID = 0;    // business day
+  std::int64_t periodsID = 0;    // business day
   OptDateTime createDate;
   OptDateTime closeDate;
-  int companyID = 0;
-  int userID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t userID = 0;
   std::int64_t customerID = 0;
-  int vendorID = 0;      // ordering platform
-  int vendorTypeID = 0;  // channel number (VendorType 1 to 4)
+  std::int64_t vendorID = 0;      // ordering platform
+  std::int64_t vendorTypeID = 0;  // channel number (VendorType 1 to 4)
   std::string paymentNote;
   std::string vendorOrderID;
   std::string vendorName;
-  int checkNo = 0;  // the bill number shown
-  int adultPax = 0;
-  int childPax = 0;
-  int paymentRequestTypeID = 0;
-  int vendorDeliveryStatusID = 0;
+  std::int64_t checkNo = 0;  // the bill number shown
+  std::int64_t adultPax = 0;
+  std::int64_t childPax = 0;
+  std::int64_t paymentRequestTypeID = 0;
+  std::int64_t vendorDeliveryStatusID = 0;
   std::string vendorNotes;
   std::optional<std::string> vendorOrderSourcaData;
   double serviceFee = 0;
-  int vendorDeliveryUserID = 0;
-  int vendorDeliveryTypeID = 0;
+  std::int64_t vendorDeliveryUserID = 0;
+  std::int64_t vendorDeliveryTypeID = 0;
   std::int64_t cashRegisterReceiptNo = 0;
   std::int64_t cashRegisterReceiptZNo = 0;
   std::vector<ChecksTable> checksTable;
@@ -187,7 +187,7 @@ struct Checks {
 // but "checkNo" is optional.
 struct ChecksVendor {
   std::string closedUser;  // who closed the sale
-  int orderCount = 1;
+  std::int64_t orderCount = 1;
   std::string eInvoiceNo;
   bool isVendorCollect = false;
   double amount = 0;
@@ -198,7 +198,7 @@ struct ChecksVendor {
   std::optional<std::string> userName;
   std::string vendorName;
   std::string tableName;
-  int checkNo = 0;
+  std::int64_t checkNo = 0;
   std::string vendorShortName;
   std::string customerName;
   std::string customerAddress;  // the address as one text
@@ -207,33 +207,33 @@ struct ChecksVendor {
   OptDateTime deliveredDate;
   OptDateTime dispatchedDate;
   std::int64_t id = 0;  // the sale's checks id
-  int orderRedirectByBranchID = 0;
-  int periodsID = 0;
+  std::int64_t orderRedirectByBranchID = 0;
+  std::int64_t periodsID = 0;
   OptDateTime createDate;
   OptDateTime closeDate;
   std::string navigationAddress;  // "latitude,longitude"
-  int companyID = 0;
-  int userID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t userID = 0;
   std::int64_t customerID = 0;
   std::int64_t customerAddressID = 0;
-  int vendorID = 0;
+  std::int64_t vendorID = 0;
   std::string paymentRequestTypeName;
   VendorType vendorType = VendorType::Undefined;
   std::string vendorTypeName;
   OptDateTime preparedDate;
   std::optional<std::string> vendorLogo;
-  int vendorDeliveryStatusID = 0;  // 6 and 7 are the cancelled states
+  std::int64_t vendorDeliveryStatusID = 0;  // 6 and 7 are the cancelled states
   std::string vendorDeliveryUserName;
   std::string vendorNotes;
   std::string paymentNote;
   std::string cancelReason;
-  int vendorDeliveryTypeID = 0;
+  std::int64_t vendorDeliveryTypeID = 0;
   std::optional<std::string> vendorOrderSourcaData;
-  int vendorDeliveryUserID = 0;
-  int tableID = 0;
+  std::int64_t vendorDeliveryUserID = 0;
+  std::int64_t tableID = 0;
   bool isVendorConfirm = false;
   std::string vendorCheckNo;
-  int restaurantWebSiteID = 0;  // above 0: a sale of the restaurant's own web shop
+  std::int64_t restaurantWebSiteID = 0;  // above 0: a sale of the restaurant's own web shop
 
   static ChecksVendor fromJson(rec::Element e);
   // 23 keys; the other fields are read only.

@@ -38,7 +38,7 @@ struct LastOrder {
 struct CustomerAddress {
   std::int64_t id = 0;                          // "id" (required)
   bool isSelected = false;                      // "isSelected"
-  int companyID = 0;                            // "companyID" (required)
+  std::int64_t companyID = 0;                            // "companyID" (required)
   std::string name;                             // "name": the address's name
   std::string address;                          // "address"
   std::string addressDescription;               // "addressDescription"
@@ -65,25 +65,25 @@ struct Customers {
   std::string tableName;  // read only; in a call message shown after the number
   std::string selectedAddressText;              // page state: the address chosen for a package order
   std::optional<std::string> vendorCustomerID;  // the customer's id at an ordering platform
-  int vendorID = 0;                             // the ordering platform
-  int status = 0;
-  int companyID = 0;
+  std::int64_t vendorID = 0;                             // the ordering platform
+  std::int64_t status = 0;
+  std::int64_t companyID = 0;
   std::string title;  // invoice title
-  int isCooperate = 0;
+  std::int64_t isCooperate = 0;
   std::string taxOffice;
   std::string taxNumber;
   LocalDateTime arrivedAt = localNow();  // page state: when the call came in
   std::optional<std::string> mersis;     // MERSIS registry number
-  int branchID = 0;
-  int customerTypeID = 0;
+  std::int64_t branchID = 0;
+  std::int64_t customerTypeID = 0;
   VendorType vendorType = VendorType::Undefined;  // page state
   bool openAddresses = false;                     // page state
   std::int64_t addressID = 0;                     // the chosen address
   CustomerMode customerMode = CustomerMode::Select;  // page state
   std::vector<CustomerAddress> customerAddress;
-  int productPriceTagID = 0;     // read only: the customer's price list
+  std::int64_t productPriceTagID = 0;     // read only: the customer's price list
   LastOrder lastOrder;           // read only
-  int orderQuantity = 0;         // read only: number of orders
+  std::int64_t orderQuantity = 0;         // read only: number of orders
   double totalTurnover = 0;      // read only
   double averageOrderAmount = 0; // read only
 
@@ -102,9 +102,9 @@ struct GetCustomerParameter {
 // One caller-ID device of the company, as the back office lists it and as the
 // caller-ID configuration files hold it.
 struct CallerIdGroup {
-  int typeId = 0;        // "type_id": device kind (1 and 2 choose the side program)
+  std::int64_t typeId = 0;        // "type_id": device kind (1 and 2 choose the side program)
   std::string ncid;      // "ncid": the device's caller-ID identity
-  int companyId = 0;     // "company_id"
+  std::int64_t companyId = 0;     // "company_id"
   bool isUseSsl = false; // "is_use_ssl"
   std::string apiUrl;    // "api_url"
   std::string name;      // "name"

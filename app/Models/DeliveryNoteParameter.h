@@ -11,7 +11,7 @@
 #include "platform/json/Record.h"
 
 struct DeliveryNoteParameter {
-  int paymentRequestTypeID = 0;  // id of the chosen payment request type
+  std::int64_t paymentRequestTypeID = 0;  // id of the chosen payment request type
   std::int64_t checksID = 0;     // 0 for an order not yet posted
   std::string note;
   std::string title;  // title of the pop-up; not written

@@ -1,6 +1,7 @@
 // An in-app message from another user or from the back office.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,19 +9,19 @@
 #include "platform/json/Record.h"
 
 struct Message {
-  int id = 0;
+  std::int64_t id = 0;
   OptDateTime createDate;
   bool isRead = false;
   std::string body;  // read from "body", replaced by "Body" when both are sent
   std::string subject;
-  int sendUserID = 0;
+  std::int64_t sendUserID = 0;
   std::string sendUserName;
-  int receiverUserID = 0;
+  std::int64_t receiverUserID = 0;
   std::optional<std::string> receiverUserName;
-  int companyID = 0;
-  int status = 0;
+  std::int64_t companyID = 0;
+  std::int64_t status = 0;
   std::string data;     // attached JSON text (for type 2 a platform order detail)
-  int messageType = 0;  // 0 or 1 a plain message; 2 a new platform or package order
+  std::int64_t messageType = 0;  // 0 or 1 a plain message; 2 a new platform or package order
   bool isPriority = false;
   // Undefined for a new message; a message read without the key is a
   // Notification.
@@ -35,7 +36,7 @@ struct Message {
 // Body of "/api/message/delete", "/api/message/deleteall" (id 0) and
 // "/api/message/get".
 struct DeleteMessageParameter {
-  int id = 0;
+  std::int64_t id = 0;
 
   rec::Json toJson() const;
 };

@@ -129,10 +129,10 @@ NewOrders NewOrders::copy() const {
 }
 
 void NewOrders::append(Order line) {
-  line.orderID = static_cast<int>(order.size());
+  line.orderID = static_cast<std::int64_t>(order.size());
   order.push_back(std::move(line));
 }
 
 void NewOrders::renumber() {
-  for (std::size_t i = 0; i < order.size(); ++i) order[i].orderID = static_cast<int>(i);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i].orderID = static_cast<std::int64_t>(i);
 }

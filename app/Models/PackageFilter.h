@@ -2,13 +2,14 @@
 // edited in the package filter pop-up; never sent.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Models/Checks.h"
 
 struct FilterPosPackageParameter {
-  int deliveryUserID = 0;                // the only courier shown; 0 for all
+  std::int64_t deliveryUserID = 0;                // the only courier shown; 0 for all
   std::string deliveryUserName = "Tümü"; // the chosen courier's name and surname
   std::string platformName = "Tümü";     // "Tümü" or one platform's name
   std::string branchName = "Tümü";       // "Tümü" or one of branchNames

@@ -8,8 +8,8 @@
 #include "Session/Globals.h"
 
 namespace {
-int sessionLanguage() { return userrole.user.languageID; }
-int sessionCompany() { return userrole.user.companyID; }
+std::int64_t sessionLanguage() { return userrole.user.languageID; }
+std::int64_t sessionCompany() { return userrole.user.companyID; }
 }  // namespace
 
 rec::Json OrderChecksParameter::toJson() const {
@@ -79,7 +79,7 @@ rec::Json changeordertypeParameter::toJson() const {
 
 // ---------------------------------------------------------- OrderItemActions
 
-OrderItemActions OrderItemActions::priceUpdate(std::int64_t lineId, double price, int tableId,
+OrderItemActions OrderItemActions::priceUpdate(std::int64_t lineId, double price, std::int64_t tableId,
                                                std::int64_t checksId, std::string reasonNote) {
   OrderItemActions a;
   a.orderID = lineId;
@@ -90,7 +90,7 @@ OrderItemActions OrderItemActions::priceUpdate(std::int64_t lineId, double price
   return a;
 }
 
-OrderItemActions OrderItemActions::refund(std::int64_t lineId, double quantity, int tableId, std::int64_t checksId,
+OrderItemActions OrderItemActions::refund(std::int64_t lineId, double quantity, std::int64_t tableId, std::int64_t checksId,
                                           std::string reasonNote) {
   OrderItemActions a;
   a.orderID = lineId;
@@ -101,7 +101,7 @@ OrderItemActions OrderItemActions::refund(std::int64_t lineId, double quantity, 
   return a;
 }
 
-OrderItemActions OrderItemActions::refundAll(int tableId, std::int64_t checksId, std::string reasonNote) {
+OrderItemActions OrderItemActions::refundAll(std::int64_t tableId, std::int64_t checksId, std::string reasonNote) {
   OrderItemActions a;
   a.tableID = tableId;
   a.checksID = checksId;
@@ -109,7 +109,7 @@ OrderItemActions OrderItemActions::refundAll(int tableId, std::int64_t checksId,
   return a;
 }
 
-OrderItemActions OrderItemActions::treat(std::int64_t lineId, double quantity, int tableId, std::string reasonNote) {
+OrderItemActions OrderItemActions::treat(std::int64_t lineId, double quantity, std::int64_t tableId, std::string reasonNote) {
   OrderItemActions a;
   a.orderID = lineId;
   a.quantity = quantity;
@@ -118,7 +118,7 @@ OrderItemActions OrderItemActions::treat(std::int64_t lineId, double quantity, i
   return a;
 }
 
-OrderItemActions OrderItemActions::wantage(std::int64_t lineId, double quantity, int tableId,
+OrderItemActions OrderItemActions::wantage(std::int64_t lineId, double quantity, std::int64_t tableId,
                                            std::string reasonNote) {
   return treat(lineId, quantity, tableId, std::move(reasonNote));
 }
@@ -185,7 +185,7 @@ rec::Json SetOrderStatusParameter::toJson() const {
 // ----------------------------------------------------- VendorChecksParameter
 
 namespace {
-VendorChecksParameter firstPage(int vendorType, int status, int userId) {
+VendorChecksParameter firstPage(int vendorType, int status, std::int64_t userId) {
   VendorChecksParameter p;
   p.pageIndex = 1;
   p.pageSize = 99999;
@@ -198,7 +198,7 @@ VendorChecksParameter firstPage(int vendorType, int status, int userId) {
 
 VendorChecksParameter VendorChecksParameter::packageList(int deliveryStatus) { return firstPage(0, deliveryStatus, 0); }
 VendorChecksParameter VendorChecksParameter::quickSaleList(int deliveryStatus) { return firstPage(3, deliveryStatus, 0); }
-VendorChecksParameter VendorChecksParameter::courierPackages(int deliveryStatus, int userId) {
+VendorChecksParameter VendorChecksParameter::courierPackages(int deliveryStatus, std::int64_t userId) {
   return firstPage(0, deliveryStatus, userId);
 }
 

@@ -15,29 +15,29 @@
 
 // "/api/order/get": the sale of a table.
 struct OrderChecksParameter {
-  int tableID = 0;
+  std::int64_t tableID = 0;
   std::int64_t checksID = 0;
   rec::Json toJson() const;
 };
 
 // "/api/table/UpdateTableActiveUser", "/api/table/RemoveTableActiveUser".
 struct UpdateTableActiveUserParameter {
-  int tableID = 0;
+  std::int64_t tableID = 0;
   rec::Json toJson() const;
 };
 
 // "/api/order/UpdateOrderPaxQuantity".
 struct UpdateOrderPaxQuantityParameter {
   std::int64_t checksID = 0;
-  int adultQuantity = 0;
-  int childQuantity = 0;
+  std::int64_t adultQuantity = 0;
+  std::int64_t childQuantity = 0;
   rec::Json toJson() const;  // + "langID"
 };
 
 // "/api/table/changetable".
 struct ChangeTableParameter {
-  int fromTableID = 0;
-  int toTableID = 0;
+  std::int64_t fromTableID = 0;
+  std::int64_t toTableID = 0;
   std::int64_t checksID = 0;
   rec::Json toJson() const;  // + "langID", "companyID"
 };
@@ -46,14 +46,14 @@ struct ChangeTableParameter {
 struct OrderItemTransferParamater {
   std::int64_t orderItemID = 0;
   std::int64_t checksID = 0;
-  int toTableID = 0;
+  std::int64_t toTableID = 0;
   rec::Json toJson() const;  // "toTableID" before "checksID"
 };
 
 // "/api/table/ChangeTableName", "/api/table/RemoveTableName".
 struct ChangeTempTableParameter {
   std::string name;
-  int tableID = 0;
+  std::int64_t tableID = 0;
   std::int64_t checksID = 0;
   rec::Json toJson() const;
 };
@@ -61,7 +61,7 @@ struct ChangeTempTableParameter {
 // "/api/table/addtemptable": a temporary table in an area.
 struct AddTempTableParameter {
   std::string name;
-  int parentTableID = 0;
+  std::int64_t parentTableID = 0;
   rec::Json toJson() const;
 };
 
@@ -74,7 +74,7 @@ struct MergeTableByChecksIDParameter {
 
 // "/api/table/changeordertype": `vendorType` is the channel's number.
 struct changeordertypeParameter {
-  int vendorType = 0;
+  std::int64_t vendorType = 0;
   std::int64_t checksID = 0;
   rec::Json toJson() const;
 };
@@ -86,22 +86,22 @@ struct OrderItemActions {
   std::int64_t orderID = 0;  // the line's id
   std::string reasonNote;
   double amount = 0;
-  int tableID = 0;
+  std::int64_t tableID = 0;
   double quantity = 0;
   std::int64_t checksID = 0;
 
   // "/api/order/UpdatePrice"
-  static OrderItemActions priceUpdate(std::int64_t lineId, double price, int tableId, std::int64_t checksId,
+  static OrderItemActions priceUpdate(std::int64_t lineId, double price, std::int64_t tableId, std::int64_t checksId,
                                       std::string reasonNote);
   // "/api/order/SaveRefound"
-  static OrderItemActions refund(std::int64_t lineId, double quantity, int tableId, std::int64_t checksId,
+  static OrderItemActions refund(std::int64_t lineId, double quantity, std::int64_t tableId, std::int64_t checksId,
                                  std::string reasonNote);
   // "/api/order/refound_all"
-  static OrderItemActions refundAll(int tableId, std::int64_t checksId, std::string reasonNote);
+  static OrderItemActions refundAll(std::int64_t tableId, std::int64_t checksId, std::string reasonNote);
   // "/api/order/SaveTreat"
-  static OrderItemActions treat(std::int64_t lineId, double quantity, int tableId, std::string reasonNote);
+  static OrderItemActions treat(std::int64_t lineId, double quantity, std::int64_t tableId, std::string reasonNote);
   // "/api/order/SaveWantage"
-  static OrderItemActions wantage(std::int64_t lineId, double quantity, int tableId, std::string reasonNote);
+  static OrderItemActions wantage(std::int64_t lineId, double quantity, std::int64_t tableId, std::string reasonNote);
 
   rec::Json toJson() const;
 };
@@ -116,7 +116,7 @@ inline constexpr const char* kNegativeRefundMessage = "Negatif miktarda iade yap
 
 // "/api/Carrier/PaidByVendor", "/api/Carrier/setorderstatus".
 struct SetOrderStatusParameter {
-  int vendorDeliveryStatus = 0;
+  std::int64_t vendorDeliveryStatus = 0;
   std::string note;
   std::int64_t checksID = 0;
   std::string cancelReasonId;  // a text; empty when no reason was chosen
@@ -134,19 +134,19 @@ struct SetOrderStatusParameter {
 // "/api/order/GetVendorOrderAll", "/api/carrier/GetPackageAll": a page of the
 // platform order lists. "companyID" is always written as 0.
 struct VendorChecksParameter {
-  int pageIndex = 0;
-  int pageSize = 0;
-  int companyID = 0;
-  int vendorTypeID = 0;
-  int vendorDeliveryStatusID = 0;
-  int vendorDeliveryUserID = 0;
+  std::int64_t pageIndex = 0;
+  std::int64_t pageSize = 0;
+  std::int64_t companyID = 0;
+  std::int64_t vendorTypeID = 0;
+  std::int64_t vendorDeliveryStatusID = 0;
+  std::int64_t vendorDeliveryUserID = 0;
 
   // The floor page's package list: status 1 (new), 2 (on the way), 3 (delivered).
   static VendorChecksParameter packageList(int deliveryStatus);
   // The floor page's quick-sale list: status 2 (waiting) or 3 (delivered).
   static VendorChecksParameter quickSaleList(int deliveryStatus);
   // The courier's package page: by tab 9, 2 or 3; the courier's own orders.
-  static VendorChecksParameter courierPackages(int deliveryStatus, int userId);
+  static VendorChecksParameter courierPackages(int deliveryStatus, std::int64_t userId);
 
   rec::Json toJson() const;
 };

@@ -6,6 +6,7 @@
 // category records have their own form with capitalised keys.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,16 +16,16 @@
 // The text of one column of one record in one language. NameLangValue and
 // ContentLangValue share fields, keys, reader and writer.
 struct ProductLangText {
-  int id = 0;
-  int rowID = 0;
-  int status = 0;
+  std::int64_t id = 0;
+  std::int64_t rowID = 0;
+  std::int64_t status = 0;
   std::optional<std::string> tableName;
   std::optional<std::string> columnName;
-  int languageID = 0;  // the price helpers pick the entry of the user's language by it
+  std::int64_t languageID = 0;  // the price helpers pick the entry of the user's language by it
   std::optional<std::string> languageCode;
   std::optional<std::string> value;
-  int mainCategoryID = 0;
-  int companyID = 0;
+  std::int64_t mainCategoryID = 0;
+  std::int64_t companyID = 0;
 
   rec::Json toJson() const;
 
@@ -41,24 +42,24 @@ struct ContentLangValue : ProductLangText {
 };
 
 struct Pictures {
-  int companyID = 0;
+  std::int64_t companyID = 0;
   bool isDefault = false;
-  int id = 0;
-  int status = 0;
+  std::int64_t id = 0;
+  std::int64_t status = 0;
   std::optional<std::string> tableName;
-  int rowID = 0;
+  std::int64_t rowID = 0;
   std::optional<std::string> fileName;
-  int mediaType = 0;
+  std::int64_t mediaType = 0;
 
   static Pictures fromJson(rec::Element e);
   rec::Json toJson() const;
 };
 
 struct ProductSalesHours {
-  int id = 0;
+  std::int64_t id = 0;
   std::string salesHours;
-  int weekDaysID = 0;
-  int productID = 0;
+  std::int64_t weekDaysID = 0;
+  std::int64_t productID = 0;
 
   static ProductSalesHours fromJson(rec::Element e);
   rec::Json toJson() const;
@@ -66,10 +67,10 @@ struct ProductSalesHours {
 
 // The scale that a product is weighed on at a branch.
 struct ScaleDefault {
-  int id = 0;
-  int branch_id = 0;
-  int product_id = 0;
-  int scale_id = 0;
+  std::int64_t id = 0;
+  std::int64_t branch_id = 0;
+  std::int64_t product_id = 0;
+  std::int64_t scale_id = 0;
   std::string name;
 
   static ScaleDefault fromJson(rec::Element e);
@@ -80,19 +81,19 @@ struct ScaleDefault {
 // selection from "isDefault" (a member starts selected when it is the
 // default); "selected" is written but never read.
 struct SetMenuProduct {
-  int id = 0;
-  int productID = 0;
-  int parentProductID = 0;
+  std::int64_t id = 0;
+  std::int64_t productID = 0;
+  std::int64_t parentProductID = 0;
   std::optional<std::string> productName;
-  int serviceTypeID = 0;
-  int selectTypeID = 0;
+  std::int64_t serviceTypeID = 0;
+  std::int64_t selectTypeID = 0;
   std::optional<std::string> serviceTypeName;
-  int categoryID = 0;
+  std::int64_t categoryID = 0;
   double factor = 0;
   double productChoiceDifferentPrice = 0;
   bool isDefault = false;
   bool selected = false;
-  int status = 0;
+  std::int64_t status = 0;
 
   static SetMenuProduct fromJson(rec::Element e);
   rec::Json toJson() const;

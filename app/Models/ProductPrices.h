@@ -7,6 +7,7 @@
 // helpers (Data/Product.h) read it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +18,11 @@
 
 // The price of one price map under one price tag.
 struct ProductPrice {
-  int id = 0;
-  int companyID = 0;
+  std::int64_t id = 0;
+  std::int64_t companyID = 0;
   double amount = 0;  // unit price
-  int productPriceTagID = 0;
-  int productPriceMapID = 0;
+  std::int64_t productPriceTagID = 0;
+  std::int64_t productPriceMapID = 0;
   std::optional<std::string> productPriceTagName;
 
   static ProductPrice fromJson(rec::Element e);
@@ -30,16 +31,16 @@ struct ProductPrice {
 
 // One service type (portion) of a product or of an extra.
 struct ProductPriceMap {
-  int id = 0;
-  int productID = 0;
+  std::int64_t id = 0;
+  std::int64_t productID = 0;
   double factor = 0;
   double costAmount = 0;
-  int serviceTypeID = 0;
+  std::int64_t serviceTypeID = 0;
   std::string serviceTypeName;
   bool isMeasure = false;
   bool isDefault = false;
-  int companyID = 0;
-  int branchID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t branchID = 0;
   bool selected = false;  // a chosen service type of the line
   std::vector<ProductPrice> productPrice;
   std::vector<NameLangValue> serviceType;  // service type name per language
@@ -53,17 +54,17 @@ struct ProductPriceMap {
 // integer quantity is refused, and with it the product that holds it.
 struct ExtraProduct {
   double quantity = 0;
-  int releaseOrderMinute = 0;
-  int parentProductID = 0;
-  int id = 0;
+  std::int64_t releaseOrderMinute = 0;
+  std::int64_t parentProductID = 0;
+  std::int64_t id = 0;
   std::optional<std::string> note;
-  int categoryID = 0;
+  std::int64_t categoryID = 0;
   std::optional<std::string> categoryName;
-  int status = 0;
-  int kdvRateID = 0;
-  int langID = 0;
-  int parentID = 0;
-  int companyID = 0;
+  std::int64_t status = 0;
+  std::int64_t kdvRateID = 0;
+  std::int64_t langID = 0;
+  std::int64_t parentID = 0;
+  std::int64_t companyID = 0;
   std::string name;
   std::optional<std::string> content;
   std::optional<std::string> menuID;
@@ -81,7 +82,7 @@ struct ExtraProduct {
   std::optional<std::string> addLabelProductID;
   std::optional<std::string> preparationTime;
   bool isCookType = false;
-  int cookTypeID = 0;
+  std::int64_t cookTypeID = 0;
   bool isDefault = false;
   bool selected = false;  // chosen for the line
   double amount = 0;
@@ -89,7 +90,7 @@ struct ExtraProduct {
   std::vector<ContentLangValue> contentLangValue;
   std::vector<ProductPriceMap> productPriceMap;
   std::vector<ProductSalesHours> productSalesHours;
-  int branchID = 0;
+  std::int64_t branchID = 0;
 
   static ExtraProduct fromJson(rec::Element e);
   rec::Json toJson() const;
@@ -100,17 +101,17 @@ struct ExtraProduct {
 // is not a JSON real is reported on the console and read as 0.
 struct LabelProduct {
   double quantity = 0;
-  int releaseOrderMinute = 0;
-  int parentProductID = 0;
-  int id = 0;
+  std::int64_t releaseOrderMinute = 0;
+  std::int64_t parentProductID = 0;
+  std::int64_t id = 0;
   std::string note;
-  int categoryID = 0;
+  std::int64_t categoryID = 0;
   std::string categoryName;
-  int status = 0;
-  int kdvRateID = 0;
-  int langID = 0;
-  int parentID = 0;
-  int companyID = 0;
+  std::int64_t status = 0;
+  std::int64_t kdvRateID = 0;
+  std::int64_t langID = 0;
+  std::int64_t parentID = 0;
+  std::int64_t companyID = 0;
   std::string name;
   std::string content;
   std::string menuID;
@@ -128,13 +129,13 @@ struct LabelProduct {
   std::string addLabelProductID;
   std::string preparationTime;
   bool isCookType = false;
-  int cookTypeID = 0;
+  std::int64_t cookTypeID = 0;
   bool isDefault = false;
   bool selected = false;  // chosen for the line
   double amount = 0;
   std::vector<NameLangValue> nameLangValue;
   std::vector<ContentLangValue> contentLangValue;
-  int branchID = 0;
+  std::int64_t branchID = 0;
 
   static LabelProduct fromJson(rec::Element e);
   rec::Json toJson() const;

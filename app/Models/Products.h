@@ -12,6 +12,7 @@
 // every line copied from one catalogue record carries that record's "uuid".
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,23 +27,23 @@ struct ProductTagGroup;
 
 struct Products {
   std::string uuid;  // identity of this record instance
-  int id = 0;
+  std::int64_t id = 0;
   std::string name;
   std::vector<NameLangValue> productName;  // name per language (order-entry buttons)
   std::vector<NameLangValue> nameLangValue;
   std::vector<NameLangValue> category;  // category name per language
   std::vector<ContentLangValue> contentLangValue;
   std::optional<std::string> content;
-  int categoryID = 0;
+  std::int64_t categoryID = 0;
   std::string categoryName;
   std::optional<std::string> fullCategoryName;
-  int parentID = 0;  // 0 for a top-level catalogue product
-  int parentProductID = 0;
-  int companyID = 0;
-  int branchID = 0;
-  int status = 0;
-  int kdvRateID = 0;
-  int langID = 0;
+  std::int64_t parentID = 0;  // 0 for a top-level catalogue product
+  std::int64_t parentProductID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t branchID = 0;
+  std::int64_t status = 0;
+  std::int64_t kdvRateID = 0;
+  std::int64_t langID = 0;
   ProductTypes productTypeID = ProductTypes::Undefined;
   std::string productTypeName;
   std::optional<std::string> menuID;
@@ -60,14 +61,14 @@ struct Products {
   bool isFastMenu = false;
   bool isMandortiyExtraProduct = false;
   bool isReleaseOrder = false;
-  int releaseOrderMinute = 0;
+  std::int64_t releaseOrderMinute = 0;
   bool isFireUpNoDirectPrint = false;
   bool isCookType = false;
-  int cookTypeID = 0;
+  std::int64_t cookTypeID = 0;
   bool isRequestQuantityChange = false;
   bool isRequestPriceChange = false;
   bool isScaled = false;
-  int scaledID = 0;  // read, never written: a copy has 0
+  std::int64_t scaledID = 0;  // read, never written: a copy has 0
   std::vector<ScaleDefault> scaleDefault;
   bool isCalculatePrice = true;  // false: the product's own price counts as 0
   bool isDefault = false;
@@ -76,11 +77,11 @@ struct Products {
   bool isStopSale = false;
   bool isStopSaleQRMenu = false;
   bool selected = false;  // a chosen set-menu choice or choice-group product
-  int selectTypeID = 0;   // 2: one per category, 3: one among all of select type 3
+  std::int64_t selectTypeID = 0;   // 2: one per category, 3: one among all of select type 3
   double productChoiceDifferentPrice = 0;
-  int maxQuantity = 0;
-  int productTagPriceCalculateID = 0;
-  int additionalProductID = 0;
+  std::int64_t maxQuantity = 0;
+  std::int64_t productTagPriceCalculateID = 0;
+  std::int64_t additionalProductID = 0;
   std::vector<AdditionalProducts> additionalProducts;
   std::vector<ProductPriceMap> productPriceMap;
   std::vector<ExtraProduct> extraProduct;
@@ -93,9 +94,9 @@ struct Products {
   double amount = 0;
   std::string note;
   std::string reasonNote;
-  int orderItemStatusID = 0;  // 2: treat
+  std::int64_t orderItemStatusID = 0;  // 2: treat
   std::string customer_name;
-  int Index = 0;
+  std::int64_t Index = 0;
   // Fire-up choice of the product page (no key): 0 none yet, 1 on command,
   // 2 now, 3 timed.
   int releaseMode = 0;
@@ -124,15 +125,15 @@ struct Products {
 
 // A choice group of a product; its products' "selected" marks the choices.
 struct ProductTagGroup {
-  int id = 0;
+  std::int64_t id = 0;
   std::string name;
-  int companyID = 0;
-  int branchID = 0;
-  int maxQuantity = 0;
-  int status = 0;
+  std::int64_t companyID = 0;
+  std::int64_t branchID = 0;
+  std::int64_t maxQuantity = 0;
+  std::int64_t status = 0;
   std::string productTypeName;
   std::string choiceOptionName;
-  int productTagPriceCalculateID = 0;
+  std::int64_t productTagPriceCalculateID = 0;
   std::vector<Products> product;
 
   static ProductTagGroup fromJson(rec::Element e);

@@ -2,6 +2,7 @@
 // scales and e-document settings that come inside a user.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,11 @@
 // A weighing scale of the user. connectionTypeID 1: a network scale at
 // ipAddress:port; 3: a serial scale whose port name stands in ipAddress.
 struct Scale {
-  int id = 0;
+  std::int64_t id = 0;
   std::string name;
   std::string ipAddress;
-  int port = 0;
-  int connectionTypeID = 0;
+  std::int64_t port = 0;
+  std::int64_t connectionTypeID = 0;
 
   static Scale fromJson(rec::Element e);
 };
@@ -30,28 +31,28 @@ struct Users {
   bool isEnterAddressLastStep = false;
   bool isResponsibleContact = false;
   std::string langCode;
-  int languageID = 0;
-  int timeZone = 0;
+  std::int64_t languageID = 0;
+  std::int64_t timeZone = 0;
   std::string userName;
-  int providerCourrierID = 0;
+  std::int64_t providerCourrierID = 0;
   std::string password;
   std::string name;
   std::string gsm;
-  int unReadMessageCount = 0;
+  std::int64_t unReadMessageCount = 0;
   std::string surname;
   std::string email;
-  int companyID = 0;
-  int pushClientID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t pushClientID = 0;
   std::string pin;
-  int mainCompanyID = 0;
-  int id = 0;
+  std::int64_t mainCompanyID = 0;
+  std::int64_t id = 0;
   std::string guid;  // key of the hub connection; compared with CashRegister::userGuid
   std::string companyGuid;
-  int roleID = 0;
-  int status = 0;  // 1 active
-  int branchID = 0;
-  int billPrinterID = 0;
-  int labelPrinterID = 0;  // above 0: orders also print labels
+  std::int64_t roleID = 0;
+  std::int64_t status = 0;  // 1 active
+  std::int64_t branchID = 0;
+  std::int64_t billPrinterID = 0;
+  std::int64_t labelPrinterID = 0;  // above 0: orders also print labels
   std::string branchName;
   std::string callerID;   // comma-separated caller-ID devices the user follows
   std::string sessionID;  // the user's own session id (credential after a PIN switch)
@@ -60,7 +61,7 @@ struct Users {
   bool isPrintServer = false;  // this station prints the queued print jobs
   bool isWakelock = false;
   bool isPrintEReceipt = false;
-  int userType = 0;
+  std::int64_t userType = 0;
   bool isCarrier = false;  // the user is a courier
   bool isLocationRequired = false;
   bool isActivePinPad = false;
@@ -71,17 +72,17 @@ struct Users {
   std::vector<PaymentTypes> paymentTypes;
   std::vector<Users> carrierUsers;
   bool isAbolishBillPrinterMapings = false;
-  int restaurantBillCopyQuantity = 0;
-  int deliveryBillCopyQuantity = 0;
-  int quickSaleBillCopyQuantity = 0;
-  int restaurantOrderCopyQuantity = 0;
-  int deliveryOrderCopyQuantity = 0;
-  int quickSaleOrderCopyQuantity = 0;
+  std::int64_t restaurantBillCopyQuantity = 0;
+  std::int64_t deliveryBillCopyQuantity = 0;
+  std::int64_t quickSaleBillCopyQuantity = 0;
+  std::int64_t restaurantOrderCopyQuantity = 0;
+  std::int64_t deliveryOrderCopyQuantity = 0;
+  std::int64_t quickSaleOrderCopyQuantity = 0;
   double discountRate = 0.0;  // 0: no discounts allowed
   std::string printerGUID;
-  int scaleID = 0;  // -1: no scale connection; 0: offer the user's scales
+  std::int64_t scaleID = 0;  // -1: no scale connection; 0: offer the user's scales
   bool isShowTablePrice = false;
-  int cash_Register_ID = 0;
+  std::int64_t cash_Register_ID = 0;
   std::vector<Scale> scales;
   std::vector<EDocumentProviderSetting> eDocumentProviderSetting;
 

@@ -130,21 +130,21 @@ void AnnouncementsState::redraw() {
     auto* open = new QToolButton(entry);
     open->setObjectName(QStringLiteral("announcementOpen"));
     open->setProperty("row", static_cast<int>(i));
-    open->setProperty("announcementId", a.id);
+    open->setProperty("announcementId", static_cast<qlonglong>(a.id));
     open->setProperty("isRead", a.isRead);
     // The envelope: bold deep orange while unread, grey once read.
     open->setText(QStringLiteral("\u2709"));
     open->setToolTip(a.isRead ? QStringLiteral("read") : QStringLiteral("unread"));
     open->setStyleSheet(a.isRead ? QStringLiteral("QToolButton { color: #9E9E9E; font-size: 22pt; }")
                                  : QStringLiteral("QToolButton { color: #FF5722; font-size: 22pt; font-weight: bold; }"));
-    const int id = a.id;
+    const std::int64_t id = a.id;
     connect(open, &QToolButton::clicked, this, [this, id] { openReader(id); });
     row->addWidget(open);
     rowsLayout_->addWidget(entry);
   }
 }
 
-QCoro::Task<> AnnouncementsState::openReader(int id) {
+QCoro::Task<> AnnouncementsState::openReader(std::int64_t id) {
   QPointer<AnnouncementsState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
@@ -155,7 +155,7 @@ QCoro::Task<> AnnouncementsState::openReader(int id) {
 
 // ---- reader ---------------------------------------------------------------
 
-AnnouncementState::AnnouncementState(int id, Announcement announcement)
+AnnouncementState::AnnouncementState(std::int64_t id, Announcement announcement)
     : id_(id), announcement_(std::move(announcement)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,7 @@
 // Neither page listens to the hub: the Home page decides when to open them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #ifndef Q_MOC_RUN
@@ -46,7 +47,7 @@ class AnnouncementsState : public Page {
 
  private:
   void redraw();
-  QCoro::Task<> openReader(int id);
+  QCoro::Task<> openReader(std::int64_t id);
 
   std::vector<Announcement> list_;
   QWidget* rows_ = nullptr;
@@ -60,7 +61,7 @@ using AnnouncementsPage = AnnouncementsState;
 // as "tamam".
 class AnnouncementState : public Page {
  public:
-  AnnouncementState(int id, Announcement announcement);
+  AnnouncementState(std::int64_t id, Announcement announcement);
 
   // "/api/announcement/get?id=<id>": the answer becomes the page's record.
   QCoro::Task<> getannouncement();
@@ -73,7 +74,7 @@ class AnnouncementState : public Page {
   // a time: taps while the mark is under way send nothing.
   QCoro::Task<> actionBack();
 
-  int id() const { return id_; }
+  std::int64_t id() const { return id_; }
   const Announcement& announcement() const { return announcement_; }
   QPushButton* okButton() const { return ok_; }
 
@@ -84,7 +85,7 @@ class AnnouncementState : public Page {
  private:
   void redraw();
 
-  int id_ = 0;
+  std::int64_t id_ = 0;
   Announcement announcement_;
   bool marking_ = false;
   QLabel* title_ = nullptr;

@@ -217,7 +217,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
   pushData.screen.clear();
   if (screen != "MessageView" && screen != "CaseTransactionRequestConfirmation") co_return;
   bool isNumber = false;
-  const int id = QString::fromStdString(value).toInt(&isNumber);
+  const std::int64_t id = QString::fromStdString(value).toInt(&isNumber);
   if (!isNumber) {
     console("push notification: not an id: " + value);
     co_return;

@@ -68,7 +68,7 @@ QColor qcolour(const std::string& hex, QColor fallback) {
   }
 }
 
-bool granted(int menuId) {
+bool granted(std::int64_t menuId) {
   return menuId == 0 || PermissionControl().isAccessMenu(userrole.userRole, menuId);
 }
 
@@ -379,7 +379,7 @@ QCoro::Task<> HomeState::getannouncement() {
   if (self && self->mounted()) self->redraw();
 }
 
-QCoro::Task<> HomeState::openReader(int id) {
+QCoro::Task<> HomeState::openReader(std::int64_t id) {
   QPointer<HomeState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;

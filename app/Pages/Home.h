@@ -18,6 +18,7 @@
 // (and PageSeams::openPos for the floor).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #ifndef Q_MOC_RUN
@@ -42,7 +43,7 @@ class QWidget;
 struct HomeTile {
   QString key;       // the label's localisation key; also names the tile
   QString icon;      // the glyph drawn above the label
-  int menuId = 0;    // 0: always available
+  std::int64_t menuId = 0;    // 0: always available
   QColor colour;     // the tile's own colour
   bool granted = true;
 };
@@ -101,7 +102,7 @@ class HomeState : public BaseScreen {
   QCoro::Task<> pushAndRedraw(Page* page);
   QCoro::Task<> openBoard();
   QCoro::Task<> startWork();
-  QCoro::Task<> openReader(int id);
+  QCoro::Task<> openReader(std::int64_t id);
   QCoro::Task<> openNotifications();
   QCoro::Task<> loadMessageCount();
   QCoro::Task<> openAnnouncements();

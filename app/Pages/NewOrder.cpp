@@ -23,7 +23,7 @@ namespace {
 QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 // Whether the floor entry (area or table) with this id is in pool mode.
-bool poolActive(int tableId) {
+bool poolActive(std::int64_t tableId) {
   for (const Tables& area : tables) {
     if (area.id == tableId) return area.isPoolActive;
     for (const Tables& t : area.parentTable)

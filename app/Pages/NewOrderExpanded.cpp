@@ -110,7 +110,7 @@ void NewOrderExpandedState::setUpPanelFields() {
   noteField = p->note;
   quantityField = p->isRequestQuantityChange ? std::string() : Product::realText(p->quantity);
   if (p->isRequestPriceChange) {
-    const int tag = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].productPriceTagID;
+    const std::int64_t tag = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].productPriceTagID;
     priceField = QString::number(Product().getProductItemSelectedProductPrice(*p, tag), 'f', 2).toStdString();
   } else {
     priceField = Product::realText(p->amount);

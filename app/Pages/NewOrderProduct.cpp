@@ -335,7 +335,7 @@ QWidget* NewOrderProductState::cookingSection() {
   col->addWidget(header(AppLocalizations::of("pisirme")));
   auto* row = new QHBoxLayout();
   const char* keys[] = {"az", "orta", "iyi"};
-  for (int id = 1; id <= 3; ++id) {
+  for (std::int64_t id = 1; id <= 3; ++id) {
     const bool current = model_.product.cookTypeID == id;
     const QString colour = current ? (id == 3 ? kRed800 : kRed) : kOrange700;
     auto* b = choiceButton(AppLocalizations::of(QLatin1String(keys[id - 1])), QStringLiteral("cook_%1").arg(id), colour,
@@ -401,9 +401,9 @@ QCoro::Task<> NewOrderProductState::openFireUpTimer() {
   QPointer<NewOrderProductState> self(this);
   Navigator* nav = navigator();
   if (!nav) co_return;
-  const int minutes = model_.beginTimedRelease();
+  const std::int64_t minutes = model_.beginTimedRelease();
   redraw();
-  std::optional<QVariant> v = co_await nav->push(new ReleaseSetTimer(minutes));
+  std::optional<QVariant> v = co_await nav->push(new ReleaseSetTimer(static_cast<int>(minutes)));
   if (!self || !self->mounted() || !v) co_return;
   model_.applyTimedRelease(v->toInt());
   redraw();

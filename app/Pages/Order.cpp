@@ -471,7 +471,7 @@ void OrderState::redraw() {
   toTableButton_->setVisible(tableInfo.vendorType == VendorType::HizliSatis);
 
   QPointer<OrderState> self(this);
-  const int vendorID = checks.vendorID;
+  const std::int64_t vendorID = checks.vendorID;
   list_->setRows(
       buildCheckList(checks, CheckListTexts::current()),
       [self, vendorID](const OrdersItem& item) {

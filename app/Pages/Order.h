@@ -50,9 +50,9 @@ class OrderState : public Page {
   Checks checks;
   std::int64_t checksId = 0;  // the sale of the checks shown
   std::int64_t checkId = 0;   // the check new orders go to
-  int checkNo = 0;            // that check's number
-  int adultQuantity = 2;
-  int childQuantity = 0;
+  std::int64_t checkNo = 0;   // that check's number
+  std::int64_t adultQuantity = 2;
+  std::int64_t childQuantity = 0;
 
   // ---- operations (also used by the pax sheet, the action menu and the
   // swipe actions)

@@ -263,7 +263,7 @@ void _PosState::createBody() {
     const QString label = QStringLiteral(" ") + trimmed(area.name);
     if (static_cast<int>(i) >= tabBar_->count()) tabBar_->addTab(label);
     else tabBar_->setTabText(static_cast<int>(i), label);
-    tabBar_->setTabData(static_cast<int>(i), area.id);
+    tabBar_->setTabData(static_cast<int>(i), static_cast<qlonglong>(area.id));
   }
 
   // Bodies: built anew.

@@ -15,6 +15,7 @@
 // screen layer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@
 
 // An entry of the language list of the user form: {1, "Türkçe"}, {2, "English"}.
 struct SystemType {
-  int id = 0;
+  std::int64_t id = 0;
   std::string name;
 
   bool operator==(const SystemType&) const = default;

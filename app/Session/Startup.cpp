@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 
 #include "Data/RestApi.h"
 #include "Models/SystemErrorLogs.h"
@@ -108,15 +112,27 @@ bool resetSettingsIfCorrupted() {
     SettingsStore::instance();
     console("Ayarlar yüklendi");
     return true;
-  } catch (const std::exception& e) {
+  } catch (const SettingsError& e) {
     console(std::string("Ayar dosyası bozuk olabilir: ") + e.what());
+    if (e.reason() != SettingsError::Reason::Damaged) {
+      // A file that could not be read may be whole: it is left as it is and
+      // the app goes on without settings until it can be read again.
+      console("Ayar dosyası okunamadı, dokunulmadı");
+      return false;
+    }
+  } catch (const std::exception& e) {
+    console(std::string("Ayar dosyası açılamadı: ") + e.what());
+    return false;
   }
   try {
     const QString path = SettingsStore::filePath();
     if (QFile::exists(path)) {
-      console("Bozuk dosya siliniyor: " + path.toStdString());
-      if (!QFile::remove(path)) {
-        console("Ayar dosyası silinemedi: " + path.toStdString());
+      // The damaged file is kept beside the new one (an older copy gives way).
+      const QString bad = path + ".bad";
+      console("Bozuk dosya saklanıyor: " + bad.toStdString());
+      if (QFileInfo::exists(bad)) QFile::remove(bad);
+      if (!QFile::rename(path, bad)) {
+        console("Ayar dosyası taşınamadı: " + path.toStdString());
         return false;
       }
     }
@@ -132,6 +148,42 @@ bool resetSettingsIfCorrupted() {
     return false;
   }
 }
+
+namespace {
+std::unique_ptr<QLockFile>& instanceLock() {
+  static std::unique_ptr<QLockFile> lock;
+  return lock;
+}
+}  // namespace
+
+bool takeInstanceLock(const QString& folder) {
+  if (instanceLock()) return true;
+  const QString dir = folder.isEmpty() ? SettingsStore::folder() : folder;
+  if (!QDir().mkpath(dir)) {
+    console("Ayar klasörü oluşturulamadı: " + dir.toStdString());
+    return false;
+  }
+  auto lock = std::make_unique<QLockFile>(QDir(dir).filePath("KestrunPOS.lock"));
+  // Held for the whole run: only a lock whose process is gone is stale.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) {
+    if (lock->error() == QLockFile::LockFailedError) {
+      qint64 pid = 0;
+      QString host, app;
+      lock->getLockInfo(&pid, &host, &app);
+      console("Program bu ayar klasörüyle zaten çalışıyor (süreç " + std::to_string(pid) + "): " + dir.toStdString());
+      return false;
+    }
+    // A folder where no lock can be made (read-only, full) does not keep the
+    // program from running; the settings cannot be written there either.
+    console("Kilit dosyası oluşturulamadı: " + lock->fileName().toStdString());
+    return true;
+  }
+  instanceLock() = std::move(lock);
+  return true;
+}
+
+void releaseInstanceLock() { instanceLock().reset(); }
 
 void reportError(const std::string& error, const std::string& stackTrace) {
   console("Caught error: " + error);

@@ -1,6 +1,6 @@
 // The parts of the app's start-up that need no screen: the locale rule of the
 // root, the rows the root puts into the user form's lists, the repair of an
-// unreadable settings store and the report of a UI error to the back office.
+// damaged settings store, the one-instance lock and the report of a UI error to the back office.
 // The screen layer (main.cpp, MyApp.cpp) runs them in their order.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QString>
 
 namespace startup {
 
@@ -37,10 +39,21 @@ LocaleId resolveLocale(const std::optional<LocaleId>& asked, const std::optional
 // their "Seçiniz" row appended.
 void fillRootLists();
 
-// Opens the settings store. When it cannot be opened, whatever the reason,
-// its file is deleted, a new store is opened and "reset_marker" set to true.
-// False (with a console line) when the repair itself fails; the app goes on.
+// Opens the settings store. When its file was read and does not hold a JSON
+// object, the file is moved aside to "<file>.bad", a new store is opened and
+// "reset_marker" set to true. A file that cannot be read (an I/O error, no
+// access) is left alone: every setting stays for the next start. False (with
+// a console line) when the store stays unusable; the app goes on.
 bool resetSettingsIfCorrupted();
+
+// One running program per settings folder: takes the lock file
+// "KestrunPOS.lock" in `folder` (the settings store's folder when empty) for
+// the rest of the process. False only when another running program holds
+// it; true when this process holds it (also on a second call) and when no
+// lock can be made in the folder (a console line says so).
+bool takeInstanceLock(const QString& folder = {});
+// Gives the lock up (tests).
+void releaseInstanceLock();
 
 // Reports a UI error: console lines, then a SystemErrorLogs post to
 // "/api/errorlog/add" ("parameter" the error, "description" the stack) that

@@ -22,8 +22,9 @@ ErrorReporter& reporter() {
   return r;
 }
 
-QString cachePath(const char* prefix, int companyId, int branchId) {
-  return QDir::currentPath() + "/" + prefix + QString::number(companyId) + "_" + QString::number(branchId) + ".json";
+QString cachePath(const char* prefix, std::int64_t companyId, std::int64_t branchId) {
+  return SettingsStore::folder() + "/" + prefix + QString::number(companyId) + "_" + QString::number(branchId) +
+         ".json";
 }
 
 // The whole file as text; throws when it cannot be read.
@@ -36,19 +37,18 @@ std::string readText(const QString& path) {
 
 // Replaces the file's content whole; a failed write leaves the old content.
 void writeText(const QString& path, const std::string& text) {
+  const QString dir = QFileInfo(path).absolutePath();
+  if (!QDir().mkpath(dir)) throw std::runtime_error("cannot create the folder " + dir.toStdString());
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error(f.errorString().toStdString());
   f.write(text.data(), static_cast<qint64>(text.size()));
   if (!f.commit()) throw std::runtime_error(f.errorString().toStdString());
 }
 
-// The version as a text: a JSON string without its quotes, any other result
-// as its JSON text.
-std::optional<std::string> versionText(const ApiResult& r) {
-  if (!r.result) return std::nullopt;
-  if (auto s = r.resultString()) return s;
-  return r.result;
-}
+// The version as the answer's result text, exactly as it came (a JSON
+// string keeps its double quotes): the back office compares the text it
+// gets back with the one it sent.
+std::optional<std::string> versionText(const ApiResult& r) { return r.result; }
 
 }  // namespace
 
@@ -61,8 +61,8 @@ void reportError(const std::string& message, QObject* context, MessageIcon icon)
     qWarning().noquote() << QString::fromStdString(message);
 }
 
-QString productsCachePath(int companyId, int branchId) { return cachePath("products_", companyId, branchId); }
-QString categoryCachePath(int companyId, int branchId) { return cachePath("category_", companyId, branchId); }
+QString productsCachePath(std::int64_t companyId, std::int64_t branchId) { return cachePath("products_", companyId, branchId); }
+QString categoryCachePath(std::int64_t companyId, std::int64_t branchId) { return cachePath("category_", companyId, branchId); }
 
 QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
   std::string stored;
@@ -74,8 +74,8 @@ QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
     co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
   }
 
-  const int companyId = userrole.user.companyID;
-  const int branchId = userrole.user.branchID;
+  const std::int64_t companyId = userrole.user.companyID;
+  const std::int64_t branchId = userrole.user.branchID;
   const QString productsPath = productsCachePath(companyId, branchId);
   const QString categoryPath = categoryCachePath(companyId, branchId);
 

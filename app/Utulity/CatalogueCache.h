@@ -1,7 +1,10 @@
 // The product and category catalogue of the user's company and branch, kept
-// in two files in the process's current directory
+// in two files in the per-user data folder, beside the settings file
+// (SettingsStore::folder())
 //   products_<companyID>_<branchID>.json, category_<companyID>_<branchID>.json
-// holding the back office's result texts as they came. The back office is
+// holding the back office's result texts as they came. The version is kept
+// as the version answer's result text as it came, quotes of a JSON string
+// included, and sent back so. The back office is
 // asked for the catalogue's version; when it equals the stored
 // "product_version" and both files exist, the lists come from the files,
 // otherwise both lists are downloaded and the files rewritten.
@@ -16,6 +19,7 @@
 // message dialog); UI thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,9 +39,9 @@ using ErrorReporter = std::function<void(const std::string& message, QObject* co
 void setErrorReporter(ErrorReporter reporter);
 void reportError(const std::string& message, QObject* context, MessageIcon icon = MessageIcon::Error);
 
-// The cache files of a company and branch in the current directory.
-QString productsCachePath(int companyId, int branchId);
-QString categoryCachePath(int companyId, int branchId);
+// The cache files of a company and branch in the settings folder.
+QString productsCachePath(std::int64_t companyId, std::int64_t branchId);
+QString categoryCachePath(std::int64_t companyId, std::int64_t branchId);
 
 // Loads `products` and `category` and returns `products`.
 QCoro::Task<std::vector<Products>> getProducts(QObject* context = nullptr);

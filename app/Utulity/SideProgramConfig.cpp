@@ -84,7 +84,7 @@ std::string cashRegisterFileText(const CashRegister& reg, const std::string& dep
          ",\"cash_register_kdv_group\":[]}";
 }
 
-std::string bridgeProgram(int providerID) {
+std::string bridgeProgram(std::int64_t providerID) {
   switch (providerID) {
     case 1: return kHuginBridge;
     case 2: return kIngenicoBridge;
@@ -110,7 +110,7 @@ QCoro::Task<void> get_windows_service_config_callerid(std::optional<QCoro::Task<
     if (!writeFile(cwd + "/callerid/easycid/callerid.json", text)) qWarning() << "caller-ID file (type 1) not written";
     if (!writeFile(cwd + "/callerid/gcallerid/callerid.json", text)) qWarning() << "caller-ID file (type 2) not written";
 
-    std::set<int> handled;
+    std::set<std::int64_t> handled;
     for (const auto& device : devices) {
       if (!handled.insert(device.typeId).second) continue;
       if (device.typeId == 1) {

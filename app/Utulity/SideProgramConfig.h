@@ -13,6 +13,7 @@
 // warning through Utulity::reportError.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -36,7 +37,7 @@ std::string callerIdFileText(const std::string& deviceListText);
 std::string cashRegisterFileText(const CashRegister& reg, const std::string& departmentMaps,
                                  const std::string& paymentTypeMaps);
 // The bridge program for a provider (empty for an unknown provider).
-std::string bridgeProgram(int providerID);
+std::string bridgeProgram(std::int64_t providerID);
 
 // The login's two steps. The first starts the second without waiting for it
 // and hands its task to `cashRegisterTask` when given (tests await it).

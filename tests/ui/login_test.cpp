@@ -522,8 +522,9 @@ class LoginTest : public uitest::RunnerTest {
     QTRY_VERIFY(signalR != nullptr);
     QVERIFY(app::errorHookInstalled());
     QTRY_VERIFY(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.rfind("Bozuk dosya siliniyor: ", 0) == 0;
+      return l.rfind("Bozuk dosya saklanıyor: ", 0) == 0;
     }));
+    QVERIFY(QFile::exists(SettingsStore::filePath() + ".bad"));  // the damaged file is kept aside
     SettingsStore::reset();
     QCOMPARE(SettingsStore::instance().getBool("reset_marker"), std::optional<bool>(true));
     QCOMPARE(SettingsStore::instance().getKeys(), std::vector<std::string>{"reset_marker"});

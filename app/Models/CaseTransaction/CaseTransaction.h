@@ -2,6 +2,7 @@
 // with its approval and reconciliation state.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/json/Record.h"
@@ -9,34 +10,34 @@
 struct CaseTransaction {
   CaseTransaction();
 
-  int id = 0;
+  std::int64_t id = 0;
   std::string approveUserName;
   std::string userName;
   std::string branchName;  // read, never written
   std::string transactionUserName;
   std::string name;  // description
-  int isApprove = 0;  // 0 waiting, 1 approved, 2 rejected
-  int approveUserID = 0;
+  std::int64_t isApprove = 0;  // 0 waiting, 1 approved, 2 rejected
+  std::int64_t approveUserID = 0;
   OptDateTime approveDate;  // the three dates start at the local time of creation
   double amount = 0;
-  int currencyTypeID = 0;
+  std::int64_t currencyTypeID = 0;
   std::string currencyTypeSymbol;
   std::string currencyTypeCode;
-  int transactionTypeID = 0;
+  std::int64_t transactionTypeID = 0;
   std::string transactionTypeName;
-  int userID = 0;
+  std::int64_t userID = 0;
   OptDateTime reconciliationsApprovalDate;
-  int reconciliationsApprovalUserID = 0;
+  std::int64_t reconciliationsApprovalUserID = 0;
   bool isReconciliations = false;
-  int companyID = 0;
+  std::int64_t companyID = 0;
   OptDateTime createDate;
-  int paymentTypeID = 0;
+  std::int64_t paymentTypeID = 0;
   std::string paymentTypeName;
-  int caseTransactionItemTypeID = 0;
+  std::int64_t caseTransactionItemTypeID = 0;
   std::string caseTransactionItemTypeName;
-  int transactionUserID = 0;
+  std::int64_t transactionUserID = 0;
   std::string specialCode;
-  int status = 0;
+  std::int64_t status = 0;
 
   // "id" is required; every other key is optional.
   static CaseTransaction fromJson(rec::Element e);
@@ -46,7 +47,7 @@ struct CaseTransaction {
 // Body of "/api/CaseTransaction/get" (sent with isConfirm false) and
 // "/api/CaseTransaction/confirmation" (true approves).
 struct CaseTransactionConfirmationParameter {
-  int id = 0;
+  std::int64_t id = 0;
   bool isConfirm = false;
 
   rec::Json toJson() const;

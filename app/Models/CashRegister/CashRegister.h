@@ -2,6 +2,7 @@
 // receipt as the local register bridge takes them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/json/Record.h"
@@ -9,16 +10,16 @@
 // A fiscal cash register. A default-constructed one is the empty register:
 // its id 0 means the user has none.
 struct CashRegister {
-  int id = 0;  // above 0: the user has a fiscal register
+  std::int64_t id = 0;  // above 0: the user has a fiscal register
   std::string name;
-  int modelID = 0;
-  int brandID = 0;
+  std::int64_t modelID = 0;
+  std::int64_t brandID = 0;
   std::string brandName;
   std::string modelName;
   std::string ipAddress;
-  int port = 0;
-  int companyID = 0;
-  int branchID = 0;
+  std::int64_t port = 0;
+  std::int64_t companyID = 0;
+  std::int64_t branchID = 0;
   bool isConnected = false;
   std::string terminalID;
   // Handed only to the bridge's configuration file; never written to JSON.
@@ -27,7 +28,7 @@ struct CashRegister {
   // holder's station; anything else: reached through the local bridge.
   std::string connectionType;
   bool isCordless = false;  // a wireless register: no bridge program is started
-  int providerID = 0;       // bridge family: 1 Hugin, 2 Ingenico, 3 InPos
+  std::int64_t providerID = 0;       // bridge family: 1 Hugin, 2 Ingenico, 3 InPos
   std::string userGuid;     // GUID of the user who holds the register
 
   // Every key is optional; only a value of the wrong type fails.
@@ -40,10 +41,10 @@ struct CashRegister {
 // One product line of a fiscal receipt.
 struct cash_register_Items {
   std::string name;
-  int quantity = 0;
+  std::int64_t quantity = 0;
   double price = 0.0;  // the unit price
-  int dept_id = 0;     // the register department
-  int product_id = 0;
+  std::int64_t dept_id = 0;     // the register department
+  std::int64_t product_id = 0;
   double vat_rate = 0.0;
   std::string order_id;  // the check id as text
 

@@ -1,6 +1,7 @@
 // Payment-type buttons and the body of a payment.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,14 +11,14 @@
 // A payment-type button (cash, card, open account, ...) with the choices under
 // it (the cards of a card payment).
 struct PaymentTypes {
-  int paymentTypeID = 0;  // the cashier page builds its own discount type with 9
+  std::int64_t paymentTypeID = 0;  // the cashier page builds its own discount type with 9
   std::string paymentTypeName;
-  int bankID = 0;
-  int creditCardID = 0;
+  std::int64_t bankID = 0;
+  std::int64_t creditCardID = 0;
   std::string color;  // button colour, "#4e73df" when the back office sends none
   bool isShowDiscountsInCheck = false;
   std::vector<PaymentTypes> subPaymentTypes;
-  int cashregister_id = 0;
+  std::int64_t cashregister_id = 0;
 
   // The colour a type read without one gets.
   static constexpr const char* kDefaultColor = "#4e73df";
@@ -39,26 +40,26 @@ struct PaymentTypes {
 // The body of "/api/Cashier/pay", "/api/Cashier/check_discount" and
 // "/api/Cashier/forbalancepay".
 struct PaymentParameter {
-  int tableID = 0;
-  int userID = 0;
-  int companyID = 0;
-  int checksID = 0;
-  int customerID = 0;
+  std::int64_t tableID = 0;
+  std::int64_t userID = 0;
+  std::int64_t companyID = 0;
+  std::int64_t checksID = 0;
+  std::int64_t customerID = 0;
   std::string payNote = "-";
-  int bankID = 0;
-  int creditCardID = 0;
-  int paymentTypeID = 0;
-  int cashregister_index = 0;  // the payment's index on the fiscal receipt
+  std::int64_t bankID = 0;
+  std::int64_t creditCardID = 0;
+  std::int64_t paymentTypeID = 0;
+  std::int64_t cashregister_index = 0;  // the payment's index on the fiscal receipt
   std::string RefCode;         // reference of a terminal payment
-  int currencyTypeID = 0;
+  std::int64_t currencyTypeID = 0;
   double amount = 0.0;
   std::optional<std::string> orderItemKey;  // the order items a partial payment covers
-  int cashregister_id = 0;
+  std::int64_t cashregister_id = 0;
   std::optional<std::string> name;
   bool isShowDiscountsInCheck = false;
   std::string invoiceNo;
   std::string invoiceEttn;
-  int invoiceType = 0;
+  std::int64_t invoiceType = 0;
 
   rec::Json toJson() const;
 };

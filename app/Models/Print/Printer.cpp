@@ -76,7 +76,7 @@ rec::Json UserPrintMode::toJson() const {
   return j;
 }
 
-PrintMode UserPrintMode::choose(const std::vector<UserPrintMode>& rows, int kind, int tableId,
+PrintMode UserPrintMode::choose(const std::vector<UserPrintMode>& rows, int kind, std::int64_t tableId,
                                 VendorType vendorType) {
   PrintMode answer = PrintMode::Direct;
   for (const UserPrintMode& row : rows) {
@@ -89,7 +89,7 @@ PrintMode UserPrintMode::choose(const std::vector<UserPrintMode>& rows, int kind
   return answer;
 }
 
-PrintMode UserPrintMode::GetUserPrintMode(int kind, int tableId, VendorType vendorType) const {
+PrintMode UserPrintMode::GetUserPrintMode(int kind, std::int64_t tableId, VendorType vendorType) const {
   return choose(userrole.user.userPrintMode, kind, tableId, vendorType);
 }
 

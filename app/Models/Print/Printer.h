@@ -2,6 +2,7 @@
 // the bodies that ask the back office to queue a bill or a kitchen order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,19 +14,19 @@
 // A printer of the branch. A default-constructed Printer is the empty printer
 // that the session holds when no printer came with the login.
 struct Printer {
-  int id = 0;
+  std::int64_t id = 0;
   std::string name;
   std::optional<std::string> branchName;
-  int companyID = 0;
-  int status = 0;
+  std::int64_t companyID = 0;
+  std::int64_t status = 0;
   std::string deviceName;  // the printer's name for a USB connection
   std::string ipAddress;   // "host:port" of a network printer
-  int itemLineHeight = 0;  // carried only
-  int branchID = 0;
+  std::int64_t itemLineHeight = 0;  // carried only
+  std::int64_t branchID = 0;
   std::optional<std::string> guid;
-  int timeOut = 0;                  // connection time-out in seconds (5 when read without the key)
-  int printerConnectionTypeID = 0;  // 1 USB, 2 network
-  int printerColumnSizeID = 0;      // paper-width code 1, 2 or 3; read, never written
+  std::int64_t timeOut = 0;                  // connection time-out in seconds (5 when read without the key)
+  std::int64_t printerConnectionTypeID = 0;  // 1 USB, 2 network
+  std::int64_t printerColumnSizeID = 0;      // paper-width code 1, 2 or 3; read, never written
 
   // The placeholder row that ends printer pickers: id 0, name "Seçiniz".
   static Printer placeholder();
@@ -36,15 +37,15 @@ struct Printer {
 
 // One row of a user's print modes, for an order channel and a table or area.
 struct UserPrintMode {
-  int id = 0;
+  std::int64_t id = 0;
   PrintMode billPrintModeID = PrintMode::Undefined;   // the mode for bills
   PrintMode orderPrintModeID = PrintMode::Undefined;  // the mode for kitchen order slips
-  int tableID = 0;                                    // the table or area the row is for
+  std::int64_t tableID = 0;                                    // the table or area the row is for
   std::optional<std::string> tableName;
-  int userID = 0;
+  std::int64_t userID = 0;
   VendorType vendorTypeID = VendorType::Undefined;  // the order channel the row is for
   std::optional<std::string> vendorTypeName;
-  int companyID = 0;
+  std::int64_t companyID = 0;
 
   static UserPrintMode fromJson(rec::Element e);
   rec::Json toJson() const;
@@ -52,23 +53,23 @@ struct UserPrintMode {
   // Kind 1 asks for the kitchen order slip, kind 2 for the bill. For a table
   // order (Restaurant) pass the id of the table's area, otherwise the table
   // id. Reads the session user's rows only; nothing of this row is used.
-  PrintMode GetUserPrintMode(int kind, int tableId, VendorType vendorType) const;
+  PrintMode GetUserPrintMode(int kind, std::int64_t tableId, VendorType vendorType) const;
 
   // The same choice over given rows: the answer starts as Direct; every row
   // whose channel and table id match sets it (order mode for kind 1, bill
   // mode for kind 2), so the last matching row decides.
-  static PrintMode choose(const std::vector<UserPrintMode>& rows, int kind, int tableId,
+  static PrintMode choose(const std::vector<UserPrintMode>& rows, int kind, std::int64_t tableId,
                           VendorType vendorType);
 };
 
 // A print job that the back office queued for the print-server station.
 struct PrinterTask {
-  int id = 0;  // job id: key of de-duplication and of the completion call
-  int userID = 0;
+  std::int64_t id = 0;  // job id: key of de-duplication and of the completion call
+  std::int64_t userID = 0;
   std::optional<std::string> printerGuid;   // carried only
   std::optional<std::string> processValue;  // the job kind ("Order", "Bill", "XReport", ...)
   bool isComplate = false;                  // set once printed and confirmed
-  int companyID = 0;
+  std::int64_t companyID = 0;
   std::optional<std::string> jobs;  // the payload as JSON text, decoded by kind
   double serviceFee = 0.0;          // printed as its own bill line when above 0
 
@@ -80,9 +81,9 @@ struct PrinterTask {
 
 // Body of "/api/table/PrintBillV2".
 struct PrintBillParameter {
-  int langID = 0;
-  int tableID = 0;
-  int checksID = 0;
+  std::int64_t langID = 0;
+  std::int64_t tableID = 0;
+  std::int64_t checksID = 0;
   VendorType vendorTypeID = VendorType::Undefined;
 
   rec::Json toJson() const;
@@ -90,9 +91,9 @@ struct PrintBillParameter {
 
 // Body of "/api/order/printorder".
 struct PrintOrderParameter {
-  int checksID = 0;
-  int orderID = 0;
-  int tableID = 0;
+  std::int64_t checksID = 0;
+  std::int64_t orderID = 0;
+  std::int64_t tableID = 0;
 
   rec::Json toJson() const;
 };
@@ -101,7 +102,7 @@ struct PrintOrderParameter {
 struct PrintLabel {
   std::string ip_address;
   std::string epl_command;  // sent to the printer as it stands
-  int port = 0;
+  std::int64_t port = 0;
 
   static PrintLabel fromJson(rec::Element e);
 };

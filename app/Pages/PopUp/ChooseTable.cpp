@@ -21,7 +21,7 @@ constexpr int kCellWidth = 100;
 constexpr int kGap = 5;
 }  // namespace
 
-ChooseTable::ChooseTable(int currentTableId, bool onlyEmptyTables, QString title)
+ChooseTable::ChooseTable(std::int64_t currentTableId, bool onlyEmptyTables, QString title)
     : currentTableId_(currentTableId), onlyEmptyTables_(onlyEmptyTables), title_(std::move(title)) {
   setObjectName(QStringLiteral("chooseTableGrid"));
   setAutoFillBackground(true);
@@ -44,7 +44,7 @@ ChooseTable::ChooseTable(int currentTableId, bool onlyEmptyTables, QString title
   column->addWidget(scroll, 1);
 }
 
-std::vector<Tables> ChooseTable::offered(const std::vector<Tables>& areas, int currentTableId, bool onlyEmptyTables) {
+std::vector<Tables> ChooseTable::offered(const std::vector<Tables>& areas, std::int64_t currentTableId, bool onlyEmptyTables) {
   std::vector<Tables> out;
   for (const Tables& area : areas) {
     if (area.vendorType != VendorType::Restaurant) continue;
@@ -94,7 +94,7 @@ void ChooseTable::redraw() {
     const Tables& t = tableList_[i];
     auto* b = new QPushButton(QString::fromStdString(t.name), grid_);
     b->setObjectName(QStringLiteral("tableGridButton"));
-    b->setProperty("tableId", t.id);
+    b->setProperty("tableId", static_cast<qlonglong>(t.id));
     b->setFont(font);
     b->setFixedSize(kCellWidth, static_cast<int>(kCellWidth / 1.5));
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; }")

@@ -9,6 +9,7 @@
 // Named apart from the area-list picker (Pages/ChooseTable.h) by its namespace.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <QString>
@@ -28,14 +29,14 @@ namespace PopUp {
 class ChooseTable : public Page {
   Q_OBJECT
  public:
-  ChooseTable(int currentTableId, bool onlyEmptyTables, QString title);
+  ChooseTable(std::int64_t currentTableId, bool onlyEmptyTables, QString title);
 
-  int currentTableId() const { return currentTableId_; }
+  std::int64_t currentTableId() const { return currentTableId_; }
   bool onlyEmptyTables() const { return onlyEmptyTables_; }
   const std::vector<Tables>& tableList() const { return tableList_; }
   const Tables& selectedTable() const { return selectedTable_; }
   // The tables offered from a floor answer (areas with their tables).
-  static std::vector<Tables> offered(const std::vector<Tables>& areas, int currentTableId, bool onlyEmptyTables);
+  static std::vector<Tables> offered(const std::vector<Tables>& areas, std::int64_t currentTableId, bool onlyEmptyTables);
   QList<QPushButton*> buttons() const;
 
  protected:
@@ -46,7 +47,7 @@ class ChooseTable : public Page {
   QCoro::Task<> load();
   void redraw();
 
-  int currentTableId_ = 0;
+  std::int64_t currentTableId_ = 0;
   bool onlyEmptyTables_ = false;
   QString title_;
   std::vector<Tables> tableList_;

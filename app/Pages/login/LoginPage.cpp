@@ -176,7 +176,7 @@ std::optional<int> LoginPageState::companyIdOf(const QString& text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return 0;
   bool ok = false;
-  const int id = t.toInt(&ok, 10);
+  const std::int64_t id = t.toInt(&ok, 10);
   if (!ok) return std::nullopt;
   return id;
 }
@@ -353,7 +353,7 @@ QCoro::Task<> LoginPageState::openRegisteredUsers() {
   std::optional<QVariant> answer = co_await nav->push(new show_record_member(registeredUsers_));
   if (!self || !answer || !answer->isValid()) co_return;
   bool ok = false;
-  const int id = answer->toInt(&ok);
+  const std::int64_t id = answer->toInt(&ok);
   if (!ok || id < 0 || id >= static_cast<int>(registeredUsers_.size())) co_return;
   const LoginRegisteredUser& u = registeredUsers_[static_cast<std::size_t>(id)];
   userName_->setText(QString::fromStdString(u.user_name));

@@ -7,6 +7,7 @@
 //   if (v) { int id = v->toInt(); ... }
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Models/LoginRegisteredUser.h"

@@ -74,7 +74,7 @@ QPushButton* CategoryBrowser::categoryButton(const Categories& c, bool highlight
   auto* b = new QPushButton(literal(QString::fromStdString(OrderEntry::upper(c.name))));
   b->setObjectName(QStringLiteral("category_%1").arg(c.id));
   b->setStyleSheet(buttonSheet(highlighted ? OrderEntry::kSelectedCategoryColour : OrderEntry::categoryColour(c)));
-  const int id = c.id;
+  const std::int64_t id = c.id;
   connect(b, &QPushButton::clicked, this, [this, id] {
     if (callbacks_.category) callbacks_.category(id);
   });
@@ -82,7 +82,7 @@ QPushButton* CategoryBrowser::categoryButton(const Categories& c, bool highlight
 }
 
 QPushButton* CategoryBrowser::productButton(const Products& p, bool searchResult, const TableInfo& info,
-                                            int languageID, bool showPriceOnButton) {
+                                            std::int64_t languageID, bool showPriceOnButton) {
   // The button text prices a copy: the catalogue record is never marked.
   Products probe = p;
   QString text = QString::fromStdString(
@@ -118,8 +118,8 @@ QWidget* CategoryBrowser::grid(const std::vector<QPushButton*>& buttons, int col
   return scroll;
 }
 
-void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, int highlighted, const TableInfo& info,
-                                  int languageID, bool showPriceOnButton) {
+void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, std::int64_t highlighted, const TableInfo& info,
+                                  std::int64_t languageID, bool showPriceOnButton) {
   clear();
   shown_ = view.products;
   if (view.topLevel) {
@@ -186,7 +186,7 @@ void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, int highl
 }
 
 void CategoryBrowser::showSearch(const std::vector<const Products*>& results, const TableInfo& info,
-                                 int languageID, bool showPriceOnButton) {
+                                 std::int64_t languageID, bool showPriceOnButton) {
   clear();
   shown_ = results;
   std::vector<QPushButton*> buttons;

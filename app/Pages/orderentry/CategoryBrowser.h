@@ -7,6 +7,7 @@
 // bar), "product_<id>", "categoryBack", "aramayi_kapat".
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -23,7 +24,7 @@ class QVBoxLayout;
 class CategoryBrowser : public QWidget {
  public:
   struct Callbacks {
-    std::function<void(int categoryID)> category;
+    std::function<void(std::int64_t categoryID)> category;
     std::function<void()> back;
     // The shown product list and the pressed product's index in it.
     std::function<void(const std::vector<const Products*>& shown, int index)> product;
@@ -34,10 +35,10 @@ class CategoryBrowser : public QWidget {
   void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
   // The browser for a category (`highlighted` is the category the bar marks).
-  void showBrowser(const OrderEntry::BrowserView& view, int highlighted, const TableInfo& info, int languageID,
+  void showBrowser(const OrderEntry::BrowserView& view, std::int64_t highlighted, const TableInfo& info, std::int64_t languageID,
                    bool showPriceOnButton);
   // The search results, after the red "aramayi_kapat" cell.
-  void showSearch(const std::vector<const Products*>& results, const TableInfo& info, int languageID,
+  void showSearch(const std::vector<const Products*>& results, const TableInfo& info, std::int64_t languageID,
                   bool showPriceOnButton);
 
   // The cell aspect ratio (width / height) of the grids for a window size.
@@ -46,7 +47,7 @@ class CategoryBrowser : public QWidget {
  private:
   void clear();
   QPushButton* categoryButton(const Categories& c, bool highlighted);
-  QPushButton* productButton(const Products& p, bool searchResult, const TableInfo& info, int languageID,
+  QPushButton* productButton(const Products& p, bool searchResult, const TableInfo& info, std::int64_t languageID,
                              bool showPriceOnButton);
   QWidget* grid(const std::vector<QPushButton*>& buttons, int columns);
   int columns(bool categories) const;

@@ -57,7 +57,7 @@ class PageUi final : public NewOrderUi {
     QString answer = co_await Dialogs::inputDialog(qs(title), qs(initialText), page_.data());
     co_return answer.toStdString();
   }
-  QCoro::Task<std::optional<Tables>> chooseTable(int currentTableId, bool onlyEmptyTables,
+  QCoro::Task<std::optional<Tables>> chooseTable(std::int64_t currentTableId, bool onlyEmptyTables,
                                                  std::string title) override {
     if (!alive()) co_return std::nullopt;
     if (NewOrderSendSeams::chooseTable)

@@ -111,7 +111,7 @@ void OrderEntryPage::buildShared() {
 
   browser_ = new CategoryBrowser(layout_);
   CategoryBrowser::Callbacks bc;
-  bc.category = [this](int id) {
+  bc.category = [this](std::int64_t id) {
     selectedCategoryID = id;
     redraw();
   };
@@ -194,13 +194,13 @@ void OrderEntryPage::redraw() {
   lines_->setVisible(!isSearchMode);
   lines_->scrollToEnd();
 
-  const int languageID = userrole.user.languageID;
+  const std::int64_t languageID = userrole.user.languageID;
   const bool priceOnButton = userrole.branch.isShowPriceOnButton;
   if (isSearchMode) {
     browser_->showSearch(searchResults(searchText.toStdString(), layout_, products, category, userrole.branch.id),
                          tableInfo(), languageID, priceOnButton);
   } else {
-    const int highlighted = selectedCategoryID;
+    const std::int64_t highlighted = selectedCategoryID;
     BrowserView view = browse(selectedCategoryID, category, products);
     browser_->showBrowser(view, highlighted, tableInfo(), languageID, priceOnButton);
     selectedCategoryID = view.selectedCategoryID;

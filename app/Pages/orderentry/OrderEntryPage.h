@@ -11,6 +11,7 @@
 #pragma once
 
 #ifndef Q_MOC_RUN
+#include <cstdint>
 #include <coroutine>
 #endif
 #include <optional>
@@ -45,7 +46,7 @@ class OrderEntryPage : public Page {
   OrdersItem orderItem;                          // the check line to order again (id 0: none)
   NewOrders newOrders;                           // the order being built
   std::string quantityText;                      // typed on the keypad, not yet used
-  int selectedCategoryID = 0;                    // 0: the top level
+  std::int64_t selectedCategoryID = 0;                    // 0: the top level
   bool isSearchMode = false;
   QString searchText;
   bool isSendEnabled = true;                     // one press sends once

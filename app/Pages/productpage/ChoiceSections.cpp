@@ -36,10 +36,10 @@ struct Rows {
 
 QWidget* NewOrderProductState::getServiceTypes() {
   Rows rows(4);
-  const int language = userrole.user.languageID;
+  const std::int64_t language = userrole.user.languageID;
   for (std::size_t i : model_.visiblePortions()) {
     const ProductPriceMap& map = model_.product.productPriceMap[i];
-    const int serviceTypeID = map.serviceTypeID;
+    const std::int64_t serviceTypeID = map.serviceTypeID;
     auto* b = choiceButton(qs(ProductPage::portionName(map, language)), QStringLiteral("portion_%1").arg(i),
                            map.selected ? kRed900 : kOrange700, map.selected, rows.box);
     connect(b, &QPushButton::clicked, this, [this, serviceTypeID] {
@@ -55,7 +55,7 @@ QWidget* NewOrderProductState::getExtraProducts() {
   Rows rows(4);
   for (std::size_t i = 0; i < model_.product.extraProduct.size(); ++i) {
     const ExtraProduct& extra = model_.product.extraProduct[i];
-    const int id = extra.id;
+    const std::int64_t id = extra.id;
     auto* b = choiceButton(qs(model_.extraText(extra)), QStringLiteral("extra_%1").arg(i),
                            extra.selected ? kRed900 : kOrange700, extra.selected, rows.box);
     connect(b, &QPushButton::clicked, this, [this, id] {
@@ -71,7 +71,7 @@ QWidget* NewOrderProductState::getLabels() {
   Rows rows(4);
   for (std::size_t i = 0; i < model_.product.labelProduct.size(); ++i) {
     const LabelProduct& label = model_.product.labelProduct[i];
-    const int id = label.id;
+    const std::int64_t id = label.id;
     auto* b = choiceButton(qs(label.name), QStringLiteral("label_%1").arg(i), label.selected ? kRed800 : kOrange700,
                            label.selected, rows.box);
     connect(b, &QPushButton::clicked, this, [this, id] {

@@ -50,7 +50,7 @@ inline std::function<QCoro::Task<std::optional<DeliveryNoteParameter>>(QWidget* 
 
 // Stands in for the table-grid picker (PopUp::ChooseTable) when set: the
 // chosen table, nullopt for its back arrow. Empty: the picker page opens.
-inline std::function<QCoro::Task<std::optional<Tables>>(QWidget* from, int currentTableId, bool onlyEmptyTables,
+inline std::function<QCoro::Task<std::optional<Tables>>(QWidget* from, std::int64_t currentTableId, bool onlyEmptyTables,
                                                         std::string title)>
     chooseTable;
 

@@ -45,14 +45,14 @@ struct LineAction {
 };
 // The actions of a line's start side and end side, given the line and the
 // sale's `vendorID`. No actions: the card does not open on that side.
-inline std::function<std::vector<LineAction>(OrderState& page, const OrdersItem& item, int vendorID)>
+inline std::function<std::vector<LineAction>(OrderState& page, const OrdersItem& item, std::int64_t vendorID)>
     lineStartActions;
-inline std::function<std::vector<LineAction>(OrderState& page, const OrdersItem& item, int vendorID)>
+inline std::function<std::vector<LineAction>(OrderState& page, const OrdersItem& item, std::int64_t vendorID)>
     lineEndActions;
 
 // The fire-up (release) confirmation of a line: the sale, the line's order,
 // the table, the line and its name.
-inline std::function<void(OrderState& page, std::int64_t checksId, std::int64_t ordersId, int tableId,
+inline std::function<void(OrderState& page, std::int64_t checksId, std::int64_t ordersId, std::int64_t tableId,
                           std::int64_t itemId, const std::string& name)>
     fireUpSet;
 

@@ -17,6 +17,7 @@
 // left by its back arrow at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ namespace PosSeams {
 // The temporary-table pop-up for an area (`parentTableID`) and a table id (0
 // for a new one); answers the new table, or nothing when it was closed
 // without one.
-inline std::function<QCoro::Task<std::optional<Tables>>(QWidget* from, int parentTableID, int tableID)>
+inline std::function<QCoro::Task<std::optional<Tables>>(QWidget* from, std::int64_t parentTableID, std::int64_t tableID)>
     openNewTempTable;
 
 // The package or take-away start of a delivery area (asks the package type);

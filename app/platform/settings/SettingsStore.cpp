@@ -26,6 +26,26 @@ std::string prefixed(std::string_view key) { return std::string(SettingsStore::k
 
 bool isSealedValue(const rec::Json& v) { return v.is_object() && v.contains("protected"); }
 
+SettingsStore::FileReader& fileReader() {
+  static SettingsStore::FileReader r;
+  return r;
+}
+
+std::optional<QByteArray> readFile(const QString& path, QString& error) {
+  if (fileReader()) return fileReader()(path, error);
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    error = f.errorString();
+    return std::nullopt;
+  }
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    error = f.errorString();
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 constexpr auto kFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 }  // namespace
@@ -38,6 +58,8 @@ QString SettingsStore::folder() {
 }
 
 QString SettingsStore::filePath() { return folder() + "/" + QString::fromLatin1(kFileName.data(), kFileName.size()); }
+
+void SettingsStore::setFileReader(FileReader reader) { fileReader() = std::move(reader); }
 
 void SettingsStore::setFolder(const QString& folder) {
   folderOverride() = folder;
@@ -77,16 +99,16 @@ bool SettingsStore::isProtectedKey(std::string_view key) {
 }
 
 void SettingsStore::load() {
-  QFile f(path_);
-  if (!f.exists()) return;  // a new store
-  if (!f.open(QIODevice::ReadOnly))
-    throw SettingsError("cannot read " + path_.toStdString() + ": " + f.errorString().toStdString());
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    throw SettingsError("cannot read " + path_.toStdString() + ": " + f.errorString().toStdString());
-  rec::Json doc = rec::Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-  if (doc.is_discarded()) throw SettingsError(path_.toStdString() + " is not JSON");
-  if (!doc.is_object()) throw SettingsError(path_.toStdString() + " does not hold a JSON object");
+  if (!QFile::exists(path_)) return;  // a new store
+  QString error;
+  const std::optional<QByteArray> bytes = readFile(path_, error);
+  if (!bytes)
+    throw SettingsError(SettingsError::Reason::Unreadable,
+                        "cannot read " + path_.toStdString() + ": " + error.toStdString());
+  rec::Json doc = rec::Json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false);
+  if (doc.is_discarded()) throw SettingsError(SettingsError::Reason::Damaged, path_.toStdString() + " is not JSON");
+  if (!doc.is_object())
+    throw SettingsError(SettingsError::Reason::Damaged, path_.toStdString() + " does not hold a JSON object");
   // Sealed values that no longer open are dropped: they can never be read
   // again, and keeping them would make the key look present.
   for (auto it = doc.begin(); it != doc.end();) {

@@ -18,11 +18,14 @@
 // Every change rewrites the whole file atomically (QSaveFile), mode 0600; a
 // failed write leaves both the file and the loaded values as they were and
 // answers false. Opening a file that exists but cannot be read or is not a
-// JSON object fails with SettingsError; the app's start-up repairs that.
+// JSON object fails with SettingsError, which tells the two apart: the app's
+// start-up repairs only a file that was read and is not a JSON object (and
+// keeps it beside the new one); a file that cannot be read is left alone.
 //
 // UI thread only, like the rest of the app.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/json/Record.h"
@@ -38,13 +42,28 @@ class DataProtector;
 
 class SettingsError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Reason {
+    Unreadable,  // the file exists but could not be read (I/O error, no access, not a file)
+    Damaged,     // the file was read and does not hold a JSON object
+  };
+  SettingsError(Reason reason, const std::string& what) : std::runtime_error(what), reason_(reason) {}
+  Reason reason() const { return reason_; }
+
+ private:
+  Reason reason_;
 };
 
 class SettingsStore {
  public:
   static constexpr std::string_view kPrefix = "kestrun.";
   static constexpr std::string_view kFileName = "shared_preferences.json";
+
+  // Reads a whole file: its bytes, or nullopt with `error` set when it cannot
+  // be read. Replaceable so that tests can make a read fail.
+  using FileReader = std::function<std::optional<QByteArray>(const QString& path, QString& error)>;
+  // Installs the reader of every store's file; an empty function restores
+  // the plain file read.
+  static void setFileReader(FileReader reader);
 
   // The folder and file of the process-wide store.
   static QString folder();

@@ -78,12 +78,17 @@ class SodiumProtector final : public DataProtector {
 
   std::string keyPath() const { return folder_ + "/" + kKeyFileName; }
 
-  // Reads the key file; with `create`, makes a new key when there is no
-  // usable one. The file is created with mode 0600 and replaced atomically.
+  // Reads the key file; with `create`, makes a new key when there is none.
+  // The key is written to a temporary file (mode 0600) and then linked to its
+  // name, which fails when the name exists: of two programs that make a key
+  // at once, one wins and the other reads the winner's key, so no value is
+  // ever sealed with a key that is lost. Only a damaged key file (of the
+  // wrong size) is replaced.
   bool loadKey(bool create) {
     if (haveKey_) return true;
     if (readKey()) return true;
     if (!create) return false;
+    const bool damaged = keyDamaged_;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     std::string tmp = keyPath() + ".XXXXXX";
@@ -97,18 +102,47 @@ class SodiumProtector final : public DataProtector {
     crypto_secretbox_keygen(key);
     bool ok = writeAll(fd, key, sizeof key) && ::fsync(fd) == 0;
     ::close(fd);
-    if (ok && ::rename(tmp.c_str(), keyPath().c_str()) == 0) {
+    int placed = -1;
+    if (ok) {
+      if (damaged) {
+        placed = ::rename(tmp.c_str(), keyPath().c_str());
+      } else {
+        placed = ::link(tmp.c_str(), keyPath().c_str());
+        if (placed != 0 && errno != EEXIST) placed = exclusiveCopy(key);  // a file system without links
+      }
+    }
+    const int placeError = errno;
+    ::unlink(tmp.c_str());  // after a rename there is nothing left to unlink
+    if (placed == 0) {
       std::memcpy(key_, key, sizeof key_);
       haveKey_ = true;
+    } else if (ok && placeError == EEXIST) {
+      // Another program made the key first: use that one.
+      sodium_memzero(key, sizeof key);
+      return readKey();
     } else {
-      lastError_ = std::string("cannot write the key file: ") + std::strerror(errno);
-      ::unlink(tmp.c_str());
+      lastError_ = std::string("cannot write the key file: ") + std::strerror(placeError);
     }
     sodium_memzero(key, sizeof key);
     return haveKey_;
   }
 
+  // Creates the key file exclusively and writes the key into it; 0 or -1
+  // with errno set (EEXIST when the file is there).
+  int exclusiveCopy(const unsigned char* key) {
+    int fd = ::open(keyPath().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return -1;
+    const bool ok = writeAll(fd, key, crypto_secretbox_KEYBYTES) && ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (ok) return 0;
+    ::unlink(keyPath().c_str());
+    errno = err;
+    return -1;
+  }
+
   bool readKey() {
+    keyDamaged_ = false;
     int fd = ::open(keyPath().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       lastError_ = errno == ENOENT ? "no key file" : std::string("cannot read the key file: ") + std::strerror(errno);
@@ -126,6 +160,7 @@ class SodiumProtector final : public DataProtector {
     if (got != crypto_secretbox_KEYBYTES) {
       sodium_memzero(buf, sizeof buf);
       lastError_ = "the key file is damaged";
+      keyDamaged_ = true;
       return false;
     }
     std::memcpy(key_, buf, sizeof key_);
@@ -137,6 +172,7 @@ class SodiumProtector final : public DataProtector {
   std::string folder_;
   unsigned char key_[crypto_secretbox_KEYBYTES] = {};
   bool haveKey_ = false;
+  bool keyDamaged_ = false;  // the last read found a key file of the wrong size
 };
 
 }  // namespace
