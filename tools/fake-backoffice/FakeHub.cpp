@@ -156,7 +156,6 @@ void FakeHub::onTcpData(QTcpSocket* sock) {
     }
     if (negotiate) {
       sock->read(total);
-      pruneUnused();
       // The version asked, 1 at most; a client that names none speaks 0,
       // where the connection id is also the token of the upgrade.
       bool number = false;
@@ -173,6 +172,18 @@ void FakeHub::onTcpData(QTcpSocket* sock) {
       if (version >= 1) answer["connectionToken"] = live->info.token.toStdString();
       answer["availableTransports"] = rec::Json::array(
           {rec::Json{{"transport", "WebSockets"}, {"transferFormats", rec::Json::array({"Text", "Binary"})}}});
+      // Dropped again when its socket does not come within the client
+      // time-out.
+      if (clientTimeout_.count() > 0) {
+        const QString token = live->info.token;
+        QTimer::singleShot(clientTimeout_, this, [this, token] {
+          for (auto& l : live_)
+            if (l->info.token == token && !l->upgraded) {
+              forget(l.get());
+              return;
+            }
+        });
+      }
       live_.push_back(std::move(live));
       req.status = 200;
       requests_.push_back(req);
@@ -254,6 +265,13 @@ void FakeHub::onWsText(Live* live, const QString& text) {
         return;
       }
       live->handshaken = true;
+      if (closeAtHandshake_) {
+        // The answer and a close in one frame.
+        sendRecord(live->ws, std::string("{}") + hub::kRecordSeparator + hub::encodeClose(*closeAtHandshake_, true));
+        if (live->ws) live->ws->close();
+        notify();
+        return;
+      }
       live->info.open = true;
       sendRecord(live->ws, std::string("{}") + hub::kRecordSeparator);
       notify();
@@ -297,17 +315,6 @@ void FakeHub::onWsGone(Live* live) {
 void FakeHub::forget(Live* live) {
   auto it = std::find_if(live_.begin(), live_.end(), [live](const auto& l) { return l.get() == live; });
   if (it != live_.end()) live_.erase(it);
-}
-
-// Negotiated connections that never got their socket are dropped after the
-// client time-out, as a real server drops them.
-void FakeHub::pruneUnused() {
-  if (clientTimeout_.count() <= 0) return;
-  live_.erase(std::remove_if(live_.begin(), live_.end(),
-                             [this](const auto& l) {
-                               return !l->ws && l->since.isValid() && l->since.elapsed() > clientTimeout_.count();
-                             }),
-              live_.end());
 }
 
 void FakeHub::closeForTimeout(Live* live) {

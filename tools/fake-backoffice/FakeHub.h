@@ -107,6 +107,9 @@ class FakeHub : public QObject {
   // How long a client may send nothing before the hub closes it; zero or
   // less never. Default 30 s. Applies to connections opened afterwards.
   void setClientTimeout(std::chrono::milliseconds timeout) { clientTimeout_ = timeout; }
+  // Answers the handshake and closes (with this error text, "" for none) in
+  // the same frame; nullopt answers normally.
+  void setCloseAtHandshake(std::optional<std::string> error) { closeAtHandshake_ = std::move(error); }
 
   // Sends an invocation with the given arguments (a JSON list) to every open
   // client, or to those whose key is `key`; with an invocation id the client
@@ -153,7 +156,6 @@ class FakeHub : public QObject {
   void onWsText(Live* live, const QString& text);
   void onWsGone(Live* live);
   void forget(Live* live);
-  void pruneUnused();
   void closeForTimeout(Live* live);
   void respond(QTcpSocket* sock, int status, const QByteArray& reason, const QByteArray& body,
                const QByteArray& contentType = "text/plain");
@@ -168,6 +170,7 @@ class FakeHub : public QObject {
   AuthCheck auth_;
   bool silent_ = false;
   std::chrono::milliseconds clientTimeout_{30000};
+  std::optional<std::string> closeAtHandshake_;
   int pingsReceived_ = 0;
   std::vector<Record> received_;
   std::vector<Request> requests_;
