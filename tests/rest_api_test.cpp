@@ -605,6 +605,7 @@ TEST_F(RestApiTest, ABackOfficeThatNeverAnswersEndsTheCallAfterTheTimeOut) {
 
   // The login and the other requests that use the client factory directly
   // end the same way.
+  apiBaseUrl = silent.url();
   auto client = RestApi::createHttpClient();
   std::unique_ptr<QNetworkReply> raw(client->post(QNetworkRequest(QUrl(QString::fromStdString(silent.url()))), "x"));
   ASSERT_TRUE(pumpUntil([&] { return raw->isFinished(); }, 10s));
@@ -641,6 +642,17 @@ TEST_F(RestApiTest, AnAnswerThatKeepsComingIsNotCutAndTheLoopbackCallsKeepTheirO
   ApiResult r = run(RestApi().get("/api/product/version"), 10s);
   EXPECT_TRUE(r.ok()) << r.firstMessage();
   EXPECT_EQ(r.resultString(), "tamam");
+
+  // A side program's request made with the factory directly (as the fiscal
+  // bridge client does) is not held to the back-office limit either: after
+  // five times that limit it still waits.
+  RawPeer sideProgram;
+  ASSERT_TRUE(sideProgram.listen());
+  auto client = RestApi::createHttpClient();
+  std::unique_ptr<QNetworkReply> waiting(client->get(QNetworkRequest(QUrl(QString::fromStdString(sideProgram.url())))));
+  ASSERT_TRUE(pumpUntil([&] { return sideProgram.heads.size() == 1; }));
+  EXPECT_FALSE(pumpUntil([&] { return waiting->isFinished(); }, 2000ms));
+  waiting->abort();
 
   // A loopback peer may think for longer than the back-office limit.
   FakeReply late = FakeBackOffice::ok("fiş");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <QHostAddress>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,6 +16,7 @@
 #endif
 
 #include "Data/LoadingOverlayHook.h"
+#include "Session/Globals.h"
 
 namespace {
 std::unique_ptr<MyHttpOverrides>& installedOverrides() {
@@ -80,14 +82,27 @@ class ReplyGuard : public QObject {
   QTimer timer_;
 };
 
+// A side program on this machine (fiscal bridge, dual screen, …), not the
+// back office: its callers keep their own, longer limits.
+bool loopbackPeer(const QUrl& url) {
+  const QString host = url.host();
+  const bool loopback =
+      host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+  if (!loopback) return false;
+  const QUrl office(QString::fromStdString(apiBaseUrl));
+  return !(office.scheme() == url.scheme() && office.host() == url.host() &&
+           office.port(office.scheme() == "https" ? 443 : 80) == url.port(url.scheme() == "https" ? 443 : 80));
+}
+
 // The factory's client: every reply it makes is guarded.
 class GuardedClient : public QNetworkAccessManager {
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
-    std::chrono::milliseconds idle = MyHttpOverrides::idleTimeout();
     const QVariant own = request.attribute(MyHttpOverrides::kIdleTimeoutAttribute);
-    if (own.isValid()) idle = std::chrono::milliseconds(own.toLongLong());
+    std::chrono::milliseconds idle = own.isValid()            ? std::chrono::milliseconds(own.toLongLong())
+                                     : loopbackPeer(request.url()) ? std::chrono::milliseconds(0)
+                                                                   : MyHttpOverrides::idleTimeout();
     MyHttpOverrides::guard(reply, idle);
     return reply;
   }

@@ -5,8 +5,10 @@
 //
 // Every request of a client from this factory is guarded:
 //   - it ends when no byte has moved for the idle time-out (60 s by default,
-//     a setting so that tests can shorten it); a request may ask for another
-//     limit with kIdleTimeoutAttribute (0: none, the caller keeps its own);
+//     a setting so that tests can shorten it); requests to a side program on
+//     the loopback interface (any loopback origin other than the back
+//     office's) have none, their callers keep their own limits; a request may
+//     ask for another limit with kIdleTimeoutAttribute (0: none);
 //   - its answer may not pass the cap (kMaxAnswerBytes; a test may lower it):
 //     the reply is aborted as soon as its Content-Length or the bytes read
 //     pass the cap, before the body is buffered whole.
