@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QWebSocket>
 
 #include <cstdlib>
 #include <fstream>
@@ -415,6 +418,181 @@ TEST_F(HubClient, AHubWithoutWebSocketsFailsTheStart) {
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find("WebSockets"), std::string::npos) << *error;
   EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
+}
+
+TEST_F(HubClient, ANegotiateRedirectToAnotherOriginIsNotFollowed) {
+  // The hub address answers the negotiate with a redirect to another port
+  // of 127.0.0.1, another origin: the fake hub there must see nothing.
+  QTcpServer redirector;
+  ASSERT_TRUE(redirector.listen(QHostAddress::LocalHost, 0));
+  int redirected = 0;
+  QObject::connect(&redirector, &QTcpServer::newConnection, [&] {
+    while (auto* s = redirector.nextPendingConnection()) {
+      s->setParent(&redirector);
+      QObject::connect(s, &QTcpSocket::readyRead, [&, s] {
+        const QByteArray req = s->readAll();
+        if (!req.contains("\r\n\r\n")) return;
+        const QByteArray target = req.split(' ').value(1);  // path and query as sent
+        ++redirected;
+        s->write("HTTP/1.1 307 Temporary Redirect\r\nLocation: " + fake.url().toUtf8() + target +
+                 "\r\nContent-Length: 0\r\n\r\n");
+      });
+    }
+  });
+  auto c = HubConnection::create(QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(redirector.serverPort()));
+  c->setAuthorization([] { return QByteArray("basic sess-secret"); });
+  const auto error = run(c->start());
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(redirected, 1);
+  EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
+  pumpFor(30ms);
+  EXPECT_TRUE(fake.requests().empty()) << "the credential followed the redirect to "
+                                       << fake.requests().front().url.toString().toStdString();
+}
+
+TEST_F(HubClient, StopSendsTheCloseMessageBeforeItClosesTheSocket) {
+  auto c = HubConnection::create(fake.hubUrl("u"));
+  ASSERT_EQ(run(c->start()), std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return fake.openCount() == 1; }));
+  EXPECT_EQ(run(c->stop()), std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return fake.openCount() == 0; }));
+  ASSERT_EQ(fake.received().size(), 1u);
+  EXPECT_EQ(fake.received()[0].key, "u");
+  EXPECT_EQ(fake.received()[0].text, R"({"type":7})");
+  EXPECT_EQ(fake.knownConnections(), 0u);  // the hub forgot it
+}
+
+TEST_F(HubClient, AnInvocationWithAnIdGetsACompletion) {
+  auto c = HubConnection::create(fake.hubUrl("u"));
+  int handled = 0;
+  c->on("ReceiveMessage", [&](const HubArgs&) { ++handled; });
+  c->on("Throwing", [](const HubArgs&) { throw std::runtime_error("handler bug"); });
+  c->setInvocationFilter([](const std::string& target, const HubArgs&) { return target != "Filtered"; });
+  ASSERT_EQ(run(c->start()), std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return fake.openCount() == 1; }));
+
+  struct Case {
+    const char* method;
+    std::optional<std::string> id;
+    const char* errorPart;  // nullptr: a completion without error
+  };
+  const std::vector<Case> cases = {
+      {"ReceiveMessage", "1", nullptr},
+      {"NoHandler", "2", "Client didn't provide a result."},
+      {"Throwing", "3", "handler bug"},
+      {"Filtered", "4", "Client didn't provide a result."},
+      {"ReceiveMessage", std::nullopt, nullptr},  // no id: nothing owed
+  };
+  for (const auto& tc : cases) EXPECT_EQ(fake.push(tc.method, rec::Json::array({"{}"}), std::nullopt, tc.id), 1);
+  // A ping after the invocations: once it is in, every completion is too.
+  runner.advance(15s);
+  ASSERT_TRUE(pumpUntil([&] { return fake.pingsReceived() == 1; }));
+  EXPECT_EQ(handled, 2);
+  ASSERT_EQ(fake.received().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].method);
+    const auto m = rec::Json::parse(fake.received()[i].text);
+    EXPECT_EQ(m["type"], 3);
+    EXPECT_EQ(m["invocationId"], *cases[i].id);
+    EXPECT_FALSE(m.contains("result"));
+    if (cases[i].errorPart) {
+      ASSERT_TRUE(m.contains("error"));
+      EXPECT_NE(m["error"].get<std::string>().find(cases[i].errorPart), std::string::npos) << m.dump();
+    } else {
+      EXPECT_FALSE(m.contains("error")) << m.dump();
+    }
+  }
+  EXPECT_EQ(c->state(), HubConnectionState::Connected);
+}
+
+TEST_F(HubClient, ACloseInTheFrameOfTheHandshakeAnswerFailsTheStart) {
+  auto c = HubConnection::create(fake.hubUrl("u"));
+  int closes = 0;
+  c->onClosed([&](const auto&) { ++closes; });
+  for (const std::string closeError : {"", "server going down"}) {
+    SCOPED_TRACE(closeError);
+    fake.setCloseAtHandshake(closeError);
+    const auto error = run(c->start());
+    ASSERT_TRUE(error.has_value()) << "a start that ended closed was reported as a success";
+    if (!closeError.empty()) {
+      EXPECT_NE(error->find(closeError), std::string::npos) << *error;
+    }
+    EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
+    EXPECT_FALSE(c->connectionId().has_value());
+    pumpFor(30ms);
+    EXPECT_EQ(closes, 0);  // a start that failed reports no close
+  }
+  fake.setCloseAtHandshake(std::nullopt);
+  ASSERT_EQ(run(c->start()), std::nullopt);
+  EXPECT_EQ(c->state(), HubConnectionState::Connected);
+}
+
+// ---------------------------------------------------------------- the fake hub as a real server
+
+TEST_F(HubClient, TheFakeHubNeverAnswersAPingWithAPing) {
+  // A client that pings on time but hears nothing from the server closes
+  // at its server time-out: the hub's pings keep time of their own.
+  auto c = HubConnection::create(fake.hubUrl("u"));
+  std::vector<std::optional<std::string>> closes;
+  c->onClosed([&](const auto& e) { closes.push_back(e); });
+  ASSERT_EQ(run(c->start()), std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return fake.openCount() == 1; }));
+  runner.advance(15s);
+  ASSERT_TRUE(pumpUntil([&] { return fake.pingsReceived() == 1; }));
+  pumpFor(50ms);  // room for a wrong answer to come back
+  runner.advance(15s);
+  EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_NE(closes[0].value_or("").find("Server timeout"), std::string::npos);
+}
+
+TEST_F(HubClient, TheFakeHubDropsAClientThatStaysSilentAndForgetsIt) {
+  fake.setClientTimeout(300ms);
+  auto c = HubConnection::create(fake.hubUrl("quiet"));  // its clock stands still: it never pings
+  std::vector<std::optional<std::string>> closes;
+  c->onClosed([&](const auto& e) { closes.push_back(e); });
+  ASSERT_EQ(run(c->start()), std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return fake.openCount("quiet") == 1; }));
+  ASSERT_TRUE(pumpUntil([&] { return !closes.empty(); }));
+  EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
+  EXPECT_TRUE(pumpUntil([&] { return fake.knownConnections() == 0; }));
+
+  // A negotiated connection whose socket never comes is forgotten too.
+  QNetworkAccessManager nam;
+  QNetworkRequest req(QUrl(fake.url() + "/myhub/negotiate?key=x&negotiateVersion=1"));
+  std::unique_ptr<QNetworkReply> reply(nam.post(req, QByteArray()));
+  ASSERT_TRUE(pumpUntil([&] { return reply->isFinished(); }));
+  EXPECT_EQ(fake.knownConnections(), 1u);
+  EXPECT_TRUE(pumpUntil([&] { return fake.knownConnections() == 0; }));
+}
+
+TEST_F(HubClient, TheFakeHubAnswersNegotiateInTheVersionAsked) {
+  struct Case {
+    const char* query;  // what follows "key=x"
+    int version;
+  };
+  const std::vector<Case> cases = {{"&negotiateVersion=1", 1}, {"&negotiateVersion=0", 0}, {"", 0},
+                                   {"&negotiateVersion=7", 1}, {"&negotiateVersion=x", 0}};
+  QNetworkAccessManager nam;
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.query);
+    QNetworkRequest req(QUrl(fake.url() + "/myhub/negotiate?key=x" + tc.query));
+    std::unique_ptr<QNetworkReply> reply(nam.post(req, QByteArray()));
+    ASSERT_TRUE(pumpUntil([&] { return reply->isFinished(); }));
+    const auto answer = rec::Json::parse(reply->readAll().toStdString());
+    EXPECT_EQ(answer["negotiateVersion"], tc.version);
+    EXPECT_EQ(answer.contains("connectionToken"), tc.version >= 1);
+    if (tc.version != 0) continue;
+    // Version 0: the connection id opens the socket.
+    QWebSocket ws;
+    bool up = false;
+    QObject::connect(&ws, &QWebSocket::connected, [&] { up = true; });
+    ws.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/myhub?key=x&id=%2")
+                     .arg(fake.port())
+                     .arg(QString::fromStdString(answer["connectionId"].get<std::string>()))));
+    EXPECT_TRUE(pumpUntil([&] { return up; }));
+    ws.abort();
+  }
 }
 
 // ---------------------------------------------------------------- message body
@@ -869,4 +1047,58 @@ TEST_F(SignalRTest, PrintsThroughTheSessionsPrintService) {
   fake.pushText("ReceiveMessage", R"({"ProcessType":1,"ProcessValue":"Bill"})");
   ASSERT_TRUE(pumpUntil([&] { return ids.size() == 4; }));
   printerService = saved;
+}
+
+TEST_F(SignalRTest, ASessionWithoutACompanyGuidReceivesEveryMessage) {
+  userrole.user.companyGuid = "";
+  login();
+  std::vector<std::string> got;
+  hubConnection->on("ReceiveMessage", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
+  fake.pushText("ReceiveMessage", R"({"CompanyGUID":"Company-BBB","ProcessType":2,"Values":"named"})");
+  fake.pushText("ReceiveMessage", R"({"ProcessType":2,"Values":"none"})");
+  ASSERT_TRUE(pumpUntil([&] { return got.size() >= 2; }));
+  EXPECT_EQ(got, (std::vector<std::string>{"named", "none"}));
+  EXPECT_FALSE(saw("hub message of another company dropped"));
+}
+
+TEST_F(SignalRTest, AReconnectionClosedDuringItsHandshakeIsAFailedTry) {
+  userrole.user.isPrintServer = true;
+  login();
+  ASSERT_TRUE(pumpUntil([&] { return printed.size() == 1; }));
+  const int fetches = api.count("/api/printer/jobs");
+  console.clear();
+  const double closedAt = secondsOf(clock->now());
+  fake.setCloseAtHandshake("not now");
+  fake.dropAll();
+  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+  settle();
+  // The first try (1 s after the close) meets a close in the handshake frame.
+  advanceTo(closedAt + 1);
+  ASSERT_TRUE(pumpUntil([&] { return saw("reconnect try after 0s failed: "); }));
+  settle();
+  EXPECT_FALSE(saw("signalr reconnected")) << "a closed connection was reported as reconnected";
+  EXPECT_EQ(api.count("/api/printer/jobs"), fetches) << "print jobs fetched for a connection that is down";
+  EXPECT_EQ(hubConnection->state(), HubConnectionState::Disconnected);
+  // The routine goes on: the next try, 2 s later, comes up.
+  fake.setCloseAtHandshake(std::nullopt);
+  advanceTo(closedAt + 3);
+  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+  ASSERT_TRUE(pumpUntil([&] { return saw("signalr reconnected. connId: "); }));
+  for (const auto& l : console)
+    if (l.rfind("signalr reconnected. connId: ", 0) == 0) EXPECT_GT(l.size(), std::string("signalr reconnected. connId: ").size()) << l;
+  ASSERT_TRUE(pumpUntil([&] { return api.count("/api/printer/jobs") == fetches + 1; }));
+
+  // At login the same close makes a failed start, which enters the routine.
+  (void)run(hubConnection->stop());  // as a logout does
+  hubConnection->setBaseUrl("");
+  fake.setCloseAtHandshake("");
+  settle();
+  console.clear();
+  SignalR::instance().CreateConnection("user-guid-2", nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return saw("signalr start failed: "); }));
+  EXPECT_FALSE(saw("signalr closed: "));
+  fake.setCloseAtHandshake(std::nullopt);
+  settle();
+  advanceTo(secondsOf(clock->now()) + 1);
+  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
 }

@@ -12,6 +12,7 @@
 
 #include "FakeHub.h"
 #include "hub_test_util.h"
+#include "platform/hub/HubProtocol.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ TEST(HubInterop, TheOfficialClientConnectsAndReceivesAPushedMessage) {
   // The client got the one argument, the JSON text, unchanged.
   const std::string expected = "received " + rec::Json::array({body}).dump();
   EXPECT_TRUE(out.contains(QByteArray::fromStdString(expected))) << out.toStdString();
-  // Its stop closed the socket.
+  // Its stop sent the protocol's close message, the same one our client
+  // sends, and closed the socket; the hub forgot the connection.
   EXPECT_TRUE(hubtest::pumpUntil([&] { return fake.openCount() == 0; }));
+  ASSERT_FALSE(fake.received().empty()) << out.toStdString();
+  std::string ours = hub::encodeClientClose();
+  ours.pop_back();  // the record separator
+  EXPECT_EQ(rec::Json::parse(fake.received().back().text), rec::Json::parse(ours));
+  EXPECT_TRUE(hubtest::pumpUntil([&] { return fake.knownConnections() == 0; }));
 }

@@ -180,11 +180,15 @@ class HubFixture : public ::testing::Test {
     return hubtest::run(std::move(t), l);
   }
   // After the runner sent a ping: waits until the hub has got it (`pings` in
-  // all) and its answer has been read, before time moves on. Call it with
-  // `postedBefore` = `posts` right after the advance that sent the ping.
+  // all); then the hub sends its own keep-alive ping (a real hub never
+  // answers a ping, it pings on its own interval, which the test's clock
+  // stands for) and waits until the client has read it, before time moves
+  // on. Call it with `postedBefore` = `posts` right after the advance that
+  // sent the ping.
   bool waitForPingAnswer(int pings, int postedBefore) {
-    return pumpUntil([&] { return fake.pingsReceived() >= pings; }) &&
-           pumpUntil([&] { return posts > postedBefore; });
+    if (!pumpUntil([&] { return fake.pingsReceived() >= pings; })) return false;
+    fake.sendKeepAlive();
+    return pumpUntil([&] { return posts > postedBefore; });
   }
 
   std::shared_ptr<ManualClock> clock;

@@ -8,6 +8,8 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
@@ -302,7 +304,7 @@ TEST_F(RestApiTest, AnswersWithoutACharsetAreReadAsUtf8) {
   EXPECT_EQ(run(RestApi().post(std::nullopt, "/api/text")).firstMessage(), kError + ".Şube kapalı");
 }
 
-TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsDoNot) {
+TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsAreNotHeldToIt) {
   login();
   auto clock = std::make_shared<ManualClock>();
   TaskRunner runner(clock);
@@ -335,7 +337,8 @@ TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsD
     EXPECT_FALSE(overlay.shown) << name(op);
   }
 
-  // A back-office call waits as long as the answer takes.
+  // A back-office call is not held to the loopback limit: bytes that keep
+  // coming keep it going (its own idle limit runs in real time).
   FakeReply late = FakeBackOffice::ok("geç");
   late.delay = 300ms;
   office->script("/api/slow", late);
@@ -518,6 +521,236 @@ TEST_F(RestApiTest, AServerWithoutATrustedCertificateIsRefused) {
   ASSERT_EQ(r.valid.size(), 1u);
   EXPECT_NE(r.valid[0].value.find("SSL"), std::string::npos) << r.valid[0].value;
   EXPECT_FALSE(encrypted) << "the client accepted a certificate that no trust store knows";
+}
+
+// A peer on 127.0.0.1 that reads each request's head and then does what the
+// test asks: nothing at all, a redirect, or an answer written piece by piece.
+class RawPeer : public QObject {
+ public:
+  std::function<void(RawPeer&, QTcpSocket*, const QByteArray& head)> onRequest;
+  std::vector<QByteArray> heads;
+  qint64 bodyBytesSent = 0;
+
+  RawPeer() {
+    QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        s->setParent(this);
+        auto buf = std::make_shared<QByteArray>();
+        QObject::connect(s, &QTcpSocket::readyRead, this, [this, s, buf] {
+          *buf += s->readAll();
+          const int end = buf->indexOf("\r\n\r\n");
+          if (end < 0) return;
+          const QByteArray head = buf->left(end);
+          buf->clear();
+          heads.push_back(head);
+          if (onRequest) onRequest(*this, s, head);
+        });
+      }
+    });
+  }
+  bool listen() { return server_.listen(QHostAddress::LocalHost, 0); }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+
+  // Streams a chunked body of `total` bytes, one piece after the other as
+  // the socket takes them, until the client goes away.
+  void stream(QTcpSocket* s, qint64 total, QByteArray piece = QByteArray(64 * 1024, 'x')) {
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+    auto next = [this, s, total, piece] {
+      if (s->state() != QAbstractSocket::ConnectedState || s->bytesToWrite() > 0) return;
+      if (bodyBytesSent >= total) {
+        s->write("0\r\n\r\n");
+        return;
+      }
+      s->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+      bodyBytesSent += piece.size();
+    };
+    QObject::connect(s, &QTcpSocket::bytesWritten, this, next);
+    next();
+  }
+
+ private:
+  QTcpServer server_;
+};
+
+TEST_F(RestApiTest, ABackOfficeThatNeverAnswersEndsTheCallAfterTheTimeOut) {
+  login();
+  EXPECT_EQ(RestApi::backOfficeTimeout(), 60s);  // the program's limit
+  struct Restore {
+    ~Restore() { RestApi::setBackOfficeTimeout(60s); }
+  } restore;
+  RestApi::setBackOfficeTimeout(300ms);
+
+  // Accepts every connection; answers nothing, or only the head and a first
+  // piece of the body.
+  RawPeer silent;
+  ASSERT_TRUE(silent.listen());
+  RawPeer stalls;
+  ASSERT_TRUE(stalls.listen());
+  stalls.onRequest = [](RawPeer&, QTcpSocket* s, const QByteArray&) {
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"result\":");
+  };
+  QObject page;
+  for (const RawPeer* peer : {&silent, &stalls}) {
+    apiBaseUrl = peer->url();
+    for (Op op : {Op::Post, Op::Get, Op::Put, Op::Patch}) {
+      const std::string what = std::string(name(op)) + (peer == &silent ? " to a silent peer" : " to a stalled body");
+      overlay = RecordingOverlay();
+      ApiResult r = run(call(op, "/api/product/version", &page), 10s);
+      expectFailure(r, "İstek zaman aşımına uğradı (300 ms)", 0, what);
+      EXPECT_EQ(overlay.shows, 1) << what;
+      EXPECT_FALSE(overlay.shown) << "the overlay stays after " << what;
+    }
+  }
+  EXPECT_EQ(silent.heads.size(), 4u);
+
+  // The login and the other requests that use the client factory directly
+  // end the same way.
+  apiBaseUrl = silent.url();
+  auto client = RestApi::createHttpClient();
+  std::unique_ptr<QNetworkReply> raw(client->post(QNetworkRequest(QUrl(QString::fromStdString(silent.url()))), "x"));
+  ASSERT_TRUE(pumpUntil([&] { return raw->isFinished(); }, 10s));
+  EXPECT_NE(raw->error(), QNetworkReply::NoError);
+  EXPECT_TRUE(MyHttpOverrides::timedOut(raw.get()));
+}
+
+TEST_F(RestApiTest, AnAnswerThatKeepsComingIsNotCutAndTheLoopbackCallsKeepTheirOwnLimit) {
+  login();
+  struct Restore {
+    ~Restore() { RestApi::setBackOfficeTimeout(60s); }
+  } restore;
+  RestApi::setBackOfficeTimeout(400ms);
+
+  // The time-out counts from the last byte: a body that takes 1.2 s in
+  // pieces 100 ms apart arrives whole.
+  const QByteArray body = envelopeText("\"tamam\"");
+  RawPeer trickle;
+  ASSERT_TRUE(trickle.listen());
+  trickle.onRequest = [&body](RawPeer&, QTcpSocket* s, const QByteArray&) {
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+             QByteArray::number(body.size()) + "\r\n\r\n");
+    auto* timer = new QTimer(s);
+    auto sent = std::make_shared<int>(0);
+    const int step = int(body.size() / 12) + 1;
+    QObject::connect(timer, &QTimer::timeout, s, [s, timer, sent, step, &body] {
+      s->write(body.mid(*sent, step));
+      *sent += step;
+      if (*sent >= body.size()) timer->stop();
+    });
+    timer->start(100);
+  };
+  apiBaseUrl = trickle.url();
+  ApiResult r = run(RestApi().get("/api/product/version"), 10s);
+  EXPECT_TRUE(r.ok()) << r.firstMessage();
+  EXPECT_EQ(r.resultString(), "tamam");
+
+  // A side program's request made with the factory directly (as the fiscal
+  // bridge client does) is not held to the back-office limit either: after
+  // five times that limit it still waits.
+  RawPeer sideProgram;
+  ASSERT_TRUE(sideProgram.listen());
+  auto client = RestApi::createHttpClient();
+  std::unique_ptr<QNetworkReply> waiting(client->get(QNetworkRequest(QUrl(QString::fromStdString(sideProgram.url())))));
+  ASSERT_TRUE(pumpUntil([&] { return sideProgram.heads.size() == 1; }));
+  EXPECT_FALSE(pumpUntil([&] { return waiting->isFinished(); }, 2000ms));
+  waiting->abort();
+
+  // A loopback peer may think for longer than the back-office limit.
+  FakeReply late = FakeBackOffice::ok("fiş");
+  late.delay = 1200ms;
+  office->script("/api/service/update", late);
+  ApiResult loop = run(RestApi().externalPost(rec::Json::object(), office->url().toStdString() + "/api/service/update"));
+  EXPECT_TRUE(loop.ok()) << loop.firstMessage();
+  EXPECT_EQ(loop.resultString(), "fiş");
+}
+
+TEST_F(RestApiTest, AnAnswerPastTheCapEndsWhileItArrives) {
+  login();
+  // The program's cap, far above the largest catalogue.
+  EXPECT_EQ(MyHttpOverrides::kMaxAnswerBytes, 256LL * 1024 * 1024);
+  EXPECT_EQ(MyHttpOverrides::maxAnswerBytes(), MyHttpOverrides::kMaxAnswerBytes);
+
+  // A head that announces more than the cap ends the call before any of the
+  // body is read (the peer then sends nothing more and keeps the socket).
+  RawPeer announces;
+  ASSERT_TRUE(announces.listen());
+  announces.onRequest = [](RawPeer&, QTcpSocket* s, const QByteArray&) {
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+             QByteArray::number(MyHttpOverrides::kMaxAnswerBytes + 1) + "\r\n\r\n{");
+  };
+  QObject page;
+  apiBaseUrl = announces.url();
+  for (Op op : {Op::Post, Op::Get, Op::ExternalPost}) {
+    overlay = RecordingOverlay();
+    ApiResult r = run(call(op, "/api/product/all", &page, announces.url()), 10s);
+    expectFailure(r, "Sunucunun cevabı çok büyük (256 MB sınırı aşıldı)", op == Op::ExternalPost ? 400 : 0, name(op));
+    EXPECT_FALSE(overlay.shown) << name(op);
+  }
+
+  // Without a length, the bytes read count: with the cap lowered to 1 MiB a
+  // 128 MiB stream ends soon after the first MiB.
+  struct Restore {
+    ~Restore() { MyHttpOverrides::setMaxAnswerBytes(MyHttpOverrides::kMaxAnswerBytes); }
+  } restore;
+  MyHttpOverrides::setMaxAnswerBytes(1024 * 1024);
+  RawPeer streams;
+  ASSERT_TRUE(streams.listen());
+  streams.onRequest = [](RawPeer& self, QTcpSocket* s, const QByteArray&) { self.stream(s, 128LL * 1024 * 1024); };
+  apiBaseUrl = streams.url();
+  ApiResult r = run(RestApi().get("/api/product/all"), 10s);
+  expectFailure(r, "Sunucunun cevabı çok büyük (1 MB sınırı aşıldı)", 0, "stream");
+  pumpUntil([] { return false; }, 50ms);
+  EXPECT_LT(streams.bodyBytesSent, 32LL * 1024 * 1024) << "the answer was read far past the cap";
+
+  // Just under the cap is taken.
+  MyHttpOverrides::setMaxAnswerBytes(envelopeText("\"x\"").size());
+  apiBaseUrl = office->url().toStdString();
+  office->script("/api/fits", reply(200, envelopeText("\"x\"")));
+  const ApiResult fits = run(RestApi().get("/api/fits"));
+  EXPECT_EQ(fits.resultString(), "x") << fits.firstMessage();
+}
+
+TEST_F(RestApiTest, AFailureShowsABodyCutToAReadableLength) {
+  login();
+  const QByteArray huge(4 * 1024 * 1024, 'x');
+  office->script("/api/big", reply(500, huge, "text/plain"));
+  const ApiResult r = run(RestApi().post(std::nullopt, "/api/big"));
+  expectFailure(r, kError + "." + std::string(300, 'x') + "…", 0, "4 MB body");
+
+  struct Case {
+    std::string body;
+    std::string shown;
+  };
+  std::string turkish;
+  for (int i = 0; i < 301; ++i) turkish += "ş";
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"kısa", "kısa"},
+      {std::string(300, 'a'), std::string(300, 'a')},
+      {std::string(301, 'a'), std::string(300, 'a') + "…"},
+      // characters, not bytes: no sequence is split
+      {turkish, turkish.substr(0, 600) + "…"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RestApi::shownBody(c.body), c.shown) << c.body.size() << " bytes";
+}
+
+TEST_F(RestApiTest, ARedirectToAnotherOriginIsNotFollowed) {
+  const std::string session = login();
+  RawPeer elsewhere;
+  ASSERT_TRUE(elsewhere.listen());
+  RawPeer redirects;
+  ASSERT_TRUE(redirects.listen());
+  redirects.onRequest = [&](RawPeer&, QTcpSocket* s, const QByteArray&) {
+    s->write(QByteArray("HTTP/1.1 307 Temporary Redirect\r\nLocation: ") + elsewhere.url().c_str() +
+             "/api/product/version\r\nContent-Length: 0\r\n\r\n");
+  };
+  apiBaseUrl = redirects.url();
+  for (Op op : {Op::Post, Op::Get, Op::Put, Op::Patch, Op::ExternalGet}) {
+    ApiResult r = run(call(op, "/api/product/version", nullptr, redirects.url()));
+    EXPECT_FALSE(r.ok()) << name(op);
+  }
+  EXPECT_EQ(redirects.heads.size(), 5u);
+  pumpUntil([] { return false; }, 50ms);
+  EXPECT_TRUE(elsewhere.heads.empty()) << "the credential went to another origin";
 }
 
 TEST(ApiResultTest, TheEnvelopeKeepsResultAsJsonTextInAnswerOrder) {

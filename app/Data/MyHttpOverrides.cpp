@@ -1,13 +1,22 @@
 #include "Data/MyHttpOverrides.h"
 
+#include <algorithm>
+#include <limits>
+
+#include <QHostAddress>
+#include <QMetaObject>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
 #if QT_CONFIG(ssl)
 #include <QSslConfiguration>
 #include <QSslSocket>
 #endif
 
 #include "Data/LoadingOverlayHook.h"
+#include "Session/Globals.h"
 
 namespace {
 std::unique_ptr<MyHttpOverrides>& installedOverrides() {
@@ -18,10 +27,90 @@ LoadingOverlayHook*& installedHook() {
   static LoadingOverlayHook* h = nullptr;
   return h;
 }
+std::chrono::milliseconds& idleTimeoutValue() {
+  static std::chrono::milliseconds t{std::chrono::seconds(60)};
+  return t;
+}
+
+std::int64_t& maxAnswerValue() {
+  static std::int64_t v = MyHttpOverrides::kMaxAnswerBytes;
+  return v;
+}
+
+constexpr const char* kTimedOut = "kestrun_timedOut";
+constexpr const char* kTooLarge = "kestrun_tooLarge";
+
+// Watches one reply: restarts its idle timer whenever bytes move and ends it
+// when they stop or when the answer passes the cap. A child of the reply.
+class ReplyGuard : public QObject {
+ public:
+  ReplyGuard(QNetworkReply* reply, std::chrono::milliseconds idle) : QObject(reply), reply_(reply) {
+    if (idle.count() > 0) {
+      timer_.setSingleShot(true);
+      timer_.setInterval(int(std::min<long long>(idle.count(), std::numeric_limits<int>::max())));
+      connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!reply_->isRunning()) return;
+        reply_->setProperty(kTimedOut, true);
+        reply_->abort();
+      });
+      timer_.start();
+    }
+    auto moved = [this] {
+      if (timer_.isActive()) timer_.start();
+    };
+    connect(reply, &QNetworkReply::uploadProgress, this, moved);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, moved](qint64 received, qint64 total) {
+      moved();
+      if (received > MyHttpOverrides::maxAnswerBytes() || total > MyHttpOverrides::maxAnswerBytes())
+        MyHttpOverrides::abortTooLarge(reply_);
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, moved] {
+      moved();
+      const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+      if (length.isValid() && length.toLongLong() > MyHttpOverrides::maxAnswerBytes())
+        MyHttpOverrides::abortTooLarge(reply_);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, moved] {
+      moved();
+      if (reply_->bytesAvailable() > MyHttpOverrides::maxAnswerBytes()) MyHttpOverrides::abortTooLarge(reply_);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this] { timer_.stop(); });
+  }
+
+ private:
+  QNetworkReply* reply_;
+  QTimer timer_;
+};
+
+// A side program on this machine (fiscal bridge, dual screen, …), not the
+// back office: its callers keep their own, longer limits.
+bool loopbackPeer(const QUrl& url) {
+  const QString host = url.host();
+  const bool loopback =
+      host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+  if (!loopback) return false;
+  const QUrl office(QString::fromStdString(apiBaseUrl));
+  return !(office.scheme() == url.scheme() && office.host() == url.host() &&
+           office.port(office.scheme() == "https" ? 443 : 80) == url.port(url.scheme() == "https" ? 443 : 80));
+}
+
+// The factory's client: every reply it makes is guarded.
+class GuardedClient : public QNetworkAccessManager {
+ protected:
+  QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
+    QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
+    const QVariant own = request.attribute(MyHttpOverrides::kIdleTimeoutAttribute);
+    std::chrono::milliseconds idle = own.isValid()            ? std::chrono::milliseconds(own.toLongLong())
+                                     : loopbackPeer(request.url()) ? std::chrono::milliseconds(0)
+                                                                   : MyHttpOverrides::idleTimeout();
+    MyHttpOverrides::guard(reply, idle);
+    return reply;
+  }
+};
 }  // namespace
 
 std::unique_ptr<QNetworkAccessManager> MyHttpOverrides::createHttpClient() const {
-  auto client = std::make_unique<QNetworkAccessManager>();
+  auto client = std::make_unique<GuardedClient>();
   client->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
   return client;
 }
@@ -40,6 +129,32 @@ void MyHttpOverrides::install(std::unique_ptr<MyHttpOverrides> overrides) { inst
 const MyHttpOverrides& MyHttpOverrides::current() {
   static const MyHttpOverrides fallback;
   return installedOverrides() ? *installedOverrides() : fallback;
+}
+
+std::chrono::milliseconds MyHttpOverrides::idleTimeout() { return idleTimeoutValue(); }
+void MyHttpOverrides::setIdleTimeout(std::chrono::milliseconds timeout) { idleTimeoutValue() = timeout; }
+
+std::int64_t MyHttpOverrides::maxAnswerBytes() { return maxAnswerValue(); }
+void MyHttpOverrides::setMaxAnswerBytes(std::int64_t bytes) { maxAnswerValue() = bytes; }
+
+void MyHttpOverrides::guard(QNetworkReply* reply, std::chrono::milliseconds idleTimeout) {
+  if (reply) new ReplyGuard(reply, idleTimeout);
+}
+
+bool MyHttpOverrides::timedOut(const QNetworkReply* reply) { return reply && reply->property(kTimedOut).toBool(); }
+bool MyHttpOverrides::tooLarge(const QNetworkReply* reply) { return reply && reply->property(kTooLarge).toBool(); }
+
+void MyHttpOverrides::abortTooLarge(QNetworkReply* reply) {
+  if (!reply || tooLarge(reply)) return;
+  reply->setProperty(kTooLarge, true);
+  reply->setReadBufferSize(1);  // read no more off the wire meanwhile
+  // Not from inside the signal that told us: the reply's owner resumes in
+  // the abort's `finished`, and must not run inside the network code.
+  QMetaObject::invokeMethod(
+      reply, [r = QPointer<QNetworkReply>(reply)] {
+        if (r && r->isRunning()) r->abort();
+      },
+      Qt::QueuedConnection);
 }
 
 void LoadingOverlayHook::install(LoadingOverlayHook* hook) { installedHook() = hook; }

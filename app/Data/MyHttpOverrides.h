@@ -2,15 +2,38 @@
 // own client from it and shares no connection with other calls. Clients verify
 // the server's certificate against the system's trust store; there is no
 // switch that turns verification off.
+//
+// Every request of a client from this factory is guarded:
+//   - it ends when no byte has moved for the idle time-out (60 s by default,
+//     a setting so that tests can shorten it); requests to a side program on
+//     the loopback interface (any loopback origin other than the back
+//     office's) have none, their callers keep their own limits; a request may
+//     ask for another limit with kIdleTimeoutAttribute (0: none);
+//   - its answer may not pass the cap (kMaxAnswerBytes; a test may lower it):
+//     the reply is aborted as soon as its Content-Length or the bytes read
+//     pass the cap, before the body is buffered whole.
+// Either end aborts the reply (an error with no HTTP status); timedOut() and
+// tooLarge() tell which one it was.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
+#include <QNetworkRequest>
+
 class QNetworkAccessManager;
-class QNetworkRequest;
+class QNetworkReply;
 
 class MyHttpOverrides {
  public:
+  // The largest answer the app takes: 256 MiB, far above the largest
+  // catalogue (tens of MB).
+  static constexpr std::int64_t kMaxAnswerBytes = std::int64_t(256) * 1024 * 1024;
+  // A request's own idle time-out in milliseconds (int); 0 turns it off.
+  static constexpr QNetworkRequest::Attribute kIdleTimeoutAttribute =
+      QNetworkRequest::Attribute(QNetworkRequest::User + 71);
+
   virtual ~MyHttpOverrides() = default;
 
   // A new client for one call.
@@ -24,4 +47,20 @@ class MyHttpOverrides {
   static void install(std::unique_ptr<MyHttpOverrides> overrides);
   // The installed factory, or the default one.
   static const MyHttpOverrides& current();
+
+  // The idle time-out of back-office requests (default 60 s).
+  static std::chrono::milliseconds idleTimeout();
+  static void setIdleTimeout(std::chrono::milliseconds timeout);
+
+  // The answer cap in force (kMaxAnswerBytes unless a test lowered it).
+  static std::int64_t maxAnswerBytes();
+  static void setMaxAnswerBytes(std::int64_t bytes);
+
+  // Guards a reply made elsewhere the same way (idle time-out, answer cap).
+  static void guard(QNetworkReply* reply, std::chrono::milliseconds idleTimeout);
+  // Whether the guard ended the reply, and why.
+  static bool timedOut(const QNetworkReply* reply);
+  static bool tooLarge(const QNetworkReply* reply);
+  // Marks a reply whose reader found it past the cap and aborts it.
+  static void abortTooLarge(QNetworkReply* reply);
 };

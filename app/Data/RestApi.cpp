@@ -69,7 +69,22 @@ struct LaterDeleter {
   }
 };
 
-// One request with its own client. `timeout` limits the whole exchange.
+std::string durationText(std::chrono::milliseconds d) {
+  if (d.count() % 1000 == 0) return std::to_string(d.count() / 1000) + " sn";
+  return std::to_string(d.count()) + " ms";
+}
+
+std::string tooLargeText() {
+  const std::int64_t cap = MyHttpOverrides::maxAnswerBytes();
+  const std::string limit = cap % (1024 * 1024) == 0 ? std::to_string(cap / (1024 * 1024)) + " MB"
+                                                     : std::to_string(cap) + " bayt";
+  return "Sunucunun cevabı çok büyük (" + limit + " sınırı aşıldı)";
+}
+
+// One request with its own client. `timeout` limits the whole exchange (the
+// loopback calls); without it the client's idle time-out ends a request on
+// which no byte moves (the back-office calls). An answer past the cap is
+// aborted while it arrives.
 QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray> body,
                                std::optional<std::string> credential,
                                std::optional<std::chrono::milliseconds> timeout) {
@@ -82,6 +97,8 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
   request.setRawHeader("Content-type", "application/json");
   request.setRawHeader("Accept", "application/json");
   if (credential) request.setRawHeader("Authorization", "basic " + QByteArray::fromStdString(*credential));
+  // The loopback calls keep their own whole-exchange limit instead.
+  if (timeout) request.setAttribute(MyHttpOverrides::kIdleTimeoutAttribute, 0);
 
   const QByteArray payload = body.value_or(QByteArray());
   QNetworkReply* raw = nullptr;
@@ -92,6 +109,19 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
     case Verb::Patch: raw = client->sendCustomRequest(request, "PATCH", payload); break;
   }
   std::unique_ptr<QNetworkReply, LaterDeleter> reply(raw);
+
+  // The body is taken as it arrives, so that the reply holds no second copy
+  // and an answer past the cap ends before it was buffered whole.
+  auto received = std::make_shared<QByteArray>();
+  QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [r = reply.get(), received] {
+    if (MyHttpOverrides::tooLarge(r)) return;
+    received->append(r->readAll());
+    if (received->size() > MyHttpOverrides::maxAnswerBytes()) {
+      received->clear();
+      received->squeeze();
+      MyHttpOverrides::abortTooLarge(r);
+    }
+  });
 
   auto timedOut = std::make_shared<bool>(false);
   TaskRunner* runner = nullptr;
@@ -112,12 +142,20 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
   // aborted reply may still report again from the network thread: cut it so
   // that nothing resumes this coroutine once it has ended.
   QObject::disconnect(reply.get(), &QNetworkReply::finished, nullptr, nullptr);
+  QObject::disconnect(reply.get(), &QNetworkReply::readyRead, nullptr, nullptr);
   if (runner) runner->cancel(timer);
 
   Exchange out;
   if (*timedOut) {
-    auto secs = std::chrono::duration_cast<std::chrono::seconds>(*timeout).count();
-    out.error = "İstek zaman aşımına uğradı (" + std::to_string(secs) + " sn)";
+    out.error = "İstek zaman aşımına uğradı (" + durationText(*timeout) + ")";
+    co_return out;
+  }
+  if (MyHttpOverrides::timedOut(reply.get())) {
+    out.error = "İstek zaman aşımına uğradı (" + durationText(MyHttpOverrides::idleTimeout()) + ")";
+    co_return out;
+  }
+  if (MyHttpOverrides::tooLarge(reply.get())) {
+    out.error = tooLargeText();
     co_return out;
   }
   QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -125,8 +163,13 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
     out.error = reply->errorString().toStdString();
     co_return out;
   }
+  received->append(reply->readAll());
+  if (received->size() > MyHttpOverrides::maxAnswerBytes()) {
+    out.error = tooLargeText();
+    co_return out;
+  }
   out.status = status.toInt();
-  out.body = decodeBody(reply->readAll(), reply->rawHeader("Content-Type"));
+  out.body = decodeBody(*received, reply->rawHeader("Content-Type"));
   co_return out;
 }
 
@@ -166,8 +209,9 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
   if (!ex.status) co_return ApiResult::failure(ex.error, 0);
   if (*ex.status != 200) {
     if (verb == Verb::Get) co_return ApiResult::failure(RestApi::kErrorText, 0);
-    if (verb == Verb::Post) qDebug().noquote() << QString::fromStdString(ex.body);
-    co_return ApiResult::failure(std::string(RestApi::kErrorText) + "." + ex.body, 0);
+    if (verb == Verb::Post)
+      qDebug().noquote() << QString::fromStdString(RestApi::shownBody(ex.body, RestApi::kConsoleBodyChars));
+    co_return ApiResult::failure(std::string(RestApi::kErrorText) + "." + RestApi::shownBody(ex.body), 0);
   }
   ApiResult result = decodeEnvelope(ex.body);
   // A new order that the back office took ends the call that led to it: the
@@ -252,3 +296,17 @@ QCoro::Task<ApiResult> RestApi::externalPostListJson(rec::Json items, std::strin
 
 std::chrono::milliseconds RestApi::externalTimeout() { return externalTimeoutValue(); }
 void RestApi::setExternalTimeout(std::chrono::milliseconds timeout) { externalTimeoutValue() = timeout; }
+
+std::string RestApi::shownBody(std::string_view body, std::size_t maxChars) {
+  // Counts characters, not bytes: a cut never splits a UTF-8 sequence.
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if ((static_cast<unsigned char>(body[i]) & 0xC0) == 0x80) continue;  // continuation byte
+    if (chars == maxChars) return std::string(body.substr(0, i)) + "…";
+    ++chars;
+  }
+  return std::string(body);
+}
+
+std::chrono::milliseconds RestApi::backOfficeTimeout() { return MyHttpOverrides::idleTimeout(); }
+void RestApi::setBackOfficeTimeout(std::chrono::milliseconds timeout) { MyHttpOverrides::setIdleTimeout(timeout); }

@@ -10,9 +10,16 @@
 //     without the full stop and without the body; status 0;
 //   - loopback, non-200: "Bir Hata oluştu lütfen tekrar deneyiniz", status =
 //     the HTTP status for externalPost/externalPostList, 0 for externalget;
-//   - no answer (no connection, the loopback time-out) or an answer that does
-//     not decode: the error's text; status 400 for the loopback POSTs when no
-//     answer came, else 0.
+//   - no answer (no connection, a time-out, an answer past the size cap) or
+//     an answer that does not decode: the error's text; status 400 for the
+//     loopback POSTs when no answer came, else 0.
+// A body shown in a failure text is cut to kShownBodyChars characters + "…".
+//
+// Time-outs: a back-office request ends when no byte has moved for the
+// back-office time-out (60 s; a setting, tests shorten it); the loopback
+// calls end when the whole exchange passes the external time-out (200 s).
+// Answers larger than MyHttpOverrides::kMaxAnswerBytes (256 MiB) end as they
+// arrive.
 // Answers are decoded in the charset their content type names, UTF-8 when it
 // names none.
 //
@@ -34,6 +41,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <memory>
@@ -69,6 +77,17 @@ class RestApi {
     return externalPostListJson(std::move(list), std::move(url), context);
   }
   QCoro::Task<ApiResult> externalPostListJson(rec::Json items, std::string url, QObject* context);
+
+  // The characters of an answer's body that a failure text shows, and that
+  // the console line of a failed post writes.
+  static constexpr std::size_t kShownBodyChars = 300;
+  static constexpr std::size_t kConsoleBodyChars = 4000;
+  // The body cut to `maxChars` characters, "…" added when it was longer.
+  static std::string shownBody(std::string_view body, std::size_t maxChars = kShownBodyChars);
+
+  // The idle limit of the back-office calls (60 s); tests shorten it.
+  static std::chrono::milliseconds backOfficeTimeout();
+  static void setBackOfficeTimeout(std::chrono::milliseconds timeout);
 
   // The whole-exchange limit of the loopback calls (200 s); tests shorten it.
   static std::chrono::milliseconds externalTimeout();

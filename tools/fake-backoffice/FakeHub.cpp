@@ -1,5 +1,8 @@
 #include "FakeHub.h"
 
+#include <algorithm>
+
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -25,6 +28,8 @@ struct FakeHub::Live {
   QPointer<QWebSocket> ws;
   std::string buffer;
   bool handshaken = false;
+  QElapsedTimer since;        // from the negotiate
+  QTimer* timeout = nullptr;  // the client time-out, a child of the socket
 };
 
 QByteArray FakeHub::Request::header(const QByteArray& name) const {
@@ -151,15 +156,34 @@ void FakeHub::onTcpData(QTcpSocket* sock) {
     }
     if (negotiate) {
       sock->read(total);
+      // The version asked, 1 at most; a client that names none speaks 0,
+      // where the connection id is also the token of the upgrade.
+      bool number = false;
+      int version = req.query("negotiateVersion").toInt(&number);
+      if (!number || version < 0) version = 0;
+      version = std::min(version, 1);
       auto live = std::make_unique<Live>();
+      live->since.start();
       live->info.connectionId = randomToken(16);
-      live->info.token = randomToken(16);
+      live->info.token = version >= 1 ? randomToken(16) : live->info.connectionId;
       rec::Json answer;
-      answer["negotiateVersion"] = 1;
+      answer["negotiateVersion"] = version;
       answer["connectionId"] = live->info.connectionId.toStdString();
-      answer["connectionToken"] = live->info.token.toStdString();
+      if (version >= 1) answer["connectionToken"] = live->info.token.toStdString();
       answer["availableTransports"] = rec::Json::array(
           {rec::Json{{"transport", "WebSockets"}, {"transferFormats", rec::Json::array({"Text", "Binary"})}}});
+      // Dropped again when its socket does not come within the client
+      // time-out.
+      if (clientTimeout_.count() > 0) {
+        const QString token = live->info.token;
+        QTimer::singleShot(clientTimeout_, this, [this, token] {
+          for (auto& l : live_)
+            if (l->info.token == token && !l->upgraded) {
+              forget(l.get());
+              return;
+            }
+        });
+      }
       live_.push_back(std::move(live));
       req.status = 200;
       requests_.push_back(req);
@@ -203,6 +227,13 @@ void FakeHub::onNewWebSocket() {
       continue;
     }
     live->ws = ws;
+    if (clientTimeout_.count() > 0) {
+      live->timeout = new QTimer(ws);
+      live->timeout->setSingleShot(true);
+      live->timeout->setInterval(int(clientTimeout_.count()));
+      connect(live->timeout, &QTimer::timeout, this, [this, live] { closeForTimeout(live); });
+      live->timeout->start();
+    }
     connect(ws, &QWebSocket::textMessageReceived, this, [this, live](const QString& t) { onWsText(live, t); });
     connect(ws, &QWebSocket::disconnected, this, [this, live] { onWsGone(live); });
   }
@@ -213,6 +244,7 @@ void FakeHub::sendRecord(QWebSocket* ws, const std::string& framed) {
 }
 
 void FakeHub::onWsText(Live* live, const QString& text) {
+  if (live->timeout) live->timeout->start();  // anything the client sends keeps it alive
   live->buffer += text.toStdString();
   for (const std::string& record : hub::splitRecords(live->buffer)) {
     if (!live->handshaken) {
@@ -233,6 +265,13 @@ void FakeHub::onWsText(Live* live, const QString& text) {
         return;
       }
       live->handshaken = true;
+      if (closeAtHandshake_) {
+        // The answer and a close in one frame.
+        sendRecord(live->ws, std::string("{}") + hub::kRecordSeparator + hub::encodeClose(*closeAtHandshake_, true));
+        if (live->ws) live->ws->close();
+        notify();
+        return;
+      }
       live->info.open = true;
       sendRecord(live->ws, std::string("{}") + hub::kRecordSeparator);
       notify();
@@ -245,12 +284,18 @@ void FakeHub::onWsText(Live* live, const QString& text) {
       type = 0;
     }
     if (type == int(hub::MessageType::Ping)) {
+      // Only keeps the client alive: the hub's own pings go on its interval.
       ++live->info.pingsReceived;
-      if (!silent_) sendRecord(live->ws, hub::encodePing());
-    } else if (type == int(hub::MessageType::Close)) {
+      ++pingsReceived_;
+      notify();
+      continue;
+    }
+    live->info.received.push_back(record);
+    received_.push_back(Record{live->info.key, record});
+    if (type == int(hub::MessageType::Close)) {
       if (live->ws) live->ws->close();
-    } else {
-      live->info.received.push_back(record);
+      notify();
+      return;
     }
     notify();
   }
@@ -258,22 +303,40 @@ void FakeHub::onWsText(Live* live, const QString& text) {
 
 void FakeHub::onWsGone(Live* live) {
   live->info.open = false;
-  if (live->ws) live->ws->deleteLater();
+  if (QWebSocket* ws = live->ws) {
+    disconnect(ws, nullptr, this, nullptr);
+    ws->deleteLater();
+  }
   live->ws = nullptr;
+  forget(live);
   notify();
 }
 
-void FakeHub::keepAlive() {
+void FakeHub::forget(Live* live) {
+  auto it = std::find_if(live_.begin(), live_.end(), [live](const auto& l) { return l.get() == live; });
+  if (it != live_.end()) live_.erase(it);
+}
+
+void FakeHub::closeForTimeout(Live* live) {
+  if (!live->ws) return;
+  sendRecord(live->ws, hub::encodeClose(std::nullopt, true));
+  live->ws->close();
+}
+
+void FakeHub::keepAlive() { sendKeepAlive(); }
+
+void FakeHub::sendKeepAlive() {
   if (silent_) return;
   for (auto& l : live_)
     if (l->info.open) sendRecord(l->ws, hub::encodePing());
 }
 
-int FakeHub::push(const QString& method, const rec::Json& arguments, const std::optional<QString>& key) {
+int FakeHub::push(const QString& method, const rec::Json& arguments, const std::optional<QString>& key,
+                  const std::optional<std::string>& invocationId) {
   hub::HubArgs args;
   if (arguments.is_array())
     for (const auto& a : arguments) args.push_back(a);
-  const std::string framed = hub::encodeInvocation(method.toStdString(), args);
+  const std::string framed = hub::encodeInvocation(method.toStdString(), args, invocationId);
   int n = 0;
   for (auto& l : live_) {
     if (!l->info.open || (key && l->info.key != *key)) continue;
@@ -288,38 +351,41 @@ int FakeHub::pushText(const QString& method, const std::string& jsonText, const 
 }
 
 int FakeHub::closeAll(const std::optional<std::string>& error, bool allowReconnect) {
-  int n = 0;
-  for (auto& l : live_) {
-    if (!l->info.open) continue;
-    sendRecord(l->ws, hub::encodeClose(error, allowReconnect));
-    if (l->ws) l->ws->close();
-    ++n;
+  std::vector<QPointer<QWebSocket>> sockets;
+  for (auto& l : live_)
+    if (l->info.open && l->ws) sockets.push_back(l->ws);
+  for (auto& ws : sockets) {
+    sendRecord(ws, hub::encodeClose(error, allowReconnect));
+    if (ws) ws->close();
   }
-  return n;
+  return int(sockets.size());
 }
 
 int FakeHub::dropAll() {
-  int n = 0;
-  for (auto& l : live_) {
-    if (!l->ws) continue;
+  std::vector<Live*> victims;
+  for (auto& l : live_)
+    if (l->ws) victims.push_back(l.get());
+  for (Live* l : victims) {
+    // An abort may report the socket gone at once, which forgets `l`.
     QWebSocket* ws = l->ws;
+    disconnect(ws, nullptr, this, nullptr);
     ws->abort();
-    if (l->ws) onWsGone(l.get());
-    ++n;
+    onWsGone(l);
   }
-  return n;
+  return int(victims.size());
 }
 
 int FakeHub::drop(const QString& key) {
-  int n = 0;
-  for (auto& l : live_) {
-    if (!l->ws || l->info.key != key) continue;
+  std::vector<Live*> victims;
+  for (auto& l : live_)
+    if (l->ws && l->info.key == key) victims.push_back(l.get());
+  for (Live* l : victims) {
     QWebSocket* ws = l->ws;
+    disconnect(ws, nullptr, this, nullptr);
     ws->abort();
-    if (l->ws) onWsGone(l.get());
-    ++n;
+    onWsGone(l);
   }
-  return n;
+  return int(victims.size());
 }
 
 int FakeHub::openCount() const {
@@ -331,12 +397,6 @@ int FakeHub::openCount() const {
 int FakeHub::openCount(const QString& key) const {
   int n = 0;
   for (const auto& l : live_) n += (l->info.open && l->info.key == key) ? 1 : 0;
-  return n;
-}
-
-int FakeHub::pingsReceived() const {
-  int n = 0;
-  for (const auto& l : live_) n += l->info.pingsReceived;
   return n;
 }
 

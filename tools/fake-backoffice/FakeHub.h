@@ -12,16 +12,23 @@
 //   hub.pushText("ReceiveMessage", "...", "user-guid");        // to one user key
 //   hub.dropAll();             // the socket goes away without a closing handshake
 //   hub.setSilent(true);       // no more pings: the client's server time-out fires
+//   hub.sendKeepAlive();       // the keep-alive ping now (tests on a manual clock)
 //
-// What it serves:
-//   POST <hub path>/negotiate?…&negotiateVersion=1  → connection id and token,
-//        WebSockets with text and binary frames offered;
+// What it serves, as a real server does:
+//   POST <hub path>/negotiate?…&negotiateVersion=N → the connection id, and
+//        for N >= 1 a separate connection token (version 1 at most; without
+//        N, version 0, where the id is the token); WebSockets with text and
+//        binary frames offered;
 //   GET  <hub path>?…&id=<token> with "Upgrade: websocket" → the hub socket.
 // Both requests pass the owner's authorisation check (401 when it refuses);
 // an upgrade with an unknown or already used token gets 404. Every request is
-// logged with its headers. On the socket it answers the JSON handshake,
-// answers each ping with a ping (unless silent), pings every client on its
-// own keep-alive interval (unless silent), and logs what clients send.
+// logged with its headers. On the socket it answers the JSON handshake, pings
+// every client on its own keep-alive interval (unless silent) but never in
+// answer to a client's ping, closes a client that has sent nothing for the
+// client time-out (30 s; a close message, then the socket), closes the
+// socket when a client sends its close message, logs what clients send, and
+// forgets a connection once its socket is gone (and a negotiated one that
+// never connected, after the client time-out).
 #pragma once
 
 #include <chrono>
@@ -90,15 +97,25 @@ class FakeHub : public QObject {
   void setHubPath(const QString& path) { hubPath_ = path; }
   // Null accepts every request.
   void setAuthCheck(AuthCheck check) { auth_ = std::move(check); }
-  // A silent hub neither answers nor sends pings (other messages still go).
+  // A silent hub sends no pings (other messages still go).
   void setSilent(bool silent) { silent_ = silent; }
   bool silent() const { return silent_; }
   // The hub's own pings; zero or less sends none. Default 15 s.
   void setKeepAliveInterval(std::chrono::milliseconds interval);
+  // Pings every open client now, as the keep-alive timer does (unless silent).
+  void sendKeepAlive();
+  // How long a client may send nothing before the hub closes it; zero or
+  // less never. Default 30 s. Applies to connections opened afterwards.
+  void setClientTimeout(std::chrono::milliseconds timeout) { clientTimeout_ = timeout; }
+  // Answers the handshake and closes (with this error text, "" for none) in
+  // the same frame; nullopt answers normally.
+  void setCloseAtHandshake(std::optional<std::string> error) { closeAtHandshake_ = std::move(error); }
 
   // Sends an invocation with the given arguments (a JSON list) to every open
-  // client, or to those whose key is `key`. Returns how many got it.
-  int push(const QString& method, const rec::Json& arguments, const std::optional<QString>& key = std::nullopt);
+  // client, or to those whose key is `key`; with an invocation id the client
+  // owes a completion. Returns how many got it.
+  int push(const QString& method, const rec::Json& arguments, const std::optional<QString>& key = std::nullopt,
+           const std::optional<std::string>& invocationId = std::nullopt);
   // The back office's usual form: one argument, a JSON text.
   int pushText(const QString& method, const std::string& jsonText, const std::optional<QString>& key = std::nullopt);
   // A close message (type 7) and the end of the socket.
@@ -109,10 +126,21 @@ class FakeHub : public QObject {
 
   int openCount() const;
   int openCount(const QString& key) const;
-  int pingsReceived() const;
+  // Pings from clients, over the hub's whole life.
+  int pingsReceived() const { return pingsReceived_; }
+  // Connections the hub still knows (negotiated, open, not yet forgotten).
+  std::size_t knownConnections() const { return live_.size(); }
+  // Every record other than a ping that clients sent, with the client's key,
+  // in arrival order, over the hub's whole life.
+  struct Record {
+    QString key;
+    std::string text;
+  };
+  const std::vector<Record>& received() const { return received_; }
   const std::vector<Request>& requests() const { return requests_; }
   // Requests of one kind, in arrival order.
   std::vector<Request> requests(const QString& kind) const;
+  // The connections the hub knows.
   std::vector<Client> clients() const;
   void clearLog() { requests_.clear(); }
 
@@ -127,6 +155,8 @@ class FakeHub : public QObject {
   void onNewWebSocket();
   void onWsText(Live* live, const QString& text);
   void onWsGone(Live* live);
+  void forget(Live* live);
+  void closeForTimeout(Live* live);
   void respond(QTcpSocket* sock, int status, const QByteArray& reason, const QByteArray& body,
                const QByteArray& contentType = "text/plain");
   void sendRecord(QWebSocket* ws, const std::string& framed);
@@ -139,6 +169,10 @@ class FakeHub : public QObject {
   QString hubPath_ = "/myhub";
   AuthCheck auth_;
   bool silent_ = false;
+  std::chrono::milliseconds clientTimeout_{30000};
+  std::optional<std::string> closeAtHandshake_;
+  int pingsReceived_ = 0;
+  std::vector<Record> received_;
   std::vector<Request> requests_;
   // Negotiated connections by token, in order of negotiation.
   std::vector<std::unique_ptr<Live>> live_;

@@ -119,6 +119,9 @@ std::shared_ptr<HubConnection> HubConnection::create(const QString& url, HubSett
 HubConnection::HubConnection(const QString& url, HubSettings settings)
     : url_(url), settings_(settings), runner_(&TaskRunner::instance()) {
   nam_ = new QNetworkAccessManager(this);
+  // The negotiate request carries the credential: a redirect is followed
+  // only within the same origin, as the REST client does.
+  nam_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 HubConnection::~HubConnection() {
@@ -171,6 +174,8 @@ QCoro::Task<void> HubConnection::start() {
   stopping_ = false;
   buffer_.clear();
   handshake_ = detail::Latch<std::optional<std::string>>();
+  startGen_ = gen;
+  startFailure_.reset();
 
   std::optional<std::string> failure;
   try {
@@ -178,6 +183,11 @@ QCoro::Task<void> HubConnection::start() {
   } catch (const std::exception& e) {
     failure = e.what();
   }
+  if (startGen_ == gen) startGen_.reset();
+  // Closed before this start could report: the start fails, and no close is
+  // reported for it.
+  if (!failure && startFailure_ && startFailure_->first == gen) failure = startFailure_->second;
+  if (startFailure_ && startFailure_->first == gen) startFailure_.reset();
   if (!failure) co_return;
   if (gen == generation_) {
     // Not already ended by stop(): undo the half-made connection.
@@ -199,6 +209,7 @@ QCoro::Task<void> HubConnection::startInner(std::uint64_t gen) {
   // 1. Negotiate.
   QNetworkRequest req(negotiateUrl(base));
   req.setTransferTimeout(int(settings_.negotiateTimeout.count()));
+  req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
   req.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain;charset=UTF-8");
   if (!auth.isEmpty()) req.setRawHeader("Authorization", auth);
   QNetworkReply* reply = nam_->post(req, QByteArray());
@@ -313,20 +324,36 @@ void HubConnection::onSocketDown(std::uint64_t gen, const QString& why) {
 }
 
 void HubConnection::dispatch(const HubMessage& m) {
-  if (filter_ && !filter_(m.target, m.arguments)) return;
-  auto it = handlers_.find(lower(m.target));
+  const std::uint64_t gen = generation_;
+  bool answered = false;
+  std::optional<std::string> failed;
+  auto it = handlers_.end();
+  if (!filter_ || filter_(m.target, m.arguments)) it = handlers_.find(lower(m.target));
   if (it == handlers_.end()) {
     qCDebug(lcHub) << "no handler for hub method" << m.target.c_str();
-    return;
-  }
-  const auto handlers = it->second;  // handlers may add or remove handlers
-  for (const auto& r : handlers) {
-    try {
-      r.fn(m.arguments);
-    } catch (const std::exception& e) {
-      qCWarning(lcHub) << "hub handler of" << m.target.c_str() << "failed:" << e.what();
+  } else {
+    const auto handlers = it->second;  // handlers may add or remove handlers
+    for (const auto& r : handlers) {
+      try {
+        r.fn(m.arguments);
+        answered = true;
+      } catch (const std::exception& e) {
+        qCWarning(lcHub) << "hub handler of" << m.target.c_str() << "failed:" << e.what();
+        failed = e.what();
+      }
     }
   }
+  // A server that waits for this invocation's result gets a completion, so
+  // that it never hangs on us; our handlers give no value.
+  if (!m.invocationId) return;
+  if (gen != generation_ || state_ != HubConnectionState::Connected || !socket_) return;
+  std::optional<std::string> error;
+  if (failed) {
+    error = "Client failed to handle the invocation: " + *failed;
+  } else if (!answered) {
+    error = std::string("Client didn't provide a result.");
+  }
+  socket_->sendTextMessage(QString::fromStdString(encodeCompletion(*m.invocationId, error)));
 }
 
 void HubConnection::armPing(std::uint64_t gen) {
@@ -374,6 +401,12 @@ void HubConnection::dropSocket() {
 void HubConnection::connectionClosed(const std::optional<std::string>& error) {
   if (state_ == HubConnectionState::Disconnected) return;
   auto self = weak_from_this().lock();
+  // The handshake was answered but start() has not returned yet (the close
+  // came in the same frame): that start fails instead of a close report.
+  const bool duringStart = startGen_ && *startGen_ == generation_;
+  if (duringStart)
+    startFailure_ = std::make_pair(generation_, "The connection closed before its start completed: " +
+                                                   error.value_or("closed by the server"));
   ++generation_;
   disarmTimers();
   dropSocket();
@@ -383,7 +416,7 @@ void HubConnection::connectionClosed(const std::optional<std::string>& error) {
   stopping_ = false;
   buffer_.clear();
   stopped_.set(true);
-  if (!self) return;
+  if (!self || duringStart) return;
   const auto callbacks = closed_;
   for (const auto& cb : callbacks) {
     try {
@@ -423,6 +456,8 @@ QCoro::Task<void> HubConnection::stop() {
         if (auto s = weak.lock(); s && gen == s->generation_) s->connectionClosed(std::nullopt);
       });
       if (socket_) {
+        // The protocol's goodbye, then the socket's closing handshake.
+        socket_->sendTextMessage(QString::fromStdString(encodeClientClose()));
         socket_->close();
       } else {
         connectionClosed(std::nullopt);

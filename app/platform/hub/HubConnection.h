@@ -14,7 +14,9 @@
 // with "id" = the connection token, then the handshake. Only a disconnected
 // connection can be started. A start that fails reports no close; a
 // connection that was up reports exactly one close, with the error that ended
-// it or none after stop().
+// it or none after stop(). A close that arrives before start() has returned
+// (in the same frame as the handshake answer) fails that start instead.
+// stop() sends the protocol's close message before it closes the socket.
 //
 // While connected the client pings every keep-alive interval and closes the
 // connection when the server has sent nothing for the server time-out. Both
@@ -23,7 +25,11 @@
 // ManualClock.
 //
 // Invocations reach every handler registered for their method; method names
-// match without regard to ASCII case. The client never invokes a hub method.
+// match without regard to ASCII case. An invocation that carries an
+// invocation id gets a completion: an error completion when no handler took
+// it (none registered, or the filter dropped it) or a handler failed. The
+// client never invokes a hub method. The negotiate request follows redirects
+// only within the same origin.
 // Everything runs on the UI thread; the object is shared (create() gives a
 // shared_ptr) and keeps itself alive while a start or stop is under way.
 #pragma once
@@ -37,6 +43,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -190,6 +197,10 @@ class HubConnection : public QObject, public std::enable_shared_from_this<HubCon
   bool handshakeDone_ = false;
   bool stopping_ = false;
   std::optional<QString> pendingId_;
+  // The generation of the start under way, and a close that ended it before
+  // start() returned.
+  std::optional<std::uint64_t> startGen_;
+  std::optional<std::pair<std::uint64_t, std::string>> startFailure_;
   detail::Latch<std::optional<std::string>> handshake_;
   detail::Latch<bool> stopped_;
   TaskRunner::TaskId pingTask_ = 0;

@@ -22,6 +22,7 @@ HubMessage parseMessage(std::string_view record) {
   r.req("type", m.type);
   if (m.type == int(MessageType::Invocation)) {
     r.req("target", m.target);
+    r.nul("invocationId", m.invocationId);
     auto args = r.get("arguments");
     if (!args) r.fail("arguments", "missing");
     simdjson::dom::array arr;
@@ -96,14 +97,26 @@ void appendDisplay(std::string& out, const rec::Json& v) {
 
 std::string encodePing() { return framed(rec::Json{{"type", int(MessageType::Ping)}}); }
 
-std::string encodeInvocation(std::string_view target, const HubArgs& args) {
+std::string encodeInvocation(std::string_view target, const HubArgs& args,
+                             const std::optional<std::string>& invocationId) {
   rec::Json j;
   j["type"] = int(MessageType::Invocation);
+  if (invocationId) j["invocationId"] = *invocationId;
   j["target"] = std::string(target);
   j["arguments"] = rec::Json::array();
   for (const auto& a : args) j["arguments"].push_back(a);
   return framed(j);
 }
+
+std::string encodeCompletion(const std::string& invocationId, const std::optional<std::string>& error) {
+  rec::Json j;
+  j["type"] = int(MessageType::Completion);
+  j["invocationId"] = invocationId;
+  if (error) j["error"] = *error;
+  return framed(j);
+}
+
+std::string encodeClientClose() { return framed(rec::Json{{"type", int(MessageType::Close)}}); }
 
 std::string encodeClose(const std::optional<std::string>& error, bool allowReconnect) {
   rec::Json j;

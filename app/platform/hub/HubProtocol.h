@@ -4,8 +4,11 @@
 //
 //   handshake   {"protocol":"json","version":1}␞   answered by {}␞ or {"error":"…"}␞
 //   invocation  {"type":1,"target":"ReceiveMessage","arguments":[…]}␞
+//               (with "invocationId":"…" when the server waits for a result)
+//   completion  {"type":3,"invocationId":"…"}␞ or with "error":"…"
 //   ping        {"type":6}␞
-//   close       {"type":7,"error":"…","allowReconnect":true}␞
+//   close       {"type":7,"error":"…","allowReconnect":true}␞ (server)
+//               {"type":7}␞ (client, before it closes the socket)
 //
 // Nothing here touches a socket; the connection and the fake hub of the tests
 // both frame and parse through these functions.
@@ -41,6 +44,7 @@ struct HubMessage {
   int type = 0;
   std::string target;                 // invocations
   HubArgs arguments;                  // invocations
+  std::optional<std::string> invocationId;  // invocations that wait for a completion
   std::optional<std::string> error;   // close messages
   bool allowReconnect = false;        // close messages
 };
@@ -62,8 +66,14 @@ std::optional<std::string> parseHandshakeResponse(std::string_view record);
 
 // Encoders, separator included.
 std::string encodePing();
-std::string encodeInvocation(std::string_view target, const HubArgs& args);
+std::string encodeInvocation(std::string_view target, const HubArgs& args,
+                             const std::optional<std::string>& invocationId = std::nullopt);
+// A completion without a result, or an error completion.
+std::string encodeCompletion(const std::string& invocationId, const std::optional<std::string>& error);
+// The server's close message.
 std::string encodeClose(const std::optional<std::string>& error, bool allowReconnect);
+// The client's close message: {"type":7}.
+std::string encodeClientClose();
 
 // The display form of an argument list that every message handler starts
 // from: "[" + the arguments joined by ", " + "]", where a text argument shows

@@ -79,7 +79,9 @@ QString SignalR::hubUrl(const std::string& key) {
 }
 
 bool SignalR::fromOtherCompany(const hub::HubArgs& args) {
-  if (args.empty()) return false;
+  // A session that does not know its company cannot tell another one apart:
+  // it takes every message rather than none.
+  if (args.empty() || userrole.user.companyGuid.empty()) return false;
   try {
     rec::Document doc(MessagingData::cutArguments(hub::argumentText(args)));
     rec::Reader r(doc.root(), "MessagingData");

@@ -16,7 +16,8 @@
 // terminal does not stay deaf until the next login.
 //
 // Hub messages whose "CompanyGUID" is set and differs from the session
-// company's GUID are dropped before any handler sees them.
+// company's GUID are dropped before any handler sees them; a session whose
+// user record carries no company GUID drops none.
 //
 // On the print-server terminal the queued print jobs are fetched after each
 // start and reconnection (`_postHandshake`), and "ReceiveMessage" messages of
@@ -58,7 +59,8 @@ class SignalR {
   // percent-encoded.
   static QString hubUrl(const std::string& key);
   // Whether a message names a company other than the session's (set, not
-  // empty, and not the session user's company GUID, letter case aside).
+  // empty, and not the session user's company GUID, letter case aside);
+  // always false while the session user has no company GUID.
   static bool fromOtherCompany(const hub::HubArgs& args);
 
   // The reconnect delays (after the close, the six tries, the endless stage).
