@@ -43,15 +43,10 @@ void ProductPage::setUp(const NewOrders& givenOrder, int givenLineIndex, const P
   priceText = Product::realText(product.amount);
   if (product.releaseMode == 0) product.releaseMode = 1;
   noteText = product.note;
-  if (!product.productPriceMap.empty()) {
-    bool any = false;
-    for (const auto& map : product.productPriceMap) any = any || map.selected;
-    if (!any) {
-      product.productPriceMap.front().selected = true;
-      // The amount was worked out without a portion (0): the total shown
-      // follows the portion now selected, as the confirmation will.
-      CalculatePrice();
-    }
+  if (Product::selectDefaultPriceMap(product)) {
+    // The amount was worked out without a portion (0): the total shown
+    // follows the default portion now selected, as the confirmation will.
+    CalculatePrice();
   }
   if (product.isRequestPriceChange) priceText.clear();
   ready_ = true;
