@@ -358,7 +358,11 @@ void ProductPage::mergeAdditional(const std::vector<Products>& returned, const A
       product.subProduct.push_back(std::move(added));
     }
   }
-  std::erase_if(product.subProduct, [](const Products& sub) { return sub.quantity == 0; });
+  // Only additional products at 0 go: the set's members stay, chosen or not,
+  // so that the choice can still be changed.
+  std::erase_if(product.subProduct, [](const Products& sub) {
+    return sub.quantity == 0 && sub.productTypeID == ProductTypes::AdditionalProducts;
+  });
   CalculatePrice();
 }
 
