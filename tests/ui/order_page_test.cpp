@@ -377,6 +377,47 @@ class OrderPageTest : public uitest::ScreenTest {
     QVERIFY(!cards[4]->openActions(true));
   }
 
+  // The pax sheet is a bottom sheet: the window's full width, on its bottom
+  // edge, 0.4 of the window's height, with all its buttons inside it, also
+  // on a small 1024 x 600 terminal and in a portrait window.
+  void paxSheetSitsOnTheBottomEdge_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("1024 x 600") << QSize(1024, 600);
+    QTest::newRow("1280 x 800") << QSize(1280, 800);
+    QTest::newRow("portrait 600 x 1024") << QSize(600, 1024);
+  }
+  void paxSheetSitsOnTheBottomEdge() {
+    QFETCH(QSize, window);
+    nav_->resize(window);
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    page->kisisayisiguncelle(false);
+    QTRY_VERIFY(qobject_cast<PaxSheet*>(top()));
+    auto* sheet = qobject_cast<PaxSheet*>(top());
+    const QRect r(sheet->mapTo(nav_.get(), QPoint(0, 0)), sheet->size());
+    QCOMPARE(r.left(), 0);
+    QCOMPARE(r.width(), window.width());
+    QCOMPARE(r.bottom(), window.height() - 1);
+    QCOMPARE(r.height(), std::max(int(window.height() * 0.4), sheet->minimumSizeHint().height()));
+    QVERIFY2(r.height() <= window.height() / 2, qPrintable(QString::number(r.height())));
+    for (const char* name : {"paxOk", "paxCancel", "paxAdultPlus", "paxChildMinus"}) {
+      auto* b = sheet->findChild<QPushButton*>(name);
+      QVERIFY(b && b->isVisible());
+      const QRect in(b->mapTo(sheet, QPoint(0, 0)), b->size());
+      QVERIFY2(sheet->rect().contains(in), name);
+    }
+    // Centred: a line leaves as much room on its left as on its right.
+    auto* icon = sheet->findChild<QLabel*>("paxAdultIcon");
+    auto* plus = sheet->findChild<QPushButton*>("paxAdultPlus");
+    const int left = icon->mapTo(sheet, QPoint(0, 0)).x();
+    const int right = sheet->width() - plus->mapTo(sheet, QPoint(plus->width(), 0)).x();
+    QVERIFY2(std::abs(left - right) <= 2, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    top()->findChild<QPushButton*>("paxCancel")->click();
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+  }
+
   void paxOfAnOpenSale() {
     std::optional<QVariant> answer;
     bool done = false;
