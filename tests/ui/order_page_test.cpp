@@ -3,6 +3,8 @@
 // table on every way out, and the fake's own order routes.
 #include <QtTest>
 
+#include <QTcpServer>
+
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
@@ -470,6 +472,69 @@ class OrderPageTest : public uitest::ScreenTest {
     QTRY_COMPARE(entryCalls_.size(), 1u);
     QCOMPARE(entryCalls_[0].info.tableName, std::string("Adisyon No :1"));
     QCOMPARE(page->titleLabel()->text(), QStringLiteral("Adisyon No :1"));
+  }
+
+  // A first load that fails shows the failure once and leaves the page,
+  // releasing the table: nobody takes an order onto a check that only looks
+  // empty. A back office that cannot be reached shows the app's own failure
+  // text, not the network layer's English one; a refusal shows its message.
+  void failedFirstLoadLeavesThePage_data() {
+    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("back office down") << true << QString::fromUtf8(RestApi::kErrorText);
+    QTest::newRow("back office refuses") << false << QStringLiteral("Masa bulunamadı");
+  }
+  void failedFirstLoadLeavesThePage() {
+    QFETCH(bool, unreachable);
+    QFETCH(QString, shown);
+    grant({34});
+    const std::string reachable = apiBaseUrl;
+    if (unreachable) {
+      QTcpServer closed;
+      QVERIFY(closed.listen(QHostAddress::LocalHost));
+      apiBaseUrl = "http://127.0.0.1:" + std::to_string(closed.serverPort());
+    } else {
+      office_->script("/api/order/get", FakeBackOffice::invalid("Masa bulunamadı", 200));
+    }
+    std::optional<QVariant> answer;
+    bool done = false;
+    open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_VERIFY(top() && top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), shown);
+    QTRY_VERIFY(done);
+    QVERIFY(answer.has_value());
+    // One message, no pax sheet, no order entry, nothing left on the stack.
+    QTest::qWait(50);
+    QVERIFY(!top() || top()->objectName() != QLatin1String("dialogPage"));
+    QVERIFY(entryCalls_.empty());
+    apiBaseUrl = reachable;
+    if (!unreachable) QTRY_COMPARE(releases(105), 1u);
+  }
+
+  // A bill print posts once per press, also when a second press reaches the
+  // page while the first request runs (the disabled button is not the only
+  // guard); after the answer the next press posts again.
+  void billPrintPostsOncePerPress() {
+    grant({2});
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    FakeReply refused = FakeBackOffice::invalid("Yazıcı bulunamadı", 200);
+    refused.delay = std::chrono::milliseconds(300);
+    office_->script("/api/table/PrintBillV2", refused);
+    page->printBill();
+    page->printBill();
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), QStringLiteral("Yazıcı bulunamadı"));
+    QCOMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), 1u);
+    QTRY_VERIFY(page->findChild<QToolButton*>("orderPrintBill")->isEnabled());
+    office_->script("/api/table/PrintBillV2", FakeBackOffice::invalid("Yazıcı bulunamadı", 200));
+    page->printBill();
+    QTRY_COMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), 2u);
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    closeMessage();
+    QVERIFY(!done);
   }
 
   void refusedLoadKeepsTheSale() {
