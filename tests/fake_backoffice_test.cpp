@@ -16,6 +16,7 @@
 #include "Models/Categories.h"
 #include "Models/Products.h"
 #include "Models/Tables.h"
+#include "demo_routes.h"
 
 using namespace kestrun::test;
 using namespace std::chrono_literals;
@@ -263,6 +264,82 @@ TEST_F(FakeBackOfficeTest, TheHubAdmitsLiveSessionsOnly) {
   Answer ok = send("POST", negotiate, {}, {{"Authorization", "basic " + sid.toUtf8()}});
   EXPECT_EQ(ok.status, 200) << ok.body.toStdString();
   EXPECT_NE(office->hub().url(), office->url());
+}
+
+// The demo catalogue's set menu and a plain product as order entry sends
+// them: one member of each group chosen, the others not.
+rec::Json demoProduct(const std::vector<Products>& catalogue, int id) {
+  for (const auto& p : catalogue)
+    if (p.id == id) return p.toJson();
+  ADD_FAILURE() << "no product " << id;
+  return rec::Json::object();
+}
+
+TEST_F(FakeBackOfficeTest, DemoQuickSaleWaitsInTheListAndOnlyChosenMembersAreOrdered) {
+  addDemoRoutes(*office);
+  kestrun::test::FakeServerTest::login("kasa", "1234");
+  ApiResult p = run(RestApi().post(std::nullopt, "/api/product/getall"));
+  ASSERT_TRUE(p.ok() && p.result);
+  const auto catalogue = rec::readList<Products>(*p.result);
+
+  // Every portion carries its name per language, for the portion buttons.
+  for (const auto& prod : catalogue)
+    for (const auto& map : prod.productPriceMap) {
+      bool named = false;
+      for (const auto& n : map.serviceType) named = named || (n.languageID == 1 && n.value && !n.value->empty());
+      EXPECT_TRUE(named) << prod.name << " / " << map.serviceTypeName;
+    }
+
+  rec::Json menu = demoProduct(catalogue, 810);  // Izgara Menü: Adana and Ayran chosen
+  menu["quantity"] = 1.0;
+  menu["amount"] = 320.0;
+  int chosen = 0;
+  for (const auto& sub : menu["subProduct"]) chosen += sub["selected"].get<bool>() ? 1 : 0;
+  ASSERT_EQ(chosen, 2);
+  ASSERT_GT(menu["subProduct"].size(), 2u);
+  rec::Json body{{"tableID", 0},
+                 {"checksID", 0},
+                 {"checkID", 0},
+                 {"vendorTypeID", 3},
+                 {"paymentType", {{"paymentTypeName", "Nakit"}}},
+                 {"Order", rec::Json::array({rec::Json{{"Product", menu}, {"Note", ""}}})}};
+  ApiResult sent = run(RestApi().post(body, "/api/order/new"));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  ASSERT_GT(sent.id, 0);
+
+  // The sale holds the set with its two chosen members only.
+  ApiResult sale = run(RestApi().post(rec::Json{{"tableID", 0}, {"checksID", sent.id}}, "/api/order/get"));
+  ASSERT_TRUE(sale.ok() && sale.result);
+  const rec::Json got = rec::Json::parse(*sale.result);
+  const rec::Json& item = got["check"][0]["orders"][0]["ordersItem"][0];
+  EXPECT_EQ(item["name"], "Izgara Menü");
+  std::vector<std::string> members;
+  for (const auto& sub : item["ordersItems"]) members.push_back(sub["name"].get<std::string>());
+  EXPECT_EQ(members, (std::vector<std::string>{"Adana Kebap", "Ayran"}));
+
+  // The quick sale waits in the quick-sale list; a second order on it
+  // changes its row, not the number of rows.
+  auto waiting = [&] {
+    ApiResult l = run(RestApi().post(rec::Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}},
+                                     "/api/order/GetVendorOrderAll"));
+    EXPECT_TRUE(l.ok() && l.result);
+    std::vector<rec::Json> rows;
+    for (const auto& row : rec::Json::parse(l.result.value_or("[]")))
+      if (row["id"].get<std::int64_t>() == sent.id) rows.push_back(row);
+    return rows;
+  };
+  auto rows = waiting();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["amount"].get<double>(), 320.0);
+  EXPECT_EQ(rows[0]["paymentRequestTypeName"], "Nakit");
+  body["checksID"] = sent.id;
+  body["Order"][0]["Product"] = demoProduct(catalogue, 602);
+  body["Order"][0]["Product"]["quantity"] = 1.0;
+  body["Order"][0]["Product"]["amount"] = 45.0;
+  ASSERT_TRUE(run(RestApi().post(body, "/api/order/new")).ok());
+  rows = waiting();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["amount"].get<double>(), 365.0);
 }
 
 TEST(FakeBackOfficeProgram, RunsStandaloneWithTheDemoSeed) {

@@ -3,6 +3,9 @@
 // rows of the order lines, swipe actions, totals and the value of leaving.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "Data/OrderEntry.h"
 #include "Data/Product.h"
 #include "OrderBuilders.h"
@@ -598,4 +601,99 @@ TEST(OrderEntryLeave, BackResultPerVendorType) {
   EXPECT_EQ(backResult(VendorType::Paket), 0);
   EXPECT_EQ(backResult(VendorType::HizliSatis), -1);
   EXPECT_EQ(backResult(VendorType::Undefined), 0);  // till and report pages: can be left
+}
+
+// ---- default portion ------------------------------------------------------------
+
+namespace {
+
+Products portions(std::vector<ProductPriceMap> maps) {
+  Products p = build::product(7, "Ayran", 6, 0, 2);
+  p.productPriceMap = std::move(maps);
+  return p;
+}
+
+ProductPriceMap portion(int serviceTypeID, double price, bool isDefault, bool selected = false) {
+  ProductPriceMap m = priceMap(serviceTypeID, "P" + std::to_string(serviceTypeID), 2, price, selected);
+  m.isDefault = isDefault;
+  return m;
+}
+
+std::vector<Products> seedCatalogue() {
+  std::vector<Products> out;
+  for (const char* file : {"products.json", "product_page_demo.json"}) {
+    std::ifstream in(std::string(FAKE_BACKOFFICE_SEED_DIR) + "/" + file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    for (Products& p : rec::readList<Products>(ss.str())) out.push_back(std::move(p));
+  }
+  return out;
+}
+
+}  // namespace
+
+// A product of several portions goes on the order in its default portion:
+// the first marked isDefault, else the first; a portion already chosen stays.
+TEST(OrderEntryPress, SeveralPortionsGoOnTheOrderInTheDefaultOne) {
+  struct Case {
+    const char* what;
+    Products product;
+    double want;
+  } cases[] = {
+      {"the default is the second portion", portions({portion(3, 30, false), portion(4, 40, true)}), 40},
+      {"the default is the first portion", portions({portion(3, 30, true), portion(4, 40, false)}), 30},
+      {"no portion is marked default", portions({portion(3, 30, false), portion(4, 40, false)}), 30},
+      {"two defaults: the first of them", portions({portion(3, 30, false), portion(4, 40, true), portion(5, 50, true)}),
+       40},
+      {"a chosen portion stays", portions({portion(3, 30, true), portion(4, 40, false, true)}), 40},
+      {"a lone portion", portions({portion(3, 30, false)}), 30},
+  };
+  for (auto& c : cases) {
+    const std::vector<Products> catalogue{c.product};
+    NewOrders order;
+    std::string text = "2";
+    ASSERT_TRUE(productPress(order, catalogue[0], text, table(), Layout::Compact, PressSource::Browser, catalogue));
+    const Products& line = order.order.back().product;
+    EXPECT_EQ(line.amount, 2 * c.want) << c.what;
+    int chosen = 0;
+    for (const ProductPriceMap& m : line.productPriceMap) chosen += m.selected ? 1 : 0;
+    EXPECT_EQ(chosen, 1) << c.what;
+    // The button shows the price the press puts on the order, and leaves the
+    // catalogue record's portions as the back office sent them.
+    Products shown = c.product;
+    EXPECT_EQ(Product().getProductButtonText(1, shown, 2, true), "AYRAN\n" + Product::realText(c.want)) << c.what;
+    if (c.product.productPriceMap.size() > 1)
+      for (std::size_t i = 0; i < shown.productPriceMap.size(); ++i)
+        EXPECT_EQ(shown.productPriceMap[i].selected, c.product.productPriceMap[i].selected) << c.what;
+  }
+}
+
+// Every product of the demo catalogue that has a price for the table's tag
+// goes on the order with that price, on both layouts, and its button shows it.
+TEST(OrderEntryPress, NoPricedProductOfTheDemoCatalogueGoesOnAtZero) {
+  const std::vector<Products> catalogue = seedCatalogue();
+  ASSERT_GT(catalogue.size(), 30u);
+  int checked = 0;
+  for (int tag : {1, 2}) {
+    TableInfo info = table();
+    info.priceTagID = tag;
+    for (const Products& p : catalogue) {
+      if (!hasButton(p)) continue;
+      bool priced = false;
+      for (const ProductPriceMap& m : p.productPriceMap)
+        for (const ProductPrice& price : m.productPrice) priced = priced || (price.productPriceTagID == tag && price.amount > 0);
+      if (!priced || !p.isCalculatePrice) continue;
+      for (Layout layout : {Layout::Compact, Layout::Wide}) {
+        NewOrders order;
+        std::string text;
+        ASSERT_TRUE(productPress(order, p, text, info, layout, PressSource::Browser, catalogue));
+        EXPECT_GT(order.order.back().product.amount, 0) << p.name << " tag " << tag;
+        ++checked;
+      }
+      Products shown = p;
+      const std::string button = Product().getProductButtonText(1, shown, tag, true);
+      EXPECT_EQ(button.substr(button.find('\n') + 1) == "0.0", false) << p.name << " tag " << tag;
+    }
+  }
+  EXPECT_GT(checked, 60);
 }

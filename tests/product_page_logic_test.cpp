@@ -453,6 +453,10 @@ TEST(ProductPageAdditional, CandidatesMergeAndRestore) {
   ProductPage page = openLine(orderWith(item(10), 1));
   const AdditionalProducts byCategory = page.product.additionalProducts[0];
   const AdditionalProducts byType = page.product.additionalProducts[1];
+  const std::size_t members = page.product.subProduct.size();
+  ASSERT_GT(members, 0u);
+  std::vector<int> memberIds;
+  for (const auto& sub : page.product.subProduct) memberIds.push_back(sub.id);
 
   auto a = page.additionalCandidates(byCategory, catalogue());
   ASSERT_EQ(a.items.size(), 2u);  // the drinks of type Product in category 6
@@ -477,8 +481,10 @@ TEST(ProductPageAdditional, CandidatesMergeAndRestore) {
   auto chosen = page.chosenAdditional();
   ASSERT_EQ(chosen.size(), 2u);
   EXPECT_EQ(ProductPage::chosenAdditionalText(page.product.subProduct[chosen[1]]), "Kola / Porsiyon (2.0)");
-  // The merge also drops the set members whose quantity is 0.
-  EXPECT_EQ(page.product.subProduct.size(), 2u);  // every set member had quantity 0
+  // The set's members stay, though none is chosen and all have quantity 0:
+  // the choice can still be changed after the merge.
+  EXPECT_EQ(page.product.subProduct.size(), members + 2);
+  for (std::size_t i = 0; i < members; ++i) EXPECT_EQ(page.product.subProduct[i].id, memberIds[i]);
   EXPECT_EQ(page.totalText(), "155.00");  // 100 + 15 + 2 x 20
 
   // Reopen: current quantities; "kapat" answers the opening copy.
@@ -514,4 +520,8 @@ TEST(ProductPageAdditional, CandidatesMergeAndRestore) {
   for (auto& c : none.items) c.quantity = 0;
   page.mergeAdditional(none.list(), byCategory);
   for (const auto& sub : page.product.subProduct) EXPECT_NE(sub.additionalProductID, byCategory.id);
+  // After all these merges every member is still there to be chosen.
+  for (std::size_t i = 0; i < members; ++i) EXPECT_EQ(page.product.subProduct[i].id, memberIds[i]);
+  page.pressSetMember(0);
+  EXPECT_TRUE(page.product.subProduct[0].selected);
 }

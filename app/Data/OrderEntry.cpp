@@ -46,6 +46,9 @@ std::optional<int> productPress(NewOrders& order, const Products& pressed, std::
   if (!quantity) return std::nullopt;
   Product helper;
   Products line = helper.getProductItem(pressed.id, catalogue);
+  // A product of several portions goes on the order in its default portion,
+  // never at 0 for want of a chosen one; the product page can change it.
+  Product::selectDefaultPriceMap(line);
   SetQuantity(line, *quantity);
   helper.CalculatePrice(line, info);
   quantityText.clear();

@@ -26,7 +26,27 @@ void markFirstMap(std::vector<ProductPriceMap>& maps) {
   if (!maps.empty()) maps.front().selected = true;
 }
 
+bool anySelected(const std::vector<ProductPriceMap>& maps) {
+  for (const auto& map : maps)
+    if (map.selected) return true;
+  return false;
+}
+
+bool selectDefaultIn(std::vector<ProductPriceMap>& maps) {
+  if (maps.empty() || anySelected(maps)) return false;
+  for (auto& map : maps) {
+    if (map.isDefault) {
+      map.selected = true;
+      return true;
+    }
+  }
+  maps.front().selected = true;
+  return true;
+}
+
 }  // namespace
+
+bool Product::selectDefaultPriceMap(Products& product) { return selectDefaultIn(product.productPriceMap); }
 
 Products& Product::CalculatePrice(Products& line, const TableInfo& context) const {
   return CalculatePrice(line, context.priceTagID);
@@ -104,7 +124,13 @@ std::string Product::getProductButtonText(std::int64_t languageID, Products& pro
   // Upper case as the loaded language writes it (Turkish: "i" becomes "İ").
   std::string upper = displayUpper(QString::fromStdString(name)).toStdString();
   if (!showPriceOnButton) return upper;
-  return upper + "\n" + realText(getProductItemSelectedProductPrice(product, priceTagID));
+  double price = getProductItemSelectedProductPrice(product, priceTagID);
+  // A product of several portions, none of them chosen yet, shows the price
+  // of the portion a press puts on the order: its default one. The catalogue
+  // record itself keeps what the back office sent.
+  std::vector<ProductPriceMap> maps = product.productPriceMap;
+  if (product.isCalculatePrice && selectDefaultIn(maps)) price = unitPrice(maps, priceTagID);
+  return upper + "\n" + realText(price);
 }
 
 std::string Product::getServiceTypeName(std::int64_t languageID, const std::vector<NameLangValue>& names) const {

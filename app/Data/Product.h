@@ -71,6 +71,12 @@ class Product {
   // The serviceTypeName of the first selected price map that has a price; "".
   std::string GetProductServiceTypeName(const Products& product) const;
 
+  // The default portion of a product whose portions are all unselected: the
+  // first price map marked isDefault, else the first map, becomes selected.
+  // A product with a selected portion, or without portions, is left as it is.
+  // Answers whether a map was selected.
+  static bool selectDefaultPriceMap(Products& product);
+
   // Selects the price maps of a service type (0: also the first map).
   Products& setProductItemSelectedProductPriceMap(Products& product, std::int64_t serviceTypeID) const;
   // Kept for callers that set the tag on a product: changes nothing.

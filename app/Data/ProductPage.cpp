@@ -43,15 +43,10 @@ void ProductPage::setUp(const NewOrders& givenOrder, int givenLineIndex, const P
   priceText = Product::realText(product.amount);
   if (product.releaseMode == 0) product.releaseMode = 1;
   noteText = product.note;
-  if (!product.productPriceMap.empty()) {
-    bool any = false;
-    for (const auto& map : product.productPriceMap) any = any || map.selected;
-    if (!any) {
-      product.productPriceMap.front().selected = true;
-      // The amount was worked out without a portion (0): the total shown
-      // follows the portion now selected, as the confirmation will.
-      CalculatePrice();
-    }
+  if (Product::selectDefaultPriceMap(product)) {
+    // The amount was worked out without a portion (0): the total shown
+    // follows the default portion now selected, as the confirmation will.
+    CalculatePrice();
   }
   if (product.isRequestPriceChange) priceText.clear();
   ready_ = true;
@@ -363,7 +358,11 @@ void ProductPage::mergeAdditional(const std::vector<Products>& returned, const A
       product.subProduct.push_back(std::move(added));
     }
   }
-  std::erase_if(product.subProduct, [](const Products& sub) { return sub.quantity == 0; });
+  // Only additional products at 0 go: the set's members stay, chosen or not,
+  // so that the choice can still be changed.
+  std::erase_if(product.subProduct, [](const Products& sub) {
+    return sub.quantity == 0 && sub.productTypeID == ProductTypes::AdditionalProducts;
+  });
   CalculatePrice();
 }
 

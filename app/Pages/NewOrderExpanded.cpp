@@ -116,9 +116,9 @@ void NewOrderExpandedState::setUpPanelFields() {
     priceField = Product::realText(p->amount);
   }
   if (p->releaseMode == 0) p->releaseMode = 1;  // release on command
-  const bool anySelected = std::any_of(p->productPriceMap.begin(), p->productPriceMap.end(),
-                                       [](const ProductPriceMap& m) { return m.selected; });
-  if (p->productPriceMap.size() > 1 && !anySelected) p->productPriceMap.front().selected = true;
+  // Several portions and none chosen: the default one (the first marked
+  // isDefault, else the first).
+  if (p->productPriceMap.size() > 1) Product::selectDefaultPriceMap(*p);
 }
 
 void NewOrderExpandedState::_initState() {

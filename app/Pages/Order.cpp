@@ -182,6 +182,38 @@ QCoro::Task<> OrderState::showMessage(const QString& text, int icon) {
 
 // ------------------------------------------------------------------ loading
 
+// The text a failed load shows: a message of the back office as it came; a
+// failure the client made itself (no answer, an answer it could not read)
+// as the app's own failure text rather than the network layer's.
+QString OrderState::loadFailureText(const ApiResult& r) {
+  const Valid& v = r.valid.front();
+  const bool madeByClient = r.status == 0 && v.key.empty() && v.code.empty();
+  if (madeByClient) {
+    qWarning().noquote() << "sale not loaded:" << QString::fromStdString(v.value);
+    return QString::fromUtf8(RestApi::kErrorText);
+  }
+  return QString::fromStdString(v.value);
+}
+
+QCoro::Task<> OrderState::loadFailed(QString text, OrderPageValues before) {
+  QPointer<OrderState> self(this);
+  checksId = before.checksId;
+  checkId = before.checkId;
+  checkNo = before.checkNo;
+  if (loaded_) {
+    // A failed reload keeps the sale shown as it was.
+    redraw();
+    co_await showMessage(text, static_cast<int>(DialogIcon::Info));
+    co_return;
+  }
+  // Nothing was ever loaded: the page would show an empty check on which a
+  // new order could be started. The failure is shown once and the page
+  // left, releasing the table.
+  co_await showMessage(text, static_cast<int>(DialogIcon::Info));
+  if (!self || isClosed()) co_return;
+  actionBack();
+}
+
 QCoro::Task<> OrderState::getChecks() {
   QPointer<OrderState> self(this);
   const OrderPageValues before = values();
@@ -192,15 +224,8 @@ QCoro::Task<> OrderState::getChecks() {
   body.checksID = tableInfo.checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get", this);
   if (!self || isClosed()) co_return;
-  const auto keepPrevious = [&] {
-    checksId = before.checksId;
-    checkId = before.checkId;
-    checkNo = before.checkNo;
-  };
   if (!r.ok()) {
-    keepPrevious();
-    redraw();
-    co_await showMessage(QString::fromStdString(r.firstMessage()), static_cast<int>(DialogIcon::Info));
+    co_await loadFailed(loadFailureText(r), before);
     co_return;
   }
   if (r.result) {
@@ -213,9 +238,8 @@ QCoro::Task<> OrderState::getChecks() {
     }
     if (unreadable) {
       // An answer that cannot be read leaves the sale shown as it was.
-      keepPrevious();
-      redraw();
-      co_await showMessage(QString::fromStdString(*unreadable), static_cast<int>(DialogIcon::Info));
+      qWarning().noquote() << "sale answer not readable:" << QString::fromStdString(*unreadable);
+      co_await loadFailed(QString::fromUtf8(RestApi::kErrorText), before);
       co_return;
     }
     checks = std::move(loaded);
@@ -228,6 +252,7 @@ QCoro::Task<> OrderState::getChecks() {
   } else {
     checks = Checks{};
   }
+  loaded_ = true;
   co_await getCheckComplate();
 }
 
@@ -385,14 +410,17 @@ QCoro::Task<> OrderState::printBill() {
     co_await showMessage(tr_("hesap_yazdirma_yetkiniz_yok"), static_cast<int>(DialogIcon::Info));
     co_return;
   }
+  if (printing_) co_return;  // a press that reached us while the bill is on its way
   PrintBillParameter p;
   p.langID = userrole.user.languageID;
   p.tableID = tableInfo.vendorType == VendorType::Restaurant ? tableInfo.tableId : tableInfo.tableParentId;
   p.checksID = static_cast<int>(checksId);
   p.vendorTypeID = tableInfo.vendorType;
-  printButton_->setEnabled(false);  // one bill per tap
+  printing_ = true;  // one bill per tap
+  printButton_->setEnabled(false);
   ApiResult r = co_await _PrintBill(p);
   if (!self || isClosed()) co_return;
+  printing_ = false;
   printButton_->setEnabled(true);
   if (!r.ok()) {
     co_await showMessage(QString::fromStdString(r.firstMessage()), static_cast<int>(DialogIcon::Info));

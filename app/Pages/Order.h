@@ -58,6 +58,8 @@ class OrderState : public Page {
   // swipe actions)
   // Reloads the sale and runs the decision.
   QCoro::Task<> getChecks();
+  // Whether the sale was loaded once (a failed first load leaves the page).
+  bool loaded() const { return loaded_; }
   // The decision after a load.
   QCoro::Task<> getCheckComplate();
   // Order entry for a table without a sale.
@@ -98,11 +100,15 @@ class OrderState : public Page {
   // Posts the release without waiting (once).
   void releaseTable();
   QCoro::Task<> showMessage(const QString& text, int icon);
+  QCoro::Task<> loadFailed(QString text, OrderPageValues before);
+  static QString loadFailureText(const ApiResult& r);
   void openMenu();
 
   bool released_ = false;
   bool entryOpen_ = false;    // order entry is open (or opening)
   bool cashierOpen_ = false;  // the cashier page is open (or opening)
+  bool printing_ = false;     // a bill print request runs
+  bool loaded_ = false;       // the sale was loaded once
   OrderCheckList* list_ = nullptr;
   QLabel* title_ = nullptr;
   QPushButton* checkLabel_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/Navigator.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +20,12 @@ class Barrier : public QWidget {
   }
   void layoutDialog() {
     if (!page_) return;
+    if (const double factor = page_->bottomSheetHeightFactor(); factor > 0) {
+      const int wanted = static_cast<int>(height() * factor);
+      const int h = std::clamp(std::max(wanted, page_->minimumSizeHint().height()), 5, std::max(5, height()));
+      page_->setGeometry(QRect(0, height() - h, width(), h));
+      return;
+    }
     QSize hint = page_->sizeHint().expandedTo(page_->minimumSizeHint());
     hint = hint.boundedTo(size()).expandedTo(QSize(5, 5));
     page_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));

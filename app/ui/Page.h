@@ -50,6 +50,11 @@ class Page : public QWidget {
   Kind kind() const { return kind_; }
   // Pages shown as dialogs: centred over a dimming barrier.
   void setKind(Kind k) { kind_ = k; }
+  // A dialog shown as a bottom sheet: the barrier's full width, anchored to
+  // its bottom edge, `heightFactor` of its height (at least what the content
+  // needs, at most all of it).
+  void setBottomSheet(double heightFactor) { sheetHeightFactor_ = heightFactor; }
+  double bottomSheetHeightFactor() const { return sheetHeightFactor_; }
   bool barrierDismissible() const { return barrierDismissible_; }
   void setBarrierDismissible(bool b) { barrierDismissible_ = b; }
 
@@ -96,6 +101,7 @@ class Page : public QWidget {
 
   Kind kind_ = Kind::Screen;
   bool barrierDismissible_ = false;
+  double sheetHeightFactor_ = 0;  // 0: a centred dialog
   bool mounted_ = false;
   bool closed_ = false;
   bool firstFrameQueued_ = false;

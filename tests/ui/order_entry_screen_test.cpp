@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
@@ -701,6 +703,49 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       page->actionBack();
       QTRY_VERIFY(done_);
     }
+  }
+
+  // After every add and every separator the newest line is in sight, on
+  // both layouts: the list scrolls to its very end, not one row short.
+  void newestLineIsInSightAfterEveryAdd() {
+    for (const bool wide : {false, true}) {
+      OrderEntryPage* page = open(wide, VendorType::Restaurant);
+      QVERIFY(page);
+      QVERIFY(tapWhenShown(page, "category_2"));
+      auto lastRowShown = [page] {
+        OrderLinesView* lines = page->lines();
+        SwipeRow* last = lines->row(lines->rowCount() - 1);
+        // Laid out at its full height, not squeezed into the box.
+        if (!last || !last->isVisible() || last->height() < last->minimumSizeHint().height()) return false;
+        const QRect inView(last->mapTo(lines->viewport(), QPoint(0, 0)), last->size());
+        return inView.top() >= 0 && inView.bottom() < lines->viewport()->height();
+      };
+      for (int n = 1; n <= 20; ++n) {
+        QVERIFY(tapWhenShown(page, "product_201"));
+        QTRY_COMPARE(page->lines()->rowCount(), n + (n > 6 ? 1 : 0));
+        QTRY_VERIFY2(lastRowShown(), wide ? "wide" : "compact");
+        if (n == 6) {
+          click(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
+          QTRY_COMPARE(page->lines()->rowCount(), 7);
+          QTRY_VERIFY2(lastRowShown(), wide ? "wide, separator" : "compact, separator");
+        }
+      }
+      QVERIFY(page->lines()->verticalScrollBar()->maximum() > 0);  // the list did overflow
+      page->actionBack();
+      QTRY_VERIFY(done_);
+    }
+  }
+
+  // A set member's row is indented, also in rich text (which collapses plain
+  // spaces), and so are the details below a sub-line.
+  void subLinesKeepTheirIndent() {
+    OrderEntry::LineRow row;
+    row.head = "  ";
+    row.body = "Ayran <b>\n  Buz,";
+    QTextDocument doc;
+    doc.setHtml(OrderLinesView::nameHtml(row, 12));
+    QCOMPARE(doc.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')),
+             QStringLiteral("  Ayran <b>\n  Buz,"));
   }
 
   // Names with "&" show as they are on the buttons: the "&" is not taken for

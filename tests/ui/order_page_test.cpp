@@ -3,6 +3,8 @@
 // table on every way out, and the fake's own order routes.
 #include <QtTest>
 
+#include <QTcpServer>
+
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
@@ -377,6 +379,47 @@ class OrderPageTest : public uitest::ScreenTest {
     QVERIFY(!cards[4]->openActions(true));
   }
 
+  // The pax sheet is a bottom sheet: the window's full width, on its bottom
+  // edge, 0.4 of the window's height, with all its buttons inside it, also
+  // on a small 1024 x 600 terminal and in a portrait window.
+  void paxSheetSitsOnTheBottomEdge_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("1024 x 600") << QSize(1024, 600);
+    QTest::newRow("1280 x 800") << QSize(1280, 800);
+    QTest::newRow("portrait 600 x 1024") << QSize(600, 1024);
+  }
+  void paxSheetSitsOnTheBottomEdge() {
+    QFETCH(QSize, window);
+    nav_->resize(window);
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    page->kisisayisiguncelle(false);
+    QTRY_VERIFY(qobject_cast<PaxSheet*>(top()));
+    auto* sheet = qobject_cast<PaxSheet*>(top());
+    const QRect r(sheet->mapTo(nav_.get(), QPoint(0, 0)), sheet->size());
+    QCOMPARE(r.left(), 0);
+    QCOMPARE(r.width(), window.width());
+    QCOMPARE(r.bottom(), window.height() - 1);
+    QCOMPARE(r.height(), std::max(int(window.height() * 0.4), sheet->minimumSizeHint().height()));
+    QVERIFY2(r.height() <= window.height() / 2, qPrintable(QString::number(r.height())));
+    for (const char* name : {"paxOk", "paxCancel", "paxAdultPlus", "paxChildMinus"}) {
+      auto* b = sheet->findChild<QPushButton*>(name);
+      QVERIFY(b && b->isVisible());
+      const QRect in(b->mapTo(sheet, QPoint(0, 0)), b->size());
+      QVERIFY2(sheet->rect().contains(in), name);
+    }
+    // Centred: a line leaves as much room on its left as on its right.
+    auto* icon = sheet->findChild<QLabel*>("paxAdultIcon");
+    auto* plus = sheet->findChild<QPushButton*>("paxAdultPlus");
+    const int left = icon->mapTo(sheet, QPoint(0, 0)).x();
+    const int right = sheet->width() - plus->mapTo(sheet, QPoint(plus->width(), 0)).x();
+    QVERIFY2(std::abs(left - right) <= 2, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    top()->findChild<QPushButton*>("paxCancel")->click();
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+  }
+
   void paxOfAnOpenSale() {
     std::optional<QVariant> answer;
     bool done = false;
@@ -429,6 +472,69 @@ class OrderPageTest : public uitest::ScreenTest {
     QTRY_COMPARE(entryCalls_.size(), 1u);
     QCOMPARE(entryCalls_[0].info.tableName, std::string("Adisyon No :1"));
     QCOMPARE(page->titleLabel()->text(), QStringLiteral("Adisyon No :1"));
+  }
+
+  // A first load that fails shows the failure once and leaves the page,
+  // releasing the table: nobody takes an order onto a check that only looks
+  // empty. A back office that cannot be reached shows the app's own failure
+  // text, not the network layer's English one; a refusal shows its message.
+  void failedFirstLoadLeavesThePage_data() {
+    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("back office down") << true << QString::fromUtf8(RestApi::kErrorText);
+    QTest::newRow("back office refuses") << false << QStringLiteral("Masa bulunamadı");
+  }
+  void failedFirstLoadLeavesThePage() {
+    QFETCH(bool, unreachable);
+    QFETCH(QString, shown);
+    grant({34});
+    const std::string reachable = apiBaseUrl;
+    if (unreachable) {
+      QTcpServer closed;
+      QVERIFY(closed.listen(QHostAddress::LocalHost));
+      apiBaseUrl = "http://127.0.0.1:" + std::to_string(closed.serverPort());
+    } else {
+      office_->script("/api/order/get", FakeBackOffice::invalid("Masa bulunamadı", 200));
+    }
+    std::optional<QVariant> answer;
+    bool done = false;
+    open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_VERIFY(top() && top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), shown);
+    QTRY_VERIFY(done);
+    QVERIFY(answer.has_value());
+    // One message, no pax sheet, no order entry, nothing left on the stack.
+    QTest::qWait(50);
+    QVERIFY(!top() || top()->objectName() != QLatin1String("dialogPage"));
+    QVERIFY(entryCalls_.empty());
+    apiBaseUrl = reachable;
+    if (!unreachable) QTRY_COMPARE(releases(105), 1u);
+  }
+
+  // A bill print posts once per press, also when a second press reaches the
+  // page while the first request runs (the disabled button is not the only
+  // guard); after the answer the next press posts again.
+  void billPrintPostsOncePerPress() {
+    grant({2});
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    FakeReply refused = FakeBackOffice::invalid("Yazıcı bulunamadı", 200);
+    refused.delay = std::chrono::milliseconds(300);
+    office_->script("/api/table/PrintBillV2", refused);
+    page->printBill();
+    page->printBill();
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    QCOMPARE(closeMessage(), QStringLiteral("Yazıcı bulunamadı"));
+    QCOMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), 1u);
+    QTRY_VERIFY(page->findChild<QToolButton*>("orderPrintBill")->isEnabled());
+    office_->script("/api/table/PrintBillV2", FakeBackOffice::invalid("Yazıcı bulunamadı", 200));
+    page->printBill();
+    QTRY_COMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), 2u);
+    QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
+    closeMessage();
+    QVERIFY(!done);
   }
 
   void refusedLoadKeepsTheSale() {

@@ -17,7 +17,13 @@ void addDemoRoutes(FakeBackOffice& office) {
   addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   addHomeRoutes(office);
-  addFloorRoutes(office);
+  FloorRoutes& floor = addFloorRoutes(office);
+  // A quick sale that was sent waits in the quick-sale list, and every POS
+  // page showing it reloads.
+  orders.quickSaleChanged = [&floor](const rec::Json& row) {
+    floor.putVendorOrder(row);
+    floor.pushQuickSaleReload();
+  };
   addEntryRoutes(office, &orders);
   addProductRoutes(office);
   addPavoRoutes(office);

@@ -137,6 +137,17 @@ Json FloorRoutes::addVendorOrder(const Json& row) {
   return full;
 }
 
+Json FloorRoutes::putVendorOrder(const Json& row) {
+  for (auto& existing : vendorOrders) {
+    if (intOf(existing, "id") != intOf(row, "id")) continue;
+    Json full = completeVendorOrder(row);
+    full["vendorDeliveryStatusID"] = existing["vendorDeliveryStatusID"];
+    existing = full;
+    return full;
+  }
+  return addVendorOrder(row);
+}
+
 int FloorRoutes::pushProcess(int processType) {
   const Json message{{"UserGUID", ""},
                      {"CompanyGUID", office->seed().companyGuid().toStdString()},

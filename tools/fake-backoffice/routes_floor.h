@@ -34,6 +34,9 @@ struct FloorRoutes {
   void setFloor(const rec::Json& areas);
   // Adds a vendor-order row (short form allowed) and answers it complete.
   rec::Json addVendorOrder(const rec::Json& row);
+  // Adds the row, or replaces the row with the same "id" (keeping its
+  // status), and answers it complete.
+  rec::Json putVendorOrder(const rec::Json& row);
 
   // Pushes a "ReceiveMessage" of a process type to every hub client, as the
   // back office does; answers how many clients got it.

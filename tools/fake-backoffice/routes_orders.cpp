@@ -281,8 +281,10 @@ Json lineFromProduct(const Json& product, const std::string& orderNote) {
   item["extraProduct"] = selectedNames(product, "extraProduct");
   item["labelProduct"] = selectedNames(product, "labelProduct");
   Json subs = Json::array();
+  // Only the chosen sub-products: a set menu's members that were not chosen
+  // and additional products taken away again are not ordered.
   for (const auto& s : list(product, "subProduct")) {
-    if (!flag(s, "selected") && idOf(product, "productTypeID") != 2) continue;
+    if (!flag(s, "selected")) continue;
     subs.push_back(lineFromProduct(s, {}));
   }
   // The chosen products of the tag groups (a set menu's dessert, sauce) are
@@ -410,6 +412,20 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
       }
     }
     if (tableChanged) pushTableStatus(*state->office);
+    if (idOf(body, "vendorTypeID") == 3 && state->quickSaleChanged) {
+      const Json payment = body.value("paymentType", Json::object());
+      Json row{{"id", saleId},
+               {"checkNo", idOf(*check, "checkNo")},
+               {"createDate", (*sale).value("createDate", Json(nowText()))},
+               {"paymentRequestTypeName", payment.is_object() ? text(payment, "paymentTypeName") : std::string()},
+               {"customerName", text(body, "customerName")},
+               {"amount", (*sale)["amount"]},
+               {"vendorDeliveryStatusID", 2},
+               {"vendorTypeID", 3},
+               {"tableID", tableId},
+               {"customerID", idOf(body, "customerID")}};
+      state->quickSaleChanged(row);
+    }
     return okWithId(saleId);
   });
 

@@ -1,7 +1,8 @@
 // The fake's open sales and the routes of a table's sale:
 //   "/api/order/get"                     the open sale of a table, or a sale by its checks id
 //   "/api/order/new"                     a new order: a new sale on a table, or more lines on a
-//                                        given sale and check; the table becomes occupied (2)
+//                                        given sale and check; the table becomes occupied (2);
+//                                        only the chosen members of a set menu become lines
 //   "/api/order/UpdateOrderPaxQuantity"  the pax of a sale
 //   "/api/table/UpdateTableActiveUser"   marks the caller as the table's active user
 //   "/api/table/RemoveTableActiveUser"   releases the table again
@@ -18,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -61,6 +63,12 @@ struct OrderRoutes {
 
   // The sum of every line (all levels) of a sale plus its service fee.
   static double saleTotal(const rec::Json& sale);
+
+  // Told of every quick sale (vendor type 3) that "/api/order/new" made or
+  // added to, with its row for the vendor-order list (`ChecksVendor` shape,
+  // waiting: "vendorDeliveryStatusID" 2). The demo run hands it to the
+  // floor's quick-sale list.
+  std::function<void(const rec::Json& row)> quickSaleChanged;
 };
 
 // Adds the routes to `office` and loads seed/orders.json of the office's seed

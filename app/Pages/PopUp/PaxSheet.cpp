@@ -1,10 +1,8 @@
 #include "Pages/PopUp/PaxSheet.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
@@ -32,14 +30,15 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("PaxSheet { background: white; border-top-left-radius: 25px; "
                                "border-top-right-radius: 25px; }"));
-  int height = 300;
-  if (const QScreen* s = QGuiApplication::primaryScreen()) height = static_cast<int>(s->availableSize().height() * 0.4);
-  setMinimumSize(420, std::max(240, height));
+  // A bottom sheet: the window's full width at its bottom edge, 0.4 of the
+  // window's height (of the window, not of the screen, which may be larger).
+  setBottomSheet(0.4);
 
   auto* column = new QVBoxLayout(this);
   const auto line = [&](const QString& icon, const QString& key, const QString& prefix, QLabel*& count) {
     auto* row = new QHBoxLayout();
     auto* i = new QLabel(icon, this);
+    i->setObjectName(prefix + QStringLiteral("Icon"));
     auto* t = new QLabel(AppLocalizations::of(key), this);
     auto* minus = squareButton(QStringLiteral("−"), prefix + QStringLiteral("Minus"), this);
     count = new QLabel(this);

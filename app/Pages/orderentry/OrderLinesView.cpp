@@ -18,8 +18,26 @@ constexpr int kSwipeDistance = 40;
 
 QString rgbName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
 
+// Escapes the text for a rich-text label and keeps what rich text would
+// collapse: a line break becomes <br>, and a space at the start of a line or
+// after another space becomes a no-break space (the indent of sub-lines).
 QString escapedLines(const std::string& text) {
-  return QString::fromStdString(text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  const QString escaped = QString::fromStdString(text).toHtmlEscaped();
+  QString out;
+  out.reserve(escaped.size() + 16);
+  bool lineStartOrSpace = true;
+  for (const QChar c : escaped) {
+    if (c == QLatin1Char('\n')) {
+      out += QStringLiteral("<br>");
+      lineStartOrSpace = true;
+    } else if (c == QLatin1Char(' ') && lineStartOrSpace) {
+      out += QStringLiteral("&nbsp;");
+    } else {
+      out += c;
+      lineStartOrSpace = c == QLatin1Char(' ');
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -30,6 +48,8 @@ SwipeRow::SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::
                    QWidget* parent)
     : QFrame(parent), start_(startPane), end_(endPane), onTap_(std::move(onTap)) {
   setObjectName(QStringLiteral("lineRow"));
+  // A row keeps its height; a long order scrolls instead of squeezing rows.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -96,6 +116,13 @@ OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent) : QSc
   column_->setSpacing(1);
   column_->addStretch(1);
   setWidget(content_);
+  // The list keeps to its end while the rows it was just given are laid out:
+  // the range grows in steps (rows, then wrapped names) after the rebuild.
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+    if (stickToEnd_) verticalScrollBar()->setValue(max);
+  });
+  // A scroll of the user's own lets go of the end until the next rebuild.
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { stickToEnd_ = false; });
 }
 
 SwipeRow* OrderLinesView::row(int i) const {
@@ -104,7 +131,12 @@ SwipeRow* OrderLinesView::row(int i) const {
 }
 
 void OrderLinesView::scrollToEnd() {
-  QTimer::singleShot(0, this, [this] { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); });
+  stickToEnd_ = true;
+  column_->activate();
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  QTimer::singleShot(0, this, [this] {
+    if (stickToEnd_) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  });
 }
 
 QString OrderLinesView::nameHtml(const OrderEntry::LineRow& row, double fontSize) {

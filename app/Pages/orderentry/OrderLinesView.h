@@ -68,6 +68,8 @@ class OrderLinesView : public QScrollArea {
   void setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton, bool separatorPrice);
   int rowCount() const { return static_cast<int>(rows_.size()); }
   SwipeRow* row(int i) const;
+  // Shows the last row, also once the rows just given have been laid out;
+  // the list keeps to its end until the user scrolls it.
   void scrollToEnd();
 
   // The rich text of a row's name block: every value escaped, the tag
@@ -84,4 +86,5 @@ class OrderLinesView : public QScrollArea {
   QWidget* content_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   std::vector<SwipeRow*> rows_;
+  bool stickToEnd_ = false;
 };

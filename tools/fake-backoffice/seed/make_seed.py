@@ -193,6 +193,12 @@ def name_lang(pid, value, col="Name", lang=1, code="tr"):
             "languageID": lang, "languageCode": code, "value": value, "mainCategoryID": 0,
             "companyID": COMPANY_ID}
 
+def service_type_names(service_type, value):
+    # The portion's name per language: the portion buttons show it.
+    return [{"id": service_type * 10 + lang, "rowID": service_type, "status": 1, "tableName": "ServiceType",
+             "columnName": "Name", "languageID": lang, "languageCode": code, "value": value,
+             "mainCategoryID": 0, "companyID": COMPANY_ID} for lang, code in [(1, "tr"), (2, "en")]]
+
 price_id = [0]
 def price_map(pid, salon, gelal, service_type=1, service_name="Porsiyon", default=True):
     map_id = pid * 10 + service_type
@@ -205,7 +211,7 @@ def price_map(pid, salon, gelal, service_type=1, service_name="Porsiyon", defaul
     return {"id": map_id, "productID": pid, "factor": 1.0, "costAmount": 0.0,
             "serviceTypeID": service_type, "serviceTypeName": service_name, "isMeasure": False,
             "isDefault": default, "companyID": COMPANY_ID, "branchID": BRANCH_ID, "selected": False,
-            "productPrice": prices, "serviceType": []}
+            "productPrice": prices, "serviceType": service_type_names(service_type, service_name)}
 
 def extra(eid, parent, name, price):
     return {"quantity": 1.0, "releaseOrderMinute": 0, "parentProductID": parent, "id": eid,
