@@ -11,6 +11,7 @@
 #include "routes_home.h"
 #include "routes_product.h"
 #include "routes_pavo.h"
+#include "routes_till.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -28,4 +29,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addProductRoutes(office);
   addPavoRoutes(office);
   addPrintRoutes(office);
+  addTillRoutes(office);
 }

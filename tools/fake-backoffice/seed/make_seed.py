@@ -112,7 +112,7 @@ roles = [
         menu(49, "Paket Servis", perms=[87, 150]),
         menu(44, "Raporlar", subs=[menu(82, "Kasa Performans"), menu(88, "Satış Raporu"),
                                    menu(122, "Kurye Performans"), menu(125, "Stok")]),
-        menu(43, "Kasa", perms=[84, 129], subs=[menu(84, "Mutabakat")]),
+        menu(43, "Kasa", perms=[84, 129], subs=[menu(84, "Mutabakat"), menu(48, "Kasa Hareketleri")]),
         menu(36, "Gün İşlemleri"),
         menu(114, "Ayarlar", perms=[114, 115]),
     ]},

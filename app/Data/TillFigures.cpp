@@ -1,0 +1,53 @@
+#include "Data/TillFigures.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace till {
+
+Figures figures(const Reconciliations& r) {
+  Figures f;
+  for (const CaseTransaction& t : r.caseTransaction) {
+    if (t.isApprove != kApproved) continue;
+    double* target = nullptr;
+    if (t.transactionTypeID == kIncome) {
+      if (t.paymentTypeID == kCash) target = &f.cashCollections;
+      else if (t.paymentTypeID == kCard) target = &f.cardCollections;
+      else if (t.paymentTypeID == kEft) target = &f.eftCollections;
+    } else if (t.transactionTypeID == kExpense) {
+      if (t.paymentTypeID == kCash) target = &f.cashOutflows;
+      else if (t.paymentTypeID == kCard) target = &f.cardOutflows;
+      else if (t.paymentTypeID == kEft) target = &f.eftOutflows;
+    }
+    if (target) *target += t.amount;
+  }
+  if (!r.payment.empty()) {
+    for (const Summary& s : r.summaryPayment) {
+      f.total += s.amount;
+      if (s.paymentTypeID == kCash) f.cashSales += s.amount;
+    }
+  }
+  return f;
+}
+
+std::string fixed2(double value) {
+  if (!std::isfinite(value)) value = 0;
+  // value * 100 may land just below a half (1.005 * 100 = 100.49999...):
+  // round its decimal text to three places first, then the half away from zero.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f", std::fabs(value) * 100.0);
+  double cents = std::floor(std::strtod(buf, nullptr) + 0.5);
+  if (value < 0 && cents != 0) cents = -cents;  // no "-0.00"
+  std::snprintf(buf, sizeof buf, "%.2f", cents / 100.0);
+  return buf;
+}
+
+std::string share(double amount, double total) {
+  if (total == 0) return "0.00";
+  const double s = amount * 100.0 / total;
+  if (!std::isfinite(s)) return "0.00";
+  return fixed2(s);
+}
+
+}  // namespace till

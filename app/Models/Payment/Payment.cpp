@@ -1,0 +1,16 @@
+#include "Models/Payment/Payment.h"
+
+Payment Payment::fromJson(rec::Element e) {
+  rec::Reader r(e, "Payment");
+  Payment p;
+  r.opt("id", p.id);
+  r.opt("checksID", p.checksID);
+  r.opt("checkNo", p.checkNo);
+  r.opt("customerID", p.customerID);
+  r.opt("paymentTypeName", p.paymentTypeName);
+  r.date("paymentDate", p.paymentDate);
+  r.nul("tableName", p.tableName);
+  r.opt("amount", p.amount);
+  r.nul("currencyTypeSymbol", p.currencyTypeSymbol);
+  return p;
+}

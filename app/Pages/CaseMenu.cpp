@@ -1,0 +1,152 @@
+#include "Pages/CaseMenu.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Auth/PermissionControl.h"
+#include "Pages/CaseTransaction.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+
+const CashierMenuState::Card CashierMenuState::kCards[5] = {
+    {"kasa_hareketleri", 48, "\u2630", "#E040FB"},
+    {"kasa_raporu", 88, "\U0001F4C8", "#00BCD4"},
+    {"hesap_alma", 128, "\u2B73", "#4CAF50"},
+    {"gider_onay", 129, "\u2714", "#FF6E40"},
+    {"tahsilat_duzeltme", 84, "\u270E", "#2196F3"},
+};
+
+namespace {
+
+bool granted(int menuId) { return PermissionControl().isAccessMenu(userrole.userRole, menuId); }
+
+}  // namespace
+
+CashierMenuState::CashierMenuState() {
+  setObjectName(QStringLiteral("caseMenu"));
+  openers_[48] = [] { return new MyCaseTransaction(); };
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("caseMenuBar"));
+  auto* row = new QHBoxLayout(bar);
+  auto* back = new QToolButton(bar);
+  back->setObjectName(QStringLiteral("caseMenuBack"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
+  title_ = new QLabel(bar);
+  title_->setObjectName(QStringLiteral("caseMenuTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  title_->setAlignment(Qt::AlignCenter);
+  row->addWidget(back);
+  row->addWidget(title_, 1);
+  column->addWidget(bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("caseMenuBody"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  // The body's picture, scaled to cover.
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea#caseMenuBody { border-image: url(%1) 0 0 0 0 stretch stretch; }")
+          .arg(AppLocalizations::assetRoot() + QStringLiteral("/images/contact_bg.jpg")));
+  auto* inner = new QWidget(scroll);
+  inner->setAttribute(Qt::WA_TranslucentBackground);
+  auto* innerColumn = new QVBoxLayout(inner);
+  grid_ = new QGridLayout();
+  innerColumn->addLayout(grid_);
+  innerColumn->addStretch(1);
+  scroll->setWidget(inner);
+  column->addWidget(scroll, 1);
+
+  for (const Card& c : kCards) {
+    auto* b = new QPushButton(inner);
+    b->setObjectName(QStringLiteral("caseCard_%1").arg(QString::fromLatin1(c.key)));
+    b->setProperty("menuId", c.menuId);
+    b->setMinimumHeight(110);
+    const int id = c.menuId;
+    connect(b, &QPushButton::clicked, this, [this, id] { openCard(id); });
+    cards_[c.menuId] = b;
+  }
+  span_ = columnSpan(width());
+  redraw();
+}
+
+int CashierMenuState::columnSpan(int width) {
+  if (width < 768) return 6;
+  if (width < 992) return 4;
+  if (width < 1200) return 3;
+  return 2;
+}
+
+void CashierMenuState::setCardOpener(int menuId, std::function<Page*()> make) {
+  openers_[menuId] = std::move(make);
+  redraw();
+}
+
+QPushButton* CashierMenuState::card(int menuId) const {
+  auto it = cards_.find(menuId);
+  return it == cards_.end() ? nullptr : it->second;
+}
+
+Page* CashierMenuState::openCard(int menuId) {
+  if (!granted(menuId)) return nullptr;  // asked again at the tap
+  auto it = openers_.find(menuId);
+  if (it == openers_.end() || !it->second) return nullptr;
+  Navigator* nav = Navigator::of(this);
+  if (!nav) return nullptr;
+  Page* page = it->second();
+  if (!page) return nullptr;
+  nav->push(page);  // nothing is awaited; the menu shows again unchanged
+  return page;
+}
+
+void CashierMenuState::retranslate() { redraw(); }
+
+void CashierMenuState::showEvent(QShowEvent* e) {
+  Page::showEvent(e);
+  redraw();  // follows the session user of the moment
+}
+
+void CashierMenuState::resizeEvent(QResizeEvent* e) {
+  Page::resizeEvent(e);
+  const int span = columnSpan(e->size().width());
+  if (span != span_) {
+    span_ = span;
+    redraw();
+  }
+}
+
+void CashierMenuState::redraw() {
+  const Users& u = userrole.user;
+  title_->setText(AppLocalizations::of(QStringLiteral("kasa")) + QStringLiteral("-") +
+                  QString::fromStdString(u.name) + QStringLiteral(" ") + QString::fromStdString(u.surname));
+  const int perRow = 12 / (span_ > 0 ? span_ : 6);
+  int i = 0;
+  for (const Card& c : kCards) {
+    QPushButton* b = cards_[c.menuId];
+    const bool on = granted(c.menuId);
+    const QString color = QString::fromLatin1(on ? c.color : kGrey);
+    b->setProperty("granted", on);
+    b->setProperty("color", color);
+    b->setText(QString::fromUtf8(c.icon) + QStringLiteral("\n") + AppLocalizations::of(QString::fromLatin1(c.key)));
+    b->setStyleSheet(QStringLiteral("QPushButton, QPushButton:disabled { background-color: %1; color: white; "
+                                    "border: none; border-radius: 6px; font-size: 14pt; }")
+                         .arg(color));
+    // A card whose page is not available opens nothing.
+    auto op = openers_.find(c.menuId);
+    b->setEnabled(op != openers_.end() && static_cast<bool>(op->second));
+    grid_->removeWidget(b);
+    grid_->addWidget(b, i / perRow, (i % perRow) * (span_ > 0 ? span_ : 6), 1, span_ > 0 ? span_ : 6);
+    ++i;
+  }
+  for (int col = 0; col < 12; ++col) grid_->setColumnStretch(col, 1);
+}

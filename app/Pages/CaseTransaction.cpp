@@ -1,0 +1,670 @@
+#include "Pages/CaseTransaction.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QEasingCurve>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Data/TillFigures.h"
+#include "Pages/Reports/AddCaseTransaction.h"
+#include "Session/Globals.h"
+#include "Utulity/SlipText.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "style/ButtonStyle.h"
+
+namespace {
+
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Screen classes of the 12-column grid.
+int widthClassOf(int width) {
+  if (width < 576) return 0;   // extra small
+  if (width < 768) return 1;   // small
+  if (width < 992) return 2;   // medium
+  if (width < 1200) return 3;  // large
+  return 4;                    // extra large
+}
+
+// One cell of a row: its text, relative width and alignment.
+struct Cell {
+  QString text;
+  int flex = 1;
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+  QString name = QStringLiteral("tillCell");
+};
+
+QWidget* makeRow(QWidget* parent, const QString& name, const std::vector<Cell>& cells, bool bold,
+                 const QString& style = QString(), double size = 0) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(name);
+  if (!style.isEmpty()) {
+    row->setAttribute(Qt::WA_StyledBackground, true);
+    row->setStyleSheet(style);
+  }
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(6, 4, 6, 4);
+  for (const Cell& c : cells) {
+    auto* l = new QLabel(c.text, row);
+    l->setObjectName(c.name);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(c.align);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(bold);
+    if (size > 0) f.setPointSizeF(size);
+    l->setFont(f);
+    layout->addWidget(l, c.flex);
+  }
+  return row;
+}
+
+QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text, double size) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  QFont f = l->font();
+  f.setBold(true);
+  f.setPointSizeF(size);
+  l->setFont(f);
+  return l;
+}
+
+const QString kBlueBar = QStringLiteral("background-color: #2196F3; color: white;");
+const QString kShade = QStringLiteral("background-color: rgba(0, 0, 0, 31);");  // black at 12 %
+const QString kWhite = QStringLiteral("background-color: white;");
+
+// The date picker of the two date fields: a calendar over a barrier.
+class DatePickerPage : public Page {
+ public:
+  explicit DatePickerPage(const QDate& selected) {
+    setKind(Kind::Dialog);
+    setBarrierDismissible(true);
+    setObjectName(QStringLiteral("tillDatePicker"));
+    setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    calendar_ = new QCalendarWidget(this);
+    calendar_->setObjectName(QStringLiteral("tillCalendar"));
+    calendar_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    calendar_->setMinimumDate(QDate(2000, 1, 1));
+    calendar_->setMaximumDate(QDate(2101, 1, 1));
+    if (selected.isValid()) calendar_->setSelectedDate(selected);
+    column->addWidget(calendar_);
+    auto* buttons = new QHBoxLayout();
+    auto* cancel = new QPushButton(AppLocalizations::of(QStringLiteral("iptal")), this);
+    cancel->setObjectName(QStringLiteral("tillDateCancel"));
+    auto* ok = new QPushButton(AppLocalizations::of(QStringLiteral("tamam")), this);
+    ok->setObjectName(QStringLiteral("tillDateOk"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    column->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, [this] { back(); });
+    connect(ok, &QPushButton::clicked, this, [this] { finish(calendar_->selectedDate()); });
+    connect(calendar_, &QCalendarWidget::activated, this, [this](QDate d) { finish(d); });
+  }
+  QCalendarWidget* calendar() const { return calendar_; }
+
+ private:
+  QCalendarWidget* calendar_ = nullptr;
+};
+
+}  // namespace
+
+MyCaseTransactionState::MyCaseTransactionState() {
+  setObjectName(QStringLiteral("myCaseTransaction"));
+  chosenPaymentType_.paymentTypeName = "-";
+  chosenPaymentType_.paymentTypeID = 0;
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  // App bar.
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("tillBar"));
+  auto* barRow = new QHBoxLayout(bar);
+  auto* back = new QToolButton(bar);
+  back->setObjectName(QStringLiteral("tillBack"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
+  title_ = new QLabel(bar);
+  title_->setObjectName(QStringLiteral("tillTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  title_->setAlignment(Qt::AlignCenter);
+  toEnd_ = new QToolButton(bar);
+  toEnd_->setObjectName(QStringLiteral("tillToEnd"));
+  toEnd_->setArrowType(Qt::DownArrow);
+  connect(toEnd_, &QToolButton::clicked, this, [this] { scrollTo(true); });
+  add_ = new QToolButton(bar);
+  add_->setObjectName(QStringLiteral("tillAdd"));
+  add_->setText(QStringLiteral("+"));
+  connect(add_, &QToolButton::clicked, this,
+          [this] { app::runReported(openAddTransaction(), "MyCaseTransaction.add"); });
+  barRow->addWidget(back);
+  barRow->addWidget(title_, 1);
+  barRow->addWidget(toEnd_);
+  barRow->addWidget(add_);
+  column->addWidget(bar);
+
+  // Body: one scrolling list on a white page.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("tillScroll"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll_);
+  content->setObjectName(QStringLiteral("tillContent"));
+  content->setStyleSheet(QStringLiteral("QWidget#tillContent { background: white; }"));
+  auto* contentColumn = new QVBoxLayout(content);
+  contentColumn->setAlignment(Qt::AlignTop);
+
+  error_ = new QLabel(content);
+  error_->setObjectName(QStringLiteral("tillLoadError"));
+  error_->setTextFormat(Qt::PlainText);
+  error_->setWordWrap(true);
+  error_->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+  contentColumn->addWidget(error_);
+  noData_ = new QLabel(content);
+  noData_->setObjectName(QStringLiteral("tillNoData"));
+  noData_->setTextFormat(Qt::PlainText);
+  contentColumn->addWidget(noData_);
+
+  // Filter bar.
+  filterBar_ = new QWidget(content);
+  filterBar_->setObjectName(QStringLiteral("tillFilterBar"));
+  filterGrid_ = new QGridLayout(filterBar_);
+  sortBox_ = new QComboBox(filterBar_);
+  sortBox_->setObjectName(QStringLiteral("tillSortBox"));
+  for (const ReconciliationsSortEntry& s : kReconciliationsSorts)
+    sortBox_->addItem(QStringLiteral("\u23F7 ") + tr_(s.key), QVariant::fromValue<qlonglong>(s.code));
+  connect(sortBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    sort_ = sortBox_->itemData(i).toLongLong();
+    redraw();  // no request until the search button
+  });
+  paymentTypeBox_ = new QComboBox(filterBar_);
+  paymentTypeBox_->setObjectName(QStringLiteral("tillPaymentTypeBox"));
+  paymentTypeBox_->addItem(QStringLiteral("-"));
+  paymentTypes_ = {chosenPaymentType_};
+  connect(paymentTypeBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    if (i >= 0 && static_cast<std::size_t>(i) < paymentTypes_.size())
+      chosenPaymentType_ = paymentTypes_[static_cast<std::size_t>(i)];
+  });
+  note_ = new QLineEdit(filterBar_);
+  note_->setObjectName(QStringLiteral("tillNote"));
+  note_->setPlaceholderText(tr_("not"));
+  note_->setToolTip(tr_("not"));
+  const LocalDateTime now = localNow();
+  startDate_ = new QLineEdit(filterBar_);
+  startDate_->setObjectName(QStringLiteral("tillStartDate"));
+  startDate_->setReadOnly(true);
+  startDate_->setPlaceholderText(tr_("baslangictarihi"));
+  startDate_->setText(qs(dateToStringWithouthHourShort(now - std::chrono::hours(24)).value_or("")));
+  startDate_->installEventFilter(this);
+  endDate_ = new QLineEdit(filterBar_);
+  endDate_->setObjectName(QStringLiteral("tillEndDate"));
+  endDate_->setReadOnly(true);
+  endDate_->setPlaceholderText(tr_("bitistarihi"));
+  endDate_->setText(qs(dateToStringWithouthHourShort(now).value_or("")));
+  endDate_->installEventFilter(this);
+  search_ = new QPushButton(QStringLiteral("\U0001F50D"), filterBar_);
+  search_->setObjectName(QStringLiteral("tillSearch"));
+  search_->setStyleSheet(buttonStyle::button(0xFF673AB7u, 0xFF673AB7u, 8, 8, 8, 8, 4));
+  connect(search_, &QPushButton::clicked, this,
+          [this] { app::runReported(getPayments(), "MyCaseTransaction.search"); });
+  contentColumn->addWidget(filterBar_);
+
+  rows_ = new QWidget(content);
+  rows_->setObjectName(QStringLiteral("tillRows"));
+  rowsLayout_ = new QVBoxLayout(rows_);
+  rowsLayout_->setContentsMargins(0, 0, 0, 0);
+  rowsLayout_->setSpacing(0);
+  contentColumn->addWidget(rows_);
+  scroll_->setWidget(content);
+  column->addWidget(scroll_, 1);
+
+  // Bottom bar.
+  auto* bottom = new QWidget(this);
+  bottom->setObjectName(QStringLiteral("tillBottomBar"));
+  bottom->setAttribute(Qt::WA_StyledBackground, true);
+  bottom->setStyleSheet(QStringLiteral("QWidget#tillBottomBar { background-color: %1; } QPushButton { color: white; "
+                                       "background: transparent; border: none; font-size: 12pt; }")
+                            .arg(qs(userrole.theme.primaryColor)));
+  auto* bottomRow = new QHBoxLayout(bottom);
+  print_ = new QPushButton(QStringLiteral("\U0001F5A8 ") + tr_("yazdir"), bottom);
+  print_->setObjectName(QStringLiteral("tillPrint"));
+  close_ = new QPushButton(QStringLiteral("\u2715 ") + tr_("kapat"), bottom);
+  close_->setObjectName(QStringLiteral("tillClose"));
+  connect(print_, &QPushButton::clicked, this, [this] { _OnTabSelectedEvent(0); });
+  connect(close_, &QPushButton::clicked, this, [this] { _OnTabSelectedEvent(1); });
+  bottomRow->addWidget(print_);
+  bottomRow->addWidget(close_);
+  column->addWidget(bottom);
+
+  placeFilters();
+  redraw();
+}
+
+void MyCaseTransactionState::afterFirstFrame() {
+  // The payment-type filter: "-" (every type), then the user's own types.
+  paymentTypes_ = {chosenPaymentType_};
+  paymentTypeBox_->clear();
+  paymentTypeBox_->addItem(QStringLiteral("-"));
+  for (const PaymentTypes& p : userrole.user.paymentTypes) {
+    paymentTypes_.push_back(p);
+    paymentTypeBox_->addItem(qs(p.paymentTypeName), p.paymentTypeID);
+  }
+  if (mounted()) app::runReported(getPayments(), "MyCaseTransaction.load");
+}
+
+void MyCaseTransactionState::dispose() { result_ = ApiResult(); }
+
+ReconciliationsParameter MyCaseTransactionState::parameter() const {
+  ReconciliationsParameter p;
+  p.userID = userrole.user.id;
+  p.branchID = userrole.user.branchID;
+  p.langID = userrole.user.languageID;
+  p.sort = sort_;
+  const auto date = [](const QLineEdit* field) -> OptDateTime {
+    const std::string text = field->text().toStdString();
+    if (text.empty()) return std::nullopt;
+    try {
+      return stringToDate(text);
+    } catch (const std::exception&) {
+      return std::nullopt;  // the fields only ever hold the page's own dates
+    }
+  };
+  p.startDate = date(startDate_);
+  p.endDate = date(endDate_);
+  p.paymentNote = note_->text().toStdString();
+  p.paymentTypeID = chosenPaymentType_.paymentTypeID;
+  return p;
+}
+
+QCoro::Task<> MyCaseTransactionState::getPayments() {
+  QPointer<MyCaseTransactionState> self(this);
+  const int request = ++request_;
+  ApiResult r = co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliations", this);
+  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
+  if (!r.ok()) {
+    // The message above what was shown: a failure never reads as "no movements".
+    loadError_ = qs(r.firstMessage());
+    redraw();
+    co_return;
+  }
+  if (!r.result || *r.result == "null") {
+    result_ = r;
+    reconciliation_.reset();
+    loadError_.clear();
+    redraw();
+    co_return;
+  }
+  try {
+    Reconciliations read = rec::read<Reconciliations>(*r.result);
+    result_ = r;
+    reconciliation_ = std::move(read);
+    loadError_.clear();
+  } catch (const std::exception&) {
+    loadError_ = QString::fromUtf8(RestApi::kErrorText);
+  }
+  redraw();
+}
+
+void MyCaseTransactionState::_OnTabSelectedEvent(int index) {
+  if (index == 0)
+    app::runReported(printReconciliation(), "MyCaseTransaction.print");
+  else if (index == 1)
+    back();
+}
+
+QCoro::Task<> MyCaseTransactionState::printReconciliation() {
+  if (printing_) co_return;
+  QPointer<MyCaseTransactionState> self(this);
+  printing_ = true;
+  print_->setEnabled(false);
+  ApiResult r =
+      co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliationsPrint", this);
+  if (!self) co_return;
+  printing_ = false;
+  print_->setEnabled(true);
+  if (!r.ok() && self->mounted())
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+}
+
+QCoro::Task<> MyCaseTransactionState::ReSendConfirmation(CaseTransaction t) {
+  QPointer<MyCaseTransactionState> self(this);
+  switch (t.isApprove) {
+    case till::kPending: {
+      ApiResult r = co_await RestApi().post(t.toJson(), "/api/CaseTransaction/resendconfirmation", this);
+      if (!self || !self->mounted()) co_return;
+      if (r.ok())
+        co_await Dialogs::messageDialog(tr_("yeniden_gonderildi"), DialogIcon::Info, this);
+      else
+        co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+      break;
+    }
+    case till::kApproved:
+      co_await Dialogs::messageDialog(tr_("zaten_onaylanmis"), DialogIcon::Info, this);
+      break;
+    case till::kRejected:
+      co_await Dialogs::messageDialog(tr_("ret_talep"), DialogIcon::Info, this);
+      break;
+    default:
+      break;
+  }
+}
+
+QCoro::Task<> MyCaseTransactionState::openAddTransaction() {
+  QPointer<MyCaseTransactionState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  co_await nav->push(new AddCaseTransaction());
+  if (!self || !self->mounted()) co_return;
+  co_await getPayments();  // whatever the form answered
+}
+
+MyCaseTransactionState::PaymentSource MyCaseTransactionState::paymentSource(const Payment& p) {
+  if (p.checksID > 0) return PaymentSource::Order;
+  if (p.checksID == 0 && p.customerID > 0) return PaymentSource::Customer;
+  return PaymentSource::None;
+}
+
+void MyCaseTransactionState::setOrderOpener(std::function<Page*(std::int64_t)> make) {
+  orderOpener_ = std::move(make);
+  redraw();
+}
+
+void MyCaseTransactionState::setCustomerOpener(std::function<Page*(std::int64_t)> make) {
+  customerOpener_ = std::move(make);
+  redraw();
+}
+
+void MyCaseTransactionState::openPaymentSource(const Payment& p) {
+  Navigator* nav = Navigator::of(this);
+  if (!nav) return;
+  Page* page = nullptr;
+  switch (paymentSource(p)) {
+    case PaymentSource::Order:
+      if (orderOpener_) page = orderOpener_(p.checksID);
+      break;
+    case PaymentSource::Customer:
+      if (customerOpener_) page = customerOpener_(p.customerID);
+      break;
+    case PaymentSource::None:
+      break;
+  }
+  if (page) nav->push(page);  // nothing is awaited, nothing reloads
+}
+
+void MyCaseTransactionState::retranslate() { redraw(); }
+
+void MyCaseTransactionState::resizeEvent(QResizeEvent* e) {
+  Page::resizeEvent(e);
+  if (widthClassOf(e->size().width()) != widthClass_) placeFilters();
+}
+
+void MyCaseTransactionState::placeFilters() {
+  widthClass_ = widthClassOf(width());
+  // Spans per screen class: extra small, small, medium, large, extra large.
+  struct Item {
+    QWidget* w;
+    int spans[5];
+  };
+  const Item items[] = {
+      {sortBox_, {12, 12, 4, 2, 2}},   {paymentTypeBox_, {12, 12, 3, 3, 3}}, {note_, {6, 6, 3, 2, 2}},
+      {startDate_, {6, 6, 3, 2, 2}},   {endDate_, {6, 6, 4, 2, 2}},          {search_, {6, 6, 4, 1, 1}},
+  };
+  for (const Item& it : items) filterGrid_->removeWidget(it.w);
+  int row = 0, col = 0;
+  for (const Item& it : items) {
+    const int span = it.spans[widthClass_];
+    if (col + span > 12) {
+      ++row;
+      col = 0;
+    }
+    filterGrid_->addWidget(it.w, row, col, 1, span);
+    col += span;
+  }
+  for (int c = 0; c < 12; ++c) filterGrid_->setColumnStretch(c, 1);
+}
+
+void MyCaseTransactionState::scrollTo(bool end) {
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  auto* anim = new QPropertyAnimation(bar, "value", this);
+  anim->setDuration(200);
+  anim->setEasingCurve(QEasingCurve::InOutCubic);
+  anim->setStartValue(bar->value());
+  anim->setEndValue(end ? bar->maximum() : bar->minimum());
+  anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool MyCaseTransactionState::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == startDate_ || watched == endDate_) && event->type() == QEvent::MouseButtonRelease) {
+    app::runReported(pickDate(static_cast<QLineEdit*>(watched)), "MyCaseTransaction.pickDate");
+    return true;
+  }
+  return Page::eventFilter(watched, event);
+}
+
+QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
+  QPointer<MyCaseTransactionState> self(this);
+  QPointer<QLineEdit> target(field);
+  QDate selected;
+  try {
+    const OptDateTime d = stringToDate(field->text().toStdString());
+    if (d) {
+      const LocalFields f = localFields(*d);
+      selected = QDate(static_cast<int>(f.year), f.month, f.day);
+    }
+  } catch (const std::exception&) {
+    co_return;  // not a date: no picker
+  }
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  const std::optional<QVariant> picked = co_await nav->push(new DatePickerPage(selected));
+  if (!self || !target || !picked || !picked->toDate().isValid()) co_return;  // cancelled
+  const QDate d = picked->toDate();
+  target->setText(qs(dateToStringWithouthHourShort(makeLocal(d.year(), d.month(), d.day())).value_or("")));
+  redraw();
+}
+
+void MyCaseTransactionState::redraw() {
+  title_->setText(tr_("kasa_hareketleri") + QStringLiteral("-") + qs(userrole.user.name) + QStringLiteral(" ") +
+                  qs(userrole.user.surname));
+  // Keep the drop-down showing the page's sort code.
+  for (int i = 0; i < sortBox_->count(); ++i)
+    if (sortBox_->itemData(i).toLongLong() == sort_) sortBox_->setCurrentIndex(i);
+
+  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  error_->setText(loadError_);
+  error_->setVisible(!loadError_.isEmpty());
+  const bool hasData = reconciliation_.has_value();
+  noData_->setText(tr_("hareket_yok"));
+  // No movements only when an answer said so (or before the first one),
+  // never in place of a failure's message.
+  noData_->setVisible(!hasData && loadError_.isEmpty());
+  filterBar_->setVisible(hasData);
+  rows_->setVisible(hasData);
+  if (!hasData) return;
+
+  const Reconciliations& rc = *reconciliation_;
+  const till::Figures fig = till::figures(rc);
+  const double titleSize = fontSizeSmall + 5;
+  const double sectionSize = fontSizeSmall + 3;
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+  const Qt::Alignment centre = Qt::AlignCenter;
+
+  // Till transactions.
+  if (!rc.caseTransaction.empty()) {
+    auto* t = titleLabel(rows_, QStringLiteral("tillTransactionsTitle"), tr_("kasa_hareketleri"), titleSize);
+    t->setStyleSheet(kBlueBar);
+    rowsLayout_->addWidget(t);
+    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillTransactionHeader"),
+                                   {{tr_("tarih"), 3}, {tr_("islem_tipi"), 2}, {tr_("hareket_tipi"), 2},
+                                    {tr_("odeme_tipi"), 2}, {tr_("aciklama"), 2}, {tr_("durum"), 1, centre},
+                                    {tr_("tutar"), 2, right}},
+                                   false, kBlueBar));
+    for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
+      const CaseTransaction& ct = rc.caseTransaction[i];
+      QWidget* row = makeRow(rows_, QStringLiteral("tillTransactionRow"),
+                             {{qs(dateToStringWithouthHour(ct.createDate)), 3},
+                              {qs(ct.transactionTypeName), 2},
+                              {qs(ct.caseTransactionItemTypeName), 2},
+                              {qs(ct.paymentTypeName), 2},
+                              {qs(ct.name), 2}},
+                             false, i % 2 == 0 ? kShade : kWhite);
+      auto* layout = static_cast<QHBoxLayout*>(row->layout());
+      auto* status = new QToolButton(row);
+      status->setObjectName(QStringLiteral("tillResend"));
+      status->setProperty("row", static_cast<int>(i));
+      status->setProperty("isApprove", ct.isApprove);
+      status->setText(ct.isApprove == till::kPending    ? QStringLiteral("\u21BB")
+                      : ct.isApprove == till::kApproved ? QStringLiteral("\u2714")
+                                                        : QStringLiteral("\u2716"));
+      status->setAutoRaise(true);
+      connect(status, &QToolButton::clicked, this, [this, ct, status] {
+        // One request at a time per row.
+        status->setEnabled(false);
+        QPointer<QToolButton> guard(status);
+        app::runReported(
+            [](MyCaseTransactionState* page, CaseTransaction t, QPointer<QToolButton> b) -> QCoro::Task<> {
+              co_await page->ReSendConfirmation(t);
+              if (b) b->setEnabled(true);
+            }(this, ct, guard),
+            "MyCaseTransaction.resend");
+      });
+      layout->addWidget(status, 1, Qt::AlignCenter);
+      auto* amount = new QLabel(qs(till::fixed2(ct.amount) + ct.currencyTypeSymbol), row);
+      amount->setObjectName(QStringLiteral("tillTransactionAmount"));
+      amount->setTextFormat(Qt::PlainText);
+      amount->setAlignment(right);
+      layout->addWidget(amount, 2);
+      rowsLayout_->addWidget(row);
+    }
+    for (const till::Summary& s : rc.summaryCaseTransaction)
+      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillTransactionSummary"),
+                                     {{qs(s.paymentTypeName), 2},
+                                      {qs(s.transactionTypeName), 2},
+                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, right}},
+                                     true));
+  }
+
+  // Sales.
+  if (!rc.payment.empty()) {
+    auto* t = titleLabel(rows_, QStringLiteral("tillSalesTitle"), tr_("satis_hareketleri"), titleSize);
+    t->setStyleSheet(kBlueBar);
+    rowsLayout_->addWidget(t);
+    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillSalesHeader"),
+                                   {{tr_("tarih"), 3}, {tr_("masa"), 1}, {tr_("belge_no"), 1},
+                                    {tr_("odeme_tipi"), 2}, {tr_("tutar"), 1, right}, {QString(), 1}},
+                                   false, kBlueBar));
+    for (std::size_t i = 0; i < rc.payment.size(); ++i) {
+      const Payment& p = rc.payment[i];
+      std::string amount = slip::shortest(p.amount);
+      if (p.currencyTypeSymbol && !p.currencyTypeSymbol->empty()) amount += " " + *p.currencyTypeSymbol;
+      QWidget* row = makeRow(rows_, QStringLiteral("tillPaymentRow"),
+                             {{qs(DateToString(p.paymentDate)), 3},
+                              {qs(p.tableName.value_or("")), 1},
+                              {QString::number(p.checkNo), 1},
+                              {qs(p.paymentTypeName), 2},
+                              {qs(amount), 1, right, QStringLiteral("tillPaymentAmount")}},
+                             false, i % 2 == 0 ? kShade : kWhite);
+      auto* info = new QToolButton(row);
+      info->setObjectName(QStringLiteral("tillPaymentInfo"));
+      info->setText(QStringLiteral("\u2139"));
+      info->setAutoRaise(true);
+      const PaymentSource source = paymentSource(p);
+      info->setProperty("row", static_cast<int>(i));
+      info->setProperty("source", source == PaymentSource::Order      ? QStringLiteral("order")
+                                  : source == PaymentSource::Customer ? QStringLiteral("customer")
+                                                                      : QStringLiteral("none"));
+      info->setProperty("checksId", QVariant::fromValue<qlonglong>(p.checksID));
+      info->setProperty("customerId", QVariant::fromValue<qlonglong>(p.customerID));
+      const bool available = (source == PaymentSource::Order && orderOpener_) ||
+                             (source == PaymentSource::Customer && customerOpener_);
+      info->setEnabled(available);
+      connect(info, &QToolButton::clicked, this, [this, p] { openPaymentSource(p); });
+      static_cast<QHBoxLayout*>(row->layout())->addWidget(info, 1, Qt::AlignCenter);
+      rowsLayout_->addWidget(row);
+    }
+    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillSummaryTitle"), tr_("hareket_ozeti"), sectionSize));
+    for (const till::Summary& s : rc.summaryPayment) {
+      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillPaymentSummary"),
+                                     {{qs(s.paymentTypeName), 2},
+                                      {QStringLiteral("%") + qs(till::share(s.amount, fig.total)), 2, Qt::AlignLeft | Qt::AlignVCenter,
+                                       QStringLiteral("tillShare")},
+                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, right}},
+                                     false));
+      auto* divider = new QFrame(rows_);
+      divider->setFrameShape(QFrame::HLine);
+      divider->setFixedHeight(1);
+      divider->setStyleSheet(QStringLiteral("color: #EEEEEE; background: #EEEEEE;"));
+      rowsLayout_->addWidget(divider);
+    }
+  }
+
+  // Totals and the reconciliation.
+  rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillTotalRow"),
+                                 {{tr_("toplam"), 2},
+                                  {QStringLiteral("%100"), 2},
+                                  {qs(till::fixed2(fig.total)), 1, right, QStringLiteral("tillValue_toplam")}},
+                                 false));
+  rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillReconciliationTitle"), tr_("mutabakat"), sectionSize));
+  struct Figure {
+    const char* key;
+    QString value;
+    bool bold;
+  };
+  const Figure figures[] = {
+      {"toplam_nakit_satislar", qs(till::fixed2(fig.cashSales)), false},
+      {"toplam_nakit_tahsilatlar", qs(till::fixed2(fig.cashCollections)), false},
+      {"toplam_kart_tahsilatlar", qs(till::fixed2(fig.cardCollections)), false},
+      {"toplam_eft_tahsilatlar", qs(till::fixed2(fig.eftCollections)), false},
+      {"toplam_kasa_tahsilatlar", qs(till::fixed2(fig.collections())), true},
+      {"toplam_nakit_kasa_cikislari", qs(till::fixed2(fig.cashOutflows)), false},
+      {"toplam_kart_kasa_cikislari", qs(till::fixed2(fig.cardOutflows)), false},
+      {"toplam_eft_kasa_cikislari", qs(till::fixed2(fig.eftOutflows)), false},
+      {"toplam_kasa_cikislari", qs(till::fixed2(fig.outflows())), true},
+      {"teslim_edilecek_tutar", qs(till::fixed2(fig.handOver())), false},
+      {"toplam_adisyon", QString::number(rc.totalChecks), false},
+      {"toplam_tasidigi_adisyon", QString::number(rc.totalDeliveryChecks), false},
+  };
+  for (const Figure& f : figures) {
+    QWidget* row = makeRow(rows_, QStringLiteral("tillFigureRow"),
+                           {{tr_(f.key), 2, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tillFigureLabel")},
+                            {f.value, 1, right, QStringLiteral("tillValue_%1").arg(QString::fromLatin1(f.key))}},
+                           false);
+    if (f.bold) {
+      auto* l = row->findChild<QLabel*>(QStringLiteral("tillFigureLabel"));
+      QFont font = l->font();
+      font.setBold(true);
+      l->setFont(font);
+    }
+    rowsLayout_->addWidget(row);
+  }
+  auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), rows_);
+  top->setObjectName(QStringLiteral("tillTop"));
+  connect(top, &QPushButton::clicked, this, [this] { scrollTo(false); });
+  rowsLayout_->addWidget(top);
+}

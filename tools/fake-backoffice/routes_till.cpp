@@ -1,0 +1,219 @@
+#include "routes_till.h"
+
+#include <algorithm>
+#include <map>
+
+#include <QDateTime>
+
+namespace {
+
+QString isoNow() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
+
+QDateTime parseDate(const rec::Json& v) {
+  if (!v.is_string()) return {};
+  const QString text = QString::fromStdString(v.get<std::string>());
+  QDateTime d = QDateTime::fromString(text, Qt::ISODateWithMs);
+  if (!d.isValid()) d = QDateTime::fromString(text, Qt::ISODate);
+  return d;
+}
+
+int intOf(const rec::Json& j, const char* key) {
+  return j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : 0;
+}
+
+std::string userName(const FakeBackOffice& office, int userId) {
+  const SeedUser* u = office.seed().userById(userId);
+  if (!u) return "";
+  return u->user.value("name", std::string()) + " " + u->user.value("surname", std::string());
+}
+
+}  // namespace
+
+std::string TillRoutes::paymentTypeName(int id) {
+  switch (id) {
+    case 1:
+      return "Nakit";
+    case 2:
+      return "Kredi Kartı";
+    case 5:
+      return "Eft";
+    default:
+      return "";
+  }
+}
+
+std::string TillRoutes::transactionTypeName(int id) {
+  return id == 1 ? "Gider" : id == 2 ? "Gelir" : "";
+}
+
+int TillRoutes::addTransaction(int userId, int transactionTypeID, int paymentTypeID, double amount, int isApprove,
+                               const std::string& description, int itemTypeId) {
+  int next = 1;
+  for (const rec::Json& t : transactions) next = std::max(next, t["id"].get<int>() + 1);
+  std::string itemName;
+  for (const ItemType& it : itemTypes)
+    if (it.id == itemTypeId) itemName = it.name;
+  const std::string now = isoNow().toStdString();
+  rec::Json t;
+  t["id"] = next;
+  t["approveUserName"] = "";
+  t["userName"] = userName(*office, userId);
+  t["transactionUserName"] = userName(*office, userId);
+  t["name"] = description;
+  t["isApprove"] = isApprove;
+  t["approveUserID"] = 0;
+  t["approveDate"] = now;
+  t["amount"] = amount;
+  t["currencyTypeID"] = 1;
+  t["currencyTypeSymbol"] = "₺";
+  t["currencyTypeCode"] = "TRY";
+  t["transactionTypeID"] = transactionTypeID;
+  t["transactionTypeName"] = transactionTypeName(transactionTypeID);
+  t["userID"] = userId;
+  t["reconciliationsApprovalDate"] = now;
+  t["reconciliationsApprovalUserID"] = 0;
+  t["isReconciliations"] = false;
+  t["companyID"] = office->seed().companyId();
+  t["createDate"] = now;
+  t["paymentTypeID"] = paymentTypeID;
+  t["paymentTypeName"] = paymentTypeName(paymentTypeID);
+  t["caseTransactionItemTypeID"] = itemTypeId;
+  t["caseTransactionItemTypeName"] = itemName;
+  t["transactionUserID"] = userId;
+  t["specialCode"] = "";
+  t["status"] = 1;
+  t["branchName"] = "Merkez";
+  transactions.push_back(t);
+  return next;
+}
+
+rec::Json* TillRoutes::find(int id) {
+  for (rec::Json& t : transactions)
+    if (t["id"] == id) return &t;
+  return nullptr;
+}
+
+rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
+  const QDateTime start = parseDate(p.value("startDate", rec::Json()));
+  QDateTime end = parseDate(p.value("endDate", rec::Json()));
+  if (end.isValid()) end = end.addDays(1);  // the end day is included
+  const int paymentTypeId = intOf(p, "paymentTypeID");
+
+  rec::Json list = rec::Json::array();
+  for (const rec::Json& t : transactions) {
+    if (t["userID"] != userId) continue;
+    const QDateTime created = parseDate(t["createDate"]);
+    if (start.isValid() && created < start) continue;
+    if (end.isValid() && created >= end) continue;
+    if (paymentTypeId != 0 && t["paymentTypeID"] != paymentTypeId) continue;
+    list.push_back(t);
+  }
+  const int sort = intOf(p, "sort");
+  std::stable_sort(list.begin(), list.end(), [sort](const rec::Json& a, const rec::Json& b) {
+    switch (sort) {
+      case 1:
+        return a["createDate"].get<std::string>() < b["createDate"].get<std::string>();
+      case 2:
+        return a["paymentTypeName"].get<std::string>() < b["paymentTypeName"].get<std::string>();
+      case 3:
+        return a["paymentTypeName"].get<std::string>() > b["paymentTypeName"].get<std::string>();
+      case 4:
+        return a["amount"].get<double>() < b["amount"].get<double>();
+      case 5:
+        return a["amount"].get<double>() > b["amount"].get<double>();
+      case 6:
+        return a["id"].get<int>() < b["id"].get<int>();
+      case 7:
+        return a["id"].get<int>() > b["id"].get<int>();
+      default:
+        return a["createDate"].get<std::string>() > b["createDate"].get<std::string>();
+    }
+  });
+
+  std::map<std::pair<int, int>, double> sums;
+  for (const rec::Json& t : list)
+    if (t["isApprove"] == 1) sums[{t["transactionTypeID"].get<int>(), t["paymentTypeID"].get<int>()}] += t["amount"].get<double>();
+  rec::Json summaries = rec::Json::array();
+  for (const auto& [key, amount] : sums) {
+    rec::Json s;
+    s["amount"] = amount;
+    s["symbol"] = "₺";
+    s["transactionTypeID"] = key.first;
+    s["paymentTypeID"] = key.second;
+    s["transactionTypeName"] = transactionTypeName(key.first);
+    s["paymentTypeName"] = paymentTypeName(key.second);
+    summaries.push_back(s);
+  }
+
+  rec::Json r;
+  r["payment"] = payments;
+  r["summaryPayment"] = summaryPayment;
+  r["caseTransaction"] = list;
+  r["summaryCaseTransaction"] = summaries;
+  r["totalChecks"] = totalChecks;
+  r["tableAdultQuantity"] = tableAdultQuantity;
+  r["tableChildQuantity"] = tableChildQuantity;
+  r["userName"] = userName(*office, userId);
+  r["totalDeliveryChecks"] = totalDeliveryChecks;
+  return r;
+}
+
+TillRoutes& addTillRoutes(FakeBackOffice& office) {
+  auto* state = new TillRoutes;
+  state->office = &office;
+  state->itemTypes = {{1, "Tedarikçi Ödemesi", 1, 1}, {2, "Kira", 1, 1},         {3, "Personel Avansı", 1, 1},
+                      {4, "Eski Tip", 1, 0},          {5, "Bahşiş", 2, 1},       {6, "Diğer Gelir", 2, 1}};
+  QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
+
+  office.route("POST", "/api/CaseTransaction/CaseTransactionItemTypes",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 const int type = intOf(r.json(), "caseTransactionTypeID");
+                 rec::Json list = rec::Json::array();
+                 for (const TillRoutes::ItemType& it : state->itemTypes) {
+                   if (it.caseTransactionTypeID != type || it.status != 1) continue;
+                   list.push_back(rec::Json{{"id", it.id},
+                                            {"name", it.name},
+                                            {"status", it.status},
+                                            {"caseTransactionTypeID", it.caseTransactionTypeID}});
+                 }
+                 return FakeBackOffice::ok(list);
+               });
+
+  office.route("POST", "/api/CaseTransaction/add", [state](const FakeRequest& r, const FakeSession* s) {
+    const rec::Json body = r.json();
+    if (!body.is_object()) return FakeBackOffice::invalid("Geçersiz istek");
+    const double amount = body.value("amount", rec::Json(0)).is_number() ? body["amount"].get<double>() : 0.0;
+    if (!(amount > 0)) return FakeBackOffice::invalid("Tutar sıfırdan büyük olmalıdır", 200);
+    if (!body.value("name", rec::Json("")).is_string() || body["name"].get<std::string>().empty())
+      return FakeBackOffice::invalid("Açıklama giriniz", 200);
+    const int type = intOf(body, "transactionTypeID");
+    const int itemType = intOf(body, "caseTransactionItemTypeID");
+    const auto it = std::find_if(state->itemTypes.begin(), state->itemTypes.end(),
+                                 [&](const TillRoutes::ItemType& i) { return i.id == itemType; });
+    if (it == state->itemTypes.end() || it->caseTransactionTypeID != type)
+      return FakeBackOffice::invalid("Hareket tipi seçiniz", 200);
+    const int payment = intOf(body, "paymentTypeID");
+    if (TillRoutes::paymentTypeName(payment).empty()) return FakeBackOffice::invalid("Ödeme tipi geçersiz", 200);
+    // The transaction belongs to the session's user, whatever the body says.
+    state->addTransaction(s ? s->userId : 0, type, payment, amount, 0, body["name"].get<std::string>(), itemType);
+    return FakeBackOffice::ok(true);
+  });
+
+  office.route("POST", "/api/CaseTransaction/GetMyReconciliations",
+               [state](const FakeRequest& r, const FakeSession* s) {
+                 return FakeBackOffice::ok(state->reconciliation(s ? s->userId : 0, r.json()));
+               });
+  office.route("POST", "/api/CaseTransaction/GetMyReconciliationsPrint",
+               [](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(true); });
+
+  office.route("POST", "/api/CaseTransaction/resendconfirmation",
+               [state](const FakeRequest& r, const FakeSession* s) {
+                 const int id = intOf(r.json(), "id");
+                 const rec::Json* t = state->find(id);
+                 if (!t || (*t)["userID"] != (s ? s->userId : 0))
+                   return FakeBackOffice::invalid("Kasa hareketi bulunamadı", 200);
+                 if ((*t)["isApprove"] != 0) return FakeBackOffice::invalid("Talep beklemede değil", 200);
+                 return FakeBackOffice::ok(true);
+               });
+  return *state;
+}

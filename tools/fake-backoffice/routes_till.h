@@ -1,0 +1,62 @@
+// Routes of the till screens: the movement item types, the user's till
+// transactions (in memory), the reconciliation of one user's till and the
+// print and re-send requests.
+//
+//   TillRoutes& till = addTillRoutes(office);
+//   int id = till.addTransaction(1, till::expense, till::cash, 30.0, 1);  // approved
+//   till.payments = {...}; till.summaryPayment = {...};   // the sales side
+//
+// POST /api/CaseTransaction/CaseTransactionItemTypes {"caseTransactionTypeID"}
+//        the active item types of that transaction type
+// POST /api/CaseTransaction/add          a `CaseTransaction`: stored pending for the
+//        session's user; refused when the amount is not > 0, the description empty
+//        or the item type unknown or of the other transaction type
+// POST /api/CaseTransaction/GetMyReconciliations  a `ReconciliationsParameter`:
+//        the session user's till: the transactions whose creation day lies in
+//        the range (both ends included; null ends are open), of the payment
+//        type asked (0 every type), the approved ones summed per transaction
+//        and payment type; the sales side as set by the test
+// POST /api/CaseTransaction/GetMyReconciliationsPrint  the same body; answers true
+// POST /api/CaseTransaction/resendconfirmation  a `CaseTransaction`: true for a
+//        pending transaction of the session's user, a validation message otherwise
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "FakeBackOffice.h"
+
+struct TillRoutes {
+  struct ItemType {
+    int id = 0;
+    std::string name;
+    int caseTransactionTypeID = 1;  // 1 expense, 2 income
+    int status = 1;
+  };
+
+  FakeBackOffice* office = nullptr;
+  std::vector<ItemType> itemTypes;
+  // Stored transactions, as the back office sends them.
+  std::vector<rec::Json> transactions;
+  // The sales side of every reconciliation (lists of JSON objects).
+  rec::Json payments = rec::Json::array();
+  rec::Json summaryPayment = rec::Json::array();
+  int totalChecks = 0;
+  int totalDeliveryChecks = 0;
+  int tableAdultQuantity = 0;
+  int tableChildQuantity = 0;
+
+  // Adds a transaction of `userId` created now and answers its id.
+  int addTransaction(int userId, int transactionTypeID, int paymentTypeID, double amount, int isApprove,
+                     const std::string& description = "Kasa hareketi", int itemTypeId = 1);
+  rec::Json* find(int id);
+  // The reconciliation the routes answer for a user and a request body.
+  rec::Json reconciliation(int userId, const rec::Json& parameter) const;
+
+  static std::string paymentTypeName(int id);
+  static std::string transactionTypeName(int id);
+};
+
+// Adds the routes (and the demo item types) to `office`; the returned state
+// lives as long as the office.
+TillRoutes& addTillRoutes(FakeBackOffice& office);
