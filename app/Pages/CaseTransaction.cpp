@@ -266,7 +266,7 @@ void MyCaseTransactionState::afterFirstFrame() {
   paymentTypeBox_->addItem(QStringLiteral("-"));
   for (const PaymentTypes& p : userrole.user.paymentTypes) {
     paymentTypes_.push_back(p);
-    paymentTypeBox_->addItem(qs(p.paymentTypeName), p.paymentTypeID);
+    paymentTypeBox_->addItem(qs(p.paymentTypeName), QVariant::fromValue<qlonglong>(p.paymentTypeID));
   }
   if (mounted()) app::runReported(getPayments(), "MyCaseTransaction.load");
 }
@@ -538,7 +538,7 @@ void MyCaseTransactionState::redraw() {
       auto* status = new QToolButton(row);
       status->setObjectName(QStringLiteral("tillResend"));
       status->setProperty("row", static_cast<int>(i));
-      status->setProperty("isApprove", ct.isApprove);
+      status->setProperty("isApprove", QVariant::fromValue<qlonglong>(ct.isApprove));
       status->setText(ct.isApprove == till::kPending    ? QStringLiteral("\u21BB")
                       : ct.isApprove == till::kApproved ? QStringLiteral("\u2714")
                                                         : QStringLiteral("\u2716"));

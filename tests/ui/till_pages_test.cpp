@@ -384,9 +384,15 @@ class TillPagesTest : public uitest::ScreenTest {
     form->saveButton()->click();
     QTRY_VERIFY(topDialog(nav_.get()));
     QVERIFY(nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogYes")));
+    // The form closes as soon as the save is accepted: record what the
+    // amount field shows instead of reading the field afterwards.
+    QString shownAmount = form->amountField()->text();
+    const auto watch = connect(form->amountField(), &QLineEdit::textChanged, this,
+                               [&shownAmount](const QString& t) { shownAmount = t; });
     nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogYes"))->click();
     QVERIFY(office_->waitForRequest("/api/CaseTransaction/add"));
-    QCOMPARE(form->amountField()->text(), QStringLiteral("12.50"));
+    disconnect(watch);
+    QCOMPARE(shownAmount, QStringLiteral("12.50"));
     const rec::Json body = office_->requestsTo("/api/CaseTransaction/add")[0].json();
     const std::vector<std::string> order = {
         "id", "approveUserName", "userName", "transactionUserName", "name", "isApprove", "approveUserID",

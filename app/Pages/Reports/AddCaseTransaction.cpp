@@ -104,7 +104,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   auto* payRow = new QHBoxLayout();
   paymentBox_ = new QComboBox(body);
   paymentBox_->setObjectName(QStringLiteral("addPaymentBox"));
-  for (const PaymentType& p : paymentTypes_) paymentBox_->addItem(QString::fromStdString(p.name), p.id);
+  for (const PaymentType& p : paymentTypes_) paymentBox_->addItem(QString::fromStdString(p.name), QVariant::fromValue<qlonglong>(p.id));
   amount_ = new QLineEdit(body);
   amount_->setObjectName(QStringLiteral("addAmount"));
   amount_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
