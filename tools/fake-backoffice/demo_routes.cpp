@@ -10,6 +10,7 @@
 #include "routes_home.h"
 #include "routes_product.h"
 #include "routes_pavo.h"
+#include "routes_day.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -20,4 +21,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addEntryRoutes(office, &orders);
   addProductRoutes(office);
   addPavoRoutes(office);
+  addDayRoutes(office);
 }
