@@ -24,7 +24,8 @@ QDateTime when(const Json& j, const char* key) {
   return QDateTime::fromString(QString::fromStdString(j[key].get<std::string>()), Qt::ISODate);
 }
 
-FakeReply refuse(const QString& message) { return FakeBackOffice::invalid(message, 400); }
+// A refusal as the back office sends it: 200 with a validation message.
+FakeReply refuse(const QString& message) { return FakeBackOffice::invalid(message, 200); }
 
 }  // namespace
 
