@@ -12,6 +12,7 @@
 #include "routes_product.h"
 #include "routes_pavo.h"
 #include "routes_till.h"
+#include "routes_day.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -30,4 +31,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addPavoRoutes(office);
   addPrintRoutes(office);
   addTillRoutes(office);
+  addDayRoutes(office);
 }

@@ -161,9 +161,9 @@ QCoro::Task<bool> YesNoDialog(RichText::Tagged question, QWidget* context) {
   co_return answer && answer->toBool();
 }
 
-QCoro::Task<QString> inputDialog(QString title, QString initialText, QWidget* context) {
+QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initialText, QWidget* context) {
   Navigator* nav = navigatorOf(context);
-  if (!nav) co_return kCancel;
+  if (!nav) co_return std::nullopt;
   auto* page = new DialogPage(DialogPage::Outside::Cancel);
   page->setBarrierDismissible(false);  // onBarrierTap answers "cancel" itself
   auto* titleLabel = new QLabel(title);
@@ -186,14 +186,25 @@ QCoro::Task<QString> inputDialog(QString title, QString initialText, QWidget* co
   auto* row = new QHBoxLayout();
   auto* ok = colouredButton(AppLocalizations::of("tamam"), kGreen, QStringLiteral("dialogOk"));
   auto* cancel = colouredButton(AppLocalizations::of("iptal"), kRed, QStringLiteral("dialogCancel"));
-  QObject::connect(ok, &QPushButton::clicked, page, [page, field] { page->finish(field->text()); });
+  // A typed text is answered as a list of one, so that a typed "cancel" is
+  // told apart from the dialog's own "cancel".
+  QObject::connect(ok, &QPushButton::clicked, page, [page, field] { page->finish(QVariantList{field->text()}); });
   QObject::connect(cancel, &QPushButton::clicked, page, [page] { page->finish(kCancel); });
   row->addWidget(ok);
   row->addSpacing(20);
   row->addWidget(cancel);
   page->column->addLayout(row);
   std::optional<QVariant> answer = co_await nav->push(page);
-  co_return answer ? answer->toString() : kCancel;
+  if (answer && answer->typeId() == QMetaType::QVariantList) {
+    const QVariantList typed = answer->toList();
+    if (!typed.isEmpty()) co_return typed.first().toString();
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<QString> inputDialog(QString title, QString initialText, QWidget* context) {
+  std::optional<QString> typed = co_await inputDialogText(std::move(title), std::move(initialText), context);
+  co_return typed.value_or(kCancel);
 }
 
 QCoro::Task<> message(int soundId, Message msg, QWidget* context) {

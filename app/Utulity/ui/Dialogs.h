@@ -15,6 +15,8 @@
 //                                       RichText::Tagged::plain(name), DialogIcon::Info, this);
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <qcoro/qcorotask.h>
 
@@ -47,6 +49,9 @@ QCoro::Task<bool> YesNoDialog(QString question, QWidget* context);
 // A one-line text input with the on-screen keyboard: the typed text for
 // "tamam" (maybe empty), "cancel" for "iptal" or a tap outside.
 QCoro::Task<QString> inputDialog(QString title, QString initialText, QWidget* context);
+// The same dialog for texts where any word is a valid answer (a note may be
+// "cancel"): the typed text for "tamam", nothing for "iptal" or a tap outside.
+QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initialText, QWidget* context);
 
 // Plays "sound/<soundId>.mp3" and, when the message asks for a pop-up and has a
 // body, opens a message dialog without waiting for it.

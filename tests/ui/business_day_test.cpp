@@ -1,0 +1,373 @@
+// The business-day page against the fake back office: the day button, the
+// platform cards with their search, filter and batch change, the delivery
+// time and the currency rates.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Data/BusinessDay.h"
+#include "FakeBackOffice.h"
+#include "Pages/Periods.h"
+#include "Session/Globals.h"
+#include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
+#include "routes_day.h"
+
+namespace {
+
+using Json = rec::Json;
+using uitest::labelText;
+using uitest::topDialog;
+
+QString text(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+
+}  // namespace
+
+class BusinessDayTest : public uitest::ScreenTest {
+  Q_OBJECT
+ private:
+  DayRoutes* day_ = nullptr;
+  PeriodsState* page_ = nullptr;
+
+  std::size_t count(const char* path) const { return office_->requestsTo(QString::fromLatin1(path)).size(); }
+
+  QString topText() const {
+    Page* d = topDialog(nav_.get());
+    auto* label = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
+    return label ? uitest::plainOf(label->text()) : QStringLiteral("<no dialog>");
+  }
+  // Waits for a dialog on top and presses its button of that name.
+  bool press(const char* button) {
+    if (!QTest::qWaitFor([&] { return topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return false;
+    auto* b = topDialog(nav_.get())->findChild<QPushButton*>(QString::fromLatin1(button));
+    if (!b) return false;
+    b->click();
+    return true;
+  }
+  void openPage() {
+    page_ = new PeriodsState();
+    nav_->push(page_);
+  }
+  QList<QWidget*> cards() const {
+    return uitest::visibleChildren<QWidget>(page_->cardsArea(), QStringLiteral("platformCard"));
+  }
+  QList<qlonglong> cardIds() const {
+    QList<qlonglong> ids;
+    for (QWidget* c : cards()) ids << c->property("vendorIntegrationID").toLongLong();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    QVERIFY(office_->start());
+    day_ = &addDayRoutes(*office_);
+    day_->periods = Json::array();
+    day_->platforms = Json::array();
+    day_->rates = Json::array();
+    pointAtOffice();
+    userrole = AuthenticatedUser();
+    userrole.user.languageID = 2;
+    userrole.user.name = "Ayşe";
+    userrole.user.surname = "Yılmaz";
+    showNavigator(1100, 800);
+  }
+  void cleanup() {
+    page_ = nullptr;
+    nav_.reset();
+    disconnectOffice();
+  }
+
+  // No day: a green start button and period 0. The question names the start,
+  // the note goes with the exact body (a note typed "cancel" is a note), and
+  // the reload turns the button red.
+  void startTheDayFromNoDay() {
+    openPage();
+    QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::NoDay);
+    QPushButton* button = page_->dayButton();
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), text("gun_basi_yap"));
+    QCOMPARE(button->property("action").toString(), QStringLiteral("start"));
+    QCOMPARE(labelText(page_, "periodLine"), text("calisma_peryodu") + " : 0");
+    QCOMPARE(labelText(page_, "dateLine"), text("gunbasi") + " :  / " + text("gunsonu") + " : ");
+    QCOMPARE(count(businessday::kRestaurantState), 1u);
+
+    button->click();
+    QTRY_VERIFY(topDialog(nav_.get()));
+    QCOMPARE(topText(), text("gun_basi_yap_emin_misiniz"));
+    QVERIFY(!button->isEnabled());  // no second press while asking
+    QVERIFY(press("dialogYes"));
+    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"));
+    auto* input = topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput");
+    QCOMPARE(input->text(), text("notunuz"));
+    input->setText(QStringLiteral("cancel"));
+    QVERIFY(press("dialogOk"));
+
+    QTRY_COMPARE(count(businessday::kPeriodSet), 1u);
+    QCOMPARE(office_->requestsTo(businessday::kPeriodSet)[0].body,
+             QByteArray(R"({"periodsID":0,"langID":2,"companyID":0,"note":"cancel"})"));
+    QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::Known);
+    QCOMPARE(button->property("action").toString(), QStringLiteral("end"));
+    QCOMPARE(button->text(), text("gun_sonu_yap"));
+    QVERIFY(button->isEnabled());
+    QVERIFY(page_->period().id > 0);
+    QCOMPARE(page_->period().workBeginNote, std::optional<std::string>("cancel"));
+    QTRY_COMPARE(count(businessday::kRestaurantState), 2u);  // the platforms are reloaded too
+  }
+
+  // An open day: the question names the end; "hayir" and the note's "iptal"
+  // send nothing.
+  void endQuestionAndGivingUp() {
+    day_->openDay("sabah");
+    openPage();
+    QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::Known);
+    page_->dayButton()->click();
+    QTRY_COMPARE(topText(), text("gun_sonu_yap_emin_misiniz"));
+    QVERIFY(press("dialogNo"));
+    QTRY_VERIFY(!topDialog(nav_.get()));
+    QTRY_VERIFY(page_->dayButton()->isEnabled());
+
+    page_->dayButton()->click();
+    QVERIFY(press("dialogYes"));
+    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"));
+    QVERIFY(press("dialogCancel"));
+    QTRY_VERIFY(page_->dayButton()->isEnabled());
+    QCOMPARE(count(businessday::kPeriodSet), 0u);
+    QVERIFY(day_->openPeriod());
+  }
+
+  // While the day is being read, and after a failed read, the button cannot be
+  // pressed: its label could say the opposite of what the back office does.
+  void buttonDisabledWhileTheDayIsUnknown() {
+    day_->openDay("sabah");
+    FakeReply slow = FakeBackOffice::ok(*day_->openPeriod());
+    slow.delay = std::chrono::milliseconds(1500);
+    office_->script(businessday::kPeriodGet, slow);
+    openPage();
+    QTRY_COMPARE(count(businessday::kPeriodGet), 1u);
+    QVERIFY(!page_->dayButton()->isEnabled());
+    QCOMPARE(page_->dayState(), PeriodsState::DayState::Unknown);
+    QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::Known);
+    QVERIFY(page_->dayButton()->isEnabled());
+
+    // A refused read: the back office's message, and the button stays off.
+    office_->script(businessday::kPeriodGet, FakeBackOffice::invalid("Dönem okunamadı", 200));
+    page_->getPeriod();
+    QVERIFY(!page_->dayButton()->isEnabled());
+    QTRY_VERIFY(topText().contains(QStringLiteral("Dönem okunamadı")));
+    QVERIFY(topText().contains(text("dalvoth_pos")));
+    QVERIFY(press("dialogOk"));
+    QCOMPARE(page_->dayState(), PeriodsState::DayState::Unknown);
+    QVERIFY(!page_->dayButton()->isEnabled());
+    QCOMPARE(page_->dayButton()->text(), text("gun_basi_yap"));
+  }
+
+  // A refused set shows the message and reloads nothing.
+  void refusedSetIsShownWithoutReload() {
+    openPage();
+    QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::NoDay);
+    office_->script(businessday::kPeriodSet, FakeBackOffice::invalid("Açık masalar var", 200));
+    page_->dayButton()->click();
+    QVERIFY(press("dialogYes"));
+    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"));
+    QVERIFY(press("dialogOk"));
+    QTRY_COMPARE(topText(), QStringLiteral("Açık masalar var"));
+    QVERIFY(press("dialogOk"));
+    QTRY_VERIFY(page_->dayButton()->isEnabled());
+    QCOMPARE(count(businessday::kPeriodSet), 1u);
+    QCOMPARE(count(businessday::kPeriodGet), 1u);
+    QCOMPARE(count(businessday::kRestaurantState), 1u);
+    QCOMPARE(page_->dayState(), PeriodsState::DayState::NoDay);
+  }
+
+  // The drop-down on "Getir": only Getir cards, and "AÇ" asks with their
+  // number and sends exactly their ids; with nothing listed it says so.
+  void batchOpenReachesOnlyTheListedCards() {
+    day_->addPlatform({{"vendorIntegrationID", 11}, {"vendorID", 2}, {"name", "YemekSepeti Merkez"}});
+    day_->addPlatform({{"vendorIntegrationID", 12}, {"vendorID", 3}, {"name", "Getir Çarşı"}});
+    day_->addPlatform({{"vendorIntegrationID", 15}, {"vendorID", 3}, {"name", "Getir Moda"}});
+    for (auto& p : day_->platforms) p["vendorRestaurantStatusMap"][0]["selected"] = false;
+    openPage();
+    QTRY_COMPARE(cards().size(), 3);
+
+    page_->platformBox()->setCurrentText(QStringLiteral("Getir"));
+    Q_EMIT page_->platformBox()->textActivated(QStringLiteral("Getir"));
+    QCOMPARE(page_->platformFilter(), QStringLiteral("Getir"));
+    QTRY_COMPARE(cardIds(), (QList<qlonglong>{12, 15}));
+
+    page_->openAllButton()->click();
+    QTRY_COMPARE(topText(), QStringLiteral("Listelenen 2 mağaza açılacak emin misiniz?"));
+    QVERIFY(press("dialogYes"));
+    QTRY_COMPARE(count(businessday::kUpdateBatchRestaurantState), 1u);
+    QCOMPARE(office_->requestsTo(businessday::kUpdateBatchRestaurantState)[0].body,
+             QByteArray(R"({"langID":2,"restaurantStatus":1,"vendorIntegrationID":[12,15],"vendorID":0})"));
+    QTRY_COMPARE(count(businessday::kRestaurantState), 2u);
+    // After the reload the list still follows the drop-down.
+    QTRY_COMPARE(cardIds(), (QList<qlonglong>{12, 15}));
+    QCOMPARE(day_->platform(11)->at("vendorRestaurantStatusMap")[0]["selected"], false);
+
+    page_->searchField()->setText(QStringLiteral("yok böyle"));
+    QTRY_COMPARE(cards().size(), 0);
+    page_->closeAllButton()->click();
+    QTRY_COMPARE(topText(), QStringLiteral("Listelenen mağaza yok"));
+    QVERIFY(press("dialogOk"));
+    QCOMPARE(count(businessday::kUpdateBatchRestaurantState), 1u);
+  }
+
+  // The search folds Turkish letters and letter case like every search.
+  void searchFoldsTurkishLetters_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QList<qlonglong>>("shown");
+    QTest::newRow("plain") << "carsi" << QList<qlonglong>{12};
+    QTest::newRow("turkish") << "ÇARŞI" << QList<qlonglong>{12};
+    QTest::newRow("dotted") << "şişli" << QList<qlonglong>{13};
+    QTest::newRow("dotless") << "SISLI" << QList<qlonglong>{13};
+    QTest::newRow("empty") << "" << QList<qlonglong>{12, 13};
+    QTest::newRow("none") << "kadıköy" << QList<qlonglong>{};
+  }
+  void searchFoldsTurkishLetters() {
+    QFETCH(QString, search);
+    QFETCH(QList<qlonglong>, shown);
+    day_->addPlatform({{"vendorIntegrationID", 12}, {"vendorID", 3}, {"name", "Getir Çarşı"}});
+    day_->addPlatform({{"vendorIntegrationID", 13}, {"vendorID", 4}, {"name", "Trendyol Şişli"}});
+    openPage();
+    QTRY_COMPARE(cards().size(), 2);
+    page_->searchField()->setText(search);
+    QTRY_COMPARE(cardIds(), shown);
+  }
+
+  // Cards: a status display ("-" and red without a selected status,
+  // " DEĞİŞTİRİLEMEZ " when not changeable), a button per other status, the
+  // courier button only on Getir; the auto-confirm switch does not move on
+  // "hayir" and sends nothing.
+  void cardsAndAutoConfirm() {
+    Json noSelection = DayRoutes::defaultStatuses(2);
+    noSelection[0]["selected"] = false;
+    day_->addPlatform({{"vendorIntegrationID", 11}, {"vendorID", 2}, {"name", "YemekSepeti"},
+                       {"vendorRestaurantStatusMap", noSelection}, {"changeable", false}});
+    day_->addPlatform({{"vendorIntegrationID", 12}, {"vendorID", 3}, {"name", "Getir"},
+                       {"isRestaurantCourierAvailable", true}});
+    openPage();
+    QTRY_COMPARE(cards().size(), 2);
+    QWidget* ys = nullptr;
+    QWidget* getir = nullptr;
+    for (QWidget* c : cards()) (c->property("vendorIntegrationID").toLongLong() == 11 ? ys : getir) = c;
+    QVERIFY(ys && getir);
+    auto* display = ys->findChild<QPushButton*>("statusDisplay");
+    QCOMPARE(display->text(), QStringLiteral("- DEĞİŞTİRİLEMEZ "));
+    QCOMPARE(display->property("open").toBool(), false);
+    QCOMPARE(ys->findChildren<QPushButton*>("statusButton").size(), 2);
+    QVERIFY(!ys->findChild<QPushButton*>("courierButton"));
+    QCOMPARE(getir->findChild<QPushButton*>("statusDisplay")->text(), QStringLiteral("Açık"));
+    QCOMPARE(getir->findChildren<QPushButton*>("statusButton").size(), 1);
+    QCOMPARE(getir->findChild<QPushButton*>("courierButton")->text(), QStringLiteral("KURYEYİ KAPAT"));
+
+    auto* autoSwitch = getir->findChild<QCheckBox*>("autoConfirm");
+    QVERIFY(!autoSwitch->isChecked());
+    autoSwitch->click();
+    // (The dialog shows the question's double blanks as one.)
+    QTRY_COMPARE(topText(), QStringLiteral("Siparişleriniz  otomatik onaylanacaktır  emin misiniz?").simplified());
+    QVERIFY(!autoSwitch->isChecked());
+    QVERIFY(press("dialogNo"));
+    QTRY_VERIFY(!topDialog(nav_.get()));
+    QVERIFY(!autoSwitch->isChecked());
+    QCOMPARE(count(businessday::kOrderAutoConfirm), 0u);
+
+    // A single status: asked by name, sent with the status value.
+    getir->findChild<QPushButton*>("statusButton")->click();
+    QTRY_COMPARE(topText(), QStringLiteral("Restorant Kapalı Olarak Seçildi emin misiniz?"));
+    QVERIFY(press("dialogYes"));
+    QTRY_COMPARE(count(businessday::kUpdateRestaurantState), 1u);
+    QCOMPARE(office_->requestsTo(businessday::kUpdateRestaurantState)[0].body,
+             QByteArray(R"({"langID":2,"restaurantStatus":2,"vendorIntegrationID":12,"vendorID":0})"));
+    QTRY_COMPARE(count(businessday::kRestaurantState), 2u);
+  }
+
+  // The delivery time: 30 with no platform; a change goes as typed.
+  void deliveryTime() {
+    openPage();
+    QTRY_COMPARE(count(businessday::kRestaurantState), 1u);
+    QTRY_COMPARE(labelText(page_, "deliveryLine"), QStringLiteral("Teslimat Süresi : 30 dk "));
+    page_->findChild<QPushButton*>("deliveryButton")->click();
+    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"));
+    auto* input = topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput");
+    QCOMPARE(input->text(), QStringLiteral("30"));
+    input->setText(QStringLiteral("abc"));
+    QVERIFY(press("dialogOk"));
+    QTRY_COMPARE(topText(), QStringLiteral("Geçersiz teslimat süresi"));
+    QVERIFY(press("dialogOk"));
+    QCOMPARE(office_->requestsTo(businessday::kDeliveryTime)[0].query.queryItemValue("delivery_time"),
+             QStringLiteral("abc"));
+  }
+
+  // Rates: "34,5" is stored as 34.5; "Güncelle" posts every rate in turn, the
+  // local one included; the success text only when every rate was accepted.
+  void ratesAreSavedOneByOne() {
+    day_->rates = Json::array({Json{{"id", 1}, {"currencyTypeId", 1}, {"code", "TRY"}, {"value", 1}},
+                               Json{{"id", 5}, {"currencyTypeId", 2}, {"code", "USD"}, {"value", 32.15}},
+                               Json{{"id", 6}, {"currencyTypeId", 3}, {"code", "EUR"}, {"value", 34.8}}});
+    openPage();
+    QTRY_COMPARE(page_->rates().size(), 3u);
+    QList<QLineEdit*> fields = uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField"));
+    QCOMPARE(fields.size(), 2);  // no field for the local currency
+    QLineEdit* usd = nullptr;
+    QLineEdit* eur = nullptr;
+    for (QLineEdit* f : fields) (f->property("code").toString() == "USD" ? usd : eur) = f;
+    QVERIFY(usd && eur);
+    QCOMPARE(usd->text(), QStringLiteral("32.15"));
+    usd->selectAll();
+    QTest::keyClicks(usd, QStringLiteral("34,5"));
+    QCOMPARE(page_->rates()[1].value, 34.5);
+
+    page_->rateSaveButton()->click();
+    QTRY_COMPARE(topText(), QStringLiteral("Döviz Kurları Güncellendi"));
+    const auto updates = office_->requestsTo(businessday::kCurrencyUpdate);
+    QCOMPARE(updates.size(), 3u);
+    QCOMPARE(updates[0].body, QByteArray(R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":1.0,"currencyTypeId":1})"));
+    QCOMPARE(updates[1].body, QByteArray(R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":34.5,"currencyTypeId":2})"));
+    QCOMPARE(updates[2].json()["currencyTypeId"], Json(3));
+    QVERIFY(press("dialogOk"));
+
+    // A refused rate: its message, not the success text; the others still go.
+    eur = nullptr;
+    QTRY_VERIFY((eur = [&]() -> QLineEdit* {
+      for (QLineEdit* f : uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField")))
+        if (f->property("code").toString() == "EUR") return f;
+      return nullptr;
+    }()));
+    eur->selectAll();
+    QTest::keyClicks(eur, QStringLiteral("0"));
+    page_->rateSaveButton()->click();
+    QTRY_COMPARE(topText(), QStringLiteral("Kur sıfırdan büyük olmalıdır"));
+    QCOMPARE(office_->requestsTo(businessday::kCurrencyUpdate).size(), 6u);
+    QVERIFY(press("dialogOk"));
+    QTRY_VERIFY(!topDialog(nav_.get()));
+  }
+
+  // "Otomatik Güncelle": the success text and the new rates in the fields.
+  void automaticRates() {
+    day_->rates = Json::array({Json{{"id", 5}, {"currencyTypeId", 2}, {"code", "USD"}, {"value", 32.15}}});
+    day_->autoRates = Json{{"USD", 32.42}};
+    openPage();
+    QTRY_COMPARE(page_->rates().size(), 1u);
+    page_->rateAutoButton()->click();
+    QTRY_COMPARE(topText(), QStringLiteral("Döviz Kurları Güncellendi"));
+    QVERIFY(press("dialogOk"));
+    QTRY_COMPARE(page_->rates()[0].value, 32.42);
+    QTRY_COMPARE(uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField")).value(0)->text(),
+                 QStringLiteral("32.42"));
+    QCOMPARE(count(businessday::kCurrencyGet), 2u);
+  }
+};
+
+QTEST_MAIN(BusinessDayTest)
+#include "business_day_test.moc"
