@@ -41,8 +41,8 @@ if [ -z "${JOBS:-}" ]; then
   else
     JOBS=$cores
   fi
-  [ "$JOBS" -gt "$cores" ] && JOBS=$cores
-  [ "$JOBS" -lt 1 ] && JOBS=1
+  if [ "$JOBS" -gt "$cores" ]; then JOBS=$cores; fi
+  if [ "$JOBS" -lt 1 ]; then JOBS=1; fi
 fi
 echo "build: $BUILD_DIR with $JOBS parallel jobs ($(nproc) cores, free memory considered)"
 if [ "${#targets[@]}" -gt 0 ]; then

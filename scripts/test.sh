@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --tests
 export BUILD_DIR="${BUILD_DIR:-build}"
-bash scripts/build.sh
+bash scripts/build.sh -DKESTRUN_BUILD_TESTS=ON -DKESTRUN_BUILD_BENCH=ON -DKESTRUN_SANITIZE=OFF
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
