@@ -1,7 +1,20 @@
 #!/usr/bin/env bash
-# Installs every Debian package needed to build, test and run Kestrun POS.
-# Non-interactive and idempotent; run as root (or with sudo available).
+# Installs the Debian packages Kestrun POS needs. Non-interactive and
+# idempotent; run as root (or with sudo available).
+#
+#   scripts/setup.sh           what building and running the program needs
+#   scripts/setup.sh --tests   also what the tests, benchmarks and CI checks
+#                              need, and the independent hub client of the
+#                              interop test (from the npm registry)
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tests=0
+case "${1:-}" in
+  --tests) tests=1 ;;
+  "") ;;
+  *) echo "usage: scripts/setup.sh [--tests]" >&2; exit 2 ;;
+esac
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -13,19 +26,23 @@ PKGS=(
   qt6-websockets-dev qt6-svg-dev qt6-charts-dev qt6-multimedia-dev qt6-httpserver-dev
   qcoro-qt6-dev
   libsimdjson-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsodium-dev libcups2-dev
   libpng-dev libjpeg-dev
   qt6-qpa-plugins fonts-dejavu-core
   xvfb xauth
-  g++-mingw-w64-x86-64 mingw-w64-tools
-  python3
-  nodejs
 )
-# npm drives the independent hub client of the interop test. Some nodejs
-# builds bring npm along (and conflict with the separate package), so the
-# package is added only when the command is missing.
-command -v npm >/dev/null 2>&1 || PKGS+=(npm)
+if [ "$tests" -eq 1 ]; then
+  PKGS+=(
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    g++-mingw-w64-x86-64 mingw-w64-tools
+    python3
+    nodejs
+  )
+  # npm drives the independent hub client of the interop test. Some nodejs
+  # builds bring npm along (and conflict with the separate package), so the
+  # package is added only when the command is missing.
+  command -v npm >/dev/null 2>&1 || PKGS+=(npm)
+fi
 
 missing=()
 for p in "${PKGS[@]}"; do
@@ -38,6 +55,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 echo "setup: all packages present"
 
-# The official hub client that the interop test runs, at the locked versions.
-npm ci --prefix "$(dirname "$0")/../tests/interop" --no-audit --no-fund
-echo "setup: interop client installed"
+if [ "$tests" -eq 1 ]; then
+  # The official hub client that the interop test runs, at the locked versions.
+  npm ci --prefix tests/interop --no-audit --no-fund
+  echo "setup: interop client installed"
+fi

@@ -156,7 +156,9 @@ class AnnouncementsTest : public uitest::ScreenTest {
   void refusedMarkKeepsReaderOpen() {
     const int id = home_->addAnnouncement("Duyuru", "Metin");
     office_->script("/api/announcement/set_read", FakeBackOffice::invalid("Duyuru kilitli", 200), 1);
+    // The closed reader is deleted by the navigator: watch it through a guard.
     auto* reader = new AnnouncementPage(id, Announcement());
+    QPointer<AnnouncementPage> alive(reader);
     nav_->push(reader);
     QTRY_COMPARE(labelText(reader, "announcementTitle"), QStringLiteral("Duyuru"));
     reader->okButton()->click();
@@ -170,7 +172,7 @@ class AnnouncementsTest : public uitest::ScreenTest {
 
     // The next tap marks it and closes.
     reader->okButton()->click();
-    QTRY_VERIFY(!reader->mounted());
+    QTRY_VERIFY(alive.isNull());  // closed, and deleted by the navigator
     QCOMPARE(home_->find(id)->isRead, true);
   }
 

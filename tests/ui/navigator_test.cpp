@@ -8,16 +8,26 @@
 
 namespace {
 
-class CountingPage : public Page {
- public:
+// What a page saw. Kept outside the page: a closed page is deleted by the
+// navigator, so the test reads these after the page is gone.
+struct PageCounts {
   int firstFrames = 0;
   int disposed = 0;
+};
+
+class CountingPage : public Page {
+ public:
+  explicit CountingPage(PageCounts* counts = nullptr) : counts_(counts ? counts : &own_) {}
   bool refuseBack = false;
 
  protected:
-  void afterFirstFrame() override { ++firstFrames; }
-  void dispose() override { ++disposed; }
+  void afterFirstFrame() override { ++counts_->firstFrames; }
+  void dispose() override { ++counts_->disposed; }
   bool onBackRequested() override { return !refuseBack; }
+
+ private:
+  PageCounts own_;
+  PageCounts* counts_;
 };
 
 using uitest::awaitInto;
@@ -35,37 +45,44 @@ class NavigatorTest : public uitest::RunnerTest {
     nav.resize(800, 600);
     nav.show();
     auto* a = new CountingPage;
-    auto* b = new CountingPage;
+    PageCounts bCounts;
+    QPointer<CountingPage> b = new CountingPage(&bCounts);
     nav.push(a);
     std::optional<QVariant> answer{QVariant(-1)};
     bool resumed = false;
     awaitInto(nav.push(b), &answer, &resumed);
-    QTRY_COMPARE(b->firstFrames, 1);
+    QTRY_COMPARE(bCounts.firstFrames, 1);
     QVERIFY(!a->isVisible());
     b->finish(42);
     QTRY_VERIFY(resumed);
     QCOMPARE(answer, std::optional<QVariant>(QVariant(42)));
     QCOMPARE(nav.top(), a);
     QVERIFY(a->isVisible());
-    QCOMPARE(b->disposed, 1);
+    QCOMPARE(bCounts.disposed, 1);
+    QTRY_VERIFY(b.isNull());  // the closed page is deleted
 
-    auto* c = new CountingPage;
+    PageCounts cCounts;
+    QPointer<CountingPage> c = new CountingPage(&cCounts);
     resumed = false;
     awaitInto(nav.push(c), &answer, &resumed);
     c->back();
     c->finish(5);  // a second close does nothing
     QTRY_VERIFY(resumed);
     QVERIFY(!answer.has_value());
-    QCOMPARE(c->disposed, 1);
+    QCOMPARE(cCounts.disposed, 1);
+    QTRY_VERIFY(c.isNull());
   }
 
   void closedBeforeFirstFrameNeverRunsIt() {
     Navigator nav;
-    auto* p = new CountingPage;
+    PageCounts counts;
+    QPointer<CountingPage> p = new CountingPage(&counts);
     nav.push(p);
     p->back();
+    QTRY_VERIFY(p.isNull());  // closed and deleted before its first frame
     QTest::qWait(20);
-    QCOMPARE(p->firstFrames, 0);
+    QCOMPARE(counts.firstFrames, 0);
+    QCOMPARE(counts.disposed, 1);
   }
 
   void dialogKeepsPageBelowVisibleAndBarrierRule() {
