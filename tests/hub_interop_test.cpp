@@ -2,7 +2,7 @@
 // run by Node) connects to the fake hub and receives a pushed message: proof
 // that the fake hub speaks the real protocol, and so that the tests of our
 // own client against it mean something. Node and the client package are part
-// of the set-up (scripts/setup.sh); when they are missing the test fails.
+// of the set-up (scripts/setup.sh --tests); when they are missing the test fails.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -31,9 +31,9 @@ QString findNode() {
 TEST(HubInterop, TheOfficialClientConnectsAndReceivesAPushedMessage) {
   hubtest::qtApp();
   const QString node = findNode();
-  ASSERT_FALSE(node.isEmpty()) << "node is not installed; run scripts/setup.sh";
+  ASSERT_FALSE(node.isEmpty()) << "node is not installed; run scripts/setup.sh --tests";
   ASSERT_TRUE(QFileInfo::exists(kInteropDir + "/node_modules/@microsoft/signalr/package.json"))
-      << "the hub client package is not installed; run scripts/setup.sh (npm ci --prefix tests/interop)";
+      << "the hub client package is not installed; run scripts/setup.sh --tests (npm ci --prefix tests/interop)";
 
   FakeHub fake;
   ASSERT_TRUE(fake.listen());
