@@ -3,6 +3,7 @@
 #include "demo_routes.h"
 
 #include "routes_base.h"
+#include "routes_cashier.h"
 #include "routes_config.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
@@ -32,4 +33,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addPrintRoutes(office);
   addTillRoutes(office);
   addDayRoutes(office);
+  addCashierRoutes(office, orders, &floor);
 }
