@@ -37,7 +37,6 @@ class QVBoxLayout;
 class QWidget;
 
 class FireUpState : public Page {
-  Q_OBJECT
  public:
   FireUpState();
   ~FireUpState() override;

@@ -49,7 +49,6 @@ class QVBoxLayout;
 class QWidget;
 
 class KitchenDisplayState : public Page {
-  Q_OBJECT
  public:
   KitchenDisplayState();
   ~KitchenDisplayState() override;

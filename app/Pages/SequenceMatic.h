@@ -34,7 +34,6 @@ class FitText;
 }
 
 class SequenceMaticState : public Page {
-  Q_OBJECT
  public:
   SequenceMaticState();
   ~SequenceMaticState() override;
