@@ -14,6 +14,7 @@
 #include "routes_pavo.h"
 #include "routes_till.h"
 #include "routes_day.h"
+#include "routes_kitchen.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -34,4 +35,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addTillRoutes(office);
   addDayRoutes(office);
   addCashierRoutes(office, orders, &floor);
+  addKitchenRoutes(office, &orders);
 }
