@@ -13,6 +13,7 @@
 #include "routes_pavo.h"
 #include "routes_till.h"
 #include "routes_day.h"
+#include "routes_stock.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -32,4 +33,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addPrintRoutes(office);
   addTillRoutes(office);
   addDayRoutes(office);
+  addStockRoutes(office);
 }
