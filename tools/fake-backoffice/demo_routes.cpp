@@ -15,6 +15,7 @@
 #include "routes_till.h"
 #include "routes_day.h"
 #include "routes_kitchen.h"
+#include "routes_stock.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -36,4 +37,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addDayRoutes(office);
   addCashierRoutes(office, orders, &floor);
   addKitchenRoutes(office, &orders);
+  addStockRoutes(office);
 }
