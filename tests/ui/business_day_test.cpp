@@ -317,8 +317,9 @@ class BusinessDayTest : public uitest::ScreenTest {
                                Json{{"id", 6}, {"currencyTypeId", 3}, {"code", "EUR"}, {"value", 34.8}}});
     openPage();
     QTRY_COMPARE(page_->rates().size(), 3u);
-    QList<QLineEdit*> fields = uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField"));
-    QCOMPARE(fields.size(), 2);  // no field for the local currency
+    QList<QLineEdit*> fields;
+    // no field for the local currency; the fields show after the rates came
+    QTRY_COMPARE((fields = uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField"))).size(), 2);
     QLineEdit* usd = nullptr;
     QLineEdit* eur = nullptr;
     for (QLineEdit* f : fields) (f->property("code").toString() == "USD" ? usd : eur) = f;
@@ -363,7 +364,12 @@ class BusinessDayTest : public uitest::ScreenTest {
     QTRY_COMPARE(topText(), QStringLiteral("Döviz Kurları Güncellendi"));
     QVERIFY(press("dialogOk"));
     QTRY_COMPARE(page_->rates()[0].value, 32.42);
-    QTRY_COMPARE(uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField")).value(0)->text(),
+    // The rate fields are rebuilt after the reload: read the first one only
+    // while it is there.
+    QTRY_COMPARE([this] {
+      const auto fields = uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField"));
+      return fields.isEmpty() ? QString() : fields.first()->text();
+    }(),
                  QStringLiteral("32.42"));
     QCOMPARE(count(businessday::kCurrencyGet), 2u);
   }
