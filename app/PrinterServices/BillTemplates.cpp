@@ -98,6 +98,16 @@ Bytes shares(Generator& gen, double total, PaperSize p) {
   return b;
 }
 
+// The service-fee row of three columns: the caption with its percentage
+// takes two thirds of the line so that it never breaks (font B on 58 mm).
+Bytes feeRow(Generator& gen, const std::string& caption, const std::string& amount, bool boldCaption,
+             bool boldRest) {
+  const Font f = gen.paper() == PaperSize::mm58 ? B : A;
+  return gen.row({{caption, 8, st(boldCaption, L, 1, 1, f)},
+                  {":", 1, st(boldRest, L, 1, 1, f)},
+                  {amount, 3, st(boldRest, R, 1, 1, f)}});
+}
+
 std::vector<std::string> entries(const std::string& list) {
   std::vector<std::string> out;
   for (const std::string& e : splitList(list))
@@ -206,9 +216,7 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
       b += gen.row({{caption, 6, st(false, L, 1, 1, A)}, {money(job.serviceFee), 6, st(false, R, 1, 1, A)}});
     } else {
       b += gen.hr('=');
-      b += gen.row({{caption, 5, st(mm58, L, 1, 1, A)},
-                    {":", 1, st(true, L, 1, 1, A)},
-                    {money(job.serviceFee), 6, st(true, R, 1, 1, A)}});
+      b += feeRow(gen, caption, money(job.serviceFee), mm58, true);
     }
   }
   b += gen.hr('=');
@@ -346,9 +354,8 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   if (job.serviceFee > 0) {
     if (!mm80) b += gen.hr('=');
     const std::string pct = feePercent(job.serviceFee, t.items, mm80);
-    b += gen.row({{label("servis_bedeli") + (pct.empty() ? std::string() : " (%" + pct + ")"), 5, st(false, L, 1, 1, A)},
-                  {":", 1, st(false, L, 1, 1, A)},
-                  {money(job.serviceFee), 6, st(false, R, 1, 1, A)}});
+    b += feeRow(gen, label("servis_bedeli") + (pct.empty() ? std::string() : " (%" + pct + ")"),
+                money(job.serviceFee), false, false);
   }
   b += gen.hr('=');
   b += gen.row({{label("toplam"), 5, st(true, L, 2, 2, B)},
