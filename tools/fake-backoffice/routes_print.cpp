@@ -106,11 +106,16 @@ void announce(FakeBackOffice& office, const std::string& kind) {
   office.hub().pushText("ReceiveMessage", message.dump());
 }
 
-std::string tableNameOf(FakeBackOffice& office, const Json& sale) {
-  const std::int64_t tableId = integer(sale, "tableID");
-  for (const auto& t : office.seed().tables)
-    if (integer(t, "id") == tableId) return text(t, "name");
+// The name of a table of the floor (areas hold their tables in "parentTable").
+std::string findTable(const Json& tables, std::int64_t tableId) {
+  for (const auto& area : tables)
+    for (const auto& t : list(area, "parentTable"))
+      if (integer(t, "id") == tableId) return text(t, "name");
   return {};
+}
+
+std::string tableNameOf(FakeBackOffice& office, const Json& sale) {
+  return findTable(office.seed().tables, integer(sale, "tableID"));
 }
 
 }  // namespace
