@@ -13,7 +13,11 @@
 #include "PrinterServices/SlipOutput.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "demo_routes.h"
+#include "routes_entry.h"
+#include "routes_orders.h"
 #include "routes_print.h"
+#include "Data/RestApi.h"
 
 using namespace kestrun::test;
 using fakeprinter::FakePrinter;
@@ -341,4 +345,140 @@ TEST_F(PrintServiceTest, OpenDrawerSendsThePulseToTheUsersPrinter) {
   auto failed = begin(service->Print(printMessage("OpenDrawer")));
   ASSERT_TRUE(pumpUntil([&] { return failed.done(); }));
   EXPECT_EQ(printerA.received(), pulse);
+}
+
+namespace {
+
+rec::Json billOrderFor(const std::string& address, std::int64_t checksId) {
+  rec::Json o{{"checksID", checksId},  {"checkNo", 42},       {"orderNo", 1},         {"vendorType", 1},
+              {"fontType", 1},          {"minSlipY", 0},       {"printerConnectionType", 2},
+              {"billTemplateID", 1},    {"printerColumnSizeID", 2}, {"printerIPAddress", address},
+              {"tableName", "Salon 1"}, {"userName", "Ayşe"},  {"dateTime", "2024-03-05T09:05:00"},
+              {"orderItems", rec::Json::array({item("Adana Kebap", 1.0)})}};
+  return o;
+}
+
+}  // namespace
+
+TEST_F(PrintServiceTest, BillJobWithAnUnreadableOrderPrintsTheOthersAndTheNextFetchOnlyWhatIsMissing) {
+  rec::Json broken = billOrderFor(addressOf(printerA), 2002);
+  broken.erase("dateTime");  // cannot be printed
+  queue_->queue(61, "Bill",
+                rec::Json::array({billOrderFor(addressOf(printerA), 2001), broken, billOrderFor(addressOf(printerB), 2003)}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 1; }));
+  waitIdle();
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
+  EXPECT_TRUE(queue_->completions.empty()) << "no completion while an order is missing";
+  EXPECT_EQ(queue_->queued(), std::vector<int>{61});
+  EXPECT_TRUE(printedTask.empty()) << "left for the next fetch";
+  EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("order 2"), std::string::npos);
+  const auto first = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
+                                                                        printerA.connections()[0].data.end()));
+  EXPECT_EQ(first.lines[2].text(), " - SALON 1 - ");
+
+  // The back office mends the order; the next fetch prints only that one.
+  queue_->jobs = rec::Json::array();
+  queue_->queue(61, "Bill",
+                rec::Json::array({billOrderFor(addressOf(printerA), 2001), billOrderFor(addressOf(printerA), 2002),
+                                  billOrderFor(addressOf(printerB), 2003)}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
+  waitIdle();
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 2; }));
+  EXPECT_EQ(slipsOn(printerB), 1u);
+  EXPECT_EQ(queue_->completions, std::vector<int>{61}) << "completed once, after all its orders";
+  EXPECT_EQ(office->seed().errorLogs.size(), 1u);
+}
+
+TEST_F(PrintServiceTest, UsbWithoutNameAndUnknownTemplateAreReportedAndLeftForRetry) {
+  rec::Json usb = billOrderFor("", 3001);
+  usb["printerConnectionType"] = 1;
+  usb["printerColumnSizeID"] = 3;  // 72 mm takes no session printer name
+  rec::Json unknown = billOrderFor(addressOf(printerA), 3002);
+  unknown["billTemplateID"] = 4;
+  rec::Json kitchen = billOrderFor("", 3003);
+  kitchen["printerConnectionType"] = 1;  // USB, no device names
+  queue_->queue(71, "Bill", rec::Json::array({usb}));
+  queue_->queue(72, "Bill", rec::Json::array({unknown}));
+  queue_->queue(73, "Order", rec::Json::array({kitchen}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 3; }));
+  waitIdle();
+  EXPECT_TRUE(queue_->completions.empty());
+  EXPECT_EQ(queue_->queued(), (std::vector<int>{71, 72, 73}));
+  EXPECT_TRUE(printedTask.empty());
+  EXPECT_EQ(slipsOn(printerA) + slipsOn(printerB), 0u);
+  EXPECT_NE(office->seed().errorLogs[1].value("description", "").find("unknown bill template 4"), std::string::npos);
+}
+
+TEST_F(PrintServiceTest, KitchenJobRefusedPrinterIsRetriedAndCompletedOnce) {
+  const quint16 deadPort = fakeprinter::closedPort();
+  rec::Json first = billOrderFor(addressOf(printerA) + ",127.0.0.1:1", 4001);
+  first["fontType"] = 2;
+  rec::Json second = billOrderFor("127.0.0.1:" + std::to_string(deadPort), 4002);
+  second["printerColumnSizeID"] = 1;
+  queue_->queue(81, "Order", rec::Json::array({first, second}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 1; }));
+  waitIdle();
+  EXPECT_TRUE(queue_->completions.empty());
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
+  const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
+                                                                       printerA.connections()[0].data.end()));
+  EXPECT_EQ(slip.events[1], "beep 1 9");
+  FakePrinter revived;
+  ASSERT_TRUE(revived.listen(deadPort));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
+  waitIdle();
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
+  EXPECT_EQ(slipsOn(printerA), 1u);
+  EXPECT_EQ(queue_->completions, std::vector<int>{81});
+}
+
+TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
+  // The demo's wiring: the seed's first printer takes bills, the second the
+  // kitchen slips; here both are recording printers.
+  OrderRoutes& orders = addOrderRoutes(*office);
+  EntryRoutes& entry = addEntryRoutes(*office, &orders);
+  office->seed().printers[0]["ipAddress"] = addressOf(printerA);
+  office->seed().printers[1]["ipAddress"] = addressOf(printerB);
+  wirePrintJobs(*office, orders, entry, *queue_);
+  login("garson1", "1111");
+  const rec::Json table = office->seed().tables[0]["parentTable"][0];
+  const int tableId = table.value("id", 0);
+  rec::Json product{{"id", 601}, {"name", "Ayran"}, {"quantity", 2.0}, {"amount", 60.0}, {"price", 30.0}};
+  rec::Json body{{"tableID", tableId}, {"checksID", 0}, {"checkID", 0}, {"vendorTypeID", 1},
+                 {"Order", rec::Json::array({rec::Json{{"Product", product}, {"Note", ""}}})}};
+  ApiResult sent = run(RestApi().post(body, "/api/order/new"));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  ApiResult bill = run(RestApi().post(rec::Json{{"langID", 1}, {"tableID", tableId}, {"checksID", sent.id},
+                                                {"vendorTypeID", 1}},
+                                      "/api/table/PrintBillV2"));
+  ASSERT_TRUE(bill.ok()) << bill.firstMessage();
+  ASSERT_EQ(queue_->queued().size(), 2u);
+
+  login("kasa", "1234");
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 2; }));
+  waitIdle();
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
+  const auto kitchenSlip = fakeprinter::readEscPos(std::vector<std::uint8_t>(
+      printerB.connections()[0].data.begin(), printerB.connections()[0].data.end()));
+  const auto billSlip = fakeprinter::readEscPos(std::vector<std::uint8_t>(
+      printerA.connections()[0].data.begin(), printerA.connections()[0].data.end()));
+  const std::string tableName = slipout::caps(table.value("name", std::string()));
+  auto texts = [](const fakeprinter::EscPosReading& r) {
+    std::vector<std::string> out;
+    for (const auto& l : r.lines) out.push_back(l.text());
+    return out;
+  };
+  const auto k = texts(kitchenSlip);
+  const auto b = texts(billSlip);
+  EXPECT_NE(std::find(k.begin(), k.end(), "- " + tableName + " -"), k.end());
+  EXPECT_NE(std::find(k.begin(), k.end(), "2  AYRAN"), k.end()) << "the kitchen slip lists the order";
+  EXPECT_NE(std::find(b.begin(), b.end(), " - " + tableName + " - "), b.end());
+  EXPECT_TRUE(std::any_of(b.begin(), b.end(), [](const std::string& t) { return t.find("60.00") != std::string::npos; }));
+  EXPECT_TRUE(office->seed().errorLogs.empty());
 }

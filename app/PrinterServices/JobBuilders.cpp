@@ -1,5 +1,7 @@
 #include "PrinterServices/JobBuilders.h"
 
+#include "PrinterServices/BillPrint.h"
+#include "PrinterServices/OrderPrint.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 
 QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escpos::PrinterTarget target,
@@ -9,6 +11,10 @@ QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escp
     skipped.connected = skipped.sent = true;
     ++sent_;
     co_return skipped;
+  }
+  if (target.kind == escpos::ConnectionKind::usb && target.deviceName.empty()) {
+    errors_.push_back("no USB printer name for " + slipKey);
+    co_return escpos::DeliveryOutcome{};
   }
   escpos::DeliveryOutcome out = co_await printerManager.deliver(std::move(target), std::move(bytes), close);
   if (out.ok()) {
@@ -23,9 +29,38 @@ QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escp
 
 void JobPrinting::fail(std::string error) { errors_.push_back(std::move(error)); }
 
+bool JobPrinting::done(const std::string& slipKey) {
+  if (!delivered_.count(slipKey)) return false;
+  ++sent_;
+  return true;
+}
+
+std::vector<PayloadOrder> readPayloadOrders(const PrinterTask& job) {
+  if (!job.jobs) throw std::runtime_error("print job " + std::to_string(job.id) + " has no payload");
+  rec::Document doc(*job.jobs);
+  simdjson::dom::array list;
+  if (doc.root().get_array().get(list) != simdjson::SUCCESS)
+    throw std::runtime_error("the payload of print job " + std::to_string(job.id) + " is not a list");
+  std::vector<PayloadOrder> out;
+  std::size_t i = 0;
+  for (rec::Element e : list) {
+    PayloadOrder o;
+    try {
+      o.order = PrintOrder::fromJson(e);
+    } catch (const std::exception& err) {
+      o.error = "order " + std::to_string(i + 1) + " not readable: " + err.what();
+    }
+    out.push_back(std::move(o));
+    ++i;
+  }
+  return out;
+}
+
 JobBuilderRegistry JobBuilderRegistry::standard() {
   JobBuilderRegistry r;
   r.add("ReturnOrder", std::make_shared<ReturnOrderJob>());
+  r.add("Bill", std::make_shared<BillPrint>());
+  r.add("Order", std::make_shared<OrderPrint>());
   return r;
 }
 

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "Models/Print/PrintOrder.h"
 #include "Models/Print/Printer.h"
 #include "platform/escpos/PrinterManager.h"
 
@@ -42,10 +44,15 @@ class JobPrinting {
   // Sends one slip through the process's print queue. A slip whose key was
   // already delivered for this job is not sent again (a job that is printed
   // again after a partial failure repeats only what failed); it counts as
-  // delivered.
+  // delivered. A USB target without a printer name is not sent: it fails
+  // the job (reported, left for the next fetch).
   QCoro::Task<escpos::DeliveryOutcome> send(std::string slipKey, escpos::PrinterTarget target, escpos::Bytes bytes,
                                             escpos::CloseRule close);
-  // A slip that could not even be addressed (no usable printer address).
+  // Whether the slip of that key already went out for this job (it then
+  // counts as delivered and need not be built again).
+  bool done(const std::string& slipKey);
+  // A slip that could not be addressed or built (no usable printer address,
+  // an order the slip cannot show): the job is not confirmed in this run.
   void fail(std::string error);
 
   // Slips delivered for this job (now or in an earlier run).
@@ -72,11 +79,20 @@ class JobBuilder {
   virtual QCoro::Task<void> print(JobPrinting& printing) = 0;
 };
 
+// The print orders of a job's payload, each read on its own, so that an
+// order that cannot be read fails alone: `order` is empty and `error` says
+// why. Throws when the payload is missing or not a JSON list.
+struct PayloadOrder {
+  std::optional<PrintOrder> order;
+  std::string error;
+};
+std::vector<PayloadOrder> readPayloadOrders(const PrinterTask& job);
+
 class JobBuilderRegistry {
  public:
-  // The builders the app has: today the cancel slip of returned items
-  // ("ReturnOrder"). Kitchen slips, bills, e-documents and reports add
-  // theirs here.
+  // The builders the app has: the cancel slip of returned items
+  // ("ReturnOrder"), customer bills ("Bill") and kitchen slips ("Order").
+  // E-documents and reports add theirs here.
   static JobBuilderRegistry standard();
 
   // Replaces the builder of `kind` (compared exactly); nullptr removes it.

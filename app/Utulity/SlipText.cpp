@@ -1,6 +1,8 @@
 #include "Utulity/SlipText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <regex>
 
@@ -23,6 +25,51 @@ std::string shortest(double value) {
 std::string zeroCut(std::string_view text) {
   static const std::regex pattern(R"(([.]*0)(?!.*\d))");
   return std::regex_replace(std::string(text), pattern, "");
+}
+
+std::string fixed(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 9);
+  if (!std::isfinite(value)) value = 0;
+  // The exact decimal expansion of the binary value, then rounded by hand:
+  // a next digit of 5 or more goes up (an exact half, too).
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.60f", std::fabs(value));
+  std::string digits(buf);
+  const std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point);
+  std::string frac = digits.substr(point + 1);
+  const bool up = frac[static_cast<std::size_t>(decimals)] >= '5';
+  std::string kept = whole + frac.substr(0, static_cast<std::size_t>(decimals));
+  if (up) {
+    int i = static_cast<int>(kept.size()) - 1;
+    for (; i >= 0; --i) {
+      if (kept[static_cast<std::size_t>(i)] == '9') {
+        kept[static_cast<std::size_t>(i)] = '0';
+      } else {
+        ++kept[static_cast<std::size_t>(i)];
+        break;
+      }
+    }
+    if (i < 0) kept.insert(kept.begin(), '1');
+  }
+  const std::size_t wholeLen = kept.size() - static_cast<std::size_t>(decimals);
+  std::string out = kept.substr(0, wholeLen);
+  if (decimals > 0) out += "." + kept.substr(wholeLen);
+  const bool zero = kept.find_first_not_of('0') == std::string::npos;
+  if (value < 0 && !zero) out.insert(out.begin(), '-');
+  return out;
+}
+
+std::string padRight(std::string_view text, std::size_t width) {
+  std::string out(text);
+  if (out.size() < width) out.append(width - out.size(), ' ');
+  return out;
+}
+
+std::string padLeft(std::string_view text, std::size_t width) {
+  std::string out(text);
+  if (out.size() < width) out.insert(0, width - out.size(), ' ');
+  return out;
 }
 
 std::string upper(std::string_view text) {

@@ -63,4 +63,15 @@ std::string zeroCut(std::string_view text);
 // ASCII letters to capitals; other bytes stay.
 std::string upper(std::string_view text);
 
+// Fixed-point text with exactly `decimals` decimals (0 to 9), rounded from
+// the exact value with a half away from zero: fixed(12.25, 1) → "12.3",
+// fixed(0.125, 2) → "0.13", fixed(-3, 2) → "-3.00". A value that is not
+// finite prints as zero; a result of zero never carries a minus sign.
+std::string fixed(double value, int decimals);
+
+// Spaces added on the right (padRight) or the left (padLeft) up to `width`
+// characters; a longer text stays whole.
+std::string padRight(std::string_view text, std::size_t width);
+std::string padLeft(std::string_view text, std::size_t width);
+
 }  // namespace slip

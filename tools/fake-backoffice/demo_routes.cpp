@@ -17,6 +17,22 @@
 #include "routes_kitchen.h"
 #include "routes_stock.h"
 
+void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print) {
+  // The seed's printers: the first is the bill printer, the second (if any)
+  // the kitchen's.
+  const rec::Json& printers = office.seed().printers;
+  if (!printers.is_array() || printers.empty()) return;
+  const rec::Json billPrinter = printers[0];
+  const rec::Json kitchenPrinter = printers.size() > 1 ? printers[1] : printers[0];
+  orders.orderSent = [&print, kitchenPrinter](const rec::Json& sale, const rec::Json& order) {
+    print.queueKitchen(sale, order, kitchenPrinter);
+  };
+  entry.billRequested = [&print, &orders, billPrinter](const rec::Json& body) {
+    const rec::Json* sale = orders.saleById(body.value("checksID", std::int64_t{0}));
+    if (sale) print.queueBill(*sale, billPrinter);
+  };
+}
+
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
   addConfigRoutes(office);
@@ -29,10 +45,11 @@ void addDemoRoutes(FakeBackOffice& office) {
     floor.putVendorOrder(row);
     floor.pushQuickSaleReload();
   };
-  addEntryRoutes(office, &orders);
+  EntryRoutes& entry = addEntryRoutes(office, &orders);
   addProductRoutes(office);
   addPavoRoutes(office);
-  addPrintRoutes(office);
+  PrintRoutes& print = addPrintRoutes(office);
+  wirePrintJobs(office, orders, entry, print);
   addTillRoutes(office);
   addDayRoutes(office);
   addCashierRoutes(office, orders, &floor);

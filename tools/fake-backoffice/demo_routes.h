@@ -2,5 +2,13 @@
 
 #include "FakeBackOffice.h"
 
+struct OrderRoutes;
+struct EntryRoutes;
+struct PrintRoutes;
+
+// Sent orders queue their kitchen slip (to the seed's second printer) and a
+// bill request queues the sale's bill (to the first), as the back office does.
+void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print);
+
 // Adds every optional route set to `office` (the demo program calls it once at start).
 void addDemoRoutes(FakeBackOffice& office);

@@ -63,6 +63,7 @@ EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders) {
     const Json body = r.json();
     if (number(body, "checksID") <= 0) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     state->bills.push_back(body);
+    if (state->billRequested) state->billRequested(body);
     return FakeBackOffice::ok(nullptr);
   });
 

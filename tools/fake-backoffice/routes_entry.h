@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -25,6 +26,9 @@ struct EntryRoutes {
   std::vector<rec::Json> bills;      // bodies of "/api/table/PrintBillV2", in arrival order
   std::vector<rec::Json> customers;  // customers created or updated
   std::int64_t nextCustomerId = 5100;
+  // Told of every accepted bill request with its body; the demo run queues
+  // the sale's bill.
+  std::function<void(const rec::Json& body)> billRequested;
 
   // Replaces the print-mode rows of a seed user. Each row: {"vendorTypeID",
   // "tableID", "orderPrintModeID", "billPrintModeID"}; the other keys are filled.

@@ -398,6 +398,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
                {"userName", sessionUserName(*state->office, s)},
                {"ordersItem", items}};
     (*check)["orders"].push_back(state->completeOrder(order, idOf(*check, "id")));
+    const Json sentOrder = (*check)["orders"].back();
     (*sale)["amount"] = OrderRoutes::saleTotal(*sale);
 
     const std::int64_t saleId = idOf(*sale, "id");
@@ -426,6 +427,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
                {"customerID", idOf(body, "customerID")}};
       state->quickSaleChanged(row);
     }
+    if (state->orderSent) state->orderSent(*sale, sentOrder);
     return okWithId(saleId);
   });
 

@@ -69,6 +69,9 @@ struct OrderRoutes {
   // waiting: "vendorDeliveryStatusID" 2). The demo run hands it to the
   // floor's quick-sale list.
   std::function<void(const rec::Json& row)> quickSaleChanged;
+  // Told of every order "/api/order/new" added, with its sale (complete
+  // shape); the demo run queues the order's kitchen slip.
+  std::function<void(const rec::Json& sale, const rec::Json& order)> orderSent;
 };
 
 // Adds the routes to `office` and loads seed/orders.json of the office's seed

@@ -13,7 +13,126 @@ rec::Json jobDefaults() {
                    {"isComplate", false}, {"companyID", 1},       {"createDate", "2024-03-05T09:07:00"}};
 }
 
+using Json = rec::Json;
+
+std::string text(const Json& j, const char* key) {
+  if (j.is_object() && j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
+  return {};
+}
+std::int64_t integer(const Json& j, const char* key) {
+  if (j.is_object() && j.contains(key) && j[key].is_number_integer()) return j[key].get<std::int64_t>();
+  return 0;
+}
+double number(const Json& j, const char* key) {
+  if (j.is_object() && j.contains(key) && j[key].is_number()) return j[key].get<double>();
+  return 0;
+}
+Json list(const Json& j, const char* key) {
+  if (j.is_object() && j.contains(key) && j[key].is_array()) return j[key];
+  return Json::array();
+}
+
+double linesTotal(const Json& lines, int depth) {
+  double sum = 0;
+  for (const auto& l : lines) sum += number(l, "amount") + (depth < 3 ? linesTotal(list(l, "ordersItems"), depth + 1) : 0);
+  return sum;
+}
+
+// What every print order of a sale shares.
+Json baseOrder(const Json& sale, const Json& printer, const std::string& tableName) {
+  const Json checks = list(sale, "check");
+  const Json check = checks.empty() ? Json::object() : checks[0];
+  const std::int64_t vendorType = integer(sale, "vendorTypeID");
+  return Json{{"checksID", integer(sale, "id")},
+              {"checkNo", integer(check, "checkNo")},
+              {"orderNo", 0},
+              {"vendorType", vendorType > 0 ? vendorType : 1},
+              {"fontType", 2},
+              {"minSlipY", 2},
+              {"printerConnectionType", integer(printer, "printerConnectionTypeID")},
+              {"printerColumnSizeID", integer(printer, "printerColumnSizeID")},
+              {"printerIPAddress", text(printer, "ipAddress")},
+              {"printerDeviceName", text(printer, "deviceName")},
+              {"printerName", text(printer, "name")},
+              {"timeOut", integer(printer, "timeOut") > 0 ? integer(printer, "timeOut") : 5},
+              {"tableName", tableName},
+              {"userName", text(check, "userName")},
+              {"dateTime", text(sale, "createDate")},
+              {"orderItems", Json::array()}};
+}
+
 }  // namespace
+
+Json kitchenOrder(const Json& sale, const Json& order, const Json& printer, const std::string& tableName) {
+  Json o = baseOrder(sale, printer, tableName);
+  o["orderNo"] = integer(order, "orderNo");
+  if (!text(order, "userName").empty()) o["userName"] = text(order, "userName");
+  if (!text(order, "createDate").empty()) o["dateTime"] = text(order, "createDate");
+  o["orderItems"] = list(order, "ordersItem");
+  return o;
+}
+
+Json billOrder(const Json& sale, const Json& printer, const std::string& tableName, int billTemplateID) {
+  Json o = baseOrder(sale, printer, tableName);
+  Json lines = Json::array();
+  for (const auto& check : list(sale, "check"))
+    for (const auto& order : list(check, "orders"))
+      for (const auto& line : list(order, "ordersItem")) lines.push_back(line);
+  const double total = linesTotal(lines, 1);
+  o["billTemplateID"] = billTemplateID;
+  o["minSlipY"] = 0;
+  o["orderItems"] = lines;
+  o["footer"] = "Afiyet olsun";
+  o["billFooterNote"] = "Bizi tercih ettiginiz icin tesekkurler";
+  o["payment"] = Json{{"remainingAmount", total}, {"totalAmount", total}, {"paymentItem", Json::array()}};
+  const double vat = total - total / 1.1;
+  o["checkSummaryProductGroup"] = Json::array({Json{{"productGroupName", "Yiyecek"},
+                                                    {"kdvRate", 10.0},
+                                                    {"amount", total - vat},
+                                                    {"kdvSubjectVat", vat},
+                                                    {"totalAmount", total}}});
+  return o;
+}
+
+namespace {
+
+void announce(FakeBackOffice& office, const std::string& kind) {
+  const Json message{{"UserGUID", ""},
+                     {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                     {"ProcessType", 1},
+                     {"ProcessValue", kind},
+                     {"Values", ""},
+                     {"sound_id", 0}};
+  office.hub().pushText("ReceiveMessage", message.dump());
+}
+
+// The name of a table of the floor (areas hold their tables in "parentTable").
+std::string findTable(const Json& tables, std::int64_t tableId) {
+  for (const auto& area : tables)
+    for (const auto& t : list(area, "parentTable"))
+      if (integer(t, "id") == tableId) return text(t, "name");
+  return {};
+}
+
+std::string tableNameOf(FakeBackOffice& office, const Json& sale) {
+  return findTable(office.seed().tables, integer(sale, "tableID"));
+}
+
+}  // namespace
+
+int PrintRoutes::queueKitchen(const Json& sale, const Json& order, const Json& printer) {
+  const int id = nextJobId++;
+  queue(id, "Order", Json::array({kitchenOrder(sale, order, printer, office ? tableNameOf(*office, sale) : "")}));
+  if (office) announce(*office, "Order");
+  return id;
+}
+
+int PrintRoutes::queueBill(const Json& sale, const Json& printer, int billTemplateID) {
+  const int id = nextJobId++;
+  queue(id, "Bill", Json::array({billOrder(sale, printer, office ? tableNameOf(*office, sale) : "", billTemplateID)}));
+  if (office) announce(*office, "Bill");
+  return id;
+}
 
 void PrintRoutes::queue(rec::Json job) { jobs.push_back(fakeroutes::withDefaults(jobDefaults(), job)); }
 
@@ -29,6 +148,7 @@ std::vector<int> PrintRoutes::queued() const {
 
 PrintRoutes& addPrintRoutes(FakeBackOffice& office) {
   auto* state = new PrintRoutes();
+  state->office = &office;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
 
   // Demo jobs of the seed, if any.

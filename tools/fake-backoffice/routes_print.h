@@ -5,6 +5,7 @@
 // recorded by the office in seed().errorLogs.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -18,10 +19,26 @@ struct PrintRoutes {
   // Ids of the jobs still queued, in order.
   std::vector<int> queued() const;
 
+  // A kitchen job ("Order") for one order of a sale (the back office's
+  // complete sale shape), to `printer` (a seed printer record), and a bill
+  // job ("Bill") of the whole sale. Both answer the job id; the print
+  // server hears of them through a hub print message.
+  int queueKitchen(const rec::Json& sale, const rec::Json& order, const rec::Json& printer);
+  int queueBill(const rec::Json& sale, const rec::Json& printer, int billTemplateID = 1);
+
+  FakeBackOffice* office = nullptr;
+  int nextJobId = 9001;
   rec::Json jobs = rec::Json::array();  // the queue
   std::vector<int> completions;         // ids confirmed, in arrival order
   int fetches = 0;                      // answers of "/api/printer/jobs"
 };
+
+// The payloads: one print order (`PrintOrder` shape) of a sale and its
+// lines. `tableName` names the sale's table.
+rec::Json kitchenOrder(const rec::Json& sale, const rec::Json& order, const rec::Json& printer,
+                       const std::string& tableName);
+rec::Json billOrder(const rec::Json& sale, const rec::Json& printer, const std::string& tableName,
+                    int billTemplateID);
 
 // Adds the routes to `office` (replacing its plain job list); the returned
 // state lives as long as the office.

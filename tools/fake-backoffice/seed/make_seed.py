@@ -367,11 +367,48 @@ return_order = [{
         returned_item(9002, "Ayran", "İçecekler", "Adet", 2.0, 60.0),
     ],
 }]
-print_jobs = [{
-    "id": 501, "processValue": "ReturnOrder", "jobs": json.dumps(return_order, ensure_ascii=False),
-    "userID": 0, "printerGuid": None, "serviceFee": 0.0, "isComplate": False, "companyID": COMPANY_ID,
-    "createDate": "2024-03-05T09:06:00",
+# A kitchen slip ("Order", Medium 80 mm, one held item) for the kitchen
+# printer (`fake-printer --port 9101`) and a delivery bill ("Bill", the
+# simple layout with QR code and barcode) for the bill printer. Sending an
+# order or asking for a bill in the demo queues more of these.
+kitchen_order = [{
+    "checksID": 1002, "orderNo": 3, "checkNo": 43, "fontType": 2, "vendorType": 1, "minSlipY": 2,
+    "printerColumnSizeID": 2, "printerConnectionType": 2, "printerIPAddress": "127.0.0.1:9101",
+    "printerDeviceName": "", "printerName": "Mutfak Yazıcısı", "tableName": "Salon 2", "userName": "Garson Bir",
+    "dateTime": "2024-03-05T12:40:00", "orderNote": "Çocuk sandalyesi",
+    "orderItems": [
+        dict(returned_item(9011, "Adana Kebap", "Kebaplar", "Porsiyon", 2.0, 500.0, "acısız"),
+             labelProduct="az pişmiş,,soğansız", extraProduct="Ekstra lavaş", productTypeID=1),
+        dict(returned_item(9012, "Künefe", "Tatlılar", "Adet", 1.0, 120.0), productTypeID=1,
+             isReleaseOrder=True, releaseOrderMinute=15),
+    ],
 }]
+bill_order = [{
+    "checksID": 1003, "orderNo": 1, "checkNo": 44, "fontType": 1, "vendorType": 4, "minSlipY": 0,
+    "billTemplateID": 3, "printerColumnSizeID": 2, "printerConnectionType": 2,
+    "printerIPAddress": "127.0.0.1:9100", "printerDeviceName": "", "isPrintQRCodeChecksID": True,
+    "tableName": "Paket", "userName": "Kasa", "dateTime": "2024-03-05T19:10:00",
+    "scheduledDeliveryTime": "2024-03-05T19:45:00", "paymentRequestTypeName": "Kapıda kredi kartı",
+    "vendorIntegrationName": "Yemek Platformu", "vendorCheckNo": "YP-55821", "orderCount": 3,
+    "customerName": "Zeynep Çelik", "customerPhone": "0532 000 00 00",
+    "customerAddress": "Bağdat Caddesi No 12 Daire 5 Kadıköy İstanbul", "customerAddressDescription": "Eczane yanı",
+    "orderNote": "Zili çalmayın", "billFooterNote": "Afiyet olsun",
+    "payment": {"remainingAmount": 370.0, "totalAmount": 370.0, "paymentItem": []},
+    "orderItems": [
+        returned_item(9021, "Lahmacun", "Pideler", "Adet", 3.0, 270.0, "bol limon"),
+        returned_item(9022, "Ayran", "İçecekler", "Adet", 2.0, 100.0),
+    ],
+}]
+
+
+def job(jid, kind, payload, fee=0.0):
+    return {"id": jid, "processValue": kind, "jobs": json.dumps(payload, ensure_ascii=False),
+            "userID": 0, "printerGuid": None, "serviceFee": fee, "isComplate": False, "companyID": COMPANY_ID,
+            "createDate": "2024-03-05T09:06:00"}
+
+
+print_jobs = [job(501, "ReturnOrder", return_order), job(502, "Order", kitchen_order),
+              job(503, "Bill", bill_order)]
 
 dump("company.json", company)
 dump("branch.json", branch)

@@ -1,0 +1,296 @@
+// Customer bills and kitchen slips read back with the test ESC/POS reader:
+// which template an order gets, the totals, the fee percentage, the simple
+// bill's address lines and every kitchen variant.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EscPosReader.h"
+#include "PrinterServices/BillPrint.h"
+#include "PrinterServices/BillTemplates.h"
+#include "PrinterServices/KitchenTemplates.h"
+#include "Session/Globals.h"
+#include "Utulity/SlipText.h"
+#include "localization/AppLocalizations.h"
+
+namespace {
+
+using Json = rec::Json;
+
+Json item(const std::string& name, double quantity, double amount, Json subs = Json::array()) {
+  Json j{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"ordersItems", subs}};
+  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID", "companyID",
+                          "productID", "productPriceID", "parentID", "status", "cookTypeID", "productTypeID",
+                          "serviceTypeID", "productPriceTagID"})
+    j[key] = 0;
+  j["costAmount"] = 0.0;
+  j["taxAmount"] = 0.0;
+  j["productTypeID"] = 1;
+  return j;
+}
+
+Json order(int templateId, int columnSize) {
+  return Json{{"checksID", 123},  {"checkNo", 42},          {"orderNo", 12},        {"vendorType", 1},
+              {"fontType", 2},     {"minSlipY", 0},          {"printerConnectionType", 2},
+              {"billTemplateID", templateId},                {"printerColumnSizeID", columnSize},
+              {"printerIPAddress", "127.0.0.1:9100"},       {"tableName", "Bahçe 3"},
+              {"userName", "Ayşe"}, {"printerName", "Mutfak"}, {"dateTime", "2024-03-05T09:05:00"},
+              {"orderItems", Json::array({item("Adana Kebap", 2, 45)})}};
+}
+
+PrintOrder read(const Json& j) { return rec::read<PrintOrder>(j.dump()); }
+
+struct Slip {
+  fakeprinter::EscPosReading r;
+  std::vector<std::string> texts;
+  bool has(const std::string& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+  // The first line holding a segment `t`.
+  const fakeprinter::Line* lineWith(const std::string& t) const {
+    for (const auto& l : r.lines)
+      for (const auto& s : l.segments)
+        if (s.text == t) return &l;
+    return nullptr;
+  }
+  bool contains(const std::string& part) const {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+  }
+};
+Slip decode(const escpos::Bytes& b) {
+  Slip s{fakeprinter::readEscPos(b), {}};
+  for (const auto& l : s.r.lines) s.texts.push_back(l.text());
+  return s;
+}
+
+class SlipTemplates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppLocalizations::setAssetRoot(QString(KESTRUN_SOURCE_DIR) + "/app/assets");
+    ASSERT_TRUE(AppLocalizations::instance().load("tr"));
+    userrole = AuthenticatedUser();
+    userrole.branch.name = "Merkez Şube";
+  }
+  void TearDown() override { userrole = AuthenticatedUser(); }
+  PrinterTask job(double fee = 0) {
+    PrinterTask t;
+    t.id = 7;
+    t.serviceFee = fee;
+    return t;
+  }
+};
+
+}  // namespace
+
+TEST(SlipNumbers, FixedRoundsTheExactValueHalfAwayFromZero) {
+  EXPECT_EQ(slip::fixed(12.25, 1), "12.3");
+  EXPECT_EQ(slip::fixed(0.125, 2), "0.13");
+  EXPECT_EQ(slip::fixed(1.005, 2), "1.00");  // 1.00499999… in binary
+  EXPECT_EQ(slip::fixed(-3, 2), "-3.00");
+  EXPECT_EQ(slip::fixed(-0.001, 2), "0.00");
+  EXPECT_EQ(slip::fixed(9.995, 2), "9.99");
+  EXPECT_EQ(slip::fixed(99.999, 2), "100.00");
+  EXPECT_EQ(slip::fixed(1.0 / 0.0, 2), "0.00");
+  EXPECT_EQ(bills::feePercent(12.5, 125, true), "10.0");
+  EXPECT_EQ(bills::feePercent(12.5, 125, false), "10");
+  EXPECT_EQ(bills::feePercent(10, 30, false), "33.33");
+  EXPECT_EQ(bills::feePercent(10, 0, true), "") << "no division by zero";
+}
+
+TEST_F(SlipTemplates, TemplateMatrixByTemplateIdAndColumnSize) {
+  // The header tells the layout: standard "- table -" 2×2, mini a plain date
+  // line, simple "#42" 2×2; the rule after the header tells the paper.
+  for (int templ : {0, 1, 2, 3, 4})
+    for (int column : {0, 1, 2, 3, 4}) {
+      SCOPED_TRACE("template " + std::to_string(templ) + " column " + std::to_string(column));
+      PrintOrder o = read(order(templ, column));
+      if (templ == 4) {
+        EXPECT_THROW(billSlip(o, job()), std::runtime_error) << "an unknown template is an error, never silence";
+        continue;
+      }
+      const Slip s = decode(billSlip(o, job()));
+      const std::size_t chars = column == 1 ? 32 : 48;
+      const char rule = templ == 3 ? '=' : '-';
+      EXPECT_TRUE(s.has(std::string(chars, rule))) << "a rule of the paper's width";
+      EXPECT_FALSE(s.has(std::string(column == 1 ? 48 : 32, rule)));
+      const bool standard = templ <= 1, mini = templ == 2;
+      const auto* table = s.lineWith(" - BAHCE 3 - ");
+      ASSERT_EQ(table != nullptr, templ != 3);
+      if (table) EXPECT_EQ(table->segments[0].height, standard ? 2 : 1);
+      EXPECT_EQ(s.contains("5.3.2024 9:5 - Adisyon: 42") && !standard, mini);
+      EXPECT_EQ(s.contains("#42"), templ == 3);
+      EXPECT_EQ(s.r.events.front(), "reset");
+      EXPECT_EQ(s.r.events[1], "beep 1 1");
+      EXPECT_EQ(s.r.events.back(), "cut partial");
+      if (standard) EXPECT_NE(std::find(s.r.events.begin(), s.r.events.end(), "feed 8"), s.r.events.end());
+    }
+  // Targets: the 58 mm standard bill always waits 5 s; 80 mm takes the order's.
+  PrintOrder o = read(order(1, 1));
+  o.timeOut = 3;
+  EXPECT_EQ(billTarget(o, BillLayout::standard, escpos::PaperSize::mm58).connectTimeout, std::chrono::seconds(5));
+  EXPECT_EQ(billTarget(o, BillLayout::standard, escpos::PaperSize::mm80).connectTimeout, std::chrono::seconds(3));
+  o.printerIPAddress = "no-port";
+  EXPECT_THROW(billTarget(o, BillLayout::standard, escpos::PaperSize::mm80), std::runtime_error);
+}
+
+TEST_F(SlipTemplates, TotalsVectorOnEveryWidth) {
+  // Item 100 with sub-lines 10 and 10 → 5: items 125; fee 12.50; a hidden
+  // type-9 discount of 20 lowers the printed total on every width.
+  Json o = order(1, 2);
+  o["orderItems"] = Json::array({item("Et", 1, 100, Json::array({item("A", 1, 10), item("B", 1, 10, Json::array({item("C", 1, 5)}))}))});
+  o["payment"] = Json{{"remainingAmount", 117.5}, {"totalAmount", 117.5},
+                      {"paymentItem", Json::array({Json{{"paymentTypeID", 9}, {"amount", 20.0}}})}};
+  o["isDivideBill"] = true;
+  for (int column : {2, 3, 1}) {
+    SCOPED_TRACE(column);
+    o["printerColumnSizeID"] = column;
+    PrintOrder p = read(o);
+    const Slip s = decode(billSlip(p, job(12.5)));
+    const char* pct = column == 2 ? "Servis Bedeli (%10.0)" : "Servis Bedeli (%10)";
+    const auto* fee = s.lineWith(pct);
+    ASSERT_NE(fee, nullptr) << "the fee caption fits its column";
+    EXPECT_EQ(fee->segments.back().text, "12.50");
+    const auto* total = s.lineWith("117.50");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->segments[0].text, "Toplam");
+    EXPECT_EQ(total->segments[2].height, 2);
+    EXPECT_FALSE(s.contains("-20.00")) << "a hidden discount prints no discount line";
+    // Item rows with two decimals, the sub-lines flush left.
+    EXPECT_NE(s.lineWith("100.00"), nullptr);
+    EXPECT_NE(s.lineWith("5.00"), nullptr);
+    // Shares of the printed total.
+    EXPECT_TRUE(s.contains("58.75     39.17     29.38"));
+    for (const auto& t : s.texts) EXPECT_EQ(t.find("inf"), std::string::npos);
+  }
+}
+
+TEST_F(SlipTemplates, MiniBillFeePercentageAndNarrowColumns) {
+  Json o = order(2, 2);
+  o["orderItems"] = Json::array({item("Kuzu Tandir", 1, 1234.5)});
+  for (auto [column, text] : std::vector<std::pair<int, std::string>>{{2, "(%10.0)"}, {3, "(%10)"}, {1, "(%10)"}}) {
+    SCOPED_TRACE(column);
+    o["printerColumnSizeID"] = column;
+    o["orderItems"][0]["amount"] = 100.0;
+    PrintOrder p = read(o);
+    const Slip s = decode(billSlip(p, job(10)));
+    EXPECT_NE(s.lineWith("Servis Bedeli " + text), nullptr);
+    EXPECT_NE(s.lineWith("110.00"), nullptr);
+    // A third prints two decimals and stays on its line.
+    PrintOrder third = read(o);
+    const Slip t = decode(billSlip(third, job(100.0 / 3)));
+    EXPECT_NE(t.lineWith("Servis Bedeli (%33.33)"), nullptr);
+    // A four-digit amount keeps its money columns whole on 58 mm too.
+    o["orderItems"][0]["amount"] = 1234.5;
+    PrintOrder big = read(o);
+    const Slip b = decode(billSlip(big, job()));
+    const auto* row = b.lineWith("1234.50");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->segments[2].text, "1234.50") << "unit price";
+  }
+}
+
+TEST_F(SlipTemplates, SimpleBillAddressFlagsAndAmountToCollect) {
+  Json o = order(3, 2);
+  o["payment"] = Json{{"remainingAmount", 90.0}, {"totalAmount", 90.0},
+                      {"paymentItem", Json::array({Json{{"paymentTypeID", 1}, {"amount", 100.0}, {"paymentTypeName", "Nakit"}}})}};
+  for (auto [length, lines] : std::vector<std::pair<int, int>>{{36, 2}, {70, 2}, {71, 3}}) {
+    o["customerAddress"] = std::string(static_cast<std::size_t>(length), 'a');
+    PrintOrder p = read(o);
+    const Slip s = decode(billSlip(p, job()));
+    int count = 0;
+    for (const auto& t : s.texts)
+      if (t.rfind("ADRES     : ", 0) == 0 || t.rfind(std::string(12, ' ') + "a", 0) == 0) ++count;
+    EXPECT_EQ(count, lines) << length;
+    EXPECT_TRUE(s.contains("Tahsil Edilecek:     -10.00 TL")) << "paid above the total";
+    EXPECT_EQ(std::count_if(s.r.events.begin(), s.r.events.end(), [](const std::string& e) { return e.rfind("qr", 0) == 0; }), 0);
+  }
+  o["isPrintQRCodeChecksID"] = true;
+  o["vendorType"] = 4;
+  o["vendorCheckNo"] = "YP\x1B" "p01";  // a control byte from outside never reaches the printer
+  o["printerColumnSizeID"] = 1;
+  PrintOrder p = read(o);
+  const Slip s = decode(billSlip(p, job()));
+  EXPECT_NE(std::find(s.r.events.begin(), s.r.events.end(), "qr-data 1230"), s.r.events.end());
+  EXPECT_NE(std::find(s.r.events.begin(), s.r.events.end(), "ean13 000000000123"), s.r.events.end());
+  EXPECT_TRUE(s.has("#YPp01"));
+  for (const auto& t : s.texts) EXPECT_LE(t.size(), 32u) << t;  // payment lines fit 58 mm
+  EXPECT_TRUE(s.contains("-10.00TL"));
+}
+
+TEST_F(SlipTemplates, EveryKitchenVariant) {
+  Json o = order(1, 2);
+  Json held = item("Künefe", 1, 0);
+  held["isReleaseOrder"] = true;
+  held["releaseOrderMinute"] = 15;
+  held["setMenuProduct"] = "x";
+  held["staticOrderNote"] = "fıstık";
+  Json fired = item("Sütlaç", 1.5, 0);
+  fired["isReleaseOrder"] = true;
+  fired["fireUpUserID"] = 3;
+  fired["parentID"] = 5;
+  Json separator = item("", 1, 0);
+  separator["productTypeID"] = 6;
+  Json labelled = item("Karışık Pizza Büyük Boy Ekstra", 2, 0);
+  labelled["labelProduct"] = "az pişmiş,,soğansız";
+  labelled["note"] = "acı";
+  o["orderItems"] = Json::array({labelled, held, separator, fired});
+  o["scheduledDeliveryTime"] = "2024-03-05T09:05:00";
+  o["customerName"] = "Ali";
+  struct Case {
+    int column, font;
+    kitchen::Variant v;
+    int wrap;
+    const char* notePrefix;
+    bool customer;
+  };
+  for (const Case& c : std::vector<Case>{{2, 2, kitchen::Variant::medium80, 17, "*** ", true},
+                                         {2, 3, kitchen::Variant::large80, 17, "*** ", true},
+                                         {2, 1, kitchen::Variant::small80, 34, "*** ", true},
+                                         {0, 9, kitchen::Variant::small80, 34, "*** ", true},
+                                         {3, 3, kitchen::Variant::large72, 14, "*** ", false},
+                                         {3, 2, kitchen::Variant::medium72, 14, "*** ", false},
+                                         {3, 1, kitchen::Variant::small72, 34, "***** ", false},
+                                         {1, 3, kitchen::Variant::small58, 25, "***** ", false}}) {
+    SCOPED_TRACE(kitchen::nameOf(c.v));
+    o["printerColumnSizeID"] = c.column;
+    o["fontType"] = c.font;
+    PrintOrder p = read(o);
+    ASSERT_EQ(kitchen::variantOf(p), c.v);
+    const Slip s = decode(kitchen::slip(p, c.v));
+    EXPECT_EQ(s.r.events[1], "beep 1 9");
+    EXPECT_EQ(s.texts[0], "Mutfak");
+    EXPECT_TRUE(s.has("- BAHCE 3 -"));
+    EXPECT_EQ(s.has("Ali"), c.customer);
+    if (c.v == kitchen::Variant::small58) {
+      EXPECT_TRUE(s.has("5.3.2024 9:5"));
+      EXPECT_TRUE(s.has("Siparis No : 12"));
+    } else {
+      EXPECT_TRUE(s.has("5.3.2024 9:5 - 12 - AYSE"));
+    }
+    const std::string name = "KARISIK PIZZA BUYUK BOY EKSTRA";
+    EXPECT_TRUE(s.has("2  " + name.substr(0, static_cast<std::size_t>(c.wrap))));
+    EXPECT_TRUE(s.has("! AZ PISMIS"));
+    EXPECT_TRUE(s.has("! SOGANSIZ"));
+    EXPECT_TRUE(s.has(std::string(c.notePrefix) + "ACI"));
+    EXPECT_TRUE(s.has("!! Mars Bekle 15 dk"));
+    EXPECT_TRUE(s.has("Urun icerigi: "));
+    EXPECT_TRUE(s.has("FISTIK"));
+    EXPECT_TRUE(s.has("MARS ICIN BEKLE"));
+    EXPECT_TRUE(s.has("15 dk"));
+    EXPECT_TRUE(s.has(" - 1.5  SUTLAC"));
+    EXPECT_TRUE(s.has("MARSLANDI"));
+    EXPECT_TRUE(s.has("DIKKAT TESLIM SAATI : 09:05"));
+    const bool narrowPaper = c.v == kitchen::Variant::small58;
+    EXPECT_TRUE(s.has(std::string(narrowPaper ? 32 : 48, '=')) || s.has(std::string(narrowPaper ? 42 : 64, '=')));
+    // The first entry has an item rule on 80 mm only.
+    const bool eighty = c.column != 1 && c.column != 3;
+    const std::size_t ruleChars = narrowPaper ? 32 : 48;
+    const auto firstItem = std::find(s.texts.begin(), s.texts.end(), "2  " + name.substr(0, static_cast<std::size_t>(c.wrap)));
+    ASSERT_NE(firstItem, s.texts.begin());
+    EXPECT_EQ(*(firstItem - 1), std::string(ruleChars, '-'));
+    const bool twoRules = firstItem - s.texts.begin() >= 2 && *(firstItem - 2) == std::string(ruleChars, '-');
+    EXPECT_EQ(twoRules, eighty && c.v != kitchen::Variant::small80);
+  }
+  Json noTime = o;
+  noTime.erase("dateTime");
+  PrintOrder p = read(noTime);
+  EXPECT_THROW(kitchen::slip(p, kitchen::Variant::medium80), std::runtime_error);
+}
