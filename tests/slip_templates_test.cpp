@@ -276,7 +276,7 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     EXPECT_TRUE(s.has("MARS ICIN BEKLE"));
     EXPECT_TRUE(s.has("15 dk"));
     EXPECT_TRUE(s.has(" - 1.5  SUTLAC"));
-    EXPECT_TRUE(s.has("MARSLANDI"));
+    EXPECT_TRUE(s.has("Marsla"));  // the "marsla" text, folded
     EXPECT_TRUE(s.has("DIKKAT TESLIM SAATI : 09:05"));
     const bool narrowPaper = c.v == kitchen::Variant::small58;
     EXPECT_TRUE(s.has(std::string(narrowPaper ? 32 : 48, '=')) || s.has(std::string(narrowPaper ? 42 : 64, '=')));

@@ -109,6 +109,10 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
     case Verb::Patch: raw = client->sendCustomRequest(request, "PATCH", payload); break;
   }
   std::unique_ptr<QNetworkReply, LaterDeleter> reply(raw);
+  // The network thread reads ahead at most this much while the UI thread is
+  // busy, so a stream past the cap is stopped close to the cap however late
+  // its readyRead is handled.
+  raw->setReadBufferSize(4 * 1024 * 1024);
 
   // The body is taken as it arrives, so that the reply holds no second copy
   // and an answer past the cap ends before it was buffered whole.
