@@ -1,6 +1,9 @@
 #include "PrinterServices/JobBuilders.h"
 
+#include "PrinterServices/ReportSlips.h"
 #include "PrinterServices/ReturnOrderSlip.h"
+#include "PrinterServices/ebill/eBillPrint.h"
+#include "PrinterServices/einvoice/einvoice_Print.h"
 
 QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escpos::PrinterTarget target,
                                                        escpos::Bytes bytes, escpos::CloseRule close) {
@@ -23,9 +26,18 @@ QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escp
 
 void JobPrinting::fail(std::string error) { errors_.push_back(std::move(error)); }
 
+void JobPrinting::handedOver(std::string slipKey) {
+  delivered_.insert(std::move(slipKey));
+  ++sent_;
+}
+
 JobBuilderRegistry JobBuilderRegistry::standard() {
   JobBuilderRegistry r;
   r.add("ReturnOrder", std::make_shared<ReturnOrderJob>());
+  r.add("EBill", std::make_shared<eBillPrint>());
+  r.add("EInvoice", std::make_shared<einvoice_print>());
+  r.add("XReport", std::make_shared<XReportJob>());
+  r.add("SummaryReport", std::make_shared<SummaryReportJob>());
   return r;
 }
 

@@ -47,6 +47,9 @@ class JobPrinting {
                                             escpos::CloseRule close);
   // A slip that could not even be addressed (no usable printer address).
   void fail(std::string error);
+  // A slip that another device printed for this job (the fiscal-register
+  // bridge): it counts as delivered.
+  void handedOver(std::string slipKey);
 
   // Slips delivered for this job (now or in an earlier run).
   int slipsDelivered() const { return sent_; }
@@ -74,8 +77,9 @@ class JobBuilder {
 
 class JobBuilderRegistry {
  public:
-  // The builders the app has: today the cancel slip of returned items
-  // ("ReturnOrder"). Kitchen slips, bills, e-documents and reports add
+  // The builders the app has: the cancel slip of returned items
+  // ("ReturnOrder"), the e-documents ("EBill", "EInvoice") and the sales
+  // and turnover reports ("XReport", "SummaryReport"). Other kinds add
   // theirs here.
   static JobBuilderRegistry standard();
 

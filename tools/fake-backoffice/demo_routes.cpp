@@ -7,6 +7,7 @@
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
+#include "report_jobs.h"
 #include "routes_print.h"
 #include "routes_home.h"
 #include "routes_product.h"
@@ -29,7 +30,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addEntryRoutes(office, &orders);
   addProductRoutes(office);
   addPavoRoutes(office);
-  addPrintRoutes(office);
+  reportjobs::queueDemo(addPrintRoutes(office), 601);
   addTillRoutes(office);
   addDayRoutes(office);
 }
