@@ -2,7 +2,10 @@
 
 #include "PrinterServices/BillPrint.h"
 #include "PrinterServices/OrderPrint.h"
+#include "PrinterServices/ReportSlips.h"
 #include "PrinterServices/ReturnOrderSlip.h"
+#include "PrinterServices/ebill/eBillPrint.h"
+#include "PrinterServices/einvoice/einvoice_Print.h"
 
 QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escpos::PrinterTarget target,
                                                        escpos::Bytes bytes, escpos::CloseRule close) {
@@ -56,11 +59,20 @@ std::vector<PayloadOrder> readPayloadOrders(const PrinterTask& job) {
   return out;
 }
 
+void JobPrinting::handedOver(std::string slipKey) {
+  delivered_.insert(std::move(slipKey));
+  ++sent_;
+}
+
 JobBuilderRegistry JobBuilderRegistry::standard() {
   JobBuilderRegistry r;
   r.add("ReturnOrder", std::make_shared<ReturnOrderJob>());
   r.add("Bill", std::make_shared<BillPrint>());
   r.add("Order", std::make_shared<OrderPrint>());
+  r.add("EBill", std::make_shared<eBillPrint>());
+  r.add("EInvoice", std::make_shared<einvoice_print>());
+  r.add("XReport", std::make_shared<XReportJob>());
+  r.add("SummaryReport", std::make_shared<SummaryReportJob>());
   return r;
 }
 

@@ -54,6 +54,9 @@ class JobPrinting {
   // A slip that could not be addressed or built (no usable printer address,
   // an order the slip cannot show): the job is not confirmed in this run.
   void fail(std::string error);
+  // A slip that another device printed for this job (the fiscal-register
+  // bridge): it counts as delivered.
+  void handedOver(std::string slipKey);
 
   // Slips delivered for this job (now or in an earlier run).
   int slipsDelivered() const { return sent_; }
@@ -91,8 +94,9 @@ std::vector<PayloadOrder> readPayloadOrders(const PrinterTask& job);
 class JobBuilderRegistry {
  public:
   // The builders the app has: the cancel slip of returned items
-  // ("ReturnOrder"), customer bills ("Bill") and kitchen slips ("Order").
-  // E-documents and reports add theirs here.
+  // ("ReturnOrder"), customer bills ("Bill"), kitchen slips ("Order"), the
+  // e-documents ("EBill", "EInvoice") and the sales and turnover reports
+  // ("XReport", "SummaryReport"). Other kinds add theirs here.
   static JobBuilderRegistry standard();
 
   // Replaces the builder of `kind` (compared exactly); nullptr removes it.

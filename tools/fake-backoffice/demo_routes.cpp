@@ -8,6 +8,7 @@
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
+#include "report_jobs.h"
 #include "routes_print.h"
 #include "routes_home.h"
 #include "routes_product.h"
@@ -50,6 +51,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addPavoRoutes(office);
   PrintRoutes& print = addPrintRoutes(office);
   wirePrintJobs(office, orders, entry, print);
+  reportjobs::queueDemo(print, 601);
   addTillRoutes(office);
   addDayRoutes(office);
   addCashierRoutes(office, orders, &floor);

@@ -1,5 +1,7 @@
 #include "EscPosReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace fakeprinter {
@@ -170,6 +172,33 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& b) {
     }
   }
   if (!line.segments.empty()) endLine();
+  return out;
+}
+
+std::vector<std::string> renderLines(const EscPosReading& slip, PaperText paper) {
+  std::vector<std::string> out;
+  for (const Line& line : slip.lines) {
+    std::string text;
+    for (const Segment& seg : line.segments) {
+      const int chars = seg.font == 'B' ? paper.charsFontB : paper.charsFontA;
+      const double dotsPerChar = static_cast<double>(paper.widthDots) / chars * std::max(1, seg.width);
+      const int lineChars = static_cast<int>(paper.widthDots / dotsPerChar);
+      const int len = static_cast<int>(seg.text.size());
+      int col = 0;
+      if (seg.position > 0) {
+        col = static_cast<int>(std::lround(seg.position / dotsPerChar));
+      } else if (seg.align == 'C') {
+        col = std::max(0, (lineChars - len) / 2);
+      } else if (seg.align == 'R') {
+        col = std::max(0, lineChars - len);
+      }
+      if (static_cast<int>(text.size()) < col) text.resize(static_cast<std::size_t>(col), ' ');
+      text.replace(static_cast<std::size_t>(col), std::min(seg.text.size(), text.size() - col), seg.text);
+    }
+    const auto last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    out.push_back(std::move(text));
+  }
   return out;
 }
 

@@ -45,4 +45,17 @@ struct EscPosReading {
 
 EscPosReading readEscPos(const std::vector<std::uint8_t>& bytes);
 
+// The slip's lines as they would look on paper, one string per line feed,
+// blanks on the right trimmed: a text placed with ESC $ starts at the
+// character its position falls on (in its own font and width), a text
+// without a position (or at 0) is aligned as ESC a says over the line's
+// characters. A character of double width counts once. Paper geometry:
+// printable dots and characters per line in fonts A and B (80 mm by default).
+struct PaperText {
+  int widthDots = 558;
+  int charsFontA = 48;
+  int charsFontB = 64;
+};
+std::vector<std::string> renderLines(const EscPosReading& slip, PaperText paper = {});
+
 }  // namespace fakeprinter

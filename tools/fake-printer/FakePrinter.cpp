@@ -105,4 +105,24 @@ BlackholePort::~BlackholePort() {
   if (listener_ >= 0) ::close(listener_);
 }
 
+StalledPrinter::StalledPrinter() {
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (listener_ < 0) return;
+  const int small = 1024;  // inherited by the connections it completes
+  ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 8) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+    return;
+  port_ = ntohs(addr.sin_port);
+}
+
+StalledPrinter::~StalledPrinter() {
+  if (listener_ >= 0) ::close(listener_);
+}
+
 }  // namespace fakeprinter

@@ -68,4 +68,19 @@ class BlackholePort {
   quint16 port_ = 0;
 };
 
+// A printer that takes the connection but never reads: the system completes
+// the connect, and a send larger than the two sides' socket buffers (a few
+// megabytes at most) never gets through. Linux only.
+class StalledPrinter {
+ public:
+  StalledPrinter();
+  ~StalledPrinter();
+  bool ok() const { return port_ != 0; }
+  quint16 port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  quint16 port_ = 0;
+};
+
 }  // namespace fakeprinter
