@@ -1,5 +1,8 @@
 #include "PrinterServices/JobBuilders.h"
 
+#include "PrinterServices/Reports/BalanceReportSlips.h"
+#include "PrinterServices/Reports/CasePerformanceReport.h"
+#include "PrinterServices/Reports/ReconciliationsSlip.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 
 QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escpos::PrinterTarget target,
@@ -26,6 +29,10 @@ void JobPrinting::fail(std::string error) { errors_.push_back(std::move(error));
 JobBuilderRegistry JobBuilderRegistry::standard() {
   JobBuilderRegistry r;
   r.add("ReturnOrder", std::make_shared<ReturnOrderJob>());
+  r.add("BalanceReportDetail", std::make_shared<BalanceReportDetailJob>());
+  r.add("BalanceReport", std::make_shared<BalanceReportJob>());
+  r.add("ReconciliationsPrint", std::make_shared<ReconciliationsPrintJob>());
+  r.add("CasePerformanceReport", std::make_shared<CasePerformanceReport>());
   return r;
 }
 

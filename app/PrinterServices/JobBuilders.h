@@ -74,9 +74,9 @@ class JobBuilder {
 
 class JobBuilderRegistry {
  public:
-  // The builders the app has: today the cancel slip of returned items
-  // ("ReturnOrder"). Kitchen slips, bills, e-documents and reports add
-  // theirs here.
+  // The builders the app has: the cancel slip of returned items
+  // ("ReturnOrder") and the report slips (balance, balance detail, till and
+  // till performance). Kitchen slips, bills and e-documents add theirs here.
   static JobBuilderRegistry standard();
 
   // Replaces the builder of `kind` (compared exactly); nullptr removes it.

@@ -3,6 +3,7 @@
 Payment Payment::fromJson(rec::Element e) {
   rec::Reader r(e, "Payment");
   Payment p;
+  r.opt("accounting_transactions_type_id", p.accounting_transactions_type_id);
   r.opt("id", p.id);
   r.opt("checksID", p.checksID);
   r.opt("checkNo", p.checkNo);
@@ -12,5 +13,7 @@ Payment Payment::fromJson(rec::Element e) {
   r.nul("tableName", p.tableName);
   r.opt("amount", p.amount);
   r.nul("currencyTypeSymbol", p.currencyTypeSymbol);
+  r.opt("payNote", p.payNote);
+  r.nul("userName", p.userName);
   return p;
 }
