@@ -48,14 +48,16 @@ escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& b
 
   out += gen.text("Kasa Hareketleri", heading);
   out += gen.emptyLines(1);
-  out += gen.row({{fold("Ödeme Tipi"), 2, b}, {"Tarih", 2, b}, {"Hareket Tipi", 4, b}, {"Tipi", 2, b},
+  // Heading and rows share their widths, so that neither the heading nor a
+  // date breaks over lines.
+  out += gen.row({{fold("Ödeme Tipi"), 3, b}, {"Tarih", 2, b}, {"Hareket Tipi", 3, b}, {"Tipi", 2, b},
                   {"Tutar", 2, bRight}});
   out += gen.hr('-');
   for (const CaseTransaction& t : r.caseTransaction) {
     if (t.isApprove != till::kApproved) continue;
-    out += gen.row({{fold(t.paymentTypeName), 2, b},
-                    {dateToStringWithouthHour(t.createDate), 1, b},
-                    {fold(t.caseTransactionItemTypeName), 5, b},
+    out += gen.row({{fold(t.paymentTypeName), 3, b},
+                    {dateToStringWithouthHour(t.createDate), 2, b},
+                    {fold(t.caseTransactionItemTypeName), 3, b},
                     {fold(t.transactionTypeName), 2, b},
                     {fixed(t.amount), 2, bRight}});
     if (!t.name.empty()) out += gen.text(fold("   Açıklama : " + t.name));
