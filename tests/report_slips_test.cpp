@@ -13,7 +13,7 @@
 #include "Models/Reports/BalanceReports.h"
 #include "Models/Reports/CaseAndCarrierReports.h"
 #include "Models/Reports/DynamicReport.h"
-#include "Models/Reports/InventoryCountReport.h"
+#include "Models/Stock/InventoryCountReport.h"
 #include "PrinterServices/PrinterService.h"
 #include "PrinterServices/Reports/BalanceReportSlips.h"
 #include "PrinterServices/Reports/CaseReportPrint.h"
@@ -76,6 +76,15 @@ T readJson(const rec::Json& j) {
   return rec::read<T>(j.dump());
 }
 
+// A payment as the back office sends it (its required keys), with `more`.
+rec::Json payment(rec::Json more) {
+  rec::Json p{{"id", 1},     {"amount", 0},       {"checksID", 1},     {"checkNo", 0},    {"paymentTypeID", 1},
+              {"status", 0}, {"bankID", 0},       {"userID", 1},       {"approval", false}, {"companyID", 1},
+              {"creditCardID", 0}, {"currencyTypeID", 1}, {"customerID", 0}, {"cashregister_index", 0}};
+  for (auto it = more.begin(); it != more.end(); ++it) p[it.key()] = it.value();
+  return p;
+}
+
 rec::Json tillJson() {
   auto tx = [](int id, int approve, int type, int paymentType, double amount, const char* name) {
     return rec::Json{{"id", id}, {"isApprove", approve}, {"transactionTypeID", type}, {"paymentTypeID", paymentType},
@@ -93,7 +102,7 @@ rec::Json tillJson() {
       {"totalDeliveryChecks", 3},
       {"tableAdultQuantity", 20},
       {"tableChildQuantity", 4},
-      {"payment", {{{"amount", 300.0}, {"checkNo", 7}, {"paymentTypeName", "Nakit"}}}},
+      {"payment", {payment({{"amount", 300.0}, {"checkNo", 7}, {"paymentTypeName", "Nakit"}})}},
       {"summaryPayment", {sum(1, "Nakit", 300.0), sum(2, "Kredi Kartı", 100.0)}},
       {"caseTransaction",
        {tx(1, 1, 2, 1, 50.0, "Kasa açılışı"), tx(2, 1, 2, 2, 70.0, ""), tx(3, 1, 1, 1, 20.0, ""),
@@ -299,12 +308,12 @@ void loadTurkish() {
 rec::Json detailJson() {
   return rec::Json{{"customer", {{"name", "Ayşe"}, {"surname", "Yılmaz"}, {"gsm", "0555 111 22 33"}}},
                    {"payments",
-                    {{{"accounting_transactions_type_id", 1}, {"amount", 100}, {"checkNo", 41},
-                      {"paymentDate", "2024-03-01T12:00:00"}, {"paymentTypeName", "Açık Hesap"}},
-                     {{"accounting_transactions_type_id", 1}, {"amount", 50}, {"checkNo", 42},
-                      {"paymentDate", "2024-03-02T12:00:00"}},
-                     {{"accounting_transactions_type_id", 2}, {"amount", 30}, {"checkNo", 43},
-                      {"paymentDate", "2024-03-03T12:00:00"}, {"paymentTypeName", "Nakit"}}}}};
+                    {payment({{"accounting_transactions_type_id", 1}, {"amount", 100}, {"checkNo", 41},
+                              {"paymentDate", "2024-03-01T12:00:00"}, {"paymentTypeName", "Açık Hesap"}}),
+                     payment({{"accounting_transactions_type_id", 1}, {"amount", 50}, {"checkNo", 42},
+                              {"paymentDate", "2024-03-02T12:00:00"}}),
+                     payment({{"accounting_transactions_type_id", 2}, {"amount", 30}, {"checkNo", 43},
+                              {"paymentDate", "2024-03-03T12:00:00"}, {"paymentTypeName", "Nakit"}})}}};
 }
 
 }  // namespace
@@ -331,14 +340,14 @@ TEST(ReportSlipGoldens, BalanceDetailEdges) {
   EXPECT_EQ(empty[10], "                            BAKIYE : 0.00 ALACAK");
   // A balance that is zero only after rounding to the cent reads "ALACAK".
   rec::Json cents{{"customer", rec::Json::object()},
-                  {"payments", {{{"accounting_transactions_type_id", 1}, {"amount", 0.1}},
-                                {{"accounting_transactions_type_id", 1}, {"amount", 0.2}},
-                                {{"accounting_transactions_type_id", 2}, {"amount", 0.3}}}}};
+                  {"payments", {payment({{"accounting_transactions_type_id", 1}, {"amount", 0.1}}),
+                                payment({{"accounting_transactions_type_id", 1}, {"amount", 0.2}}),
+                                payment({{"accounting_transactions_type_id", 2}, {"amount", 0.3}})}}};
   const auto c = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(cents), escpos::PaperSize::mm80, kNow));
   EXPECT_NE(std::find_if(c.begin(), c.end(), [](const std::string& l) { return l.find("BAKIYE : 0.00 ALACAK") != std::string::npos; }),
             c.end());
   // Any other type shows its amount under both columns and counts as a credit.
-  rec::Json other{{"customer", rec::Json::object()}, {"payments", {{{"accounting_transactions_type_id", 7}, {"amount", 5}, {"checkNo", 1}}}}};
+  rec::Json other{{"customer", rec::Json::object()}, {"payments", {payment({{"accounting_transactions_type_id", 7}, {"amount", 5}, {"checkNo", 1}})}}};
   const auto o = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(other), escpos::PaperSize::mm80, kNow));
   EXPECT_EQ(o[10], "1                                5.00      5.00           -5.00");
 }
@@ -502,10 +511,8 @@ TEST(ReportRecords, DynamicReportDefaultsAndColours) {
 TEST(ReportRecords, BalancePerformanceCountAndTillPayloads) {
   const auto d = rec::read<BalanceReportDetails>(R"({"payments": null})");
   EXPECT_TRUE(d.payments.empty());
-  const auto p = rec::read<Payment>(R"({"accounting_transactions_type_id": 2, "payNote": "not", "userName": null})");
-  EXPECT_EQ(p.accounting_transactions_type_id, 2);
-  EXPECT_EQ(p.payNote, "not");
-  EXPECT_FALSE(p.userName);
+  EXPECT_THROW(rec::read<BalanceReportDetails>(R"({"payments": [{"amount": 1}]})"), rec::ReadError)
+      << "a payment needs its required keys";
   const auto b = rec::read<BalanceReports>(R"({"amount": 12, "paymentDate": 5, "name": null})");
   EXPECT_EQ(b.amount, 12.0);
   EXPECT_FALSE(b.paymentDate);

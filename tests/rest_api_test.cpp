@@ -208,7 +208,9 @@ TEST_F(RestApiTest, HeadersAndTheCredentialOfEachCall) {
       {Op::Post, "/api/users/update_location", "basic " + stored},
       {Op::Get, "/api/errorlog/get", "basic " + session},  // only post picks the stored one
       {Op::ExternalPost, "/api/any", std::nullopt},
-      {Op::ExternalGet, "/api/any", "basic " + session},
+      // Side programs on this machine never see the back-office credential
+      // unless the station turned it on (below).
+      {Op::ExternalGet, "/api/any", std::nullopt},
       {Op::ExternalPostList, "/api/any", std::nullopt},
   };
   office->script("/api/errorlog/get", FakeBackOffice::ok(nullptr), 0);
@@ -226,6 +228,22 @@ TEST_F(RestApiTest, HeadersAndTheCredentialOfEachCall) {
     else
       EXPECT_FALSE(sent[0].hasHeader("Authorization")) << what;
   }
+
+  // A bridge that needs the credential: the station setting gives it to the
+  // loopback GETs only.
+  ASSERT_TRUE(SettingsStore::instance().setBool(RestApi::kLoopbackAuthorizationSetting, true));
+  for (Op op : {Op::ExternalGet, Op::ExternalPost, Op::ExternalPostList}) {
+    office->clearRequests();
+    ApiResult r = run(call(op, "/api/any"));
+    EXPECT_TRUE(r.ok()) << name(op) << ": " << r.firstMessage();
+    auto sent = office->requestsTo("/api/any");
+    ASSERT_EQ(sent.size(), 1u) << name(op);
+    if (op == Op::ExternalGet)
+      EXPECT_EQ(sent[0].header("Authorization").toStdString(), "basic " + session);
+    else
+      EXPECT_FALSE(sent[0].hasHeader("Authorization")) << name(op);
+  }
+  ASSERT_TRUE(SettingsStore::instance().setBool(RestApi::kLoopbackAuthorizationSetting, false));
 }
 
 TEST_F(RestApiTest, ReportsWithoutAStoredCredentialAreNotSent) {

@@ -7,21 +7,10 @@
 
 #include <QByteArray>
 #include <QDebug>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-#include <QStringDecoder>
-#include <QUrl>
-#include <qcoro/qcoronetworkreply.h>
 
 #include "Data/FiscalPaths.h"
-#include "Data/LoadingOverlayHook.h"
-#include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
 #include "Session/Globals.h"
-#include "platform/TaskRunner.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace {
 
@@ -30,111 +19,16 @@ quint16& portSetting() {
   return port;
 }
 
-struct LaterDeleter {
-  void operator()(QObject* o) const {
-    if (o) o->deleteLater();
-  }
-};
-
-enum class Method { Get, Post };
-
-// The body as UTF-8: in the charset the content type names, UTF-8 when it
-// names none (or one this build does not know).
-QByteArray utf8Body(const QByteArray& bytes, const QByteArray& contentType) {
-  QByteArray charset;
-  for (QByteArray part : contentType.split(';')) {
-    part = part.trimmed();
-    if (part.size() > 8 && part.left(8).toLower() == "charset=") charset = part.mid(8).trimmed().toLower();
-  }
-  if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"')) charset = charset.mid(1, charset.size() - 2);
-  if (charset.isEmpty() || charset == "utf-8" || charset == "utf8") return bytes;
-  QStringDecoder decoder(charset.constData());
-  if (!decoder.isValid()) return bytes;
-  QString text = decoder.decode(bytes);
-  return text.toUtf8();
-}
-
-// Shows the overlay for the lifetime of a call when asked to.
-class OverlayScope {
- public:
-  OverlayScope(bool show, QObject* context) : shown_(show) {
-    if (shown_) loading::show(context);
-  }
-  ~OverlayScope() { end(); }
-  void end() {
-    if (shown_) loading::hide();
-    shown_ = false;
-  }
-
- private:
-  bool shown_;
-};
-
-// One exchange with the bridge, limited by the loopback time-out, folded into
-// an ApiResult the way every loopback call of the app reports.
-QCoro::Task<ApiResult> exchange(Method method, std::string url, std::optional<QByteArray> body, QObject* context,
-                                bool overlay) {
-  OverlayScope scope(overlay, context);
-  const MyHttpOverrides& http = MyHttpOverrides::current();
-  // The coroutine resumes inside the reply's finished signal (also inside an
-  // abort()), so the reply and its client are deleted later, never there.
-  std::unique_ptr<QNetworkAccessManager, LaterDeleter> client(RestApi::createHttpClient().release());
-  QNetworkRequest request{QUrl(QString::fromStdString(url))};
-  http.prepare(request);
-  request.setRawHeader("Content-type", "application/json");
-  request.setRawHeader("Accept", "application/json");
-  if (method == Method::Get && cash_register_api::sendsAuthorization())
-    request.setRawHeader("Authorization", "basic " + QByteArray::fromStdString(userCredentials));
-
-  QNetworkReply* raw = method == Method::Get ? client->get(request) : client->post(request, body.value_or(QByteArray()));
-  std::unique_ptr<QNetworkReply, LaterDeleter> reply(raw);
-
-  const auto limit = RestApi::externalTimeout();
-  auto timedOut = std::make_shared<bool>(false);
-  TaskRunner& runner = TaskRunner::instance();
-  QPointer<QNetworkReply> guard(reply.get());
-  const TaskRunner::TaskId timer = runner.post(limit, [guard, timedOut] {
-    if (guard && guard->isRunning()) {
-      *timedOut = true;
-      guard->abort();
-    }
-  });
-
-  co_await reply.get();
-  // An aborted reply may report again: nothing may resume this coroutine once
-  // it has ended.
-  QObject::disconnect(reply.get(), &QNetworkReply::finished, nullptr, nullptr);
-  runner.cancel(timer);
-  scope.end();
-
-  const bool isGet = method == Method::Get;
-  if (*timedOut) {
-    auto secs = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
-    co_return ApiResult::failure("İstek zaman aşımına uğradı (" + std::to_string(secs) + " sn)", isGet ? 0 : 400);
-  }
-  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!status.isValid()) co_return ApiResult::failure(reply->errorString().toStdString(), isGet ? 0 : 400);
-  if (status.toInt() != 200) co_return ApiResult::failure(RestApi::kErrorText, isGet ? 0 : status.toInt());
-  const QByteArray bytes = utf8Body(reply->readAll(), reply->rawHeader("Content-Type"));
-  try {
-    co_return ApiResult::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  } catch (const std::exception& e) {
-    co_return ApiResult::failure(e.what(), 0);
-  }
-}
-
-QByteArray bytesOf(const rec::Json& body) {
-  return QByteArray::fromStdString(body.dump(-1, ' ', false, rec::Json::error_handler_t::replace));
-}
-
 std::string service(std::string_view step) { return cash_register_api::baseUrl() + "/api/service/" + std::string(step); }
 
+// The bridge is a loopback peer: RestApi's loopback calls (their time-out,
+// failure texts, overlay and no back-office credential by default).
 QCoro::Task<ApiResult> getStep(std::string url, QObject* context) {
-  co_return co_await exchange(Method::Get, std::move(url), std::nullopt, context, true);
+  co_return co_await RestApi().externalget(std::move(url), context);
 }
 
 QCoro::Task<ApiResult> postStep(std::string url, rec::Json body, QObject* context) {
-  co_return co_await exchange(Method::Post, std::move(url), bytesOf(body), context, context != nullptr);
+  co_return co_await RestApi().externalPost(std::move(body), std::move(url), context);
 }
 
 // A whole decimal integer text ("-" allowed in front), nothing else.
@@ -163,7 +57,7 @@ QCoro::Task<ApiResult> cash_register_api::CashRegisterProductItem(std::vector<ca
                                                                   QObject* context) {
   rec::Json list = rec::Json::array();
   for (const auto& i : items) list.push_back(i.toJson());
-  co_return co_await exchange(Method::Post, service("CashRegisterProductItem"), bytesOf(list), context, true);
+  co_return co_await RestApi().externalPostListJson(std::move(list), service("CashRegisterProductItem"), context);
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterPaymentItem(cash_register_PaymentItems item, QObject* context) {
@@ -222,7 +116,7 @@ QCoro::Task<ApiResult> cash_register_api::CashRegisterVoidLastReceipt(QObject* c
 }
 
 QCoro::Task<ApiResult> cash_register_api::billprint(rec::Json document) {
-  co_return co_await exchange(Method::Post, billPrintUrl(), bytesOf(document), nullptr, false);
+  co_return co_await RestApi().externalPost(std::move(document), billPrintUrl(), nullptr);
 }
 
 // ---- reading the answers
@@ -311,9 +205,6 @@ std::string cash_register_api::billPrintUrl() {
   return "http://localhost:" + std::to_string(port()) + "/api/Service/billprint";
 }
 
-bool cash_register_api::sendsAuthorization() {
-  SettingsStore* store = SettingsStore::tryInstance();
-  return store && store->getBool(kAuthorizationSetting).value_or(false);
-}
+bool cash_register_api::sendsAuthorization() { return RestApi::loopbackSendsAuthorization(); }
 
 std::string cash_register_api::queryValue(std::string_view value) { return fiscal_paths::queryValue(value); }

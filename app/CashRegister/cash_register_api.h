@@ -43,6 +43,7 @@
 #include <QObject>
 #include <qcoro/qcorotask.h>
 
+#include "Data/RestApi.h"
 #include "Models/ApiResult.h"
 #include "Models/CashRegister/CashRegisterEntities.h"
 #include "Models/EDocument/invoice_line.h"
@@ -52,7 +53,7 @@ class cash_register_api {
  public:
   static constexpr quint16 kDefaultPort = 9000;
   // The settings key that lets the bridge's GETs carry the session credential.
-  static constexpr const char* kAuthorizationSetting = "cash_register_bridge_authorization";
+  static constexpr const char* kAuthorizationSetting = RestApi::kLoopbackAuthorizationSetting;
   // The first message of a card payment the register took too long over.
   static constexpr const char* kDeviceTookTooLong = "[61443]";
 

@@ -227,8 +227,10 @@ enum class External { Post, Get, PostList };
 
 QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, std::string url, QObject* context,
                                 bool overlay) {
+  // Loopback peers get the back-office credential only where the station
+  // turned it on for a bridge that needs it (GETs only).
   std::optional<std::string> credential;
-  if (kind == External::Get) credential = userCredentials;
+  if (kind == External::Get && RestApi::loopbackSendsAuthorization()) credential = userCredentials;
   OverlayScope scope(overlay, context);
   Exchange ex = co_await exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url),
                                   std::move(body), std::move(credential), RestApi::externalTimeout());
@@ -292,6 +294,11 @@ QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context) {
 
 QCoro::Task<ApiResult> RestApi::externalPostListJson(rec::Json items, std::string url, QObject* context) {
   co_return co_await loopback(External::PostList, bodyBytes(items), std::move(url), context, true);
+}
+
+bool RestApi::loopbackSendsAuthorization() {
+  SettingsStore* store = SettingsStore::tryInstance();
+  return store && store->getBool(kLoopbackAuthorizationSetting).value_or(false);
 }
 
 std::chrono::milliseconds RestApi::externalTimeout() { return externalTimeoutValue(); }

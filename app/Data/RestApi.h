@@ -24,7 +24,8 @@
 // names none.
 //
 // Headers: "Content-type" and "Accept" "application/json"; the calls with
-// authorisation add "Authorization: basic <credential>". `post` to a path
+// authorisation add "Authorization: basic <credential>". Loopback calls carry
+// no credential unless kLoopbackAuthorizationSetting is on (externalget only). `post` to a path
 // that contains "errorlog", "updatepushid" or "update_location" takes the
 // credential stored at the last login (settings "user_credentials") and
 // sends nothing at all without one; every other call takes `userCredentials`.
@@ -61,6 +62,10 @@ class RestApi {
   using Body = std::optional<rec::Json>;
 
   static constexpr const char* kErrorText = "Bir Hata oluştu lütfen tekrar deneyiniz";
+  // Station setting: loopback GETs (externalget) carry the back-office
+  // credential. Off by default: side programs on this machine never see it.
+  static constexpr const char* kLoopbackAuthorizationSetting = "cash_register_bridge_authorization";
+  static bool loopbackSendsAuthorization();
 
   QCoro::Task<ApiResult> post(Body body, std::string path, QObject* context = nullptr);
   QCoro::Task<ApiResult> get(std::string path, QObject* context = nullptr);

@@ -13,7 +13,7 @@ struct DeletePaymentParameter {
   int langID = 0;       // the user's language
   int tableID = 0;
   std::int64_t checksID = 0;
-  int id = 0;  // the payment's id; 0 when named by its reference
+  std::int64_t id = 0;  // the payment's id; 0 when named by its reference
 
   // "RefCode", "langID", "tableID", "checksID", "id" in this order.
   rec::Json toJson() const;

@@ -3,6 +3,7 @@
 #include "demo_routes.h"
 
 #include "routes_base.h"
+#include "routes_cashier.h"
 #include "routes_config.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
@@ -13,6 +14,8 @@
 #include "routes_pavo.h"
 #include "routes_till.h"
 #include "routes_day.h"
+#include "routes_kitchen.h"
+#include "routes_stock.h"
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
@@ -32,4 +35,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addPrintRoutes(office);
   addTillRoutes(office);
   addDayRoutes(office);
+  addCashierRoutes(office, orders, &floor);
+  addKitchenRoutes(office, &orders);
+  addStockRoutes(office);
 }

@@ -30,4 +30,34 @@ inline rec::Json optionalSeedFile(FakeBackOffice& office, const QString& name) {
   return rec::Json::parse(file.readAll().toStdString(), nullptr, false);
 }
 
+// A payment record of the back office with every key at its default.
+inline rec::Json paymentDefaults() {
+  return rec::Json{{"accounting_transactions_type_id", 0},
+                   {"id", 0},
+                   {"amount", 0.0},
+                   {"isShowDiscountsInCheck", false},
+                   {"checksID", 0},
+                   {"customerID", 0},
+                   {"checkNo", 0},
+                   {"paymentTypeID", 0},
+                   {"status", 1},
+                   {"payNote", "-"},
+                   {"userName", nullptr},
+                   {"bankID", 0},
+                   {"userID", 0},
+                   {"customerName", nullptr},
+                   {"paymentDate", nullptr},
+                   {"approval", false},
+                   {"name", nullptr},
+                   {"paymentTypeName", ""},
+                   {"companyID", 0},
+                   {"creditCardID", 0},
+                   {"currencyTypeID", 1},
+                   {"currencyTypeSymbol", nullptr},
+                   {"currencyTypeCode", nullptr},
+                   {"cashregister_index", 0},
+                   {"refCode", ""},
+                   {"tableName", nullptr}};
+}
+
 }  // namespace fakeroutes

@@ -1,5 +1,7 @@
 #include "routes_till.h"
 
+#include "route_helpers.h"
+
 #include <algorithm>
 #include <map>
 
@@ -146,7 +148,10 @@ rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
   }
 
   rec::Json r;
-  r["payment"] = payments;
+  // Payments are served in the back office's full shape, whatever a test gave.
+  rec::Json fullPayments = rec::Json::array();
+  for (const rec::Json& p : payments) fullPayments.push_back(fakeroutes::withDefaults(fakeroutes::paymentDefaults(), p));
+  r["payment"] = fullPayments;
   r["summaryPayment"] = summaryPayment;
   r["caseTransaction"] = list;
   r["summaryCaseTransaction"] = summaries;

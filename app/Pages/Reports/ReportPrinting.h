@@ -14,7 +14,7 @@
 
 #include "Models/Reconciliations.h"
 #include "Models/Reports/DynamicReport.h"
-#include "Models/Reports/InventoryCountReport.h"
+#include "Models/Stock/InventoryCountReport.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "Models/Reports/InventoryCountReport.h"
+#include "Models/Stock/InventoryCountReport.h"
 #include "PrinterServices/Reports/ReportSending.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "platform/escpos/Generator.h"

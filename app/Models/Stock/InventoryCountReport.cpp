@@ -1,4 +1,4 @@
-#include "Models/Reports/InventoryCountReport.h"
+#include "Models/Stock/InventoryCountReport.h"
 
 InventoryCountReport InventoryCountReport::fromJson(rec::Element e) {
   rec::Reader r(e, "InventoryCountReport");
@@ -19,7 +19,7 @@ InventoryCountReport InventoryCountReport::fromJson(rec::Element e) {
 }
 
 rec::Json InventoryCountReport::toJson() const {
-  rec::Json j;
+  rec::Json j = rec::Json::object();
   j["baseUnitName"] = baseUnitName;
   j["inventoryCategoryID"] = inventoryCategoryID;
   j["name"] = name;

@@ -1,0 +1,225 @@
+#include "Data/Cashier.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "Data/NewOrder.h"
+#include "Data/OrderTotals.h"
+
+namespace Cashier {
+
+namespace {
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+std::string getOrderItemKey(const std::vector<OrdersItem>& ordersItem) {
+  std::string out;
+  for (const OrdersItem& i : ordersItem) {
+    if (!(i.selectedQuantity > 0)) continue;
+    out += i.orderItemKey;
+    out += '[';
+    out += ordertext::shortest(i.selectedQuantity);
+    out += "],";
+  }
+  return out;
+}
+
+double sumSelectedProductAmount(const std::vector<OrdersItem>& ordersItem) {
+  double sum = 0;
+  for (const OrdersItem& i : ordersItem) {
+    if (!(i.selectedQuantity > 0) || i.quantity == 0) continue;
+    sum += i.amount / i.quantity * i.selectedQuantity;
+  }
+  return sum;
+}
+
+bool sameCent(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+double roundMoney(double value) {
+  if (!std::isfinite(value)) return value;
+  // Round the decimal text, not the binary value: 1.005 is 1.00499999… in
+  // binary and would otherwise round down.
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  std::string text(buf, res.ptr);
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.erase(0, 1);
+  std::string::size_type dot = text.find('.');
+  if (dot == std::string::npos) return value;
+  std::string whole = text.substr(0, dot);
+  std::string frac = text.substr(dot + 1);
+  frac.resize(std::max<std::size_t>(frac.size(), 3), '0');
+  const bool up = frac[2] >= '5';
+  // Cents as an integer, exact for every amount a till sees.
+  long long cents = std::atoll(whole.c_str()) * 100 + (frac[0] - '0') * 10 + (frac[1] - '0');
+  if (up) ++cents;
+  const double r = static_cast<double>(cents) / 100.0;
+  return negative ? -r : r;
+}
+
+std::optional<double> parseAmount(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int digits = 0;
+  int decimals = 0;
+  bool dot = false;
+  for (char c : text) {
+    if (c == '.') {
+      if (dot) return std::nullopt;
+      dot = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return std::nullopt;
+    ++digits;
+    if (dot) ++decimals;
+  }
+  if (digits == 0 || decimals > 2 || digits > 15) return std::nullopt;
+  std::string copy(text);
+  if (copy.front() == '.') copy.insert(copy.begin(), '0');
+  double value = 0;
+  auto res = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+  if (res.ec != std::errc() || res.ptr != copy.data() + copy.size()) return std::nullopt;
+  if (!std::isfinite(value) || !(value > 0)) return std::nullopt;
+  return value;
+}
+
+bool nothingRemains(double remaining) { return remaining <= 0.005; }
+
+bool nothingRemains(std::string_view remainingText) {
+  std::string text(remainingText);
+  // A JSON string result keeps its quotes.
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  std::erase(text, ',');
+  double value = 0;
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  auto res = std::from_chars(begin, end, value);
+  if (text.empty() || res.ec != std::errc() || res.ptr != end || !std::isfinite(value)) return false;
+  return nothingRemains(value);
+}
+
+std::string amountText(double value) {
+  std::string t = ordertext::shortest(value);
+  std::erase(t, ',');
+  return t;
+}
+
+std::string fixedText(double value) { return ordertext::fixed2(roundMoney(value)); }
+
+std::vector<double> shares(double remaining, long long parts) {
+  std::vector<double> out;
+  if (parts < 1 || !(remaining > 0) || !std::isfinite(remaining) || parts > 100000) return out;
+  const double share = roundMoney(remaining / static_cast<double>(parts));
+  double given = 0;
+  for (long long i = 0; i + 1 < parts; ++i) {
+    out.push_back(share);
+    given += share;
+  }
+  out.push_back(roundMoney(remaining - given));
+  return out;
+}
+
+std::int64_t printModeTableId(const TableInfo& tableInfo) {
+  return tableInfo.vendorType == VendorType::Restaurant ? tableInfo.tableParentId : tableInfo.tableId;
+}
+
+PrintAction billAction(VendorType vendorType, std::int64_t paymentTypeID, std::int64_t tableStatusID,
+                       PrintMode looked, bool relayed) {
+  PrintMode mode = looked;
+  if (vendorType == VendorType::Restaurant || vendorType == VendorType::Paket || vendorType == VendorType::GelAL) {
+    mode = PrintMode::None;
+  } else if (paymentTypeID == kDiscount) {
+    mode = vendorType == VendorType::HizliSatis ? PrintMode::None : PrintMode::Ask;
+  } else if (tableStatusID == 6) {
+    mode = PrintMode::None;
+  }
+  switch (mode) {
+    case PrintMode::Direct:
+      return PrintAction::Print;
+    case PrintMode::Ask:
+      return relayed ? PrintAction::Print : PrintAction::Ask;
+    default:
+      return PrintAction::None;
+  }
+}
+
+PrintAction orderSlipAction(VendorType vendorType, std::int64_t paymentTypeID, double remaining, PrintMode looked) {
+  if (vendorType != VendorType::HizliSatis || remaining > 0) return PrintAction::None;
+  if (paymentTypeID == kDiscount) return PrintAction::None;
+  switch (looked) {
+    case PrintMode::Direct:
+      return PrintAction::Print;
+    case PrintMode::Ask:
+      return PrintAction::Ask;
+    default:
+      return PrintAction::None;
+  }
+}
+
+DualScreenTemplate dualScreenTemplate(const std::vector<OrdersItem>& ordersItem) {
+  return NewOrder::dualScreenTemplate(NewOrders(), ordersItem);
+}
+
+bool actionBackResult(VendorType vendorType, bool given) {
+  switch (vendorType) {
+    case VendorType::Restaurant:
+      return given;
+    case VendorType::Paket:
+    case VendorType::GelAL:
+    case VendorType::HizliSatis:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Road roadFor(const CashRegister& cashRegister, std::int64_t paymentTypeID) {
+  if (cashRegister.id <= 0) return Road::RecordOnly;
+  if (cashRegister.connectionType == "p2p") return Road::Terminal;
+  if (cashRegister.isCordless) return Road::RecordOnly;
+  if (paymentTypeID == kCash || paymentTypeID == kCard) return Road::Bridge;
+  if (paymentTypeID == kDiscount && cashRegister.modelID == 3) return Road::Bridge;
+  return Road::RecordOnly;
+}
+
+bool isRelayedForMe(const TableInfo& tableInfo, const AuthenticatedUser& session) {
+  const std::string& me = session.user.guid;
+  const CashRegister& reg = session.cashRegister;
+  if (me.empty() || tableInfo.cashRegisterUserGuid.empty()) return false;
+  if (!equalsNoCase(tableInfo.cashRegisterUserGuid, me)) return false;
+  return reg.id > 0 && reg.connectionType == "p2p" && equalsNoCase(reg.userGuid, me);
+}
+
+std::optional<TableInfo> relayedRequest(const MessagingData& message, const AuthenticatedUser& session) {
+  if (message.CompanyGUID && !message.CompanyGUID->empty() &&
+      !equalsNoCase(*message.CompanyGUID, session.user.companyGuid))
+    return std::nullopt;
+  TableInfo info;
+  try {
+    info = rec::read<TableInfo>(message.Values.value_or(""));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!isRelayedForMe(info, session)) return std::nullopt;
+  info.isShowDiscountsInCheck = true;
+  return info;
+}
+
+bool acceptsRelayedZReport(const AuthenticatedUser& session) {
+  const CashRegister& reg = session.cashRegister;
+  return reg.id > 0 && reg.connectionType == "p2p" && !session.user.guid.empty() &&
+         equalsNoCase(reg.userGuid, session.user.guid);
+}
+
+bool relayedAmountAllowed(double amount, double remaining) {
+  return std::isfinite(amount) && amount > 0 && amount <= remaining + 0.005;
+}
+
+}  // namespace Cashier

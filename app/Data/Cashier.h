@@ -1,0 +1,119 @@
+// The cashier page's rules without widgets: the order-item key and the
+// selected sum of a payment by items, money typed or made by the page, the
+// answer "nothing remains", the print policy after a payment, the customer
+// display feed, the result the page closes with, the fiscal road a payment
+// takes and which relayed requests this terminal acts on.
+//
+// Money the page makes or takes (typed amounts, "bol" shares) is a finite
+// number above 0 with at most 2 decimals; sums are compared to the cent.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Enums/PrintMode.h"
+#include "Enums/VendorType.h"
+#include "Models/AuthenticatedUser.h"
+#include "Models/Checks.h"
+#include "Models/DualScreenTemplate.h"
+#include "Models/MessagingData.h"
+#include "Models/Payment/PaymentTypes.h"
+#include "Models/TableInfo.h"
+
+namespace Cashier {
+
+// Payment types with a meaning of their own.
+inline constexpr std::int64_t kCash = 1;
+inline constexpr std::int64_t kCard = 2;
+inline constexpr std::int64_t kOpenAccount = 4;
+inline constexpr std::int64_t kDiscount = 9;
+inline constexpr std::int64_t kRoundDown = 10;
+inline constexpr std::int64_t kRoundUp = 11;
+
+// "K1[1.0],K7[2.0],": key, "[", selected quantity, "]," for every line with a
+// selection, in list order; "" when nothing is selected.
+std::string getOrderItemKey(const std::vector<OrdersItem>& ordersItem);
+
+// Σ amount / quantity × selectedQuantity over the lines with a selection (a
+// line of quantity 0 adds nothing).
+double sumSelectedProductAmount(const std::vector<OrdersItem>& ordersItem);
+
+// Whether two amounts are the same to the cent.
+bool sameCent(double a, double b);
+
+// Rounded to 2 decimals, half away from zero (on the decimal value the
+// shortest text gives, so 1.005 rounds to 1.01).
+double roundMoney(double value);
+
+// An amount text the user typed or the page made: a finite number above 0
+// with at most 2 decimals ("12", "12.5", ".5", "0.25"). nullopt for "", ".",
+// "0.00", "-3", "1e3", "12.345" and anything else.
+std::optional<double> parseAmount(std::string_view text);
+
+// A remaining amount that counts as paid (≤ 0.005).
+bool nothingRemains(double remaining);
+// The same for the pay answer's text ("0.0", "0", "-0.0", "12.5"); a text
+// that is no number counts as "something remains".
+bool nothingRemains(std::string_view remainingText);
+
+// The default number form with every "," removed (150 → "150.0").
+std::string amountText(double value);
+// Two decimals of the value rounded to the cent ("15.00").
+std::string fixedText(double value);
+
+// "bol": `parts` equal shares of `remaining`, rounded to the cent; the last
+// share takes what the others leave. Empty for parts < 1 or a remaining
+// amount that is not above 0.
+std::vector<double> shares(double remaining, long long parts);
+
+// What follows a recorded payment.
+enum class PrintAction { None, Print, Ask };
+
+// The table id the print modes are looked up with: the area for a
+// Restaurant check, the table otherwise.
+std::int64_t printModeTableId(const TableInfo& tableInfo);
+
+// The bill after a payment: `looked` is the user's bill mode for the check;
+// `relayed` a payment this terminal runs for another one (Ask prints then).
+PrintAction billAction(VendorType vendorType, std::int64_t paymentTypeID, std::int64_t tableStatusID,
+                       PrintMode looked, bool relayed);
+// The order slip after a payment: only a quick sale with nothing remaining,
+// never for a discount.
+PrintAction orderSlipAction(VendorType vendorType, std::int64_t paymentTypeID, double remaining, PrintMode looked);
+
+// The customer display's "NewOrder" message of the check's lines.
+DualScreenTemplate dualScreenTemplate(const std::vector<OrdersItem>& ordersItem);
+
+// The result the page closes with: the given value for a Restaurant check,
+// true for package, take-away and quick sale, false for an unknown kind.
+bool actionBackResult(VendorType vendorType, bool given);
+
+// The road of a payment by the session's register.
+enum class Road {
+  RecordOnly,  // no fiscal step: the payment is only recorded
+  Bridge,      // the wired register behind the fiscal-register bridge
+  Terminal,    // the payment terminal ("p2p")
+};
+Road roadFor(const CashRegister& cashRegister, std::int64_t paymentTypeID);
+
+// A relayed request (payment, sale cancel, payment recall) is for this
+// terminal: it names this user as the register holder, this user holds the
+// session's register and that register is a payment terminal. Compared
+// without regard to case.
+bool isRelayedForMe(const TableInfo& tableInfo, const AuthenticatedUser& session);
+// The same for a hub message that carries one: its company is the session's
+// (or it names none) and its TableInfo is for this terminal. Answers the
+// TableInfo to open the cashier page with (discounts shown on the check),
+// nullopt when the message is to be ignored.
+std::optional<TableInfo> relayedRequest(const MessagingData& message, const AuthenticatedUser& session);
+// The end of day relayed to the holder: only when this user holds a
+// payment-terminal register.
+bool acceptsRelayedZReport(const AuthenticatedUser& session);
+// A relayed amount is paid only when it is above 0 and at most what the
+// freshly read balance leaves (to the cent).
+bool relayedAmountAllowed(double amount, double remaining);
+
+}  // namespace Cashier

@@ -1,0 +1,92 @@
+#include "Data/Stock.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <QDebug>
+
+#include "Data/RestApi.h"
+#include "localization/AppLocalizations.h"
+
+namespace stock {
+
+namespace {
+
+template <class T>
+ListAnswer<T> readList(ApiResult api, const char* path) {
+  ListAnswer<T> a;
+  if (api.ok() && api.result) {
+    try {
+      a.value = rec::readList<T>(*api.result);
+    } catch (const rec::ReadError& e) {
+      qDebug().noquote() << "unreadable answer of" << path << QString::fromStdString(e.path()) << e.what();
+      a.unreadable = true;
+    }
+  }
+  a.api = std::move(api);
+  return a;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+}  // namespace
+
+QCoro::Task<ListAnswer<InventoryAndProductCategory>> getCategories(WarehouseProductDemandCategoriesParameter body,
+                                                                   QObject* context) {
+  co_return readList<InventoryAndProductCategory>(co_await RestApi().post(body.toJson(), kCategories, context),
+                                                  kCategories);
+}
+
+QCoro::Task<ListAnswer<Warehouse>> getWarehouses(WarehouseParamater body, QObject* context) {
+  co_return readList<Warehouse>(co_await RestApi().post(body.toJson(), kWarehouses, context), kWarehouses);
+}
+
+QCoro::Task<ListAnswer<Warehouse>> getWarehouseChoices(WarehouseParamater body, QObject* context) {
+  co_return readList<Warehouse>(co_await RestApi().post(body.toJson(), kWarehouseGets, context), kWarehouseGets);
+}
+
+QCoro::Task<ListAnswer<InventoryAndProductList>> getProducts(WarehouseProductDemandCategoriesParameter body,
+                                                             QObject* context) {
+  co_return readList<InventoryAndProductList>(co_await RestApi().post(body.toJson(), kProducts, context), kProducts);
+}
+
+QCoro::Task<ListAnswer<InventoryCountReport>> getCountReport(WarehouseProductDemandCategoriesParameter body,
+                                                             QObject* context) {
+  co_return readList<InventoryCountReport>(co_await RestApi().post(body.toJson(), kCountReport, context),
+                                           kCountReport);
+}
+
+QCoro::Task<ApiResult> saveCount(const std::vector<InventoryCountReport>& rows, QObject* context) {
+  rec::Json list = rec::Json::array();
+  for (const auto& r : rows) list.push_back(r.toJson());
+  co_return co_await RestApi().post(std::move(list), kCountUpdate, context);
+}
+
+QCoro::Task<ApiResult> saveDemand(const InventoryDemand& demand, QObject* context) {
+  co_return co_await RestApi().post(demand.toJson(), kDemandSave, context);
+}
+
+std::string unreadableText() { return AppLocalizations::of(QStringLiteral("liste_okunamadi")).toStdString(); }
+
+std::optional<double> parseQuantity(std::string_view text, bool commaIsPoint) {
+  std::string s(text);
+  if (commaIsPoint)
+    for (char& c : s)
+      if (c == ',') c = '.';
+  std::size_t b = 0, e = s.size();
+  while (b < e && isSpace(s[b])) ++b;
+  while (e > b && isSpace(s[e - 1])) --e;
+  if (b < e && s[b] == '+') {
+    ++b;
+    if (b < e && (s[b] == '-' || s[b] == '+')) return std::nullopt;
+  }
+  if (b == e) return std::nullopt;
+  double v = 0;
+  const char* first = s.data() + b;
+  const char* last = s.data() + e;
+  auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
+  if (ec != std::errc() || ptr != last || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+}  // namespace stock

@@ -1,0 +1,84 @@
+// The back office's stock requests: categories, warehouses, a warehouse's
+// stock rows, the stock count of a warehouse and its save, and the save of a
+// warehouse product demand.
+//
+//   auto rows = co_await stock::getProducts(body, this);
+//   if (!rows.ok()) show(stock::failureText(rows));   // refusal or unreadable list
+//   else use(*rows.value);                             // in answer order
+//
+// A list is read element by element with the record's reader; one element
+// that does not read loses the whole list (the answer is unreadable). Every
+// request goes through RestApi.post with the given context for the loading
+// overlay.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QObject>
+#include <qcoro/qcorotask.h>
+
+#include "Models/ApiResult.h"
+#include "Models/Stock/InventoryAndProductCategory.h"
+#include "Models/Stock/InventoryAndProductList.h"
+#include "Models/Stock/InventoryCountReport.h"
+#include "Models/Stock/Warehouse.h"
+
+namespace stock {
+
+inline constexpr const char* kCategories = "/api/inventory/categories";
+inline constexpr const char* kWarehouses = "/api/inventory/warehouses";
+inline constexpr const char* kProducts = "/api/inventory/products";
+inline constexpr const char* kWarehouseGets = "/api/inventory/Warehouse/gets";
+inline constexpr const char* kCountReport = "/api/inventory/inventory_count_report";
+inline constexpr const char* kCountUpdate = "/api/inventory/inventory_count_update";
+// The save of a demand (the path ends in "getcategories").
+inline constexpr const char* kDemandSave = "/api/inventory/WarehouseProductDemand/getcategories";
+
+// An answer and the list read from its result.
+template <class T>
+struct ListAnswer {
+  ApiResult api;
+  std::vector<T> value;     // empty without a result
+  bool unreadable = false;  // a result came that is not a list of such records
+
+  bool ok() const { return api.ok() && !unreadable; }
+  // Accepted with a result (a missing or empty result gives an empty list).
+};
+
+QCoro::Task<ListAnswer<InventoryAndProductCategory>> getCategories(WarehouseProductDemandCategoriesParameter body,
+                                                                   QObject* context = nullptr);
+// "/api/inventory/warehouses" (the stock pages' list).
+QCoro::Task<ListAnswer<Warehouse>> getWarehouses(WarehouseParamater body, QObject* context = nullptr);
+// "/api/inventory/Warehouse/gets" (the warehouse picker's list).
+QCoro::Task<ListAnswer<Warehouse>> getWarehouseChoices(WarehouseParamater body, QObject* context = nullptr);
+QCoro::Task<ListAnswer<InventoryAndProductList>> getProducts(WarehouseProductDemandCategoriesParameter body,
+                                                             QObject* context = nullptr);
+QCoro::Task<ListAnswer<InventoryCountReport>> getCountReport(WarehouseProductDemandCategoriesParameter body,
+                                                             QObject* context = nullptr);
+// The body is the JSON list of every row.
+QCoro::Task<ApiResult> saveCount(const std::vector<InventoryCountReport>& rows, QObject* context = nullptr);
+QCoro::Task<ApiResult> saveDemand(const InventoryDemand& demand, QObject* context = nullptr);
+
+// The text a page shows for an answer that is not ok: the back office's
+// first message, or the language text "liste_okunamadi" for an unreadable
+// list.
+template <class T>
+std::string failureText(const ListAnswer<T>& a);
+std::string unreadableText();
+
+// A typed quantity: the whole text as a decimal number (white space around
+// it ignored; an optional sign and exponent). `commaIsPoint` reads every
+// comma as the decimal point first ("12,5" is 12.5); without it a comma
+// makes the text unreadable. Texts that are no finite number give nothing.
+std::optional<double> parseQuantity(std::string_view text, bool commaIsPoint);
+
+template <class T>
+std::string failureText(const ListAnswer<T>& a) {
+  if (!a.api.ok()) return a.api.firstMessage();
+  return a.unreadable ? unreadableText() : std::string();
+}
+
+}  // namespace stock

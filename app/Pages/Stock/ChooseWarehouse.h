@@ -1,0 +1,56 @@
+// Full-screen picker of the warehouse a product demand goes to: the
+// warehouses of the session's branch without the branch's own one.
+//
+//   auto v = co_await Navigator::of(this)->push(new ChooseWarehouse(Warehouse{}));
+//   if (v && v->canConvert<Warehouse>()) Warehouse w = v->value<Warehouse>();
+//
+// Answers: the warehouse whose row button was pressed; from the first row
+// an empty warehouse named "depolar", from the back arrow one named
+// "seciniz" (both id 0); nothing when it is closed otherwise.
+#pragma once
+
+#include <vector>
+
+#include <QMetaType>
+
+#include "Models/Stock/Warehouse.h"
+#include "ui/Navigator.h"
+
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
+class QLabel;
+class QVBoxLayout;
+
+class ChooseWarehouseState : public Page {
+ public:
+  // The argument changes nothing: the choice starts from an empty warehouse.
+  explicit ChooseWarehouseState(Warehouse warehouse);
+
+  // The warehouses read, in answer order, without the branch's own.
+  const std::vector<Warehouse>& warehouses() const { return warehouses_; }
+  const Warehouse& selectedWarehouse() const { return selectedWarehouse_; }
+  // The message of a failed read ("" when none).
+  QString errorText() const;
+
+ protected:
+  void afterFirstFrame() override;
+  void dispose() override;
+  bool onBackRequested() override;
+
+ private:
+  QCoro::Task<> Search();
+  void redraw();
+  void SubesSecim();
+
+  Warehouse emptyWarehouse_;
+  std::vector<Warehouse> warehouses_;
+  Warehouse selectedWarehouse_;
+  QLabel* error_ = nullptr;
+  QWidget* rows_ = nullptr;
+  QVBoxLayout* rowsLayout_ = nullptr;
+};
+using ChooseWarehouse = ChooseWarehouseState;
+
+Q_DECLARE_METATYPE(Warehouse)

@@ -1,0 +1,273 @@
+#include "Pages/Stock/Stocktaking.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/OrderTotals.h"
+#include "Data/Stock.h"
+#include "Pages/Stock/StockUi.h"
+#include "Session/Globals.h"
+#include "Utulity/ui/Dialogs.h"
+#include "main.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const char* const kRowProperty = "countRow";
+
+}  // namespace
+
+namespace stocktaking {
+
+void printCountSlip(const std::vector<InventoryCountReport>& rows, const std::string& heading) {
+  // COUNT-SLIP CALL SITE: the print service's count slip takes (rows, heading) here.
+  qWarning().noquote() << "count slip: no slip builder in this build;" << rows.size() << "rows for"
+                       << QString::fromStdString(heading) << "not printed";
+}
+
+}  // namespace stocktaking
+
+StocktakingState::StocktakingState() {
+  setObjectName(QStringLiteral("stocktakingPage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto bar = stockui::appBar(QStringLiteral("stocktakingBar"), QString(), this, [this] { back(); });
+  auto* box = new QWidget(bar.bar);
+  box->setObjectName(QStringLiteral("stocktakingChoices"));
+  box->setAttribute(Qt::WA_StyledBackground, true);
+  box->setStyleSheet(QStringLiteral("QWidget#stocktakingChoices { background: white; border-radius: 8px; }"));
+  box->setFixedHeight(30);
+  auto* boxRow = new QHBoxLayout(box);
+  boxRow->setContentsMargins(6, 0, 6, 0);
+  categoryBox_ = new QComboBox(box);
+  categoryBox_->setObjectName(QStringLiteral("stocktakingCategory"));
+  categoryBox_->setFrame(false);
+  warehouseBox_ = new QComboBox(box);
+  warehouseBox_->setObjectName(QStringLiteral("stocktakingWarehouse"));
+  warehouseBox_->setFrame(false);
+  boxRow->addWidget(categoryBox_, 1);
+  boxRow->addWidget(warehouseBox_, 1);
+  bar.row->addWidget(box, 1);
+  const QString round = QStringLiteral("QToolButton { background: white; color: #673AB7; border-radius: 20px; }");
+  print_ = stockui::iconButton(QStringLiteral("\U0001F5A8"), QStringLiteral("stocktakingPrint"), bar.bar);
+  save_ = stockui::iconButton(QStringLiteral("\U0001F4BE"), QStringLiteral("stocktakingSave"), bar.bar);
+  print_->setStyleSheet(round);
+  save_->setStyleSheet(round);
+  bar.row->addWidget(print_);
+  bar.row->addWidget(save_);
+  column->addWidget(bar.bar);
+  connect(print_, &QToolButton::clicked, this, [this] { print(); });
+  connect(save_, &QToolButton::clicked, this, [this] { app::runReported(save(), "stocktaking: save"); });
+  connect(categoryBox_, &QComboBox::activated, this, [this](int index) {
+    if (index < 0 || index >= static_cast<int>(categoryItems_.size())) return;
+    selectedCategory_ = categoryItems_[static_cast<std::size_t>(index)];
+    app::runReported(getProducts(), "stocktaking: read");
+  });
+  connect(warehouseBox_, &QComboBox::activated, this, [this](int index) {
+    if (index < 0 || index >= static_cast<int>(warehouseItems_.size())) return;
+    selectedWarehouse_ = warehouseItems_[static_cast<std::size_t>(index)];
+    app::runReported(getProducts(), "stocktaking: read");
+  });
+
+  errorLabel_ = stockui::plainLabel(QString(), QStringLiteral("stocktakingError"), this);
+  errorLabel_->setWordWrap(true);
+  errorLabel_->setStyleSheet(QStringLiteral("color: #C62828; padding: 8px;"));
+  errorLabel_->hide();
+  column->addWidget(errorLabel_);
+
+  table_ = new QTableWidget(0, 4, this);
+  table_->setObjectName(QStringLiteral("stocktakingTable"));
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("Ürün Adı"), QStringLiteral("Birim"), QStringLiteral("Stok"), QStringLiteral("S.Stok")});
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+  column->addWidget(table_, 1);
+
+  // The two placeholders, chosen until the back office's entries come.
+  selectedCategory_ = InventoryAndProductCategory::all(" Kategoriler");
+  categoryItems_.push_back(selectedCategory_);
+  categoryBox_->addItem(QStringLiteral(" Kategoriler"));
+  selectedWarehouse_ = Warehouse::named(" Depolar");
+  warehouseItems_.push_back(selectedWarehouse_);
+  warehouseBox_->addItem(QStringLiteral(" Depolar"));
+  updateButtons();
+}
+
+QString StocktakingState::errorText() const { return errors_.join(QLatin1Char('\n')); }
+
+QLineEdit* StocktakingState::countField(std::size_t row) const {
+  return row < controllers_.size() ? controllers_[row] : nullptr;
+}
+
+void StocktakingState::afterFirstFrame() {
+  if (!mounted()) return;
+  // The two lists load side by side.
+  app::runReported(getCategories(), "stocktaking: categories");
+  app::runReported(getWarehouse(), "stocktaking: warehouses");
+}
+
+void StocktakingState::showError(const QString& text) {
+  errors_ << text;
+  errorLabel_->setText(errorText());
+  errorLabel_->show();
+}
+
+QCoro::Task<> StocktakingState::getCategories() {
+  QPointer<StocktakingState> self(this);
+  auto answer =
+      co_await stock::getCategories(WarehouseProductDemandCategoriesParameter::make(userrole.branch.id, 0, 0), this);
+  if (!self || !self->mounted()) co_return;
+  if (!answer.ok()) {
+    showError(qs(stock::failureText(answer)));
+    co_return;
+  }
+  for (const auto& c : answer.value) {
+    if (!c.name) break;  // a category without a name ends the list
+    categoryItems_.push_back(c);
+    categoryBox_->addItem(QStringLiteral(" ") + qs(*c.name));
+  }
+}
+
+QCoro::Task<> StocktakingState::getWarehouse() {
+  QPointer<StocktakingState> self(this);
+  auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(userrole.branch.id), this);
+  if (!self || !self->mounted()) co_return;
+  if (!answer.ok()) {
+    showError(qs(stock::failureText(answer)));
+    co_return;
+  }
+  bool complete = true;
+  for (const auto& w : answer.value) {
+    if (!w.name) {  // a warehouse without a name ends the list and chooses nothing
+      complete = false;
+      break;
+    }
+    warehouseItems_.push_back(w);
+    warehouseBox_->addItem(qs(*w.name));
+  }
+  if (!complete || warehouseItems_.size() < 2) co_return;
+  // The user may have chosen a warehouse while the list was on its way.
+  if (selectedWarehouse_.id != 0) co_return;
+  selectedWarehouse_ = warehouseItems_[1];
+  warehouseBox_->setCurrentIndex(1);
+  co_await getProducts();
+}
+
+QCoro::Task<> StocktakingState::getProducts() {
+  QPointer<StocktakingState> self(this);
+  const unsigned request = ++readRequest_;
+  countReports_.clear();
+  rebuildTable();
+  ++reading_;
+  updateButtons();
+  auto answer = co_await stock::getCountReport(
+      WarehouseProductDemandCategoriesParameter::make(userrole.branch.id, selectedCategory_.id, selectedWarehouse_.id),
+      this);
+  if (!self) co_return;
+  --reading_;
+  updateButtons();
+  // Only the answer to the latest read is shown.
+  if (!self->mounted() || request != readRequest_) co_return;
+  if (!answer.ok()) {
+    co_await Dialogs::messageDialog(qs(stock::failureText(answer)), DialogIcon::Info, this);
+    co_return;
+  }
+  countReports_ = std::move(answer.value);
+  for (auto& r : countReports_) r.update_quantity = r.quantity;
+  rebuildTable();
+}
+
+void StocktakingState::rebuildTable() {
+  controllers_.clear();
+  table_->clearContents();
+  table_->setRowCount(static_cast<int>(countReports_.size()));
+  for (std::size_t i = 0; i < countReports_.size(); ++i) {
+    const InventoryCountReport& r = countReports_[i];
+    const int row = static_cast<int>(i);
+    table_->setItem(row, 0, new QTableWidgetItem(qs(r.name)));
+    table_->setItem(row, 1, new QTableWidgetItem(qs(r.baseUnitName)));
+    table_->setItem(row, 2, new QTableWidgetItem(qs(ordertext::fixed2(r.quantity))));
+    auto* field = new QLineEdit(qs(ordertext::fixed2(r.quantity)));
+    field->setObjectName(QStringLiteral("countField"));
+    field->setFixedHeight(35);
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field->setProperty(kRowProperty, static_cast<qulonglong>(i));
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+      if (i >= countReports_.size()) return;
+      // "12,5" counts as 12.5; a text that is no number keeps the count.
+      if (auto q = stock::parseQuantity(text.toStdString(), true)) countReports_[i].update_quantity = *q;
+    });
+    table_->setCellWidget(row, 3, field);
+    controllers_.push_back(field);
+  }
+}
+
+bool StocktakingState::eventFilter(QObject* watched, QEvent* event) {
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field && field->property(kRowProperty).isValid()) {
+    const std::size_t i = field->property(kRowProperty).toULongLong();
+    if (event->type() == QEvent::FocusIn) {
+      field->clear();  // a tap empties the field for the count
+    } else if (event->type() == QEvent::FocusOut && field->text().isEmpty()) {
+      refill(i);
+    }
+  }
+  return Page::eventFilter(watched, event);
+}
+
+void StocktakingState::refill(std::size_t i) {
+  if (i >= countReports_.size() || i >= controllers_.size()) return;
+  // What is shown is what is counted: the recorded quantity.
+  countReports_[i].update_quantity = countReports_[i].quantity;
+  controllers_[i]->setText(qs(ordertext::shortest(countReports_[i].quantity)));
+}
+
+void StocktakingState::settleFields() {
+  for (std::size_t i = 0; i < controllers_.size(); ++i)
+    if (controllers_[i]->text().isEmpty()) refill(i);
+}
+
+void StocktakingState::updateButtons() {
+  save_->setEnabled(reading_ == 0 && !saving_);
+  print_->setEnabled(reading_ == 0);
+}
+
+QCoro::Task<> StocktakingState::save() {
+  if (saving_ || reading_ > 0) co_return;
+  QPointer<StocktakingState> self(this);
+  settleFields();
+  saving_ = true;
+  updateButtons();
+  ApiResult r = co_await stock::saveCount(countReports_, this);
+  if (!self) co_return;
+  saving_ = false;
+  updateButtons();
+  if (!self->mounted()) co_return;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  app::runReported(Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this), "stocktaking: saved");
+  co_await getProducts();
+}
+
+void StocktakingState::print() {
+  if (reading_ > 0 || !slipPrinter_) return;
+  settleFields();
+  slipPrinter_(countReports_, selectedWarehouse_.shownName());
+}

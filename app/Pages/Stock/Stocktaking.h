@@ -1,0 +1,109 @@
+// Stock count: the user picks a warehouse and, if wanted, an inventory
+// category, sees each product with its unit and recorded stock, types the
+// counted quantities, saves the whole count and prints it as a count slip.
+//
+//   Navigator::of(this)->push(new Stocktaking());   // stock menu (menu 125)
+//
+// Opening fills the two drop-downs (categories and warehouses, side by
+// side), chooses the first warehouse and reads its count. Every read empties
+// the table first and only the answer to the latest read is shown, so
+// counts typed for one warehouse are never saved for another; save and
+// print wait while a read runs. A field that is tapped (emptied) and left
+// empty shows the recorded quantity again and counts it. The page answers
+// nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "Models/Stock/InventoryAndProductCategory.h"
+#include "Models/Stock/InventoryCountReport.h"
+#include "Models/Stock/Warehouse.h"
+#include "ui/Navigator.h"
+
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolButton;
+
+// Hands the count (with the typed counts) and a heading (the warehouse's
+// name) to the count slip; the page does not wait for it.
+using CountSlipPrinter = std::function<void(const std::vector<InventoryCountReport>&, const std::string&)>;
+
+namespace stocktaking {
+// The print service's count slip.
+void printCountSlip(const std::vector<InventoryCountReport>& rows, const std::string& heading);
+}  // namespace stocktaking
+
+class StocktakingState : public Page {
+ public:
+  StocktakingState();
+
+  // The page's data.
+  const std::vector<InventoryCountReport>& countReports() const { return countReports_; }
+  const Warehouse& selectedWarehouse() const { return selectedWarehouse_; }
+  const std::vector<Warehouse>& warehouseItems() const { return warehouseItems_; }
+  const InventoryAndProductCategory& selectedCategory() const { return selectedCategory_; }
+  const std::vector<InventoryAndProductCategory>& categoryItems() const { return categoryItems_; }
+  // Whether a count read is under way.
+  bool reading() const { return reading_ > 0; }
+  // The reason a drop-down could not be filled ("" when none).
+  QString errorText() const;
+
+  QComboBox* categoryBox() const { return categoryBox_; }
+  QComboBox* warehouseBox() const { return warehouseBox_; }
+  QToolButton* printButton() const { return print_; }
+  QToolButton* saveButton() const { return save_; }
+  QTableWidget* table() const { return table_; }
+  // The count field of a row (null past the end).
+  QLineEdit* countField(std::size_t row) const;
+
+  // Where the print button sends the count (the count slip by default).
+  void setSlipPrinter(CountSlipPrinter printer) { slipPrinter_ = std::move(printer); }
+
+  // Reads the count of the current choice.
+  QCoro::Task<> getProducts();
+  QCoro::Task<> save();
+  void print();
+
+ protected:
+  void afterFirstFrame() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QCoro::Task<> getCategories();
+  QCoro::Task<> getWarehouse();
+  void showError(const QString& text);
+  void rebuildTable();
+  void refill(std::size_t row);
+  void settleFields();
+  void updateButtons();
+
+  std::vector<InventoryCountReport> countReports_;
+  Warehouse selectedWarehouse_;
+  std::vector<Warehouse> warehouseItems_;
+  InventoryAndProductCategory selectedCategory_;
+  std::vector<InventoryAndProductCategory> categoryItems_;
+  std::vector<QLineEdit*> controllers_;  // one count field per row, same index
+  unsigned readRequest_ = 0;             // the latest read; older answers are dropped
+  int reading_ = 0;
+  bool saving_ = false;
+  QStringList errors_;
+  CountSlipPrinter slipPrinter_ = stocktaking::printCountSlip;
+
+  QComboBox* categoryBox_ = nullptr;
+  QComboBox* warehouseBox_ = nullptr;
+  QToolButton* print_ = nullptr;
+  QToolButton* save_ = nullptr;
+  QLabel* errorLabel_ = nullptr;
+  QTableWidget* table_ = nullptr;
+};
+using Stocktaking = StocktakingState;

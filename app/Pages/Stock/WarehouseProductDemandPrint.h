@@ -1,0 +1,45 @@
+// Saves a warehouse product demand with the user's note.
+//
+//   Navigator::of(this)->push(new WarehouseProductDemandPrint(demand, QString()));
+//
+// "KAYDET & YAZDIR" sets the demand's note to the field's text and posts the
+// demand to "/api/inventory/WarehouseProductDemand/getcategories". The
+// button is disabled while the request runs and after a success, so one
+// demand is saved once; a demand without rows or without a target
+// warehouse is refused with a message before anything is sent. A refusal of
+// the back office is shown and the page stays; a success shows "Kaydedildi"
+// and closes the page when that message is closed. Nothing is printed on the
+// terminal. The page answers nothing.
+#pragma once
+
+#include <QString>
+
+#include "Models/Stock/InventoryAndProductList.h"
+#include "ui/Navigator.h"
+
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
+class QPlainTextEdit;
+class QPushButton;
+
+class WarehouseProductDemandPrintState : public Page {
+ public:
+  WarehouseProductDemandPrintState(InventoryDemand demand, QString note);
+
+  const InventoryDemand& demand() const { return demand_; }
+  QPlainTextEdit* noteField() const { return note_; }
+  QPushButton* saveButton() const { return save_; }
+
+  // The button's action.
+  QCoro::Task<> save();
+
+ private:
+  InventoryDemand demand_;
+  QPlainTextEdit* note_ = nullptr;
+  QPushButton* save_ = nullptr;
+  bool saving_ = false;
+  bool saved_ = false;
+};
+using WarehouseProductDemandPrint = WarehouseProductDemandPrintState;

@@ -1,0 +1,957 @@
+#include "Pages/cashier/Cashier.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include "CashRegister/cash_register_api.h"
+#include "Data/OrderTotals.h"
+#include "Data/RestApi.h"
+#include "Models/CashierParameter.h"
+#include "Models/DeletePaymentParameter.h"
+#include "Models/MessagingData.h"
+#include "Models/Print/Printer.h"
+#include "Session/Globals.h"
+#include "Utulity/ColorHex.h"
+#include "Utulity/DualScreen.h"
+#include "Utulity/LabelPrinting.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+
+namespace {
+
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kNamePrompt = "Hesabını aldığınız müşterinin adını giriniz";
+constexpr const char* kReceiptInfoRefused = "Fatura bilgilerini girmeden işleme devam edemezsiniz";
+constexpr const char* kOtherRegister =
+    "Sipariş başka bir yazar kasada işlem başlatmış lütfen aynı yazar kasada işlemi sonlandırınız.";
+constexpr const char* kTerminalDeleteRefused =
+    "Ödeme silmeyi desteklememektedir Fiş iptal yaparak ödeme iptali yapabilirsiniz.";
+constexpr const char* kDebtQuestion = " Geçmiş borcu bulunmaktadır. Ödemeye devam etmek istiyor musunuz?";
+
+// A number in an answer's result: a JSON number or a string holding one.
+std::optional<double> resultNumber(const ApiResult& r) {
+  if (!r.result) return std::nullopt;
+  std::string text = r.resultString().value_or(*r.result);
+  std::erase(text, ',');
+  double v = 0;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v))
+    return std::nullopt;
+  return v;
+}
+
+std::string hex(Argb c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(c & 0xFFFFFFu));
+  return buf;
+}
+
+// Clears a flag when the road ends, whichever way it ends.
+struct BusyGuard {
+  QPointer<CashierState> page;
+  bool* flag;
+  ~BusyGuard() {
+    if (page) *flag = false;
+  }
+};
+
+}  // namespace
+
+CashierState::CashierState(TableInfo info) : tableInfo(std::move(info)) {
+  setObjectName(QStringLiteral("cashierPage"));
+  buttonFontSize = fontSizeSmall + 12;
+  root_ = new QVBoxLayout(this);
+  root_->setContentsMargins(0, 0, 0, 0);
+  root_->setSpacing(0);
+  build();
+}
+
+CashierState::~CashierState() = default;
+
+BridgeRoad& CashierState::bridgeRoad() { return unavailableBridge_; }
+TerminalRoad& CashierState::terminalRoad() { return unavailableTerminal_; }
+
+QString CashierState::amountText() const { return amount_ ? amount_->text() : QString(); }
+
+void CashierState::setAmountText(const QString& text) {
+  if (amount_) amount_->setText(text);
+}
+
+// ---- opening and closing ------------------------------------------------------
+
+void CashierState::afterFirstFrame() { app::runReported(start(), "cashier start"); }
+
+QCoro::Task<> CashierState::start() {
+  QPointer<CashierState> self(this);
+  if (!mounted()) co_return;
+  currentPage = "cashier";
+  const bool relayed = !tableInfo.paymentProcessType.empty();
+  if (relayed && !Cashier::isRelayedForMe(tableInfo, userrole)) {
+    qDebug() << "cashier: a relayed request for another register holder; ignored";
+    finish(QVariant(false));
+    co_return;
+  }
+  listenerMessage();
+  co_await getData();
+  if (!self || !mounted()) co_return;
+  if (tableInfo.cashRegisterDemandingUserGuid.empty()) tableInfo.cashRegisterDemandingUserGuid = userrole.user.guid;
+  if (relayed) co_await runRelayed();
+}
+
+QCoro::Task<> CashierState::runRelayed() {
+  QPointer<CashierState> self(this);
+  const std::string kind = tableInfo.paymentProcessType;
+  if (kind == "payment") {
+    PaymentTypes type;
+    type.paymentTypeID = tableInfo.paymentType;
+    type.creditCardID = tableInfo.paymentCreditCardID;
+    type.bankID = tableInfo.bankID;
+    type.isShowDiscountsInCheck = tableInfo.isShowDiscountsInCheck;
+    if (!balanceRead_ || !Cashier::relayedAmountAllowed(tableInfo.paymentAmount, balance.remainingAmount)) {
+      const std::string text = loc("gecersiz_tutar").toStdString();
+      app::runReported(relayMessage(text), "cashier relay");
+      co_await Dialogs::messageDialog(qs(text), DialogIcon::Warning, this);
+      co_return;
+    }
+    setAmountText(qs(Cashier::amountText(tableInfo.paymentAmount)));
+    paymentBusy_ = true;
+    redraw();
+    BusyGuard guard{self, &paymentBusy_};
+    co_await Payment(type, QString());
+    if (self) redraw();
+  } else if (kind == "invoice_cancel") {
+    co_await terminalRoad().saleCancel(*this);
+    if (self) actionBack(true);
+  } else if (kind == "payment_transaction_reload") {
+    co_await terminalRoad().recallPayments(*this);
+    if (self) actionBack(true);
+  }
+}
+
+void CashierState::dispose() {
+  balance = Balance();
+  balanceResult = ApiResult();
+  currentPage = "";
+  if (hubHandler_ && hubConnection.built()) hubConnection->off("ReceiveMessage", *hubHandler_);
+  hubHandler_.reset();
+}
+
+bool CashierState::onBackRequested() {
+  actionBack(false);
+  return false;
+}
+
+void CashierState::actionBack(bool value) {
+  if (!mounted() || isClosed()) return;
+  finish(QVariant(Cashier::actionBackResult(tableInfo.vendorType, value)));
+}
+
+void CashierState::listenerMessage() {
+  if (hubHandler_) return;
+  QPointer<CashierState> self(this);
+  hubHandler_ = hubConnection->on("ReceiveMessage", [self](const hub::HubArgs& args) {
+    if (!self || !self->mounted() || self->isClosed()) return;
+    MessagingData m;
+    try {
+      m = MessagingData::fromArguments(args);
+    } catch (const std::exception&) {
+      return;  // not decodable: not acted on
+    }
+    if (m.ProcessType == ProcessTypes::P2PPaymentReload) {
+      app::runReported(self->getData(), "cashier reload");
+    } else if (m.ProcessType == ProcessTypes::P2PPaymentClose) {
+      self->actionBack(true);
+    }
+  });
+}
+
+QCoro::Task<> CashierState::Alert(QString text) {
+  co_await Dialogs::messageDialog(std::move(text), DialogIcon::Info, this);
+}
+
+// ---- the balance ----------------------------------------------------------------
+
+QCoro::Task<bool> CashierState::getData() {
+  QPointer<CashierState> self(this);
+  CashierParameter p;
+  p.langID = userrole.user.languageID;
+  p.tableID = tableInfo.tableId;
+  p.checkID = 0;
+  p.checksID = tableInfo.checksId;
+  if (!mounted() || isClosed()) co_return false;
+  const std::uint64_t serial = ++readSerial_;
+  ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/getbalance", this);
+  if (!self || self->isClosed()) co_return false;
+  if (serial != readSerial_) co_return true;  // a later read is under way: its answer counts
+  fillData(answer);
+  co_return true;
+}
+
+void CashierState::fillData(const ApiResult& answer) {
+  balanceResult = answer;
+  if (answer.ok()) {
+    try {
+      if (!answer.result) throw std::runtime_error("no balance in the answer");
+      Balance b = rec::read<Balance>(*answer.result);
+      std::erase_if(b.paymentTypes, [](const PaymentTypes& t) { return t.paymentTypeID == Cashier::kDiscount; });
+      balance = std::move(b);
+      balanceRead_ = true;
+      setAmountText(qs(Cashier::amountText(balance.remainingAmount)));
+    } catch (const std::exception& e) {
+      qDebug().noquote() << "cashier: balance not readable:" << e.what();
+      app::runReported(Alert(loc("bakiye_okunamadi")), "cashier alert");
+    }
+  } else {
+    app::runReported(Alert(qs(answer.firstMessage())), "cashier alert");
+  }
+  sendDualScreen();
+  redraw();
+}
+
+// ---- the payment ------------------------------------------------------------------
+
+QCoro::Task<> CashierState::payTapped(PaymentTypes type) { co_await Pay(std::move(type)); }
+
+QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
+  QPointer<CashierState> self(this);
+  if (paymentBusy_) co_return true;  // a payment road runs: the tap is ignored
+  paymentBusy_ = true;
+  redraw();
+  BusyGuard guard{self, &paymentBusy_};
+  if (!balanceRead_) {
+    co_await Dialogs::messageDialog(loc("bakiye_okunamadi"), DialogIcon::Info, this);
+    co_return true;
+  }
+  if (type.paymentTypeID != Cashier::kOpenAccount) {
+    const bool go = co_await eadisyon_fisno_kontrol(type);
+    if (!self) co_return false;
+    if (!go) co_return false;
+  }
+  if (!Cashier::parseAmount(amountText().toStdString())) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return true;
+  }
+  QString name;
+  if (sumSelectedProductAmount() > 0) {
+    name = co_await Dialogs::inputDialog(QString::fromUtf8(kNamePrompt), QString(), this);
+    if (!self) co_return true;
+    if (name == Dialogs::kCancel) co_return true;  // given up: no payment
+  }
+  co_await OdemeAlmaOnay(std::move(type), std::move(name));
+  if (self) redraw();
+  co_return true;
+}
+
+QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerName) {
+  QPointer<CashierState> self(this);
+  const QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + amountText() +
+                           QStringLiteral(" - ") + loc("olarak_kaydedilecek");
+  const bool yes = co_await Dialogs::YesNoDialog(question, this);
+  if (!self || !yes) co_return;
+  if (type.paymentTypeID == Cashier::kOpenAccount) {
+    co_await _openCustomerSelect(std::move(type));
+  } else {
+    co_await Payment(std::move(type), std::move(customerName));
+  }
+}
+
+QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
+  QPointer<CashierState> self(this);
+  const TableInfo before = tableInfo;
+  std::int64_t customerId = 0;
+  bool askBalance = true;
+  if (balance.checks.customerID >= 1) {
+    const bool yes =
+        co_await Dialogs::YesNoDialog(qs(tableInfo.tableName) + QStringLiteral(" carisine mi kaydedilecek?"), this);
+    if (!self) co_return;
+    if (yes) {
+      customerId = balance.checks.customerID;
+      askBalance = balance.checks.vendorID == 1;
+    }
+  }
+  if (customerId == 0) {
+    std::optional<Customers> chosen = co_await chooseCustomer();
+    if (!self || !chosen || chosen->id == 0) co_return;
+    customerId = chosen->id;
+  }
+  if (askBalance) {
+    std::optional<double> debt = co_await cari_bakiye(customerId);
+    if (!self) co_return;
+    if (!debt) {
+      co_await Dialogs::messageDialog(loc("bakiye_okunamadi"), DialogIcon::Warning, this);
+      co_return;
+    }
+    if (*debt > 0) {
+      const bool go = co_await Dialogs::YesNoDialog(qs(ordertext::shortest(*debt)) + QString::fromUtf8(kDebtQuestion), this);
+      if (!self || !go) co_return;
+    }
+  }
+  // The customer goes to the payment; the page keeps it only once recorded.
+  tableInfo.customerID = customerId;
+  const QString done = co_await Payment(std::move(type), QString());
+  if (self && done != QLatin1String("ok")) tableInfo.customerID = before.customerID;
+}
+
+QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t customerId) {
+  QUrlQuery q;
+  q.addQueryItem(QStringLiteral("customerID"), QString::number(customerId));
+  ApiResult r = co_await RestApi().get(
+      "/api/report/balancereportsummary?" + q.toString(QUrl::FullyEncoded).toStdString(), this);
+  if (!r.ok()) co_return std::nullopt;
+  co_return resultNumber(r);
+}
+
+QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type) {
+  QPointer<CashierState> self(this);
+  if (type.paymentTypeID == Cashier::kDiscount || tableInfo.vendorType != VendorType::Restaurant ||
+      userrole.branch.eBill_EDocumentProviderSettingID <= 0 || userrole.user.cash_Register_ID != 0)
+    co_return true;
+  std::optional<bool> answer = co_await receiptInformation(balance.checks);
+  if (!self) co_return false;
+  if (answer && !*answer) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(kReceiptInfoRefused), DialogIcon::Info, this);
+    co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<std::optional<Customers>> CashierState::chooseCustomer() {
+  co_await Dialogs::messageDialog(loc("musteri_arama_kullanilamiyor"), DialogIcon::Info, this);
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<bool>> CashierState::receiptInformation(const Checks&) {
+  qDebug() << "cashier: no receipt information pop-up in this build; the payment goes on";
+  co_return std::nullopt;
+}
+
+QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerName) {
+  QPointer<CashierState> self(this);
+  selectedPaymentType = type;
+  if (type.paymentTypeID == Cashier::kRoundDown || type.paymentTypeID == Cashier::kRoundUp) {
+    co_await Yuvarlama(std::move(type));
+    co_return QString();
+  }
+  std::optional<RoadOutcome> outcome;
+  switch (Cashier::roadFor(userrole.cashRegister, type.paymentTypeID)) {
+    case Cashier::Road::RecordOnly:
+      outcome = RoadOutcome{};
+      break;
+    case Cashier::Road::Bridge:
+      outcome = co_await bridgeRoad().pay(*this, type, customerName);
+      break;
+    case Cashier::Road::Terminal:
+      outcome = co_await terminalRoad().pay(*this, type, customerName);
+      break;
+  }
+  if (!self || !outcome) co_return QString();
+  if (type.paymentTypeID == Cashier::kDiscount) {
+    // The discount is posted directly; the after-payment step reports a refusal.
+    const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
+    if (!amount) {
+      co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+      co_return QString();
+    }
+    PaymentParameter p;
+    p.invoiceNo = outcome->invoiceNo;
+    p.invoiceEttn = outcome->documentNo;
+    p.tableID = tableInfo.tableId;
+    p.RefCode = outcome->refCode;
+    p.isShowDiscountsInCheck = type.isShowDiscountsInCheck;
+    p.userID = tableInfo.paymentUserID >= 1 ? tableInfo.paymentUserID : userrole.user.id;
+    p.companyID = userrole.user.companyID;
+    p.cashregister_id = outcome->refCode.empty() ? 0 : userrole.user.cash_Register_ID;
+    p.cashregister_index = outcome->receiptIndex;
+    p.bankID = type.bankID;
+    p.creditCardID = type.creditCardID;
+    p.currencyTypeID = 1;
+    p.checksID = tableInfo.checksId;
+    p.amount = *amount;
+    p.customerID = tableInfo.customerID;
+    p.paymentTypeID = type.paymentTypeID;
+    const double selected = sumSelectedProductAmount();
+    if (selected > 0 && Cashier::sameCent(selected, *amount))
+      p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
+    p.name = customerName.toStdString();
+    ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", this);
+    if (!self) co_return QString();
+    co_await PaymentSuccess(std::move(answer), type, outcome->fiscal);
+    co_return QString();
+  }
+  co_await payment_process(type, customerName, outcome->fiscal, outcome->receiptIndex, outcome->refCode,
+                           outcome->invoiceNo, outcome->documentNo);
+  co_return self ? QStringLiteral("ok") : QString();
+}
+
+QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
+  QPointer<CashierState> self(this);
+  const std::string text = amountText().toStdString();
+  if (!Cashier::parseAmount(text)) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return;
+  }
+  QUrlQuery q;
+  q.addQueryItem(QStringLiteral("ChecksID"), QString::number(balance.checks.id));
+  q.addQueryItem(QStringLiteral("tableid"), QString::number(tableInfo.tableId));
+  q.addQueryItem(QStringLiteral("amount"), qs(text));
+  const std::string base =
+      type.paymentTypeID == Cashier::kRoundDown ? "/api/order/checks_down_round?" : "/api/order/checks_up_round?";
+  ApiResult r = co_await RestApi().get(base + q.toString(QUrl::FullyEncoded).toStdString(), this);
+  if (!self) co_return;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  app::runReported(getData(), "cashier reload");
+}
+
+QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString customerName, bool fiscal,
+                                                   std::int64_t receiptIndex, std::string refCode,
+                                                   std::string invoiceNo, std::string documentNo) {
+  QPointer<CashierState> self(this);
+  const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
+  if (!amount) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return QString();
+  }
+  PaymentParameter p;
+  p.invoiceNo = invoiceNo;
+  p.invoiceEttn = documentNo;
+  p.tableID = tableInfo.tableId;
+  p.RefCode = refCode;
+  p.isShowDiscountsInCheck = type.isShowDiscountsInCheck;
+  p.userID = tableInfo.paymentUserID >= 1 ? tableInfo.paymentUserID : userrole.user.id;
+  p.companyID = userrole.user.companyID;
+  p.cashregister_id = refCode.empty() ? 0 : userrole.user.cash_Register_ID;
+  p.cashregister_index = receiptIndex;
+  p.bankID = type.bankID;
+  p.creditCardID = type.creditCardID;
+  p.currencyTypeID = 1;
+  p.invoiceType = 0;
+  p.checksID = tableInfo.checksId;
+  p.amount = *amount;
+  p.customerID = tableInfo.customerID;
+  p.paymentTypeID = type.paymentTypeID;
+  if (!tableInfo.paymentOrderItemKey.empty()) {
+    p.orderItemKey = tableInfo.paymentOrderItemKey;
+  } else {
+    const double selected = sumSelectedProductAmount();
+    if (selected > 0 && Cashier::sameCent(selected, *amount)) p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
+  }
+  p.name = customerName.toStdString();
+  ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", this);
+  if (!self) co_return QString();
+  if (!answer.ok()) {
+    const std::string text = answer.firstMessage();
+    app::runReported(relayMessage(text), "cashier relay");
+    co_await Dialogs::messageDialog(qs(text), DialogIcon::Warning, this);
+    co_return QString();
+  }
+  if (std::optional<double> left = resultNumber(answer)) balance.remainingAmount = *left;
+  co_await PaymentSuccess(std::move(answer), std::move(type), fiscal);
+  co_return QStringLiteral("ok");
+}
+
+QCoro::Task<> CashierState::relayMessage(std::string text) {
+  // Only a request of another terminal has someone to tell.
+  if (tableInfo.cashRegisterDemandingUserGuid.empty() || tableInfo.cashRegisterDemandingUserGuid == userrole.user.guid)
+    co_return;
+  co_await terminalRoad().relay(*this, "message", std::move(text));
+}
+
+QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, bool fiscal) {
+  QPointer<CashierState> self(this);
+  if (tableInfo.paymentType > 0) fiscal = true;
+  co_await getData();
+  if (!self) co_return;
+  if (!answer.ok()) {
+    const std::string text = answer.firstMessage();
+    app::runReported(relayMessage(text), "cashier relay");
+    co_await Dialogs::messageDialog(qs(text), DialogIcon::Info, this);
+    co_return;
+  }
+  co_await bill_order_print(type);
+  if (!self) co_return;
+  redraw();
+  // Decided on the number, not on its text ("0", "-0.0" and an overpayment
+  // count as paid too).
+  const std::optional<double> left = resultNumber(answer);
+  const bool nothingLeft = left ? Cashier::nothingRemains(*left) : Cashier::nothingRemains(balance.remainingAmount);
+  if (nothingLeft) {
+    if (fiscal) {
+      const bool closed = co_await closeCashRegister();
+      if (!self || !closed) co_return;
+      app::runReported(terminalRoad().relay(*this, "payment_close", std::string()), "cashier relay");
+    }
+    actionBack(true);
+    co_return;
+  }
+  if (fiscal) {
+    co_await terminalRoad().relay(*this, "payment_reload", std::string());
+    if (!self) co_return;
+    if (userrole.user.guid != tableInfo.cashRegisterDemandingUserGuid) actionBack(true);
+  }
+}
+
+QCoro::Task<bool> CashierState::closeCashRegister() {
+  QPointer<CashierState> self(this);
+  const CashRegister& reg = userrole.cashRegister;
+  if (reg.connectionType == "p2p" || reg.id <= 0) co_return true;
+  if (!balance.checks.cashRegisterSerialNo.empty() && balance.checks.cashRegisterSerialNo != reg.terminalID) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(kOtherRegister), DialogIcon::Info, this);
+    co_return false;
+  }
+  cash_register_remarks remarks;
+  remarks.order_id = std::to_string(balance.checks.id);
+  if (balance.checks.vendorTypeID == 4 && balance.checks.vendorID > 1)
+    remarks.remarks.push_back(balance.checks.vendorName + " Sip. No:" + balance.checks.vendorCheckNo);
+  remarks.remarks.push_back("Tesekkür Ederiz");
+  remarks.remarks.push_back("Kestrun POS");
+  ApiResult r = co_await cash_register_api().CashRegisterCloseReceipt(remarks, this);
+  if (!self) co_return false;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+    co_return false;
+  }
+  co_return true;
+}
+
+// ---- printing and the customer display ----------------------------------------------
+
+QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
+  QPointer<CashierState> self(this);
+  const VendorType vt = tableInfo.vendorType;
+  const PrintMode billMode =
+      UserPrintMode::choose(userrole.user.userPrintMode, 2, Cashier::printModeTableId(tableInfo), vt);
+  const Cashier::PrintAction bill =
+      Cashier::billAction(vt, type.paymentTypeID, balance.table.tableStatusID, billMode, tableInfo.paymentType > 0);
+  if (bill == Cashier::PrintAction::Print) {
+    co_await processbillPrint();
+  } else if (bill == Cashier::PrintAction::Ask) {
+    const bool yes = co_await Dialogs::YesNoDialog(loc("adisyon_yazdirilsinmi"), this);
+    if (!self) co_return;
+    if (yes) co_await processbillPrint();
+  }
+  if (!self) co_return;
+  const PrintMode orderMode = UserPrintMode::choose(userrole.user.userPrintMode, 1, tableInfo.tableId, vt);
+  const Cashier::PrintAction slip =
+      Cashier::orderSlipAction(vt, type.paymentTypeID, balance.remainingAmount, orderMode);
+  if (slip == Cashier::PrintAction::Print) {
+    co_await processOrderPrint();
+  } else if (slip == Cashier::PrintAction::Ask) {
+    const bool yes = co_await Dialogs::YesNoDialog(loc("siparis_yazdirilsinmi"), this);
+    if (!self) co_return;
+    if (yes) co_await processOrderPrint();
+  }
+}
+
+QCoro::Task<> CashierState::processbillPrint() {
+  if (userrole.user.labelPrinterID > 0) {
+    app::runReported(Utulity::print_order_label(std::to_string(tableInfo.checksId), this,
+                                                [](std::string path) { return RestApi().get(std::move(path)); }),
+                     "cashier labels");
+  }
+  PrintBillParameter p;
+  p.langID = userrole.user.languageID;
+  p.vendorTypeID = tableInfo.vendorType;
+  p.tableID = tableInfo.tableId;
+  p.checksID = tableInfo.checksId;
+  co_await RestApi().post(p.toJson(), "/api/table/PrintBillV2", this);
+}
+
+QCoro::Task<> CashierState::processOrderPrint() {
+  PrintOrderParameter p;
+  p.checksID = tableInfo.checksId;
+  p.orderID = 0;
+  p.tableID = tableInfo.tableId;
+  co_await RestApi().post(p.toJson(), "/api/order/printorder", this);
+}
+
+void CashierState::sendDualScreen() {
+  if (!isActiveDualScreen) return;
+  DualScreenTemplate_DataUpload::upload(Cashier::dualScreenTemplate(balance.ordersItem));
+}
+
+// ---- the amount and the order lines ------------------------------------------------
+
+void CashierState::setAmountController(const QString& digit) {
+  QString text = amountText();
+  if (text == qs(Cashier::amountText(balance.remainingAmount))) text.clear();
+  const int dot = text.indexOf(QLatin1Char('.'));
+  if (dot >= 0 && text.size() - dot - 1 >= 2) return;  // at most 2 decimals
+  setAmountText(text + digit);
+}
+
+void CashierState::padKey(const QString& key) {
+  if (key == QStringLiteral("SİL")) {
+    setAmountText(QString());
+  } else if (key == QStringLiteral(".")) {
+    if (!amountText().contains(QLatin1Char('.'))) setAmountText(amountText() + key);
+  } else {
+    setAmountController(key);
+  }
+}
+
+QCoro::Task<> CashierState::divide() {
+  const QString text = amountText();
+  bool whole = false;
+  const long long parts = text.toLongLong(&whole);
+  if (text.isEmpty() || !whole || parts < 1) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return;
+  }
+  const std::vector<double> s = Cashier::shares(balance.remainingAmount, parts);
+  if (s.empty()) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return;
+  }
+  setAmountText(qs(Cashier::amountText(s.front())));
+}
+
+void CashierState::all() { setAmountText(qs(Cashier::amountText(balance.remainingAmount))); }
+
+void CashierState::selectLine(int index) {
+  if (index < 0 || index >= static_cast<int>(balance.ordersItem.size())) return;
+  OrdersItem& line = balance.ordersItem[static_cast<std::size_t>(index)];
+  if (line.selectedQuantity >= line.quantity) return;
+  line.selectedQuantity = std::min(line.selectedQuantity + 1, line.quantity);
+  setAmountText(qs(Cashier::fixedText(sumSelectedProductAmount())));
+  redraw();
+}
+
+void CashierState::unselectLine(int index) {
+  if (index < 0 || index >= static_cast<int>(balance.ordersItem.size())) return;
+  OrdersItem& line = balance.ordersItem[static_cast<std::size_t>(index)];
+  if (line.selectedQuantity <= 0) return;
+  line.selectedQuantity = std::max(0.0, line.selectedQuantity - 1);
+  setAmountText(qs(Cashier::fixedText(sumSelectedProductAmount())));
+  redraw();
+}
+
+// ---- recorded payments ----------------------------------------------------------------
+
+QCoro::Task<> CashierState::deletePaymentAsked(int index) {
+  QPointer<CashierState> self(this);
+  if (index < 0 || index >= static_cast<int>(balance.payment.size())) co_return;
+  const ::Payment p = balance.payment[static_cast<std::size_t>(index)];
+  const bool yes =
+      co_await Dialogs::YesNoDialog(qs(ordertext::shortest(p.amount)) + loc("odeme_silmek"), this);
+  if (!self || !yes) co_return;
+  co_await DeletePayment(p.id, p.cashregister_index);
+  if (!self) co_return;
+  co_await getData();
+}
+
+QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregisterIndex) {
+  QPointer<CashierState> self(this);
+  const CashRegister& reg = userrole.cashRegister;
+  if (reg.id > 0 && reg.connectionType == "p2p") {
+    auto it = std::find_if(balance.payment.begin(), balance.payment.end(), [id](const ::Payment& p) { return p.id == id; });
+    if (it != balance.payment.end() && !it->refCode.empty()) {
+      co_await Dialogs::messageDialog(QString::fromUtf8(kTerminalDeleteRefused), DialogIcon::Info, this);
+      co_return;
+    }
+  } else if (reg.id > 0) {
+    ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(this);
+    if (!self) co_return;
+    if (!idle.ok()) co_await Dialogs::messageDialog(qs(idle.firstMessage()), DialogIcon::Info, this);
+    if (!self) co_return;
+    // Only while the payment's receipt is still open on the register.
+    if (!idle.result || *idle.result != "false") co_return;
+    ApiResult cancel = co_await cash_register_api().CashRegisterCancelPaymentItem(
+        static_cast<int>(cashregisterIndex), std::to_string(balance.checks.id), this);
+    if (!self) co_return;
+    if (!cancel.ok()) {
+      co_await Dialogs::messageDialog(qs(cancel.firstMessage()), DialogIcon::Warning, this);
+      co_return;
+    }
+  }
+  DeletePaymentParameter d;
+  d.RefCode = "";
+  d.langID = static_cast<int>(userrole.user.languageID);
+  d.tableID = 0;
+  d.checksID = tableInfo.checksId;
+  d.id = id;
+  ApiResult r = co_await RestApi().post(d.toJson(), "/api/Cashier/deletepayment", this);
+  if (!self) co_return;
+  if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+}
+
+// ---- the screen ---------------------------------------------------------------------------
+
+bool CashierState::narrow() const { return width() < 600; }
+
+void CashierState::resizeEvent(QResizeEvent* e) {
+  Page::resizeEvent(e);
+  if (narrow() != lastNarrow_) redraw();
+}
+
+void CashierState::redraw() { build(); }
+
+void CashierState::build() {
+  lastNarrow_ = narrow();
+  buttonFontSize = fontSizeSmall + 6;
+  const QString keep = amount_ ? amount_->text() : QString();
+  if (body_) {
+    root_->removeWidget(body_);
+    body_->hide();
+    body_->deleteLater();
+  }
+  body_ = new QWidget(this);
+  auto* col = new QVBoxLayout(body_);
+  col->setContentsMargins(0, 0, 0, 0);
+  col->setSpacing(0);
+  root_->addWidget(body_);
+  amount_ = nullptr;
+  tabs_ = nullptr;
+
+  if (userrole.user.userType == 3) {
+    // The payment-device user sees the logo while relayed work runs behind it.
+    auto* logo = new QLabel(QStringLiteral("Kestrun POS"));
+    logo->setObjectName(QStringLiteral("cashierLogo"));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(QStringLiteral("background: white; font-size: 24pt;"));
+    col->addWidget(logo, 1);
+    amount_ = new QLineEdit(keep, body_);
+    amount_->hide();
+    return;
+  }
+
+  // App bar: back arrow and the title strip.
+  auto* bar = new QWidget();
+  bar->setObjectName(QStringLiteral("cashierAppBar"));
+  bar->setAttribute(Qt::WA_StyledBackground, true);
+  bar->setStyleSheet(QStringLiteral("#cashierAppBar { background: #1f7a66; } QLabel, QToolButton { color: white; }"));
+  auto* row = new QHBoxLayout(bar);
+  auto* back = new QToolButton();
+  back->setObjectName(QStringLiteral("cashierBack"));
+  back->setText(QStringLiteral("\u2190"));
+  back->setStyleSheet(QStringLiteral("QToolButton { font-size: 20pt; border: none; }"));
+  connect(back, &QToolButton::clicked, this, [this] { actionBack(false); });
+  row->addWidget(back);
+  auto* tableName = new QLabel(qs(tableInfo.tableName));
+  tableName->setObjectName(QStringLiteral("cashierTableName"));
+  tableName->setTextFormat(Qt::PlainText);
+  tableName->setAlignment(Qt::AlignCenter);
+  auto* checksId = new QLabel(QString::number(tableInfo.checksId));
+  checksId->setObjectName(QStringLiteral("cashierChecksId"));
+  checksId->setAlignment(Qt::AlignCenter);
+  row->addWidget(tableName, 1);
+  row->addWidget(checksId, 1);
+  col->addWidget(bar);
+
+  tabs_ = new QTabWidget();
+  tabs_->setObjectName(QStringLiteral("cashierTabs"));
+  auto* collect = new QWidget();
+  auto* collectRow = narrow() ? static_cast<QBoxLayout*>(new QVBoxLayout(collect))
+                              : static_cast<QBoxLayout*>(new QHBoxLayout(collect));
+  collectRow->setContentsMargins(2, 2, 2, 2);
+  if (!narrow() || showOrderItems) collectRow->addWidget(buildOrderLines(), 2);
+  collectRow->addWidget(buildPayPanel(), 4);
+  tabs_->addTab(collect, QString());
+  tabs_->addTab(buildPayments(), QString());
+  auto labels = [this] {
+    if (!tabs_) return;
+    const QString dot = QStringLiteral("\u2022");
+    tabs_->setTabText(0, (tabIndex == 0 ? dot : QString()) + QStringLiteral(" ") + loc("tahsilat"));
+    tabs_->setTabText(1, (tabIndex == 1 ? dot : QString()) + QStringLiteral(" ") + loc("odemeler"));
+  };
+  tabs_->setCurrentIndex(tabIndex);
+  labels();
+  connect(tabs_, &QTabWidget::currentChanged, this, [this, labels](int i) {
+    tabIndex = i;
+    labels();
+  });
+  col->addWidget(tabs_, 1);
+  if (amount_) amount_->setText(keep);
+}
+
+QWidget* CashierState::buildOrderLines() {
+  auto* scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("cashierOrderLines"));
+  scroll->setWidgetResizable(true);
+  auto* inner = new QWidget();
+  auto* list = new QVBoxLayout(inner);
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(1);
+  const double base = fontSizeSmall + 5;
+  for (int i = 0; i < static_cast<int>(balance.ordersItem.size()); ++i) {
+    const OrdersItem& line = balance.ordersItem[static_cast<std::size_t>(i)];
+    auto* rowWidget = new QWidget();
+    rowWidget->setObjectName(QStringLiteral("orderLineRow_%1").arg(i));
+    rowWidget->setAttribute(Qt::WA_StyledBackground, true);
+    // Black; dimmed while the line has a selection.
+    rowWidget->setStyleSheet(line.selectedQuantity > 0 ? QStringLiteral("background: rgba(0,0,0,115);")
+                                                       : QStringLiteral("background: black;"));
+    auto* r = new QHBoxLayout(rowWidget);
+    r->setContentsMargins(0, 0, 0, 0);
+    auto* lineButton = new QPushButton();
+    lineButton->setObjectName(QStringLiteral("orderLine_%1").arg(i));
+    lineButton->setFlat(true);
+    lineButton->setText(qs(line.name) + QStringLiteral("\n") + qs(line.serviceTypeName) + QStringLiteral("\n") +
+                        qs(ordertext::shortest(line.amount)) + QStringLiteral("   ") +
+                        qs(ordertext::shortest(line.quantity - line.selectedQuantity)));
+    lineButton->setStyleSheet(QStringLiteral("QPushButton { color: white; text-align: left; font-size: %1pt; border: none; }")
+                                  .arg(base));
+    connect(lineButton, &QPushButton::clicked, this, [this, i] { selectLine(i); });
+    r->addWidget(lineButton, 7);
+    if (line.selectedQuantity > 0) {
+      auto* minus = new QPushButton();
+      minus->setObjectName(QStringLiteral("orderLineMinus_%1").arg(i));
+      minus->setFlat(true);
+      minus->setText(QStringLiteral("-\n\n") + qs(ordertext::shortest(line.selectedQuantity)));
+      minus->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; font-size: %1pt; border: none; }")
+                               .arg(base));
+      connect(minus, &QPushButton::clicked, this, [this, i] { unselectLine(i); });
+      r->addWidget(minus, 3);
+    }
+    list->addWidget(rowWidget);
+  }
+  list->addStretch(1);
+  scroll->setWidget(inner);
+  return scroll;
+}
+
+QWidget* CashierState::buildPayPanel() {
+  auto* scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("cashierPayPanel"));
+  scroll->setWidgetResizable(true);
+  auto* inner = new QWidget();
+  auto* col = new QVBoxLayout(inner);
+  col->setContentsMargins(2, 2, 2, 2);
+  const int pt = static_cast<int>(buttonFontSize);
+
+  // The amount panel.
+  auto addRow = [&](const QString& label, QWidget* value, const char* name) {
+    auto* r = new QHBoxLayout();
+    auto* l = new QLabel(label);
+    l->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(pt + 5));
+    r->addWidget(l);
+    r->addStretch(1);
+    value->setObjectName(QString::fromLatin1(name));
+    r->addWidget(value);
+    col->addLayout(r);
+  };
+  if (balance.checks.serviceFee > 0) {
+    auto* fee = new QLabel(qs(Cashier::fixedText(balance.checks.serviceFee)));
+    fee->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt;").arg(pt + 8));
+    addRow(loc("servis_bedeli"), fee, "cashierServiceFee");
+  }
+  auto* remaining = new QLabel(qs(Cashier::amountText(balance.remainingAmount)));
+  remaining->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(pt + 10));
+  addRow(loc("bakiye"), remaining, "cashierRemaining");
+  amount_ = new QLineEdit();
+  amount_->setReadOnly(true);
+  amount_->setAlignment(Qt::AlignRight);
+  amount_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt; border: none;").arg(pt + 8));
+  addRow(QStringLiteral(" ") + loc("odenecek"), amount_, "cashierAmount");
+
+  // The numeric pad.
+  auto* pad = new QGridLayout();
+  const QStringList keys = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),  QStringLiteral("4"),
+                            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),  QStringLiteral("8"),
+                            QStringLiteral("9"), QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral(".")};
+  for (int k = 0; k < keys.size(); ++k) {
+    auto* b = new QPushButton(keys[k]);
+    const QString key = keys[k];
+    b->setObjectName(key == QStringLiteral("SİL") ? QStringLiteral("padClear")
+                     : key == QStringLiteral(".") ? QStringLiteral("padDot")
+                                                  : QStringLiteral("pad_") + key);
+    b->setStyleSheet(QStringLiteral("font-size: %1pt; padding: 10px 3px;").arg(pt));
+    connect(b, &QPushButton::clicked, this, [this, key] { padKey(key); });
+    pad->addWidget(b, k / 3, k % 3);
+  }
+  col->addLayout(pad);
+
+  // "bol" and "tumu".
+  auto* split = new QHBoxLayout();
+  auto* divideButton = new QPushButton(loc("bol"));
+  divideButton->setObjectName(QStringLiteral("cashierDivide"));
+  connect(divideButton, &QPushButton::clicked, this, [this] { app::runReported(divide(), "cashier bol"); });
+  auto* allButton = new QPushButton(loc("tumu"));
+  allButton->setObjectName(QStringLiteral("cashierAll"));
+  connect(allButton, &QPushButton::clicked, this, [this] { all(); });
+  split->addWidget(divideButton, loc("bol").size());
+  split->addWidget(allButton, loc("tumu").size());
+  col->addLayout(split);
+
+  // The payment-type buttons: 3 a row on small screens, 4 on medium and
+  // large ones, 6 on extra-large ones.
+  const int w = width();
+  const int perRow = w < 768 ? 3 : (w < 1200 ? 4 : 6);
+  auto* grid = new QGridLayout();
+  grid->setSpacing(1);
+  for (int i = 0; i < static_cast<int>(balance.paymentTypes.size()); ++i) {
+    const PaymentTypes& t = balance.paymentTypes[static_cast<std::size_t>(i)];
+    auto* b = new QPushButton(qs(t.paymentTypeName));
+    b->setObjectName(QStringLiteral("paymentType_%1").arg(i));
+    b->setEnabled(!paymentBusy_);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: %2pt; padding: 10px 3px; border: none; }")
+                         .arg(qs(hex(ColorHex::getColorFromHex(t.color))))
+                         .arg(pt));
+    const PaymentTypes type = t;
+    connect(b, &QPushButton::clicked, this, [this, type] { app::runReported(payTapped(type), "cashier pay"); });
+    grid->addWidget(b, i / perRow, i % perRow);
+  }
+  col->addLayout(grid);
+  col->addStretch(1);
+  scroll->setWidget(inner);
+  return scroll;
+}
+
+QWidget* CashierState::buildPayments() {
+  auto* scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("cashierPayments"));
+  scroll->setWidgetResizable(true);
+  auto* inner = new QWidget();
+  auto* list = new QVBoxLayout(inner);
+  for (int i = 0; i < static_cast<int>(balance.payment.size()); ++i) {
+    const ::Payment& p = balance.payment[static_cast<std::size_t>(i)];
+    auto* card = new QWidget();
+    card->setObjectName(QStringLiteral("paymentRow_%1").arg(i));
+    auto* r = new QHBoxLayout(card);
+    QString date;
+    if (p.paymentDate) {
+      const LocalFields f = localFields(*p.paymentDate);
+      date = QStringLiteral("%1.%2.%3").arg(f.day).arg(f.month).arg(f.year);
+    }
+    auto cell = [&](const QString& text, int stretch, bool right) {
+      auto* l = new QLabel(text);
+      l->setTextFormat(Qt::PlainText);
+      if (right) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      r->addWidget(l, stretch);
+    };
+    cell(date, 2, false);
+    cell(qs(p.paymentTypeName), 2, false);
+    cell(qs(p.userName.value_or("")), 2, false);
+    cell(qs(ordertext::shortest(p.amount)), 1, true);
+    cell(qs(p.customerName.value_or("")), 2, true);
+    auto* del = new QPushButton(QStringLiteral("\u2716 ") + loc("sil"));
+    del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
+    del->setStyleSheet(QStringLiteral("QPushButton { background: #d32f2f; color: white; }"));
+    connect(del, &QPushButton::clicked, this, [this, i] { app::runReported(deletePaymentAsked(i), "cashier delete"); });
+    r->addWidget(del, 1);
+    list->addWidget(card);
+  }
+  list->addStretch(1);
+  scroll->setWidget(inner);
+  return scroll;
+}

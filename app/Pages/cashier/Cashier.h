@@ -1,0 +1,155 @@
+// The cashier page: the payments of one check. Opened with the check's
+// TableInfo; closes with a bool (see Cashier::actionBackResult):
+//
+//   std::optional<QVariant> v = co_await Navigator::of(this)->push(new MyCashierPage(info));
+//   const bool paid = v && v->toBool();
+//
+// It reads the check's balance, shows the order lines (to pay chosen units),
+// the amount to pay with its numeric pad and the payment-type buttons, and
+// the payments already recorded with their delete action. A payment-type tap
+// confirms, takes the fiscal road of the session's register (CashierRoads.h)
+// and records the payment with "/api/Cashier/pay"; when nothing remains the
+// page closes with true.
+//
+// A page opened for a request relayed by another terminal (a TableInfo with
+// `paymentProcessType`) runs that request once after its first read, but only
+// when the request names this user as the holder of the session's payment
+// terminal (Cashier::isRelayedForMe); otherwise it closes at once.
+#pragma once
+
+#ifndef Q_MOC_RUN
+#include <coroutine>
+#endif
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include "Data/Cashier.h"
+#include "Models/ApiResult.h"
+#include "Models/Balance.h"
+#include "Models/Customers.h"
+#include "Models/TableInfo.h"
+#include "Pages/cashier/CashierRoads.h"
+#include "platform/hub/HubConnection.h"
+#include "ui/Navigator.h"
+
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
+class CashierState : public Page {
+
+ public:
+  explicit CashierState(TableInfo tableInfo);
+  ~CashierState() override;
+
+  // ---- the page's state ----
+  TableInfo tableInfo;
+  Balance balance;
+  ApiResult balanceResult;
+  int tabIndex = 0;              // 0 collection, 1 payments
+  bool showOrderItems = false;   // narrow screens: the order lines are shown
+  double buttonFontSize = 0;
+  PaymentTypes selectedPaymentType;
+
+  // The amount to pay as text (the page's amount field).
+  QString amountText() const;
+  void setAmountText(const QString& text);
+
+  // ---- balance ----
+  // Reads the balance; true when the request was made.
+  QCoro::Task<bool> getData();
+  void fillData(const ApiResult& answer);
+  // Whether a balance was read (a payment needs one).
+  bool hasBalance() const { return balanceRead_; }
+
+  // ---- payment ----
+  // A payment-type button (and the discount buttons). False when the receipt
+  // information check stopped it. A tap while a payment runs is ignored.
+  QCoro::Task<bool> Pay(PaymentTypes type);
+  QCoro::Task<> OdemeAlmaOnay(PaymentTypes type, QString customerName);
+  QCoro::Task<> _openCustomerSelect(PaymentTypes type);
+  // The customer's open-account balance; nullopt when it could not be read.
+  QCoro::Task<std::optional<double>> cari_bakiye(std::int64_t customerId);
+  QCoro::Task<bool> eadisyon_fisno_kontrol(PaymentTypes type);
+  QCoro::Task<QString> Payment(PaymentTypes type, QString customerName);
+  QCoro::Task<> Yuvarlama(PaymentTypes type);
+  QCoro::Task<QString> payment_process(PaymentTypes type, QString customerName, bool fiscal, std::int64_t receiptIndex,
+                                       std::string refCode, std::string invoiceNo, std::string documentNo);
+  QCoro::Task<> PaymentSuccess(ApiResult answer, PaymentTypes type, bool fiscal);
+  QCoro::Task<bool> closeCashRegister();
+  double sumSelectedProductAmount() const { return Cashier::sumSelectedProductAmount(balance.ordersItem); }
+  bool paymentRunning() const { return paymentBusy_; }
+
+  // ---- printing and the customer display ----
+  QCoro::Task<> bill_order_print(PaymentTypes type);
+  QCoro::Task<> processbillPrint();
+  QCoro::Task<> processOrderPrint();
+  void sendDualScreen();
+
+  // ---- screen actions ----
+  void setAmountController(const QString& digit);
+  void padKey(const QString& key);  // "0"-"9", ".", "SİL"
+  QCoro::Task<> divide();           // "bol"
+  void all();                       // "tumu"
+  void selectLine(int index);       // the line button
+  void unselectLine(int index);     // the minus button
+  QCoro::Task<> deletePaymentAsked(int index);
+  QCoro::Task<> DeletePayment(std::int64_t id, std::int64_t cashregisterIndex);
+
+  void actionBack(bool value);
+  QCoro::Task<> Alert(QString text);
+
+  // Rebuilds the page from its state.
+  void redraw();
+
+  // The roads. A build with the bridge client or the payment terminal returns
+  // its road here; tests return recording ones.
+  virtual BridgeRoad& bridgeRoad();
+  virtual TerminalRoad& terminalRoad();
+
+ protected:
+  void afterFirstFrame() override;
+  void dispose() override;
+  bool onBackRequested() override;
+  void resizeEvent(QResizeEvent* e) override;
+
+  // The open-account customer search (pick mode): the chosen customer, or
+  // nullopt when none was chosen or the search is not part of this build.
+  virtual QCoro::Task<std::optional<Customers>> chooseCustomer();
+  // The receipt information pop-up of a check (e-bill branches without a
+  // register): its answer, nullopt when it is not part of this build.
+  virtual QCoro::Task<std::optional<bool>> receiptInformation(const Checks& checks);
+
+ private:
+  QCoro::Task<> start();
+  QCoro::Task<> runRelayed();
+  QCoro::Task<> payTapped(PaymentTypes type);
+  QCoro::Task<> relayMessage(std::string text);
+  void listenerMessage();
+  void build();
+  QWidget* buildPayPanel();
+  QWidget* buildOrderLines();
+  QWidget* buildPayments();
+  bool narrow() const;
+
+  QTabWidget* tabs_ = nullptr;
+  QLineEdit* amount_ = nullptr;
+  QWidget* body_ = nullptr;
+  QVBoxLayout* root_ = nullptr;
+  bool balanceRead_ = false;
+  bool paymentBusy_ = false;
+  bool lastNarrow_ = false;
+  std::uint64_t readSerial_ = 0;   // only the latest balance answer counts
+  std::optional<hub::HandlerId> hubHandler_;
+  UnavailableBridgeRoad unavailableBridge_;
+  UnavailableTerminalRoad unavailableTerminal_;
+};
+
+using MyCashierPage = CashierState;

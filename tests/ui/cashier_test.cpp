@@ -1,0 +1,307 @@
+// The cashier page against the fake back office: a cash payment of a whole
+// check, a payment by items, a double tap, open account, rounding, the
+// customer display and relayed requests meant for another register holder.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "FakeBackOffice.h"
+#include "Pages/cashier/Cashier.h"
+#include "Session/Globals.h"
+#include "UiTestUtil.h"
+#include "Utulity/DualScreen.h"
+#include "routes_entry.h"
+#include "localization/AppLocalizations.h"
+#include "routes_cashier.h"
+#include "routes_orders.h"
+
+namespace {
+
+constexpr int kTable = 101;
+
+rec::Json lineJson(const char* name, double quantity, double amount) {
+  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}};
+}
+
+}  // namespace
+
+class CashierTest : public uitest::ScreenTest {
+  Q_OBJECT
+  OrderRoutes* orders_ = nullptr;
+  CashierRoutes* cashier_ = nullptr;
+
+  // A sale on the demo table with these lines; answers its checks id.
+  std::int64_t sale(int vendorType, rec::Json lines, int customerId = 0) {
+    rec::Json s{{"vendorTypeID", vendorType},
+                {"customerID", customerId},
+                {"vendorID", 1},
+                {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
+    return orders_->addSale(s, kTable);
+  }
+
+  CashierState* open(std::int64_t checksId, VendorType vt, std::optional<QVariant>* out, bool* done,
+                     TableInfo info = TableInfo()) {
+    info.checksId = checksId;
+    info.tableId = kTable;
+    info.tableName = "Masa 1";
+    info.vendorType = vt;
+    auto* page = new MyCashierPage(info);
+    uitest::awaitInto(nav_->push(page), out, done);
+    return page;
+  }
+
+  // The shown button of that name, waiting for a redraw to show it; null
+  // when none shows.
+  QPushButton* button(QWidget* page, const QString& name, int waitMs = uitest::kWaitMs) {
+    QPushButton* found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+          for (auto* b : page->findChildren<QPushButton*>(name))
+            if (b->isVisibleTo(page)) found = b;
+          return found != nullptr;
+        },
+        waitMs);
+    return found;
+  }
+  QString amount(CashierState* page) { return page->amountText(); }
+  bool answer(const char* name) {
+    QPushButton* b = nullptr;
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
+                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
+                         uitest::kWaitMs))
+      return false;
+    b->click();
+    return true;
+  }
+  std::vector<rec::Json> pays() {
+    std::vector<rec::Json> out;
+    for (const FakeRequest& r : office_->requestsTo("/api/Cashier/pay")) out.push_back(r.json());
+    return out;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+  }
+  void cleanupTestCase() { stopRunner(); }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    orders_ = &addOrderRoutes(*office_);
+    addEntryRoutes(*office_, orders_);
+    cashier_ = &addCashierRoutes(*office_, *orders_);
+    QVERIFY(connectOffice());
+    userrole = AuthenticatedUser();
+    userrole.user.id = 1;
+    userrole.user.companyID = 1;
+    userrole.user.guid = "a1000000-0000-0000-0000-000000000001";
+    isActiveDualScreen = false;
+    showNavigator(1000, 700);
+  }
+  void cleanup() {
+    nav_.reset();
+    disconnectOffice();
+    userrole = AuthenticatedUser();
+    isActiveDualScreen = false;
+  }
+
+  // Cash on a check of 150: one pay with the body's keys in order; "0.0"
+  // closes the page with true and frees the table.
+  void cashPaysTheWholeCheck() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Paket, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("150.0"));
+    // The discount type is never a button.
+    for (int i = 0; i < 5; ++i) QVERIFY(button(page, QStringLiteral("paymentType_%1").arg(i)));
+    QVERIFY(!button(page, QStringLiteral("paymentType_5"), 0));
+    for (auto* b : page->findChildren<QPushButton*>()) QVERIFY(b->text() != QStringLiteral("İndirim"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(done);
+    QVERIFY(result && result->toBool());
+    const auto p = pays();
+    QCOMPARE(p.size(), std::size_t(1));
+    std::vector<std::string> keys;
+    for (auto it = p[0].begin(); it != p[0].end(); ++it) keys.push_back(it.key());
+    const std::vector<std::string> expected{"invoiceNo", "invoiceEttn", "tableID", "RefCode", "isShowDiscountsInCheck",
+                                            "userID", "companyID", "cashregister_id", "paymentDate", "payNote",
+                                            "cashregister_index", "bankID", "creditCardID", "currencyTypeID",
+                                            "invoiceType", "checksID", "amount", "customerID", "approval",
+                                            "paymentTypeID", "orderItemKey", "name"};
+    QVERIFY(keys == expected);
+    QCOMPARE(rec::dump(p[0]["amount"]), std::string("150.0"));
+    QVERIFY(p[0]["orderItemKey"].is_null());
+    QCOMPARE(p[0]["payNote"].get<std::string>(), std::string("-"));
+    QCOMPARE(p[0]["paymentTypeID"].get<int>(), 1);
+    QVERIFY(orders_->saleById(id) == nullptr);  // closed: the floor shows the table free
+    QCOMPARE((*orders_->table(kTable))["tableStatusID"].get<int>(), 1);
+  }
+
+  // Chosen units: the 2-decimal sum is the amount, the name is asked, and the
+  // pay names the chosen lines.
+  void payByItemsSendsTheOrderItemKey() {
+    const std::int64_t id =
+        sale(1, rec::Json::array({lineJson("Köfte", 2, 30), lineJson("Çay", 3, 10), lineJson("Su", 1, 5)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("45.0"));
+    button(page, QStringLiteral("orderLine_0"))->click();
+    QTRY_VERIFY(button(page, QStringLiteral("orderLine_1")));
+    button(page, QStringLiteral("orderLine_1"))->click();
+    QCOMPARE(amount(page), QStringLiteral("18.33"));  // 15 + 3.333…
+    const std::string k0 = page->balance.ordersItem[0].orderItemKey;
+    const std::string k1 = page->balance.ordersItem[1].orderItemKey;
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::topDialog(nav_.get())->findChild<QLineEdit*>(QStringLiteral("dialogInput")));
+    uitest::topDialog(nav_.get())->findChild<QLineEdit*>(QStringLiteral("dialogInput"))->setText(QStringLiteral("Ayşe"));
+    QVERIFY(answer("dialogOk"));
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    const rec::Json p = pays()[0];
+    QCOMPARE(p["orderItemKey"].get<std::string>(), k0 + "[1.0]," + k1 + "[1.0],");
+    QCOMPARE(p["name"].get<std::string>(), std::string("Ayşe"));
+    QCOMPARE(rec::dump(p["amount"]), std::string("18.33"));
+    QTRY_COMPARE(amount(page), QStringLiteral("26.67"));  // reloaded; the page stays open
+    QVERIFY(!done);
+  }
+
+  // Zero or unparsable amounts are refused and nothing is posted; a
+  // cancelled name prompt stops the payment.
+  void zeroAndCancelledPostNothing() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 2, 30)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("30.0"));
+    for (const QString& k : {QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("."), QStringLiteral("0"),
+                             QStringLiteral("0")})
+      page->padKey(k);
+    QCOMPARE(amount(page), QStringLiteral("0.00"));
+    page->padKey(QStringLiteral("1"));  // at most 2 decimals
+    QCOMPARE(amount(page), QStringLiteral("0.00"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("sifir_olamaz"));
+    button(page, QStringLiteral("orderLine_0"))->click();
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogCancel"));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+  }
+
+  // A second tap while the confirmation is open is ignored: one post.
+  void doubleTapPostsOnce() {
+    const std::int64_t id = sale(3, rec::Json::array({lineJson("Tost", 1, 40)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::HizliSatis, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("40.0"));
+    QPushButton* cash = button(page, QStringLiteral("paymentType_0"));
+    cash->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QVERIFY(page->paymentRunning());
+    QCoro::Task<bool> second = page->Pay(page->balance.paymentTypes[0]);  // ignored at once
+    QVERIFY(answer("dialogYes"));
+    // Quick sale: bill and order slip by the user's modes (none given: Direct).
+    QTRY_VERIFY(done);
+    QCOMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), std::size_t(1));
+    QCOMPARE(office_->requestsTo("/api/order/printorder").size(), std::size_t(1));
+  }
+
+  // Open account on a check with customer 57: the balance question, then the
+  // payment on 57.
+  void openAccountAsksTheCustomersDebt() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 80)}), 57);
+    cashier_->customerBalances[57] = 20;
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("80.0"));
+    button(page, QStringLiteral("paymentType_2"))->click();  // "Cari"
+    QVERIFY(answer("dialogYes"));                             // confirmation
+    QVERIFY(answer("dialogYes"));                             // "... carisine mi kaydedilecek?"
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::topDialog(nav_.get())->findChild<QLabel*>("dialogText")->text().startsWith("20.0 Geçmiş borcu"));
+    QVERIFY(office_->requestsTo("/api/report/balancereportsummary")[0].query.queryItemValue("customerID") == "57");
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(pays()[0]["customerID"].get<int>(), 57);
+    QCOMPARE(pays()[0]["paymentTypeID"].get<int>(), 4);
+    QTRY_VERIFY(done);
+  }
+
+  // Rounding down: a GET with encoded values, then a reload.
+  void roundingSendsEncodedValues() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 80.5)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("80.5"));
+    button(page, QStringLiteral("paymentType_3"))->click();  // "Aşağı Yuvarla"
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(office_->requestsTo("/api/order/checks_down_round").size(), std::size_t(1));
+    const FakeRequest r = office_->requestsTo("/api/order/checks_down_round")[0];
+    QCOMPARE(r.query.queryItemValue("ChecksID"), QString::number(id));
+    QCOMPARE(r.query.queryItemValue("tableid"), QString::number(kTable));
+    QCOMPARE(r.query.queryItemValue("amount"), QStringLiteral("80.5"));
+    QTRY_COMPARE(amount(page), QStringLiteral("80.0"));
+    QVERIFY(pays().empty());
+  }
+
+  // With the customer display on, every balance read sends "NewOrder".
+  void customerDisplayGetsTheLines() {
+    QTcpServer display;
+    QVERIFY(display.listen(QHostAddress::LocalHost));
+    DualScreenTemplate_DataUpload::setPort(display.serverPort());
+    QByteArray received;
+    connect(&display, &QTcpServer::newConnection, this, [&] {
+      QTcpSocket* s = display.nextPendingConnection();
+      connect(s, &QTcpSocket::readyRead, this, [&received, s] {
+        received += s->readAll();
+        if (received.contains("\"template\"")) s->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+      });
+    });
+    isActiveDualScreen = true;
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    open(id, VendorType::Paket, &result, &done);
+    QTRY_VERIFY(received.contains("NewOrder"));
+    QVERIFY(received.contains(R"("template":"NewOrder")"));
+    QVERIFY(received.contains(R"(\"name\":\"Köfte\")"));
+  }
+
+  // A relayed payment for another register holder runs nothing: no pay, and
+  // the page closes at once.
+  void relayedForAnotherUserIsIgnored() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 50)}));
+    userrole.cashRegister.id = 4;
+    userrole.cashRegister.connectionType = "p2p";
+    userrole.cashRegister.userGuid = userrole.user.guid;
+    TableInfo info;
+    info.paymentProcessType = "payment";
+    info.paymentType = 1;
+    info.paymentAmount = 50;
+    info.cashRegisterUserGuid = "b2000000-0000-0000-0000-000000000002";
+    std::optional<QVariant> result;
+    bool done = false;
+    open(id, VendorType::Paket, &result, &done, info);
+    QTRY_VERIFY(done);
+    QVERIFY(result && !result->toBool());
+    QVERIFY(office_->requestsTo("/api/Cashier/getbalance").empty());
+    QVERIFY(pays().empty());
+  }
+};
+
+QTEST_MAIN(CashierTest)
+#include "cashier_test.moc"

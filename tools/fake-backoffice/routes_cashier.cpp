@@ -1,0 +1,173 @@
+#include "routes_cashier.h"
+
+#include <cmath>
+
+#include <QObject>
+
+#include "Data/OrderTotals.h"
+#include "route_helpers.h"
+#include "routes_floor.h"
+#include "routes_orders.h"
+
+namespace {
+
+using Json = rec::Json;
+
+std::int64_t intOf(const Json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return 0;
+  return it->is_number_integer() ? it->get<std::int64_t>() : static_cast<std::int64_t>(it->get<double>());
+}
+
+double numberOf(const Json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+// The sale's lines as the balance lists them: every top-level line of every
+// order, each with a key the pay request can name it by.
+Json balanceLines(const Json& sale) {
+  Json out = Json::array();
+  for (const auto& c : sale.value("check", Json::array()))
+    for (const auto& o : c.value("orders", Json::array()))
+      for (Json line : o.value("ordersItem", Json::array())) {
+        if (!line.contains("orderItemKey") || !line["orderItemKey"].is_string() ||
+            line["orderItemKey"].get<std::string>().empty())
+          line["orderItemKey"] = "K" + std::to_string(intOf(line, "id"));
+        out.push_back(line);
+      }
+  return out;
+}
+
+Json defaultPaymentTypes() {
+  auto type = [](int id, const char* name, const char* color) {
+    return Json{{"paymentTypeID", id}, {"paymentTypeName", name}, {"bankID", 0}, {"creditCardID", 0},
+                {"color", color},      {"isShowDiscountsInCheck", false}, {"cashregister_id", 0},
+                {"subPaymentTypes", Json::array()}};
+  };
+  return Json::array({type(1, "Nakit", "#2e7d32"), type(2, "Kredi Kartı", "#1565c0"), type(4, "Cari", "#6a1b9a"),
+                      type(9, "İndirim", "#ef6c00"), type(10, "Aşağı Yuvarla", "#455a64"),
+                      type(11, "Yukarı Yuvarla", "#455a64")});
+}
+
+}  // namespace
+
+double CashierRoutes::remaining(std::int64_t checksId) const {
+  const Json* sale = orders ? orders->saleById(checksId) : nullptr;
+  double total = sale ? OrderRoutes::saleTotal(*sale) : 0.0;
+  auto r = roundings.find(checksId);
+  if (r != roundings.end()) total += r->second;
+  auto p = payments.find(checksId);
+  if (p != payments.end())
+    for (const Json& pay : p->second) total -= numberOf(pay, "amount");
+  return std::round(total * 100.0) / 100.0;
+}
+
+CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, FloorRoutes* floor) {
+  auto* owned = new CashierRoutes;
+  owned->office = &office;
+  owned->orders = &orders;
+  owned->floor = floor;
+  owned->paymentTypes = defaultPaymentTypes();
+  QObject::connect(&office, &QObject::destroyed, [owned] { delete owned; });
+  CashierRoutes& state = *owned;
+
+  office.route("POST", "/api/Cashier/getbalance", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
+    Json* sale = state.orders->saleById(checksId);
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    Json payments = Json::array();
+    for (const Json& p : state.payments[checksId]) payments.push_back(p);
+    int tableId = 0;
+    for (const auto& [table, id] : state.orders->saleOfTable)
+      if (id == checksId) tableId = table;
+    const Json* table = tableId ? state.orders->table(tableId) : nullptr;
+    Json balance;
+    balance["checks"] = *sale;
+    balance["table"] = table ? *table : Json();
+    balance["remainingAmount"] = state.remaining(checksId);
+    balance["totalAmount"] = OrderRoutes::saleTotal(*sale);
+    balance["payment"] = payments;
+    balance["ordersItem"] = balanceLines(*sale);
+    balance["paymentTypes"] = state.paymentTypes;
+    balance["customer"] = Json::object();
+    return FakeBackOffice::ok(balance);
+  });
+
+  office.route("POST", "/api/Cashier/pay", [&state](const FakeRequest& r, const FakeSession* s) {
+    const Json body = r.json();
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
+    const std::int64_t checksId = intOf(body, "checksID");
+    const double amount = numberOf(body, "amount");
+    if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    if (!(amount > 0)) return FakeBackOffice::invalid(QStringLiteral("Tutar sıfır olamaz"), 400);
+    Json p = fakeroutes::paymentDefaults();
+    p["id"] = state.nextPaymentId++;
+    p["amount"] = amount;
+    p["checksID"] = checksId;
+    p["paymentTypeID"] = intOf(body, "paymentTypeID");
+    p["bankID"] = intOf(body, "bankID");
+    p["creditCardID"] = intOf(body, "creditCardID");
+    p["customerID"] = intOf(body, "customerID");
+    p["userID"] = s ? s->userId : 0;
+    p["companyID"] = s ? s->companyId : 0;
+    p["cashregister_index"] = intOf(body, "cashregister_index");
+    p["refCode"] = body.value("RefCode", std::string());
+    p["paymentDate"] = "2026-03-05T12:30:00.000";
+    for (const Json& t : state.paymentTypes)
+      if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) p["paymentTypeName"] = t.value("paymentTypeName", "");
+    if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
+      p["customerName"] = body["name"];
+    state.payments[checksId].push_back(p);
+    const double left = state.remaining(checksId);
+    if (left <= 0.005) {
+      // Paid: the sale is closed and its table is free again.
+      state.orders->closeSale(checksId);
+      state.payments.erase(checksId);
+      state.roundings.erase(checksId);
+      if (state.floor) state.floor->pushTableStatus();
+    }
+    return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 ? 0.0 : left));
+  });
+
+  office.route("POST", "/api/Cashier/deletepayment", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
+    const std::int64_t id = body.is_object() ? intOf(body, "id") : 0;
+    auto& list = state.payments[checksId];
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (intOf(*it, "id") == id) {
+        list.erase(it);
+        return FakeBackOffice::ok(nullptr);
+      }
+    return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 400);
+  });
+
+  for (const bool up : {false, true}) {
+    office.route("GET", up ? "/api/order/checks_up_round" : "/api/order/checks_down_round",
+                 [&state, up](const FakeRequest& r, const FakeSession*) {
+                   bool ok = false;
+                   const std::int64_t checksId =
+                       r.query.queryItemValue(QStringLiteral("ChecksID"), QUrl::FullyDecoded).toLongLong(&ok);
+                   if (!ok || !state.orders->saleById(checksId))
+                     return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+                   const double left = state.remaining(checksId);
+                   const double target = up ? std::ceil(left) : std::floor(left);
+                   state.roundings[checksId] += target - left;
+                   return FakeBackOffice::ok(nullptr);
+                 });
+  }
+
+  office.route("GET", "/api/report/balancereportsummary", [&state](const FakeRequest& r, const FakeSession*) {
+    const std::int64_t id = r.query.queryItemValue(QStringLiteral("customerID"), QUrl::FullyDecoded).toLongLong();
+    auto it = state.customerBalances.find(id);
+    return FakeBackOffice::ok(it == state.customerBalances.end() ? 0.0 : it->second);
+  });
+
+  office.route("POST", "/api/order/printorder", [](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(nullptr);
+  });
+
+  return state;
+}

@@ -1,0 +1,50 @@
+// Routes of the cashier page over the fake's open sales (OrderRoutes):
+//   POST "/api/Cashier/getbalance"             the sale's balance: its lines (each with an
+//                                              "orderItemKey"), the payments recorded so far,
+//                                              what remains, the payment types offered
+//   POST "/api/Cashier/pay"                    records a payment; answers what remains as
+//                                              text ("0.0" when paid); a sale paid in full is
+//                                              closed and its table becomes free (status 1)
+//   POST "/api/Cashier/deletepayment"          removes a recorded payment
+//   GET  "/api/order/checks_down_round"        rounds what remains down / up to a whole
+//   GET  "/api/order/checks_up_round"          amount (query ChecksID, tableid, amount)
+//   GET  "/api/report/balancereportsummary"    a customer's open-account balance (customerID)
+//   POST "/api/order/printorder"               the order slip of a sale (kept)
+//
+//   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
+//   cashier.customerBalances[57] = 20.0;
+//
+// Every request stays in the office's request log; tests read the bodies there.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "FakeBackOffice.h"
+
+struct FloorRoutes;
+struct OrderRoutes;
+
+struct CashierRoutes {
+  FakeBackOffice* office = nullptr;
+  OrderRoutes* orders = nullptr;
+  FloorRoutes* floor = nullptr;  // told when a paid sale frees its table; may be null
+
+  // Recorded payments by checks id, in the back office's full shape.
+  std::map<std::int64_t, std::vector<rec::Json>> payments;
+  // What the roundings took off (negative) or added, by checks id.
+  std::map<std::int64_t, double> roundings;
+  // Open-account balances by customer id (0 when not listed).
+  std::map<std::int64_t, double> customerBalances;
+  // The payment types every balance offers (discount 9 included, as the back
+  // office sends it).
+  rec::Json paymentTypes;
+  std::int64_t nextPaymentId = 30100;
+
+  // What a sale still owes: its total plus roundings less its payments.
+  double remaining(std::int64_t checksId) const;
+};
+
+// Adds the routes to `office`; the returned state lives as long as the office.
+CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, FloorRoutes* floor = nullptr);

@@ -1,0 +1,62 @@
+// Routes of the kitchen screens and the hub pushes that drive them.
+//
+//   KitchenRoutes& k = addKitchenRoutes(office);            // tests: own checks only
+//   KitchenRoutes& k = addKitchenRoutes(office, &orders);   // demo: the open sales too
+//   k.checks = rec::Json::parse(R"([{"id":1,"vendorTypeID":1,...}])");
+//   k.pushKitchen(16);                 // "KitchenDisplay" reload to every client
+//   k.pushSequence("A-12");            // "SequenceMatic" call on the board
+//
+// GET  /api/kitchendisplay/gets                 {"checks":[...], "cancel_checks":[...]}:
+//        `checks` and `cancelChecks` as set, then (with an OrderRoutes) one
+//        check per open sale that has lines, checks marked ready left out
+// PUT  /api/kitchendisplay/update_orderstatus/{check}/{line}/{1|0}
+//        marks a line ready (1) or back (0); validation for an unknown line
+// PUT  /api/kitchendisplay/update_orderstatus/{check}   the whole check ready
+// PUT  /api/kitchendisplay/call_waiter/{user}           recorded in `waiterCalls`
+// POST /api/fireup/gets  {"userID","tableID","isFireUp"} the items of `fireUp`
+//        not fired up yet, of that user / table (0 every one)
+// POST /api/fireup/set   {"orderItemID":[...],...}       fires the items up
+//
+// Each change (a status, a fire-up, and with an OrderRoutes every new order)
+// pushes "KitchenDisplay" process type 16 to the hub when `pushOnChange` is
+// set, as the back office does. The paths carry ids, so their routes are
+// registered for the ids on show whenever the display is read or changed.
+// The demo's checks and fire-up list come from seed/kitchen.json
+// ({"checks": [...], "cancel_checks": [...], "fireUp": [...]}) when present.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FakeBackOffice.h"
+
+struct OrderRoutes;
+
+struct KitchenRoutes {
+  FakeBackOffice* office = nullptr;
+  OrderRoutes* orders = nullptr;
+
+  rec::Json checks = rec::Json::array();        // kitchen `Checks` as the back office sends them
+  rec::Json cancelChecks = rec::Json::array();
+  rec::Json fireUp = rec::Json::array();        // `FireUpTable` list
+  std::vector<std::int64_t> waiterCalls;        // user ids called
+  std::vector<rec::Json> fireUpSets;            // bodies of "/api/fireup/set"
+  std::set<std::int64_t> readyLines;            // lines of sales marked ready
+  std::set<std::int64_t> readyChecks;           // sales marked ready
+  std::map<std::int64_t, std::string> firstSeen;  // orders id -> when the kitchen first saw it
+  bool pushOnChange = true;
+
+  // The answer of "/api/kitchendisplay/gets".
+  rec::Json display();
+  // Sends a "KitchenDisplay" message of that process type (16, 17, 18).
+  void pushKitchen(int processType, const std::string& values = "");
+  // Sends a "SequenceMatic" message (process type 19) calling `text`.
+  void pushSequence(const std::string& text);
+  // Registers the status routes of the checks and lines now on display.
+  void refreshRoutes();
+};
+
+KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders = nullptr);
