@@ -286,7 +286,7 @@ TEST_F(PrintServiceTest, KindsWithoutSlipsStayQueuedUntakenAndRegisteredBuilders
   builders.add("Order", order);
   service = std::make_shared<PrinterService>(builders);
   for (const auto& [id, kind] : std::vector<std::pair<int, std::string>>{
-           {31, "Bill"}, {32, "OpenDrawer"}, {33, "returnorder"}, {34, "Rapor"}, {35, "CasePerformanceReport"}, {36, "Order"}})
+           {31, "BILL"}, {32, "OpenDrawer"}, {33, "returnorder"}, {34, "Rapor"}, {35, "CasePerformance"}, {36, "Order"}})
     queue_->queue(id, kind, rec::Json::array());
   queue_->queue(rec::Json{{"id", 37}});  // no kind
   printedTask = {99};

@@ -3,6 +3,9 @@
 #include "PrinterServices/BillPrint.h"
 #include "PrinterServices/OrderPrint.h"
 #include "PrinterServices/ReportSlips.h"
+#include "PrinterServices/Reports/BalanceReportSlips.h"
+#include "PrinterServices/Reports/CasePerformanceReport.h"
+#include "PrinterServices/Reports/ReconciliationsSlip.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/ebill/eBillPrint.h"
 #include "PrinterServices/einvoice/einvoice_Print.h"
@@ -73,6 +76,10 @@ JobBuilderRegistry JobBuilderRegistry::standard() {
   r.add("EInvoice", std::make_shared<einvoice_print>());
   r.add("XReport", std::make_shared<XReportJob>());
   r.add("SummaryReport", std::make_shared<SummaryReportJob>());
+  r.add("BalanceReportDetail", std::make_shared<BalanceReportDetailJob>());
+  r.add("BalanceReport", std::make_shared<BalanceReportJob>());
+  r.add("ReconciliationsPrint", std::make_shared<ReconciliationsPrintJob>());
+  r.add("CasePerformanceReport", std::make_shared<CasePerformanceReport>());
   return r;
 }
 

@@ -95,8 +95,9 @@ class JobBuilderRegistry {
  public:
   // The builders the app has: the cancel slip of returned items
   // ("ReturnOrder"), customer bills ("Bill"), kitchen slips ("Order"), the
-  // e-documents ("EBill", "EInvoice") and the sales and turnover reports
-  // ("XReport", "SummaryReport"). Other kinds add theirs here.
+  // e-documents ("EBill", "EInvoice"), the sales and turnover reports
+  // ("XReport", "SummaryReport") and the balance, till and till-performance
+  // report slips. Other kinds add theirs here.
   static JobBuilderRegistry standard();
 
   // Replaces the builder of `kind` (compared exactly); nullptr removes it.

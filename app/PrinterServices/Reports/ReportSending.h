@@ -1,0 +1,37 @@
+// Where the report slips go: the user's own printer, for a print job (inside
+// the print service's run) or for a page that prints directly.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include <qcoro/qcorotask.h>
+
+#include "PrinterServices/JobBuilders.h"
+#include "platform/escpos/PrinterManager.h"
+
+namespace reportslip {
+
+// The job's payload text; throws when the job has none.
+std::string payloadOf(const PrinterTask& job);
+
+// Sends a job's one slip to the user's own printer (network when its
+// connection type is 2, else USB; 5 s to connect). A printer without a
+// usable address fails the job.
+QCoro::Task<void> sendJobSlip(JobPrinting& printing, escpos::Bytes bytes, escpos::CloseRule close);
+
+// The user's own printer as the report pages reach it: USB by its name when
+// its connection type is 1, else network with the printer's own time-out
+// (5 s when it has none). Nothing for a network printer without a usable
+// "host:port".
+std::optional<escpos::PrinterTarget> pagePrinter();
+
+// What a page's print came to.
+struct PagePrintResult {
+  bool built = true;  // false: the slip could not be built or addressed
+  escpos::DeliveryOutcome delivery;
+  bool ok() const { return built && delivery.ok(); }
+};
+
+}  // namespace reportslip
