@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "LoadingScreen.h"
+#include "Pages/AppRouter.h"
 #include "Pages/login/LoginPage.h"
 #include "Session/Globals.h"
 #include "Utulity/CatalogueCache.h"
@@ -37,8 +38,9 @@ QWidget* dialogContext(QObject* context) {
 
 }  // namespace
 
-MyApp::MyApp(QWidget* parent) : QWidget(parent) {
+MyApp::MyApp(QWidget* parent) : QWidget(parent), router_(std::make_unique<AppRouter>()) {
   g_root = this;
+  Router::setAppRouter(router_.get());
   setObjectName(QStringLiteral("KestrunRootView"));
   setWindowTitle(QString::fromUtf8(kTitle));
   setFocusPolicy(Qt::StrongFocus);
@@ -63,6 +65,7 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
 MyApp::~MyApp() {
   if (g_root == this) {
     g_root = nullptr;
+    Router::setAppRouter(nullptr);
     Utulity::setErrorReporter({});
     SignalR::instance().setLabelMessageSink({});
   }

@@ -4,10 +4,13 @@
 // its role and printer lists.
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
 #include "Session/Startup.h"
 
+class AppRouter;
 class Navigator;
 
 class MyApp : public QWidget {
@@ -37,5 +40,7 @@ class MyApp : public QWidget {
   void applyTheme();
 
   Navigator* navigator_ = nullptr;
+  // The app's router, installed while the root exists.
+  std::unique_ptr<AppRouter> router_;
   startup::LocaleId locale_{"tr", "TR"};
 };

@@ -25,6 +25,7 @@ class QPushButton;
 class QWidget;
 
 class AdditionalProductsPageState : public Page {
+  Q_OBJECT
  public:
   using Result = std::shared_ptr<std::optional<std::vector<Products>>>;
   AdditionalProductsPageState(ProductPage::Candidates candidates, Result result);

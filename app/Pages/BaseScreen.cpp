@@ -16,6 +16,7 @@
 #include "Models/Message.h"
 #include "Models/TableInfo.h"
 #include "Models/VendorOrderDetail.h"
+#include "Pages/Router.h"
 #include "Pages/SplashPage.h"
 #include "PrinterServices/CashDrawer.h"
 #include "Session/Globals.h"
@@ -229,7 +230,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
     if (!self || !r.result) co_return;
     try {
       Message m = rec::read<Message>(*r.result);
-      if (BaseScreenSeams::openMessageView) co_await BaseScreenSeams::openMessageView(self, std::move(m));
+      co_await Router::current().openMessageView(self, std::move(m));
     } catch (const std::exception& e) {
       console(std::string("push notification: message not readable: ") + e.what());
     }
@@ -241,8 +242,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
     if (!self || !r.result) co_return;
     try {
       CaseTransaction t = rec::read<CaseTransaction>(*r.result);
-      if (BaseScreenSeams::openCaseTransactionConfirmation)
-        co_await BaseScreenSeams::openCaseTransactionConfirmation(self, std::move(t));
+      co_await Router::current().openCaseTransactionConfirmation(self, std::move(t));
     } catch (const std::exception& e) {
       console(std::string("push notification: till transaction not readable: ") + e.what());
     }
@@ -335,23 +335,15 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
 
 QCoro::Task<> BaseScreen::openCashier(TableInfo info) {
   QPointer<BaseScreen> self(this);
-  if (!BaseScreenSeams::openCashierPage) {
-    console("relayed payment: no cashier page in this build; message dropped");
-    co_return;
-  }
-  co_await BaseScreenSeams::openCashierPage(this, std::move(info));
+  co_await Router::current().openCashier(this, std::move(info));
   if (self && self->mounted() && !isSplashShown) self->openSplash();
 }
 
 QCoro::Task<> BaseScreen::zReport() {
   QPointer<BaseScreen> self(this);
-  if (!BaseScreenSeams::performBatchEod) {
-    console("end of day: no payment terminal in this build");
-    co_return;
-  }
   bool done = false;
   try {
-    done = co_await BaseScreenSeams::performBatchEod(true);
+    done = co_await Router::current().performBatchEod(this, true);
   } catch (const std::exception& e) {
     console(std::string("end of day failed: ") + e.what());
     co_return;
@@ -375,8 +367,7 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
   msg.body.clear();
   const bool openPopUp = !detail.checksVendor.isVendorConfirm.has_value() || msg.isOpenPopUp;
   Dialogs::message(m.sound_id, std::move(msg), this);
-  if (openPopUp && BaseScreenSeams::openNewPackageOrderDetail)
-    co_await BaseScreenSeams::openNewPackageOrderDetail(this, 120, std::move(detail));
+  if (openPopUp) co_await Router::current().openNewPackageOrderDetail(this, 120, std::move(detail));
 }
 
 // ---- incoming calls ---------------------------------------------------------------------
@@ -384,9 +375,9 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
 QCoro::Task<> BaseScreen::callermessage(QWidget* context) {
   std::stable_sort(phone_caller_list.begin(), phone_caller_list.end(),
                    [](const Customers& a, const Customers& b) { return a.arrivedAt > b.arrivedAt; });
-  if (!isCallerListOpen && currentPage != "cashier" && BaseScreenSeams::openCallerList) {
+  if (!isCallerListOpen && currentPage != "cashier") {
     isCallerListOpen = true;
-    co_await BaseScreenSeams::openCallerList(context);
+    co_await Router::current().openCallerList(context);
     co_return;
   }
   showCallerSnack(context);

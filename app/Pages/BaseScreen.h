@@ -28,8 +28,8 @@
 //
 // End step (dispose): stops listening to the tray icon and the window.
 //
-// The pages of later parts of the app are opened through the slots of
-// Pages/seams/BaseScreenSeams.h.
+// The pages it opens (cashier, caller list, messages, ...) are reached
+// through the app's router (Pages/Router.h).
 #pragma once
 
 #ifndef Q_MOC_RUN
@@ -45,7 +45,8 @@
 
 #include "Models/Customers.h"
 #include "Models/MessagingData.h"
-#include "Pages/seams/BaseScreenSeams.h"
+#include "Models/TableInfo.h"
+#include "Models/VendorOrderDetail.h"
 #include "platform/channels/Channels.h"
 #include "platform/hub/HubProtocol.h"
 #include "ui/Navigator.h"

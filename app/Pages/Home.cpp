@@ -18,8 +18,7 @@
 #include "Pages/Announcements.h"
 #include "Pages/PinPad.h"
 #include "Pages/login/LoginPage.h"
-#include "Pages/seams/HomeSeams.h"
-#include "Pages/seams/PageSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/ColorHex.h"
@@ -28,16 +27,11 @@
 #include "platform/hub/SignalR.h"
 #include "style/ButtonStyle.h"
 
-// The login page opens the Home page through this slot.
-static const bool kHomeWired = [] {
-  PageSeams::homePage = [] { return static_cast<Page*>(new HomeState()); };
-  return true;
-}();
-
 namespace {
 
 // The body: "assets/images/contact_bg.jpg" covering the page.
 class HomeBody : public QWidget {
+  Q_OBJECT
  public:
   explicit HomeBody(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("homeBody"));
@@ -72,8 +66,12 @@ bool granted(std::int64_t menuId) {
   return menuId == 0 || PermissionControl().isAccessMenu(userrole.userRole, menuId);
 }
 
-// The page a tile opens, built through its slot (nullptr when the slot is empty).
-Page* buildPage(const std::function<Page*()>& slot) { return slot ? slot() : nullptr; }
+// The page a tile opens; a page the router does not offer is answered by its
+// "not available" dialog over the Home page.
+Page* tilePage(QWidget* from, Page* page) {
+  if (!page) Router::showNotAvailable(from);
+  return page;
+}
 
 // Shows `page` over `from` and waits until it is closed; false when there is
 // no page or `from` is in no navigator (the page is then deleted).
@@ -271,33 +269,33 @@ QCoro::Task<> HomeState::onTile(QString key) {
   if (key == "pos") {
     // The floor is opened through its own hop; the page redraws once it is
     // on top again (see afterFirstFrame).
-    if (PageSeams::openPos) PageSeams::openPos(this);
+    Router::current().openPos(this);
   } else if (key == "mars") {
-    co_await pushAndRedraw(buildPage(HomeSeams::fireUpPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().fireUpPage()));
   } else if (key == "bildirimler") {
     co_await openNotifications();
   } else if (key == "paket_servis") {
-    co_await pushAndRedraw(buildPage(HomeSeams::packageServicePage));
+    co_await pushAndRedraw(tilePage(this, Router::current().packageServicePage()));
   } else if (key == "raporlar") {
-    co_await pushAndRedraw(buildPage(HomeSeams::reportsPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().reportsPage()));
   } else if (key == "kasa") {
-    co_await pushAndRedraw(buildPage(HomeSeams::caseMenuPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().caseMenuPage()));
   } else if (key == "gunislemleri") {
-    co_await pushAndRedraw(buildPage(HomeSeams::periodsPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().periodsPage()));
   } else if (key == "sira_matik") {
-    co_await pushAndRedraw(buildPage(HomeSeams::sequenceMaticPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().sequenceMaticPage()));
   } else if (key == "mutfak_ekrani") {
-    co_await pushAndRedraw(buildPage(HomeSeams::kitchenDisplayPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().kitchenDisplayPage()));
   } else if (key == "kullanici_degistir") {
     co_await userSwitch();
   } else if (key == "ayarlar") {
-    co_await pushAndRedraw(buildPage(HomeSeams::settingsPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().settingsPage()));
   } else if (key == "uzaktan_yardim") {
     remoteHelp();
   } else if (key == "destek_talebi") {
-    co_await pushAndRedraw(buildPage(HomeSeams::ticketPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().ticketPage()));
   } else if (key == "iletisim") {
-    co_await pushAndRedraw(buildPage(HomeSeams::contactPage));
+    co_await pushAndRedraw(tilePage(this, Router::current().contactPage()));
   } else if (key == "cikis") {
     exitApp();
   }
@@ -331,10 +329,12 @@ QCoro::Task<> HomeState::startWork() {
 }
 
 QCoro::Task<> HomeState::openBoard() {
-  if (granted(145) && HomeSeams::sequenceMaticPage) {
-    co_await pushAndRedraw(HomeSeams::sequenceMaticPage());
-  } else if (!granted(145) && granted(143) && HomeSeams::kitchenDisplayPage) {
-    co_await pushAndRedraw(HomeSeams::kitchenDisplayPage());
+  // Opened by itself, not by a tap: a board the router does not offer is
+  // left out without a dialog.
+  if (granted(145)) {
+    if (Page* board = Router::current().sequenceMaticPage()) co_await pushAndRedraw(board);
+  } else if (granted(143)) {
+    if (Page* kitchen = Router::current().kitchenDisplayPage()) co_await pushAndRedraw(kitchen);
   }
 }
 
@@ -404,7 +404,7 @@ QCoro::Task<> HomeState::openAnnouncements() {
 
 QCoro::Task<> HomeState::openNotifications() {
   QPointer<HomeState> self(this);
-  QCoro::Task<bool> shown = showOver(this, buildPage(HomeSeams::notificationsPage));
+  QCoro::Task<bool> shown = showOver(this, tilePage(this, Router::current().notificationsPage()));
   if (!co_await std::move(shown)) co_return;
   if (self) co_await self->loadMessageCount();
 }
@@ -464,3 +464,5 @@ void HomeState::remoteHelp() { HomeRemoteHelp::start(userrole.user, userCredenti
 void HomeState::exitApp() { Utulity::close(); }
 
 void HomeState::dispose() { BaseScreen::dispose(); }
+
+#include "Home.moc"

@@ -14,8 +14,8 @@
 //   NewAnnouncement message.
 // - The user switch, remote help and exit tiles.
 //
-// Pages of other parts of the app are reached through Pages/seams/HomeSeams.h
-// (and PageSeams::openPos for the floor).
+// The pages behind the tiles are reached through the app's router
+// (Pages/Router.h); a tile whose page is not available shows so in a dialog.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,7 @@ struct HomeTile {
 };
 
 class HomeState : public BaseScreen {
+  Q_OBJECT
  public:
   HomeState();
   ~HomeState() override;

@@ -6,11 +6,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/NewOrderExpanded.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
+#include "Pages/Router.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
 #include "Utulity/DualScreen.h"
 #include "localization/AppLocalizations.h"
@@ -31,30 +30,6 @@ bool poolActive(std::int64_t tableId) {
   }
   return false;
 }
-
-QCoro::Task<int> closedWith(PageFuture page) {
-  const std::optional<QVariant> answer = co_await page;
-  co_return answer && answer->canConvert<int>() ? answer->toInt() : 0;
-}
-
-QCoro::Task<int> none() { co_return 0; }
-
-// Order entry for every opener: the wide screen when the device setting asks
-// for it, else the compact one. The screen works on the opener's context.
-// (The page is built before the first wait: the arguments are used while the
-// caller's call is still running.)
-const bool kOrderEntryWired = [] {
-  PageSeams::openOrderEntry = [](QWidget* from, TableInfo& info, OrdersItem orderItem,
-                                 std::vector<OrdersItem> checkOrderItems) -> QCoro::Task<int> {
-    Navigator* nav = from ? Navigator::of(from) : nullptr;
-    if (!nav) return none();
-    Page* page = isActiveExpandedOrderScreen
-                     ? static_cast<Page*>(new NewOrderExpandedState(std::move(orderItem), &info))
-                     : static_cast<Page*>(new NewOrderState(std::move(orderItem), std::move(checkOrderItems), &info));
-    return closedWith(nav->push(page));
-  };
-  return true;
-}();
 
 }  // namespace
 
@@ -107,7 +82,7 @@ bool NewOrderState::labelButton() const { return userrole.user.labelPrinterID !=
 
 void NewOrderState::lineAdded(int lineIndex, PressSource source) {
   const Products& line = newOrders.order[static_cast<std::size_t>(lineIndex)].product;
-  if (needsProductPage(line, source) && PageSeams::openProductPage) {
+  if (needsProductPage(line, source)) {
     openProductPage(lineIndex, line);
     return;
   }
@@ -116,12 +91,11 @@ void NewOrderState::lineAdded(int lineIndex, PressSource source) {
 
 QCoro::Task<> NewOrderState::openProductPage(int lineIndex, Products product) {
   redraw();
-  if (!PageSeams::openProductPage) co_return;
   QPointer<NewOrderState> self(this);
   // Calls are made before the co_await: GCC 12 copies temporaries that live
   // inside a co_await expression bit by bit, which breaks short std::strings.
   QCoro::Task<std::optional<NewOrders>> page =
-      PageSeams::openProductPage(this, newOrders.copy(), lineIndex, std::move(product), tableInfo());
+      Router::current().openProductPage(this, newOrders.copy(), lineIndex, std::move(product), tableInfo());
   std::optional<NewOrders> changed = co_await std::move(page);
   if (!self || self->isClosed()) co_return;
   if (changed) newOrders = std::move(*changed);

@@ -1,6 +1,6 @@
 // The compact order-entry screen: the app bar, the order lines (a third of
 // the height), the quantity keypad, the catalogue browser and the bottom bar.
-// A product that needs choices opens the product page (PageSeams::
+// A product that needs choices opens the product page (Router::
 // openProductPage); a tap on a line opens it for that line. While the
 // customer display is on, every drawing of the lines mirrors them on it,
 // followed by the check's existing lines.
@@ -14,6 +14,7 @@
 #include "Pages/orderentry/OrderEntryPage.h"
 
 class NewOrderState : public OrderEntryPage {
+  Q_OBJECT
  public:
   // A screen with its own order context.
   NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo tableInfo);

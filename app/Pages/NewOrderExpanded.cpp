@@ -11,7 +11,7 @@
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Pages/seams/NewOrderSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 
@@ -125,9 +125,9 @@ void NewOrderExpandedState::_initState() {
   setUpPanelFields();
   redraw();
   Products* p = selectedProduct();
-  if (p && p->isScaled && NewOrderSeams::startScale) {
+  if (p && p->isScaled) {
     scaleRunning_ = true;
-    NewOrderSeams::startScale(this);
+    Router::current().startScale(this);
   }
   // The check line to repeat, once; it does not become the panel's line.
   if (orderItem.id > 0 && repeatLine(newOrders, orderItem, tableInfo(), products)) redraw();
@@ -136,7 +136,7 @@ void NewOrderExpandedState::_initState() {
 void NewOrderExpandedState::stopScale() {
   if (!scaleRunning_) return;
   scaleRunning_ = false;
-  if (NewOrderSeams::stopScale) NewOrderSeams::stopScale(this);
+  Router::current().stopScale(this);
 }
 
 std::vector<LineRow> NewOrderExpandedState::buildRows() {
@@ -187,8 +187,8 @@ std::string NewOrderExpandedState::separatorPriceName() const {
 
 QWidget* NewOrderExpandedState::tareButtons(QWidget* parent) {
   Products* p = selectedProduct();
-  if (!p || !p->isScaled || !NewOrderSeams::tareButtons) return nullptr;
-  return NewOrderSeams::tareButtons(this, parent);
+  if (!p || !p->isScaled) return nullptr;
+  return Router::current().tareButtons(this, parent);
 }
 
 void NewOrderExpandedState::redrawOwn() {
@@ -209,12 +209,10 @@ void NewOrderExpandedState::redrawOwn() {
   Products* p = selectedProduct();
   headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
   const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
-  const double sub = NewOrderSeams::panelSubAmount ? NewOrderSeams::panelSubAmount(this) : 0.0;
+  const double sub = Router::current().panelSubAmount(this);
   headerAmount_->setText(QString::number(main.amount + sub, 'f', 2));
-  if (NewOrderSeams::productPanel) {
-    panel_ = NewOrderSeams::productPanel(this, panelHolder_);
-    if (panel_) panelHolder_->layout()->addWidget(panel_);
-  }
+  panel_ = Router::current().productPanel(this, panelHolder_);
+  if (panel_) panelHolder_->layout()->addWidget(panel_);
 }
 
 void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {

@@ -16,8 +16,7 @@
 #include "Pages/CustomNumPad/CustomNumPad.h"
 #include "Pages/PopUp/ReleaseSetTimer.h"
 #include "Pages/productpage/ProductPageStyle.h"
-#include "Pages/seams/NewOrderProductSeams.h"
-#include "Pages/seams/PageSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -26,15 +25,6 @@
 using namespace productpage;
 
 namespace {
-
-// Order entry opens the product page through its slot.
-const bool kProductPageWired = [] {
-  PageSeams::openProductPage = [](QWidget* from, NewOrders order, int lineIndex, Products product,
-                                  TableInfo info) -> QCoro::Task<std::optional<NewOrders>> {
-    return NewOrderProductState::open(from, std::move(order), lineIndex, std::move(product), std::move(info));
-  };
-  return true;
-}();
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -212,9 +202,9 @@ void NewOrderProductState::buildFrame() {
 void NewOrderProductState::afterFirstFrame() {
   if (!mounted()) return;
   const Products& p = model_.product;
-  if (p.isScaled && NewOrderProductSeams::startTeraziConnection) NewOrderProductSeams::startTeraziConnection(this);
-  if (NewOrderProductSeams::tareActions && p.isScaled)
-    for (QWidget* w : NewOrderProductSeams::tareActions(this)) tareHost_->layout()->addWidget(w);
+  if (p.isScaled) Router::current().startScaleConnection(this);
+  if (p.isScaled)
+    for (QWidget* w : Router::current().tareActions(this)) tareHost_->layout()->addWidget(w);
   if (p.isRequestPriceChange) {
     price_->clear();
     price_->setFocus(Qt::OtherFocusReason);
@@ -377,7 +367,7 @@ QCoro::Task<> NewOrderProductState::confirm() {
   }
   redraw();
   closing_ = true;
-  if (NewOrderProductSeams::scale_close) co_await NewOrderProductSeams::scale_close(this);
+  co_await Router::current().closeScale(this);
   if (!self) co_return;
   *result_ = model_.order;
   finish(true);
@@ -387,7 +377,7 @@ QCoro::Task<> NewOrderProductState::leave() {
   if (closing_) co_return;
   closing_ = true;
   QPointer<NewOrderProductState> self(this);
-  if (NewOrderProductSeams::scale_close) co_await NewOrderProductSeams::scale_close(this);
+  co_await Router::current().closeScale(this);
   if (!self) co_return;
   back();
 }
@@ -413,7 +403,7 @@ void NewOrderProductState::dispose() {
   if (disposed_) return;
   disposed_ = true;
   qApp->removeEventFilter(this);
-  if (NewOrderProductSeams::dispose) NewOrderProductSeams::dispose(this);
+  Router::current().disposeScale(this);
   model_.dispose();
 }
 

@@ -9,7 +9,7 @@
 //       co_await MyNewOrderProduct::open(this, newOrders, lineIndex, line.product, tableInfo);
 //   if (changed) newOrders = std::move(*changed);
 //
-// Order entry reaches it through PageSeams::openProductPage.
+// Order entry reaches it through Router::openProductPage.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +30,7 @@ class QVBoxLayout;
 class CustomNumPad;
 
 class NewOrderProductState : public Page {
+  Q_OBJECT
  public:
   using Result = std::shared_ptr<std::optional<NewOrders>>;
 

@@ -18,8 +18,7 @@
 #include "Pages/OrderCheckList.h"
 #include "Pages/PopUp/PaxSheet.h"
 #include "Pages/TitleBar.h"
-#include "Pages/seams/OrderSeams.h"
-#include "Pages/seams/PageSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/ui/Dialogs.h"
@@ -49,18 +48,6 @@ QToolButton* barButton(QStyle::StandardPixmap icon, const char* key, const QStri
 }
 
 }  // namespace
-
-// The Order page answers the POS page's hop to a table.
-static const bool kOrderPageWired = [] {
-  PageSeams::openOrderPage = [](QWidget* from, TableInfo info) -> QCoro::Task<std::optional<bool>> {
-    Navigator* nav = Navigator::of(from);
-    if (!nav) co_return std::nullopt;
-    std::optional<QVariant> v = co_await nav->push(new OrderState(std::move(info)));
-    if (!v || !v->canConvert<bool>()) co_return std::nullopt;
-    co_return v->toBool();
-  };
-  return true;
-}();
 
 OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   setObjectName(QStringLiteral("orderPage"));
@@ -129,7 +116,7 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   connect(printButton_, &QToolButton::clicked, this, [this] { printBill(); });
   connect(payButton_, &QToolButton::clicked, this, [this] { takePayment(); });
   connect(toTableButton_, &QToolButton::clicked, this, [this] {
-    if (OrderSeams::moveQuickSaleToTable) OrderSeams::moveQuickSaleToTable(*this);
+    Router::current().moveQuickSaleToTable(*this);
   });
   connect(newOrderButton_, &QToolButton::clicked, this, [this] { newOrderButton(); });
   for (QToolButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_}) bottomRow->addWidget(b, 1);
@@ -310,13 +297,9 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   entryOpen_ = true;
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
-  int result = 0;
-  if (PageSeams::openOrderEntry) {
-    // The call stays outside the co_await: its by-value arguments must not
-    // live in the suspended expression.
-    QCoro::Task<int> entry = PageSeams::openOrderEntry(this, context, OrdersItem{}, shown);
-    result = co_await std::move(entry);
-  }
+  // The call stays outside the co_await (see ui/Spawn.h).
+  QCoro::Task<int> entry = Router::current().openOrderEntry(this, context, OrdersItem{}, shown);
+  const int result = co_await std::move(entry);
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
   tareWeight = 0;
@@ -336,11 +319,8 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
-  int result = 0;
-  if (PageSeams::openOrderEntry) {
-    QCoro::Task<int> entry = PageSeams::openOrderEntry(this, context, std::move(item), shown);
-    result = co_await std::move(entry);
-  }
+  QCoro::Task<int> entry = Router::current().openOrderEntry(this, context, std::move(item), shown);
+  const int result = co_await std::move(entry);
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
   tareWeight = 0;
@@ -352,11 +332,8 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
       finish(true);
       co_return;
     }
-    std::optional<bool> paid;
-    if (OrderSeams::openCashier) {
-      QCoro::Task<std::optional<bool>> cashier = OrderSeams::openCashier(this, context);
-      paid = co_await std::move(cashier);
-    }
+    QCoro::Task<std::optional<bool>> cashier = Router::current().openCashier(this, context);
+    const std::optional<bool> paid = co_await std::move(cashier);
     if (!self || isClosed()) co_return;
     Utulity::dualscreen_slider();
     if (paid.value_or(false)) finish(true);
@@ -445,11 +422,8 @@ QCoro::Task<> OrderState::takePayment() {
   }
   if (cashierOpen_) co_return;  // a second tap while the cashier page opens
   cashierOpen_ = true;
-  std::optional<bool> paid;
-  if (OrderSeams::openCashier) {
-    QCoro::Task<std::optional<bool>> cashier = OrderSeams::openCashier(this, cashierContext(tableInfo, values()));
-    paid = co_await std::move(cashier);
-  }
+  QCoro::Task<std::optional<bool>> cashier = Router::current().openCashier(this, cashierContext(tableInfo, values()));
+  const std::optional<bool> paid = co_await std::move(cashier);
   if (!self || isClosed()) co_return;
   cashierOpen_ = false;
   Utulity::dualscreen_slider();
@@ -476,14 +450,13 @@ void OrderState::newOrderButton() {
 // ------------------------------------------------------------------ drawing
 
 void OrderState::openMenu() {
-  if (!OrderSeams::menuChoices) return;
   const bool full = !checks.closeDate && tableInfo.vendorType == VendorType::Restaurant;
+  const QStringList choices = Router::current().orderMenuChoices(full);
+  if (choices.isEmpty()) return;
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("orderMenuList"));
-  for (const QString& choice : OrderSeams::menuChoices(full)) {
-    menu.addAction(choice, this, [this, choice] {
-      if (OrderSeams::choiceAction) OrderSeams::choiceAction(*this, choice);
-    });
+  for (const QString& choice : choices) {
+    menu.addAction(choice, this, [this, choice] { Router::current().orderMenuChoice(*this, choice); });
   }
   menu.exec(menu_->mapToGlobal(QPoint(0, menu_->height())));
 }
@@ -495,7 +468,8 @@ void OrderState::redraw() {
   totalText_->setText(QString::fromStdString(
       totalBarText(checks, tr_("toplam").toStdString(), tr_("servis_bedeli").toStdString())));
   totalAmount_->setText(QString::fromStdString(ordertext::fixed2(OrderTotal(checks))));
-  menu_->setVisible(static_cast<bool>(OrderSeams::menuChoices));
+  menu_->setVisible(!Router::current().orderMenuChoices(!checks.closeDate && tableInfo.vendorType == VendorType::Restaurant)
+                         .isEmpty());
   toTableButton_->setVisible(tableInfo.vendorType == VendorType::HizliSatis);
 
   QPointer<OrderState> self(this);
@@ -503,16 +477,16 @@ void OrderState::redraw() {
   list_->setRows(
       buildCheckList(checks, CheckListTexts::current()),
       [self, vendorID](const OrdersItem& item) {
-        if (!self || !OrderSeams::lineStartActions) return std::vector<OrderSeams::LineAction>{};
-        return OrderSeams::lineStartActions(*self, item, vendorID);
+        if (!self) return std::vector<LineAction>{};
+        return Router::current().lineStartActions(*self, item, vendorID);
       },
       [self, vendorID](const OrdersItem& item) {
-        if (!self || !OrderSeams::lineEndActions) return std::vector<OrderSeams::LineAction>{};
-        return OrderSeams::lineEndActions(*self, item, vendorID);
+        if (!self) return std::vector<LineAction>{};
+        return Router::current().lineEndActions(*self, item, vendorID);
       },
       [self](const OrdersItem& item) {
-        if (!self || !OrderSeams::fireUpSet) return;
-        OrderSeams::fireUpSet(*self, self->checksId, item.ordersID, self->tableInfo.tableId, item.id, item.name);
+        if (!self) return;
+        Router::current().fireUpLine(*self, self->checksId, item.ordersID, self->tableInfo.tableId, item.id, item.name);
       });
   if (checks.id > 0 && !checks.check.empty()) {
     QTimer::singleShot(0, list_, [list = list_] { list->jumpToEnd(); });

@@ -135,7 +135,7 @@ OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn
 
 bool OrderItemCard::openActions(bool startSide) {
   closeActions();
-  std::vector<OrderSeams::LineAction> actions;
+  std::vector<LineAction> actions;
   if (startSide && start_) actions = start_();
   if (!startSide && end_) actions = end_();
   if (actions.empty()) return false;
@@ -210,8 +210,8 @@ OrderCheckList::OrderCheckList(QWidget* parent) : QScrollArea(parent) {
 }
 
 void OrderCheckList::setRows(std::vector<CheckListRow> rows,
-                             std::function<std::vector<OrderSeams::LineAction>(const OrdersItem&)> start,
-                             std::function<std::vector<OrderSeams::LineAction>(const OrdersItem&)> end,
+                             std::function<std::vector<LineAction>(const OrdersItem&)> start,
+                             std::function<std::vector<LineAction>(const OrdersItem&)> end,
                              std::function<void(const OrdersItem&)> release) {
   rows_ = std::move(rows);
   // A new column: the old one (with any card whose action is running) goes later.
@@ -226,8 +226,8 @@ void OrderCheckList::setRows(std::vector<CheckListRow> rows,
       case CheckListRow::Kind::ItemCard: {
         const OrdersItem item = row.item;
         auto* card = new OrderItemCard(
-            row, [start, item] { return start ? start(item) : std::vector<OrderSeams::LineAction>{}; },
-            [end, item] { return end ? end(item) : std::vector<OrderSeams::LineAction>{}; },
+            row, [start, item] { return start ? start(item) : std::vector<LineAction>{}; },
+            [end, item] { return end ? end(item) : std::vector<LineAction>{}; },
             [release, item] {
               if (release) release(item);
             });

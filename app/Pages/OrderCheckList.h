@@ -13,7 +13,7 @@
 #include <QScrollArea>
 
 #include "Data/OrderTotals.h"
-#include "Pages/seams/OrderSeams.h"
+#include "Pages/LineAction.h"
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -22,7 +22,7 @@ class QVBoxLayout;
 class OrderItemCard : public QFrame {
   Q_OBJECT
  public:
-  using ActionsFn = std::function<std::vector<OrderSeams::LineAction>()>;
+  using ActionsFn = std::function<std::vector<LineAction>()>;
   OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn end, std::function<void()> onRelease,
                 QWidget* parent = nullptr);
 
@@ -57,8 +57,8 @@ class OrderCheckList : public QScrollArea {
   // Replaces every row. `start`/`end` give a line's swipe actions, `release`
   // runs the fire-up confirmation of a line.
   void setRows(std::vector<CheckListRow> rows,
-               std::function<std::vector<OrderSeams::LineAction>(const OrdersItem&)> start,
-               std::function<std::vector<OrderSeams::LineAction>(const OrdersItem&)> end,
+               std::function<std::vector<LineAction>(const OrdersItem&)> start,
+               std::function<std::vector<LineAction>(const OrdersItem&)> end,
                std::function<void(const OrdersItem&)> release);
   const std::vector<CheckListRow>& rows() const { return rows_; }
   // Scrolls to the end of the list.

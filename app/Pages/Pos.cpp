@@ -20,8 +20,7 @@
 #include "Models/MessagingData.h"
 #include "Pages/PinPad.h"
 #include "Pages/PosIcons.h"
-#include "Pages/seams/PageSeams.h"
-#include "Pages/seams/PosSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -32,6 +31,7 @@ namespace {
 // A label that cuts its text with an ellipsis when it is too long; text()
 // keeps the whole text.
 class ElideLabel : public QLabel {
+  Q_OBJECT
  public:
   using QLabel::QLabel;
 
@@ -49,6 +49,7 @@ class ElideLabel : public QLabel {
 // The table grid of one area: tiles in rows, columns and tile shape from the
 // page's own size.
 class FloorGrid : public QWidget {
+  Q_OBJECT
  public:
   FloorGrid(QWidget* page, QWidget* parent) : QWidget(parent), page_(page) {}
   void addTile(QWidget* tile) {
@@ -91,18 +92,6 @@ QColor colourOf(Argb c) { return toQColor(c); }
 QString trimmed(const std::string& s) { return QString::fromStdString(s).trimmed(); }
 
 }  // namespace
-
-// Home tile "pos".
-static const bool kPosWired = [] {
-  PageSeams::openPos = [](QWidget* from) {
-    if (Navigator* nav = Navigator::of(from)) nav->push(new MyPos);
-  };
-  if (!PosSeams::openBrowser)
-    PosSeams::openBrowser = [](const std::string& url) {
-      QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-    };
-  return true;
-}();
 
 _PosState::_PosState() {
   setObjectName(QStringLiteral("posPage"));
@@ -439,7 +428,7 @@ QCoro::Task<> _PosState::openTable(Tables area, Tables table) {
 QCoro::Task<> _PosState::myOrder(Tables area, Tables table) {
   QPointer<_PosState> self(this);
   const TableInfo info = FloorRules::tableOrderInfo(area, table);
-  if (PageSeams::openOrderPage) co_await PageSeams::openOrderPage(this, info);
+  co_await Router::current().openOrderPage(this, info);
   // The floor is reloaded by the back office's TableStatus message, not here.
   if (!self) co_return;
   co_await openPinPad();
@@ -510,3 +499,5 @@ void _PosState::resizeEvent(QResizeEvent* e) {
     if (w->objectName().startsWith(QStringLiteral("posGrid_"))) static_cast<FloorGrid*>(w)->relayout();
   placeFilter();
 }
+
+#include "Pos.moc"

@@ -50,6 +50,7 @@ class QHBoxLayout;
 class QWidget;
 
 class _PosState : public Page {
+  Q_OBJECT
  public:
   _PosState();
   ~_PosState() override;

@@ -11,19 +11,19 @@
 #include "Data/RestApi.h"
 #include "Pages/Pos.h"
 #include "Pages/PosIcons.h"
-#include "Pages/seams/BaseScreenSeams.h"
-#include "Pages/seams/PageSeams.h"
-#include "Pages/seams/PosSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
 
 namespace {
 
 // The table search: one text field bound to the page's search text; a tap
 // outside closes it and the text stays.
 class PosSearchDialog : public Page {
+  Q_OBJECT
  public:
   explicit PosSearchDialog(_PosState* pos) : pos_(pos) {
     setKind(Kind::Dialog);
@@ -112,8 +112,7 @@ std::vector<QToolButton*> _PosState::scaffoldAction() {
 }
 
 void _PosState::openCourierMap() {
-  if (PosSeams::openBrowser)
-    PosSeams::openBrowser(FloorRules::courierMapUrl(webBaseUrl(), userrole.user.guid));
+  Router::current().openBrowser(FloorRules::courierMapUrl(webBaseUrl(), userrole.user.guid));
 }
 
 QCoro::Task<> _PosState::lockNow() { co_await pushPinPad(); }
@@ -137,7 +136,7 @@ QCoro::Task<> _PosState::openDrawer() {
 }
 
 void _PosState::openCallerList() {
-  if (BaseScreenSeams::openCallerList) BaseScreenSeams::openCallerList(this);
+  ui::spawn(this, Router::current().openCallerList(this), "Pos.openCallerList");
 }
 
 QCoro::Task<> _PosState::orderWithoutTable() {
@@ -146,12 +145,12 @@ QCoro::Task<> _PosState::orderWithoutTable() {
   QPointer<_PosState> self(this);
   TableInfo info = FloorRules::noTableOrderInfo(*area);
   std::optional<std::string> error;
-  if (PageSeams::openOrderEntry) {
-    // Arguments as named values: temporaries inside an awaited call are not kept safely by every compiler.
+  {
+    // Arguments as named values (see ui/Spawn.h).
     OrdersItem blank;
     std::vector<OrdersItem> noLines;
     try {
-      QCoro::Task<int> entry = PageSeams::openOrderEntry(this, info, std::move(blank), std::move(noLines));
+      QCoro::Task<int> entry = Router::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
       co_await std::move(entry);
     } catch (const std::exception& e) {
       error = e.what();
@@ -170,15 +169,14 @@ QCoro::Task<> _PosState::plusPressed() {
   switch (area.vendorType) {
     case VendorType::GelAL:
     case VendorType::Paket:
-      if (PosSeams::startPackageOrder) co_await PosSeams::startPackageOrder(this, area);
+      co_await Router::current().startPackageOrder(this, area);
       co_return;
     case VendorType::HizliSatis: co_await openHizliSatis(); co_return;
     case VendorType::Restaurant:
     case VendorType::Undefined: break;
   }
-  if (!PosSeams::openNewTempTable) co_return;
   QPointer<_PosState> self(this);
-  std::optional<Tables> table = co_await PosSeams::openNewTempTable(this, area.id, 0);
+  std::optional<Tables> table = co_await Router::current().openNewTempTable(this, area.id, 0);
   if (!self || !table) co_return;
   co_await openTempTable(*table);
 }
@@ -186,7 +184,7 @@ QCoro::Task<> _PosState::plusPressed() {
 QCoro::Task<> _PosState::openTempTable(Tables table) {
   QPointer<_PosState> self(this);
   const TableInfo info = FloorRules::tempTableInfo(table);
-  if (PageSeams::openOrderPage) co_await PageSeams::openOrderPage(this, info);
+  co_await Router::current().openOrderPage(this, info);
   if (!self) co_return;
   co_await FillTables();
   if (!self) co_return;
@@ -201,17 +199,14 @@ QCoro::Task<> _PosState::openHizliSatis() {
     const Tables* area = selectedArea();
     if (!area) co_return;
     TableInfo info = FloorRules::quickSaleInfo(*area);
-    int sent = 0;
-    if (PageSeams::openOrderEntry) {
-      OrdersItem blank;
-      std::vector<OrdersItem> noLines;
-      QCoro::Task<int> entry = PageSeams::openOrderEntry(this, info, std::move(blank), std::move(noLines));
-      sent = co_await std::move(entry);
-    }
+    OrdersItem blank;
+    std::vector<OrdersItem> noLines;
+    QCoro::Task<int> entry = Router::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
+    const int sent = co_await std::move(entry);
     if (!self) co_return;
     if (sent > 0) {
       info.checksId = sent;
-      if (BaseScreenSeams::openCashierPage) co_await BaseScreenSeams::openCashierPage(this, info);
+      co_await Router::current().openCashier(this, info);
       Utulity::dualscreen_slider();
       continue;
     }
@@ -221,3 +216,5 @@ QCoro::Task<> _PosState::openHizliSatis() {
     co_return;
   }
 }
+
+#include "PosTitleBar.moc"

@@ -14,9 +14,7 @@
 #include "Models/Parameters.h"
 #include "Pages/Pos.h"
 #include "Pages/PosIcons.h"
-#include "Pages/seams/BaseScreenSeams.h"
-#include "Pages/seams/PageSeams.h"
-#include "Pages/seams/PosSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -371,7 +369,7 @@ QCoro::Task<> _PosState::openQuickSale(ChecksVendor row) {
   if (!selected) co_return;
   QPointer<_PosState> self(this);
   const TableInfo info = FloorRules::quickSaleRowInfo(*selected, row);
-  if (PageSeams::openOrderPage) co_await PageSeams::openOrderPage(this, info);
+  co_await Router::current().openOrderPage(this, info);
   if (!self) co_return;
   getVendorHizliSatisOrders();
   co_await openPinPad();
@@ -388,28 +386,29 @@ QCoro::Task<> _PosState::Odeme(ChecksVendor row) {
                                     DialogIcon::Info, this);
     co_return;
   }
-  if (BaseScreenSeams::openCashierPage) co_await BaseScreenSeams::openCashierPage(this, info);
+  co_await Router::current().openCashier(this, info);
   if (!self) co_return;
   getVendorHizliSatisOrders();
 }
 
 QCoro::Task<> _PosState::quickSaleCancel(ChecksVendor row) {
   QPointer<_PosState> self(this);
-  if (PosSeams::cancelVendorOrder) co_await PosSeams::cancelVendorOrder(this, row);
+  co_await Router::current().cancelVendorOrder(this, row);
   if (!self) co_return;
   getVendorHizliSatisOrders();
 }
 
 QCoro::Task<> _PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
   QPointer<_PosState> self(this);
-  const auto* slot = key == "iptal"         ? &PosSeams::cancelVendorOrder
-                     : key == "1_adima_don" ? &PosSeams::vendorOrderStepBack
-                     : key == "subeye_ata"  ? &PosSeams::assignVendorOrderToBranch
-                     : key == "kurye_degistir" ? &PosSeams::changeCourier
-                     : key == "kurye_odeme"    ? &PosSeams::courierPayment
-                                               : nullptr;
-  if (!slot || !*slot) co_return;
-  co_await (*slot)(this, row);
+  using Flow = QCoro::Task<> (Router::*)(QWidget*, ChecksVendor);
+  const Flow flow = key == "iptal"            ? &Router::cancelVendorOrder
+                    : key == "1_adima_don"    ? &Router::vendorOrderStepBack
+                    : key == "subeye_ata"     ? &Router::assignVendorOrderToBranch
+                    : key == "kurye_degistir" ? &Router::changeCourier
+                    : key == "kurye_odeme"    ? &Router::courierPayment
+                                              : nullptr;
+  if (!flow) co_return;
+  co_await (Router::current().*flow)(this, row);
   if (!self) co_return;
   getVendorHizliSatisOrders();
 }

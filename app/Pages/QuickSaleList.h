@@ -29,6 +29,7 @@ class QHBoxLayout;
 class QLabel;
 
 class QuickSaleRow : public QWidget {
+  Q_OBJECT
  public:
   struct Actions {
     std::function<void()> tap;
@@ -71,6 +72,7 @@ class QuickSaleRow : public QWidget {
 };
 
 class QuickSaleList : public QWidget {
+  Q_OBJECT
  public:
   struct Actions {
     std::function<void()> newSale;

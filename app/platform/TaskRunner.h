@@ -9,7 +9,9 @@
 #pragma once
 
 #include <chrono>
+#ifndef Q_MOC_RUN
 #include <coroutine>
+#endif
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -96,6 +98,7 @@ class TaskRunner {
 
 // Services a TaskRunner from the Qt event loop where no host pump does.
 class QtTaskDriver : public QObject {
+  Q_OBJECT
  public:
   explicit QtTaskDriver(TaskRunner& runner, QObject* parent = nullptr);
   ~QtTaskDriver() override;

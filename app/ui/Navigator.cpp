@@ -14,6 +14,7 @@ namespace {
 
 // The dimming layer under a dialog page; the dialog sits centred on it.
 class Barrier : public QWidget {
+  Q_OBJECT
  public:
   Barrier(QWidget* parent, Page* page) : QWidget(parent), page_(page) {
     setAttribute(Qt::WA_NoSystemBackground);
@@ -228,3 +229,5 @@ void Navigator::relayout() {
 }
 
 void Navigator::resizeEvent(QResizeEvent*) { relayout(); }
+
+#include "Navigator.moc"

@@ -14,6 +14,7 @@
 #include "Pages/BaseScreen.h"
 #include "Pages/SplashPage.h"
 #include "PrinterServices/PrinterService.h"
+#include "RecordingRouter.h"
 #include "platform/escpos/PrinterManager.h"
 #include "Session/Globals.h"
 #include "UiTestUtil.h"
@@ -93,11 +94,12 @@ QCoro::Task<> pushAndWait(QWidget* from, const char* name) {
   page->setObjectName(QString::fromLatin1(name));
   co_await Navigator::of(from)->push(page);
 }
-QCoro::Task<> openCashier(QWidget* from, TableInfo info) {
+QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info) {
   opened->cashier.push_back(info);
   co_await pushAndWait(from, "cashierPage");
+  co_return std::nullopt;
 }
-QCoro::Task<bool> endOfDay(bool print) {
+QCoro::Task<bool> endOfDay(QWidget*, bool print) {
   opened->endOfDay.push_back(print);
   co_return opened->endOfDayAnswer;
 }
@@ -183,6 +185,8 @@ class BaseScreenTest : public uitest::ScreenTest {
   QTemporaryDir workDir_;
   QString savedCwd_;
   BaseRoutes* routes_ = nullptr;
+  std::unique_ptr<RecordingRouter> router_;
+  std::unique_ptr<Router::Scope> routerScope_;
   std::unique_ptr<ChannelHost> host_;
   std::shared_ptr<RecordingLauncher> launcher_;
   QPointer<BaseScreen> home_;
@@ -250,12 +254,14 @@ class BaseScreenTest : public uitest::ScreenTest {
     launcher_ = std::make_shared<RecordingLauncher>();
     ProgramLauncher::setInstance(launcher_);
     ProgramLauncher::setProgramFolder(QStringLiteral("/opt/kestrun"));
-    BaseScreenSeams::openCashierPage = openCashier;
-    BaseScreenSeams::performBatchEod = endOfDay;
-    BaseScreenSeams::openCallerList = callerList;
-    BaseScreenSeams::openNewPackageOrderDetail = packageOrder;
-    BaseScreenSeams::openMessageView = messageView;
-    BaseScreenSeams::openCaseTransactionConfirmation = caseTransaction;
+    router_ = std::make_unique<RecordingRouter>();
+    router_->openCashierFn = openCashier;
+    router_->performBatchEodFn = endOfDay;
+    router_->openCallerListFn = callerList;
+    router_->openNewPackageOrderDetailFn = packageOrder;
+    router_->openMessageViewFn = messageView;
+    router_->openCaseTransactionConfirmationFn = caseTransaction;
+    routerScope_ = std::make_unique<Router::Scope>(*router_);
     nav_ = std::make_unique<Navigator>();
     nav_->resize(1000, 700);
     nav_->show();
@@ -264,12 +270,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     nav_.reset();
     QTest::qWait(10);
     hubConnection.reset();
-    BaseScreenSeams::openCashierPage = {};
-    BaseScreenSeams::performBatchEod = {};
-    BaseScreenSeams::openCallerList = {};
-    BaseScreenSeams::openNewPackageOrderDetail = {};
-    BaseScreenSeams::openMessageView = {};
-    BaseScreenSeams::openCaseTransactionConfirmation = {};
+    routerScope_.reset();
+    router_.reset();
     ProgramLauncher::setInstance(nullptr);
     ProgramLauncher::setProgramFolder({});
     ChannelRegistry::setCurrent(nullptr);

@@ -20,8 +20,7 @@
 #include "Pages/Home.h"
 #include "Pages/PinPad.h"
 #include "Pages/login/LoginPage.h"
-#include "Pages/seams/HomeSeams.h"
-#include "Pages/seams/PageSeams.h"
+#include "RecordingRouter.h"
 #include "Session/Globals.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
@@ -95,7 +94,8 @@ class HomeTest : public uitest::ScreenTest {
   HomeRoutes* home_ = nullptr;
   std::unique_ptr<QTemporaryDir> dir_;
   std::shared_ptr<RecordingLauncher> launcher_;
-  std::function<void(QWidget*)> savedOpenPos_;
+  std::unique_ptr<RecordingRouter> router_;
+  std::unique_ptr<Router::Scope> routerScope_;
   std::vector<std::string> console_;
 
   // The session's hub connection, started against the fake hub.
@@ -119,29 +119,20 @@ class HomeTest : public uitest::ScreenTest {
     return h;
   }
 
+  // A fresh router: the app's pages, no page of a test.
   void clearSlots() {
-    HomeSeams::fireUpPage = {};
-    HomeSeams::notificationsPage = {};
-    HomeSeams::packageServicePage = {};
-    HomeSeams::reportsPage = {};
-    HomeSeams::caseMenuPage = {};
-    HomeSeams::periodsPage = {};
-    HomeSeams::sequenceMaticPage = {};
-    HomeSeams::kitchenDisplayPage = {};
-    HomeSeams::settingsPage = {};
-    HomeSeams::ticketPage = {};
-    HomeSeams::contactPage = {};
+    routerScope_.reset();
+    router_ = std::make_unique<RecordingRouter>();
+    routerScope_ = std::make_unique<Router::Scope>(*router_);
   }
 
  private Q_SLOTS:
   void initTestCase() {
     startRunner();
-    savedOpenPos_ = PageSeams::openPos;
     SignalR::setConsole([this](const std::string& line) { console_.push_back(line); });
   }
   void cleanupTestCase() {
     SignalR::setConsole(nullptr);
-    PageSeams::openPos = savedOpenPos_;
     stopRunner();
   }
   void init() {
@@ -158,7 +149,6 @@ class HomeTest : public uitest::ScreenTest {
     announcements.clear();
     console_.clear();
     clearSlots();
-    PageSeams::openPos = savedOpenPos_;
     nav_ = std::make_unique<Navigator>();
     nav_->resize(1000, 700);
     nav_->show();
@@ -196,12 +186,12 @@ class HomeTest : public uitest::ScreenTest {
     userrole = session({15, 44});
     Opened opened;
     int posOpened = 0;
-    PageSeams::openPos = [&posOpened](QWidget*) { ++posOpened; };
-    HomeSeams::reportsPage = opened.factory("reports");
-    HomeSeams::caseMenuPage = opened.factory("case");
-    HomeSeams::kitchenDisplayPage = opened.factory("kitchen");
-    HomeSeams::periodsPage = opened.factory("periods");
-    HomeSeams::settingsPage = opened.factory("settings");
+    router_->openPosFn = [&posOpened](QWidget*) { ++posOpened; };
+    router_->reportsPageFn = opened.factory("reports");
+    router_->caseMenuPageFn = opened.factory("case");
+    router_->kitchenDisplayPageFn = opened.factory("kitchen");
+    router_->periodsPageFn = opened.factory("periods");
+    router_->settingsPageFn = opened.factory("settings");
     HomeState* homePage = pushHome();
     QTRY_VERIFY(office_->requestsTo("/api/announcement/all").size() == 1);
 
@@ -222,7 +212,7 @@ class HomeTest : public uitest::ScreenTest {
   void tapRechecksTheRole() {
     userrole = session({44});
     Opened opened;
-    HomeSeams::reportsPage = opened.factory("reports");
+    router_->reportsPageFn = opened.factory("reports");
     HomeState* homePage = pushHome();
     QVERIFY(homePage->tileButton("raporlar")->property("granted").toBool());
     userrole.userRole.clear();
@@ -237,7 +227,7 @@ class HomeTest : public uitest::ScreenTest {
   void redrawAfterTheFloorCloses() {
     userrole = session({15});
     Page* floor = nullptr;
-    PageSeams::openPos = [&floor](QWidget* from) {
+    router_->openPosFn = [&floor](QWidget* from) {
       floor = new Page;
       Navigator::of(from)->push(floor);
     };
@@ -279,8 +269,8 @@ class HomeTest : public uitest::ScreenTest {
   void firstFrameOrder() {
     userrole = session({15, 145, 143}, /*pinPad=*/true);
     Opened board, kitchen;
-    HomeSeams::sequenceMaticPage = board.factory("board");
-    HomeSeams::kitchenDisplayPage = kitchen.factory("kitchen");
+    router_->sequenceMaticPageFn = board.factory("board");
+    router_->kitchenDisplayPageFn = kitchen.factory("kitchen");
     const int first = home_->addAnnouncement("Bir", "birinci");
     const int second = home_->addAnnouncement("İki", "ikinci");
 
@@ -330,8 +320,8 @@ class HomeTest : public uitest::ScreenTest {
     userrole = session({});
     for (int id : ids) userrole.userRole.push_back(menu(id));
     Opened board, kitchen;
-    HomeSeams::sequenceMaticPage = board.factory("board");
-    HomeSeams::kitchenDisplayPage = kitchen.factory("kitchen");
+    router_->sequenceMaticPageFn = board.factory("board");
+    router_->kitchenDisplayPageFn = kitchen.factory("kitchen");
     pushHome();
     QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 1u);
     QTest::qWait(30);
@@ -413,7 +403,7 @@ class HomeTest : public uitest::ScreenTest {
   void messageCountAfterNotifications() {
     userrole = session({97});
     Opened opened;
-    HomeSeams::notificationsPage = opened.factory("messages");
+    router_->notificationsPageFn = opened.factory("messages");
     home_->unreadMessageCount = 7;
     HomeState* homePage = pushHome();
     homePage->tileButton("bildirimler")->click();
@@ -580,8 +570,6 @@ class HomeTest : public uitest::ScreenTest {
       QVERIFY2(t.granted == grantedTiles.contains(t.key), qPrintable(t.key));
     nav_->top()->finish(true);  // leave the PIN pad
     QTRY_COMPARE(nav_->top(), homePage);
-    if (!savedOpenPos_) QSKIP("the floor is not part of this build");
-    PageSeams::openPos = savedOpenPos_;
     homePage->tileButton("pos")->click();
     QTRY_VERIFY(nav_->top() != homePage);
   }

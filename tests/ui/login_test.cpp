@@ -19,10 +19,10 @@
 #include "LoadingScreen.h"
 #include "MyApp.h"
 #include "main.h"
-#include "Pages/login/LoggedInPlaceholder.h"
+#include "Pages/Home.h"
 #include "Pages/login/LoginPage.h"
 #include "Pages/login/show_record_member.h"
-#include "Pages/seams/PageSeams.h"
+#include "RecordingRouter.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -58,7 +58,8 @@ class LoginTest : public uitest::RunnerTest {
   std::unique_ptr<MyApp> root_;
   QString savedCwd_;
   std::string savedUrl_;
-  std::function<Page*()> savedHome_;
+  RecordingRouter router_;
+  std::unique_ptr<Router::Scope> routerScope_;
 
   Navigator* nav() const { return root_->navigator(); }
   LoginPage* login() const {
@@ -113,10 +114,10 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(AppLocalizations::instance().load("tr"));
     savedCwd_ = QDir::currentPath();
     signalR = &SignalR::instance();
-    savedHome_ = PageSeams::homePage;
+    routerScope_ = std::make_unique<Router::Scope>(router_);
   }
   void cleanupTestCase() {
-    PageSeams::homePage = savedHome_;
+    routerScope_.reset();
     QDir::setCurrent(savedCwd_);
     stopRunner();
   }
@@ -133,7 +134,7 @@ class LoginTest : public uitest::RunnerTest {
     userCredentials.clear();
     userrole = AuthenticatedUser{};
     autoLogin = true;
-    PageSeams::homePage = [] { return new TestHome; };
+    router_.homePageFn = [] { return new TestHome; };
   }
   void cleanup() {
     root_.reset();
@@ -195,14 +196,15 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(office_->requestsTo("/api/printer/jobs").empty());  // not the print server
   }
 
-  void withoutHomePageThePlaceholderSaysWhoIsLoggedIn() {
-    PageSeams::homePage = nullptr;
+  // The app's router answers the login with the real Home page.
+  void theAppsRouterOpensTheHomePage() {
+    router_.homePageFn = nullptr;
     showRoot();
     submitLogin("1", "garson1", "1111");
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoggedInPlaceholderPage*>(top()), uitest::kWaitMs);
-    auto* who = top()->findChild<QLabel*>(QStringLiteral("placeholderPlace"));
-    QVERIFY(who);
-    QVERIFY2(who->text().startsWith("garson1"), qPrintable(who->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(!nav()->pages().isEmpty() && qobject_cast<HomeState*>(nav()->pages().first()),
+                             uitest::kWaitMs);
+    QVERIFY(!login());
+    QCOMPARE(userrole.user.userName, std::string("garson1"));
   }
 
   void refusedLoginShowsFirstMessageAndKeepsNothing() {

@@ -14,8 +14,8 @@
 #include "OrderBuilders.h"
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/orderentry/NewOrderActions.h"
-#include "Pages/seams/NewOrderSendSeams.h"
 #include "Session/Globals.h"
+#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -36,6 +36,9 @@ using build::line;
 class NewOrderActionsTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
+  // The app's pages, with the hops a test answers itself.
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
   OrderRoutes* orders_ = nullptr;
   EntryRoutes* entry_ = nullptr;
   Page* page_ = nullptr;
@@ -96,8 +99,8 @@ class NewOrderActionsTest : public uitest::ScreenTest {
     redraws_ = 0;
   }
   void cleanup() {
-    NewOrderSendSeams::changePriceList = nullptr;
-    NewOrderSendSeams::chooseTable = nullptr;
+    router_.changePriceListFn = nullptr;
+    router_.chooseTableFn = nullptr;
     nav_.reset();
     row_ = nullptr;
     apiBaseUrl = savedUrl_;
@@ -156,7 +159,7 @@ class NewOrderActionsTest : public uitest::ScreenTest {
   void menuListsItsEntriesAndChangesThePriceTag() {
     info_.vendorType = VendorType::Restaurant;
     info_.priceTagID = 1;
-    NewOrderSendSeams::changePriceList = [](QWidget*) -> QCoro::Task<std::optional<int>> { co_return 3; };
+    router_.changePriceListFn = [](QWidget*) -> QCoro::Task<std::optional<int>> { co_return 3; };
     rebuildRow();
     auto* menuButton = row_->findChild<QToolButton*>(QStringLiteral("newOrderMenu"));
     QVERIFY(menuButton && menuButton->menu());

@@ -17,9 +17,9 @@
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
-#include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
 #include "OrderBuilders.h"
+#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
 #include "routes_entry.h"
@@ -64,19 +64,19 @@ W* find(QWidget* root, const QString& name) {
 QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) {
   // The call is made before the co_await (GCC 12 copies temporaries inside a
   // co_await expression bit by bit).
-  QCoro::Task<int> entry = PageSeams::openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
   *result = co_await std::move(entry);
   *done = true;
 }
 
 QCoro::Task<> openWith(QWidget* from, TableInfo* info, OrdersItem item, int* result, bool* done) {
-  QCoro::Task<int> entry = PageSeams::openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
+  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
   *result = co_await std::move(entry);
   *done = true;
 }
 
 QCoro::Task<> openTable(QWidget* from, TableInfo info, std::optional<bool>* result, bool* done) {
-  QCoro::Task<std::optional<bool>> page = PageSeams::openOrderPage(from, std::move(info));
+  QCoro::Task<std::optional<bool>> page = Router::current().openOrderPage(from, std::move(info));
   *result = co_await std::move(page);
   *done = true;
 }
@@ -109,6 +109,9 @@ void swipe(SwipeRow* row, int dx) {
 class OrderEntryScreenTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
+  // The app's pages, with the hops a test answers itself.
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
   OrderRoutes* orders_ = nullptr;
   Page* base_ = nullptr;
   TableInfo info_;
@@ -355,7 +358,6 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // once (no sale yet), the order is sent, the Order page releases the table
   // and closes; the floor shows the table occupied.
   void tableRoadThroughTheOrderPage() {
-    if (!PageSeams::openOrderPage) QSKIP("the Order page is not part of this build");
     isActiveExpandedOrderScreen = false;
     TableInfo info;
     info.tableId = 102;
@@ -388,7 +390,6 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // A product with a mandatory extra opens the product page from the
   // browser; leaving it by its back arrow keeps the line as it was added.
   void productNeedingChoicesOpensTheProductPage() {
-    if (!PageSeams::openProductPage) QSKIP("the product page is not part of this build");
     products[1].isMandortiyExtraProduct = true;  // Adana
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QVERIFY(tapWhenShown(page, "category_1"));
@@ -574,7 +575,6 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // A tap on a line opens the product page with that line; its confirmed
   // answer replaces the order, so the line and the total follow it.
   void tappedLineIsEditedOnTheProductPage() {
-    if (!PageSeams::openProductPage) QSKIP("the product page is not part of this build");
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QVERIFY(tapWhenShown(page, "category_1"));
     QVERIFY(tapWhenShown(page, "product_150"));

@@ -21,9 +21,8 @@
 #include "Pages/Order.h"
 #include "Pages/OrderCheckList.h"
 #include "Pages/PopUp/PaxSheet.h"
-#include "Pages/seams/OrderSeams.h"
-#include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
+#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -71,15 +70,13 @@ QList<T*> visible(QWidget* root, const char* name) {
 class OrderPageTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
+  // The app's pages, with the hops a test answers itself.
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
   OrderRoutes* orders_ = nullptr;
   int sessionUser_ = 0;
 
   // The hops of this page, recorded.
-  decltype(PageSeams::openOrderEntry) savedEntry_;
-  decltype(OrderSeams::openCashier) savedCashier_;
-  decltype(OrderSeams::lineStartActions) savedStart_;
-  decltype(OrderSeams::lineEndActions) savedEnd_;
-  decltype(OrderSeams::fireUpSet) savedFireUp_;
   std::vector<EntryCall> entryCalls_;
   int entryResult_ = 0;
   std::vector<TableInfo> cashierCalls_;
@@ -110,7 +107,6 @@ class OrderPageTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     orders_ = &addOrderRoutes(*office_);
     QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
     apiBaseUrl = office_->url().toStdString();
     const QString session = office_->openSession("admin", "1234", 1);
     QVERIFY(!session.isEmpty());
@@ -120,24 +116,19 @@ class OrderPageTest : public uitest::ScreenTest {
     grant({});
     isActiveDualScreen = false;
 
-    savedEntry_ = PageSeams::openOrderEntry;
-    savedCashier_ = OrderSeams::openCashier;
-    savedStart_ = OrderSeams::lineStartActions;
-    savedEnd_ = OrderSeams::lineEndActions;
-    OrderSeams::lineStartActions = nullptr;
-    OrderSeams::lineEndActions = nullptr;
-    savedFireUp_ = OrderSeams::fireUpSet;
+    router_.lineStartActionsFn = nullptr;
+    router_.lineEndActionsFn = nullptr;
     entryCalls_.clear();
     entryResult_ = 0;
     cashierCalls_.clear();
     cashierResult_.reset();
     // Plain lambdas that hand back finished tasks: the recorded screens answer at once.
-    PageSeams::openOrderEntry = [this](QWidget*, TableInfo& info, OrdersItem item,
+    router_.openOrderEntryFn = [this](QWidget*, TableInfo& info, OrdersItem item,
                                        std::vector<OrdersItem> shown) -> QCoro::Task<int> {
       entryCalls_.push_back(EntryCall{info, item, shown.size()});
       return readyInt(entryResult_);
     };
-    OrderSeams::openCashier = [this](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
+    router_.openCashierFn = [this](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
       cashierCalls_.push_back(info);
       return readyBool(cashierResult_);
     };
@@ -147,11 +138,11 @@ class OrderPageTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     QTest::qWait(20);  // releases sent by pages that went with the navigator
-    PageSeams::openOrderEntry = savedEntry_;
-    OrderSeams::openCashier = savedCashier_;
-    OrderSeams::lineStartActions = savedStart_;
-    OrderSeams::lineEndActions = savedEnd_;
-    OrderSeams::fireUpSet = savedFireUp_;
+    router_.openOrderEntryFn = nullptr;
+    router_.openCashierFn = nullptr;
+    router_.lineStartActionsFn = nullptr;
+    router_.lineEndActionsFn = nullptr;
+    router_.fireUpLineFn = nullptr;
     userrole.userRole.clear();
     disconnectOffice();
   }
@@ -352,7 +343,7 @@ class OrderPageTest : public uitest::ScreenTest {
 
     // The timer button of a line opens the fire-up confirmation for it.
     std::vector<std::tuple<std::int64_t, std::int64_t, int, std::int64_t, std::string>> fireUps;
-    OrderSeams::fireUpSet = [&](OrderState&, std::int64_t checks, std::int64_t ordersId, int table, std::int64_t item,
+    router_.fireUpLineFn = [&](OrderState&, std::int64_t checks, std::int64_t ordersId, int table, std::int64_t item,
                                 const std::string& name) { fireUps.emplace_back(checks, ordersId, table, item, name); };
     auto releaseButtons = visible<QToolButton>(page->checkList(), "orderReleaseButton");
     QCOMPARE(releaseButtons.size(), 1);
@@ -365,8 +356,8 @@ class OrderPageTest : public uitest::ScreenTest {
 
     // A swipe to the left opens the end-side actions of that line.
     std::vector<std::int64_t> acted;
-    OrderSeams::lineEndActions = [&](OrderState&, const OrdersItem& item, int) {
-      return std::vector<OrderSeams::LineAction>{{"İptal", QColor("red"), [&acted, item] { acted.push_back(item.id); }}};
+    router_.lineEndActionsFn = [&](OrderState&, const OrdersItem& item, int) {
+      return std::vector<LineAction>{{"İptal", QColor("red"), [&acted, item] { acted.push_back(item.id); }}};
     };
     OrderItemCard* cola = cards[3];
     QTest::mousePress(cola, Qt::LeftButton, {}, QPoint(cola->width() - 10, 10));
@@ -674,10 +665,9 @@ class OrderPageTest : public uitest::ScreenTest {
   }
 
   void posPageHopOpensTheOrderPage() {
-    QVERIFY(static_cast<bool>(PageSeams::openOrderPage));
     std::optional<bool> result;
     bool done = false;
-    awaitBool(PageSeams::openOrderPage(nav_->top(), tableContext(105, "Salon 5", 2)), &result, &done);
+    awaitBool(Router::current().openOrderPage(nav_->top(), tableContext(105, "Salon 5", 2)), &result, &done);
     QTRY_VERIFY(qobject_cast<OrderState*>(top()));
     auto* page = qobject_cast<OrderState*>(top());
     QTRY_COMPARE(page->checkId, std::int64_t(8003));

@@ -25,9 +25,9 @@
 #include "Pages/Pos.h"
 #include "Pages/login/LoginPage.h"
 #include "Pages/orderentry/OrderEntryPage.h"
-#include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
 #include "Session/Startup.h"
+#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
@@ -51,6 +51,9 @@ const QColor kOccupied(0x05, 0x85, 0x07);
 class OrderRoadTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
+  // The app's pages, with the hops a test answers itself.
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
   std::unique_ptr<FakeBackOffice> office_;
   std::unique_ptr<QTemporaryDir> settingsDir_;
   std::unique_ptr<QTemporaryDir> workDir_;
@@ -146,10 +149,6 @@ class OrderRoadTest : public uitest::RunnerTest {
   }
 
   void tableOrderFromLoginToTheFloorAndBack() {
-    QVERIFY2(PageSeams::homePage && PageSeams::openPos && PageSeams::openOrderPage && PageSeams::openOrderEntry &&
-                 PageSeams::openProductPage,
-             "a hop of the road is not wired");
-
     // Login.
     root_ = std::make_unique<MyApp>();
     root_->resize(1280, 720);

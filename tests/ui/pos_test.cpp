@@ -14,9 +14,8 @@
 #include "FakeBackOffice.h"
 #include "Pages/PinPad.h"
 #include "Pages/Pos.h"
-#include "Pages/seams/PageSeams.h"
-#include "Pages/seams/PosSeams.h"
 #include "Session/Globals.h"
+#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -76,6 +75,9 @@ QString line(QWidget* tile, int n) {
 class PosTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
+  // The app's pages, with the hops a test answers itself.
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
   FloorRoutes* floor_ = nullptr;
   std::vector<TableInfo> orderPages_;
   std::vector<TableInfo> orderEntries_;
@@ -115,11 +117,11 @@ class PosTest : public uitest::ScreenTest {
     userrole.user.isShowTablePrice = true;
     orderPages_.clear();
     orderEntries_.clear();
-    PageSeams::openOrderPage = [this](QWidget*, TableInfo info) {
+    router_.openOrderPageFn = [this](QWidget*, TableInfo info) {
       orderPages_.push_back(info);
       return answerBool(true);
     };
-    PageSeams::openOrderEntry = [this](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+    router_.openOrderEntryFn = [this](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
       orderEntries_.push_back(info);
       return answerInt(0);
     };
@@ -128,10 +130,10 @@ class PosTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     dropAppHub();
-    PageSeams::openOrderPage = nullptr;
-    PageSeams::openOrderEntry = nullptr;
-    PosSeams::openNewTempTable = nullptr;
-    PosSeams::openBrowser = nullptr;
+    router_.openOrderPageFn = nullptr;
+    router_.openOrderEntryFn = nullptr;
+    router_.openNewTempTableFn = nullptr;
+    router_.openBrowserFn = nullptr;
     userrole = AuthenticatedUser();
     tables.clear();
     disconnectOffice();
@@ -141,8 +143,7 @@ class PosTest : public uitest::ScreenTest {
   // colours with their four lines, the title of the last area with a free table.
   void floorShowsAreasAndTiles() {
     floor_->setFloor(standardFloor());
-    QVERIFY(PageSeams::openPos);
-    PageSeams::openPos(nav_->top());
+    Router::current().openPos(nav_->top());
     auto* pos = dynamic_cast<MyPos*>(nav_->top());
     QVERIFY(pos);
     QTRY_COMPARE(pos->tabBar()->count(), 3);
@@ -376,9 +377,9 @@ class PosTest : public uitest::ScreenTest {
     uitest::grant({63, 87}, 15);
     userrole.user.guid = "g 1";
     std::vector<std::string> urls;
-    PosSeams::openBrowser = [&urls](const std::string& url) { urls.push_back(url); };
+    router_.openBrowserFn = [&urls](const std::string& url) { urls.push_back(url); };
     std::vector<std::pair<int, int>> tempAsks;
-    PosSeams::openNewTempTable = [&tempAsks](QWidget*, int parent, int table) {
+    router_.openNewTempTableFn = [&tempAsks](QWidget*, int parent, int table) {
       tempAsks.emplace_back(parent, table);
       Tables t;
       t.id = 77;

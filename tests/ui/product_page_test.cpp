@@ -22,8 +22,8 @@
 #include "Pages/NewOrderProduct.h"
 #include "Pages/PopUp/ReleaseSetTimer.h"
 #include "Pages/orderentry/OrderEntryPage.h"
-#include "Pages/seams/PageSeams.h"
 #include "Session/Globals.h"
+#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -37,12 +37,12 @@ struct Outcome {
 };
 
 QCoro::Task<> openInto(QWidget* from, NewOrders order, int index, Products product, TableInfo info, Outcome* out) {
-  out->order = co_await PageSeams::openProductPage(from, std::move(order), index, std::move(product), std::move(info));
+  out->order = co_await Router::current().openProductPage(from, std::move(order), index, std::move(product), std::move(info));
   out->done = true;
 }
 
 QCoro::Task<> openEntry(QWidget* from, TableInfo* info, bool* done) {
-  QCoro::Task<int> entry = PageSeams::openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
   co_await std::move(entry);
   *done = true;
 }
@@ -93,6 +93,9 @@ T* child(QWidget* root, const QString& name) {
 class ProductPageTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
+  // The app's pages, with the hops a test answers itself.
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
 
   NewOrderProductState* page() const { return dynamic_cast<NewOrderProductState*>(nav_->top()); }
 
@@ -195,7 +198,6 @@ class ProductPageTest : public uitest::ScreenTest {
   // product page, the choices change its total, and "tamam" puts the line with
   // that total into the order.
   void demoFromOrderEntry() {
-    if (!PageSeams::openOrderEntry) QSKIP("order entry is not part of this build");
     std::optional<ApiResult> loaded, categories;
     loadInto(&loaded);
     loadInto(&categories, "/api/category/getall");

@@ -14,10 +14,8 @@
 #include "FakeBackOffice.h"
 #include "Pages/Pos.h"
 #include "Pages/QuickSaleList.h"
-#include "Pages/seams/BaseScreenSeams.h"
-#include "Pages/seams/PageSeams.h"
-#include "Pages/seams/PosSeams.h"
 #include "Session/Globals.h"
+#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -28,6 +26,7 @@ namespace {
 using Json = rec::Json;
 
 QCoro::Task<> nothing() { co_return; }
+QCoro::Task<std::optional<bool>> noAnswer() { co_return std::nullopt; }
 QCoro::Task<int> answerInt(int v) { co_return v; }
 QCoro::Task<std::optional<bool>> answerBool(bool v) { co_return std::optional<bool>(v); }
 
@@ -58,6 +57,9 @@ Json sale(int id, int checkNo, int status, const char* customer, double amount) 
 class QuickSaleTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
+  // The app's pages, with the hops a test answers itself.
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
   FloorRoutes* floor_ = nullptr;
   std::vector<TableInfo> orderPages_;
   std::vector<TableInfo> cashier_;
@@ -125,19 +127,19 @@ class QuickSaleTest : public uitest::ScreenTest {
     orderPages_.clear();
     cashier_.clear();
     vendorActions_.clear();
-    PageSeams::openOrderPage = [this](QWidget*, TableInfo info) {
+    router_.openOrderPageFn = [this](QWidget*, TableInfo info) {
       orderPages_.push_back(info);
       return answerBool(true);
     };
-    BaseScreenSeams::openCashierPage = [this](QWidget*, TableInfo info) {
+    router_.openCashierFn = [this](QWidget*, TableInfo info) {
       cashier_.push_back(info);
-      return nothing();
+      return noAnswer();
     };
-    PosSeams::cancelVendorOrder = [this](QWidget*, ChecksVendor r) {
+    router_.cancelVendorOrderFn = [this](QWidget*, ChecksVendor r) {
       vendorActions_.emplace_back("iptal", r.id);
       return nothing();
     };
-    PosSeams::vendorOrderStepBack = [this](QWidget*, ChecksVendor r) {
+    router_.vendorOrderStepBackFn = [this](QWidget*, ChecksVendor r) {
       vendorActions_.emplace_back("1_adima_don", r.id);
       return nothing();
     };
@@ -146,11 +148,11 @@ class QuickSaleTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     dropAppHub();
-    PageSeams::openOrderPage = nullptr;
-    PageSeams::openOrderEntry = nullptr;
-    BaseScreenSeams::openCashierPage = nullptr;
-    PosSeams::cancelVendorOrder = nullptr;
-    PosSeams::vendorOrderStepBack = nullptr;
+    router_.openOrderPageFn = nullptr;
+    router_.openOrderEntryFn = nullptr;
+    router_.openCashierFn = nullptr;
+    router_.cancelVendorOrderFn = nullptr;
+    router_.vendorOrderStepBackFn = nullptr;
     userrole = AuthenticatedUser();
     tables.clear();
     disconnectOffice();
@@ -353,7 +355,7 @@ class QuickSaleTest : public uitest::ScreenTest {
   // for the same area; leaving order entry without sending ends the loop.
   void quickSaleLoop() {
     std::vector<TableInfo> entries;
-    PageSeams::openOrderEntry = [&entries](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+    router_.openOrderEntryFn = [&entries](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
       entries.push_back(info);
       return answerInt(entries.size() == 1 ? 901 : 0);
     };

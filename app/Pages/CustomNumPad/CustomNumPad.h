@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 
 class CustomNumPad : public QWidget {
+  Q_OBJECT
  public:
   struct Look {
     int keyHeight = 80;

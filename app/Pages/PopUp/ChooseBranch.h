@@ -17,6 +17,7 @@ class QListWidget;
 class QListWidgetItem;
 
 class ChooseBranch : public Page {
+  Q_OBJECT
  public:
   explicit ChooseBranch(Branch branch);
 

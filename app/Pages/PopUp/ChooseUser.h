@@ -20,6 +20,7 @@ class QListWidget;
 class QListWidgetItem;
 
 class ChooseUser : public Page {
+  Q_OBJECT
  public:
   // An empty path asks "/api/Users/getall".
   ChooseUser(Users user, std::string path = {});

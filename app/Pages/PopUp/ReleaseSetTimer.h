@@ -13,6 +13,7 @@
 class QPushButton;
 
 class ReleaseSetTimerState : public Page {
+  Q_OBJECT
  public:
   explicit ReleaseSetTimerState(int minutes);
 

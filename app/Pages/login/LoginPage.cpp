@@ -19,10 +19,9 @@
 #include "LoadingScreen.h"
 #include "Models/AuthenticatedUser.h"
 #include "Models/Print/Printer.h"
-#include "Pages/login/LoggedInPlaceholder.h"
 #include "Pages/login/LoginIcons.h"
 #include "Pages/login/show_record_member.h"
-#include "Pages/seams/PageSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/CatalogueCache.h"
 #include "Utulity/DualScreen.h"
@@ -310,8 +309,7 @@ QCoro::Task<> LoginPageState::DataLoad() {
     co_await qCoro(nav, &Navigator::pagesChanged);
     if (!self || !mounted()) co_return;
   }
-  Page* home = PageSeams::homePage ? PageSeams::homePage() : nullptr;
-  if (!home) home = new LoggedInPlaceholderPage();
+  Page* home = Router::current().homePage();
   // The Home page takes the place of the login page (and of any page left
   // under it): a back action cannot return to it, and no screen of an
   // earlier session stays behind the new one.

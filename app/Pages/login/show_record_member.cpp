@@ -33,6 +33,7 @@ QColor avatarColour() {
 
 // One entry: a tap anywhere on it chooses the entry.
 class RecordCard : public QFrame {
+  Q_OBJECT
  public:
   RecordCard(const LoginRegisteredUser& u, std::function<void()> choose, QWidget* parent)
       : QFrame(parent), choose_(std::move(choose)) {
@@ -158,3 +159,5 @@ void show_record_memberState::redraw() {
     cardColumn_->addWidget(new RecordCard(u, [this, id] { finish(QVariant(id)); }, cards_));
   }
 }
+
+#include "show_record_member.moc"

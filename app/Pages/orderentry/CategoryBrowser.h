@@ -22,6 +22,7 @@ class QScrollArea;
 class QVBoxLayout;
 
 class CategoryBrowser : public QWidget {
+  Q_OBJECT
  public:
   struct Callbacks {
     std::function<void(std::int64_t categoryID)> category;

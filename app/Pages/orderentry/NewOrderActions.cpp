@@ -8,8 +8,7 @@
 #include <QToolButton>
 
 #include "Models/NewOrderMenu.h"
-#include "Pages/PopUp/ChooseTable.h"
-#include "Pages/seams/NewOrderSendSeams.h"
+#include "Pages/Router.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
@@ -32,7 +31,7 @@ DialogIcon dialogIcon(NoticeIcon icon) {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The order-entry page as the send chain sees it: the app's dialogs over the
-// page, and the pages of other parts of the app through their slots.
+// page, and the pages it opens through the app's router.
 class PageUi final : public NewOrderUi {
  public:
   explicit PageUi(const Screen& s) : page_(s.page), redraw_(s.redraw) {}
@@ -60,34 +59,27 @@ class PageUi final : public NewOrderUi {
   QCoro::Task<std::optional<Tables>> chooseTable(std::int64_t currentTableId, bool onlyEmptyTables,
                                                  std::string title) override {
     if (!alive()) co_return std::nullopt;
-    if (NewOrderSendSeams::chooseTable)
-      co_return co_await NewOrderSendSeams::chooseTable(page_.data(), currentTableId, onlyEmptyTables,
-                                                         std::move(title));
-    Navigator* nav = Navigator::of(page_.data());
-    if (!nav) co_return std::nullopt;
-    std::optional<QVariant> chosen =
-        co_await nav->push(new PopUp::ChooseTable(currentTableId, onlyEmptyTables, qs(title)));
-    if (!chosen || !chosen->canConvert<Tables>()) co_return std::nullopt;
-    co_return chosen->value<Tables>();
+    co_return co_await Router::current().chooseTable(page_.data(), currentTableId, onlyEmptyTables,
+                                                     std::move(title));
   }
   QCoro::Task<Customers> customerSearch(Customers query) override {
-    if (!alive() || !NewOrderSendSeams::customerSearch) co_return Customers();
-    co_return co_await NewOrderSendSeams::customerSearch(page_.data(), std::move(query));
+    if (!alive()) co_return Customers();
+    co_return co_await Router::current().customerSearch(page_.data(), std::move(query));
   }
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter parameter,
                                                                  double orderTotal) override {
-    if (!alive() || !NewOrderSendSeams::deliveryNote) co_return std::nullopt;
-    co_return co_await NewOrderSendSeams::deliveryNote(page_.data(), std::move(parameter), orderTotal);
+    if (!alive()) co_return std::nullopt;
+    co_return co_await Router::current().deliveryNote(page_.data(), std::move(parameter), orderTotal);
   }
   QCoro::Task<std::optional<int>> changePriceList() override {
-    if (!alive() || !NewOrderSendSeams::changePriceList) co_return std::nullopt;
-    co_return co_await NewOrderSendSeams::changePriceList(page_.data());
+    if (!alive()) co_return std::nullopt;
+    co_return co_await Router::current().changePriceList(page_.data());
   }
   QCoro::Task<std::optional<CustomerAddress>> chooseAddress(std::int64_t customerId, std::int64_t addressId,
                                                             std::string tableName) override {
-    if (!alive() || !NewOrderSendSeams::chooseAddress) co_return std::nullopt;
-    co_return co_await NewOrderSendSeams::chooseAddress(page_.data(), customerId, addressId, std::move(tableName),
-                                                        {});
+    if (!alive()) co_return std::nullopt;
+    co_return co_await Router::current().chooseAddress(page_.data(), customerId, addressId, std::move(tableName),
+                                                       {});
   }
 
  private:

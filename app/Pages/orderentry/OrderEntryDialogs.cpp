@@ -19,6 +19,7 @@ namespace OrderEntryDialogs {
 namespace {
 
 class DialogBox : public Page {
+  Q_OBJECT
  public:
   explicit DialogBox(bool dismissible) {
     setKind(Kind::Dialog);
@@ -145,3 +146,5 @@ QCoro::Task<> searchDialog(QWidget* context, QString text, std::function<void(co
 }
 
 }  // namespace OrderEntryDialogs
+
+#include "OrderEntryDialogs.moc"

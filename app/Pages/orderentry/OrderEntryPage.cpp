@@ -10,7 +10,7 @@
 #include "Pages/orderentry/OrderEntryDialogs.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Pages/seams/NewOrderSeams.h"
+#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -395,10 +395,10 @@ QCoro::Task<> OrderEntryPage::paymentPressed(int index) {
     co_await Dialogs::messageDialog(loc("eklenmis_urun_yok"), DialogIcon::Info, this);
     co_return;
   }
-  if (!NewOrderSeams::paymentOption || sendBusy_) co_return;
+  if (sendBusy_) co_return;
   const PaymentTypes entry = paymentTypes[static_cast<std::size_t>(index)];
   sendBusy_ = true;
   rebuildBar();
-  QCoro::Task<std::optional<int>> pay = NewOrderSeams::paymentOption(screen(), entry, paymentTypes, total());
+  QCoro::Task<std::optional<int>> pay = Router::current().paymentOption(screen(), entry, paymentTypes, total());
   co_await finishAfter(std::move(pay));
 }

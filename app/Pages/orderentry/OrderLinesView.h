@@ -24,6 +24,7 @@
 class QVBoxLayout;
 
 class SwipeRow : public QFrame {
+  Q_OBJECT
  public:
   SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::function<void()> onTap,
            QWidget* parent = nullptr);
@@ -48,6 +49,7 @@ class SwipeRow : public QFrame {
 };
 
 class OrderLinesView : public QScrollArea {
+  Q_OBJECT
  public:
   struct Callbacks {
     std::function<void(int row)> tap;

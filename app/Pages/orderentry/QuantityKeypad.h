@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QuantityKeypad : public QWidget {
+  Q_OBJECT
  public:
   // `onKey` gets "" for the delete key, else the key's character.
   explicit QuantityKeypad(std::function<void(const std::string& key)> onKey, QWidget* parent = nullptr);

@@ -13,6 +13,7 @@ class QKeyEvent;
 class QPushButton;
 
 class _AlphanumericKeyboardState : public QWidget {
+  Q_OBJECT
  public:
   explicit _AlphanumericKeyboardState(QLineEdit* field, QWidget* parent = nullptr);
 

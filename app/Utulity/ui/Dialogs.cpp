@@ -29,6 +29,7 @@ const char* kGreen = "#388e3c";
 
 // A dialog page; `onBack` decides what Escape / a tap outside do.
 class DialogPage : public Page {
+  Q_OBJECT
  public:
   enum class Outside { Ignore, Cancel };
   explicit DialogPage(Outside outside) : outside_(outside) {
@@ -280,3 +281,5 @@ QCoro::Task<> messageDialogTable(PopupDataTable table, QWidget* context) {
 }
 
 }  // namespace Dialogs
+
+#include "Dialogs.moc"

@@ -35,7 +35,9 @@
 #pragma once
 
 #include <chrono>
+#ifndef Q_MOC_RUN
 #include <coroutine>
+#endif
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,7 +53,9 @@
 #include <QPointer>
 #include <QString>
 
+#ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
+#endif
 
 #include "platform/TaskRunner.h"
 #include "platform/hub/HubProtocol.h"
@@ -122,6 +126,7 @@ class Latch {
 }  // namespace detail
 
 class HubConnection : public QObject, public std::enable_shared_from_this<HubConnection> {
+  Q_OBJECT
  public:
   static std::shared_ptr<HubConnection> create(const QString& url, HubSettings settings = {});
   ~HubConnection() override;

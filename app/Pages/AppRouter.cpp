@@ -1,0 +1,76 @@
+#include "Pages/AppRouter.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QVariant>
+
+#include "Pages/Home.h"
+#include "Pages/NewOrder.h"
+#include "Pages/NewOrderExpanded.h"
+#include "Pages/NewOrderProduct.h"
+#include "Pages/Order.h"
+#include "Pages/PopUp/ChooseTable.h"
+#include "Pages/Pos.h"
+#include "Session/Globals.h"
+#include "ui/Navigator.h"
+
+namespace {
+
+QCoro::Task<int> closedWith(PageFuture page) {
+  const std::optional<QVariant> answer = co_await page;
+  co_return answer && answer->canConvert<int>() ? answer->toInt() : 0;
+}
+
+QCoro::Task<int> none() { co_return 0; }
+
+}  // namespace
+
+AppRouter& AppRouter::processRouter() {
+  static AppRouter router;
+  return router;
+}
+
+Page* AppRouter::homePage() { return new HomeState(); }
+
+void AppRouter::openPos(QWidget* from) {
+  if (Navigator* nav = Navigator::of(from)) nav->push(new MyPos);
+}
+
+QCoro::Task<std::optional<bool>> AppRouter::openOrderPage(QWidget* from, TableInfo info) {
+  Navigator* nav = Navigator::of(from);
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> v = co_await nav->push(new OrderState(std::move(info)));
+  if (!v || !v->canConvert<bool>()) co_return std::nullopt;
+  co_return v->toBool();
+}
+
+// The page is built before the first wait: the arguments are used while the
+// caller's call is still running.
+QCoro::Task<int> AppRouter::openOrderEntry(QWidget* from, TableInfo& info, OrdersItem orderItem,
+                                           std::vector<OrdersItem> checkOrderItems) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) return none();
+  Page* page = isActiveExpandedOrderScreen
+                   ? static_cast<Page*>(new NewOrderExpandedState(std::move(orderItem), &info))
+                   : static_cast<Page*>(new NewOrderState(std::move(orderItem), std::move(checkOrderItems), &info));
+  return closedWith(nav->push(page));
+}
+
+QCoro::Task<std::optional<NewOrders>> AppRouter::openProductPage(QWidget* from, NewOrders order, int lineIndex,
+                                                                 Products product, TableInfo info) {
+  return NewOrderProductState::open(from, std::move(order), lineIndex, std::move(product), std::move(info));
+}
+
+QCoro::Task<std::optional<Tables>> AppRouter::chooseTable(QWidget* from, std::int64_t currentTableId, bool onlyEmptyTables,
+                                                          std::string title) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> chosen =
+      co_await nav->push(new PopUp::ChooseTable(currentTableId, onlyEmptyTables, QString::fromStdString(title)));
+  if (!chosen || !chosen->canConvert<Tables>()) co_return std::nullopt;
+  co_return chosen->value<Tables>();
+}
+
+void AppRouter::openBrowser(const std::string& url) {
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}

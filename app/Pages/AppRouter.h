@@ -1,0 +1,23 @@
+// The app's router: the screens that are built, pushed directly. A screen
+// that gets built adds its override here (and its page in AppRouter.cpp);
+// everything else keeps Router's "not available" answer.
+#pragma once
+
+#include "Pages/Router.h"
+
+class AppRouter : public Router {
+ public:
+  // The router of the process, for screens shown without a MyApp (tests).
+  static AppRouter& processRouter();
+
+  Page* homePage() override;
+  void openPos(QWidget* from) override;
+  QCoro::Task<std::optional<bool>> openOrderPage(QWidget* from, TableInfo info) override;
+  QCoro::Task<int> openOrderEntry(QWidget* from, TableInfo& info, OrdersItem orderItem,
+                                  std::vector<OrdersItem> checkOrderItems) override;
+  QCoro::Task<std::optional<NewOrders>> openProductPage(QWidget* from, NewOrders order, int lineIndex,
+                                                        Products product, TableInfo info) override;
+  QCoro::Task<std::optional<Tables>> chooseTable(QWidget* from, std::int64_t currentTableId, bool onlyEmptyTables,
+                                                 std::string title) override;
+  void openBrowser(const std::string& url) override;
+};
