@@ -14,6 +14,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ AnnouncementsState::AnnouncementsState(std::vector<Announcement> list) : list_(s
 }
 
 void AnnouncementsState::afterFirstFrame() {
-  if (mounted()) getannouncement();
+  if (mounted()) ui::spawn(this, getannouncement(), "Announcements.getannouncement");
 }
 
 QCoro::Task<> AnnouncementsState::getannouncement() {
@@ -138,7 +139,8 @@ void AnnouncementsState::redraw() {
     open->setStyleSheet(a.isRead ? QStringLiteral("QToolButton { color: #9E9E9E; font-size: 22pt; }")
                                  : QStringLiteral("QToolButton { color: #FF5722; font-size: 22pt; font-weight: bold; }"));
     const std::int64_t id = a.id;
-    connect(open, &QToolButton::clicked, this, [this, id] { openReader(id); });
+    connect(open, &QToolButton::clicked, this,
+            [this, id] { ui::spawn(this, openReader(id), "Announcements.openReader"); });
     row->addWidget(open);
     rowsLayout_->addWidget(entry);
   }
@@ -178,18 +180,19 @@ AnnouncementState::AnnouncementState(std::int64_t id, Announcement announcement)
   ok_->setObjectName(QStringLiteral("announcementOk"));
   ok_->setMinimumHeight(56);
   ok_->setStyleSheet(buttonStyle::button(0xFF4CAF50u, 0xFF4CAF50u, 12, 12, 12, 12, 0));
-  connect(ok_, &QPushButton::clicked, this, [this] { actionBack(); });
+  connect(ok_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, actionBack(), "Announcements.actionBack"); });
   column->addWidget(ok_);
   redraw();
 }
 
 void AnnouncementState::afterFirstFrame() {
-  if (mounted()) getannouncement();
+  if (mounted()) ui::spawn(this, getannouncement(), "Announcements.getannouncement");
 }
 
 bool AnnouncementState::onBackRequested() {
   // A system back action closes the page only through the read mark.
-  actionBack();
+  ui::spawn(this, actionBack(), "Announcements.actionBack");
   return false;
 }
 

@@ -1,14 +1,13 @@
 #include "Pages/BaseScreen.h"
 
-#include <algorithm>
-#include <chrono>
-#include <memory>
-
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <memory>
 
 #include "Data/RestApi.h"
 #include "Models/CaseTransaction/CaseTransaction.h"
@@ -26,6 +25,7 @@
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/mobile/MobileServices.h"
+#include "ui/Spawn.h"
 
 using namespace std::chrono_literals;
 
@@ -105,14 +105,14 @@ void BaseScreen::initState() {
       self->onTrayMenuItemClick(it != e.end() && it->is_string() ? it->get<std::string>() : std::string());
     }
   });
-  _initTray();
+  ui::spawn(this, _initTray(), "BaseScreen._initTray");
 }
 
 void BaseScreen::afterFirstFrame() {
   if (!started_ || afterFirstFrameDone_ || !mounted()) return;
   afterFirstFrameDone_ = true;
-  _init();
-  routePushNotification();
+  ui::spawn(this, _init(), "BaseScreen._init");
+  ui::spawn(this, routePushNotification(), "BaseScreen.routePushNotification");
   listenerMessage();
 }
 
@@ -254,7 +254,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
 void BaseScreen::listenerMessage() {
   const std::shared_ptr<hub::HubConnection>& connection = hubConnection.get();
   QPointer<BaseScreen> self(this);
-  connection->on("ReceiveMessage", [self](const hub::HubArgs& args) {
+  connection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (!self || !self->mounted()) {
       console("ReceiveMessage: the base screen is gone; message dropped");
       return;
@@ -266,7 +266,7 @@ void BaseScreen::listenerMessage() {
     if (self) {
       self->onLogOutConnection(args);
     } else {
-      BaseScreen::forcedLogoutFlow(nullptr);
+      ui::spawn(nullptr, BaseScreen::forcedLogoutFlow(nullptr), "BaseScreen.forcedLogoutFlow");
     }
   });
 }
@@ -279,7 +279,7 @@ void BaseScreen::onReceiveMessage(const hub::HubArgs& args) {
     console(std::string("ReceiveMessage: not decodable, dropped: ") + e.what());
     return;
   }
-  dispatch(std::move(message));
+  ui::spawn(this, dispatch(std::move(message)), "BaseScreen.dispatch");
 }
 
 QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
@@ -301,7 +301,10 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
         co_await zReport();
         co_return;
       case ProcessTypes::TicketAnswer:
-        Dialogs::messageDialog(QString::fromStdString(m.Values.value_or("")), DialogIcon::Info, this);
+        ui::spawn(
+            this,
+            Dialogs::messageDialog(QString::fromStdString(m.Values.value_or("")), DialogIcon::Info, this),
+            "BaseScreen.messageDialog");
         co_return;
       default:
         break;
@@ -315,15 +318,15 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
         Customers caller = rec::read<Customers>(m.Values.value_or(""));
         caller.arrivedAt = localNow();
         phone_caller_list.push_back(std::move(caller));
-        callermessage(this);
+        ui::spawn(this, callermessage(this), "BaseScreen.callermessage");
         NotificationAlerts().show(3);
         break;
       }
       case ProcessTypes::ProductUpdate:
-        Utulity::getProducts(this);
+        ui::spawn(this, Utulity::getProducts(this), "BaseScreen.getProducts");
         break;
       case ProcessTypes::AppUpdate:
-        checkVersion();
+        ui::spawn(this, checkVersion(), "BaseScreen.checkVersion");
         break;
       default:
         break;  // left to the handlers of other pages
@@ -356,7 +359,7 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
   QPointer<BaseScreen> self(this);
   Message msg = rec::read<Message>(m.Values.value_or(""));
   if (msg.messageType == 0 || msg.messageType == 1) {
-    Dialogs::message(m.sound_id, std::move(msg), this);
+    ui::spawn(this, Dialogs::message(m.sound_id, std::move(msg), this), "BaseScreen.message");
     co_return;
   }
   if (msg.messageType != 2) co_return;
@@ -366,7 +369,7 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
   packageReminder.push_back(orderId);
   msg.body.clear();
   const bool openPopUp = !detail.checksVendor.isVendorConfirm.has_value() || msg.isOpenPopUp;
-  Dialogs::message(m.sound_id, std::move(msg), this);
+  ui::spawn(this, Dialogs::message(m.sound_id, std::move(msg), this), "BaseScreen.message");
   if (openPopUp) co_await Router::current().openNewPackageOrderDetail(this, 120, std::move(detail));
 }
 
@@ -452,12 +455,16 @@ QCoro::Task<> BaseScreen::openDrawer() {
   cashdrawer::Result r = co_await cashdrawer::pulse(userrole.billPrinter, cashdrawer::baseScreenBytes());
   if (r.sent() || r.outcome == cashdrawer::Outcome::BadAddress) co_return;
   console("drawer: " + r.error);
-  if (self) Dialogs::messageDialog(QStringLiteral("çekmece açılamıyor"), DialogIcon::Info, self);
+  if (self)
+    ui::spawn(self, Dialogs::messageDialog(QStringLiteral("çekmece açılamıyor"), DialogIcon::Info, self),
+              "BaseScreen.messageDialog");
 }
 
 // ---- forced logout -----------------------------------------------------------------------
 
-void BaseScreen::onLogOutConnection(const hub::HubArgs&) { forcedLogoutFlow(this); }
+void BaseScreen::onLogOutConnection(const hub::HubArgs&) {
+  ui::spawn(this, forcedLogoutFlow(this), "BaseScreen.forcedLogoutFlow");
+}
 
 QCoro::Task<> BaseScreen::forcedLogout() { co_await forcedLogoutFlow(this); }
 
@@ -466,7 +473,7 @@ QCoro::Task<> BaseScreen::forcedLogoutFlow(QPointer<QWidget> context) {
   forcedLogoutUnderWay = true;
   std::shared_ptr<hub::HubConnection> connection = hubConnection.get();
   // Asked to stop without waiting; the connection keeps itself alive meanwhile.
-  connection->stop();
+  ui::spawn(nullptr, connection->stop(), "BaseScreen.stop");
   co_await TaskRunner::instance().delay(kStopWait);
   try {
     connection->setBaseUrl(QString());
@@ -487,6 +494,8 @@ QCoro::Task<> BaseScreen::forcedLogoutFlow(QPointer<QWidget> context) {
   msg.sendUserName = userrole.user.name;
   msg.receiverUserName = userrole.user.name;
   if (!context) co_return;
-  Dialogs::messageDialog(QString::fromStdString(msg.body), DialogIcon::Info, context);
-  Dialogs::message(2, std::move(msg), context);
+  ui::spawn(context.data(),
+            Dialogs::messageDialog(QString::fromStdString(msg.body), DialogIcon::Info, context),
+            "BaseScreen.messageDialog");
+  ui::spawn(context.data(), Dialogs::message(2, std::move(msg), context), "BaseScreen.message");
 }

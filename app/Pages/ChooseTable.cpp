@@ -11,6 +11,7 @@
 #include "Pages/TitleBar.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
 
 namespace Pages {
 
@@ -73,7 +74,7 @@ bool ChooseTable::onBackRequested() {
 }
 
 void ChooseTable::afterFirstFrame() {
-  if (mounted()) load();
+  if (mounted()) ui::spawn(this, load(), "ChooseTable.load");
 }
 
 QCoro::Task<> ChooseTable::load() {

@@ -17,8 +17,8 @@
 #include "LoadingScreen.h"
 #include "Pages/Announcements.h"
 #include "Pages/PinPad.h"
-#include "Pages/login/LoginPage.h"
 #include "Pages/Router.h"
+#include "Pages/login/LoginPage.h"
 #include "Session/Globals.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/ColorHex.h"
@@ -26,6 +26,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/hub/SignalR.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ HomeState::HomeState() {
   announcementsButton_->setObjectName(QStringLiteral("homeAnnouncements"));
   announcementsButton_->setText(QStringLiteral("\u2709"));
   announcementsButton_->setAutoRaise(true);
-  connect(announcementsButton_, &QToolButton::clicked, this, [this] { openAnnouncements(); });
+  connect(announcementsButton_, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, openAnnouncements(), "Home.openAnnouncements"); });
   bar->addSpacing(40);
   bar->addWidget(title_, 1);
   bar->addWidget(announcementsButton_);
@@ -245,7 +247,7 @@ void HomeState::rebuildTiles() {
                          .arg(c.name())
                          .arg(fontW.size + 2));
     const QString key = t.key;
-    connect(b, &QToolButton::clicked, this, [this, key] { onTile(key); });
+    connect(b, &QToolButton::clicked, this, [this, key] { ui::spawn(this, onTile(key), "Home.onTile"); });
     const int row = static_cast<int>(i) / perRow;
     const int col = (static_cast<int>(i) % perRow) * span;
     grid_->addWidget(b, row, col, 1, span);
@@ -305,10 +307,10 @@ QCoro::Task<> HomeState::onTile(QString key) {
 
 void HomeState::afterFirstFrame() {
   // The Home page's own work runs before the base screen's.
-  getannouncement();
-  startWork();
+  ui::spawn(this, getannouncement(), "Home.getannouncement");
+  ui::spawn(this, startWork(), "Home.startWork");
   QPointer<HomeState> self(this);
-  hubConnection->on("ReceiveMessage", [self](const hub::HubArgs& args) {
+  hubConnection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (self) self->onHubMessage(args);
   });
   // Pages opened through hops that hand back no answer (the floor): redraw
@@ -323,7 +325,8 @@ void HomeState::afterFirstFrame() {
 
 QCoro::Task<> HomeState::startWork() {
   QPointer<HomeState> self(this);
-  openBoard();  // the board is pushed at once; the page redraws when it closes
+  ui::spawn(this, openBoard(),
+            "Home.openBoard");  // the board is pushed at once; the page redraws when it closes
   if (!self || !self->mounted()) co_return;
   if (userrole.user.isActivePinPad) co_await openPinPad();
 }
@@ -347,7 +350,8 @@ void HomeState::onHubMessage(const hub::HubArgs& args) {
     SignalR::console(std::string("Home: undecodable hub message dropped: ") + e.what());
     return;
   }
-  if (message.ProcessType == ProcessTypes::NewAnnouncement) getannouncement();
+  if (message.ProcessType == ProcessTypes::NewAnnouncement)
+    ui::spawn(this, getannouncement(), "Home.getannouncement");
 }
 
 // ---- announcements ---------------------------------------------------------
@@ -372,7 +376,7 @@ QCoro::Task<> HomeState::getannouncement() {
   if (loaded && !readerOpen_ && mounted()) {
     for (const Announcement& a : announcements) {
       if (a.isRead) continue;
-      openReader(a.id);
+      ui::spawn(this, openReader(a.id), "Home.openReader");
       break;
     }
   }
@@ -389,7 +393,7 @@ QCoro::Task<> HomeState::openReader(std::int64_t id) {
   co_await nav->push(new AnnouncementPage(id, Announcement()));
   if (!self) co_return;
   readerOpen_ = false;
-  if (mounted()) getannouncement();
+  if (mounted()) ui::spawn(this, getannouncement(), "Home.getannouncement");
 }
 
 QCoro::Task<> HomeState::openAnnouncements() {
@@ -397,7 +401,7 @@ QCoro::Task<> HomeState::openAnnouncements() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   co_await nav->push(new AnnouncementsPage({}));
-  if (self) getannouncement();
+  if (self) ui::spawn(this, getannouncement(), "Home.getannouncement");
 }
 
 // ---- messages --------------------------------------------------------------

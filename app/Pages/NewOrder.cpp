@@ -6,14 +6,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Pages/Router.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
-#include "Pages/Router.h"
 #include "Pages/orderentry/QuantityKeypad.h"
 #include "Session/Globals.h"
 #include "Utulity/DualScreen.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
+#include "ui/Spawn.h"
 
 using namespace OrderEntry;
 
@@ -83,7 +84,7 @@ bool NewOrderState::labelButton() const { return userrole.user.labelPrinterID !=
 void NewOrderState::lineAdded(int lineIndex, PressSource source) {
   const Products& line = newOrders.order[static_cast<std::size_t>(lineIndex)].product;
   if (needsProductPage(line, source)) {
-    openProductPage(lineIndex, line);
+    ui::spawn(this, openProductPage(lineIndex, line), "NewOrder.openProductPage");
     return;
   }
   redraw();
@@ -108,7 +109,7 @@ void NewOrderState::rowTapped(const LineRow& row) {
   if (line < 0 || line >= static_cast<int>(newOrders.order.size())) return;
   Products* p = findProduct(line, row.product->uuid);
   if (!p) return;
-  openProductPage(line, *p);
+  ui::spawn(this, openProductPage(line, *p), "NewOrder.openProductPage");
 }
 
 void NewOrderState::removeLine(int lineIndex) { removeLineCompact(newOrders, lineIndex); }
@@ -128,7 +129,8 @@ void NewOrderState::buildBottomBar(QHBoxLayout* row) {
   connect(cancel, &QToolButton::clicked, this, [this] { actionBack(); });
   row->addWidget(cancel);
   QToolButton* search = barItem(QStringLiteral("ara"), loc("ara"), QStringLiteral("\u2315"));
-  connect(search, &QToolButton::clicked, this, [this] { openSearch(); });
+  connect(search, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, openSearch(), "NewOrder.openSearch"); });
   row->addWidget(search);
   addPaymentItems(row, true);
   if (userrole.branch.isUseSeperator) {
@@ -139,18 +141,21 @@ void NewOrderState::buildBottomBar(QHBoxLayout* row) {
   if (tableInfo().vendorType == VendorType::HizliSatis) {
     QToolButton* move = barItem(QStringLiteral("masaya_tasi"), loc("masaya_tasi"), QStringLiteral("\u25A6"));
     move->setEnabled(sendOn);
-    connect(move, &QToolButton::clicked, this, [this] { moveToTable(); });
+    connect(move, &QToolButton::clicked, this,
+            [this] { ui::spawn(this, moveToTable(), "NewOrder.moveToTable"); });
     row->addWidget(move);
   }
   if (isPoolTable) {
     QToolButton* park = barItem(QStringLiteral("park"), loc("park"), QStringLiteral("\u231B"));
     park->setEnabled(sendOn);
-    connect(park, &QToolButton::clicked, this, [this] { sendPressed(true); });
+    connect(park, &QToolButton::clicked, this,
+            [this] { ui::spawn(this, sendPressed(true), "NewOrder.sendPressed"); });
     row->addWidget(park);
   }
   QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), QStringLiteral("\u2713"));
   send->setEnabled(sendOn);
-  connect(send, &QToolButton::clicked, this, [this] { sendPressed(false); });
+  connect(send, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, sendPressed(false), "NewOrder.sendPressed"); });
   row->addWidget(send);
 }
 

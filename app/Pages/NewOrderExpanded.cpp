@@ -8,12 +8,13 @@
 #include <QToolButton>
 
 #include "Data/Product.h"
+#include "Pages/Router.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
 
 using namespace OrderEntry;
 
@@ -256,20 +257,20 @@ void NewOrderExpandedState::_onItemTapped(int index) {
       actionBack();
       break;
     case kSearch:
-      openSearch();
+      ui::spawn(this, openSearch(), "NewOrderExpanded.openSearch");
       break;
     case kPayment: {
       int payIndex = 0;
       for (int k = 0; k < index; ++k)
         if (itemKinds_[static_cast<std::size_t>(k)] == kPayment) ++payIndex;
-      paymentPressed(payIndex);
+      ui::spawn(this, paymentPressed(payIndex), "NewOrderExpanded.paymentPressed");
       break;
     }
     case kSeparator:
       addSeparator();
       break;
     case kSend:
-      sendPressed(false);
+      ui::spawn(this, sendPressed(false), "NewOrderExpanded.sendPressed");
       break;
   }
 }

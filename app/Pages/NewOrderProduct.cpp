@@ -15,12 +15,13 @@
 
 #include "Pages/CustomNumPad/CustomNumPad.h"
 #include "Pages/PopUp/ReleaseSetTimer.h"
-#include "Pages/productpage/ProductPageStyle.h"
 #include "Pages/Router.h"
+#include "Pages/productpage/ProductPageStyle.h"
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 using namespace productpage;
 
@@ -82,7 +83,7 @@ void NewOrderProductState::buildFrame() {
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("backButton"));
   back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { leave(); });
+  connect(back, &QToolButton::clicked, this, [this] { ui::spawn(this, leave(), "NewOrderProduct.leave"); });
   title_ = new QLabel(bar);
   title_->setObjectName(QStringLiteral("titleLabel"));
   title_->setTextFormat(Qt::PlainText);
@@ -311,7 +312,8 @@ QWidget* NewOrderProductState::releaseSection() {
     const QString text =
         AppLocalizations::of("sureli") + QStringLiteral("(%1)").arg(model_.product.releaseOrderMinute);
     auto* timed = choiceButton(text, QStringLiteral("release_timed"), mode == 3 ? kRed800 : kOrange700, false, box);
-    connect(timed, &QPushButton::clicked, this, [this] { openFireUpTimer(); });
+    connect(timed, &QPushButton::clicked, this,
+            [this] { ui::spawn(this, openFireUpTimer(), "NewOrderProduct.openFireUpTimer"); });
     row->addWidget(timed);
   }
   col->addLayout(row);
@@ -346,7 +348,7 @@ void NewOrderProductState::_onItemTapped(int index) {
     if (!closing_) back();
     return;
   }
-  confirm();
+  ui::spawn(this, confirm(), "NewOrderProduct.confirm");
 }
 
 QCoro::Task<> NewOrderProductState::confirm() {
@@ -383,7 +385,7 @@ QCoro::Task<> NewOrderProductState::leave() {
 }
 
 bool NewOrderProductState::onBackRequested() {
-  leave();
+  ui::spawn(this, leave(), "NewOrderProduct.leave");
   return false;
 }
 

@@ -17,13 +17,14 @@
 #include "Pages/ChooseCheck.h"
 #include "Pages/OrderCheckList.h"
 #include "Pages/PopUp/PaxSheet.h"
-#include "Pages/TitleBar.h"
 #include "Pages/Router.h"
+#include "Pages/TitleBar.h"
 #include "Session/Globals.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -113,8 +114,10 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   payButton_ = barButton(QStyle::SP_DialogApplyButton, "hesap_al", QStringLiteral("orderPay"), bottom);
   toTableButton_ = barButton(QStyle::SP_FileDialogListView, "masaya_tasi", QStringLiteral("orderToTable"), bottom);
   newOrderButton_ = barButton(QStyle::SP_FileDialogNewFolder, "yeni_siparis", QStringLiteral("orderNewOrder"), bottom);
-  connect(printButton_, &QToolButton::clicked, this, [this] { printBill(); });
-  connect(payButton_, &QToolButton::clicked, this, [this] { takePayment(); });
+  connect(printButton_, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, printBill(), "Order.printBill"); });
+  connect(payButton_, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, takePayment(), "Order.takePayment"); });
   connect(toTableButton_, &QToolButton::clicked, this, [this] {
     Router::current().moveQuickSaleToTable(*this);
   });
@@ -137,11 +140,11 @@ OrderPageValues OrderState::values() const {
 
 void OrderState::afterFirstFrame() {
   if (!mounted()) return;
-  getChecks();
+  ui::spawn(this, getChecks(), "Order.getChecks");
   if (tableInfo.tableId != 0) {
     UpdateTableActiveUserParameter body;
     body.tableID = tableInfo.tableId;
-    RestApi().post(body.toJson(), "/api/table/UpdateTableActiveUser");
+    ui::spawn(this, RestApi().post(body.toJson(), "/api/table/UpdateTableActiveUser"), "Order.post");
   }
 }
 
@@ -160,7 +163,7 @@ void OrderState::releaseTable() {
   released_ = true;
   UpdateTableActiveUserParameter body;
   body.tableID = tableInfo.tableId;
-  RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser");
+  ui::spawn(this, RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser"), "Order.post");
 }
 
 QCoro::Task<> OrderState::showMessage(const QString& text, int icon) {
@@ -441,10 +444,11 @@ QCoro::Task<> OrderState::takePayment() {
 
 void OrderState::newOrderButton() {
   if (checks.closeDate || tableInfo.tableStatusID == 6) {
-    showMessage(tr_("adisyon_kilidi_ac"), static_cast<int>(DialogIcon::Info));
+    ui::spawn(this, showMessage(tr_("adisyon_kilidi_ac"), static_cast<int>(DialogIcon::Info)),
+              "Order.showMessage");
     return;
   }
-  new_order(OrdersItem{});
+  ui::spawn(this, new_order(OrdersItem{}), "Order.new_order");
 }
 
 // ------------------------------------------------------------------ drawing

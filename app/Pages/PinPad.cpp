@@ -1,6 +1,6 @@
 #include "Pages/PinPad.h"
 
-#include <memory>
+#include <qcoro/qcoronetworkreply.h>
 
 #include <QFile>
 #include <QGridLayout>
@@ -15,12 +15,13 @@
 #include <QSvgWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <qcoro/qcoronetworkreply.h>
+#include <memory>
 
 #include "Data/RestApi.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 namespace {
 constexpr Argb kBlue = 0xFF2196F3u;
@@ -152,7 +153,7 @@ QString PinPad::branchLogoUrl() {
 }
 
 void PinPad::afterFirstFrame() {
-  if (!branchLogoUrl().isEmpty()) loadBranchLogo();
+  if (!branchLogoUrl().isEmpty()) ui::spawn(this, loadBranchLogo(), "PinPad.loadBranchLogo");
 }
 
 QCoro::Task<> PinPad::loadBranchLogo() {

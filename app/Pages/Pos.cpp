@@ -25,6 +25,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -179,10 +180,9 @@ _PosState::_PosState() {
   }
   filterMenu_->hide();
 
-  // The hub handler stays until logout and ignores messages once the page is gone.
+  // The hub handler goes with the page.
   QPointer<_PosState> self(this);
-  hubConnection->on("ReceiveMessage", [self](const hub::HubArgs& args) {
-    qDebug().noquote() << "pos ReceiveMessage:" << QString::fromStdString(hub::argumentText(args));
+  hubConnection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (!self || !self->mounted()) return;
     self->onHubMessage(args);
   });
@@ -193,7 +193,7 @@ _PosState::_PosState() {
 _PosState::~_PosState() = default;
 
 void _PosState::afterFirstFrame() {
-  if (mounted()) FillTables();
+  if (mounted()) ui::spawn(this, FillTables(), "Pos.FillTables");
 }
 
 void _PosState::dispose() { filterMenu_->hide(); }
@@ -221,7 +221,9 @@ QCoro::Task<> _PosState::FillTables() {
     co_return;
   }
   switch (FloorRules::areaType(tables, selectedIndex)) {
-    case VendorType::HizliSatis: getVendorHizliSatisOrders(); break;
+    case VendorType::HizliSatis:
+      ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
+      break;
     // The package and take-away list comes with the delivery part of the app.
     case VendorType::GelAL:
     case VendorType::Paket:
@@ -382,7 +384,8 @@ QWidget* _PosState::buildTile(const Tables& area, const Tables& table) {
     timer->setAttribute(Qt::WA_TransparentForMouseEvents);
     timer->move(0, 2);
   }
-  connect(tile, &QPushButton::clicked, this, [this, area, table] { openTable(area, table); });
+  connect(tile, &QPushButton::clicked, this,
+          [this, area, table] { ui::spawn(this, openTable(area, table), "Pos.openTable"); });
   return tile;
 }
 
@@ -401,7 +404,9 @@ void _PosState::_updatePage(int index) {
   selectedIndex = FloorRules::clampIndex(index, tables.size());
   if (body_->count() > selectedIndex) body_->setCurrentIndex(selectedIndex);
   switch (FloorRules::areaType(tables, selectedIndex)) {
-    case VendorType::HizliSatis: getVendorHizliSatisOrders(); break;
+    case VendorType::HizliSatis:
+      ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
+      break;
     case VendorType::Restaurant: createBody(); break;
     // The package and take-away list comes with the delivery part of the app.
     case VendorType::GelAL:
@@ -458,11 +463,11 @@ void _PosState::onHubMessage(const hub::HubArgs& args) {
   }
   if (message.ProcessType == ProcessTypes::TableStatus) {
     qDebug() << "masalar tazelendi";
-    FillTables();
+    ui::spawn(this, FillTables(), "Pos.FillTables");
   }
   if (message.ProcessType == ProcessTypes::HizliSatisReload) {
     qDebug() << "hizlisatis tazelendi";
-    getVendorHizliSatisOrders();
+    ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
   }
   // VendorStatus reloads the package list of the delivery part of the app.
 }

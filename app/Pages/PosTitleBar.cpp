@@ -82,7 +82,8 @@ std::vector<QToolButton*> _PosState::scaffoldAction() {
         break;
       case FloorRules::TitleButton::Lock:
         b = titleButton(QStringLiteral("posLock"), PosIcons::Kind::Lock, QString());
-        connect(b, &QToolButton::clicked, this, [this] { lockNow(); });
+        connect(b, &QToolButton::clicked, this,
+                [this] { ui::spawn(this, lockNow(), "PosTitleBar.lockNow"); });
         break;
       case FloorRules::TitleButton::Search:
         b = titleButton(QStringLiteral("posSearch"), PosIcons::Kind::Search, AppLocalizations::of("ara"));
@@ -91,7 +92,8 @@ std::vector<QToolButton*> _PosState::scaffoldAction() {
       case FloorRules::TitleButton::Drawer:
         b = titleButton(QStringLiteral("posDrawer"), PosIcons::Kind::CashRegister, QString());
         b->setEnabled(!busyDrawer_);
-        connect(b, &QToolButton::clicked, this, [this] { openDrawer(); });
+        connect(b, &QToolButton::clicked, this,
+                [this] { ui::spawn(this, openDrawer(), "PosTitleBar.openDrawer"); });
         break;
       case FloorRules::TitleButton::Phone:
         b = titleButton(QStringLiteral("posPhone"), PosIcons::Kind::Phone, QString());
@@ -99,11 +101,13 @@ std::vector<QToolButton*> _PosState::scaffoldAction() {
         break;
       case FloorRules::TitleButton::NoTableOrder:
         b = titleButton(QStringLiteral("posNoTableOrder"), PosIcons::Kind::Question, QString());
-        connect(b, &QToolButton::clicked, this, [this] { orderWithoutTable(); });
+        connect(b, &QToolButton::clicked, this,
+                [this] { ui::spawn(this, orderWithoutTable(), "PosTitleBar.orderWithoutTable"); });
         break;
       case FloorRules::TitleButton::Plus:
         b = titleButton(QStringLiteral("posPlus"), PosIcons::Kind::Plus, QString());
-        connect(b, &QToolButton::clicked, this, [this] { plusPressed(); });
+        connect(b, &QToolButton::clicked, this,
+                [this] { ui::spawn(this, plusPressed(), "PosTitleBar.plusPressed"); });
         break;
     }
     out.push_back(b);
@@ -211,7 +215,7 @@ QCoro::Task<> _PosState::openHizliSatis() {
       continue;
     }
     Utulity::dualscreen_slider();
-    getVendorHizliSatisOrders();
+    ui::spawn(this, getVendorHizliSatisOrders(), "PosTitleBar.getVendorHizliSatisOrders");
     co_await openPinPad();
     co_return;
   }

@@ -19,6 +19,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -294,23 +295,27 @@ QuickSaleRow* QuickSaleList::row(const ChecksVendor& sale, int index, bool selec
 
 QWidget* _PosState::buildQuickSaleBody() {
   QuickSaleList::Actions a;
-  a.newSale = [this] { openHizliSatis(); };
+  a.newSale = [this] { ui::spawn(this, openHizliSatis(), "QuickSaleList.openHizliSatis"); };
   a.filter = [this](int status) { VendorHizliSatisFilterRadioButtonPress(status); };
-  a.tap = [this](const ChecksVendor& row) { openQuickSale(row); };
+  a.tap = [this](const ChecksVendor& row) {
+    ui::spawn(this, openQuickSale(row), "QuickSaleList.openQuickSale");
+  };
   a.longPress = [this](const ChecksVendor& row) { quickSaleLongPress(row); };
   a.pay = [this](const ChecksVendor& row) {
     isHizliSatisSelected = false;
     selectedHizliSatisID = 0;
     createBody();
-    Odeme(row);
+    ui::spawn(this, Odeme(row), "QuickSaleList.Odeme");
   };
   a.cancel = [this](const ChecksVendor& row) {
     isHizliSatisSelected = false;
     selectedHizliSatisID = 0;
     createBody();
-    quickSaleCancel(row);
+    ui::spawn(this, quickSaleCancel(row), "QuickSaleList.quickSaleCancel");
   };
-  a.swipe = [this](const std::string& key, const ChecksVendor& row) { quickSaleSwipe(key, row); };
+  a.swipe = [this](const std::string& key, const ChecksVendor& row) {
+    ui::spawn(this, quickSaleSwipe(key, row), "QuickSaleList.quickSaleSwipe");
+  };
   const bool mayAssign = PermissionControl().isPermission(userrole.userRole, 74);
   auto* list = new QuickSaleList(hizliSatisOrders, hizliSatisFilter,
                                  FloorRules::QuickSaleSelection{isHizliSatisSelected, selectedHizliSatisID},
@@ -353,7 +358,7 @@ void _PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
 
 void _PosState::VendorHizliSatisFilterRadioButtonPress(int status) {
   hizliSatisFilter = status;
-  getVendorHizliSatisOrders();
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 void _PosState::quickSaleLongPress(ChecksVendor row) {
@@ -361,7 +366,7 @@ void _PosState::quickSaleLongPress(ChecksVendor row) {
       FloorRules::toggleSelection({isHizliSatisSelected, selectedHizliSatisID}, row.id);
   isHizliSatisSelected = next.on;
   selectedHizliSatisID = next.id;
-  getVendorHizliSatisOrders();
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> _PosState::openQuickSale(ChecksVendor row) {
@@ -371,7 +376,7 @@ QCoro::Task<> _PosState::openQuickSale(ChecksVendor row) {
   const TableInfo info = FloorRules::quickSaleRowInfo(*selected, row);
   co_await Router::current().openOrderPage(this, info);
   if (!self) co_return;
-  getVendorHizliSatisOrders();
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
   co_await openPinPad();
 }
 
@@ -388,14 +393,14 @@ QCoro::Task<> _PosState::Odeme(ChecksVendor row) {
   }
   co_await Router::current().openCashier(this, info);
   if (!self) co_return;
-  getVendorHizliSatisOrders();
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> _PosState::quickSaleCancel(ChecksVendor row) {
   QPointer<_PosState> self(this);
   co_await Router::current().cancelVendorOrder(this, row);
   if (!self) co_return;
-  getVendorHizliSatisOrders();
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> _PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
@@ -410,5 +415,5 @@ QCoro::Task<> _PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
   if (!flow) co_return;
   co_await (Router::current().*flow)(this, row);
   if (!self) co_return;
-  getVendorHizliSatisOrders();
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }

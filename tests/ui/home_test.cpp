@@ -1,8 +1,6 @@
 // The Home page against the fake back office and its hub: tiles gated by the
 // role, the first-frame work, announcements, the user switch and remote help.
-#include <QtTest>
-
-#include "ui/Navigator.h"
+#include "Pages/Home.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -10,19 +8,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/HomeRemoteHelp.h"
 #include "Data/User.h"
-#include "Utulity/AppHelpers.h"
 #include "FakeBackOffice.h"
 #include "LoadingScreen.h"
 #include "Pages/Announcements.h"
-#include "Pages/Home.h"
 #include "Pages/PinPad.h"
 #include "Pages/login/LoginPage.h"
 #include "RecordingRouter.h"
 #include "Session/Globals.h"
 #include "UiTestUtil.h"
+#include "Utulity/AppHelpers.h"
+#include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"
 #include "platform/channels/Channels.h"
@@ -30,6 +29,7 @@
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "routes_home.h"
+#include "ui/Navigator.h"
 
 namespace {
 
@@ -205,6 +205,28 @@ class HomeTest : public uitest::ScreenTest {
     const int openedNow = opened.count + posOpened;
     QCOMPARE(openedNow, granted ? 1 : 0);
     if (key != "pos") QCOMPARE(nav_->pages().size(), before + (granted ? 1 : 0));
+  }
+
+  // A tile whose page the router does not offer answers "not available" in a
+  // dialog over the Home page; its OK returns to the tiles.
+  void unbuiltTileShowsNotAvailable_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("raporlar") << "raporlar";
+    QTest::newRow("kasa") << "kasa";
+    QTest::newRow("ayarlar") << "ayarlar";
+    QTest::newRow("iletisim") << "iletisim";
+  }
+  void unbuiltTileShowsNotAvailable() {
+    QFETCH(QString, key);
+    userrole = session({43, 44});
+    HomeState* homePage = pushHome();
+    QTRY_COMPARE(nav_->top(), homePage);
+    QVERIFY(homePage->tileButton(key)->property("granted").toBool());
+    homePage->tileButton(key)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(uitest::topDialog(nav_.get()), uitest::kWaitMs);
+    QCOMPARE(nav_->pages().size(), 2);
+    QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("ekran_mevcut_degil"));
+    QTRY_COMPARE(nav_->top(), homePage);
   }
 
   // The role is tested again at the tap: a tile drawn as granted opens

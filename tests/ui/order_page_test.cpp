@@ -293,6 +293,30 @@ class OrderPageTest : public uitest::ScreenTest {
     QVERIFY(office_->requestsTo("/api/table/RemoveTableActiveUser").empty());
   }
 
+  // "masaya_tasi" of a quick sale has no screen behind it yet: the tap shows
+  // the "not available" dialog over the Order page, which stays as it was.
+  void quickSaleToTableAnswersNotAvailable() {
+    const std::int64_t id =
+        orders_->addSale(rec::Json{{"vendorTypeID", 3},
+                                   {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array()}}})}},
+                         116);
+    TableInfo info;
+    info.tableId = 3;
+    info.tableParentId = 116;
+    info.checksId = static_cast<int>(id);
+    info.vendorType = VendorType::HizliSatis;
+    info.tableName = "Hızlı Satış";
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(info, &answer, &done);
+    QTRY_VERIFY(page->checkId != 0);
+    page->findChild<QToolButton*>("orderToTable")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(uitest::topDialog(nav_.get()), uitest::kWaitMs);
+    QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("ekran_mevcut_degil"));
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QVERIFY(!done);
+  }
+
   void openedWithOnlyAChecksId() {
     // Till and report pages hand over the sale alone.
     TableInfo info;

@@ -291,6 +291,30 @@ class PosTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
   }
 
+  // The floor's hub handler goes with the page: ten visits leave one handler
+  // while the floor is shown and none once it closed.
+  void tenVisitsKeepOneHubHandler() {
+    QVERIFY(connectAppHub(QStringLiteral("user-guid")));
+    floor_->setFloor(standardFloor());
+    Page* root = nav_->top();
+    const std::size_t before = hubConnection->handlerCount("ReceiveMessage");
+    for (int visit = 0; visit < 10; ++visit) {
+      Router::current().openPos(root);
+      QPointer<MyPos> pos = dynamic_cast<MyPos*>(nav_->top());
+      QVERIFY(pos);
+      QTRY_COMPARE(pos->tabBar()->count(), 3);
+      QCOMPARE(hubConnection->handlerCount("ReceiveMessage"), before + 1);
+      pos->finish(true);
+      QTRY_VERIFY_WITH_TIMEOUT(!pos, uitest::kWaitMs);
+      QCOMPARE(hubConnection->handlerCount("ReceiveMessage"), before);
+    }
+    // A table change after the visits reaches no closed floor.
+    const std::size_t loads = office_->requestsTo("/api/table/getall").size();
+    QCOMPARE(floor_->pushTableStatus(), 1);
+    QTest::qWait(50);
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), loads);
+  }
+
   // No area: the loading title stays and a message says so.
   void emptyFloorSaysSo() {
     auto* pos = openPos(Json::array());

@@ -9,6 +9,7 @@
 #include "Pages/PopUp/ChooseBranchRows.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
 
 ChooseBranch::ChooseBranch(Branch branch) : branch_(std::move(branch)) {
   branch_.id = userrole.branch.id;
@@ -29,7 +30,7 @@ Branch ChooseBranch::allBranches() {
 }
 
 void ChooseBranch::afterFirstFrame() {
-  if (mounted()) load();
+  if (mounted()) ui::spawn(this, load(), "ChooseBranch.load");
 }
 
 QCoro::Task<> ChooseBranch::load() {

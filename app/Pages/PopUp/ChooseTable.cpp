@@ -13,6 +13,7 @@
 #include "Pages/TitleBar.h"
 #include "Session/Globals.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 namespace PopUp {
 
@@ -59,7 +60,7 @@ std::vector<Tables> ChooseTable::offered(const std::vector<Tables>& areas, std::
 }
 
 void ChooseTable::afterFirstFrame() {
-  if (mounted()) load();
+  if (mounted()) ui::spawn(this, load(), "ChooseTable.load");
 }
 
 QCoro::Task<> ChooseTable::load() {

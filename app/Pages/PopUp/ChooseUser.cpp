@@ -8,6 +8,7 @@
 #include "Pages/PopUp/ChooseBranchRows.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
 
 ChooseUser::ChooseUser(Users user, std::string path) : path_(std::move(path)), user_(std::move(user)) {
   user_.id = userrole.user.id;
@@ -33,7 +34,7 @@ bool ChooseUser::passes(const Users& u) const {
 }
 
 void ChooseUser::afterFirstFrame() {
-  if (mounted()) load();
+  if (mounted()) ui::spawn(this, load(), "ChooseUser.load");
 }
 
 QCoro::Task<> ChooseUser::load() {

@@ -10,6 +10,7 @@
 #include "Pages/Order.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
   ok_ = new QPushButton(AppLocalizations::of(QStringLiteral("tamam")), this);
   ok_->setObjectName(QStringLiteral("paxOk"));
   connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-  connect(ok_, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(ok_, &QPushButton::clicked, this, [this] { ui::spawn(this, confirm(), "PaxSheet.confirm"); });
   buttons->addWidget(cancelButton, 1);
   buttons->addWidget(ok_, 1);
   column->addLayout(buttons);

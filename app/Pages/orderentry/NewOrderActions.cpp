@@ -13,6 +13,7 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
+#include "ui/Spawn.h"
 
 namespace NewOrderActions {
 
@@ -142,7 +143,10 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
     auto* b = new QPushButton(QString::fromUtf8(kAddressButtonText), row);
     b->setObjectName(QStringLiteral("newOrderAddress"));
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: #FFC107; color: black; padding: 4px 8px; }"));
-    QObject::connect(b, &QPushButton::clicked, row, [s] { packageAddress(s); }, Qt::QueuedConnection);
+    QObject::connect(
+        b, &QPushButton::clicked, row,
+        [s] { ui::spawn(s.page, packageAddress(s), "NewOrderActions.packageAddress"); },
+        Qt::QueuedConnection);
     layout->addWidget(b);
   };
   auto addQuickSaleCustomer = [&] {
@@ -162,7 +166,10 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
       b = icon;
     }
     b->setObjectName(QStringLiteral("newOrderQuickCustomer"));
-    QObject::connect(b, &QAbstractButton::clicked, row, [s] { quickSaleCustomer(s); }, Qt::QueuedConnection);
+    QObject::connect(
+        b, &QAbstractButton::clicked, row,
+        [s] { ui::spawn(s.page, quickSaleCustomer(s), "NewOrderActions.quickSaleCustomer"); },
+        Qt::QueuedConnection);
     layout->addWidget(b);
   };
 
@@ -194,7 +201,10 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
   menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; }"));
   for (const std::string& choice : NewOrderMenu::choices()) {
     QAction* a = menu->addAction(qs(choice));
-    QObject::connect(a, &QAction::triggered, row, [s, choice] { choiceAction(s, choice); }, Qt::QueuedConnection);
+    QObject::connect(
+        a, &QAction::triggered, row,
+        [s, choice] { ui::spawn(s.page, choiceAction(s, choice), "NewOrderActions.choiceAction"); },
+        Qt::QueuedConnection);
   }
   menuButton->setMenu(menu);
   layout->addWidget(menuButton);

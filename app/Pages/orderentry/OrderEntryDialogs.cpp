@@ -13,6 +13,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
+#include "ui/Spawn.h"
 
 namespace OrderEntryDialogs {
 
@@ -117,8 +118,12 @@ QCoro::Task<> priceDialog(QWidget* context, std::string productName,
   buttons->addWidget(ok);
   box->column->addLayout(buttons);
   QObject::connect(close, &QPushButton::clicked, box, [box] { box->back(); });
-  QObject::connect(ok, &QPushButton::clicked, box, [box, price, apply] { onPriceOk(box, price, apply); });
-  QObject::connect(price, &QLineEdit::returnPressed, box, [box, price, apply] { onPriceOk(box, price, apply); });
+  QObject::connect(ok, &QPushButton::clicked, box, [box, price, apply] {
+    ui::spawn(box, onPriceOk(box, price, apply), "OrderEntryDialogs.onPriceOk");
+  });
+  QObject::connect(price, &QLineEdit::returnPressed, box, [box, price, apply] {
+    ui::spawn(box, onPriceOk(box, price, apply), "OrderEntryDialogs.onPriceOk");
+  });
   PageFuture f = nav->push(box);
   price->setFocus();
   co_await f;

@@ -6,15 +6,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Pages/Router.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderEntryDialogs.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 using namespace OrderEntry;
 
@@ -85,14 +86,14 @@ void OrderEntryPage::buildShared() {
   lc.tap = [this](int row) {
     if (row >= 0 && row < static_cast<int>(rows_.size())) rowTapped(rows_[static_cast<std::size_t>(row)]);
   };
-  lc.price = [this](int row) { priceAction(row); };
+  lc.price = [this](int row) { ui::spawn(this, priceAction(row), "OrderEntryPage.priceAction"); };
   lc.remove = [this](int row) {
     if (row < 0 || row >= static_cast<int>(rows_.size())) return;
     removeLine(rows_[static_cast<std::size_t>(row)].lineIndex);
     redraw();
   };
-  lc.treat = [this](int row) { treatAction(row); };
-  lc.labelName = [this](int row) { labelNameAction(row); };
+  lc.treat = [this](int row) { ui::spawn(this, treatAction(row), "OrderEntryPage.treatAction"); };
+  lc.labelName = [this](int row) { ui::spawn(this, labelNameAction(row), "OrderEntryPage.labelNameAction"); };
   lc.up = [this](int line) {
     spliceup(newOrders.order, line);
     redraw();
@@ -247,7 +248,8 @@ void OrderEntryPage::addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister)
     QToolButton* b = barItem(QStringLiteral("payment_%1").arg(index), QString::fromStdString(t.paymentTypeName),
                              t.paymentTypeID == 1 ? QStringLiteral("\u00A4") : QStringLiteral("\u25AD"));
     b->setEnabled(!sendBusy_ && isSendEnabled);
-    connect(b, &QToolButton::clicked, this, [this, index] { paymentPressed(index); });
+    connect(b, &QToolButton::clicked, this,
+            [this, index] { ui::spawn(this, paymentPressed(index), "OrderEntryPage.paymentPressed"); });
     row->addWidget(b);
   }
 }
@@ -260,7 +262,8 @@ void OrderEntryPage::productButton(const std::vector<const Products*>& shown, in
   if (index < 0 || index >= static_cast<int>(shown.size())) return;
   // Copy before anything redraws the browser (and replaces the shown list).
   const Products pressed = *shown[static_cast<std::size_t>(index)];
-  productPress(pressed, isSearchMode ? PressSource::Search : PressSource::Browser);
+  ui::spawn(this, productPress(pressed, isSearchMode ? PressSource::Search : PressSource::Browser),
+            "OrderEntryPage.productPress");
 }
 
 QCoro::Task<> OrderEntryPage::productPress(const Products& pressed, PressSource source) {

@@ -10,6 +10,7 @@
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
 
 using namespace productpage;
 
@@ -37,7 +38,8 @@ QWidget* NewOrderProductState::getAddtionalProducts() {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     auto* b = choiceButton(qs(ProductPage::additionalEntryText(entries[i])), QStringLiteral("additional_%1").arg(i),
                            offerColour(entries[i].color), false, box);
-    connect(b, &QPushButton::clicked, this, [this, i] { openAdditional(i); });
+    connect(b, &QPushButton::clicked, this,
+            [this, i] { ui::spawn(this, openAdditional(i), "AdditionalSection.openAdditional"); });
     grid->addWidget(b, static_cast<int>(i / 4), static_cast<int>(i % 4));
   }
   return box;
@@ -55,7 +57,8 @@ QWidget* NewOrderProductState::getSelectedAddtionalProducts() {
       if (entry.id == sub.additionalProductID) colour = offerColour(entry.color);
     auto* b = choiceButton(qs(ProductPage::chosenAdditionalText(sub)), QStringLiteral("chosenAdditional_%1").arg(i),
                            colour, false, box);
-    connect(b, &QPushButton::clicked, this, [this, i] { removeAdditional(i); });
+    connect(b, &QPushButton::clicked, this,
+            [this, i] { ui::spawn(this, removeAdditional(i), "AdditionalSection.removeAdditional"); });
     grid->addWidget(b, n / 4, n % 4);
     ++n;
   }

@@ -9,6 +9,7 @@
 #include "Pages/productpage/ProductPageStyle.h"
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 using namespace productpage;
 
@@ -133,7 +134,8 @@ QWidget* NewOrderProductState::getProductTags(std::size_t groupIndex) {
     b->setObjectName(QStringLiteral("tag_%1_%2").arg(groupIndex).arg(i));
     b->setFocusPolicy(Qt::NoFocus);
     b->setStyleSheet(buttonStyle);
-    connect(b, &QPushButton::clicked, this, [this, groupIndex, i] { pressTag(groupIndex, i); });
+    connect(b, &QPushButton::clicked, this,
+            [this, groupIndex, i] { ui::spawn(this, pressTag(groupIndex, i), "ChoiceSections.pressTag"); });
     row->addWidget(b, 5);
     rows.add(cell);
   }

@@ -1,7 +1,5 @@
 #include "Utulity/ui/Dialogs.h"
 
-#include <stdexcept>
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,6 +12,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "Utulity/ui/AlphanumericKeyboard.h"
 #include "Utulity/ui/RichText.h"
@@ -21,6 +20,7 @@
 #include "platform/channels/Channels.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -215,16 +215,22 @@ QCoro::Task<> message(int soundId, Message msg, QWidget* context) {
   ChannelResult r = co_await Channels::call(channel::kAudio, "play", std::move(args));
   if (!r.ok()) {
     const std::string reason = r.error.message.empty() ? r.error.code : r.error.message;
-    messageDialog(QStringLiteral("sesli bildirimler çalışmıyor.") + QString::fromStdString(reason),
-                  DialogIcon::Info, guard);
+    ui::spawn(guard.data(),
+              messageDialog(QStringLiteral("sesli bildirimler çalışmıyor.") + QString::fromStdString(reason),
+                            DialogIcon::Info, guard),
+              "Dialogs.message");
   }
   if (msg.isOpenPopUp && !msg.body.empty()) {
     // The sender's name and the body come from the back office: they stay plain
     // text; only the code's own tags format.
     using RichText::Tagged;
-    messageDialog(Tagged::markup(QStringLiteral("<h1><bold>")) + Tagged::plain(QString::fromStdString(msg.sendUserName)) +
-                      Tagged::markup(QStringLiteral("</bold></h1>:\n")) + Tagged::plain(QString::fromStdString(msg.body)),
-                  DialogIcon::Info, guard);
+    ui::spawn(guard.data(),
+              messageDialog(Tagged::markup(QStringLiteral("<h1><bold>")) +
+                                Tagged::plain(QString::fromStdString(msg.sendUserName)) +
+                                Tagged::markup(QStringLiteral("</bold></h1>:\n")) +
+                                Tagged::plain(QString::fromStdString(msg.body)),
+                            DialogIcon::Info, guard),
+              "Dialogs.message");
   }
 }
 

@@ -146,6 +146,14 @@ HandlerId HubConnection::on(const std::string& method, HubHandler handler) {
   return id;
 }
 
+HandlerId HubConnection::on(const std::string& method, QObject* context, HubHandler handler) {
+  const HandlerId id = on(method, std::move(handler));
+  if (context) {
+    QObject::connect(context, &QObject::destroyed, this, [this, method, id] { off(method, id); });
+  }
+  return id;
+}
+
 void HubConnection::off(const std::string& method) { handlers_.erase(lower(method)); }
 
 void HubConnection::off(const std::string& method, HandlerId id) {

@@ -153,6 +153,9 @@ class HubConnection : public QObject, public std::enable_shared_from_this<HubCon
   void setInvocationFilter(InvocationFilter filter) { filter_ = std::move(filter); }
 
   HandlerId on(const std::string& method, HubHandler handler);
+  // A handler that lives as long as `context`: it is removed when `context`
+  // is destroyed (a page registers its handlers with itself).
+  HandlerId on(const std::string& method, QObject* context, HubHandler handler);
   // Removes every handler of a method, or one of them.
   void off(const std::string& method);
   void off(const std::string& method, HandlerId id);
