@@ -11,6 +11,38 @@
 
 #include "Models/AuthenticatedUser.h"
 
+// Permission types (`RolePermission.permissionType`) the screens test.
+namespace Permission {
+inline constexpr int PrintBill = 2;           // "hesap_yazdir" on the Order page (or PrintBillOther)
+inline constexpr int TakePayment = 3;         // "hesap_al": the cashier page
+inline constexpr int SetPax = 34;             // the pax sheet before a table's first order
+inline constexpr int OpenCashDrawer = 63;     // the POS title bar's cash-drawer button
+inline constexpr int AssignToBranch = 74;     // "subeye_ata" on a new vendor order
+inline constexpr int CourierMap = 87;         // the POS title bar's courier-map button
+inline constexpr int PrintBillOther = 105;    // "hesap_yazdir", the second permission that allows it
+inline constexpr int NoAddressChange = 112;   // restriction: no address or invoice data change
+inline constexpr int NoCustomerChange = 113;  // restriction: no customer choice
+}  // namespace Permission
+
+// Menu ids (`MenuModel.menuID`) of the Home tiles and the menus behind them.
+namespace MenuId {
+inline constexpr std::int64_t None = 0;                // a tile every role may use
+inline constexpr std::int64_t Pos = 15;                // "pos": the floor
+inline constexpr std::int64_t Periods = 36;            // "gunislemleri": the business days
+inline constexpr std::int64_t CaseMenu = 43;           // "kasa": the till menu
+inline constexpr std::int64_t CaseTransactions = 48;   // till menu "kasa_hareketleri": the till movements
+inline constexpr std::int64_t PaymentCorrection = 84;  // till menu "tahsilat_duzeltme"
+inline constexpr std::int64_t CaseReport = 88;         // till menu "kasa_raporu"
+inline constexpr std::int64_t TakeAccount = 128;       // till menu "hesap_alma": the take-account page
+inline constexpr std::int64_t ExpenseApproval = 129;   // till menu "gider_onay"
+inline constexpr std::int64_t Reports = 44;            // "raporlar"
+inline constexpr std::int64_t PackageService = 49;     // "paket_servis"
+inline constexpr std::int64_t FireUp = 96;             // "mars"
+inline constexpr std::int64_t Notifications = 97;      // "bildirimler"
+inline constexpr std::int64_t KitchenDisplay = 143;    // "mutfak_ekrani"
+inline constexpr std::int64_t SequenceMatic = 145;     // "sira_matik": the order-ready board
+}  // namespace MenuId
+
 class PermissionControl {
  public:
   // True when a menu with that `menuID` is found at levels 1 to 4.

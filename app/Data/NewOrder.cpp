@@ -100,7 +100,7 @@ QCoro::Task<std::optional<int>> NewOrder::send(bool pool, double orderTotal) {
   stored_ = false;
   std::string failure;
   try {
-    co_return co_await _SendOrder(pool);
+    co_return co_await SendOrder(pool);
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -112,7 +112,7 @@ QCoro::Task<std::optional<int>> NewOrder::send(bool pool, double orderTotal) {
   co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<int>> NewOrder::_SendOrder(bool pool) {
+QCoro::Task<std::optional<int>> NewOrder::SendOrder(bool pool) {
   if (work_.tableId != 0) co_return co_await sendOrderExcute(pool, true, "");
   std::optional<Tables> table = co_await ui_.chooseTable(work_.tableId, true, work_.tableName);
   if (gone()) co_return std::nullopt;

@@ -124,7 +124,7 @@ class NewOrder {
   QCoro::Task<std::optional<int>> send(bool pool, double orderTotal);
 
   // The steps, in calling order; `send` runs them.
-  QCoro::Task<std::optional<int>> _SendOrder(bool pool);
+  QCoro::Task<std::optional<int>> SendOrder(bool pool);
   QCoro::Task<std::optional<int>> sendOrderExcute(bool pool, bool proceed, std::string message);
   QCoro::Task<std::optional<int>> SendPosOrderPrintQuuestion(bool pool);
   QCoro::Task<std::optional<int>> SendPosPrintOrder(bool pool);

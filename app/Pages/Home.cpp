@@ -64,7 +64,7 @@ QColor qcolour(const std::string& hex, QColor fallback) {
 }
 
 bool granted(std::int64_t menuId) {
-  return menuId == 0 || PermissionControl().isAccessMenu(userrole.userRole, menuId);
+  return menuId == MenuId::None || PermissionControl().isAccessMenu(userrole.userRole, menuId);
 }
 
 // The page a tile opens; a page the router does not offer is answered by its
@@ -164,21 +164,21 @@ int HomeState::columnSpan(int width) {
 
 std::vector<HomeTile> HomeState::menu() const {
   std::vector<HomeTile> tiles = {
-      {"pos", QStringLiteral("\u25A6"), 15, QColor(0x43, 0xA0, 0x47)},
-      {"mars", QStringLiteral("\u26A1"), 96, QColor(0xF5, 0x7C, 0x00)},
-      {"bildirimler", QStringLiteral("\u266A"), 97, QColor(0xE5, 0x39, 0x35)},
-      {"paket_servis", QStringLiteral("\u27A4"), 49, QColor(0x1E, 0x88, 0xE5)},
-      {"raporlar", QStringLiteral("\u2261"), 44, QColor(0x8E, 0x24, 0xAA)},
-      {"kasa", QStringLiteral("\u25A3"), 43, QColor(0x6D, 0x4C, 0x41)},
-      {"gunislemleri", QStringLiteral("\u2600"), 36, QColor(0xFB, 0xC0, 0x2D)},
-      {"sira_matik", QStringLiteral("#"), 145, QColor(0x00, 0x89, 0x7B)},
-      {"mutfak_ekrani", QStringLiteral("\u2668"), 143, QColor(0xD8, 0x1B, 0x60)},
-      {"kullanici_degistir", QStringLiteral("\u21BB"), 0, QColor(0x39, 0x49, 0xAB)},
-      {"ayarlar", QStringLiteral("\u2699"), 0, QColor(0x54, 0x6E, 0x7A)},
-      {"uzaktan_yardim", QStringLiteral("\u2B07"), 0, QColor(0x00, 0xAC, 0xC1)},
-      {"destek_talebi", QStringLiteral("\u260E"), 0, QColor(0x7C, 0xB3, 0x42)},
-      {"iletisim", QStringLiteral("\u2709"), 0, QColor(0x5E, 0x35, 0xB1)},
-      {"cikis", QStringLiteral("\u23CF"), 0, QColor(0xC6, 0x28, 0x28)},
+      {"pos", QStringLiteral("\u25A6"), MenuId::Pos, QColor(0x43, 0xA0, 0x47)},
+      {"mars", QStringLiteral("\u26A1"), MenuId::FireUp, QColor(0xF5, 0x7C, 0x00)},
+      {"bildirimler", QStringLiteral("\u266A"), MenuId::Notifications, QColor(0xE5, 0x39, 0x35)},
+      {"paket_servis", QStringLiteral("\u27A4"), MenuId::PackageService, QColor(0x1E, 0x88, 0xE5)},
+      {"raporlar", QStringLiteral("\u2261"), MenuId::Reports, QColor(0x8E, 0x24, 0xAA)},
+      {"kasa", QStringLiteral("\u25A3"), MenuId::CaseMenu, QColor(0x6D, 0x4C, 0x41)},
+      {"gunislemleri", QStringLiteral("\u2600"), MenuId::Periods, QColor(0xFB, 0xC0, 0x2D)},
+      {"sira_matik", QStringLiteral("#"), MenuId::SequenceMatic, QColor(0x00, 0x89, 0x7B)},
+      {"mutfak_ekrani", QStringLiteral("\u2668"), MenuId::KitchenDisplay, QColor(0xD8, 0x1B, 0x60)},
+      {"kullanici_degistir", QStringLiteral("\u21BB"), MenuId::None, QColor(0x39, 0x49, 0xAB)},
+      {"ayarlar", QStringLiteral("\u2699"), MenuId::None, QColor(0x54, 0x6E, 0x7A)},
+      {"uzaktan_yardim", QStringLiteral("\u2B07"), MenuId::None, QColor(0x00, 0xAC, 0xC1)},
+      {"destek_talebi", QStringLiteral("\u260E"), MenuId::None, QColor(0x7C, 0xB3, 0x42)},
+      {"iletisim", QStringLiteral("\u2709"), MenuId::None, QColor(0x5E, 0x35, 0xB1)},
+      {"cikis", QStringLiteral("\u23CF"), MenuId::None, QColor(0xC6, 0x28, 0x28)},
   };
   for (HomeTile& t : tiles) t.granted = granted(t.menuId);
   return tiles;
@@ -334,9 +334,9 @@ QCoro::Task<> HomeState::startWork() {
 QCoro::Task<> HomeState::openBoard() {
   // Opened by itself, not by a tap: a board the router does not offer is
   // left out without a dialog.
-  if (granted(145)) {
+  if (granted(MenuId::SequenceMatic)) {
     if (Page* board = Router::current().sequenceMaticPage()) co_await pushAndRedraw(board);
-  } else if (granted(143)) {
+  } else if (granted(MenuId::KitchenDisplay)) {
     if (Page* kitchen = Router::current().kitchenDisplayPage()) co_await pushAndRedraw(kitchen);
   }
 }

@@ -249,7 +249,7 @@ QCoro::Task<> OrderState::getChecks() {
 QCoro::Task<> OrderState::getCheckComplate() {
   QPointer<OrderState> self(this);
   checkNo = 0;
-  switch (decideAfterLoad(checks, permitted(34))) {
+  switch (decideAfterLoad(checks, permitted(Permission::SetPax))) {
     case OrderNext::ChooseCheck: {
       redraw();
       Navigator* nav = navigator();
@@ -379,14 +379,14 @@ void OrderState::kisisayisiguncelle(bool newOrderAfter) {
 
 // ------------------------------------------------------------------ bottom bar
 
-QCoro::Task<ApiResult> OrderState::_PrintBill(PrintBillParameter parameter) {
+QCoro::Task<ApiResult> OrderState::PrintBill(PrintBillParameter parameter) {
   if (checkId == 0) co_return ApiResult::failure(kWaitText);
   co_return co_await RestApi().post(parameter.toJson(), "/api/table/PrintBillV2", this);
 }
 
 QCoro::Task<> OrderState::printBill() {
   QPointer<OrderState> self(this);
-  if (!permitted(2) && !permitted(105)) {
+  if (!permitted(Permission::PrintBill) && !permitted(Permission::PrintBillOther)) {
     co_await showMessage(tr_("hesap_yazdirma_yetkiniz_yok"), static_cast<int>(DialogIcon::Info));
     co_return;
   }
@@ -398,7 +398,7 @@ QCoro::Task<> OrderState::printBill() {
   p.vendorTypeID = tableInfo.vendorType;
   printing_ = true;  // one bill per tap
   printButton_->setEnabled(false);
-  ApiResult r = co_await _PrintBill(p);
+  ApiResult r = co_await PrintBill(p);
   if (!self || isClosed()) co_return;
   printing_ = false;
   printButton_->setEnabled(true);
@@ -415,7 +415,7 @@ QCoro::Task<> OrderState::takePayment() {
     co_await showMessage(tr_("ekleme_yapilamaz"), static_cast<int>(DialogIcon::Warning));
     co_return;
   }
-  if (!permitted(3)) {
+  if (!permitted(Permission::TakePayment)) {
     co_await showMessage(tr_("hesap_alma_yetkisi"), static_cast<int>(DialogIcon::Warning));
     co_return;
   }
@@ -472,8 +472,8 @@ void OrderState::redraw() {
   totalText_->setText(QString::fromStdString(
       totalBarText(checks, tr_("toplam").toStdString(), tr_("servis_bedeli").toStdString())));
   totalAmount_->setText(QString::fromStdString(ordertext::fixed2(OrderTotal(checks))));
-  menu_->setVisible(!Router::current().orderMenuChoices(!checks.closeDate && tableInfo.vendorType == VendorType::Restaurant)
-                         .isEmpty());
+  const bool openRestaurantSale = !checks.closeDate && tableInfo.vendorType == VendorType::Restaurant;
+  menu_->setVisible(!Router::current().orderMenuChoices(openRestaurantSale).isEmpty());
   toTableButton_->setVisible(tableInfo.vendorType == VendorType::HizliSatis);
 
   QPointer<OrderState> self(this);

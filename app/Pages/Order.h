@@ -72,7 +72,7 @@ class OrderState : public Page {
   // The pax sheet; returns at once.
   void kisisayisiguncelle(bool newOrderAfter);
   // The guarded bill print: nothing is sent while no check is chosen.
-  QCoro::Task<ApiResult> _PrintBill(PrintBillParameter parameter);
+  QCoro::Task<ApiResult> PrintBill(PrintBillParameter parameter);
   // Redraws title, totals, list and bars from the current values.
   void redraw();
 

@@ -94,7 +94,7 @@ QString trimmed(const std::string& s) { return QString::fromStdString(s).trimmed
 
 }  // namespace
 
-_PosState::_PosState() {
+PosState::PosState() {
   setObjectName(QStringLiteral("posPage"));
   title = AppLocalizations::of("varliklar");
 
@@ -181,7 +181,7 @@ _PosState::_PosState() {
   filterMenu_->hide();
 
   // The hub handler goes with the page.
-  QPointer<_PosState> self(this);
+  QPointer<PosState> self(this);
   hubConnection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (!self || !self->mounted()) return;
     self->onHubMessage(args);
@@ -190,23 +190,23 @@ _PosState::_PosState() {
   createBody();
 }
 
-_PosState::~_PosState() = default;
+PosState::~PosState() = default;
 
-void _PosState::afterFirstFrame() {
+void PosState::afterFirstFrame() {
   if (mounted()) ui::spawn(this, FillTables(), "Pos.FillTables");
 }
 
-void _PosState::dispose() { filterMenu_->hide(); }
+void PosState::dispose() { filterMenu_->hide(); }
 
-const Tables* _PosState::selectedArea() const {
+const Tables* PosState::selectedArea() const {
   if (selectedIndex < 0 || selectedIndex >= static_cast<int>(tables.size())) return nullptr;
   return &tables[static_cast<std::size_t>(selectedIndex)];
 }
 
-bool _PosState::hasFrame() const { return tabBar_->count() > 0; }
+bool PosState::hasFrame() const { return tabBar_->count() > 0; }
 
-QCoro::Task<> _PosState::FillTables() {
-  QPointer<_PosState> self(this);
+QCoro::Task<> PosState::FillTables() {
+  QPointer<PosState> self(this);
   ApiResult answer = co_await RestApi().post(std::nullopt, "/api/table/getall");
   // The floor is replaced whole: readers on other pages see the old or the new one.
   tables = FloorRules::areasFromAnswer(answer);
@@ -232,7 +232,7 @@ QCoro::Task<> _PosState::FillTables() {
   }
 }
 
-QWidget* _PosState::loadingText() {
+QWidget* PosState::loadingText() {
   auto* l = new QLabel(AppLocalizations::of("yukleniyor"));
   l->setObjectName(QStringLiteral("posLoading"));
   l->setAlignment(Qt::AlignCenter);
@@ -242,7 +242,7 @@ QWidget* _PosState::loadingText() {
   return l;
 }
 
-void _PosState::createBody() {
+void PosState::createBody() {
   selectedIndex = FloorRules::clampIndex(selectedIndex, tables.size());
   const QSignalBlocker block(tabBar_);
 
@@ -284,7 +284,7 @@ void _PosState::createBody() {
   rebuildTitleBar();
 }
 
-void _PosState::updateTabMarks() {
+void PosState::updateTabMarks() {
   QPixmap dot(10, 10);
   dot.fill(Qt::transparent);
   {
@@ -310,7 +310,7 @@ void _PosState::updateTabMarks() {
   placeFilter();
 }
 
-void _PosState::rebuildTitleBar() {
+void PosState::rebuildTitleBar() {
   for (QToolButton* b : actions_) {
     actionsLayout_->removeWidget(b);
     b->hide();
@@ -322,7 +322,7 @@ void _PosState::rebuildTitleBar() {
   for (QToolButton* b : actions_) actionsLayout_->addWidget(b);
 }
 
-QWidget* _PosState::buildGrid(const Tables& area) {
+QWidget* PosState::buildGrid(const Tables& area) {
   auto* scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("posGridScroll_%1").arg(area.id));
   scroll->setWidgetResizable(true);
@@ -342,7 +342,7 @@ QWidget* _PosState::buildGrid(const Tables& area) {
   return scroll;
 }
 
-QWidget* _PosState::buildTile(const Tables& area, const Tables& table) {
+QWidget* PosState::buildTile(const Tables& area, const Tables& table) {
   auto* tile = new QPushButton;
   tile->setObjectName(QStringLiteral("table_%1").arg(table.id));
   const QColor colour = colourOf(FloorRules::tableStatusColor(table.tableStatusID));
@@ -389,17 +389,17 @@ QWidget* _PosState::buildTile(const Tables& area, const Tables& table) {
   return tile;
 }
 
-void _PosState::setTableFilter(TableFilter filter) {
+void PosState::setTableFilter(TableFilter filter) {
   tableFilter = filter;
   createBody();
 }
 
-void _PosState::setSearchText(const QString& text) {
+void PosState::setSearchText(const QString& text) {
   searchController = text;
   createBody();
 }
 
-void _PosState::_updatePage(int index) {
+void PosState::_updatePage(int index) {
   searchController.clear();
   selectedIndex = FloorRules::clampIndex(index, tables.size());
   if (body_->count() > selectedIndex) body_->setCurrentIndex(selectedIndex);
@@ -418,8 +418,8 @@ void _PosState::_updatePage(int index) {
   rebuildTitleBar();
 }
 
-QCoro::Task<> _PosState::openTable(Tables area, Tables table) {
-  QPointer<_PosState> self(this);
+QCoro::Task<> PosState::openTable(Tables area, Tables table) {
+  QPointer<PosState> self(this);
   if (FloorRules::asksActiveUser(table, userrole.user.id)) {
     const QString question = AppLocalizations::of("aktif_kullanici") + QStringLiteral(" : ") +
                              QString::fromStdString(table.activeUserName.value_or("")) + QStringLiteral(" ") +
@@ -430,8 +430,8 @@ QCoro::Task<> _PosState::openTable(Tables area, Tables table) {
   co_await myOrder(std::move(area), std::move(table));
 }
 
-QCoro::Task<> _PosState::myOrder(Tables area, Tables table) {
-  QPointer<_PosState> self(this);
+QCoro::Task<> PosState::myOrder(Tables area, Tables table) {
+  QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tableOrderInfo(area, table);
   co_await Router::current().openOrderPage(this, info);
   // The floor is reloaded by the back office's TableStatus message, not here.
@@ -439,12 +439,12 @@ QCoro::Task<> _PosState::myOrder(Tables area, Tables table) {
   co_await openPinPad();
 }
 
-QCoro::Task<> _PosState::openPinPad() {
+QCoro::Task<> PosState::openPinPad() {
   if (!FloorRules::autoLockApplies(userrole.user)) co_return;
   co_await pushPinPad();
 }
 
-QCoro::Task<> _PosState::pushPinPad() {
+QCoro::Task<> PosState::pushPinPad() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   userrole.user.isOpenPinPad = true;
@@ -453,7 +453,7 @@ QCoro::Task<> _PosState::pushPinPad() {
   userrole.user.isOpenPinPad = false;
 }
 
-void _PosState::onHubMessage(const hub::HubArgs& args) {
+void PosState::onHubMessage(const hub::HubArgs& args) {
   MessagingData message;
   try {
     message = MessagingData::fromArguments(args);
@@ -472,7 +472,7 @@ void _PosState::onHubMessage(const hub::HubArgs& args) {
   // VendorStatus reloads the package list of the delivery part of the app.
 }
 
-void _PosState::toggleFilterMenu() {
+void PosState::toggleFilterMenu() {
   if (filterMenu_->isVisible()) {
     qDebug() << "DIAL CLOSED";
     filterMenu_->hide();
@@ -484,7 +484,7 @@ void _PosState::toggleFilterMenu() {
   }
 }
 
-void _PosState::placeFilter() {
+void PosState::placeFilter() {
   const int x = width() - filterButton_->width() - 16;
   const int y = height() - filterButton_->height() - 16;
   filterButton_->move(x, y);
@@ -493,7 +493,7 @@ void _PosState::placeFilter() {
   filterMenu_->move(width() - filterMenu_->width() - 16, y - filterMenu_->height() - 8);
 }
 
-void _PosState::resizeEvent(QResizeEvent* e) {
+void PosState::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
   // The logo takes one fifth of the page's width.
   const int logoWidth = std::max(1, width() / 5);

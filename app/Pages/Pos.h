@@ -49,11 +49,11 @@ class QToolButton;
 class QHBoxLayout;
 class QWidget;
 
-class _PosState : public Page {
+class PosState : public Page {
   Q_OBJECT
  public:
-  _PosState();
-  ~_PosState() override;
+  PosState();
+  ~PosState() override;
 
   // ---- page fields
   QString title;
@@ -149,4 +149,4 @@ class _PosState : public Page {
   bool hizliSatisBuilt_ = false;
 };
 
-using MyPos = _PosState;
+using MyPos = PosState;

@@ -25,7 +25,7 @@ namespace {
 class PosSearchDialog : public Page {
   Q_OBJECT
  public:
-  explicit PosSearchDialog(_PosState* pos) : pos_(pos) {
+  explicit PosSearchDialog(PosState* pos) : pos_(pos) {
     setKind(Kind::Dialog);
     setBarrierDismissible(true);
     setObjectName(QStringLiteral("posSearchDialog"));
@@ -52,7 +52,7 @@ class PosSearchDialog : public Page {
   void afterFirstFrame() override { field_->setFocus(); }
 
  private:
-  QPointer<_PosState> pos_;
+  QPointer<PosState> pos_;
   QLineEdit* field_ = nullptr;
 };
 
@@ -68,10 +68,10 @@ QToolButton* titleButton(const QString& name, PosIcons::Kind icon, const QString
 
 }  // namespace
 
-std::vector<QToolButton*> _PosState::scaffoldAction() {
+std::vector<QToolButton*> PosState::scaffoldAction() {
   PermissionControl permissions;
-  const bool courierMap = permissions.isPermission(userrole.userRole, 87);
-  const bool drawer = permissions.isPermission(userrole.userRole, 63);
+  const bool courierMap = permissions.isPermission(userrole.userRole, Permission::CourierMap);
+  const bool drawer = permissions.isPermission(userrole.userRole, Permission::OpenCashDrawer);
   std::vector<QToolButton*> out;
   for (FloorRules::TitleButton kind : FloorRules::titleButtons(userrole.user, courierMap, drawer)) {
     QToolButton* b = nullptr;
@@ -115,20 +115,20 @@ std::vector<QToolButton*> _PosState::scaffoldAction() {
   return out;
 }
 
-void _PosState::openCourierMap() {
+void PosState::openCourierMap() {
   Router::current().openBrowser(FloorRules::courierMapUrl(webBaseUrl(), userrole.user.guid));
 }
 
-QCoro::Task<> _PosState::lockNow() { co_await pushPinPad(); }
+QCoro::Task<> PosState::lockNow() { co_await pushPinPad(); }
 
-void _PosState::openSearch() {
+void PosState::openSearch() {
   if (Navigator* nav = Navigator::of(this)) nav->push(new PosSearchDialog(this));
 }
 
-QCoro::Task<> _PosState::openDrawer() {
+QCoro::Task<> PosState::openDrawer() {
   // One request at a time: a double tap does not open the drawer twice.
   if (busyDrawer_) co_return;
-  QPointer<_PosState> self(this);
+  QPointer<PosState> self(this);
   busyDrawer_ = true;
   for (QToolButton* b : actions_)
     if (b->objectName() == QLatin1String("posDrawer")) b->setEnabled(false);
@@ -139,14 +139,14 @@ QCoro::Task<> _PosState::openDrawer() {
     if (b->objectName() == QLatin1String("posDrawer")) b->setEnabled(true);
 }
 
-void _PosState::openCallerList() {
+void PosState::openCallerList() {
   ui::spawn(this, Router::current().openCallerList(this), "Pos.openCallerList");
 }
 
-QCoro::Task<> _PosState::orderWithoutTable() {
+QCoro::Task<> PosState::orderWithoutTable() {
   const Tables* area = selectedArea();
   if (!area || area->vendorType != VendorType::Restaurant) co_return;
-  QPointer<_PosState> self(this);
+  QPointer<PosState> self(this);
   TableInfo info = FloorRules::noTableOrderInfo(*area);
   std::optional<std::string> error;
   {
@@ -166,7 +166,7 @@ QCoro::Task<> _PosState::orderWithoutTable() {
   co_await FillTables();
 }
 
-QCoro::Task<> _PosState::plusPressed() {
+QCoro::Task<> PosState::plusPressed() {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
   const Tables area = *selected;
@@ -179,14 +179,14 @@ QCoro::Task<> _PosState::plusPressed() {
     case VendorType::Restaurant:
     case VendorType::Undefined: break;
   }
-  QPointer<_PosState> self(this);
+  QPointer<PosState> self(this);
   std::optional<Tables> table = co_await Router::current().openNewTempTable(this, area.id, 0);
   if (!self || !table) co_return;
   co_await openTempTable(*table);
 }
 
-QCoro::Task<> _PosState::openTempTable(Tables table) {
-  QPointer<_PosState> self(this);
+QCoro::Task<> PosState::openTempTable(Tables table) {
+  QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tempTableInfo(table);
   co_await Router::current().openOrderPage(this, info);
   if (!self) co_return;
@@ -195,8 +195,8 @@ QCoro::Task<> _PosState::openTempTable(Tables table) {
   co_await openPinPad();
 }
 
-QCoro::Task<> _PosState::openHizliSatis() {
-  QPointer<_PosState> self(this);
+QCoro::Task<> PosState::openHizliSatis() {
+  QPointer<PosState> self(this);
   // A cashier taking quick sales goes from order entry to payment and back to
   // a fresh order entry until leaving order entry without sending.
   while (self && self->mounted()) {

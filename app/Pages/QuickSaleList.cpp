@@ -293,7 +293,7 @@ QuickSaleRow* QuickSaleList::row(const ChecksVendor& sale, int index, bool selec
 
 // ---------------------------------------------------------------- the POS page's part
 
-QWidget* _PosState::buildQuickSaleBody() {
+QWidget* PosState::buildQuickSaleBody() {
   QuickSaleList::Actions a;
   a.newSale = [this] { ui::spawn(this, openHizliSatis(), "QuickSaleList.openHizliSatis"); };
   a.filter = [this](int status) { VendorHizliSatisFilterRadioButtonPress(status); };
@@ -316,7 +316,7 @@ QWidget* _PosState::buildQuickSaleBody() {
   a.swipe = [this](const std::string& key, const ChecksVendor& row) {
     ui::spawn(this, quickSaleSwipe(key, row), "QuickSaleList.quickSaleSwipe");
   };
-  const bool mayAssign = PermissionControl().isPermission(userrole.userRole, 74);
+  const bool mayAssign = PermissionControl().isPermission(userrole.userRole, Permission::AssignToBranch);
   auto* list = new QuickSaleList(hizliSatisOrders, hizliSatisFilter,
                                  FloorRules::QuickSaleSelection{isHizliSatisSelected, selectedHizliSatisID},
                                  mayAssign, std::move(a));
@@ -338,16 +338,16 @@ QWidget* _PosState::buildQuickSaleBody() {
   return list;
 }
 
-QCoro::Task<> _PosState::getVendorHizliSatisOrders() {
+QCoro::Task<> PosState::getVendorHizliSatisOrders() {
   if (!mounted()) co_return;
-  QPointer<_PosState> self(this);
+  QPointer<PosState> self(this);
   ApiResult answer = co_await RestApi().post(VendorChecksParameter::quickSaleList(hizliSatisFilter).toJson(),
                                              "/api/order/GetVendorOrderAll");
   if (!self) co_return;
   GetVendorHizliSatisOrderSuccess(std::move(answer));
 }
 
-void _PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
+void PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
   if (answer.result && *answer.result == "[]") answer.result.reset();
   hizliSatisOrders = std::move(answer);
   // An answer that arrives after the user moved to another area is kept but not drawn.
@@ -356,12 +356,12 @@ void _PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
   createBody();
 }
 
-void _PosState::VendorHizliSatisFilterRadioButtonPress(int status) {
+void PosState::VendorHizliSatisFilterRadioButtonPress(int status) {
   hizliSatisFilter = status;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
-void _PosState::quickSaleLongPress(ChecksVendor row) {
+void PosState::quickSaleLongPress(ChecksVendor row) {
   const FloorRules::QuickSaleSelection next =
       FloorRules::toggleSelection({isHizliSatisSelected, selectedHizliSatisID}, row.id);
   isHizliSatisSelected = next.on;
@@ -369,10 +369,10 @@ void _PosState::quickSaleLongPress(ChecksVendor row) {
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
-QCoro::Task<> _PosState::openQuickSale(ChecksVendor row) {
+QCoro::Task<> PosState::openQuickSale(ChecksVendor row) {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
-  QPointer<_PosState> self(this);
+  QPointer<PosState> self(this);
   const TableInfo info = FloorRules::quickSaleRowInfo(*selected, row);
   co_await Router::current().openOrderPage(this, info);
   if (!self) co_return;
@@ -380,8 +380,8 @@ QCoro::Task<> _PosState::openQuickSale(ChecksVendor row) {
   co_await openPinPad();
 }
 
-QCoro::Task<> _PosState::Odeme(ChecksVendor row) {
-  QPointer<_PosState> self(this);
+QCoro::Task<> PosState::Odeme(ChecksVendor row) {
+  QPointer<PosState> self(this);
   const Tables* selected = selectedArea();
   const Tables area = selected ? *selected : Tables{};
   const TableInfo info =
@@ -396,15 +396,15 @@ QCoro::Task<> _PosState::Odeme(ChecksVendor row) {
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
-QCoro::Task<> _PosState::quickSaleCancel(ChecksVendor row) {
-  QPointer<_PosState> self(this);
+QCoro::Task<> PosState::quickSaleCancel(ChecksVendor row) {
+  QPointer<PosState> self(this);
   co_await Router::current().cancelVendorOrder(this, row);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
-QCoro::Task<> _PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
-  QPointer<_PosState> self(this);
+QCoro::Task<> PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
+  QPointer<PosState> self(this);
   using Flow = QCoro::Task<> (Router::*)(QWidget*, ChecksVendor);
   const Flow flow = key == "iptal"            ? &Router::cancelVendorOrder
                     : key == "1_adima_don"    ? &Router::vendorOrderStepBack

@@ -4,7 +4,7 @@
 //
 // A tap on a row opens the sale's Order page, a long press selects it and
 // shows its payment and cancel buttons, a horizontal swipe shows the row's
-// status actions. The POS page (_PosState, whose quick-sale part lives in
+// status actions. The POS page (PosState, whose quick-sale part lives in
 // QuickSaleList.cpp) builds the body anew from each answer; the body itself
 // keeps no state beyond its widgets.
 //

@@ -111,7 +111,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     return nullptr;
   }
 
-  QPushButton* tableTile(_PosState* pos, int tableId) const {
+  QPushButton* tableTile(PosState* pos, int tableId) const {
     return pos->findChild<QPushButton*>(QStringLiteral("table_%1").arg(tableId));
   }
 
@@ -173,7 +173,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     QTest::mouseClick(posTile, Qt::LeftButton);
 
     // The floor: the table is empty.
-    _PosState* pos = settleOn<_PosState>();
+    PosState* pos = settleOn<PosState>();
     QVERIFY(pos);
     QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable) && tableTile(pos, kTable)->isVisible(), uitest::kWaitMs);
     QVERIFY(tableTile(pos, kTable)->property("statusColor").value<QColor>() != kOccupied);
@@ -226,7 +226,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     // Send: the Order page closes with the order entry, back on the floor.
     QVERIFY(click(QStringLiteral("bar_gonder")));
     QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 1, uitest::kWaitMs);
-    QVERIFY(settleOn<_PosState>() == pos);
+    QVERIFY(settleOn<PosState>() == pos);
     QCOMPARE(nav()->pages().indexOf(pos), nav()->pages().size() - 1);
 
     // The back office has the sale on the table, the table occupied and released.
@@ -280,7 +280,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     QVERIFY(tea > 0);
     QVERIFY(click(QStringLiteral("bar_gonder")));
     QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 2, uitest::kWaitMs);
-    QVERIFY(settleOn<_PosState>() == pos);
+    QVERIFY(settleOn<PosState>() == pos);
     const rec::Json second = office_->requestsTo("/api/order/new")[1].json();
     QCOMPARE(second["checksID"].get<std::int64_t>(), static_cast<std::int64_t>(checksId));
     QTRY_COMPARE(office_->requestsTo("/api/table/RemoveTableActiveUser").size(), std::size_t(2));

@@ -37,7 +37,8 @@ struct Outcome {
 };
 
 QCoro::Task<> openInto(QWidget* from, NewOrders order, int index, Products product, TableInfo info, Outcome* out) {
-  out->order = co_await Router::current().openProductPage(from, std::move(order), index, std::move(product), std::move(info));
+  out->order =
+      co_await Router::current().openProductPage(from, std::move(order), index, std::move(product), std::move(info));
   out->done = true;
 }
 

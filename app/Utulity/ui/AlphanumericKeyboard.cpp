@@ -18,7 +18,7 @@ double unitsOf(const QString& key) {
 }
 }  // namespace
 
-_AlphanumericKeyboardState::_AlphanumericKeyboardState(QLineEdit* field, QWidget* parent)
+AlphanumericKeyboardState::AlphanumericKeyboardState(QLineEdit* field, QWidget* parent)
     : QWidget(parent), field_(field) {
   setFocusPolicy(Qt::StrongFocus);
   auto* column = new QVBoxLayout(this);
@@ -35,7 +35,7 @@ _AlphanumericKeyboardState::_AlphanumericKeyboardState(QLineEdit* field, QWidget
   setMinimumWidth(14 * 30);
 }
 
-QHBoxLayout* _AlphanumericKeyboardState::_buildRow(const QStringList& keys) {
+QHBoxLayout* AlphanumericKeyboardState::_buildRow(const QStringList& keys) {
   auto* row = new QHBoxLayout();
   row->setSpacing(0);
   row->setAlignment(Qt::AlignCenter);
@@ -43,7 +43,7 @@ QHBoxLayout* _AlphanumericKeyboardState::_buildRow(const QStringList& keys) {
   return row;
 }
 
-QPushButton* _AlphanumericKeyboardState::_buildKey(const QString& key) {
+QPushButton* AlphanumericKeyboardState::_buildKey(const QString& key) {
   const QString label = key == QLatin1String("Back") ? QStringLiteral("⌫") : key;
   auto* b = new QPushButton(label, this);
   b->setObjectName(QStringLiteral("key_") + key);
@@ -60,18 +60,18 @@ QPushButton* _AlphanumericKeyboardState::_buildKey(const QString& key) {
   return b;
 }
 
-void _AlphanumericKeyboardState::layoutKeys() {
+void AlphanumericKeyboardState::layoutKeys() {
   const double unit = width() / 14.0;
   for (QPushButton* b : keys_) b->setFixedWidth(static_cast<int>(unit * unitsOf(b->property("keyName").toString())));
 }
 
-QPushButton* _AlphanumericKeyboardState::keyButton(const QString& key) const {
+QPushButton* AlphanumericKeyboardState::keyButton(const QString& key) const {
   for (QPushButton* b : keys_)
     if (b->property("keyName").toString() == key) return b;
   return nullptr;
 }
 
-void _AlphanumericKeyboardState::_onKeyTap(const QString& key) {
+void AlphanumericKeyboardState::_onKeyTap(const QString& key) {
   if (!field_) return;
   QString text = field_->text();
   if (key == QLatin1String("Back")) {
@@ -88,7 +88,7 @@ void _AlphanumericKeyboardState::_onKeyTap(const QString& key) {
   field_->setCursorPosition(static_cast<int>(text.size()));
 }
 
-bool _AlphanumericKeyboardState::_onPhysicalKey(const QKeyEvent* event) {
+bool AlphanumericKeyboardState::_onPhysicalKey(const QKeyEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   // Keys of the number block change nothing, digits included.
   if (event->modifiers() & Qt::KeypadModifier) return false;
@@ -105,17 +105,17 @@ bool _AlphanumericKeyboardState::_onPhysicalKey(const QKeyEvent* event) {
   return false;
 }
 
-void _AlphanumericKeyboardState::keyPressEvent(QKeyEvent* e) {
+void AlphanumericKeyboardState::keyPressEvent(QKeyEvent* e) {
   if (!_onPhysicalKey(e)) QWidget::keyPressEvent(e);
 }
 
-void _AlphanumericKeyboardState::showEvent(QShowEvent* e) {
+void AlphanumericKeyboardState::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   layoutKeys();
   setFocus(Qt::OtherFocusReason);
 }
 
-void _AlphanumericKeyboardState::resizeEvent(QResizeEvent* e) {
+void AlphanumericKeyboardState::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   layoutKeys();
 }

@@ -12,10 +12,10 @@ class QHBoxLayout;
 class QKeyEvent;
 class QPushButton;
 
-class _AlphanumericKeyboardState : public QWidget {
+class AlphanumericKeyboardState : public QWidget {
   Q_OBJECT
  public:
-  explicit _AlphanumericKeyboardState(QLineEdit* field, QWidget* parent = nullptr);
+  explicit AlphanumericKeyboardState(QLineEdit* field, QWidget* parent = nullptr);
 
   // Applies one key by its name ("Back", "Space", "Clear" or a character).
   void _onKeyTap(const QString& key);
@@ -39,4 +39,4 @@ class _AlphanumericKeyboardState : public QWidget {
   QList<QPushButton*> keys_;
 };
 
-using AlphanumericKeyboard = _AlphanumericKeyboardState;
+using AlphanumericKeyboard = AlphanumericKeyboardState;
