@@ -43,6 +43,7 @@ constexpr const char* kTooLarge = "kestrun_tooLarge";
 // Watches one reply: restarts its idle timer whenever bytes move and ends it
 // when they stop or when the answer passes the cap. A child of the reply.
 class ReplyGuard : public QObject {
+  Q_OBJECT
  public:
   ReplyGuard(QNetworkReply* reply, std::chrono::milliseconds idle) : QObject(reply), reply_(reply) {
     if (idle.count() > 0) {
@@ -96,6 +97,7 @@ bool loopbackPeer(const QUrl& url) {
 
 // The factory's client: every reply it makes is guarded.
 class GuardedClient : public QNetworkAccessManager {
+  Q_OBJECT
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
@@ -159,3 +161,5 @@ void MyHttpOverrides::abortTooLarge(QNetworkReply* reply) {
 
 void LoadingOverlayHook::install(LoadingOverlayHook* hook) { installedHook() = hook; }
 LoadingOverlayHook* LoadingOverlayHook::installed() { return installedHook(); }
+
+#include "MyHttpOverrides.moc"

@@ -93,7 +93,7 @@ void BaseScreen::initState() {
   // page is first shown.
   QPointer<BaseScreen> self(this);
   windowSub_ = Channels::subscribe(channel::kWindowManager, [self](const rec::Json& e) {
-    if (self && eventName(e) == "close") self->onWindowClose();
+    if (self && eventName(e) == "close") ui::spawn(self.data(), self->onWindowClose(), "BaseScreen.onWindowClose");
   });
   traySub_ = Channels::subscribe(channel::kTrayManager, [self](const rec::Json& e) {
     if (!self) return;

@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 
 class CashierMenuState : public Page {
+  Q_OBJECT
  public:
   struct Card {
     const char* key;  // label text key

@@ -92,6 +92,7 @@ const QString kWhite = QStringLiteral("background-color: white;");
 
 // The date picker of the two date fields: a calendar over a barrier.
 class DatePickerPage : public Page {
+  Q_OBJECT
  public:
   explicit DatePickerPage(const QDate& selected) {
     setKind(Kind::Dialog);
@@ -249,8 +250,8 @@ MyCaseTransactionState::MyCaseTransactionState() {
   print_->setObjectName(QStringLiteral("tillPrint"));
   close_ = new QPushButton(QStringLiteral("\u2715 ") + tr_("kapat"), bottom);
   close_->setObjectName(QStringLiteral("tillClose"));
-  connect(print_, &QPushButton::clicked, this, [this] { _OnTabSelectedEvent(0); });
-  connect(close_, &QPushButton::clicked, this, [this] { _OnTabSelectedEvent(1); });
+  connect(print_, &QPushButton::clicked, this, [this] { OnTabSelectedEvent(0); });
+  connect(close_, &QPushButton::clicked, this, [this] { OnTabSelectedEvent(1); });
   bottomRow->addWidget(print_);
   bottomRow->addWidget(close_);
   column->addWidget(bottom);
@@ -324,7 +325,7 @@ QCoro::Task<> MyCaseTransactionState::getPayments() {
   redraw();
 }
 
-void MyCaseTransactionState::_OnTabSelectedEvent(int index) {
+void MyCaseTransactionState::OnTabSelectedEvent(int index) {
   if (index == 0)
     app::runReported(printReconciliation(), "MyCaseTransaction.print");
   else if (index == 1)
@@ -668,3 +669,5 @@ void MyCaseTransactionState::redraw() {
   connect(top, &QPushButton::clicked, this, [this] { scrollTo(false); });
   rowsLayout_->addWidget(top);
 }
+
+#include "CaseTransaction.moc"

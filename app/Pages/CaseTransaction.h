@@ -41,6 +41,7 @@ class QToolButton;
 class QVBoxLayout;
 
 class MyCaseTransactionState : public Page {
+  Q_OBJECT
  public:
   MyCaseTransactionState();
 
@@ -48,7 +49,7 @@ class MyCaseTransactionState : public Page {
   // shows the answer (when it is still the latest one).
   QCoro::Task<> getPayments();
   // The bottom bar: 0 "yazdir" asks the back office to print, 1 "kapat".
-  void _OnTabSelectedEvent(int index);
+  void OnTabSelectedEvent(int index);
   QCoro::Task<> printReconciliation();
   // By approval state: a pending transaction asks for approval again
   // ("yeniden_gonderildi" once the back office accepted); an approved or

@@ -21,6 +21,7 @@
 class QVBoxLayout;
 
 class ChooseChecksState : public Page {
+  Q_OBJECT
  public:
   ChooseChecksState();
 

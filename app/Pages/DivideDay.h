@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 
 class DivideDayState : public Page {
+  Q_OBJECT
  public:
   explicit DivideDayState(Checks chosen);
 

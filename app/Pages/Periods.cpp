@@ -22,6 +22,7 @@
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -255,10 +256,12 @@ QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
   if (!self || !self->mounted() || generation != periodGeneration_) co_return;
   if (!answer.api.ok()) {
     using RichText::Tagged;
-    Dialogs::messageDialog(Tagged::markup(QStringLiteral("<bold>")) + Tagged::plain(tr_("dalvoth_pos")) +
-                               Tagged::markup(QStringLiteral("</bold>\n")) +
-                               Tagged::plain(qs(answer.api.firstMessage())),
-                           DialogIcon::Info, this);
+    ui::spawn(this,
+              Dialogs::messageDialog(Tagged::markup(QStringLiteral("<bold>")) + Tagged::plain(tr_("dalvoth_pos")) +
+                                         Tagged::markup(QStringLiteral("</bold>\n")) +
+                                         Tagged::plain(qs(answer.api.firstMessage())),
+                                     DialogIcon::Info, this),
+              "Periods.refusal");
     co_return;  // the state stays unknown: the button stays disabled
   }
   if (answer.unreadable) co_return;  // no day record came: the state stays unknown
@@ -322,7 +325,8 @@ QCoro::Task<> PeriodsState::loadPlatforms(unsigned generation) {
   // The list follows what the search field and the drop-down show.
   applySearch();
   redraw();
-  if (!answer.api.ok()) Dialogs::messageDialog(qs(answer.api.firstMessage()), DialogIcon::Info, this);
+  if (!answer.api.ok())
+    ui::spawn(this, Dialogs::messageDialog(qs(answer.api.firstMessage()), DialogIcon::Info, this), "Periods.refusal");
 }
 
 std::int64_t PeriodsState::deliveryTime() const {
@@ -511,7 +515,8 @@ QCoro::Task<> PeriodsState::autoUpdateRates() {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
-  Dialogs::messageDialog(QStringLiteral("Döviz Kurları Güncellendi"), DialogIcon::Info, this);
+  ui::spawn(this, Dialogs::messageDialog(QStringLiteral("Döviz Kurları Güncellendi"), DialogIcon::Info, this),
+            "Periods.rates");
   co_await get_currency();
 }
 

@@ -45,6 +45,7 @@ class QVBoxLayout;
 class QWidget;
 
 class PeriodsState : public Page {
+  Q_OBJECT
  public:
   PeriodsState();
 

@@ -133,8 +133,8 @@ AddCaseTransactionState::AddCaseTransactionState() {
   bottomRow->addWidget(save_);
   column->addWidget(bottom);
 
-  connect(close_, &QPushButton::clicked, this, [this] { app::runReported(_OnTabSelectedEvent(0), "AddCaseTransaction.kapat"); });
-  connect(save_, &QPushButton::clicked, this, [this] { app::runReported(_OnTabSelectedEvent(1), "AddCaseTransaction.kaydet"); });
+  connect(close_, &QPushButton::clicked, this, [this] { app::runReported(OnTabSelectedEvent(0), "AddCaseTransaction.kapat"); });
+  connect(save_, &QPushButton::clicked, this, [this] { app::runReported(OnTabSelectedEvent(1), "AddCaseTransaction.kaydet"); });
   connect(typeBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     transactionType_ = typeBox_->itemData(i).toLongLong();
     app::runReported(GetCaseTransactionItemTypes(), "AddCaseTransaction.itemTypes");
@@ -225,7 +225,7 @@ CaseTransaction AddCaseTransactionState::transaction(double amount) const {
   return t;
 }
 
-QCoro::Task<> AddCaseTransactionState::_OnTabSelectedEvent(int index) {
+QCoro::Task<> AddCaseTransactionState::OnTabSelectedEvent(int index) {
   if (index == 0) {
     finish(false);
     co_return;

@@ -33,6 +33,7 @@ class QLineEdit;
 class QPushButton;
 
 class AddCaseTransactionState : public Page {
+  Q_OBJECT
  public:
   AddCaseTransactionState();
 
@@ -42,7 +43,7 @@ class AddCaseTransactionState : public Page {
   // Checks the inputs and, when they hold, posts the transaction.
   QCoro::Task<> CaseTransactionSave();
   // The bottom bar: 0 "kapat" closes with false, 1 "kaydet" asks and saves.
-  QCoro::Task<> _OnTabSelectedEvent(int index);
+  QCoro::Task<> OnTabSelectedEvent(int index);
 
   // The transaction a save would post now (the inputs as they stand).
   CaseTransaction transaction(double amount) const;
