@@ -37,6 +37,7 @@ class QVBoxLayout;
 class QWidget;
 
 class FireUpState : public Page {
+  Q_OBJECT
  public:
   FireUpState();
   ~FireUpState() override;

@@ -49,6 +49,7 @@ class QVBoxLayout;
 class QWidget;
 
 class KitchenDisplayState : public Page {
+  Q_OBJECT
  public:
   KitchenDisplayState();
   ~KitchenDisplayState() override;

@@ -14,6 +14,7 @@ namespace kitchenui {
 // A text drawn at the largest font size that fits the widget (line breaks
 // kept), centred or left-aligned.
 class FitText : public QWidget {
+  Q_OBJECT
  public:
   FitText(QColor color, bool bold, Qt::Alignment align, QWidget* parent = nullptr);
   void setText(const QString& text);

@@ -34,6 +34,7 @@ class FitText;
 }
 
 class SequenceMaticState : public Page {
+  Q_OBJECT
  public:
   SequenceMaticState();
   ~SequenceMaticState() override;

@@ -24,6 +24,7 @@ class QLabel;
 class QVBoxLayout;
 
 class ChooseWarehouseState : public Page {
+  Q_OBJECT
  public:
   // The argument changes nothing: the choice starts from an empty warehouse.
   explicit ChooseWarehouseState(Warehouse warehouse);

@@ -44,6 +44,7 @@ void printCountSlip(const std::vector<InventoryCountReport>& rows, const std::st
 }  // namespace stocktaking
 
 class StocktakingState : public Page {
+  Q_OBJECT
  public:
   StocktakingState();
 

@@ -37,6 +37,7 @@ class QToolButton;
 class QVBoxLayout;
 
 class WarehouseProductDemandState : public Page {
+  Q_OBJECT
  public:
   using Row = std::shared_ptr<InventoryAndProductList>;
 

@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 class WarehouseProductDemandPrintState : public Page {
+  Q_OBJECT
  public:
   WarehouseProductDemandPrintState(InventoryDemand demand, QString note);
 

@@ -44,6 +44,7 @@ class QVBoxLayout;
 class QWidget;
 
 class CashierState : public Page {
+  Q_OBJECT
 
  public:
   explicit CashierState(TableInfo tableInfo);
