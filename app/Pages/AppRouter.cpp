@@ -4,13 +4,19 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "Pages/CaseMenu.h"
+#include "Pages/FireUp.h"
 #include "Pages/Home.h"
+#include "Pages/KitchenDisplay.h"
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
 #include "Pages/Order.h"
+#include "Pages/Periods.h"
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/Pos.h"
+#include "Pages/SequenceMatic.h"
+#include "Pages/cashier/Cashier.h"
 #include "Session/Globals.h"
 #include "ui/Navigator.h"
 
@@ -74,3 +80,18 @@ QCoro::Task<std::optional<Tables>> AppRouter::chooseTable(QWidget* from, std::in
 void AppRouter::openBrowser(const std::string& url) {
   QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
+
+QCoro::Task<std::optional<bool>> AppRouter::openCashier(QWidget* from, TableInfo info) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> v = co_await nav->push(new MyCashierPage(std::move(info)));
+  if (!v || !v->canConvert<bool>()) co_return std::nullopt;
+  co_return v->toBool();
+}
+
+Page* AppRouter::fireUpPage() { return new FireUpPage(); }
+Page* AppRouter::caseMenuPage() { return new CaseMenu(); }
+Page* AppRouter::periodsPage() { return new pages::Periods(); }
+Page* AppRouter::sequenceMaticPage() { return new SequenceMatic(); }
+Page* AppRouter::kitchenDisplayPage() { return new KitchenDisplay(); }
+Page* AppRouter::orderPage(TableInfo info) { return new OrderState(std::move(info)); }

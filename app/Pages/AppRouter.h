@@ -20,4 +20,12 @@ class AppRouter : public Router {
   QCoro::Task<std::optional<Tables>> chooseTable(QWidget* from, std::int64_t currentTableId, bool onlyEmptyTables,
                                                  std::string title) override;
   void openBrowser(const std::string& url) override;
+
+  QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info) override;
+  Page* fireUpPage() override;
+  Page* caseMenuPage() override;
+  Page* periodsPage() override;
+  Page* sequenceMaticPage() override;
+  Page* kitchenDisplayPage() override;
+  Page* orderPage(TableInfo info) override;
 };

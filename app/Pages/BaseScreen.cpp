@@ -1,5 +1,7 @@
 #include "Pages/BaseScreen.h"
 
+#include "Data/Cashier.h"
+
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -289,15 +291,21 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
       case ProcessTypes::P2PPaymentRequest:
       case ProcessTypes::P2PInvoiceCancel:
       case ProcessTypes::P2PPaymentReloadTransaction: {
-        TableInfo info = rec::read<TableInfo>(m.Values.value_or(""));
-        info.isShowDiscountsInCheck = true;
-        co_await openCashier(std::move(info));
+        // Only a request addressed to this terminal's register holder opens
+        // the cashier page.
+        std::optional<TableInfo> info = Cashier::relayedRequest(m, userrole);
+        if (!info) {
+          console(std::string("ReceiveMessage ") + processTypeName(m.ProcessType) + ": not for this terminal, dropped");
+          co_return;
+        }
+        co_await openCashier(std::move(*info));
         co_return;
       }
       case ProcessTypes::OpenDrawer:
         co_await openDrawer();
         co_return;
       case ProcessTypes::P2PZReport:
+        if (!Cashier::acceptsRelayedZReport(userrole)) co_return;
         co_await zReport();
         co_return;
       case ProcessTypes::TicketAnswer:

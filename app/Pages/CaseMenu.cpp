@@ -1,5 +1,7 @@
 #include "Pages/CaseMenu.h"
 
+#include "Pages/Router.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +32,16 @@ bool granted(int menuId) { return PermissionControl().isAccessMenu(userrole.user
 
 CashierMenuState::CashierMenuState() {
   setObjectName(QStringLiteral("caseMenu"));
-  openers_[48] = [] { return new MyCaseTransaction(); };
+  openers_[48] = [] {
+    auto* movements = new MyCaseTransaction();
+    // A sale row's info button opens the sale's Order page by its checks id.
+    movements->setOrderOpener([](std::int64_t checksId) -> Page* {
+      TableInfo info;
+      info.checksId = checksId;
+      return Router::current().orderPage(std::move(info));
+    });
+    return movements;
+  };
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

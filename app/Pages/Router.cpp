@@ -82,6 +82,7 @@ Page* Router::kitchenDisplayPage() { return nullptr; }
 Page* Router::settingsPage() { return nullptr; }
 Page* Router::ticketPage() { return nullptr; }
 Page* Router::contactPage() { return nullptr; }
+Page* Router::orderPage(TableInfo) { return nullptr; }
 
 QCoro::Task<std::optional<Tables>> Router::openNewTempTable(QWidget* from, std::int64_t, std::int64_t) {
   co_await notAvailable(from);

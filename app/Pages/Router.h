@@ -137,6 +137,10 @@ class Router {
   virtual Page* ticketPage();          // "destek_talebi": an empty list
   virtual Page* contactPage();         // "iletisim"
 
+  // The Order page of a sale by its context, for screens that push it
+  // themselves (the till movements' sale rows).
+  virtual Page* orderPage(TableInfo info);
+
   // ---- the POS page --------------------------------------------------------
 
   // The temporary-table pop-up for an area and a table id (0 for a new one):

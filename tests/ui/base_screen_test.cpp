@@ -231,6 +231,14 @@ class BaseScreenTest : public uitest::ScreenTest {
     Utulity::setExitFunction({});
     stopRunner();
   }
+  // This user holds the session's register, a payment terminal: relayed
+  // payment requests addressed to this user are for this terminal.
+  static void holdTerminal() {
+    userrole.cashRegister.id = 1;
+    userrole.cashRegister.connectionType = "p2p";
+    userrole.cashRegister.userGuid = userrole.user.guid;
+  }
+
   void init() {
     opened_ = Opened{};
     exits_.clear();
@@ -379,12 +387,13 @@ class BaseScreenTest : public uitest::ScreenTest {
   }
 
   void relayedPaymentOpensTheCashierAboveTheSplashAndKeepsOneSplash() {
-    userrole.cashRegister.userGuid = "u-kasa";
+    holdTerminal();
     BaseScreen* home = startHome();
     QVERIFY(listening(hubConnection.get()));
     QVERIFY(QTest::qWaitFor([&] { return countPages(nav_.get(), "splashPage") == 1; }, uitest::kWaitMs));
     TableInfo info;
     info.tableId = 7;
+    info.cashRegisterUserGuid = "u-kasa";
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::P2PPaymentRequest, info.toJson().dump())));
     QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, uitest::kWaitMs));
     QCOMPARE(opened_.cashier.size(), std::size_t(1));
@@ -429,7 +438,12 @@ class BaseScreenTest : public uitest::ScreenTest {
     QTest::addColumn<QString>("expect");
     TableInfo info;
     info.tableId = 3;
+    info.cashRegisterUserGuid = "u-kasa";  // this terminal's register holder
     const std::string table = info.toJson().dump();
+    TableInfo another = info;
+    another.cashRegisterUserGuid = "u-other";
+    QTest::newRow("P2PPaymentRequest for another holder")
+        << QString::fromStdString(messaging(ProcessTypes::P2PPaymentRequest, another.toJson().dump())) << "";
     QTest::newRow("P2PPaymentRequest") << QString::fromStdString(messaging(ProcessTypes::P2PPaymentRequest, table))
                                        << "cashier";
     QTest::newRow("P2PInvoiceCancel") << QString::fromStdString(messaging(ProcessTypes::P2PInvoiceCancel, table))
@@ -480,6 +494,7 @@ class BaseScreenTest : public uitest::ScreenTest {
   void dispatcherActsOnEachProcessType() {
     QFETCH(QString, message);
     QFETCH(QString, expect);
+    holdTerminal();
     BaseScreen* home = startHome();
     QVERIFY(listening(hubConnection.get()));
     QTest::qWait(20);

@@ -212,7 +212,6 @@ class HomeTest : public uitest::ScreenTest {
   void unbuiltTileShowsNotAvailable_data() {
     QTest::addColumn<QString>("key");
     QTest::newRow("raporlar") << "raporlar";
-    QTest::newRow("kasa") << "kasa";
     QTest::newRow("ayarlar") << "ayarlar";
     QTest::newRow("iletisim") << "iletisim";
   }
