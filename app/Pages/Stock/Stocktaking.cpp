@@ -1,5 +1,8 @@
 #include "Pages/Stock/Stocktaking.h"
 
+#include "Pages/Reports/ReportPrinting.h"
+#include "ui/Spawn.h"
+
 #include <QComboBox>
 #include <QDebug>
 #include <QEvent>
@@ -26,18 +29,13 @@ const char* const kRowProperty = "countRow";
 
 }  // namespace
 
-namespace stocktaking {
-
-void printCountSlip(const std::vector<InventoryCountReport>& rows, const std::string& heading) {
-  // COUNT-SLIP CALL SITE: the print service's count slip takes (rows, heading) here.
-  qWarning().noquote() << "count slip: no slip builder in this build;" << rows.size() << "rows for"
-                       << QString::fromStdString(heading) << "not printed";
-}
-
-}  // namespace stocktaking
 
 StocktakingState::StocktakingState() {
   setObjectName(QStringLiteral("stocktakingPage"));
+  // The count slip goes to the user's printer; a failure is shown on this page.
+  slipPrinter_ = [this](const std::vector<InventoryCountReport>& rows, const std::string& heading) {
+    ui::spawn(this, reportprint::inventoryCount(this, rows, heading), "Stocktaking.print");
+  };
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);

@@ -38,11 +38,6 @@ class QToolButton;
 // name) to the count slip; the page does not wait for it.
 using CountSlipPrinter = std::function<void(const std::vector<InventoryCountReport>&, const std::string&)>;
 
-namespace stocktaking {
-// The print service's count slip.
-void printCountSlip(const std::vector<InventoryCountReport>& rows, const std::string& heading);
-}  // namespace stocktaking
-
 class StocktakingState : public Page {
   Q_OBJECT
  public:
@@ -98,7 +93,7 @@ class StocktakingState : public Page {
   int reading_ = 0;
   bool saving_ = false;
   QStringList errors_;
-  CountSlipPrinter slipPrinter_ = stocktaking::printCountSlip;
+  CountSlipPrinter slipPrinter_;
 
   QComboBox* categoryBox_ = nullptr;
   QComboBox* warehouseBox_ = nullptr;
