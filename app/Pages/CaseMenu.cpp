@@ -70,7 +70,7 @@ CashierMenuState::CashierMenuState() {
       QStringLiteral("QScrollArea#caseMenuBody { border-image: url(%1) 0 0 0 0 stretch stretch; }")
           .arg(AppLocalizations::assetRoot() + QStringLiteral("/images/contact_bg.jpg")));
   auto* inner = new QWidget(scroll);
-  inner->setAttribute(Qt::WA_TranslucentBackground);
+  inner->setStyleSheet(QStringLiteral("background: transparent;"));  // the body shows through
   auto* innerColumn = new QVBoxLayout(inner);
   grid_ = new QGridLayout();
   innerColumn->addLayout(grid_);

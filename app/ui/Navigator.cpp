@@ -162,6 +162,8 @@ PageFuture Navigator::attach(Page* page) {
   } else {
     page->setParent(this);
     page->setGeometry(rect());
+    // A screen covers what lies below it, also where it draws nothing itself.
+    page->setAutoFillBackground(true);
   }
   pages_.append(page);
   page->attach(this);
