@@ -31,6 +31,7 @@ class DivideDayTest : public uitest::ScreenTest {
  private:
   DayRoutes* day_ = nullptr;
   DivideDayState* page_ = nullptr;
+  std::unique_ptr<PageFuture> closing_;  // the push of page_, which outlives the page
   std::int64_t dayId_ = 0;
 
   QString topText() const {
@@ -85,9 +86,10 @@ class DivideDayTest : public uitest::ScreenTest {
     userrole.user.branchID = 3;
     showNavigator(900, 700);
     page_ = new DivideDayState(Checks());
-    nav_->push(page_);
+    closing_ = std::make_unique<PageFuture>(nav_->push(page_));
   }
   void cleanup() {
+    closing_.reset();
     page_ = nullptr;
     nav_.reset();
     disconnectOffice();
@@ -141,8 +143,9 @@ class DivideDayTest : public uitest::ScreenTest {
     QVERIFY(puts[0].body.isEmpty());
     QCOMPARE(day_->divisions, std::vector<std::int64_t>{57});
     QVERIFY(press("dialogOk"));
-    QTRY_VERIFY(page_->isClosed());
-    QVERIFY(!page_->answer()->isValid());
+    // The page is deleted once it closed: read its answer from the push.
+    QTRY_VERIFY(closing_->done());
+    QVERIFY(!closing_->value().has_value());  // left as by its back arrow
   }
 
   // The picker's back arrow answers an empty check and clears the choice.
