@@ -8,6 +8,7 @@
 #include "EscPosReader.h"
 #include "FakePrinter.h"
 #include "FakeServerFixture.h"
+#include "PrintJobFixture.h"
 #include "PrinterServices/PrinterService.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
@@ -56,23 +57,6 @@ rec::Json returnOrder(const std::string& addresses, int connectionType = 2) {
                                                     item("Ayran", 0.5)})}};
 }
 
-// Starts a task that returns nothing; done() tells when it ended.
-struct Started {
-  std::shared_ptr<bool> ended = std::make_shared<bool>(false);
-  bool done() const { return *ended; }
-};
-QCoro::Task<void> keepGoing(QCoro::Task<void> task, std::shared_ptr<bool> ended) {
-  co_await std::move(task);
-  *ended = true;
-}
-Started begin(QCoro::Task<void> task) {
-  Started s;
-  keepGoing(std::move(task), s.ended);
-  return s;
-}
-
-std::string addressOf(const FakePrinter& p) { return "127.0.0.1:" + std::to_string(p.port()); }
-
 // A stand-in for a kind whose slips come later: counts its calls and sends
 // one slip to the given printer.
 struct CountingBuilder : JobBuilder {
@@ -91,64 +75,7 @@ QCoro::Task<void> CountingBuilder::print(JobPrinting& printing) {
   co_await printing.send(std::string("only"), *target, std::move(bytes), escpos::CloseRule::afterBothSucceed);
 }
 
-class PrintServiceTest : public FakeServerTest {
- protected:
-  void SetUp() override {
-    FakeServerTest::SetUp();
-    runner_ = std::make_unique<TaskRunner>();
-    TaskRunner::setInstance(runner_.get());
-    driver_ = std::make_unique<QtTaskDriver>(*runner_);
-    queue_ = &addPrintRoutes(*office);
-    queue_->jobs = rec::Json::array();  // no demo jobs
-    // The error log goes out with the stored credential.
-    ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", login("kasa", "1234")));
-    ASSERT_TRUE(printerA.listen());
-    ASSERT_TRUE(printerB.listen());
-    userrole = AuthenticatedUser();
-    userrole.user.isPrintServer = true;
-    userrole.billPrinter.printerConnectionTypeID = 2;
-    userrole.billPrinter.ipAddress = addressOf(printerA);
-    printedTask.clear();
-    printerManager.tcp().setSettleTime(std::chrono::milliseconds(20));
-    service = std::make_shared<PrinterService>();
-  }
-  void TearDown() override {
-    waitIdle();
-    printerManager.disconnect(escpos::ConnectionKind::network);
-    printerManager.tcp().setSettleTime(std::chrono::milliseconds(1000));
-    printedTask.clear();
-    userrole = AuthenticatedUser();
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-    FakeServerTest::TearDown();
-  }
-
-  MessagingData printMessage(std::optional<std::string> value = std::string("yeni")) {
-    MessagingData m;
-    m.ProcessType = ProcessTypes::PrintJob;
-    m.ProcessValue = std::move(value);
-    return m;
-  }
-  // Starts a print message; waitIdle() waits for it to end.
-  void message(std::optional<std::string> value = std::string("yeni")) {
-    calls_.push_back(begin(service->Print(printMessage(std::move(value)))));
-  }
-  // Waits until every message ended and the print queue is empty.
-  void waitIdle() {
-    ASSERT_TRUE(pumpUntil([&] {
-      return std::all_of(calls_.begin(), calls_.end(), [](const Started& c) { return c.done(); }) &&
-             !service->running() && printerManager.queued() == 0;
-    }));
-  }
-  std::size_t slipsOn(const FakePrinter& p) const { return p.connections().size(); }
-
-  std::unique_ptr<TaskRunner> runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  PrintRoutes* queue_ = nullptr;
-  FakePrinter printerA, printerB;
-  std::shared_ptr<PrinterService> service;
-  std::vector<Started> calls_;
-};
+class PrintServiceTest : public PrintJobTest {};
 
 }  // namespace
 

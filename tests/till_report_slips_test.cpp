@@ -9,6 +9,7 @@
 #include "EscPosReader.h"
 #include "FakePrinter.h"
 #include "FakeServerFixture.h"
+#include "PrintJobFixture.h"
 #include "Models/Print/ReconciliationsPrint.h"
 #include "Models/Reports/BalanceReports.h"
 #include "Models/Reports/CaseAndCarrierReports.h"
@@ -542,66 +543,15 @@ TEST(ReportRecords, BalancePerformanceCountAndTillPayloads) {
 
 namespace {
 
-struct Started {
-  std::shared_ptr<bool> ended = std::make_shared<bool>(false);
-  bool done() const { return *ended; }
-};
-QCoro::Task<void> keepGoing(QCoro::Task<void> task, std::shared_ptr<bool> ended) {
-  co_await std::move(task);
-  *ended = true;
-}
-
-class ReportJobsTest : public FakeServerTest {
+// The print queue of the shared fixture, with the Turkish texts loaded; the
+// user's own printer (A) is the report printer.
+class ReportJobsTest : public PrintJobTest {
  protected:
   void SetUp() override {
-    FakeServerTest::SetUp();
+    PrintJobTest::SetUp();
     loadTurkish();
-    runner_ = std::make_unique<TaskRunner>();
-    TaskRunner::setInstance(runner_.get());
-    driver_ = std::make_unique<QtTaskDriver>(*runner_);
-    queue_ = &addPrintRoutes(*office);
-    queue_->jobs = rec::Json::array();
-    ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", login("kasa", "1234")));
-    ASSERT_TRUE(printer.listen());
-    userrole = AuthenticatedUser();
-    userrole.user.isPrintServer = true;
-    userrole.billPrinter.printerConnectionTypeID = 2;
-    userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(printer.port());
-    printedTask.clear();
-    printerManager.tcp().setSettleTime(std::chrono::milliseconds(20));
-    service = std::make_shared<PrinterService>();
   }
-  void TearDown() override {
-    waitIdle();
-    printerManager.disconnect(escpos::ConnectionKind::network);
-    printerManager.tcp().setSettleTime(std::chrono::milliseconds(1000));
-    printedTask.clear();
-    userrole = AuthenticatedUser();
-    driver_.reset();
-    TaskRunner::setInstance(nullptr);
-    FakeServerTest::TearDown();
-  }
-  void message() {
-    MessagingData m;
-    m.ProcessType = ProcessTypes::PrintJob;
-    m.ProcessValue = std::string("yeni");
-    Started s;
-    keepGoing(service->Print(m), s.ended);
-    calls_.push_back(s);
-  }
-  void waitIdle() {
-    ASSERT_TRUE(pumpUntil([&] {
-      return std::all_of(calls_.begin(), calls_.end(), [](const Started& c) { return c.done(); }) &&
-             !service->running() && printerManager.queued() == 0;
-    }));
-  }
-
-  std::unique_ptr<TaskRunner> runner_;
-  std::unique_ptr<QtTaskDriver> driver_;
-  PrintRoutes* queue_ = nullptr;
-  FakePrinter printer;
-  std::shared_ptr<PrinterService> service;
-  std::vector<Started> calls_;
+  FakePrinter& printer = printerA;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Pages/FireUp.h"
 
+#include "Pages/KitchenWidgets.h"
+
 #include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,27 +24,14 @@
 
 namespace {
 
+using kitchenui::filled;
+using kitchenui::plainLabel;
+
 constexpr const char* kDeepPurple = "#673AB7";
 constexpr const char* kBlue = "#1E88E5";
 constexpr const char* kLightBlue = "#BBDEFB";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* plainLabel(const QString& text, QWidget* parent, const QString& style = {}) {
-  auto* l = new QLabel(text, parent);
-  l->setTextFormat(Qt::PlainText);
-  l->setWordWrap(true);
-  if (!style.isEmpty()) l->setStyleSheet(style);
-  return l;
-}
-
-QWidget* filled(QWidget* parent, const QString& colour, const QString& name) {
-  auto* w = new QWidget(parent);
-  w->setObjectName(name);
-  w->setAttribute(Qt::WA_StyledBackground);
-  w->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }").arg(name, colour));
-  return w;
-}
 
 QPushButton* fireButton(QWidget* parent, const QString& name) {
   auto* b = new QPushButton(AppLocalizations::of(QStringLiteral("marsla")), parent);

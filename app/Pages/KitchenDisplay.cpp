@@ -29,6 +29,9 @@
 
 namespace {
 
+using kitchenui::filled;
+using kitchenui::plainLabel;
+
 constexpr int kAlertSound = 4;
 
 struct Shades {
@@ -45,22 +48,6 @@ Shades shadesOf(int vendorTypeID) {
 constexpr const char* kDeepPurple = "#673AB7";
 constexpr const char* kRed = "#F44336";
 constexpr const char* kLightGrey = "#E0E0E0";
-
-QLabel* plainLabel(const QString& text, QWidget* parent, const QString& style = {}) {
-  auto* l = new QLabel(text, parent);
-  l->setTextFormat(Qt::PlainText);
-  l->setWordWrap(true);
-  if (!style.isEmpty()) l->setStyleSheet(style);
-  return l;
-}
-
-QWidget* filled(QWidget* parent, const QString& colour, const QString& name) {
-  auto* w = new QWidget(parent);
-  w->setObjectName(name);
-  w->setAttribute(Qt::WA_StyledBackground);
-  w->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }").arg(name, colour));
-  return w;
-}
 
 QFrame* divider(QWidget* parent, const QString& colour) {
   auto* f = new QFrame(parent);

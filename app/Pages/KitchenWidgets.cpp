@@ -1,5 +1,7 @@
 #include "Pages/KitchenWidgets.h"
 
+#include <QLabel>
+
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
@@ -7,6 +9,23 @@
 #include <QVariantAnimation>
 
 namespace kitchenui {
+
+QLabel* plainLabel(const QString& text, QWidget* parent, const QString& style) {
+  auto* l = new QLabel(text, parent);
+  l->setTextFormat(Qt::PlainText);
+  l->setWordWrap(true);
+  if (!style.isEmpty()) l->setStyleSheet(style);
+  return l;
+}
+
+QWidget* filled(QWidget* parent, const QString& colour, const QString& name) {
+  auto* w = new QWidget(parent);
+  w->setObjectName(name);
+  w->setAttribute(Qt::WA_StyledBackground);
+  w->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }").arg(name, colour));
+  return w;
+}
+
 
 FitText::FitText(QColor color, bool bold, Qt::Alignment align, QWidget* parent)
     : QWidget(parent), color_(color), bold_(bold), align_(align) {

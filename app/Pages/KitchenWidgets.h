@@ -9,7 +9,15 @@
 class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
+class QLabel;
+
 namespace kitchenui {
+
+// A plain-text label (outside texts are never markup), word-wrapped, with an
+// optional style sheet.
+QLabel* plainLabel(const QString& text, QWidget* parent, const QString& style = {});
+// A widget named `name` that paints `colour` behind its children.
+QWidget* filled(QWidget* parent, const QString& colour, const QString& name);
 
 // A text drawn at the largest font size that fits the widget (line breaks
 // kept), centred or left-aligned.

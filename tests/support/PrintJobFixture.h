@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,15 @@ class PrintJobTest : public FakeServerTest {
     FakeServerTest::TearDown();
   }
 
-  // Starts a print message (a PrintJob); waitIdle() waits for it to end.
-  void message() {
+  static MessagingData printMessage(std::optional<std::string> value = std::string("yeni")) {
     MessagingData m;
     m.ProcessType = ProcessTypes::PrintJob;
-    m.ProcessValue = std::string("yeni");
-    calls_.push_back(begin(service->Print(m)));
+    m.ProcessValue = std::move(value);
+    return m;
+  }
+  // Starts a print message (a PrintJob); waitIdle() waits for it to end.
+  void message(std::optional<std::string> value = std::string("yeni")) {
+    calls_.push_back(begin(service->Print(printMessage(std::move(value)))));
   }
   // Waits until every message ended and the print queue is empty.
   void waitIdle() {
