@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Data/NewOrder.h"
 #include "Data/OrderFlow.h"
 #include "Data/OrderTotals.h"
 #include "Fixtures.h"
@@ -213,10 +214,27 @@ TEST(OrderFlow, ContextsCarryThePagesValuesOnly) {
 TEST(OrderFlow, CustomerDisplayAndNameForNewOrder) {
   const Checks sale = saleFromFixture("sale_three_levels.json");
   const auto items = customerDisplayItems(sale);
-  ASSERT_EQ(items.size(), 8u);  // 6 + 1 + 1 top lines, no sub-lines
+  ASSERT_EQ(items.size(), 8u);  // 6 + 1 + 1 top lines, each with its sub-lines
   EXPECT_EQ(items[0].name, "Menü");
-  EXPECT_TRUE(items[0].ordersItems.empty());
+  ASSERT_EQ(items[0].ordersItems.size(), 1u);
+  EXPECT_EQ(items[0].ordersItems[0].name, "Patates");
+  ASSERT_EQ(items[0].ordersItems[0].ordersItems.size(), 1u);
+  EXPECT_EQ(items[0].ordersItems[0].ordersItems[0].name, "Sos");
   EXPECT_EQ(items[7].name, "Çay");
+  // The customer display lists the sub-lines after their line, each after " - ".
+  const std::string data = NewOrder::dualScreenTemplate(NewOrders{}, items).data;
+  const auto menu = data.find("\"name\":\"Menü\"");
+  const auto fries = data.find("\"name\":\" - Patates\"");
+  const auto sauce = data.find("\"name\":\" - Sos\"");
+  const auto fourth = data.find("\"name\":\" - Dördüncü\"");
+  const auto cola = data.find("\"name\":\"Kola\"");
+  ASSERT_NE(menu, std::string::npos) << data;
+  ASSERT_NE(fries, std::string::npos) << data;
+  ASSERT_NE(sauce, std::string::npos) << data;
+  EXPECT_NE(fourth, std::string::npos) << data;
+  EXPECT_LT(menu, fries);
+  EXPECT_LT(fries, sauce);
+  EXPECT_LT(sauce, cola);
 
   EXPECT_EQ(nameForNewOrder("   ", 7001, 41), "Adisyon No :41");
   EXPECT_EQ(nameForNewOrder("", 7001, 41), "Adisyon No :41");

@@ -37,11 +37,7 @@ std::vector<OrdersItem> customerDisplayItems(const Checks& checks) {
   std::vector<OrdersItem> out;
   for (const Check& c : checks.check)
     for (const Orders& o : c.orders)
-      for (const OrdersItem& i : o.ordersItem) {
-        OrdersItem line = i;
-        line.ordersItems.clear();
-        out.push_back(std::move(line));
-      }
+      for (const OrdersItem& i : o.ordersItem) out.push_back(i);
   return out;
 }
 

@@ -37,7 +37,7 @@ TableInfo orderEntryContext(const TableInfo& page, const OrderPageValues& v);
 TableInfo cashierContext(const TableInfo& page, const OrderPageValues& v);
 
 // The lines the customer display lists: the lines of every order of every
-// check, without their sub-lines.
+// check, each with its sub-lines (the display lists them after their line).
 std::vector<OrdersItem> customerDisplayItems(const Checks& checks);
 
 // The table name a new order on a table without one gets ("Adisyon No :" and

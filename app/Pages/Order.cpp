@@ -19,6 +19,7 @@
 #include "Pages/PopUp/PaxSheet.h"
 #include "Pages/Router.h"
 #include "Pages/TitleBar.h"
+#include "Pages/orderpage/LineActions.h"
 #include "Session/Globals.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/ui/Dialogs.h"
@@ -482,15 +483,16 @@ void OrderState::redraw() {
       buildCheckList(checks, CheckListTexts::current()),
       [self, vendorID](const OrdersItem& item) {
         if (!self) return std::vector<LineAction>{};
-        return Router::current().lineStartActions(*self, item, vendorID);
+        return orderpage::getIconSlideAction(self, item, vendorID);
       },
       [self, vendorID](const OrdersItem& item) {
         if (!self) return std::vector<LineAction>{};
-        return Router::current().lineEndActions(*self, item, vendorID);
+        return orderpage::getIconSlideActionSecondary(self, item, vendorID);
       },
       [self](const OrdersItem& item) {
         if (!self) return;
-        Router::current().fireUpLine(*self, self->checksId, item.ordersID, self->tableInfo.tableId, item.id, item.name);
+        ui::spawn(self, orderpage::fireUpSet(self, self->checksId, item.ordersID, self->tableInfo.tableId, item.id, item.name),
+                  "Order.fireUpSet");
       });
   if (checks.id > 0 && !checks.check.empty()) {
     QTimer::singleShot(0, list_, [list = list_] { list->jumpToEnd(); });

@@ -26,6 +26,7 @@
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "routes_actions.h"
 #include "routes_orders.h"
 
 namespace {
@@ -106,6 +107,7 @@ class OrderPageTest : public uitest::ScreenTest {
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     orders_ = &addOrderRoutes(*office_);
+    addActionRoutes(*office_, *orders_);
     QVERIFY(office_->start());
     apiBaseUrl = office_->url().toStdString();
     const QString session = office_->openSession("admin", "1234", 1);
@@ -116,8 +118,6 @@ class OrderPageTest : public uitest::ScreenTest {
     grant({});
     isActiveDualScreen = false;
 
-    router_.lineStartActionsFn = nullptr;
-    router_.lineEndActionsFn = nullptr;
     entryCalls_.clear();
     entryResult_ = 0;
     cashierCalls_.clear();
@@ -140,9 +140,6 @@ class OrderPageTest : public uitest::ScreenTest {
     QTest::qWait(20);  // releases sent by pages that went with the navigator
     router_.openOrderEntryFn = nullptr;
     router_.openCashierFn = nullptr;
-    router_.lineStartActionsFn = nullptr;
-    router_.lineEndActionsFn = nullptr;
-    router_.fireUpLineFn = nullptr;
     userrole.userRole.clear();
     disconnectOffice();
   }
@@ -365,33 +362,42 @@ class OrderPageTest : public uitest::ScreenTest {
     QCOMPARE(cards[0]->findChild<QLabel*>("orderItemQuantity")->text(), QStringLiteral("2.0x Porsiyon"));
     QCOMPARE(visible<QWidget>(page->checkList(), "orderNoteRow").size(), 2);
 
-    // The timer button of a line opens the fire-up confirmation for it.
-    std::vector<std::tuple<std::int64_t, std::int64_t, int, std::int64_t, std::string>> fireUps;
-    router_.fireUpLineFn = [&](OrderState&, std::int64_t checks, std::int64_t ordersId, int table, std::int64_t item,
-                                const std::string& name) { fireUps.emplace_back(checks, ordersId, table, item, name); };
+    // The timer button of a line asks before it releases the line.
     auto releaseButtons = visible<QToolButton>(page->checkList(), "orderReleaseButton");
     QCOMPARE(releaseButtons.size(), 1);
     releaseButtons[0]->click();
-    QCOMPARE(fireUps.size(), 1u);
-    QCOMPARE(std::get<0>(fireUps[0]), std::int64_t(7300));
-    QCOMPARE(std::get<2>(fireUps[0]), 106);
-    QCOMPARE(std::get<3>(fireUps[0]), std::int64_t(1));
-    QCOMPARE(std::get<4>(fireUps[0]), std::string("Menü"));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QVERIFY(top()->findChild<QLabel*>("dialogText")->text().contains(QStringLiteral("Menü")));
+    top()->findChild<QPushButton*>("dialogNo")->click();
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+    QTest::qWait(20);
+    QVERIFY(office_->requestsTo("/api/fireup/set").empty());  // "hayir" sends nothing
+    const std::size_t loads = office_->requestsTo("/api/order/get").size();
+    visible<QToolButton>(page->checkList(), "orderReleaseButton")[0]->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    top()->findChild<QPushButton*>("dialogYes")->click();
+    QTRY_COMPARE(office_->requestsTo("/api/fireup/set").size(), 1u);
+    QCOMPARE(QString::fromStdString(office_->requestsTo("/api/fireup/set")[0].json().dump()),
+             QStringLiteral(R"({"orderItemID":[1],"orderID":%1,"checksID":7300,"tableID":106})")
+                 .arg(page->checks.check[0].orders[0].id));
+    QTRY_COMPARE(office_->requestsTo("/api/order/get").size(), loads + 1);  // released: the sale is reloaded
+    QTRY_VERIFY(visible<QToolButton>(page->checkList(), "orderReleaseButton").isEmpty());
 
-    // A swipe to the left opens the end-side actions of that line.
-    std::vector<std::int64_t> acted;
-    router_.lineEndActionsFn = [&](OrderState&, const OrdersItem& item, int) {
-      return std::vector<LineAction>{{"İptal", QColor("red"), [&acted, item] { acted.push_back(item.id); }}};
-    };
-    OrderItemCard* cola = cards[3];
-    QTest::mousePress(cola, Qt::LeftButton, {}, QPoint(cola->width() - 10, 10));
-    QTest::mouseRelease(cola, Qt::LeftButton, {}, QPoint(cola->width() - 150, 10));
-    QVERIFY(cola->actionsOpen());
-    QCOMPARE(cola->actionsPanel()->objectName(), QStringLiteral("orderEndActions"));
-    cola->actionsPanel()->findChild<QPushButton*>("orderLineAction")->click();
-    QCOMPARE(acted, std::vector<std::int64_t>{6});
-    // Nothing on the start side: a swipe to the right opens nothing.
-    QVERIFY(!cards[4]->openActions(true));
+    // A swipe to the left opens the end-side actions of a normal top line.
+    const auto fresh = visible<OrderItemCard>(page->checkList(), "orderItemCard");
+    OrderItemCard* menu = fresh[0];
+    QTest::mousePress(menu, Qt::LeftButton, {}, QPoint(menu->width() - 10, 10));
+    QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(menu->width() - 150, 10));
+    QVERIFY(menu->actionsOpen());
+    QCOMPARE(menu->actionsPanel()->objectName(), QStringLiteral("orderEndActions"));
+    QStringList texts;
+    for (auto* b : menu->actionsPanel()->findChildren<QPushButton*>("orderLineAction")) texts << b->text();
+    QCOMPARE(texts, (QStringList{AppLocalizations::of("tasi"), AppLocalizations::of("iade"),
+                                 AppLocalizations::of("tekrarla")}));
+    // A treated line and a sub-line open nothing on either side.
+    QVERIFY(!fresh[3]->openActions(true));
+    QVERIFY(!fresh[3]->openActions(false));
+    QVERIFY(!fresh[1]->openActions(true));
   }
 
   // The pax sheet is a bottom sheet: the window's full width, on its bottom

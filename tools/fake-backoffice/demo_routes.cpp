@@ -2,6 +2,7 @@
 // screens talk to, added in one place so that `fake-backoffice` answers them all.
 #include "demo_routes.h"
 
+#include "routes_actions.h"
 #include "routes_base.h"
 #include "routes_cashier.h"
 #include "routes_config.h"
@@ -54,6 +55,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   reportjobs::queueDemo(print, 601);
   addTillRoutes(office);
   addDayRoutes(office);
+  addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
   addCashierRoutes(office, orders, &floor);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);

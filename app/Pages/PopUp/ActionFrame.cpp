@@ -1,0 +1,71 @@
+#include "Pages/PopUp/ActionFrame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Pages/TitleBar.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+
+namespace PopUp {
+
+namespace {
+
+QToolButton* bottomItem(QWidget* bar, QStyle::StandardPixmap icon, const char* key, const QString& name) {
+  auto* b = new QToolButton(bar);
+  b->setObjectName(name);
+  b->setText(AppLocalizations::of(QString::fromLatin1(key)));
+  b->setIcon(bar->style()->standardIcon(icon));
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  b->setStyleSheet(QStringLiteral("QToolButton { background: transparent; color: white; border: none; }"
+                                  "QToolButton:disabled { color: rgba(255, 255, 255, 120); }"));
+  return b;
+}
+
+}  // namespace
+
+ActionFrame makeActionFrame(QWidget* page, const QString& prefix, const QString& title) {
+  ActionFrame f;
+  page->setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  const TitleBar bar = makeTitleBar(page, prefix + QStringLiteral("TitleBar"), prefix + QStringLiteral("Back"),
+                                    prefix + QStringLiteral("Title"), title);
+  f.back = bar.back;
+  column->addWidget(bar.bar);
+
+  auto* scroll = new QScrollArea(page);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  content->setObjectName(prefix + QStringLiteral("Body"));
+  content->setAttribute(Qt::WA_StyledBackground);
+  content->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; }").arg(content->objectName()));
+  f.body = new QVBoxLayout(content);
+  f.body->setContentsMargins(16, 16, 16, 16);
+  scroll->setWidget(content);
+  column->addWidget(scroll, 1);
+
+  auto* bottom = new QWidget(page);
+  bottom->setObjectName(prefix + QStringLiteral("BottomBar"));
+  bottom->setAttribute(Qt::WA_StyledBackground);
+  bottom->setFixedHeight(55);
+  bottom->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }")
+                            .arg(bottom->objectName(), QString::fromStdString(userrole.theme.primaryColor)));
+  auto* row = new QHBoxLayout(bottom);
+  row->setContentsMargins(0, 0, 0, 0);
+  f.close = bottomItem(bottom, QStyle::SP_DialogCloseButton, "kapat", prefix + QStringLiteral("Close"));
+  f.ok = bottomItem(bottom, QStyle::SP_DialogApplyButton, "tamam", prefix + QStringLiteral("Ok"));
+  row->addWidget(f.close, 1);
+  row->addWidget(f.ok, 1);
+  column->addWidget(bottom);
+  return f;
+}
+
+}  // namespace PopUp

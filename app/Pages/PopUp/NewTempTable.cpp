@@ -1,0 +1,134 @@
+#include "Pages/PopUp/NewTempTable.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Models/Parameters.h"
+#include "Pages/PopUp/ActionFrame.h"
+#include "Session/Globals.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
+
+namespace PopUp {
+
+std::string NewTempTable::tagText(const std::vector<TableTags>& tags) {
+  std::string out;
+  for (const TableTags& t : tags)
+    if (t.selected) out += " " + t.tag;
+  return out;
+}
+
+std::string NewTempTable::addName(const std::string& tagText, const std::string& typed) {
+  return tagText + " - " + typed;
+}
+
+std::string NewTempTable::renameName(const std::string& tagText, const std::string& typed) {
+  return tagText.empty() ? typed : tagText + " - " + typed;
+}
+
+NewTempTable::NewTempTable(std::int64_t parentTableID, std::int64_t tableID)
+    : parentTableID_(parentTableID), tableID_(tableID) {
+  setObjectName(QStringLiteral("newTempTablePage"));
+  for (TableTags& t : userrole.tableTag) t.selected = false;  // every opening starts afresh
+  const ActionFrame f =
+      makeActionFrame(this, QStringLiteral("tempTable"), AppLocalizations::of(QStringLiteral("kisiye_ozel_masa")));
+  connect(f.back, &QToolButton::clicked, this, [this] { back(); });
+  connect(f.close, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(0), "NewTempTable.close"); });
+  connect(f.ok, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(1), "NewTempTable.ok"); });
+  QWidget* body = f.body->parentWidget();
+  auto* tags = new QWidget(body);
+  auto* flow = new QGridLayout(tags);
+  constexpr int kPerRow = 6;
+  for (int i = 0; i < static_cast<int>(userrole.tableTag.size()); ++i) {
+    auto* b = new QPushButton(QString::fromStdString(userrole.tableTag[i].tag), tags);
+    b->setObjectName(QStringLiteral("tempTableTag"));
+    connect(b, &QPushButton::clicked, this, [this, i] { toggleTag(i); });
+    flow->addWidget(b, i / kPerRow, i % kPerRow);
+    tagButtons_ << b;
+  }
+  f.body->addWidget(tags);
+  name_ = new QLineEdit(body);
+  name_->setObjectName(QStringLiteral("tempTableName"));
+  name_->setPlaceholderText(AppLocalizations::of(QStringLiteral("masa_adi")));
+  f.body->addWidget(name_);
+  f.body->addStretch(1);
+  redrawTags();
+}
+
+void NewTempTable::afterFirstFrame() { name_->setFocus(); }
+
+void NewTempTable::redrawTags() {
+  for (int i = 0; i < tagButtons_.size() && i < static_cast<int>(userrole.tableTag.size()); ++i) {
+    tagButtons_[i]->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: %1; border: none; padding: 8px; }")
+            .arg(userrole.tableTag[i].selected ? QStringLiteral("red") : QStringLiteral("black")));
+  }
+}
+
+void NewTempTable::toggleTag(int index) {
+  if (index < 0 || index >= static_cast<int>(userrole.tableTag.size())) return;
+  userrole.tableTag[index].selected = !userrole.tableTag[index].selected;
+  name_->setFocus();
+  redrawTags();
+}
+
+QCoro::Task<> NewTempTable::_onItemTapped(int index) {
+  selectedIndex_ = index;
+  if (index == 0) {
+    back();
+    co_return;
+  }
+  if (sending_) co_return;
+  QPointer<NewTempTable> self(this);
+  const std::string typed = name_->text().toStdString();
+  if (typed.empty()) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(kEmptyTableNameText), DialogIcon::Info, this);
+    co_return;
+  }
+  const std::string tags = tagText(userrole.tableTag);
+  sending_ = true;
+  ApiResult r;
+  if (tableID_ != 0) {
+    ChangeTempTableParameter body;
+    body.name = renameName(tags, typed);
+    body.tableID = tableID_;
+    body.checksID = 0;
+    r = co_await RestApi().post(body.toJson(), "/api/table/ChangeTableName", this);
+  } else {
+    AddTempTableParameter body;
+    body.name = addName(tags, typed);
+    body.parentTableID = parentTableID_;
+    r = co_await RestApi().post(body.toJson(), "/api/table/addtemptable", this);
+  }
+  if (!self || isClosed()) co_return;
+  sending_ = false;
+  co_await success(std::move(r));
+}
+
+QCoro::Task<> NewTempTable::success(ApiResult r) {
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  Tables table;
+  bool readable = true;
+  if (r.result) {
+    try {
+      table = rec::read<Tables>(*r.result);
+    } catch (const std::exception&) {
+      readable = false;
+    }
+  }
+  if (!readable) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info, this);
+    co_return;
+  }
+  finish(QVariant::fromValue(table));
+}
+
+}  // namespace PopUp
