@@ -14,6 +14,7 @@
 #include "Pages/Order.h"
 #include "Pages/Periods.h"
 #include "Pages/PopUp/ChooseTable.h"
+#include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/cashier/Cashier.h"
@@ -95,3 +96,12 @@ Page* AppRouter::periodsPage() { return new pages::Periods(); }
 Page* AppRouter::sequenceMaticPage() { return new SequenceMatic(); }
 Page* AppRouter::kitchenDisplayPage() { return new KitchenDisplay(); }
 Page* AppRouter::orderPage(TableInfo info) { return new OrderState(std::move(info)); }
+
+QCoro::Task<std::optional<Tables>> AppRouter::openNewTempTable(QWidget* from, std::int64_t parentTableID,
+                                                               std::int64_t tableID) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> v = co_await nav->push(new PopUp::NewTempTable(parentTableID, tableID));
+  if (!v || !v->canConvert<Tables>()) co_return std::nullopt;
+  co_return v->value<Tables>();
+}

@@ -28,4 +28,6 @@ class AppRouter : public Router {
   Page* sequenceMaticPage() override;
   Page* kitchenDisplayPage() override;
   Page* orderPage(TableInfo info) override;
+  QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parentTableID,
+                                                      std::int64_t tableID) override;
 };

@@ -100,11 +100,6 @@ void Router::orderMenuChoice(OrderState& page, const QString&) {
   showNotAvailable(&page);
 }
 void Router::moveQuickSaleToTable(OrderState& page) { showNotAvailable(&page); }
-std::vector<LineAction> Router::lineStartActions(OrderState&, const OrdersItem&, std::int64_t) { return {}; }
-std::vector<LineAction> Router::lineEndActions(OrderState&, const OrdersItem&, std::int64_t) { return {}; }
-void Router::fireUpLine(OrderState& page, std::int64_t, std::int64_t, std::int64_t, std::int64_t, const std::string&) {
-  showNotAvailable(&page);
-}
 
 QCoro::Task<Customers> Router::customerSearch(QWidget* from, Customers) {
   co_await notAvailable(from);

@@ -167,14 +167,6 @@ class Router {
   virtual void orderMenuChoice(OrderState& page, const QString& choice);
   // The bottom bar's "masaya_tasi" on a quick sale.
   virtual void moveQuickSaleToTable(OrderState& page);
-  // The actions of a line's start and end side, given the sale's `vendorID`
-  // (none: the card does not open on that side).
-  virtual std::vector<LineAction> lineStartActions(OrderState& page, const OrdersItem& item,
-                                                   std::int64_t vendorID);
-  virtual std::vector<LineAction> lineEndActions(OrderState& page, const OrdersItem& item, std::int64_t vendorID);
-  // The fire-up (release) confirmation of a line.
-  virtual void fireUpLine(OrderState& page, std::int64_t checksId, std::int64_t ordersId, std::int64_t tableId,
-                          std::int64_t itemId, const std::string& name);
 
   // ---- order entry ---------------------------------------------------------
 

@@ -37,8 +37,6 @@ class RecordingRouter : public AppRouter {
   Fn<QCoro::Task<std::optional<Tables>>(QWidget*, std::int64_t, std::int64_t)> openNewTempTableFn;
   Fn<QCoro::Task<>(QWidget*, ChecksVendor)> cancelVendorOrderFn, vendorOrderStepBackFn;
 
-  Fn<std::vector<LineAction>(OrderState&, const OrdersItem&, std::int64_t)> lineStartActionsFn, lineEndActionsFn;
-  Fn<void(OrderState&, std::int64_t, std::int64_t, std::int64_t, std::int64_t, const std::string&)> fireUpLineFn;
 
   Fn<QCoro::Task<std::optional<int>>(QWidget*)> changePriceListFn;
 
@@ -109,19 +107,6 @@ class RecordingRouter : public AppRouter {
   QCoro::Task<> vendorOrderStepBack(QWidget* from, ChecksVendor row) override {
     return vendorOrderStepBackFn ? vendorOrderStepBackFn(from, std::move(row))
                                  : AppRouter::vendorOrderStepBack(from, std::move(row));
-  }
-
-  std::vector<LineAction> lineStartActions(OrderState& page, const OrdersItem& item, std::int64_t vendorID) override {
-    return lineStartActionsFn ? lineStartActionsFn(page, item, vendorID)
-                              : AppRouter::lineStartActions(page, item, vendorID);
-  }
-  std::vector<LineAction> lineEndActions(OrderState& page, const OrdersItem& item, std::int64_t vendorID) override {
-    return lineEndActionsFn ? lineEndActionsFn(page, item, vendorID) : AppRouter::lineEndActions(page, item, vendorID);
-  }
-  void fireUpLine(OrderState& page, std::int64_t checksId, std::int64_t ordersId, std::int64_t tableId, std::int64_t itemId,
-                  const std::string& name) override {
-    fireUpLineFn ? fireUpLineFn(page, checksId, ordersId, tableId, itemId, name)
-                 : AppRouter::fireUpLine(page, checksId, ordersId, tableId, itemId, name);
   }
 
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override {
