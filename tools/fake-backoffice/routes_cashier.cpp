@@ -72,11 +72,8 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
   QObject::connect(&office, &QObject::destroyed, [owned] { delete owned; });
   CashierRoutes& state = *owned;
 
-  office.route("POST", "/api/Cashier/getbalance", [&state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
-    Json* sale = state.orders->saleById(checksId);
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+  // The balance of an open sale.
+  auto balanceOf = [&state](std::int64_t checksId, const Json* sale) {
     Json payments = Json::array();
     for (const Json& p : state.payments[checksId]) payments.push_back(p);
     int tableId = 0;
@@ -92,10 +89,19 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     balance["ordersItem"] = balanceLines(*sale);
     balance["paymentTypes"] = state.paymentTypes;
     balance["customer"] = Json::object();
-    return FakeBackOffice::ok(balance);
+    return balance;
+  };
+
+  office.route("POST", "/api/Cashier/getbalance", [&state, balanceOf](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
+    if (const Json* sale = state.orders->saleById(checksId)) return FakeBackOffice::ok(balanceOf(checksId, sale));
+    auto closed = state.closedBalances.find(checksId);
+    if (closed != state.closedBalances.end()) return FakeBackOffice::ok(closed->second);
+    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
   });
 
-  office.route("POST", "/api/Cashier/pay", [&state](const FakeRequest& r, const FakeSession* s) {
+  office.route("POST", "/api/Cashier/pay", [&state, balanceOf](const FakeRequest& r, const FakeSession* s) {
     const Json body = r.json();
     if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
     const std::int64_t checksId = intOf(body, "checksID");
@@ -123,6 +129,9 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     const double left = state.remaining(checksId);
     if (left <= 0.005) {
       // Paid: the sale is closed and its table is free again.
+      Json last = balanceOf(checksId, state.orders->saleById(checksId));
+      last["remainingAmount"] = 0.0;
+      state.closedBalances[checksId] = std::move(last);
       state.orders->closeSale(checksId);
       state.payments.erase(checksId);
       state.roundings.erase(checksId);

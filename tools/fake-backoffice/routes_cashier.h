@@ -41,6 +41,9 @@ struct CashierRoutes {
   // office sends it).
   rec::Json paymentTypes;
   std::int64_t nextPaymentId = 30100;
+  // The last balance of each sale that was paid and closed (nothing remains):
+  // the back office still answers a closed check's balance.
+  std::map<std::int64_t, rec::Json> closedBalances;
 
   // What a sale still owes: its total plus roundings less its payments.
   double remaining(std::int64_t checksId) const;
