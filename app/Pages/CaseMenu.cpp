@@ -18,8 +18,8 @@
 
 const CashierMenuState::Card CashierMenuState::kCards[5] = {
     {"kasa_hareketleri", static_cast<int>(MenuId::CaseTransactions), "\u2630", "#E040FB"},
-    {"kasa_raporu", static_cast<int>(MenuId::CaseReport), "\U0001F4C8", "#00BCD4"},
-    {"hesap_alma", static_cast<int>(MenuId::TakeAccount), "\u2B73", "#4CAF50"},
+    {"kasa_raporu", static_cast<int>(MenuId::CaseReport), "\u2197", "#00BCD4"},
+    {"hesap_alma", static_cast<int>(MenuId::TakeAccount), "\u21A7", "#4CAF50"},
     {"gider_onay", static_cast<int>(MenuId::ExpenseApproval), "\u2714", "#FF6E40"},
     {"tahsilat_duzeltme", static_cast<int>(MenuId::PaymentCorrection), "\u270E", "#2196F3"},
 };
