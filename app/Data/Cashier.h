@@ -8,6 +8,8 @@
 // number above 0 with at most 2 decimals; sums are compared to the cent.
 #pragma once
 
+#include "Data/Money.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,12 +43,8 @@ std::string getOrderItemKey(const std::vector<OrdersItem>& ordersItem);
 // line of quantity 0 adds nothing).
 double sumSelectedProductAmount(const std::vector<OrdersItem>& ordersItem);
 
-// Whether two amounts are the same to the cent.
-bool sameCent(double a, double b);
-
-// Rounded to 2 decimals, half away from zero (on the decimal value the
-// shortest text gives, so 1.005 rounds to 1.01).
-double roundMoney(double value);
+using money::roundMoney;
+using money::sameCent;
 
 // An amount text the user typed or the page made: a finite number above 0
 // with at most 2 decimals ("12", "12.5", ".5", "0.25"). nullopt for "", ".",

@@ -1,5 +1,7 @@
 #include "Pages/Reports/AddCaseTransaction.h"
 
+#include "Data/Money.h"
+
 #include <cmath>
 
 #include <QComboBox>
@@ -35,7 +37,6 @@ QLabel* caption(const char* key, QWidget* parent) {
 }
 
 // Rounded to the cent, an exact half away from zero.
-double roundCents(double v) { return std::strtod(till::fixed2(v).c_str(), nullptr); }
 
 }  // namespace
 
@@ -250,7 +251,7 @@ QCoro::Task<> AddCaseTransactionState::CaseTransactionSave() {
   QString message;
   if (description_->text().isEmpty()) message = tr_("aciklama_gir");
   const std::optional<double> parsed = parseAmount(amount_->text());
-  const double amount = parsed ? roundCents(*parsed) : 0.0;
+  const double amount = parsed ? money::roundMoney(*parsed) : 0.0;
   if (!parsed || amount == 0)
     message += tr_("tutar_gir");
   else if (amount < 0)

@@ -1,5 +1,7 @@
 #include "Pages/orderpage/PriceDialog.h"
 
+#include "Data/Money.h"
+
 #include <cmath>
 
 #include <QHBoxLayout>
@@ -67,7 +69,7 @@ QCoro::Task<> PriceDialog::confirm() {
   std::optional<double> price = readTypedPrice(text);
   price_->setText(QString::fromStdString(text));
   // A price is money above 0, to the cent.
-  if (price && *price > 0) price = std::round(*price * 100.0) / 100.0;
+  if (price && *price > 0) price = money::roundMoney(*price);
   if (!price || *price <= 0) {
     co_await alert(AppLocalizations::of(QStringLiteral("dalvoth_pos")),
                    AppLocalizations::of(QStringLiteral("fiyati_dogru_gir")), this);
