@@ -1,5 +1,7 @@
 #include "Pages/Announcements.h"
 
+#include "ui/Qs.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +44,6 @@ QLabel* addTitleBar(QVBoxLayout* column, QWidget* page, const QString& title, co
   return label;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

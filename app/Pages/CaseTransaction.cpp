@@ -1,5 +1,7 @@
 #include "Pages/CaseTransaction.h"
 
+#include "ui/Qs.h"
+
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QEasingCurve>
@@ -31,7 +33,6 @@
 namespace {
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Screen classes of the 12-column grid.
 int widthClassOf(int width) {

@@ -1,5 +1,7 @@
 #include "Pages/FireUp.h"
 
+#include "ui/Qs.h"
+
 #include "Pages/KitchenWidgets.h"
 
 #include <QDebug>
@@ -31,7 +33,6 @@ constexpr const char* kDeepPurple = "#673AB7";
 constexpr const char* kBlue = "#1E88E5";
 constexpr const char* kLightBlue = "#BBDEFB";
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* fireButton(QWidget* parent, const QString& name) {
   auto* b = new QPushButton(AppLocalizations::of(QStringLiteral("marsla")), parent);
@@ -153,7 +154,7 @@ QCoro::Task<> FireUpState::getFireUp() {
   ApiResult answer = co_await RestApi().post(body.toJson(), "/api/fireup/gets", this);
   if (!self || !self->mounted() || seq != self->readSeq_) co_return;
   if (!answer.ok()) {
-    co_await self->showRefusal(q(answer.firstMessage()));
+    co_await self->showRefusal(qs(answer.firstMessage()));
     co_return;
   }
   if (!answer.result) co_return;
@@ -182,7 +183,7 @@ QCoro::Task<> FireUpState::fireUpSet(FireUp item, QPointer<QAbstractButton> butt
   if (button) button->setEnabled(true);
   if (!self || !self->mounted()) co_return;
   app::runReported(self->getFireUp(), "FireUp.afterSet");
-  if (!answer.ok()) co_await self->showRefusal(q(answer.firstMessage()));
+  if (!answer.ok()) co_await self->showRefusal(qs(answer.firstMessage()));
 }
 
 QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64_t tableId,
@@ -195,7 +196,7 @@ QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64
   if (button) button->setEnabled(true);
   if (!self || !self->mounted()) co_return;
   app::runReported(self->getFireUp(), "FireUp.afterCategorySet");
-  if (!answer.ok()) co_await self->showRefusal(q(answer.firstMessage()));
+  if (!answer.ok()) co_await self->showRefusal(qs(answer.firstMessage()));
 }
 
 QCoro::Task<> FireUpState::pickUser() {
@@ -235,8 +236,8 @@ QList<QWidget*> FireUpState::tableCards() const {
 }
 
 void FireUpState::redraw() {
-  userLabel_->setText(q(userFilter.name) + QLatin1Char(' ') + q(userFilter.surname));
-  tableLabel_->setText(q(tableFilter.name));
+  userLabel_->setText(qs(userFilter.name) + QLatin1Char(' ') + qs(userFilter.surname));
+  tableLabel_->setText(qs(tableFilter.name));
   while (QLayoutItem* item = list_->takeAt(0)) {
     delete item->widget();
     delete item;
@@ -256,7 +257,7 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
 
   auto* header = filled(card, QString::fromLatin1(kDeepPurple), QStringLiteral("fireUpTableHeader"));
   auto* headerRow = new QHBoxLayout(header);
-  QLabel* name = plainLabel(q(table.tableName), header, QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
+  QLabel* name = plainLabel(qs(table.tableName), header, QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
   name->setObjectName(QStringLiteral("fireUpTableName"));
   headerRow->addWidget(name);
   column->addWidget(header);
@@ -267,7 +268,7 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
     auto* catRow = filled(card, QString::fromLatin1(kBlue), QStringLiteral("fireUpCategoryRow"));
     catRow->setProperty("categoryId", QVariant::fromValue<qlonglong>(category.id));
     auto* catLayout = new QHBoxLayout(catRow);
-    catLayout->addWidget(plainLabel(q(category.name), catRow, QStringLiteral("color: white;")), 1);
+    catLayout->addWidget(plainLabel(qs(category.name), catRow, QStringLiteral("color: white;")), 1);
     QPushButton* catButton = fireButton(catRow, QStringLiteral("fireUpCategoryButton"));
     connect(catButton, &QPushButton::clicked, this, [this, category, tableId, catButton] {
       app::runReported(categoryfireUpSet(category, tableId, catButton), "FireUp.category");
@@ -282,8 +283,8 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
       itemRow->setProperty("background", background);
       itemRow->setProperty("orderItemId", QVariant::fromValue<qlonglong>(item.orderItemID));
       auto* itemLayout = new QHBoxLayout(itemRow);
-      itemLayout->addWidget(plainLabel(q(item.productName), itemRow, QStringLiteral("color: black;")), 1);
-      itemLayout->addWidget(plainLabel(q(item.categoryName), itemRow, QStringLiteral("color: black;")), 1);
+      itemLayout->addWidget(plainLabel(qs(item.productName), itemRow, QStringLiteral("color: black;")), 1);
+      itemLayout->addWidget(plainLabel(qs(item.categoryName), itemRow, QStringLiteral("color: black;")), 1);
       QPushButton* itemButton = fireButton(itemRow, QStringLiteral("fireUpItemButton"));
       connect(itemButton, &QPushButton::clicked, this, [this, item, itemButton] {
         app::runReported(fireUpSet(item, itemButton), "FireUp.item");

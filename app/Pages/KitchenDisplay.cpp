@@ -1,5 +1,7 @@
 #include "Pages/KitchenDisplay.h"
 
+#include "ui/Qs.h"
+
 #include <algorithm>
 
 #include <QDebug>
@@ -57,7 +59,6 @@ QFrame* divider(QWidget* parent, const QString& colour) {
   return f;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -179,7 +180,7 @@ QCoro::Task<> KitchenDisplayState::gets() {
   if (!self || !self->mounted() || seq != self->loadSeq_) co_return;
   if (!answer.ok() || !answer.result) {
     const std::string why = answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage();
-    error_->setText(q(why));
+    error_->setText(qs(why));
     error_->show();
     co_return;
   }
@@ -188,7 +189,7 @@ QCoro::Task<> KitchenDisplayState::gets() {
     record = rec::read<kitchen::KitchenDisplay>(*answer.result);
   } catch (const std::exception& e) {
     qDebug().noquote() << "kitchen display: answer not readable:" << e.what();
-    error_->setText(QStringLiteral("%1 (%2)").arg(q(RestApi::kErrorText), q(e.what())));
+    error_->setText(QStringLiteral("%1 (%2)").arg(qs(RestApi::kErrorText), qs(e.what())));
     error_->show();
     co_return;
   }
@@ -254,7 +255,7 @@ QCoro::Task<> KitchenDisplayState::send(std::string path, QPointer<QAbstractButt
   ApiResult answer = co_await RestApi().put(std::nullopt, path, this);
   if (button) button->setEnabled(true);
   if (!self || !self->mounted()) co_return;
-  if (!answer.ok()) co_await Dialogs::messageDialog(q(answer.firstMessage()), DialogIcon::Info, self);
+  if (!answer.ok()) co_await Dialogs::messageDialog(qs(answer.firstMessage()), DialogIcon::Info, self);
 }
 
 QCoro::Task<> KitchenDisplayState::openCancelledPackage(std::int64_t checksId) {
@@ -331,12 +332,12 @@ void KitchenDisplayState::redraw() {
 QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
   auto* box = new QWidget(summaryHost_);
   box->setObjectName(QStringLiteral("summaryBox"));
-  box->setProperty("key", q(key));
+  box->setProperty("key", qs(key));
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 6);
   column->setSpacing(0);
 
-  const QString title = q(kitchen::summaryTitle(key));
+  const QString title = qs(kitchen::summaryTitle(key));
   auto* rows = filled(box, QStringLiteral("white"), QStringLiteral("summaryRows"));
   auto* rowList = new QVBoxLayout(rows);
   rowList->setContentsMargins(4, 2, 4, 2);
@@ -356,13 +357,13 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     for (const kitchen::Checks& c : kitchen::cancelledOf(kitchenDisplay, key)) {
       QString text;
       if (cancelType == 1) {
-        text = q(c.checkNo) + QLatin1Char(' ') + q(c.tableName);
+        text = qs(c.checkNo) + QLatin1Char(' ') + qs(c.tableName);
       } else if (cancelType == 4) {
-        text = q(HourString(c.orderDate)) + QStringLiteral("\n#") + q(c.checkNo) + QLatin1Char(' ') + q(c.tableName) +
-               QLatin1Char('\n') + q(c.customerName);
+        text = qs(HourString(c.orderDate)) + QStringLiteral("\n#") + qs(c.checkNo) + QLatin1Char(' ') + qs(c.tableName) +
+               QLatin1Char('\n') + qs(c.customerName);
       } else {
-        text = QStringLiteral("#") + q(c.checkNo) + QLatin1Char(' ') + q(c.tableName) + QLatin1Char('\n') +
-               q(c.customerName);
+        text = QStringLiteral("#") + qs(c.checkNo) + QLatin1Char(' ') + qs(c.tableName) + QLatin1Char('\n') +
+               qs(c.customerName);
       }
       QWidget* right = nullptr;
       if (cancelType == 1) {
@@ -383,12 +384,12 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     }
   } else {
     for (const kitchen::OrderItem& o : kitchen::itemsOf(kitchen::Summary{summaryItems, {}}, key)) {
-      const QString total = q(ordertext::shortest(get_product_count(key, o.productID))) + QStringLiteral(" x ") +
-                            q(o.serviceTypeName);
+      const QString total = qs(ordertext::shortest(get_product_count(key, o.productID))) + QStringLiteral(" x ") +
+                            qs(o.serviceTypeName);
       QLabel* right = plainLabel(total, rows, QStringLiteral("color: black;"));
       right->setObjectName(QStringLiteral("summaryTotal"));
       right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      addRow(q(o.productName), right, 3);
+      addRow(qs(o.productName), right, 3);
     }
   }
 
@@ -418,12 +419,12 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  auto* header = filled(card, q(shade.strong), QStringLiteral("cardHeader"));
+  auto* header = filled(card, qs(shade.strong), QStringLiteral("cardHeader"));
   auto* headerRow = new QHBoxLayout(header);
   headerRow->setContentsMargins(6, 4, 6, 0);
-  QLabel* no = plainLabel(QStringLiteral("Ads : ") + q(check.checkNo), header, QStringLiteral("color: white; font-size: 12pt;"));
+  QLabel* no = plainLabel(QStringLiteral("Ads : ") + qs(check.checkNo), header, QStringLiteral("color: white; font-size: 12pt;"));
   no->setObjectName(QStringLiteral("cardNumber"));
-  QLabel* hour = plainLabel(q(HourString(check.lastOrderDate)), header,
+  QLabel* hour = plainLabel(qs(HourString(check.lastOrderDate)), header,
                             QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
   hour->setObjectName(QStringLiteral("cardHour"));
   hour->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -431,23 +432,23 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   headerRow->addWidget(hour, 2);
   column->addWidget(header);
 
-  auto* table = filled(card, q(shade.strong), QStringLiteral("cardTable"));
+  auto* table = filled(card, qs(shade.strong), QStringLiteral("cardTable"));
   auto* tableRow = new QHBoxLayout(table);
   tableRow->setContentsMargins(6, 0, 6, 4);
-  QLabel* tableName = plainLabel(q(check.tableName), table, QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
+  QLabel* tableName = plainLabel(qs(check.tableName), table, QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
   tableName->setObjectName(QStringLiteral("cardTableName"));
   tableRow->addWidget(tableName);
   column->addWidget(table);
 
-  auto* customer = filled(card, q(shade.light), QStringLiteral("cardCustomer"));
+  auto* customer = filled(card, qs(shade.light), QStringLiteral("cardCustomer"));
   auto* customerColumn = new QVBoxLayout(customer);
   customerColumn->setContentsMargins(6, 2, 6, 2);
   if (!check.customerName.empty()) {
-    customerColumn->addWidget(plainLabel(q(check.customerName), customer,
+    customerColumn->addWidget(plainLabel(qs(check.customerName), customer,
                                          QStringLiteral("color: black; font-weight: bold; font-size: 12pt;")));
   }
   if (!check.vendorNotes.empty()) {
-    QLabel* note = plainLabel(q(check.vendorNotes), customer, QStringLiteral("color: black; font-size: 12pt;"));
+    QLabel* note = plainLabel(qs(check.vendorNotes), customer, QStringLiteral("color: black; font-size: 12pt;"));
     note->setAlignment(Qt::AlignCenter);
     customerColumn->addWidget(note);
   }
@@ -470,12 +471,12 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   ready->setObjectName(QStringLiteral("readyButton"));
   ready->setText(QStringLiteral("✓ Hazır"));
   ready->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  ready->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border: none; }").arg(q(shade.button)));
+  ready->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border: none; }").arg(qs(shade.button)));
   const std::int64_t checkId = check.id;
   connect(ready, &QToolButton::clicked, this, [this, checkId, ready] {
     app::runReported(send(kitchen::checkReadyPath(checkId), ready), "KitchenDisplay.checkReady");
   });
-  QLabel* elapsed = plainLabel(q(kitchen::elapsedText(check.lastOrderDate, now_())), foot,
+  QLabel* elapsed = plainLabel(qs(kitchen::elapsedText(check.lastOrderDate, now_())), foot,
                                QStringLiteral("background: %1; color: black; font-size: 14pt;").arg(kLightGrey));
   elapsed->setObjectName(QStringLiteral("elapsedLabel"));
   elapsed->setAlignment(Qt::AlignCenter);
@@ -485,7 +486,7 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   bell->setText(QStringLiteral("🔔"));
   bell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   bell->setStyleSheet(
-      QStringLiteral("QToolButton { background: %1; color: %2; border: none; }").arg(kLightGrey, q(shade.strong)));
+      QStringLiteral("QToolButton { background: %1; color: %2; border: none; }").arg(kLightGrey, qs(shade.strong)));
   // A check without lines has no one to call.
   const std::optional<std::int64_t> waiter = kitchen::waiterOf(check);
   bell->setEnabled(waiter.has_value());
@@ -518,11 +519,11 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
 
   QString prefix;
   const std::string key = kitchen::statusKey(line.orderItemStatusID);
-  if (!key.empty()) prefix = AppLocalizations::of(q(key)).toUpper() + QStringLiteral(" - ");
+  if (!key.empty()) prefix = AppLocalizations::of(qs(key)).toUpper() + QStringLiteral(" - ");
   const bool isVoid = kitchen::isVoid(line.orderItemStatusID);
   const QString colour = isVoid ? QString::fromLatin1(kRed) : line.isready ? QString::fromLatin1(kDeepPurple)
                                                                             : QStringLiteral("black");
-  QLabel* text = plainLabel(prefix + q(kitchen::lineText(line)), w, QStringLiteral("color: %1;").arg(colour));
+  QLabel* text = plainLabel(prefix + qs(kitchen::lineText(line)), w, QStringLiteral("color: %1;").arg(colour));
   text->setObjectName(QStringLiteral("lineText"));
   QFont f = text->font();
   f.setStrikeOut(line.isready);
@@ -540,7 +541,7 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
     b->setAutoRaise(true);
     b->setText(line.isready ? QStringLiteral("↺") : QStringLiteral("▶"));
     b->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(line.isready ? QString::fromLatin1(kDeepPurple)
-                                                                                    : q(shade.strong)));
+                                                                                    : qs(shade.strong)));
     const std::string path = kitchen::lineStatusPath(check.id, line.id, !line.isready);
     connect(b, &QToolButton::clicked, this,
             [this, path, b] { app::runReported(send(path, b), "KitchenDisplay.lineStatus"); });
@@ -548,7 +549,7 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
   }
   column->addLayout(row);
   if (!line.note.empty()) {
-    QLabel* note = plainLabel(q(line.note), w, QStringLiteral("color: black; font-weight: bold;"));
+    QLabel* note = plainLabel(qs(line.note), w, QStringLiteral("color: black; font-weight: bold;"));
     note->setObjectName(QStringLiteral("lineNote"));
     column->addWidget(note);
   }

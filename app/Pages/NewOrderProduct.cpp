@@ -1,5 +1,7 @@
 #include "Pages/NewOrderProduct.h"
 
+#include "ui/Qs.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,7 +29,6 @@ using namespace productpage;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* roundIconButton(const QString& text, const QString& name, QWidget* parent) {
   auto* b = new QPushButton(text, parent);

@@ -1,5 +1,7 @@
 #include "Pages/Periods.h"
 
+#include "ui/Qs.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +38,6 @@ const char* kFrameStyle = "border: 1px solid #90CAF9; border-radius: 8px;";
 constexpr int kMediumWidth = 600;
 constexpr int kLargeWidth = 1000;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QPushButton* colouredButton(const QString& text, Argb colour, const QString& name, QWidget* parent) {

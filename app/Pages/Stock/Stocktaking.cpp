@@ -1,5 +1,7 @@
 #include "Pages/Stock/Stocktaking.h"
 
+#include "ui/Qs.h"
+
 #include "Pages/Reports/ReportPrinting.h"
 #include "ui/Spawn.h"
 
@@ -23,7 +25,6 @@
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const kRowProperty = "countRow";
 

@@ -1,5 +1,7 @@
 #include "Pages/Stock/WarehouseProductDemand.h"
 
+#include "ui/Qs.h"
+
 #include <algorithm>
 
 #include <QCheckBox>
@@ -26,7 +28,6 @@
 namespace {
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString qs(const std::optional<std::string>& s) { return QString::fromStdString(s.value_or(std::string())); }
 QString shortest(double v) { return qs(ordertext::shortest(v)); }
 

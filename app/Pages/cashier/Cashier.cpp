@@ -1,5 +1,7 @@
 #include "Pages/cashier/Cashier.h"
 
+#include "ui/Qs.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -36,7 +38,6 @@
 namespace {
 
 QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kNamePrompt = "Hesabını aldığınız müşterinin adını giriniz";
 constexpr const char* kReceiptInfoRefused = "Fatura bilgilerini girmeden işleme devam edemezsiniz";

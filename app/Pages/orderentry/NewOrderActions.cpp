@@ -1,5 +1,7 @@
 #include "Pages/orderentry/NewOrderActions.h"
 
+#include "ui/Qs.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +31,6 @@ DialogIcon dialogIcon(NoticeIcon icon) {
   return DialogIcon::Info;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The order-entry page as the send chain sees it: the app's dialogs over the
 // page, and the pages it opens through the app's router.

@@ -1,4 +1,6 @@
 // The additional-products section of the product page: one button per offer,
+
+#include "ui/Qs.h"
 // the chosen products of every offer, the picker and the merge of its answer.
 #include <QGridLayout>
 #include <QPointer>
@@ -16,7 +18,6 @@ using namespace productpage;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // An offer's colour; empty, missing or unreadable is black.
 QString offerColour(const std::string& hex) {

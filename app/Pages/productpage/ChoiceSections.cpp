@@ -1,4 +1,6 @@
 // The choice sections of the product page: portions, extras, labels, set-menu
+
+#include "ui/Qs.h"
 // members and tag groups. Each press goes through the page's working state and
 // redraws the page.
 #include <QGridLayout>
@@ -15,7 +17,6 @@ using namespace productpage;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A box whose buttons wrap in rows of `perRow`.
 struct Rows {

@@ -1,0 +1,8 @@
+// A record's UTF-8 text as a QString, for the screens.
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
