@@ -13,6 +13,7 @@
 #include "kestrun_engine.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "style/Theme.h"
 #include "platform/channels/Engine.h"
 
 namespace {
@@ -35,6 +36,7 @@ void* createRootView(const KestrunProject* project, void* parent, int width, int
     return nullptr;
   }
   MyApp* root = app::main(static_cast<QWidget*>(parent), width, height);
+  theme::apply(root);  // touch sizes for every page
   return static_cast<QWidget*>(root);
 }
 

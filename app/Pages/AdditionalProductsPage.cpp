@@ -1,4 +1,5 @@
 #include "Pages/AdditionalProductsPage.h"
+#include "ui/AppBar.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   auto* barRow = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("backButton"));
-  back->setArrowType(Qt::LeftArrow);
+  styleAppBar(back);
   connect(back, &QToolButton::clicked, this, [this] { closeWithEdited(); });
   auto* title = new QLabel(AppLocalizations::of("ilave_urunler"), bar);
   title->setObjectName(QStringLiteral("titleLabel"));

@@ -1,4 +1,7 @@
 #include "Pages/Announcements.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
 
 #include "ui/Qs.h"
 
@@ -29,7 +32,7 @@ QLabel* addTitleBar(QVBoxLayout* column, QWidget* page, const QString& title, co
   auto* row = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(backName);
-  back->setArrowType(Qt::LeftArrow);
+  styleAppBar(back);
   QObject::connect(back, &QToolButton::clicked, page, [onBack] { onBack(); });
   auto* label = new QLabel(title, bar);
   label->setObjectName(QStringLiteral("announcementTitle"));
@@ -135,10 +138,9 @@ void AnnouncementsState::redraw() {
     open->setProperty("announcementId", static_cast<qlonglong>(a.id));
     open->setProperty("isRead", a.isRead);
     // The envelope: bold deep orange while unread, grey once read.
-    open->setText(QStringLiteral("\u2709"));
+    icons::set(open, Icon::Mail, 32, a.isRead ? palette::kGrey : palette::kOrange);
+    open->setAutoRaise(true);
     open->setToolTip(a.isRead ? QStringLiteral("read") : QStringLiteral("unread"));
-    open->setStyleSheet(a.isRead ? QStringLiteral("QToolButton { color: #9E9E9E; font-size: 22pt; }")
-                                 : QStringLiteral("QToolButton { color: #FF5722; font-size: 22pt; font-weight: bold; }"));
     const std::int64_t id = a.id;
     connect(open, &QToolButton::clicked, this,
             [this, id] { ui::spawn(this, openReader(id), "Announcements.openReader"); });

@@ -1,4 +1,6 @@
 #include "Pages/BaseScreen.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include "Data/Cashier.h"
 
@@ -414,10 +416,9 @@ void BaseScreen::showCallerSnack(QWidget* context) {
   QFont big = bar->font();
   big.setPointSize(30);
   big.setBold(true);
-  auto* icon = new QLabel(QStringLiteral("\u260E"), bar);
+  auto* icon = new QLabel(bar);
+  icons::set(icon, Icon::Phone, 40, QColor(0x4C, 0xAF, 0x50));
   icon->setObjectName(QStringLiteral("callerSnackIcon"));
-  icon->setFont(big);
-  icon->setStyleSheet(QStringLiteral("color: #4CAF50;"));
   auto* text = new QLabel(callerLine(phone_caller_list.front()), bar);
   text->setObjectName(QStringLiteral("callerSnackText"));
   text->setTextFormat(Qt::PlainText);

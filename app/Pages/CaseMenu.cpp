@@ -1,4 +1,7 @@
 #include "Pages/CaseMenu.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
 
 #include "Pages/Router.h"
 
@@ -17,11 +20,11 @@
 #include "localization/AppLocalizations.h"
 
 const CashierMenuState::Card CashierMenuState::kCards[5] = {
-    {"kasa_hareketleri", static_cast<int>(MenuId::CaseTransactions), "\u2630", "#E040FB"},
-    {"kasa_raporu", static_cast<int>(MenuId::CaseReport), "\u2197", "#00BCD4"},
-    {"hesap_alma", static_cast<int>(MenuId::TakeAccount), "\u21A7", "#4CAF50"},
-    {"gider_onay", static_cast<int>(MenuId::ExpenseApproval), "\u2714", "#FF6E40"},
-    {"tahsilat_duzeltme", static_cast<int>(MenuId::PaymentCorrection), "\u270E", "#2196F3"},
+    {"kasa_hareketleri", static_cast<int>(MenuId::CaseTransactions), Icon::List, "#E040FB"},
+    {"kasa_raporu", static_cast<int>(MenuId::CaseReport), Icon::TrendingUp, "#00BCD4"},
+    {"hesap_alma", static_cast<int>(MenuId::TakeAccount), Icon::Payments, "#4CAF50"},
+    {"gider_onay", static_cast<int>(MenuId::ExpenseApproval), Icon::Check, "#FF6E40"},
+    {"tahsilat_duzeltme", static_cast<int>(MenuId::PaymentCorrection), Icon::Edit, "#2196F3"},
 };
 
 namespace {
@@ -51,7 +54,7 @@ CashierMenuState::CashierMenuState() {
   auto* row = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("caseMenuBack"));
-  back->setArrowType(Qt::LeftArrow);
+  styleAppBar(back);
   connect(back, &QToolButton::clicked, this, [this] { this->back(); });
   title_ = new QLabel(bar);
   title_->setObjectName(QStringLiteral("caseMenuTitle"));
@@ -148,10 +151,11 @@ void CashierMenuState::redraw() {
     const QString color = QString::fromLatin1(on ? c.color : kGrey);
     b->setProperty("granted", on);
     b->setProperty("color", color);
-    b->setText(QString::fromUtf8(c.icon) + QStringLiteral("\n") + AppLocalizations::of(QString::fromLatin1(c.key)));
-    b->setStyleSheet(QStringLiteral("QPushButton, QPushButton:disabled { background-color: %1; color: white; "
+    b->setText(AppLocalizations::of(QString::fromLatin1(c.key)));
+    icons::set(b, c.icon, 40, palette::textOn(QColor(color)));
+    b->setStyleSheet(QStringLiteral("QPushButton, QPushButton:disabled { background-color: %1; color: %2; "
                                     "border: none; border-radius: 6px; font-size: 14pt; }")
-                         .arg(color));
+                         .arg(color, palette::css(palette::textOn(QColor(color)))));
     // A card whose page is not available opens nothing.
     auto op = openers_.find(c.menuId);
     b->setEnabled(op != openers_.end() && static_cast<bool>(op->second));

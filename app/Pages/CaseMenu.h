@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include "style/Icons.h"
 #include <map>
 
 #include "ui/Navigator.h"
@@ -25,7 +26,7 @@ class CashierMenuState : public Page {
   struct Card {
     const char* key;  // label text key
     int menuId;
-    const char* icon;
+    Icon icon;
     const char* color;  // when granted
   };
   // In grid order: till movements 48, till report 88, take account 128,

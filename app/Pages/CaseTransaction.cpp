@@ -1,4 +1,7 @@
 #include "Pages/CaseTransaction.h"
+#include "ui/AppBar.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include "ui/Qs.h"
 
@@ -143,7 +146,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   auto* barRow = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("tillBack"));
-  back->setArrowType(Qt::LeftArrow);
+  styleAppBar(back);
   connect(back, &QToolButton::clicked, this, [this] { this->back(); });
   title_ = new QLabel(bar);
   title_->setObjectName(QStringLiteral("tillTitle"));
@@ -223,7 +226,8 @@ MyCaseTransactionState::MyCaseTransactionState() {
   endDate_->setPlaceholderText(tr_("bitistarihi"));
   endDate_->setText(qs(dateToStringWithouthHourShort(now).value_or("")));
   endDate_->installEventFilter(this);
-  search_ = new QPushButton(QStringLiteral("\U0001F50D"), filterBar_);
+  search_ = new QPushButton(filterBar_);
+  icons::set(search_, Icon::Search, 24, palette::textOn(QColor(0x67, 0x3A, 0xB7)));
   search_->setObjectName(QStringLiteral("tillSearch"));
   search_->setStyleSheet(buttonStyle::button(0xFF673AB7u, 0xFF673AB7u, 8, 8, 8, 8, 4));
   connect(search_, &QPushButton::clicked, this,
@@ -247,9 +251,11 @@ MyCaseTransactionState::MyCaseTransactionState() {
                                        "background: transparent; border: none; font-size: 12pt; }")
                             .arg(qs(userrole.theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
-  print_ = new QPushButton(QStringLiteral("\U0001F5A8 ") + tr_("yazdir"), bottom);
+  print_ = new QPushButton(tr_("yazdir"), bottom);
+  icons::set(print_, Icon::Print, 24, Qt::white);
   print_->setObjectName(QStringLiteral("tillPrint"));
-  close_ = new QPushButton(QStringLiteral("\u2715 ") + tr_("kapat"), bottom);
+  close_ = new QPushButton(tr_("kapat"), bottom);
+  icons::set(close_, Icon::Close, 24, Qt::white);
   close_->setObjectName(QStringLiteral("tillClose"));
   connect(print_, &QPushButton::clicked, this, [this] { OnTabSelectedEvent(0); });
   connect(close_, &QPushButton::clicked, this, [this] { OnTabSelectedEvent(1); });
@@ -541,9 +547,11 @@ void MyCaseTransactionState::redraw() {
       status->setObjectName(QStringLiteral("tillResend"));
       status->setProperty("row", static_cast<int>(i));
       status->setProperty("isApprove", QVariant::fromValue<qlonglong>(ct.isApprove));
-      status->setText(ct.isApprove == till::kPending    ? QStringLiteral("\u21BB")
-                      : ct.isApprove == till::kApproved ? QStringLiteral("\u2714")
-                                                        : QStringLiteral("\u2716"));
+      icons::set(status,
+                 ct.isApprove == till::kPending    ? Icon::Refresh
+                 : ct.isApprove == till::kApproved ? Icon::Check
+                                                   : Icon::Close,
+                 24, palette::kText);
       status->setAutoRaise(true);
       connect(status, &QToolButton::clicked, this, [this, ct, status] {
         // One request at a time per row.
@@ -594,7 +602,7 @@ void MyCaseTransactionState::redraw() {
                              false, i % 2 == 0 ? kShade : kWhite);
       auto* info = new QToolButton(row);
       info->setObjectName(QStringLiteral("tillPaymentInfo"));
-      info->setText(QStringLiteral("\u2139"));
+      icons::set(info, Icon::Info, 24, palette::kText);
       info->setAutoRaise(true);
       const PaymentSource source = paymentSource(p);
       info->setProperty("row", static_cast<int>(i));

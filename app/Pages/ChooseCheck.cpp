@@ -1,4 +1,6 @@
 #include "Pages/ChooseCheck.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,8 +53,8 @@ ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks))
     user->setStyleSheet(textCss);
     auto* pick = new QToolButton(row);
     pick->setObjectName(QStringLiteral("chooseCheckPick"));
-    pick->setText(QStringLiteral("▤"));
-    pick->setStyleSheet(QStringLiteral("QToolButton { color: #673AB7; font-size: 20pt; border: none; }"));
+    icons::set(pick, Icon::Receipt, 28, palette::primary());
+    pick->setAutoRaise(true);
     const Check chosen = c;
     connect(pick, &QToolButton::clicked, this, [this, chosen] { SubesSecim(chosen); });
     h->addWidget(no, 5);

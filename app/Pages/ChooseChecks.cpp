@@ -1,4 +1,5 @@
 #include "Pages/ChooseChecks.h"
+#include "ui/AppBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ ChooseChecksState::ChooseChecksState() {
   auto* barRow = new QHBoxLayout(bar);
   auto* backButton = new QToolButton(bar);
   backButton->setObjectName(QStringLiteral("chooseChecksBack"));
-  backButton->setArrowType(Qt::LeftArrow);
+  styleAppBar(backButton);
   // The back arrow answers an empty check: the earlier choice is cleared.
   connect(backButton, &QToolButton::clicked, this, [this] { choose(Checks()); });
   auto* title = cell(AppLocalizations::of(QStringLiteral("adisyon_seciniz")), bar, QStringLiteral("chooseChecksTitle"));

@@ -1,4 +1,6 @@
 #include "Pages/ChooseTable.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,8 +32,8 @@ QWidget* tableRow(const QString& text, bool grey, QWidget* parent, QToolButton**
   label->setStyleSheet(QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeSmall + 7));
   *pick = new QToolButton(row);
   (*pick)->setObjectName(QStringLiteral("chooseTablePick"));
-  (*pick)->setText(QStringLiteral("✔"));
-  (*pick)->setStyleSheet(QStringLiteral("QToolButton { color: #673AB7; font-size: 18pt; border: none; }"));
+  icons::set(*pick, Icon::Check, 28, palette::primary());
+  (*pick)->setAutoRaise(true);
   h->addWidget(label, 1);
   h->addWidget(*pick);
   return row;

@@ -1,4 +1,5 @@
 #include "Pages/DivideDay.h"
+#include "ui/AppBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +44,7 @@ DivideDayState::DivideDayState(Checks chosen) : chosen_(std::move(chosen)) {
   auto* barRow = new QHBoxLayout(bar);
   auto* backButton = new QToolButton(bar);
   backButton->setObjectName(QStringLiteral("divideDayBack"));
-  backButton->setArrowType(Qt::LeftArrow);
+  styleAppBar(backButton);
   connect(backButton, &QToolButton::clicked, this, [this] { back(); });
   title_ = new QLabel(bar);
   title_->setObjectName(QStringLiteral("divideDayTitle"));

@@ -1,4 +1,6 @@
 #include "Pages/FireUp.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include "ui/Qs.h"
 
@@ -70,19 +72,19 @@ FireUpState::FireUpState() {
   row->setContentsMargins(6, 2, 6, 2);
   auto* userButton = new QToolButton(card);
   userButton->setObjectName(QStringLiteral("fireUpUserButton"));
-  userButton->setText(QStringLiteral("👤"));
+  icons::set(userButton, Icon::Person, 24, palette::kText);
   connect(userButton, &QToolButton::clicked, this, [this] { app::runReported(pickUser(), "FireUp.pickUser"); });
   userLabel_ = plainLabel(QString(), card);
   userLabel_->setObjectName(QStringLiteral("fireUpUserText"));
   auto* tableButton = new QToolButton(card);
   tableButton->setObjectName(QStringLiteral("fireUpTableButton"));
-  tableButton->setText(QStringLiteral("🏠"));
+  icons::set(tableButton, Icon::Table, 24, palette::kText);
   connect(tableButton, &QToolButton::clicked, this, [this] { app::runReported(pickTable(), "FireUp.pickTable"); });
   tableLabel_ = plainLabel(QString(), card);
   tableLabel_->setObjectName(QStringLiteral("fireUpTableText"));
   auto* search = new QToolButton(card);
   search->setObjectName(QStringLiteral("fireUpSearch"));
-  search->setText(QStringLiteral("🔍"));
+  icons::set(search, Icon::Search, 24, palette::kText);
   connect(search, &QToolButton::clicked, this, [this] { app::runReported(getFireUp(), "FireUp.search"); });
   row->addWidget(userButton);
   row->addWidget(userLabel_, 1);

@@ -1,4 +1,7 @@
 #include "Pages/Home.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -111,7 +114,7 @@ HomeState::HomeState() {
   title_->setFont(tf);
   announcementsButton_ = new QToolButton(titleBar_);
   announcementsButton_->setObjectName(QStringLiteral("homeAnnouncements"));
-  announcementsButton_->setText(QStringLiteral("\u2709"));
+  announcementsButton_->setMinimumSize(48, 48);
   announcementsButton_->setAutoRaise(true);
   connect(announcementsButton_, &QToolButton::clicked, this,
           [this] { ui::spawn(this, openAnnouncements(), "Home.openAnnouncements"); });
@@ -164,21 +167,21 @@ int HomeState::columnSpan(int width) {
 
 std::vector<HomeTile> HomeState::menu() const {
   std::vector<HomeTile> tiles = {
-      {"pos", QStringLiteral("\u25A6"), MenuId::Pos, QColor(0x43, 0xA0, 0x47)},
-      {"mars", QStringLiteral("\u26A1"), MenuId::FireUp, QColor(0xF5, 0x7C, 0x00)},
-      {"bildirimler", QStringLiteral("\u266A"), MenuId::Notifications, QColor(0xE5, 0x39, 0x35)},
-      {"paket_servis", QStringLiteral("\u27A4"), MenuId::PackageService, QColor(0x1E, 0x88, 0xE5)},
-      {"raporlar", QStringLiteral("\u2261"), MenuId::Reports, QColor(0x8E, 0x24, 0xAA)},
-      {"kasa", QStringLiteral("\u25A3"), MenuId::CaseMenu, QColor(0x6D, 0x4C, 0x41)},
-      {"gunislemleri", QStringLiteral("\u2600"), MenuId::Periods, QColor(0xFB, 0xC0, 0x2D)},
-      {"sira_matik", QStringLiteral("#"), MenuId::SequenceMatic, QColor(0x00, 0x89, 0x7B)},
-      {"mutfak_ekrani", QStringLiteral("\u2668"), MenuId::KitchenDisplay, QColor(0xD8, 0x1B, 0x60)},
-      {"kullanici_degistir", QStringLiteral("\u21BB"), MenuId::None, QColor(0x39, 0x49, 0xAB)},
-      {"ayarlar", QStringLiteral("\u2699"), MenuId::None, QColor(0x54, 0x6E, 0x7A)},
-      {"uzaktan_yardim", QStringLiteral("\u2B07"), MenuId::None, QColor(0x00, 0xAC, 0xC1)},
-      {"destek_talebi", QStringLiteral("\u260E"), MenuId::None, QColor(0x7C, 0xB3, 0x42)},
-      {"iletisim", QStringLiteral("\u2709"), MenuId::None, QColor(0x5E, 0x35, 0xB1)},
-      {"cikis", QStringLiteral("\u23CF"), MenuId::None, QColor(0xC6, 0x28, 0x28)},
+      {"pos", Icon::Table, MenuId::Pos, QColor(0x43, 0xA0, 0x47)},
+      {"mars", Icon::FireUp, MenuId::FireUp, QColor(0xF5, 0x7C, 0x00)},
+      {"bildirimler", Icon::Notifications, MenuId::Notifications, QColor(0xE5, 0x39, 0x35)},
+      {"paket_servis", Icon::Delivery, MenuId::PackageService, QColor(0x1E, 0x88, 0xE5)},
+      {"raporlar", Icon::BarChart, MenuId::Reports, QColor(0x8E, 0x24, 0xAA)},
+      {"kasa", Icon::PointOfSale, MenuId::CaseMenu, QColor(0x6D, 0x4C, 0x41)},
+      {"gunislemleri", Icon::Sun, MenuId::Periods, QColor(0xFB, 0xC0, 0x2D)},
+      {"sira_matik", Icon::Numbers, MenuId::SequenceMatic, QColor(0x00, 0x89, 0x7B)},
+      {"mutfak_ekrani", Icon::SoupKitchen, MenuId::KitchenDisplay, QColor(0xD8, 0x1B, 0x60)},
+      {"kullanici_degistir", Icon::SwitchAccount, MenuId::None, QColor(0x39, 0x49, 0xAB)},
+      {"ayarlar", Icon::Settings, MenuId::None, QColor(0x54, 0x6E, 0x7A)},
+      {"uzaktan_yardim", Icon::Download, MenuId::None, QColor(0x00, 0xAC, 0xC1)},
+      {"destek_talebi", Icon::Support, MenuId::None, QColor(0x7C, 0xB3, 0x42)},
+      {"iletisim", Icon::Mail, MenuId::None, QColor(0x5E, 0x35, 0xB1)},
+      {"cikis", Icon::Logout, MenuId::None, QColor(0xC6, 0x28, 0x28)},
   };
   for (HomeTile& t : tiles) t.granted = granted(t.menuId);
   return tiles;
@@ -207,13 +210,13 @@ void HomeState::redraw() {
   const Users& u = userrole.user;
   title_->setText(QString::fromStdString(u.name + " " + u.surname + " | " + u.branchName));
   const QColor primary = qcolour(userrole.theme.primaryColor, QColor(0x67, 0x3A, 0xB7));
-  titleBar_->setStyleSheet(QStringLiteral("#homeTitleBar { background-color: %1; } #homeTitle { color: white; }")
-                               .arg(primary.name()));
+  titleBar_->setStyleSheet(QStringLiteral("#homeTitleBar { background-color: %1; } #homeTitle { color: %2; }")
+                               .arg(primary.name(), palette::css(palette::textOn(primary))));
   const bool unread = hasUnread();
   announcementsButton_->setProperty("unread", unread);
-  announcementsButton_->setStyleSheet(
-      QStringLiteral("QToolButton { color: %1; font-size: 22pt; border: none; }")
-          .arg(unread ? QString::fromLatin1(kUnreadIconColour) : QStringLiteral("white")));
+  announcementsButton_->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
+  icons::set(announcementsButton_, Icon::Mail, 32,
+             unread ? QColor(QString::fromLatin1(kUnreadIconColour)) : palette::textOn(primary));
   version_->setText(QStringLiteral("Windows ") + QString::fromLatin1(kVersion) + QStringLiteral(" - ") +
                     QString::fromStdString(u.userName));
   rebuildTiles();
@@ -236,15 +239,18 @@ void HomeState::rebuildTiles() {
     auto* b = new QToolButton(tilesHost_);
     b->setObjectName(QStringLiteral("homeTile_") + t.key);
     b->setProperty("granted", t.granted);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setText(t.icon + QStringLiteral("\n") + AppLocalizations::of(t.key));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setText(AppLocalizations::of(t.key));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setMinimumHeight(110);
     const QColor c = t.granted ? t.colour : QColor(QString::fromLatin1(kGrey));
     b->setProperty("tileColour", c.name());
-    b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: white; border-radius: 6px; "
-                                    "font-size: %2pt; padding: 8px; }")
-                         .arg(c.name())
+    // The label (and icon) in black or white, whichever reads on the tile.
+    const QColor fg = palette::textOn(c);
+    icons::set(b, t.icon, theme::kIconLarge, fg);
+    b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: %2; border-radius: 6px; "
+                                    "font-size: %3pt; padding: 8px; }")
+                         .arg(c.name(), palette::css(fg))
                          .arg(fontW.size + 2));
     const QString key = t.key;
     connect(b, &QToolButton::clicked, this, [this, key] { ui::spawn(this, onTile(key), "Home.onTile"); });

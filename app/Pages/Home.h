@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include "style/Icons.h"
 #include <vector>
 
 #ifndef Q_MOC_RUN
@@ -42,7 +43,7 @@ class QWidget;
 // One tile of the Home menu.
 struct HomeTile {
   QString key;       // the label's localisation key; also names the tile
-  QString icon;      // the glyph drawn above the label
+  Icon icon;        // drawn above the label
   std::int64_t menuId = 0;    // 0: always available
   QColor colour;     // the tile's own colour
   bool granted = true;

@@ -1,4 +1,6 @@
 #include "Pages/KitchenDisplay.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include "ui/Qs.h"
 
@@ -367,11 +369,13 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
       }
       QWidget* right = nullptr;
       if (cancelType == 1) {
-        right = plainLabel(QStringLiteral("🔍"), rows);
+        auto* l = plainLabel(QString(), rows);
+        icons::set(l, Icon::Search, 24, palette::kText);
+        right = l;
       } else {
         auto* b = new QToolButton(rows);
         b->setObjectName(QStringLiteral("cancelOpen"));
-        b->setText(QStringLiteral("🔍"));
+        icons::set(b, Icon::Search, 24, palette::kText);
         b->setAutoRaise(true);
         if (cancelType == 4) {
           const std::int64_t id = c.id;
@@ -469,9 +473,11 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   footRow->setSpacing(0);
   auto* ready = new QToolButton(foot);
   ready->setObjectName(QStringLiteral("readyButton"));
-  ready->setText(QStringLiteral("✓ Hazır"));
+  ready->setText(QStringLiteral("Hazır"));
+  ready->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  icons::set(ready, Icon::Check, 24, palette::textOn(QColor(qs(shade.button))));
   ready->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  ready->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border: none; }").arg(qs(shade.button)));
+  ready->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none; }").arg(qs(shade.button), palette::css(palette::textOn(QColor(qs(shade.button))))));
   const std::int64_t checkId = check.id;
   connect(ready, &QToolButton::clicked, this, [this, checkId, ready] {
     app::runReported(send(kitchen::checkReadyPath(checkId), ready), "KitchenDisplay.checkReady");
@@ -483,7 +489,7 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   elapsed->setWordWrap(false);
   auto* bell = new QToolButton(foot);
   bell->setObjectName(QStringLiteral("bellButton"));
-  bell->setText(QStringLiteral("🔔"));
+  icons::set(bell, Icon::Notifications, 28, QColor(qs(shade.strong)));
   bell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   bell->setStyleSheet(
       QStringLiteral("QToolButton { background: %1; color: %2; border: none; }").arg(kLightGrey, qs(shade.strong)));
@@ -531,7 +537,8 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
   row->addWidget(text, 5);
 
   if (isVoid) {
-    QLabel* cross = plainLabel(QStringLiteral("⊗"), w, QStringLiteral("color: %1;").arg(kRed));
+    QLabel* cross = plainLabel(QString(), w);
+    icons::set(cross, Icon::Cancel, 24, QColor(QString::fromLatin1(kRed)));
     cross->setObjectName(QStringLiteral("lineVoid"));
     cross->setAlignment(Qt::AlignCenter);
     row->addWidget(cross, 1);
@@ -539,7 +546,8 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
     auto* b = new QToolButton(w);
     b->setObjectName(QStringLiteral("lineButton"));
     b->setAutoRaise(true);
-    b->setText(line.isready ? QStringLiteral("↺") : QStringLiteral("▶"));
+    icons::set(b, line.isready ? Icon::Undo : Icon::PlayArrow, 24,
+              line.isready ? QColor(QString::fromLatin1(kDeepPurple)) : QColor(qs(shade.strong)));
     b->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(line.isready ? QString::fromLatin1(kDeepPurple)
                                                                                     : qs(shade.strong)));
     const std::string path = kitchen::lineStatusPath(check.id, line.id, !line.isready);

@@ -1,4 +1,6 @@
 #include "Pages/NewOrder.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,34 +127,34 @@ Products* NewOrderState::treatAlso(const LineRow& row) {
 
 void NewOrderState::buildBottomBar(QHBoxLayout* row) {
   const bool sendOn = !sendBusy_ && isSendEnabled;
-  QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), QStringLiteral("\u2715"));
+  QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), Icon::Close);
   connect(cancel, &QToolButton::clicked, this, [this] { actionBack(); });
   row->addWidget(cancel);
-  QToolButton* search = barItem(QStringLiteral("ara"), loc("ara"), QStringLiteral("\u2315"));
+  QToolButton* search = barItem(QStringLiteral("ara"), loc("ara"), Icon::Search);
   connect(search, &QToolButton::clicked, this,
           [this] { ui::spawn(this, openSearch(), "NewOrder.openSearch"); });
   row->addWidget(search);
   addPaymentItems(row, true);
   if (userrole.branch.isUseSeperator) {
-    QToolButton* sep = barItem(QStringLiteral("ayrac"), loc("ayrac"), QStringLiteral("\u2550"));
+    QToolButton* sep = barItem(QStringLiteral("ayrac"), loc("ayrac"), Icon::List);
     connect(sep, &QToolButton::clicked, this, [this] { addSeparator(); });
     row->addWidget(sep);
   }
   if (tableInfo().vendorType == VendorType::HizliSatis) {
-    QToolButton* move = barItem(QStringLiteral("masaya_tasi"), loc("masaya_tasi"), QStringLiteral("\u25A6"));
+    QToolButton* move = barItem(QStringLiteral("masaya_tasi"), loc("masaya_tasi"), Icon::Table);
     move->setEnabled(sendOn);
     connect(move, &QToolButton::clicked, this,
             [this] { ui::spawn(this, moveToTable(), "NewOrder.moveToTable"); });
     row->addWidget(move);
   }
   if (isPoolTable) {
-    QToolButton* park = barItem(QStringLiteral("park"), loc("park"), QStringLiteral("\u231B"));
+    QToolButton* park = barItem(QStringLiteral("park"), loc("park"), Icon::Hourglass);
     park->setEnabled(sendOn);
     connect(park, &QToolButton::clicked, this,
             [this] { ui::spawn(this, sendPressed(true), "NewOrder.sendPressed"); });
     row->addWidget(park);
   }
-  QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), QStringLiteral("\u2713"));
+  QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), Icon::Send);
   send->setEnabled(sendOn);
   connect(send, &QToolButton::clicked, this,
           [this] { ui::spawn(this, sendPressed(false), "NewOrder.sendPressed"); });

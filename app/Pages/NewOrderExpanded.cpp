@@ -1,4 +1,7 @@
 #include "Pages/NewOrderExpanded.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -68,7 +71,8 @@ void NewOrderExpandedState::layOut() {
                                         "QLabel { color: white; }")
                              .arg(kDeepPurple));
   auto* headerRow = new QHBoxLayout(header_);
-  auto* basket = new QLabel(QStringLiteral("\u25A3"));  // the basket mark
+  auto* basket = new QLabel();  // the basket mark
+  icons::set(basket, Icon::ShoppingBasket, theme::kIcon, Qt::white);
   headerRow->addWidget(basket);
   headerName_ = new QLabel();
   headerName_->setObjectName(QStringLiteral("panelProductName"));
@@ -225,12 +229,12 @@ void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
     connect(b, &QToolButton::clicked, this, [this, index] { _onItemTapped(index); });
     row->addWidget(b);
   };
-  QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), QStringLiteral("\u2715"));
+  QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), Icon::Close);
   cancel->setStyleSheet(cancel->styleSheet() +
                         QStringLiteral(" QToolButton { background-color: %1; }")
                             .arg(QString::fromStdString(userrole.theme.primaryColor)));
   add(cancel, kCancel);
-  add(barItem(QStringLiteral("ara"), loc("ara"), QStringLiteral("\u2315")), kSearch);
+  add(barItem(QStringLiteral("ara"), loc("ara"), Icon::Search), kSearch);
   // Quick-sale payment types, whether or not the session has a cash register.
   if (tableInfo().vendorType == VendorType::HizliSatis) {
     for (const PaymentTypes& t : userrole.user.paymentTypes) {
@@ -238,14 +242,14 @@ void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
       const int payIndex = static_cast<int>(paymentTypes.size());
       paymentTypes.push_back(t);
       QToolButton* b = barItem(QStringLiteral("payment_%1").arg(payIndex), QString::fromStdString(t.paymentTypeName),
-                               t.paymentTypeID == 1 ? QStringLiteral("\u00A4") : QStringLiteral("\u25AD"));
+                               t.paymentTypeID == 1 ? Icon::Payments : Icon::CreditCard);
       b->setEnabled(sendOn);
       b->setProperty("paymentIndex", payIndex);
       add(b, kPayment);
     }
   }
-  if (userrole.branch.isUseSeperator) add(barItem(QStringLiteral("ayrac"), loc("ayrac"), QStringLiteral("\u2550")), kSeparator);
-  QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), QStringLiteral("\u2713"));
+  if (userrole.branch.isUseSeperator) add(barItem(QStringLiteral("ayrac"), loc("ayrac"), Icon::List), kSeparator);
+  QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), Icon::Send);
   send->setEnabled(sendOn);
   add(send, kSend);
 }

@@ -1,4 +1,5 @@
 #include "Pages/NewOrderProduct.h"
+#include "ui/AppBar.h"
 
 #include "ui/Qs.h"
 
@@ -83,7 +84,7 @@ void NewOrderProductState::buildFrame() {
   auto* barRow = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("backButton"));
-  back->setArrowType(Qt::LeftArrow);
+  styleAppBar(back);
   connect(back, &QToolButton::clicked, this, [this] { ui::spawn(this, leave(), "NewOrderProduct.leave"); });
   title_ = new QLabel(bar);
   title_->setObjectName(QStringLiteral("titleLabel"));

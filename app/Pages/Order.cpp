@@ -1,4 +1,6 @@
 #include "Pages/Order.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -71,7 +73,8 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
                                  .arg(fontB.size + 7));
   menu_ = new QToolButton(bar.bar);
   menu_->setObjectName(QStringLiteral("orderMenu"));
-  menu_->setText(QStringLiteral("⋮"));
+  icons::set(menu_, Icon::MoreVert, 24, palette::textOn(palette::primary()));
+  menu_->setAutoRaise(true);
   connect(menu_, &QToolButton::clicked, this, [this] { openMenu(); });
   bar.row->addWidget(checkLabel_);
   bar.row->addWidget(menu_);

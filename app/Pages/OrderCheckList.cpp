@@ -1,4 +1,6 @@
 #include "Pages/OrderCheckList.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -103,8 +105,8 @@ OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn
   if (row.releaseButton) {
     auto* timer = new QToolButton(content_);
     timer->setObjectName(QStringLiteral("orderReleaseButton"));
-    timer->setText(QStringLiteral("⏱"));
-    timer->setStyleSheet(QStringLiteral("QToolButton { background: #FF9800; color: white; border-radius: 4px; }"));
+    icons::set(timer, Icon::Timer, 24, palette::textOn(QColor(0xE6, 0x51, 0x00)));
+    timer->setStyleSheet(QStringLiteral("QToolButton { background: #E65100; color: white; border-radius: 4px; }"));
     connect(timer, &QToolButton::clicked, this, [onRelease] {
       if (onRelease) onRelease();
     });

@@ -1,4 +1,5 @@
 #include "Pages/Periods.h"
+#include "ui/AppBar.h"
 
 #include "ui/Qs.h"
 
@@ -101,7 +102,7 @@ PeriodsState::PeriodsState() {
   auto* barRow = new QHBoxLayout(bar);
   auto* backButton = new QToolButton(bar);
   backButton->setObjectName(QStringLiteral("periodsBack"));
-  backButton->setArrowType(Qt::LeftArrow);
+  styleAppBar(backButton);
   connect(backButton, &QToolButton::clicked, this, [this] { back(); });
   title_ = plainLabel(QString(), QStringLiteral("periodsTitle"), bar);
   title_->setAlignment(Qt::AlignCenter);

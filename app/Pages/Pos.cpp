@@ -1,4 +1,7 @@
 #include "Pages/Pos.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -105,20 +108,17 @@ PosState::PosState() {
   titleBar_ = new QWidget(this);
   titleBar_->setObjectName(QStringLiteral("posTitleBar"));
   titleBar_->setAttribute(Qt::WA_StyledBackground, true);
-  titleBar_->setStyleSheet(QStringLiteral("#posTitleBar { background-color: %1; } QLabel { color: white; }"
-                                          "QToolButton { color: white; background: transparent; border: none;"
-                                          " font-size: 18pt; padding: 4px; }")
-                               .arg(colourOf(ColorHex::getColorFromHex(userrole.theme.primaryColor)).name()));
+  titleBar_->setStyleSheet(theme::bar(QStringLiteral("posTitleBar"), palette::primary()));
   auto* bar = new QHBoxLayout(titleBar_);
   bar->setContentsMargins(4, 4, 4, 4);
   backButton_ = new QToolButton(titleBar_);
   backButton_->setObjectName(QStringLiteral("posBack"));
-  backButton_->setText(QStringLiteral("←"));
+  makeBackButton(backButton_, palette::textOn(palette::primary()));
   connect(backButton_, &QToolButton::clicked, this, [this] { finish(true); });
   bar->addWidget(backButton_);
   titleLabel_ = new QLabel(titleBar_);
   titleLabel_->setObjectName(QStringLiteral("posTitle"));
-  titleLabel_->setFont(TextStyle{QColor(Qt::white), 16, true}.font());
+  titleLabel_->setFont(TextStyle{palette::textOn(palette::primary()), 16, true}.font());
   bar->addWidget(titleLabel_);
   bar->addStretch(1);
   logo_ = new QLabel(titleBar_);

@@ -1,4 +1,6 @@
 #include "Pages/PrinterScanner.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -86,7 +88,7 @@ PrinterScanner::PrinterScanner() {
   connect(addressField_, &QLineEdit::textChanged, this, [this](const QString& t) { address_ = t; });
   search_ = new QToolButton(controls);
   search_->setObjectName(QStringLiteral("printerScannerSearch"));
-  search_->setText(QStringLiteral("🔍"));
+  icons::set(search_, Icon::Search, 24, palette::kText);
   connect(search_, &QToolButton::clicked, this, [this] { app::runReported(scanPrinters(), "PrinterScanner.scan"); });
   line->addWidget(firstBox_, 1);
   line->addWidget(lastBox_, 1);
@@ -150,8 +152,10 @@ void PrinterScanner::clearRows() {
 void PrinterScanner::addRow(const QString& hostAndPort) {
   auto* row = new QToolButton;
   row->setObjectName(QStringLiteral("printerScannerRow"));
-  row->setText(hostAndPort + QStringLiteral("   🖨"));
-  row->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  row->setText(hostAndPort);
+  icons::set(row, Icon::Print, 24, palette::kText);
+  row->setLayoutDirection(Qt::RightToLeft);  // the printer mark after the address
+  row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   row->setStyleSheet(QStringLiteral("QToolButton { border: none; border-bottom: 1px solid #cccccc; "
                                     "text-align: left; padding: 8px; }"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include "ui/AppBar.h"
 
 #include <QBrush>
 #include <QColor>
@@ -37,7 +38,7 @@ inline QHBoxLayout* titleBar(const QString& title, QWidget* parent, std::functio
   auto* row = new QHBoxLayout();
   auto* back = new QToolButton(parent);
   back->setObjectName(QStringLiteral("pickerBack"));
-  back->setArrowType(Qt::LeftArrow);
+  styleAppBar(back);
   QObject::connect(back, &QToolButton::clicked, parent, [onBack] { onBack(); });
   auto* label = new QLabel(title, parent);
   label->setObjectName(QStringLiteral("pickerTitle"));

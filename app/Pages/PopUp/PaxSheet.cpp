@@ -1,4 +1,6 @@
 #include "Pages/PopUp/PaxSheet.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,9 +38,10 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
   setBottomSheet(0.4);
 
   auto* column = new QVBoxLayout(this);
-  const auto line = [&](const QString& icon, const QString& key, const QString& prefix, QLabel*& count) {
+  const auto line = [&](Icon icon, const QString& key, const QString& prefix, QLabel*& count) {
     auto* row = new QHBoxLayout();
-    auto* i = new QLabel(icon, this);
+    auto* i = new QLabel(this);
+    icons::set(i, icon, 40, palette::kText);
     i->setObjectName(prefix + QStringLiteral("Icon"));
     auto* t = new QLabel(AppLocalizations::of(key), this);
     auto* minus = squareButton(QStringLiteral("−"), prefix + QStringLiteral("Minus"), this);
@@ -58,8 +61,8 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
     column->addLayout(row);
     return std::make_pair(minus, plus);
   };
-  auto [aMinus, aPlus] = line(QStringLiteral("👤"), QStringLiteral("yetiskin"), QStringLiteral("paxAdult"), adult_);
-  auto [cMinus, cPlus] = line(QStringLiteral("🧒"), QStringLiteral("cocuk"), QStringLiteral("paxChild"), child_);
+  auto [aMinus, aPlus] = line(Icon::Person, QStringLiteral("yetiskin"), QStringLiteral("paxAdult"), adult_);
+  auto [cMinus, cPlus] = line(Icon::Child, QStringLiteral("cocuk"), QStringLiteral("paxChild"), child_);
   connect(aMinus, &QPushButton::clicked, this, [this] { adultMinus(); });
   connect(aPlus, &QPushButton::clicked, this, [this] { adultPlus(); });
   connect(cMinus, &QPushButton::clicked, this, [this] { childMinus(); });

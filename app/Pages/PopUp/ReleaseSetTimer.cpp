@@ -1,4 +1,5 @@
 #include "Pages/PopUp/ReleaseSetTimer.h"
+#include "ui/AppBar.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ ReleaseSetTimerState::ReleaseSetTimerState(int minutes) : minutes_(minutes) {
   auto* bar = new QHBoxLayout();
   auto* back = new QToolButton(this);
   back->setObjectName(QStringLiteral("backButton"));
-  back->setArrowType(Qt::LeftArrow);
+  styleAppBar(back);
   connect(back, &QToolButton::clicked, this, [this] { finish(minutes_); });
   auto* title = new QLabel(AppLocalizations::of("mars_zamani_ayarla"), this);
   title->setObjectName(QStringLiteral("titleLabel"));

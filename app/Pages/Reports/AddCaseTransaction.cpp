@@ -1,4 +1,7 @@
 #include "Pages/Reports/AddCaseTransaction.h"
+#include "ui/AppBar.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include "Data/Money.h"
 
@@ -61,7 +64,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   auto* barRow = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("addBack"));
-  back->setArrowType(Qt::LeftArrow);
+  styleAppBar(back);
   connect(back, &QToolButton::clicked, this, [this] { this->back(); });
   auto* title = new QLabel(tr_("kasa_hareketi_girisi"), bar);
   title->setObjectName(QStringLiteral("addTitle"));
@@ -126,9 +129,11 @@ AddCaseTransactionState::AddCaseTransactionState() {
                                        "background: transparent; border: none; font-size: 12pt; }")
                             .arg(QString::fromStdString(userrole.theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
-  close_ = new QPushButton(QStringLiteral("\u2715 ") + tr_("kapat"), bottom);
+  close_ = new QPushButton(tr_("kapat"), bottom);
+  icons::set(close_, Icon::Close, 24, Qt::white);
   close_->setObjectName(QStringLiteral("addClose"));
-  save_ = new QPushButton(QStringLiteral("\U0001F4BE ") + tr_("kaydet"), bottom);
+  save_ = new QPushButton(tr_("kaydet"), bottom);
+  icons::set(save_, Icon::Save, 24, Qt::white);
   save_->setObjectName(QStringLiteral("addSave"));
   bottomRow->addWidget(close_);
   bottomRow->addWidget(save_);

@@ -84,7 +84,7 @@ void ChooseWarehouseState::redraw() {
     QFont f = name->font();
     f.setPointSize(16);
     name->setFont(f);
-    auto* pick = stockui::iconButton(QStringLiteral("\U0001F4CA"), QStringLiteral("pickWarehouse"), row);
+    auto* pick = stockui::iconButton(Icon::Warehouse, QStringLiteral("pickWarehouse"), row);
     pick->setStyleSheet(QStringLiteral("color: #673AB7;"));
     pick->setProperty("warehouseId", id);
     connect(pick, &QToolButton::clicked, this, [onPick] { onPick(); });

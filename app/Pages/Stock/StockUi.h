@@ -11,13 +11,13 @@
 #include <QWidget>
 
 #include "Session/Globals.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
 
 namespace stockui {
 
-inline QString primaryColour() {
-  const QString c = QString::fromStdString(userrole.theme.primaryColor);
-  return c.isEmpty() ? QStringLiteral("#673AB7") : c;
-}
+inline QString primaryColour() { return palette::css(palette::primary()); }
 
 inline QLabel* plainLabel(const QString& text, const QString& name, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -26,13 +26,16 @@ inline QLabel* plainLabel(const QString& text, const QString& name, QWidget* par
   return l;
 }
 
-// A tool button showing a symbol (the icon) with its name as tool tip.
-inline QToolButton* iconButton(const QString& symbol, const QString& name, QWidget* parent) {
+// A tool button showing an icon of the app's set with its name as tool tip;
+// in an app bar it takes the bar's text colour.
+inline QToolButton* iconButton(Icon icon, const QString& name, QWidget* parent,
+                               const QColor& colour = palette::kText) {
   auto* b = new QToolButton(parent);
   b->setObjectName(name);
-  b->setText(symbol);
   b->setToolTip(name);
-  b->setMinimumSize(40, 40);
+  b->setAccessibleName(name);
+  b->setMinimumSize(48, 48);
+  icons::set(b, icon, 24, colour);
   return b;
 }
 
@@ -46,26 +49,10 @@ struct AppBar {
 };
 
 inline AppBar appBar(const QString& name, const QString& title, QWidget* parent, std::function<void()> onBack) {
-  AppBar a;
-  a.bar = new QWidget(parent);
-  a.bar->setObjectName(name);
-  a.bar->setAttribute(Qt::WA_StyledBackground, true);
-  a.bar->setStyleSheet(QStringLiteral("QWidget#%1 { background-color: %2; } QLabel { color: white; }")
-                           .arg(name, primaryColour()));
-  a.row = new QHBoxLayout(a.bar);
-  a.back = new QToolButton(a.bar);
-  a.back->setObjectName(name + QStringLiteral("Back"));
-  a.back->setArrowType(Qt::LeftArrow);
-  QObject::connect(a.back, &QToolButton::clicked, parent, [onBack] { onBack(); });
-  a.row->addWidget(a.back);
-  if (!title.isNull()) {
-    a.title = plainLabel(title, name + QStringLiteral("Title"), a.bar);
-    QFont f = a.title->font();
-    f.setBold(true);
-    f.setPointSizeF(fontSizeSmall + 5);
-    a.title->setFont(f);
-    a.row->addWidget(a.title, 1);
-  }
+  auto* bar = new ::AppBar(parent, name, title.isNull() ? QString() : title);
+  QObject::connect(bar, &::AppBar::backClicked, parent, [onBack] { onBack(); });
+  AppBar a{bar, bar->row(), bar->back(), title.isNull() ? nullptr : bar->title()};
+  if (title.isNull()) bar->title()->hide();
   return a;
 }
 

@@ -59,8 +59,8 @@ StocktakingState::StocktakingState() {
   boxRow->addWidget(warehouseBox_, 1);
   bar.row->addWidget(box, 1);
   const QString round = QStringLiteral("QToolButton { background: white; color: #673AB7; border-radius: 20px; }");
-  print_ = stockui::iconButton(QStringLiteral("\U0001F5A8"), QStringLiteral("stocktakingPrint"), bar.bar);
-  save_ = stockui::iconButton(QStringLiteral("\U0001F4BE"), QStringLiteral("stocktakingSave"), bar.bar);
+  print_ = stockui::iconButton(Icon::Print, QStringLiteral("stocktakingPrint"), bar.bar, static_cast<::AppBar*>(bar.bar)->foreground());
+  save_ = stockui::iconButton(Icon::Save, QStringLiteral("stocktakingSave"), bar.bar, static_cast<::AppBar*>(bar.bar)->foreground());
   print_->setStyleSheet(round);
   save_->setStyleSheet(round);
   bar.row->addWidget(print_);

@@ -47,8 +47,8 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
   column->setSpacing(0);
 
   auto bar = stockui::appBar(QStringLiteral("demandBar"), QStringLiteral("Depo Ürün Talebi"), this, [this] { back(); });
-  send_ = stockui::iconButton(QStringLiteral("\U0001F5A8"), QStringLiteral("demandSend"), bar.bar);
-  warehouseButton_ = stockui::iconButton(QStringLiteral("\U0001F3ED"), QStringLiteral("demandWarehouse"), bar.bar);
+  send_ = stockui::iconButton(Icon::Print, QStringLiteral("demandSend"), bar.bar, static_cast<::AppBar*>(bar.bar)->foreground());
+  warehouseButton_ = stockui::iconButton(Icon::Warehouse, QStringLiteral("demandWarehouse"), bar.bar, static_cast<::AppBar*>(bar.bar)->foreground());
   bar.row->addWidget(send_);
   bar.row->addWidget(warehouseButton_);
   connect(send_, &QToolButton::clicked, this, [this] { app::runReported(send(), "demand: send"); });
@@ -66,7 +66,8 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
   card->setObjectName(QStringLiteral("demandFilterCard"));
   card->setStyleSheet(QStringLiteral("QFrame#demandFilterCard { background: white; border-radius: 6px; }"));
   auto* cardRow = new QHBoxLayout(card);
-  auto* cancel = stockui::plainLabel(QStringLiteral("\u2715"), QStringLiteral("demandCancelIcon"), card);
+  auto* cancel = stockui::plainLabel(QString(), QStringLiteral("demandCancelIcon"), card);
+  icons::set(cancel, Icon::Close, 24, palette::kTextSecondary);
   searchField_ = new QLineEdit(card);
   searchField_->setObjectName(QStringLiteral("demandSearch"));
   searchField_->setPlaceholderText(QStringLiteral("Ürün Adı"));
@@ -235,11 +236,11 @@ QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
   unitLabel->setAlignment(Qt::AlignCenter);
   stepper->addWidget(unitLabel);
   auto* steps = new QHBoxLayout();
-  auto* minus = stockui::iconButton(QStringLiteral("\u2212"), QStringLiteral("rowMinus"), card);
+  auto* minus = stockui::iconButton(Icon::Remove, QStringLiteral("rowMinus"), card);
   auto* field = new QLineEdit(fieldText(stepped(*row)), card);
   field->setObjectName(QStringLiteral("rowQuantity"));
   field->setAlignment(Qt::AlignCenter);
-  auto* plus = stockui::iconButton(QStringLiteral("+"), QStringLiteral("rowPlus"), card);
+  auto* plus = stockui::iconButton(Icon::Add, QStringLiteral("rowPlus"), card);
   connect(minus, &QToolButton::clicked, this, [this, row, field] { step(row, -1, field); });
   connect(plus, &QToolButton::clicked, this, [this, row, field] { step(row, +1, field); });
   connect(field, &QLineEdit::textEdited, this, [row, field](const QString& text) {

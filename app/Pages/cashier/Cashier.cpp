@@ -1,4 +1,7 @@
 #include "Pages/cashier/Cashier.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
 
 #include "ui/Qs.h"
 
@@ -740,12 +743,12 @@ void CashierState::build() {
   auto* bar = new QWidget();
   bar->setObjectName(QStringLiteral("cashierAppBar"));
   bar->setAttribute(Qt::WA_StyledBackground, true);
-  bar->setStyleSheet(QStringLiteral("#cashierAppBar { background: #1f7a66; } QLabel, QToolButton { color: white; }"));
+  bar->setStyleSheet(theme::bar(QStringLiteral("cashierAppBar"), palette::primary()));
+  bar->setMinimumHeight(theme::kAppBarHeight);
   auto* row = new QHBoxLayout(bar);
   auto* back = new QToolButton();
   back->setObjectName(QStringLiteral("cashierBack"));
-  back->setText(QStringLiteral("\u2190"));
-  back->setStyleSheet(QStringLiteral("QToolButton { font-size: 20pt; border: none; }"));
+  makeBackButton(back, palette::textOn(palette::primary()));
   connect(back, &QToolButton::clicked, this, [this] { actionBack(false); });
   row->addWidget(back);
   auto* tableName = new QLabel(qs(tableInfo.tableName));

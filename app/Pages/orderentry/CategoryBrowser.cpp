@@ -1,4 +1,6 @@
 #include "Pages/orderentry/CategoryBrowser.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
 
 #include <algorithm>
 
@@ -136,9 +138,7 @@ void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, std::int6
   row->setContentsMargins(0, 0, 0, 0);
   auto* back = new QToolButton();
   back->setObjectName(QStringLiteral("categoryBack"));
-  back->setText(QStringLiteral("\u2190"));
-  back->setFixedSize(40, 40);
-  back->setStyleSheet(QStringLiteral("QToolButton { color: blue; font-size: 24pt; border: none; }"));
+  makeBackButton(back, palette::kBlue);
   connect(back, &QToolButton::clicked, this, [this] {
     if (callbacks_.back) callbacks_.back();
   });

@@ -1,4 +1,6 @@
 #include "Pages/orderentry/NewOrderActions.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include "ui/Qs.h"
 
@@ -196,7 +198,8 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
 
   auto* menuButton = new QToolButton(row);
   menuButton->setObjectName(QStringLiteral("newOrderMenu"));
-  menuButton->setText(QStringLiteral("⋮"));
+  icons::set(menuButton, Icon::MoreVert, 24, palette::textOn(palette::primary()));
+  menuButton->setAutoRaise(true);
   menuButton->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(menuButton);
   menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; }"));

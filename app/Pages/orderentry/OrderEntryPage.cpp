@@ -1,4 +1,8 @@
 #include "Pages/orderentry/OrderEntryPage.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,12 +68,13 @@ void OrderEntryPage::buildShared() {
   appBar_ = new QWidget();
   appBar_->setObjectName(QStringLiteral("newOrderAppBar"));
   appBar_->setAttribute(Qt::WA_StyledBackground, true);
+  appBar_->setStyleSheet(theme::bar(QStringLiteral("newOrderAppBar"), palette::primary()));
+  appBar_->setMinimumHeight(theme::kAppBarHeight);
   auto* bar = new QHBoxLayout(appBar_);
   bar->setContentsMargins(4, 2, 4, 2);
   auto* back = new QToolButton();
   back->setObjectName(QStringLiteral("newOrderBack"));
-  back->setText(QStringLiteral("\u2190"));
-  back->setStyleSheet(QStringLiteral("QToolButton { font-size: 20pt; border: none; }"));
+  makeBackButton(back, palette::textOn(palette::primary()));
   connect(back, &QToolButton::clicked, this, [this] { actionBack(); });
   bar->addWidget(back);
   title_ = new QLabel();
@@ -224,14 +229,20 @@ void OrderEntryPage::rebuildBar() {
   buildBottomBar(row);
 }
 
-QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, const QString& icon) {
+QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, std::optional<Icon> icon) {
   auto* b = new QToolButton();
   b->setObjectName(QStringLiteral("bar_") + name);
   // "&" in a label (a payment type's name) is shown as it is, not taken for a mnemonic.
   QString shown = label;
   shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-  b->setText(icon.isEmpty() ? shown : icon + QStringLiteral("\n") + shown);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  b->setText(shown);
+  if (icon) {
+    icons::set(b, *icon, theme::kIcon, Qt::white);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  } else {
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  }
+  b->setMinimumSize(64, 56);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; background: transparent; } "
                                   "QToolButton:disabled { color: rgba(255,255,255,0.4); }"));
@@ -246,7 +257,7 @@ void OrderEntryPage::addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister)
     const int index = static_cast<int>(paymentTypes.size());
     paymentTypes.push_back(t);
     QToolButton* b = barItem(QStringLiteral("payment_%1").arg(index), QString::fromStdString(t.paymentTypeName),
-                             t.paymentTypeID == 1 ? QStringLiteral("\u00A4") : QStringLiteral("\u25AD"));
+                             t.paymentTypeID == 1 ? Icon::Payments : Icon::CreditCard);
     b->setEnabled(!sendBusy_ && isSendEnabled);
     connect(b, &QToolButton::clicked, this,
             [this, index] { ui::spawn(this, paymentPressed(index), "OrderEntryPage.paymentPressed"); });

@@ -12,6 +12,7 @@
 
 #ifndef Q_MOC_RUN
 #include <cstdint>
+#include "style/Icons.h"
 #include <coroutine>
 #endif
 #include <optional>
@@ -127,7 +128,7 @@ class OrderEntryPage : public Page {
   // table), started with `sendBusy_` set: the screen closes with the step's
   // answer, or turns its send items back on and is drawn again.
   QCoro::Task<> finishAfter(QCoro::Task<std::optional<int>> step);
-  QToolButton* barItem(const QString& name, const QString& label, const QString& icon);
+  QToolButton* barItem(const QString& name, const QString& label, std::optional<Icon> icon);
   void addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister);
   // Finds a product of the order by its uuid (lines, sub-products, tag groups).
   Products* findProduct(int lineIndex, const std::string& uuid);

@@ -1,4 +1,6 @@
 #include "Pages/orderentry/OrderLinesView.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,8 +160,7 @@ QWidget* OrderLinesView::actionButton(const QString& key, const char* colour, st
                        .arg(QLatin1String(colour)));
   if (layout_ == OrderEntry::Layout::Wide) {
     // Wide rows carry icons beside their labels: money for the price, a cross otherwise.
-    b->setText((key == QStringLiteral("fiyat") ? QStringLiteral("\u00A4 ") : QStringLiteral("\u2715 ")) +
-               b->text());
+    icons::set(b, key == QStringLiteral("fiyat") ? Icon::Payments : Icon::Close, 24, Qt::white);
   }
   connect(b, &QPushButton::clicked, this, [this, action] {
     if (action) QTimer::singleShot(0, this, action);
@@ -234,18 +235,19 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
   auto* h = new QHBoxLayout(content);
   h->setContentsMargins(6, 2, 6, 2);
   const int line = r.lineIndex;
-  auto tool = [&](const char* name, const QString& text, std::function<void()> act) {
+  auto tool = [&](const char* name, Icon icon, std::function<void()> act) {
     auto* b = new QToolButton();
     b->setObjectName(QLatin1String(name));
-    b->setText(text);
+    b->setAutoRaise(true);
+    icons::set(b, icon, 24, icon == Icon::Close ? palette::kRed : palette::kText);
     connect(b, &QToolButton::clicked, this, [this, act] { QTimer::singleShot(0, this, act); });
     return b;
   };
-  h->addWidget(tool("separatorUp", QStringLiteral("\u2191"), [this, line] {
+  h->addWidget(tool("separatorUp", Icon::ArrowUp, [this, line] {
                  if (callbacks_.up) callbacks_.up(line);
                }),
                1);
-  h->addWidget(tool("separatorDown", QStringLiteral("\u2193"), [this, line] {
+  h->addWidget(tool("separatorDown", Icon::ArrowDown, [this, line] {
                  if (callbacks_.down) callbacks_.down(line);
                }),
                1);
@@ -254,10 +256,9 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
   text->setAlignment(Qt::AlignCenter);
   text->setAttribute(Qt::WA_TransparentForMouseEvents);
   h->addWidget(text, 6);
-  QToolButton* cross = tool("separatorDelete", QStringLiteral("\u2715"), [this, line] {
+  QToolButton* cross = tool("separatorDelete", Icon::Close, [this, line] {
     if (callbacks_.removeSeparator) callbacks_.removeSeparator(line);
   });
-  cross->setStyleSheet(QStringLiteral("QToolButton { color: red; font-weight: bold; }"));
   h->addWidget(cross, 1);
 
   auto* start = new QWidget();

@@ -1,4 +1,10 @@
 #include "Utulity/ui/Dialogs.h"
+#include <cmath>
+
+#include <QTextDocument>
+
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -87,19 +93,23 @@ QPushButton* colouredButton(const QString& text, const char* colour, const QStri
 }
 
 QLabel* iconLabel(DialogIcon icon) {
-  QStyle::StandardPixmap sp = QStyle::SP_MessageBoxInformation;
+  Icon glyph = Icon::Info;
+  QColor colour = palette::kBlue;
   switch (icon) {
-    case DialogIcon::Error: sp = QStyle::SP_MessageBoxCritical; break;
-    case DialogIcon::Warning: sp = QStyle::SP_MessageBoxWarning; break;
-    case DialogIcon::Info:
-    case DialogIcon::Notification: sp = QStyle::SP_MessageBoxInformation; break;
+    case DialogIcon::Error: glyph = Icon::Error; colour = palette::kRed; break;
+    case DialogIcon::Warning: glyph = Icon::Warning; colour = palette::kOrange; break;
+    case DialogIcon::Info: break;
+    case DialogIcon::Notification: glyph = Icon::Notifications; break;
   }
   auto* l = new QLabel();
   l->setObjectName(QStringLiteral("dialogIcon"));
-  l->setPixmap(QApplication::style()->standardIcon(sp).pixmap(60, 60));
+  icons::set(l, glyph, 60, colour);
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
+
+// The widest a dialog text runs before it wraps.
+constexpr int kMaxTextWidth = 560;
 
 QLabel* richLabel(const RichText::Tagged& tagged) {
   auto* l = new QLabel(RichText::toHtml(tagged));
@@ -108,7 +118,17 @@ QLabel* richLabel(const RichText::Tagged& tagged) {
   l->setTextInteractionFlags(Qt::NoTextInteraction);
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignCenter);
-  l->setStyleSheet(QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeDialog));
+  QFont f = l->font();
+  f.setPointSizeF(fontSizeDialog);
+  l->setFont(f);
+  l->setStyleSheet(QStringLiteral("color: black;"));
+  // A wrapping label asks for a narrow box; a short message keeps its one
+  // line, a long one wraps at a readable width.
+  QTextDocument doc;
+  doc.setDefaultFont(f);
+  doc.setHtml(l->text());
+  const int natural = static_cast<int>(std::ceil(doc.idealWidth()));
+  l->setMinimumWidth(std::min(natural + 8, kMaxTextWidth));
   return l;
 }
 

@@ -1,0 +1,45 @@
+#include "style/Palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Session/Globals.h"
+
+namespace palette {
+
+namespace {
+double channel(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+
+QColor over(const QColor& fg, const QColor& bg) {
+  const double a = fg.alphaF();
+  if (a >= 1.0) return fg;
+  auto mix = [a](double f, double b) { return f * a + b * (1.0 - a); };
+  QColor out;
+  out.setRgbF(mix(fg.redF(), bg.redF()), mix(fg.greenF(), bg.greenF()), mix(fg.blueF(), bg.blueF()));
+  return out;
+}
+}  // namespace
+
+double luminance(const QColor& c) {
+  const QColor rgb = c.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+double contrastRatio(const QColor& foreground, const QColor& background) {
+  const double a = luminance(over(foreground, background));
+  const double b = luminance(background);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor textOn(const QColor& background) {
+  const QColor dark = kText;
+  const QColor light = Qt::white;
+  return contrastRatio(dark, background) >= contrastRatio(light, background) ? dark : light;
+}
+
+QColor primary() {
+  const QColor c(QString::fromStdString(userrole.theme.primaryColor));
+  return c.isValid() ? c : kPrimary;
+}
+
+}  // namespace palette

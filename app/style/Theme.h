@@ -1,0 +1,33 @@
+// Sizes and widget styles shared by every screen.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace theme {
+
+// The smallest pressable control on a touch screen, in logical pixels.
+inline constexpr int kMinTouch = 44;
+// App bar and bottom bar heights, icon sizes.
+inline constexpr int kAppBarHeight = 56;
+inline constexpr int kBottomBarHeight = 64;
+inline constexpr int kIcon = 24;
+inline constexpr int kIconLarge = 40;
+
+// The base style sheet of the window: touch sizes for buttons, tabs, check
+// boxes, combo boxes and menu items.
+QString baseSheet();
+
+// Gives `root` the base style sheet (its children and menus inherit it).
+void apply(QWidget* root);
+
+// A filled button in `background`, its text in the colour that reads on it.
+QString filledButton(const QColor& background, int radius = 4);
+
+// A bar (app bar, bottom bar) named `objectName` in `background` with its
+// labels and buttons in the colour that reads on it.
+QString bar(const QString& objectName, const QColor& background);
+
+}  // namespace theme

@@ -1,0 +1,91 @@
+// screens WxH OUTDIR: renders every screen of the tour (ScreenTour.h) to
+// OUTDIR/<name>.png at that window size, offscreen, against an in-process
+// fake back office with the demo restaurant. scripts/screens.sh builds and
+// runs it.
+#include <cstdio>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "FakeBackOffice.h"
+#include "ScreenTour.h"
+#include "Session/Globals.h"
+#include "demo_routes.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "style/Theme.h"
+#include "ui/Navigator.h"
+
+namespace {
+
+// Lets the page load what it asks the back office for and lay itself out.
+void settle() {
+  for (int i = 0; i < 5; ++i) {
+    auto ran = std::make_shared<bool>(false);
+    TaskRunner::instance().post([ran] { *ran = true; });
+    QTest::qWaitFor([ran] { return *ran; }, 5000);
+    QTest::qWait(150);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: screens WIDTHxHEIGHT OUTDIR\n");
+    return 2;
+  }
+  const QStringList wh = QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x'));
+  const int width = wh.value(0).toInt(), height = wh.value(1).toInt();
+  if (width < 200 || height < 200) {
+    std::fprintf(stderr, "screens: bad size %s\n", argv[1]);
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  QDir().mkpath(out);
+
+  TaskRunner runner;
+  TaskRunner::setInstance(&runner);
+  QtTaskDriver driver(runner);
+  AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+  AppLocalizations::instance().load(QStringLiteral("tr"));
+
+  FakeBackOffice office;
+  addDemoRoutes(office);
+  if (!office.start()) {
+    std::fprintf(stderr, "screens: the fake back office did not start\n");
+    return 1;
+  }
+  apiBaseUrl = office.url().toStdString();
+  userCredentials = office.openSession("admin", "1234", 1).toStdString();
+
+  int written = 0;
+  for (const tour::Stop& stop : tour::stops()) {
+    auto nav = std::make_unique<Navigator>();
+    theme::apply(nav.get());
+    nav->resize(width, height);
+    nav->show();
+    nav->push(new Page);
+    Page* page = stop.make();
+    nav->push(page);
+    settle();
+    if (stop.over) {
+      nav->push(stop.over(page));
+      settle();
+    }
+    const QString file = QDir(out).filePath(stop.name + QStringLiteral(".png"));
+    if (nav->grab().save(file)) {
+      ++written;
+      std::printf("%s\n", qPrintable(file));
+    } else {
+      std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(file));
+    }
+    nav.reset();
+    QTest::qWait(50);
+  }
+  TaskRunner::setInstance(nullptr);
+  return written > 0 ? 0 : 1;
+}
