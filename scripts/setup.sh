@@ -28,7 +28,7 @@ PKGS=(
   libsimdjson-dev nlohmann-json3-dev
   libsodium-dev libcups2-dev
   libpng-dev libjpeg-dev
-  qt6-qpa-plugins fonts-dejavu-core
+  qt6-qpa-plugins fonts-dejavu-core fonts-material-design-icons-iconfont
   xvfb xauth
 )
 if [ "$tests" -eq 1 ]; then

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include "style/Palette.h"
 #include <QFont>
 #include <QString>
 
@@ -37,8 +38,8 @@ inline QColor toQColor(Argb c) {
 
 namespace buttonStyle {
 
-// A flat button: the background in every state, the given inner margins, white
-// text and icons, a rectangle with the given corner radius and a border line.
+// A flat button: the background in every state, the given inner margins, text
+// in black or white (whichever reads on the background), a rectangle with the given corner radius and a border line.
 inline QString button(Argb background, Argb border, int left, int right, int bottom, int top, int radius) {
   const auto rgba = [](Argb c) {
     return QStringLiteral("rgba(%1, %2, %3, %4)")
@@ -48,8 +49,9 @@ inline QString button(Argb background, Argb border, int left, int right, int bot
         .arg(argbAlpha(c));
   };
   const QString bg = rgba(background);
+  const QString fg = palette::css(palette::textOn(toQColor(background)));
   return QStringLiteral(
-             "QPushButton, QToolButton { background-color: %1; color: white; border: 1px solid %2; "
+             "QPushButton, QToolButton { background-color: %1; color: %8; border: 1px solid %2; "
              "border-radius: %3px; padding: %4px %5px %6px %7px; }"
              "QPushButton:hover, QPushButton:pressed, QPushButton:disabled, QToolButton:hover, "
              "QToolButton:pressed, QToolButton:disabled { background-color: %1; }")
@@ -58,7 +60,8 @@ inline QString button(Argb background, Argb border, int left, int right, int bot
       .arg(top)
       .arg(right)
       .arg(bottom)
-      .arg(left);
+      .arg(left)
+      .arg(fg);
 }
 
 }  // namespace buttonStyle

@@ -32,8 +32,10 @@ double contrastRatio(const QColor& foreground, const QColor& background) {
 }
 
 QColor textOn(const QColor& background) {
-  const QColor dark = kText;
+  // The app's dark text colour or white, whichever reads better; pure black
+  // where neither reaches the minimum (mid greys).
   const QColor light = Qt::white;
+  const QColor dark = contrastRatio(kText, background) >= kMinContrast ? kText : QColor(Qt::black);
   return contrastRatio(dark, background) >= contrastRatio(light, background) ? dark : light;
 }
 

@@ -124,6 +124,8 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
   l10n::bind(autoLabel, QStringLiteral("otomatik_giris"));
   autoLoginSwitch_ = new QCheckBox(form);
   autoLoginSwitch_->setObjectName(QStringLiteral("autoLoginSwitch"));
+  // The whole touch target toggles it.
+  autoLoginSwitch_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; }"));
   autoLoginSwitch_->setChecked(autoLogin);
   autoRow->addWidget(autoLabel, 1);
   autoRow->addWidget(autoLoginSwitch_);

@@ -1,4 +1,5 @@
 #include "Pages/orderentry/QuantityKeypad.h"
+#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -15,12 +16,12 @@ QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey
     const std::string k(key);
     auto* b = new QPushButton(k.empty() ? QStringLiteral("\u232B") : QString::fromStdString(k));
     b->setObjectName(k.empty() ? QStringLiteral("keyDelete") : QStringLiteral("key_%1").arg(QString::fromStdString(k)));
-    b->setMinimumHeight(40);
+    b->setMinimumHeight(44);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const Argb colour = k.empty() ? OrderEntry::kCloseSearchColour : 0xFF616161u;
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; "
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; "
                                     "border-radius: 4px; font-size: 14pt; }")
-                         .arg(toQColor(colour).name()));
+                         .arg(toQColor(colour).name(), palette::css(palette::textOn(toQColor(colour)))));
     connect(b, &QPushButton::clicked, this, [onKey, k] {
       if (onKey) onKey(k);
     });
