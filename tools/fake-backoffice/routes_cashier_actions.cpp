@@ -52,20 +52,20 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
 
   office.route("POST", "/api/Cashier/check_discount", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
-    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
-    if (!state.refuseDiscount.empty()) return FakeBackOffice::invalid(QString::fromStdString(state.refuseDiscount), 400);
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
+    if (!state.refuseDiscount.empty()) return FakeBackOffice::invalid(QString::fromStdString(state.refuseDiscount), 200);
     const std::int64_t checksId = intOf(body, "checksID");
-    if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     const double amount = numberOf(body, "amount");
     if (!(amount > 0) || amount > state.cashier->remaining(checksId) + 0.005)
-      return FakeBackOffice::invalid(QStringLiteral("İndirim tutarı geçersiz"), 400);
+      return FakeBackOffice::invalid(QStringLiteral("İndirim tutarı geçersiz"), 200);
     return FakeBackOffice::ok(nullptr);
   });
 
   office.route("POST", "/api/table/updateservicefee", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checksID")) : nullptr;
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     (*sale)["serviceFee"] = state.serviceFee;
     return FakeBackOffice::ok(nullptr);
   });
@@ -73,8 +73,8 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
   office.route("POST", "/api/table/updateservicefee_cancel", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checksID")) : nullptr;
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
-    if (!(numberOf(*sale, "serviceFee") > 0)) return FakeBackOffice::invalid(QStringLiteral("Servis ücreti yok"), 400);
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    if (!(numberOf(*sale, "serviceFee") > 0)) return FakeBackOffice::invalid(QStringLiteral("Servis ücreti yok"), 200);
     (*sale)["serviceFee"] = 0.0;
     return FakeBackOffice::ok(nullptr);
   });
@@ -82,14 +82,14 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
   office.route("POST", "/api/table/divide_and_print_bill", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checks_id")) : nullptr;
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     const Json list = body.value("orders", Json::array());
-    if (!list.is_array() || list.empty()) return FakeBackOffice::invalid(QStringLiteral("Seçili ürün yok"), 400);
+    if (!list.is_array() || list.empty()) return FakeBackOffice::invalid(QStringLiteral("Seçili ürün yok"), 200);
     for (const Json& o : list) {
       Json* line = lineOf(*sale, intOf(o, "order_item_id"));
       const double q = numberOf(o, "quantity");
       if (!line || !(q > 0) || q > numberOf(*line, "quantity"))
-        return FakeBackOffice::invalid(QStringLiteral("Ürün bulunamadı"), 400);
+        return FakeBackOffice::invalid(QStringLiteral("Ürün bulunamadı"), 200);
     }
     for (const Json& o : list) {
       Json& line = *lineOf(*sale, intOf(o, "order_item_id"));
@@ -103,7 +103,7 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
 
   office.route("POST", "/api/ChangePaymentType/search", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
-    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
     const std::int64_t checksId = intOf(body, "checksID");
     const std::int64_t checkNo = intOf(body, "checkNo");
     for (const Json& c : state.correctionChecks) {
@@ -111,7 +111,7 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
       if ((checksId != 0 && intOf(checks, "id") == checksId) || (checkNo != 0 && intOf(checks, "checkNo") == checkNo))
         return FakeBackOffice::ok(c);
     }
-    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
   });
 
   office.route("GET", "/api/ChangePaymentType/getpaymenttypes", [&state](const FakeRequest&, const FakeSession*) {
@@ -120,11 +120,11 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
 
   office.route("POST", "/api/ChangePaymentType/update", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
-    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
     std::string typeName;
     for (const Json& t : state.cashier->paymentTypes)
       if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) typeName = t.value("paymentTypeName", "");
-    if (typeName.empty()) return FakeBackOffice::invalid(QStringLiteral("Ödeme tipi bulunamadı"), 400);
+    if (typeName.empty()) return FakeBackOffice::invalid(QStringLiteral("Ödeme tipi bulunamadı"), 200);
     for (Json& c : state.correctionChecks) {
       if (intOf(c["checks"], "id") != intOf(body, "checksID")) continue;
       for (Json& p : c["payments"])
@@ -136,7 +136,7 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
           return FakeBackOffice::ok(nullptr);
         }
     }
-    return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 400);
+    return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 200);
   });
 
   office.route("POST", "/api/ProductPriceTag/getall", [&state](const FakeRequest&, const FakeSession*) {
@@ -145,18 +145,18 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
 
   office.route("POST", "/api/cashier/changepricetag", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
-    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
     bool known = false;
     for (const Json& t : state.priceTags) known = known || intOf(t, "id") == intOf(body, "priceTagID");
-    if (!known) return FakeBackOffice::invalid(QStringLiteral("Fiyat listesi bulunamadı"), 400);
+    if (!known) return FakeBackOffice::invalid(QStringLiteral("Fiyat listesi bulunamadı"), 200);
     Json* sale = state.orders->saleById(intOf(body, "checksID"));
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     for (const Json& c : (*sale)["check"])
       if (intOf(c, "id") == intOf(body, "checkID")) {
         state.priceTagOfCheck[intOf(body, "checkID")] = intOf(body, "priceTagID");
         return FakeBackOffice::ok(nullptr);
       }
-    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
   });
 
   return state;

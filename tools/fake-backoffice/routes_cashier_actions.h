@@ -18,6 +18,8 @@
 //
 //   auto& actions = addCashierActionRoutes(office, orders, cashier);
 //   actions.refuseDiscount = "İndirim limiti aşıldı";
+//
+// Refusals answer status 200 with a validation entry, as the back office does.
 #pragma once
 
 #include <cstdint>
