@@ -33,6 +33,44 @@ rec::Json lineJson(const char* name, double quantity, double amount, int product
   return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"productID", productId}};
 }
 
+// The bridge's transaction reload as the bridge road does it: the balance
+// again, then the transaction after the last recorded payment.
+struct ReloadingBridge : UnavailableBridgeRoad {
+  QCoro::Task<ApiResult> transactionReload(CashierState& page) override {
+    co_await page.getData();
+    const int next = page.balance.payment.empty() ? 0 : static_cast<int>(page.balance.payment.back().cashregister_index) + 1;
+    co_return co_await cash_register_api().CashRegisterReloadTransaction(next, &page);
+  }
+};
+
+// A terminal road that records what the actions ask of it.
+struct RecordingTerminal : UnavailableTerminalRoad {
+  std::vector<std::pair<std::string, TableInfo>> relayed;
+  int cancels = 0;
+  int recalls = 0;
+  QCoro::Task<> saleCancel(CashierState&) override {
+    ++cancels;
+    co_return;
+  }
+  QCoro::Task<> recallPayments(CashierState&) override {
+    ++recalls;
+    co_return;
+  }
+  QCoro::Task<> relayToHolder(CashierState&, std::string kind, TableInfo info) override {
+    relayed.emplace_back(std::move(kind), std::move(info));
+    co_return;
+  }
+};
+
+class RoadCashier : public CashierState {
+ public:
+  using CashierState::CashierState;
+  ReloadingBridge bridge;
+  RecordingTerminal terminal;
+  BridgeRoad& bridgeRoad() override { return bridge; }
+  TerminalRoad& terminalRoad() override { return terminal; }
+};
+
 }  // namespace
 
 class CashierActionsTest : public uitest::ScreenTest {
@@ -49,13 +87,14 @@ class CashierActionsTest : public uitest::ScreenTest {
     return orders_->addSale(s, kTable);
   }
 
-  CashierState* open(std::int64_t checksId, std::optional<QVariant>* out, bool* done) {
+  template <class P = MyCashierPage>
+  P* open(std::int64_t checksId, std::optional<QVariant>* out, bool* done) {
     TableInfo info;
     info.checksId = checksId;
     info.tableId = kTable;
     info.tableName = "Masa 1";
     info.vendorType = VendorType::Restaurant;
-    auto* page = new MyCashierPage(info);
+    auto* page = new P(info);
     uitest::awaitInto(nav_->push(page), out, done);
     return page;
   }
@@ -295,6 +334,73 @@ class CashierActionsTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
     QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(), std::size_t(0));
     QCOMPARE(bodies("/api/Cashier/deletepayment")[1]["id"].get<std::int64_t>(), std::int64_t(30002));
+  }
+
+  // A wired register's recall: the transaction after the last payment; no
+  // payment was started on the page, so the user picks the type from the
+  // check's types, and the register's amount and index are recorded.
+  void receiptRecallAsksTheType() {
+    FakeBridge bridge;
+    QVERIFY(bridge.start());
+    cash_register_api::setPort(bridge.port());
+    bridge.reloadAmount = 40;
+    userrole.cashRegister.id = 5;
+    userrole.cashRegister.connectionType = "tcp";
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
+    addPayment(id, 30001, 30, 2);
+    std::optional<QVariant> result;
+    bool done = false;
+    auto* page = open<RoadCashier>(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("70.0"));
+    button(page, QStringLiteral("action_fis_cagir"))->click();
+    QTRY_VERIFY(nav_->top() && nav_->top()->objectName() == QLatin1String("choosePaymentType"));
+    const auto reloads = bridge.requestsTo(QStringLiteral("/api/service/CashRegisterReloadTransaction"));
+    QCOMPARE(reloads.size(), std::size_t(1));
+    QCOMPARE(reloads[0].queryValue(QStringLiteral("paymentIndex")), QStringLiteral("3"));
+    QCOMPARE(page->amountText(), QStringLiteral("40.0"));
+    toolButton(QStringLiteral("paymentTypePick_0"))->click();  // "Nakit"
+    QTRY_COMPARE(bodies("/api/Cashier/pay").size(), std::size_t(1));
+    const rec::Json pay = bodies("/api/Cashier/pay")[0];
+    QCOMPARE(pay["paymentTypeID"].get<int>(), 1);
+    QCOMPARE(rec::dump(pay["amount"]), std::string("40.0"));
+    QCOMPARE(pay["cashregister_index"].get<int>(), 3);
+  }
+
+  // A terminal register held by another user: the cancel and the recall are
+  // relayed to the holder with this user's id; on the holder's own terminal
+  // they run there.
+  void terminalRequestsGoToTheHolder() {
+    userrole.cashRegister.id = 8;
+    userrole.cashRegister.connectionType = "p2p";
+    userrole.cashRegister.userGuid = "b2000000-0000-0000-0000-000000000002";
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    auto* page = open<RoadCashier>(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("action_fis_iptal"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(page->terminal.relayed.size(), std::size_t(1));
+    QCOMPARE(page->terminal.relayed[0].first, std::string("invoice_cancel"));
+    QCOMPARE(page->terminal.relayed[0].second.paymentProcessType, std::string("invoice_cancel"));
+    QCOMPARE(page->terminal.relayed[0].second.paymentUserID, std::int64_t(1));
+    QCOMPARE(page->terminal.relayed[0].second.cashRegisterUserGuid, userrole.cashRegister.userGuid);
+    QVERIFY(page->tableInfo.paymentProcessType.empty());  // the page's own context is unchanged
+    QTRY_VERIFY(!page->actionRunning());
+    button(page, QStringLiteral("action_fis_cagir"))->click();
+    QTRY_COMPARE(page->terminal.relayed.size(), std::size_t(2));
+    QCOMPARE(page->terminal.relayed[1].first, std::string("payment_transaction_reload"));
+    QVERIFY(bodies("/api/Cashier/deletepayment").empty());
+    QTRY_VERIFY(!page->actionRunning());
+
+    userrole.cashRegister.userGuid = userrole.user.guid;  // this user holds it
+    button(page, QStringLiteral("action_fis_cagir"))->click();
+    QTRY_COMPARE(page->terminal.recalls, 1);
+    QTRY_VERIFY(!page->actionRunning());
+    button(page, QStringLiteral("action_fis_iptal"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(page->terminal.cancels, 1);
+    QCOMPARE(page->terminal.relayed.size(), std::size_t(2));
   }
 
   // 0.5 left: "hesabi_kapat" posts 0 in cash and the page closes.
