@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Auth/PermissionControl.h"
 #include "CashRegister/cash_register_api.h"
+#include "Pages/AppRouter.h"
+#include "Pages/CaseMenu.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "Pages/cashier/Cashier.h"
@@ -576,6 +579,17 @@ class CashierActionsTest : public uitest::ScreenTest {
     search->click();
     QTRY_COMPARE(bodies("/api/ChangePaymentType/search").size(), std::size_t(3));
     QCOMPARE(rec::dump(bodies("/api/ChangePaymentType/search")[2]), std::string(R"({"checksID":345,"checkNo":0})"));
+  }
+
+  // The till menu's payment-correction card opens the page by check number.
+  void caseMenuOpensTheCorrection() {
+    uitest::grant({1}, static_cast<int>(MenuId::PaymentCorrection));
+    auto* menu = static_cast<CaseMenu*>(AppRouter::processRouter().caseMenuPage());
+    nav_->push(menu);
+    Page* opened = menu->openCard(static_cast<int>(MenuId::PaymentCorrection));
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), QStringLiteral("changePaymentType"));
+    QVERIFY(static_cast<ChangePaymentType*>(opened)->byCheckNo());
   }
 };
 
