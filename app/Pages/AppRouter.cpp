@@ -4,7 +4,9 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "Auth/PermissionControl.h"
 #include "Pages/CaseMenu.h"
+#include "Pages/ChangePriceList.h"
 #include "Pages/FireUp.h"
 #include "Pages/Home.h"
 #include "Pages/KitchenDisplay.h"
@@ -13,6 +15,7 @@
 #include "Pages/NewOrderProduct.h"
 #include "Pages/Order.h"
 #include "Pages/Periods.h"
+#include "Pages/PopUp/ChangePaymentType.h"
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
@@ -91,7 +94,19 @@ QCoro::Task<std::optional<bool>> AppRouter::openCashier(QWidget* from, TableInfo
 }
 
 Page* AppRouter::fireUpPage() { return new FireUpPage(); }
-Page* AppRouter::caseMenuPage() { return new CaseMenu(); }
+Page* AppRouter::caseMenuPage() {
+  auto* menu = new CaseMenu();
+  menu->setCardOpener(static_cast<int>(MenuId::PaymentCorrection), [] { return new ChangePaymentType(true); });
+  return menu;
+}
+
+QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> v = co_await nav->push(new ChangePriceList());
+  if (!v || !v->canConvert<int>()) co_return std::nullopt;
+  co_return v->toInt();
+}
 Page* AppRouter::periodsPage() { return new pages::Periods(); }
 Page* AppRouter::sequenceMaticPage() { return new SequenceMatic(); }
 Page* AppRouter::kitchenDisplayPage() { return new KitchenDisplay(); }

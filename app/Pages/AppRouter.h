@@ -24,6 +24,7 @@ class AppRouter : public Router {
   QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info) override;
   Page* fireUpPage() override;
   Page* caseMenuPage() override;
+  QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;
   Page* periodsPage() override;
   Page* sequenceMaticPage() override;
   Page* kitchenDisplayPage() override;

@@ -121,7 +121,9 @@ class CashierTest : public uitest::ScreenTest {
     // The discount type is never a button.
     for (int i = 0; i < 5; ++i) QVERIFY(button(page, QStringLiteral("paymentType_%1").arg(i)));
     QVERIFY(!button(page, QStringLiteral("paymentType_5"), 0));
-    for (auto* b : page->findChildren<QPushButton*>()) QVERIFY(b->text() != QStringLiteral("İndirim"));
+    // (The discount action buttons are labelled "İndirim"; no payment-type button is.)
+    for (auto* b : page->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^paymentType_"))))
+      QVERIFY(b->text() != QStringLiteral("İndirim"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);

@@ -5,6 +5,7 @@
 #include "routes_actions.h"
 #include "routes_base.h"
 #include "routes_cashier.h"
+#include "routes_cashier_actions.h"
 #include "routes_config.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
@@ -56,7 +57,8 @@ void addDemoRoutes(FakeBackOffice& office) {
   addTillRoutes(office);
   addDayRoutes(office);
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
-  addCashierRoutes(office, orders, &floor);
+  CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
+  addCashierActionRoutes(office, orders, cashier);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
 }

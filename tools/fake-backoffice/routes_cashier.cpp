@@ -107,7 +107,9 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     const std::int64_t checksId = intOf(body, "checksID");
     const double amount = numberOf(body, "amount");
     if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
-    if (!(amount > 0)) return FakeBackOffice::invalid(QStringLiteral("Tutar sıfır olamaz"), 400);
+    // A payment of 0 in cash closes a check that owes less than 1.
+    const bool closing = amount == 0 && intOf(body, "paymentTypeID") == 1 && state.remaining(checksId) < 1;
+    if (!(amount > 0) && !closing) return FakeBackOffice::invalid(QStringLiteral("Tutar sıfır olamaz"), 400);
     Json p = fakeroutes::paymentDefaults();
     p["id"] = state.nextPaymentId++;
     p["amount"] = amount;
@@ -127,7 +129,7 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
       p["customerName"] = body["name"];
     state.payments[checksId].push_back(p);
     const double left = state.remaining(checksId);
-    if (left <= 0.005) {
+    if (left <= 0.005 || closing) {
       // Paid: the sale is closed and its table is free again.
       Json last = balanceOf(checksId, state.orders->saleById(checksId));
       last["remainingAmount"] = 0.0;
@@ -137,7 +139,7 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
       state.roundings.erase(checksId);
       if (state.floor) state.floor->pushTableStatus();
     }
-    return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 ? 0.0 : left));
+    return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 || closing ? 0.0 : left));
   });
 
   office.route("POST", "/api/Cashier/deletepayment", [&state](const FakeRequest& r, const FakeSession*) {

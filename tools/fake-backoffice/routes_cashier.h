@@ -2,7 +2,8 @@
 //   POST "/api/Cashier/getbalance"             the sale's balance: its lines (each with an
 //                                              "orderItemKey"), the payments recorded so far,
 //                                              what remains, the payment types offered
-//   POST "/api/Cashier/pay"                    records a payment; answers what remains as
+//   POST "/api/Cashier/pay"                    records a payment (0 in cash closes a check that
+//                                              owes less than 1); answers what remains as
 //                                              text ("0.0" when paid); a sale paid in full is
 //                                              closed and its table becomes free (status 1)
 //   POST "/api/Cashier/deletepayment"          removes a recorded payment

@@ -842,6 +842,7 @@ QWidget* CashierState::buildPayPanel() {
   auto* col = new QVBoxLayout(inner);
   col->setContentsMargins(2, 2, 2, 2);
   const int pt = static_cast<int>(buttonFontSize);
+  col->addWidget(getActionMenu());
 
   // The amount panel.
   auto addRow = [&](const QString& label, QWidget* value, const char* name) {
@@ -887,6 +888,7 @@ QWidget* CashierState::buildPayPanel() {
 
   // "bol" and "tumu".
   auto* split = new QHBoxLayout();
+  addDiscountButtons(split);
   auto* divideButton = new QPushButton(loc("bol"));
   divideButton->setObjectName(QStringLiteral("cashierDivide"));
   connect(divideButton, &QPushButton::clicked, this, [this] { app::runReported(divide(), "cashier bol"); });
@@ -896,6 +898,7 @@ QWidget* CashierState::buildPayPanel() {
   split->addWidget(divideButton, loc("bol").size());
   split->addWidget(allButton, loc("tumu").size());
   col->addLayout(split);
+  col->addWidget(getDivideButton());
 
   // The payment-type buttons: 3 a row on small screens, 4 on medium and
   // large ones, 6 on extra-large ones.
@@ -916,6 +919,7 @@ QWidget* CashierState::buildPayPanel() {
     grid->addWidget(b, i / perRow, i % perRow);
   }
   col->addLayout(grid);
+  col->addWidget(getOpenDraw());
   col->addStretch(1);
   scroll->setWidget(inner);
   return scroll;

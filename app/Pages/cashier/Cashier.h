@@ -37,6 +37,7 @@
 #include "platform/hub/HubConnection.h"
 #include "ui/Navigator.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -107,6 +108,29 @@ class CashierState : public Page {
   void actionBack(bool value);
   QCoro::Task<> Alert(QString text);
 
+  // ---- actions on the check (CashierActions.cpp) ----
+  QWidget* getActionMenu();                // the menu row above the amount
+  QWidget* getOpenDraw();                  // bill, service fee, drawer
+  void addDiscountButtons(QBoxLayout* row);  // "indirim" and "%indirim"
+  QWidget* getDivideButton();              // "Adisyon Böl - Yazdır"
+  QCoro::Task<> receiptRecall();           // "fis_cagir"
+  QCoro::Task<> receiptCancel();           // "fis_iptal"
+  QCoro::Task<> p2p_invoice_cancel();
+  QCoro::Task<> closeCheck();              // "hesabi_kapat"
+  QCoro::Task<> service_fee_update();
+  QCoro::Task<> service_fee_remove();
+  QCoro::Task<> openDrawer();
+  QCoro::Task<> add_discount();
+  QCoro::Task<> add_percent_discount();
+  QCoro::Task<> divide_checks();
+  QCoro::Task<> changePriceList();
+  QCoro::Task<> sendChangePrice(std::int64_t checkId, std::int64_t priceTagId, std::int64_t checksId);
+  // The register's transaction after the last recorded payment (bridge), or
+  // the terminal's recall (done here or relayed; answers an empty result).
+  QCoro::Task<ApiResult> casRegisterPaymentTransactionReload();
+  // An action runs: further action taps are ignored until it ends.
+  bool actionRunning() const { return actionBusy_; }
+
   // Rebuilds the page from its state.
   void redraw();
 
@@ -133,6 +157,9 @@ class CashierState : public Page {
   QCoro::Task<> runRelayed();
   QCoro::Task<> payTapped(PaymentTypes type);
   QCoro::Task<> relayMessage(std::string text);
+  void startAction(QCoro::Task<> (CashierState::*action)(), const char* where);
+  QCoro::Task<> runAction(QCoro::Task<> (CashierState::*action)());
+  QCoro::Task<> discountFor();
   void listenerMessage();
   void build();
   QWidget* buildPayPanel();
@@ -146,6 +173,7 @@ class CashierState : public Page {
   QVBoxLayout* root_ = nullptr;
   bool balanceRead_ = false;
   bool paymentBusy_ = false;
+  bool actionBusy_ = false;
   bool lastNarrow_ = false;
   std::uint64_t readSerial_ = 0;   // only the latest balance answer counts
   std::optional<hub::HandlerId> hubHandler_;

@@ -37,3 +37,11 @@ QCoro::Task<> UnavailableTerminalRoad::saleCancel(CashierState& page) {
 QCoro::Task<> UnavailableTerminalRoad::recallPayments(CashierState& page) {
   co_await notAvailable(page, "odeme_cihazi_kullanilamiyor");
 }
+
+QCoro::Task<ApiResult> BridgeRoad::transactionReload(CashierState&) {
+  co_return ApiResult::failure(AppLocalizations::of(QStringLiteral("yazarkasa_kullanilamiyor")).toStdString());
+}
+
+QCoro::Task<> TerminalRoad::relayToHolder(CashierState& page, std::string, TableInfo) {
+  co_await notAvailable(page, "odeme_cihazi_kullanilamiyor");
+}

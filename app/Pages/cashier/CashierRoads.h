@@ -20,7 +20,9 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include "Models/ApiResult.h"
 #include "Models/Payment/PaymentTypes.h"
+#include "Models/TableInfo.h"
 
 class CashierState;
 
@@ -40,6 +42,11 @@ class BridgeRoad {
   // Takes the payment of `type` for the page's amount on the register;
   // nullopt when it stopped (it told the user why) and nothing is recorded.
   virtual QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) = 0;
+  // Reads the balance again and asks the register for the transaction that
+  // follows the check's last recorded payment: the bridge's answer (its
+  // result a TransactionReload). By default a failure saying the register
+  // cannot be used from this build.
+  virtual QCoro::Task<ApiResult> transactionReload(CashierState& page);
 };
 
 // The payment terminal, and the relay between its holder and other terminals.
@@ -55,6 +62,11 @@ class TerminalRoad {
   // The relayed sale cancel and payment recall of the register holder.
   virtual QCoro::Task<> saleCancel(CashierState& page) = 0;
   virtual QCoro::Task<> recallPayments(CashierState& page) = 0;
+  // A terminal that does not hold the register hands a request of `kind`
+  // ("invoice_cancel", "payment_transaction_reload") with its context `info`
+  // to the holder, without waiting for it to run. By default the user is told
+  // that the terminal cannot be used from this build.
+  virtual QCoro::Task<> relayToHolder(CashierState& page, std::string kind, TableInfo info);
 };
 
 // The roads of a build without the bridge client or the terminal.

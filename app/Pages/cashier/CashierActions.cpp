@@ -1,0 +1,451 @@
+// The cashier page's actions on the open check: the action menu (receipt
+// recall and cancel, price-list change, closing a check that owes less than 1,
+// the order lines on narrow screens), the bottom group (bill, service fee,
+// drawer), the two discounts and divide and print.
+#include "Pages/cashier/Cashier.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QPointer>
+#include <QPushButton>
+
+#include "CashRegister/cash_register_api.h"
+#include "Data/CashierActions.h"
+#include "Data/RestApi.h"
+#include "Models/DeletePaymentParameter.h"
+#include "Models/ProductPriceTag.h"
+#include "Pages/ChooseCheck.h"
+#include "Pages/PopUp/ChoosePaymentType.h"
+#include "Pages/Router.h"
+#include "Session/Globals.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "ui/Qs.h"
+
+namespace {
+
+using CashierActions::RegisterKind;
+
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+constexpr const char* kNoDiscountRight = "İndirim girme yetkiniz yok";
+constexpr const char* kNoSelection = "Seçili ürün yok";
+constexpr const char* kVoided = "İptal edildi";
+constexpr const char* kDivideQuestion =
+    "<bold>Tüm ürünler</bold> başka bir masaya taşınarak adisyon yazdıralacak. Emin Misiniz?";
+constexpr const char* kDividePrint = "Adisyon Böl - Yazdır";
+
+RegisterKind sessionRegister() { return CashierActions::registerKind(userrole.cashRegister); }
+
+// The user id a payment is recorded for: the requester's on a relayed request.
+std::int64_t payingUser(const TableInfo& info) { return info.paymentUserID >= 1 ? info.paymentUserID : userrole.user.id; }
+
+struct ActionGuard {
+  QPointer<CashierState> page;
+  bool* flag;
+  ~ActionGuard() {
+    if (page) *flag = false;
+  }
+};
+
+}  // namespace
+
+// ---- starting an action --------------------------------------------------------------
+
+void CashierState::startAction(QCoro::Task<> (CashierState::*action)(), const char* where) {
+  if (actionBusy_ || paymentBusy_) return;  // one action at a time: a double tap sends nothing twice
+  app::runReported(runAction(action), where);
+}
+
+QCoro::Task<> CashierState::runAction(QCoro::Task<> (CashierState::*action)()) {
+  actionBusy_ = true;
+  ActionGuard guard{QPointer<CashierState>(this), &actionBusy_};
+  co_await (this->*action)();
+}
+
+// ---- the widgets ------------------------------------------------------------------------
+
+QWidget* CashierState::getActionMenu() {
+  auto* row = new QWidget();
+  row->setObjectName(QStringLiteral("cashierActionMenu"));
+  auto* grid = new QGridLayout(row);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  for (int c = 0; c < 12; ++c) grid->setColumnStretch(c, 1);
+  int column = 0;
+  for (const CashierActions::MenuEntry& e : CashierActions::actionMenu(sessionRegister(), balance.remainingAmount)) {
+    const QString key = qs(e.key);
+    auto* b = new QPushButton();
+    b->setObjectName(QStringLiteral("action_") + key);
+    b->setProperty("span", e.span);
+    b->setMinimumWidth(10);
+    b->setText(loc(e.key.c_str()));
+    b->setToolTip(b->text());
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 6px 2px; }").arg(fontSizeSmall + 2));
+    if (e.key == "fis_cagir") {
+      connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
+    } else if (e.key == "fis_iptal") {
+      connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptCancel, "cashier fis_iptal"); });
+    } else if (e.key == "fiyat_degistir") {
+      connect(b, &QPushButton::clicked, this,
+              [this] { startAction(&CashierState::changePriceList, "cashier fiyat_degistir"); });
+    } else if (e.key == "hesabi_kapat") {
+      connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::closeCheck, "cashier hesabi_kapat"); });
+    } else if (e.key == "parcali") {
+      connect(b, &QPushButton::clicked, this, [this] {
+        showOrderItems = !showOrderItems;
+        redraw();
+      });
+    }
+    grid->addWidget(b, 0, column, 1, e.span);
+    column += e.span;
+  }
+  return row;
+}
+
+QWidget* CashierState::getOpenDraw() {
+  auto* group = new QWidget();
+  group->setObjectName(QStringLiteral("cashierOpenDraw"));
+  auto* grid = new QGridLayout(group);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  for (int c = 0; c < 12; ++c) grid->setColumnStretch(c, 1);
+  const int span = CashierActions::openDrawSpan(width());
+  const std::pair<const char*, QCoro::Task<> (CashierState::*)()> buttons[] = {
+      {"hesap_yazdir", &CashierState::processbillPrint},
+      {"servis_fee_guncelle", &CashierState::service_fee_update},
+      {"servis_fee_kaldir", &CashierState::service_fee_remove},
+      {"cekmece_ac", &CashierState::openDrawer},
+  };
+  int i = 0;
+  for (const auto& [key, action] : buttons) {
+    auto* b = new QPushButton(loc(key));
+    b->setObjectName(QStringLiteral("openDraw_") + QString::fromLatin1(key));
+    b->setMinimumWidth(10);
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 8px 2px; }").arg(buttonFontSize));
+    const auto fn = action;
+    const char* where = key;
+    connect(b, &QPushButton::clicked, this, [this, fn, where] { startAction(fn, where); });
+    const int perRow = 12 / span;
+    grid->addWidget(b, i / perRow, (i % perRow) * span, 1, span);
+    ++i;
+  }
+  return group;
+}
+
+void CashierState::addDiscountButtons(QBoxLayout* row) {
+  const QString name = loc("indirim");
+  auto* amount = new QPushButton(name);
+  amount->setObjectName(QStringLiteral("cashierDiscount"));
+  connect(amount, &QPushButton::clicked, this, [this] { startAction(&CashierState::add_discount, "cashier indirim"); });
+  auto* percent = new QPushButton(QStringLiteral("%") + name);
+  percent->setObjectName(QStringLiteral("cashierPercentDiscount"));
+  connect(percent, &QPushButton::clicked, this,
+          [this] { startAction(&CashierState::add_percent_discount, "cashier %indirim"); });
+  row->addWidget(amount, name.size());
+  row->addWidget(percent, name.size() + 1);
+}
+
+QWidget* CashierState::getDivideButton() {
+  auto* b = new QPushButton(QString::fromUtf8(kDividePrint));
+  b->setObjectName(QStringLiteral("cashierDividePrint"));
+  b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 8px 2px; }").arg(buttonFontSize));
+  connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::divide_checks, "cashier divide print"); });
+  return b;
+}
+
+// ---- receipt recall and cancel ------------------------------------------------------------
+
+QCoro::Task<ApiResult> CashierState::casRegisterPaymentTransactionReload() {
+  QPointer<CashierState> self(this);
+  const CashRegister& reg = userrole.cashRegister;
+  if (CashierActions::registerKind(reg) != RegisterKind::Terminal) co_return co_await bridgeRoad().transactionReload(*this);
+  if (CashierActions::holdsTerminal(reg, userrole.user.guid)) {
+    co_await terminalRoad().recallPayments(*this);
+    if (self) app::runReported(getData(), "cashier reload");
+  } else {
+    TableInfo info = tableInfo;
+    info.paymentUserID = userrole.user.id;
+    info.paymentProcessType = "payment_transaction_reload";
+    info.cashRegisterUserGuid = reg.userGuid;
+    app::runReported(terminalRoad().relayToHolder(*this, "payment_transaction_reload", std::move(info)),
+                     "cashier relay");
+  }
+  co_return ApiResult();
+}
+
+QCoro::Task<> CashierState::receiptRecall() {
+  QPointer<CashierState> self(this);
+  const bool terminal = sessionRegister() == RegisterKind::Terminal;
+  ApiResult answer = co_await casRegisterPaymentTransactionReload();
+  if (!self || terminal) co_return;  // the terminal's recall did it all
+  if (!answer.ok()) {
+    co_await Dialogs::messageDialog(qs(answer.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  const std::optional<TransactionReload> reload = cash_register_api::transactionReload(answer);
+  if (!reload) {
+    co_await Dialogs::messageDialog(loc("yazarkasa_cevabi_okunamadi"), DialogIcon::Info, this);
+    co_return;
+  }
+  setAmountText(qs(Cashier::amountText(reload->amount)));
+  PaymentTypes type = selectedPaymentType;
+  if (type.paymentTypeID == 0) {
+    // No payment was started on this page: the user says what the register took.
+    Navigator* nav = Navigator::of(this);
+    if (!nav) co_return;
+    std::optional<QVariant> v = co_await nav->push(new ChoosePaymentType(balance.paymentTypes));
+    if (!self || !v || !v->canConvert<PaymentTypes>()) co_return;
+    type = v->value<PaymentTypes>();
+  }
+  co_await payment_process(type, QString(), true, reload->payment_index, std::string(), balance.checks.invoiceNo,
+                           std::string());
+}
+
+QCoro::Task<> CashierState::receiptCancel() {
+  QPointer<CashierState> self(this);
+  const bool yes = co_await Dialogs::YesNoDialog(loc("iptal_edilecek"), this);
+  if (!self || !yes) co_return;
+  co_await getData();
+  if (!self) co_return;
+  const std::vector<::Payment> listed = balance.payment;
+  const RegisterKind kind = sessionRegister();
+  if (kind == RegisterKind::Terminal) {
+    co_await p2p_invoice_cancel();
+  } else {
+    for (const ::Payment& p : listed) {
+      co_await DeletePayment(p.id, p.cashregister_index);
+      if (!self) co_return;
+    }
+    ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(std::to_string(balance.checks.id), this);
+    if (!self) co_return;
+    if (!voided.ok()) {
+      co_await Dialogs::messageDialog(qs(voided.firstMessage()), DialogIcon::Warning, this);
+    } else {
+      // Each payment is deleted once: only those the back office still holds
+      // after the first pass.
+      co_await getData();
+      if (!self) co_return;
+      const std::vector<std::int64_t> left = CashierActions::paymentsLeftToDelete(listed, balance.payment);
+      app::runReported(Dialogs::messageDialog(QString::fromUtf8(kVoided), DialogIcon::Info, this), "cashier voided");
+      for (std::int64_t id : left) {
+        DeletePaymentParameter d;
+        d.RefCode = "";
+        d.langID = static_cast<int>(userrole.user.languageID);
+        d.tableID = 0;
+        d.checksID = tableInfo.checksId;
+        d.id = id;
+        co_await RestApi().post(d.toJson(), "/api/Cashier/deletepayment", this);
+        if (!self) co_return;
+      }
+    }
+  }
+  if (self) app::runReported(getData(), "cashier reload");
+}
+
+QCoro::Task<> CashierState::p2p_invoice_cancel() {
+  QPointer<CashierState> self(this);
+  const CashRegister& reg = userrole.cashRegister;
+  if (CashierActions::holdsTerminal(reg, userrole.user.guid)) {
+    co_await terminalRoad().saleCancel(*this);
+    if (self) co_await getData();
+    co_return;
+  }
+  TableInfo info = tableInfo;
+  info.paymentUserID = userrole.user.id;
+  info.paymentProcessType = "invoice_cancel";
+  info.cashRegisterUserGuid = reg.userGuid;
+  app::runReported(terminalRoad().relayToHolder(*this, "invoice_cancel", std::move(info)), "cashier relay");
+}
+
+// ---- closing a check that owes less than 1 -------------------------------------------------
+
+QCoro::Task<> CashierState::closeCheck() {
+  QPointer<CashierState> self(this);
+  const bool go = co_await eadisyon_fisno_kontrol(PaymentTypes());
+  if (!self || !go) co_return;
+  PaymentParameter p;
+  p.tableID = tableInfo.tableId;
+  p.userID = payingUser(tableInfo);
+  p.companyID = userrole.user.companyID;
+  p.checksID = tableInfo.checksId;
+  p.amount = 0;
+  p.paymentTypeID = Cashier::kCash;
+  p.currencyTypeID = 1;
+  p.payNote = "-";
+  p.RefCode = "";
+  p.name = "";
+  p.invoiceNo = "";
+  p.invoiceEttn = "";
+  p.isShowDiscountsInCheck = false;
+  p.orderItemKey = std::nullopt;
+  ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", this);
+  if (!self) co_return;
+  PaymentTypes type;
+  type.paymentTypeID = Cashier::kCash;
+  type.cashregister_id = userrole.user.cash_Register_ID;
+  const CashRegister& reg = userrole.cashRegister;
+  co_await PaymentSuccess(std::move(answer), type, reg.id > 0 && !reg.isCordless);
+}
+
+// ---- the bottom group --------------------------------------------------------------------
+
+QCoro::Task<> CashierState::service_fee_update() {
+  QPointer<CashierState> self(this);
+  CashierActions::UpdateServiceFeeParameter p;
+  p.checksID = tableInfo.checksId;
+  p.tableID = tableInfo.tableId;
+  co_await RestApi().post(p.toJson(), "/api/table/updateservicefee", this);
+  if (self) co_await getData();
+}
+
+QCoro::Task<> CashierState::service_fee_remove() {
+  QPointer<CashierState> self(this);
+  const bool yes = co_await Dialogs::YesNoDialog(loc("servis_fee_kaldir_emin_misiniz"), this);
+  if (!self || !yes) co_return;
+  CashierActions::UpdateServiceFeeParameter p;
+  p.checksID = tableInfo.checksId;
+  p.tableID = tableInfo.tableId;
+  ApiResult r = co_await RestApi().post(p.toJson(), "/api/table/updateservicefee_cancel", this);
+  if (!self) co_return;
+  if (r.ok()) {
+    co_await getData();
+  } else {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+  }
+}
+
+QCoro::Task<> CashierState::openDrawer() { co_await RestApi().get("/api/drawer/open", this); }
+
+// ---- discounts -----------------------------------------------------------------------------
+
+QCoro::Task<> CashierState::add_discount() {
+  if (userrole.user.discountRate == 0) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(kNoDiscountRight), DialogIcon::Info, this);
+    co_return;
+  }
+  if (amountText().isEmpty()) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return;
+  }
+  co_await discountFor();
+}
+
+QCoro::Task<> CashierState::add_percent_discount() {
+  if (amountText().isEmpty()) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return;
+  }
+  if (userrole.user.discountRate == 0) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(kNoDiscountRight), DialogIcon::Info, this);
+    co_return;
+  }
+  const std::optional<double> amount =
+      CashierActions::percentDiscount(amountText().toStdString(), balance.remainingAmount);
+  if (!amount) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return;
+  }
+  setAmountText(qs(Cashier::amountText(*amount)));
+  co_await discountFor();
+}
+
+QCoro::Task<> CashierState::discountFor() {
+  QPointer<CashierState> self(this);
+  const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
+  if (!amount) {
+    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_return;
+  }
+  PaymentParameter p;
+  p.userID = payingUser(tableInfo);
+  p.companyID = userrole.user.companyID;
+  p.tableID = tableInfo.tableId;
+  p.checksID = tableInfo.checksId;
+  p.amount = *amount;
+  p.paymentTypeID = Cashier::kDiscount;
+  p.currencyTypeID = 1;
+  p.payNote = "-";
+  p.customerID = tableInfo.customerID;
+  p.cashregister_id = userrole.cashRegister.id;
+  const double selected = sumSelectedProductAmount();
+  if (selected > 0 && Cashier::sameCent(selected, *amount)) p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
+  p.RefCode = "";
+  p.name = "";
+  p.invoiceNo = "";
+  p.invoiceEttn = "";
+  p.isShowDiscountsInCheck = false;
+  ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/check_discount", this);
+  if (!self) co_return;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  bool show = true;
+  if (userrole.branch.isAskShowDiscountShouldOnChecks) {
+    show = co_await Dialogs::YesNoDialog(loc("indirim_adisyonda_gorunsunmu"), this);
+    if (!self) co_return;
+  }
+  co_await Pay(CashierActions::discountType(loc("indirim").toStdString(), show));
+}
+
+// ---- divide and print ------------------------------------------------------------------------
+
+QCoro::Task<> CashierState::divide_checks() {
+  QPointer<CashierState> self(this);
+  if (balance.ordersItem.empty() || !CashierActions::hasSelection(balance.ordersItem)) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(kNoSelection), DialogIcon::Info, this);
+    co_return;
+  }
+  const bool yes =
+      co_await Dialogs::YesNoDialog(RichText::Tagged::markup(QString::fromUtf8(kDivideQuestion)), this);
+  if (!self || !yes) co_return;
+  const CashierActions::divide_and_print_bill body = CashierActions::divideBody(balance.checks.id, balance.ordersItem);
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/divide_and_print_bill", this);
+  if (!self) co_return;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  const std::string table = r.resultString().value_or(r.result.value_or(""));
+  co_await Dialogs::messageDialog(RichText::Tagged::markup(QStringLiteral("Ürünler <bold><red>")) +
+                                      RichText::Tagged::plain(qs(table)) +
+                                      RichText::Tagged::markup(QStringLiteral("</red></bold> nolu masaya taşınmıştır.")),
+                                  DialogIcon::Notification, this);
+  if (self) actionBack(true);
+}
+
+// ---- price-list change --------------------------------------------------------------------------
+
+QCoro::Task<> CashierState::changePriceList() {
+  QPointer<CashierState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  std::optional<QVariant> chosen = co_await nav->push(new ChooseCheck(balance.checks.check));
+  if (!self || !chosen || !chosen->canConvert<Check>()) co_return;
+  const Check check = chosen->value<Check>();
+  const std::int64_t checksId = balance.checks.id;
+  std::optional<int> tag = co_await Router::current().changePriceList(this);
+  if (!self || !tag || *tag == 0) co_return;
+  const bool yes = co_await Dialogs::YesNoDialog(loc("fiyat_onay"), this);
+  if (!self || !yes) co_return;
+  co_await sendChangePrice(check.id, *tag, checksId);
+}
+
+QCoro::Task<> CashierState::sendChangePrice(std::int64_t checkId, std::int64_t priceTagId, std::int64_t checksId) {
+  QPointer<CashierState> self(this);
+  ChangepricetagParameter p;
+  p.priceTagID = priceTagId;
+  p.langID = 0;
+  p.tableID = 0;
+  p.checkID = checkId;
+  p.checksID = checksId;
+  ApiResult r = co_await RestApi().post(p.toJson(), "/api/cashier/changepricetag", this);
+  if (!self) co_return;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+    if (!self) co_return;
+  }
+  co_await getData();  // in every case: the page shows the prices the back office now holds
+}

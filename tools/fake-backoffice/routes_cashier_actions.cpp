@@ -1,0 +1,163 @@
+#include "routes_cashier_actions.h"
+
+#include <cmath>
+
+#include <QObject>
+
+#include "route_helpers.h"
+#include "routes_cashier.h"
+#include "routes_orders.h"
+
+namespace {
+
+using Json = rec::Json;
+
+std::int64_t intOf(const Json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return 0;
+  return it->is_number_integer() ? it->get<std::int64_t>() : static_cast<std::int64_t>(it->get<double>());
+}
+
+double numberOf(const Json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+Json defaultPriceTags() {
+  auto tag = [](int id, const char* name, const char* code) {
+    return Json{{"id", id}, {"tag", name}, {"status", 1}, {"companyID", 1}, {"code", code}, {"branchID", 1}};
+  };
+  return Json::array({tag(1, "Standart", "STD"), tag(2, "Paket", "PKT"), tag(3, "Happy Hour", "HH")});
+}
+
+// The line of a sale with that id (top-level lines only), or null.
+Json* lineOf(Json& sale, std::int64_t itemId) {
+  for (auto& c : sale["check"])
+    for (auto& o : c["orders"])
+      for (auto& line : o["ordersItem"])
+        if (intOf(line, "id") == itemId) return &line;
+  return nullptr;
+}
+
+}  // namespace
+
+CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes& orders, CashierRoutes& cashier) {
+  auto* owned = new CashierActionRoutes;
+  owned->office = &office;
+  owned->orders = &orders;
+  owned->cashier = &cashier;
+  owned->priceTags = defaultPriceTags();
+  QObject::connect(&office, &QObject::destroyed, [owned] { delete owned; });
+  CashierActionRoutes& state = *owned;
+
+  office.route("POST", "/api/Cashier/check_discount", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
+    if (!state.refuseDiscount.empty()) return FakeBackOffice::invalid(QString::fromStdString(state.refuseDiscount), 200);
+    const std::int64_t checksId = intOf(body, "checksID");
+    if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    const double amount = numberOf(body, "amount");
+    if (!(amount > 0) || amount > state.cashier->remaining(checksId) + 0.005)
+      return FakeBackOffice::invalid(QStringLiteral("İndirim tutarı geçersiz"), 200);
+    return FakeBackOffice::ok(nullptr);
+  });
+
+  office.route("POST", "/api/table/updateservicefee", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checksID")) : nullptr;
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    (*sale)["serviceFee"] = state.serviceFee;
+    return FakeBackOffice::ok(nullptr);
+  });
+
+  office.route("POST", "/api/table/updateservicefee_cancel", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checksID")) : nullptr;
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    if (!(numberOf(*sale, "serviceFee") > 0)) return FakeBackOffice::invalid(QStringLiteral("Servis ücreti yok"), 200);
+    (*sale)["serviceFee"] = 0.0;
+    return FakeBackOffice::ok(nullptr);
+  });
+
+  office.route("POST", "/api/table/divide_and_print_bill", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checks_id")) : nullptr;
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    const Json list = body.value("orders", Json::array());
+    if (!list.is_array() || list.empty()) return FakeBackOffice::invalid(QStringLiteral("Seçili ürün yok"), 200);
+    for (const Json& o : list) {
+      Json* line = lineOf(*sale, intOf(o, "order_item_id"));
+      const double q = numberOf(o, "quantity");
+      if (!line || !(q > 0) || q > numberOf(*line, "quantity"))
+        return FakeBackOffice::invalid(QStringLiteral("Ürün bulunamadı"), 200);
+    }
+    for (const Json& o : list) {
+      Json& line = *lineOf(*sale, intOf(o, "order_item_id"));
+      const double q = numberOf(o, "quantity");
+      const double unit = numberOf(line, "amount") / numberOf(line, "quantity");
+      line["quantity"] = numberOf(line, "quantity") - q;
+      line["amount"] = std::round(unit * numberOf(line, "quantity") * 100.0) / 100.0;
+    }
+    return FakeBackOffice::ok(state.divideTable);
+  });
+
+  office.route("POST", "/api/ChangePaymentType/search", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
+    const std::int64_t checksId = intOf(body, "checksID");
+    const std::int64_t checkNo = intOf(body, "checkNo");
+    for (const Json& c : state.correctionChecks) {
+      const Json& checks = c["checks"];
+      if ((checksId != 0 && intOf(checks, "id") == checksId) || (checkNo != 0 && intOf(checks, "checkNo") == checkNo))
+        return FakeBackOffice::ok(c);
+    }
+    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+  });
+
+  office.route("GET", "/api/ChangePaymentType/getpaymenttypes", [&state](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(state.cashier->paymentTypes);
+  });
+
+  office.route("POST", "/api/ChangePaymentType/update", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
+    std::string typeName;
+    for (const Json& t : state.cashier->paymentTypes)
+      if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) typeName = t.value("paymentTypeName", "");
+    if (typeName.empty()) return FakeBackOffice::invalid(QStringLiteral("Ödeme tipi bulunamadı"), 200);
+    for (Json& c : state.correctionChecks) {
+      if (intOf(c["checks"], "id") != intOf(body, "checksID")) continue;
+      for (Json& p : c["payments"])
+        if (intOf(p, "id") == intOf(body, "id")) {
+          p["paymentTypeID"] = intOf(body, "paymentTypeID");
+          p["paymentTypeName"] = typeName;
+          p["bankID"] = intOf(body, "bankID");
+          p["creditCardID"] = intOf(body, "creditCardID");
+          return FakeBackOffice::ok(nullptr);
+        }
+    }
+    return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 200);
+  });
+
+  office.route("POST", "/api/ProductPriceTag/getall", [&state](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(state.priceTags);
+  });
+
+  office.route("POST", "/api/cashier/changepricetag", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
+    bool known = false;
+    for (const Json& t : state.priceTags) known = known || intOf(t, "id") == intOf(body, "priceTagID");
+    if (!known) return FakeBackOffice::invalid(QStringLiteral("Fiyat listesi bulunamadı"), 200);
+    Json* sale = state.orders->saleById(intOf(body, "checksID"));
+    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    for (const Json& c : (*sale)["check"])
+      if (intOf(c, "id") == intOf(body, "checkID")) {
+        state.priceTagOfCheck[intOf(body, "checkID")] = intOf(body, "priceTagID");
+        return FakeBackOffice::ok(nullptr);
+      }
+    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+  });
+
+  return state;
+}
