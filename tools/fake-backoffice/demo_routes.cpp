@@ -16,6 +16,7 @@
 #include "routes_pavo.h"
 #include "routes_till.h"
 #include "routes_day.h"
+#include "routes_edocument.h"
 #include "routes_kitchen.h"
 #include "routes_stock.h"
 
@@ -57,6 +58,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addDayRoutes(office);
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
   addCashierRoutes(office, orders, &floor);
+  addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
 }
