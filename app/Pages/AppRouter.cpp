@@ -21,6 +21,7 @@
 #include "Pages/Pos.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/cashier/Cashier.h"
+#include "Pages/orderentry/DirectPayment.h"
 #include "Session/Globals.h"
 #include "ui/Navigator.h"
 
@@ -119,4 +120,9 @@ QCoro::Task<std::optional<Tables>> AppRouter::openNewTempTable(QWidget* from, st
   std::optional<QVariant> v = co_await nav->push(new PopUp::NewTempTable(parentTableID, tableID));
   if (!v || !v->canConvert<Tables>()) co_return std::nullopt;
   co_return v->value<Tables>();
+}
+
+QCoro::Task<std::optional<int>> AppRouter::paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
+                                                         std::vector<PaymentTypes>, double orderTotal) {
+  co_return co_await DirectPayment::PaymentOption(std::move(screen), std::move(entry), orderTotal);
 }

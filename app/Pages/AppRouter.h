@@ -31,4 +31,6 @@ class AppRouter : public Router {
   Page* orderPage(TableInfo info) override;
   QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parentTableID,
                                                       std::int64_t tableID) override;
+  QCoro::Task<std::optional<int>> paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
+                                                std::vector<PaymentTypes> offered, double orderTotal) override;
 };

@@ -17,6 +17,7 @@
 #include "routes_pavo.h"
 #include "routes_till.h"
 #include "routes_day.h"
+#include "routes_edocument.h"
 #include "routes_kitchen.h"
 #include "routes_stock.h"
 
@@ -59,6 +60,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   addCashierActionRoutes(office, orders, cashier);
+  addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
 }

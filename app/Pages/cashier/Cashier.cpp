@@ -30,6 +30,8 @@
 #include "Models/DeletePaymentParameter.h"
 #include "Models/MessagingData.h"
 #include "Models/Print/Printer.h"
+#include "Pages/cashier/BridgeRoad.h"
+#include "Pages/cashier/EDocumentPopups.h"
 #include "Session/Globals.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/DualScreen.h"
@@ -90,7 +92,7 @@ CashierState::CashierState(TableInfo info) : tableInfo(std::move(info)) {
 
 CashierState::~CashierState() = default;
 
-BridgeRoad& CashierState::bridgeRoad() { return unavailableBridge_; }
+BridgeRoad& CashierState::bridgeRoad() { return fiscalBridgeRoad(); }
 TerminalRoad& CashierState::terminalRoad() { return unavailableTerminal_; }
 
 QString CashierState::amountText() const { return amount_ ? amount_->text() : QString(); }
@@ -342,9 +344,9 @@ QCoro::Task<std::optional<Customers>> CashierState::chooseCustomer() {
   co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<bool>> CashierState::receiptInformation(const Checks&) {
-  qDebug() << "cashier: no receipt information pop-up in this build; the payment goes on";
-  co_return std::nullopt;
+QCoro::Task<std::optional<bool>> CashierState::receiptInformation(const Checks& checks) {
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(new UpdateChecks_CashRegisterInfo(checks));
+  co_return v && v->toBool();
 }
 
 QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerName) {

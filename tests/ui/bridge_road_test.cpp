@@ -1,0 +1,485 @@
+// The cashier's payment through the fiscal-register bridge against the fake
+// bridge and the fake back office, and the e-document pop-ups.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "CashRegister/cash_register_api.h"
+#include "FakeBackOffice.h"
+#include "FakeBridge.h"
+#include "Pages/cashier/BridgeRoad.h"
+#include "Pages/cashier/Cashier.h"
+#include "Pages/cashier/EDocumentPopups.h"
+#include "Session/Globals.h"
+#include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
+#include "routes_cashier.h"
+#include "routes_edocument.h"
+#include "routes_entry.h"
+#include "routes_orders.h"
+
+namespace {
+
+constexpr int kTable = 101;
+const char* const kOfficeSteps[] = {"/api/Customer/getcustomer", "/api/edocument/search_tax",
+                                    "/api/cashregister/update_receiptno", "/api/edocument/invoice_orderitems",
+                                    "/api/Cashier/pay"};
+
+rec::Json lineJson(const char* name, double quantity, double amount, const char* stockCode = "4711") {
+  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"stockCode", stockCode},
+                   {"taxRate", 10.0}, {"cashregister_dept_id", 2}};
+}
+
+}  // namespace
+
+class BridgeRoadTest : public uitest::ScreenTest {
+  Q_OBJECT
+  OrderRoutes* orders_ = nullptr;
+  EDocumentRoutes* edoc_ = nullptr;
+  std::unique_ptr<FakeBridge> bridge_;
+  QStringList steps_;  // bridge and back-office requests of the road, in arrival order
+
+  std::int64_t sale(int vendorType, rec::Json lines, int customerId = 0) {
+    rec::Json s{{"vendorTypeID", vendorType},
+                {"customerID", customerId},
+                {"vendorID", 1},
+                {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
+    return orders_->addSale(s, kTable);
+  }
+
+  CashierState* open(std::int64_t checksId, std::optional<QVariant>* out, bool* done,
+                     VendorType vt = VendorType::Paket) {
+    TableInfo info;
+    info.checksId = checksId;
+    info.tableId = kTable;
+    info.tableName = "Masa 1";
+    info.vendorType = vt;
+    auto* page = new MyCashierPage(info);
+    uitest::awaitInto(nav_->push(page), out, done);
+    return page;
+  }
+
+  QPushButton* button(QWidget* page, const QString& name) {
+    QPushButton* found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+          for (auto* b : page->findChildren<QPushButton*>(name))
+            if (b->isVisibleTo(page) && b->isEnabled()) found = b;
+          return found != nullptr;
+        },
+        uitest::kWaitMs);
+    return found;
+  }
+  bool answer(const char* name) {
+    QPushButton* b = nullptr;
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
+                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
+                         uitest::kWaitMs))
+      return false;
+    b->click();
+    return true;
+  }
+  // Types into the input dialog on top and confirms it; answers its title.
+  QString type(const QString& text) {
+    QLineEdit* field = nullptr;
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
+                                      (field = uitest::topDialog(nav_.get())->findChild<QLineEdit*>(
+                                           QStringLiteral("dialogInput"))); },
+                         uitest::kWaitMs))
+      return QStringLiteral("<no input>");
+    const QString title = uitest::labelText(uitest::topDialog(nav_.get()), QStringLiteral("dialogTitle"));
+    field->setText(text);
+    answer("dialogOk");
+    return title;
+  }
+  QString message() {
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs))
+      return QStringLiteral("<no dialog>");
+    return uitest::closeMessage(nav_.get());
+  }
+  std::vector<rec::Json> pays() {
+    std::vector<rec::Json> out;
+    for (const FakeRequest& r : office_->requestsTo("/api/Cashier/pay")) out.push_back(r.json());
+    return out;
+  }
+  rec::Json bridgeBody(const QString& step, std::size_t i = 0) {
+    const auto r = bridge_->requestsTo("/api/service/" + step);
+    return i < r.size() ? r[i].json() : rec::Json();
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+  }
+  void cleanupTestCase() { stopRunner(); }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    orders_ = &addOrderRoutes(*office_);
+    addEntryRoutes(*office_, orders_);
+    addCashierRoutes(*office_, *orders_);
+    edoc_ = &addEDocumentRoutes(*office_, orders_);
+    QVERIFY(connectOffice());
+    bridge_ = std::make_unique<FakeBridge>();
+    QVERIFY(bridge_->start());
+    cash_register_api::setPort(bridge_->port());
+    steps_.clear();
+    bridge_->onRequest = [this](const BridgeRequest& r) {
+      steps_ << QStringLiteral("bridge ") + QString::fromLatin1(r.method) + QStringLiteral(" ") + r.path;
+    };
+    connect(office_.get(), &FakeBackOffice::requestLogged, this, [this](const QString& path) {
+      for (const char* p : kOfficeSteps)
+        if (path.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) steps_ << QStringLiteral("office ") + path;
+    });
+    userrole = AuthenticatedUser();
+    userrole.user.id = 1;
+    userrole.user.companyID = 1;
+    userrole.user.guid = "a1000000-0000-0000-0000-000000000001";
+    userrole.cashRegister.id = 5;
+    userrole.cashRegister.connectionType = "tcp";
+    userrole.cashRegister.modelID = 1;
+    userrole.cashRegister.providerID = 1;
+    userrole.cashRegister.terminalID = "FT40001234";
+    userrole.branch.eInvoive_EDocumentProviderSettingID = 1;
+    userrole.branch.eInvoiceAmountLimit = 5000;
+    isActiveDualScreen = false;
+    showNavigator(1000, 700);
+  }
+  void cleanup() {
+    nav_.reset();
+    bridge_.reset();
+    cash_register_api::setPort(0);
+    disconnectOffice();
+    userrole = AuthenticatedUser();
+  }
+
+  // Cash 100 on a check with a 1.5-quantity line: the receipt is opened,
+  // its numbers stored, the line sent as 2 × 50.0, the payment line's index
+  // recorded with the payment, and the receipt closed.
+  void cashOpensTheReceiptAndRecordsTheIndex() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1.5, 100)}));
+    bridge_->nextPaymentIndex = 4;
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(done);
+    QVERIFY(result && result->toBool());
+    const QStringList expected{
+        "bridge GET /api/service/CashRegisterIdleStatus",   "office /api/Customer/getcustomer",
+        "bridge POST /api/service/CashRegisterHeader",      "office /api/cashregister/update_receiptno",
+        "office /api/edocument/invoice_orderitems",         "bridge POST /api/service/CashRegisterProductItem",
+        "bridge POST /api/service/CashRegisterPaymentItem", "office /api/Cashier/pay",
+        "bridge POST /api/service/CashRegisterCloseReceipt"};
+    QCOMPARE(steps_, expected);
+    for (const BridgeRequest& r : bridge_->requests()) QVERIFY(!r.hasHeader("Authorization"));
+    const std::string order = std::to_string(id);
+    const rec::Json header = bridgeBody("CashRegisterHeader");
+    QCOMPARE(header["tckvkn"].get<std::string>(), std::string());
+    QCOMPARE(header["table_id"].get<std::string>(), std::string("Masa 1"));
+    QCOMPARE(rec::dump(header["amount"]), std::string("100.0"));
+    QCOMPARE(header["order_id"].get<std::string>(), order);
+    QCOMPARE(header["docType"].get<int>(), 0);
+    QCOMPARE(rec::dump(bridgeBody("CashRegisterProductItem")),
+             R"([{"name":"Köfte","quantity":2,"price":50.0,"barcode":"","weighable":false,"dept_id":2,)"
+             R"("product_id":4711,"vat_rate":10.0,"order_id":")" + order + R"("}])");
+    QCOMPARE(rec::dump(bridgeBody("CashRegisterPaymentItem")),
+             R"({"paymentType":1,"sub_payment_type_id":0,"price":100.0,"installment":0,"order_id":")" + order +
+                 R"("})");
+    const QUrlQuery numbers = edoc_->receiptNumbers[id];
+    QCOMPARE(numbers.queryItemValue("receipt_no"), QStringLiteral("1001"));
+    QCOMPARE(numbers.queryItemValue("z_no"), QStringLiteral("42"));
+    QCOMPARE(numbers.queryItemValue("date", QUrl::FullyDecoded), QStringLiteral("01.05.2024"));
+    QCOMPARE(numbers.queryItemValue("okc_serial_no"), QStringLiteral("FT40001234"));
+    const auto p = pays();
+    QCOMPARE(p.size(), std::size_t(1));
+    QCOMPARE(p[0]["cashregister_index"].get<int>(), 4);
+    QCOMPARE(rec::dump(p[0]["amount"]), std::string("100.0"));
+    const rec::Json close = bridgeBody("CashRegisterCloseReceipt");
+    QCOMPARE(close["order_id"].get<std::string>(), order);
+    QCOMPARE(close["remarks"].size(), std::size_t(2));
+  }
+
+  // A second payment on an open receipt sends only the payment line.
+  void openReceiptTakesOnlyThePaymentLine() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    bridge_->idle = false;
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    page->setAmountText(QStringLiteral("40"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    const QStringList expected{"bridge GET /api/service/CashRegisterIdleStatus",
+                               "bridge POST /api/service/CashRegisterPaymentItem", "office /api/Cashier/pay"};
+    QCOMPARE(steps_, expected);
+  }
+
+  // A refused product item voids the receipt; nothing is paid or recorded.
+  void failingProductItemVoidsTheReceipt() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    bridge_->script("/api/service/CashRegisterProductItem", 200, FakeBridge::invalid(QStringLiteral("Kağıt bitti")));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
+    QTRY_COMPARE(bridge_->requestsTo("/api/service/CashRegisterVoidReceipt").size(), std::size_t(1));
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterVoidReceipt")[0].queryValue("order_id"),
+             QString::number(id));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").empty());
+    QVERIFY(pays().empty());
+    QVERIFY(!done);
+  }
+
+  // When the void fails too, the user is told to void the receipt.
+  void failedVoidIsReported() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    bridge_->script("/api/service/CashRegisterProductItem", 200, FakeBridge::invalid(QStringLiteral("Kağıt bitti")));
+    bridge_->script("/api/service/CashRegisterVoidReceipt", 200, FakeBridge::invalid(QStringLiteral("Meşgul")));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
+    QCOMPARE(message(), QStringLiteral("Kağıt bitti. Fiş iptal edilemedi. Lütfen Fişi iptal ederek işlemi yeniden "
+                                       "başlatınız"));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+  }
+
+  // A card payment the register took too long over: whatever the answer,
+  // the transaction is reloaded and its amount and index are recorded.
+  void cardTimeoutReloadsTheTransaction() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", 200,
+                    FakeBridge::invalid(QStringLiteral("[61443] İşlem zaman aşımı")));
+    bridge_->script("/api/service/CashRegisterReloadTransaction", 200,
+                    FakeBridge::ok(rec::Json{{"payment_index", 3}, {"amount", 99.9}}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    page->setAmountText(QStringLiteral("100"));
+    button(page, QStringLiteral("paymentType_1"))->click();  // Kredi Kartı
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(answer("dialogNo"));  // "completed on the register?": no
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    const rec::Json p = pays()[0];
+    QCOMPARE(p["paymentTypeID"].get<int>(), 2);
+    QCOMPARE(rec::dump(p["amount"]), std::string("99.9"));
+    QCOMPARE(p["cashregister_index"].get<int>(), 3);
+    const auto reloads = bridge_->requestsTo("/api/service/CashRegisterReloadTransaction");
+    QCOMPARE(reloads.size(), std::size_t(1));
+    QCOMPARE(reloads[0].queryValue("paymentIndex"), QStringLiteral("0"));  // no payment yet
+  }
+
+  // Any other refusal of the payment line stops the payment.
+  void otherPaymentFailureRecordsNothing() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", 200, FakeBridge::invalid(QStringLiteral("[2086] Kart okunamadı")));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    button(page, QStringLiteral("paymentType_1"))->click();
+    QVERIFY(answer("dialogYes"));
+    QCOMPARE(message(), QStringLiteral("[2086] Kart okunamadı"));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+    QVERIFY(bridge_->requestsTo("/api/service/CashRegisterReloadTransaction").empty());
+  }
+
+  // A branch without an e-invoice provider over its limit asks for the
+  // invoice number and the tax number; an empty tax number is the anonymous one.
+  void branchWithoutProviderAsksForTheInvoice() {
+    userrole.branch.eInvoive_EDocumentProviderSettingID = 0;
+    userrole.branch.eInvoiceAmountLimit = 100;  // "at least": a check of 100 asks
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QCOMPARE(type(QStringLiteral("FTR-7")), QStringLiteral("Fatura numarası giriniz"));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::topDialog(nav_.get())->findChild<QLineEdit*>(QStringLiteral("dialogInput")));
+    QCOMPARE(uitest::topDialog(nav_.get())->findChild<QLineEdit*>(QStringLiteral("dialogInput"))->text(),
+             QStringLiteral("11111111111"));
+    QCOMPARE(type(QString()), QStringLiteral("Eğer varsa Vergi no veya TC no giriniz yoksa bırakınız"));
+    QTRY_VERIFY(done);
+    const rec::Json header = bridgeBody("CashRegisterHeader");
+    QCOMPARE(header["docType"].get<int>(), 1);
+    QCOMPARE(header["docSerial"].get<std::string>(), std::string("FTR-7"));
+    QCOMPARE(header["tckvkn"].get<std::string>(), std::string("11111111111"));
+  }
+
+  // Giving up the invoice number stops before the receipt is opened.
+  void cancelledInvoiceNumberOpensNoReceipt() {
+    userrole.branch.eInvoive_EDocumentProviderSettingID = 0;
+    userrole.branch.eInvoiceAmountLimit = 101;
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}), 57);
+    edoc_->customers[57] = rec::Json{{"id", 57}, {"name", "Ayşe"}, {"taxNumber", "1234567890"}};
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(answer("dialogCancel"));  // the check has a customer: the invoice number is asked
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(bridge_->requestsTo("/api/service/CashRegisterHeader").empty());
+    QVERIFY(pays().empty());
+  }
+
+  // A branch with a provider looks the customer's tax number up (encoded)
+  // and prints the document kind and serial it answers.
+  void providerBranchLooksTheTaxNumberUp() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}), 57);
+    edoc_->customers[57] = rec::Json{{"id", 57}, {"name", "Ayşe"}, {"taxNumber", "12&34 5"}};
+    edoc_->taxAnswers["12&34 5"] = rec::Json{{"eDocumentInvoiceType", 1}, {"last_serial", "EAR2024000001"}};
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(done);
+    const auto search = office_->requestsTo("/api/edocument/search_tax");
+    QCOMPARE(search.size(), std::size_t(1));
+    QCOMPARE(search[0].query.query(QUrl::FullyEncoded), QStringLiteral("checks_id=%1&tax_no=12%2634%205").arg(id));
+    const rec::Json header = bridgeBody("CashRegisterHeader");
+    QCOMPARE(header["docType"].get<int>(), 2);
+    QCOMPARE(header["docSerial"].get<std::string>(), std::string("EAR2024000001"));
+    QCOMPARE(header["tckvkn"].get<std::string>(), std::string("12&34 5"));
+  }
+
+  // No fiscal step: a cordless register records without the bridge; a check
+  // started on another register is refused before any bridge call.
+  void skipRulesAndSerialGuard() {
+    userrole.cashRegister.isCordless = true;
+    std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(done);
+    QCOMPARE(pays().size(), std::size_t(1));
+    QVERIFY(bridge_->requests().empty());
+
+    userrole.cashRegister.isCordless = false;
+    id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    done = false;
+    page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    page->balance.checks.cashRegisterSerialNo = "OTHER-1";
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(message().startsWith(QStringLiteral("Sipariş başka bir yazar kasada")));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(bridge_->requests().empty());
+    QCOMPARE(pays().size(), std::size_t(1));
+  }
+
+  // The reload asks for the index after the last recorded payment.
+  void reloadIndexFollowsTheLastPayment() {
+    TableInfo info;
+    CashierState page(info);
+    QCOMPARE(FiscalBridgeRoad::reloadIndex(page), 0);
+    ::Payment p;
+    p.cashregister_index = 2;
+    page.balance.payment.push_back(p);
+    QCOMPARE(FiscalBridgeRoad::reloadIndex(page), 3);
+  }
+
+  // ---- the pop-ups
+
+  // A check without receipt data shows "0", "0" and an empty serial; "tamam"
+  // stores the typed values, encoded, and closes with true.
+  void receiptInformationStoresTheNumbers() {
+    Checks checks;
+    checks.id = 812;
+    std::optional<QVariant> result;
+    bool done = false;
+    auto* popup = new UpdateChecks_CashRegisterInfo(checks);
+    uitest::awaitInto(nav_->push(popup), &result, &done);
+    QCOMPARE(popup->receiptField()->text(), QStringLiteral("0"));
+    QCOMPARE(popup->zField()->text(), QStringLiteral("0"));
+    QCOMPARE(popup->serialField()->text(), QString());
+    popup->serialField()->setText(QStringLiteral("FT 40&1"));
+    popup->receiptField()->setText(QStringLiteral("17"));
+    popup->findChild<QToolButton*>(QStringLiteral("receiptInfoOk"))->click();
+    QCOMPARE(message(), QStringLiteral("Kaydedilmiştir"));
+    QTRY_VERIFY(done);
+    QVERIFY(result && result->toBool());
+    const auto r = office_->requestsTo("/api/cashregister/update_checks_cash_receipt");
+    QCOMPARE(r.size(), std::size_t(1));
+    QCOMPARE(r[0].query.query(QUrl::FullyEncoded),
+             QStringLiteral("checks_id=812&receipt_no=17&receipt_zno=0&receipt_serial_no=FT%2040%261"));
+  }
+
+  // A refusal shows the text of its key and the pop-up stays open.
+  void receiptInformationRefusalKeepsItOpen() {
+    office_->script("/api/cashregister/update_checks_cash_receipt", FakeBackOffice::invalid("tamam", 200));
+    Checks checks;
+    checks.id = 812;
+    std::optional<QVariant> result;
+    bool done = false;
+    auto* popup = new UpdateChecks_CashRegisterInfo(checks);
+    uitest::awaitInto(nav_->push(popup), &result, &done);
+    popup->findChild<QToolButton*>(QStringLiteral("receiptInfoOk"))->click();
+    QCOMPARE(message(), AppLocalizations::of("tamam"));
+    QVERIFY(!done);
+    popup->findChild<QToolButton*>(QStringLiteral("receiptInfoClose"))->click();
+    QTRY_VERIFY(done);
+    QVERIFY(result && !result->toBool());
+  }
+
+  // An e-mail holding "&" reaches the back office encoded; an address that
+  // is not one sends nothing.
+  void eInvoiceMailIsEncoded() {
+    ChecksVendor order;
+    order.id = 77;
+    order.eInvoiceNo = "GIB2024000000012";
+    order.email = "not an address";
+    std::optional<QVariant> result;
+    bool done = false;
+    auto* popup = new eInvoiceRecent(order);
+    uitest::awaitInto(nav_->push(popup), &result, &done);
+    QTRY_COMPARE(popup->emailField()->text(), QStringLiteral("not an address"));
+    QCOMPARE(uitest::labelText(popup, QStringLiteral("eInvoiceNumber")), QStringLiteral("Fatura No : GIB2024000000012"));
+    popup->findChild<QToolButton*>(QStringLiteral("eInvoiceOk"))->click();
+    QCOMPARE(message(), AppLocalizations::of("gecersiz_email"));
+    QVERIFY(office_->requestsTo("/api/edocument/recent").empty());
+    popup->emailField()->setText(QStringLiteral("a&b@example.com"));
+    popup->findChild<QToolButton*>(QStringLiteral("eInvoiceOk"))->click();
+    QCOMPARE(message(), QStringLiteral("Fatura gönderilmiştir"));
+    QTRY_VERIFY(done);
+    QVERIFY(result && result->toBool());
+    const auto r = office_->requestsTo("/api/edocument/recent");
+    QCOMPARE(r.size(), std::size_t(1));
+    QCOMPARE(r[0].query.query(QUrl::FullyEncoded), QStringLiteral("email=a%26b%40example.com&checks_id=77"));
+    QCOMPARE(r[0].query.queryItemValue("email", QUrl::FullyDecoded), QStringLiteral("a&b@example.com"));
+  }
+};
+
+QTEST_MAIN(BridgeRoadTest)
+#include "bridge_road_test.moc"

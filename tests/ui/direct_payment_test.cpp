@@ -1,0 +1,263 @@
+// The direct payment of a quick sale from both order-entry screens against
+// the fake back office (and the fake bridge for the wide screen's open
+// receipt): the payment type travels in the order body, the screen empties
+// itself for the next sale, and a refused sale leaves no payment type behind.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "CashRegister/cash_register_api.h"
+#include "FakeBackOffice.h"
+#include "FakeBridge.h"
+#include "OrderBuilders.h"
+#include "Pages/NewOrder.h"
+#include "Pages/NewOrderExpanded.h"
+#include "RecordingRouter.h"
+#include "Session/Globals.h"
+#include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
+#include "routes_cashier.h"
+#include "routes_entry.h"
+#include "routes_orders.h"
+
+namespace {
+
+QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) {
+  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  *result = co_await std::move(entry);
+  *done = true;
+}
+
+PaymentTypes type(int id, const char* name, std::vector<PaymentTypes> cards = {}) {
+  PaymentTypes t;
+  t.paymentTypeID = id;
+  t.paymentTypeName = name;
+  t.color = "#1565c0";
+  t.subPaymentTypes = std::move(cards);
+  return t;
+}
+
+}  // namespace
+
+class DirectPaymentTest : public uitest::ScreenTest {
+  Q_OBJECT
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
+  Page* base_ = nullptr;
+  TableInfo info_;
+  int result_ = -99;
+  bool done_ = false;
+
+  OrderEntryPage* open(bool wide) {
+    isActiveExpandedOrderScreen = wide;
+    info_ = TableInfo{};
+    info_.tableId = 101;
+    info_.tableName = "Hızlı Satış";
+    info_.priceTagID = 1;
+    info_.vendorType = VendorType::HizliSatis;
+    result_ = -99;
+    done_ = false;
+    openInto(base_, &info_, &result_, &done_);
+    return dynamic_cast<OrderEntryPage*>(nav_->top());
+  }
+  // Adds one Ayran to the order.
+  bool addLine(OrderEntryPage* page) {
+    QPushButton* b = nullptr;
+    if (!QTest::qWaitFor([&] { return (b = page->findChild<QPushButton*>(QStringLiteral("category_2"))) != nullptr; },
+                         uitest::kWaitMs))
+      return false;
+    b->click();
+    if (!QTest::qWaitFor([&] { return (b = page->findChild<QPushButton*>(QStringLiteral("product_201"))) != nullptr; },
+                         uitest::kWaitMs))
+      return false;
+    b->click();
+    return QTest::qWaitFor([&] { return page->newOrders.order.size() == 1; }, uitest::kWaitMs);
+  }
+  QToolButton* bar(OrderEntryPage* page, const char* name) {
+    QToolButton* b = nullptr;
+    QTest::qWaitFor([&] { return (b = page->bottomBar()->findChild<QToolButton*>(QString::fromLatin1(name))) &&
+                                 b->isEnabled(); },
+                    uitest::kWaitMs);
+    return b;
+  }
+  QPushButton* dialogButton(const char* name) {
+    QPushButton* b = nullptr;
+    QTest::qWaitFor([&] { return nav_->top() && (b = nav_->top()->findChild<QPushButton*>(QString::fromLatin1(name))); },
+                    uitest::kWaitMs);
+    return b;
+  }
+  std::vector<rec::Json> orderBodies() {
+    std::vector<rec::Json> out;
+    for (const FakeRequest& r : office_->requestsTo("/api/order/new")) out.push_back(r.json());
+    return out;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+  }
+  void cleanupTestCase() { stopRunner(); }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    OrderRoutes& orders = addOrderRoutes(*office_);
+    addEntryRoutes(*office_, &orders);
+    addCashierRoutes(*office_, orders);
+    QVERIFY(connectOffice());
+    userrole = AuthenticatedUser{};
+    userrole.user.languageID = 1;
+    userrole.user.companyID = 1;
+    userrole.branch.id = 1;
+    userrole.user.paymentTypes = {type(1, "Nakit"), type(2, "Kredi Kartı", {type(2, "Visa")})};
+    // The bill is asked, the kitchen order prints at once.
+    UserPrintMode mode;
+    mode.tableID = 101;
+    mode.vendorTypeID = VendorType::HizliSatis;
+    mode.billPrintModeID = PrintMode::Ask;
+    mode.orderPrintModeID = PrintMode::Direct;
+    userrole.user.userPrintMode = {mode};
+    isActiveDualScreen = false;
+    category = {build::category(2, 0, "İçecek")};
+    products = {build::product(201, "Ayran", 2, 15, 1)};
+    nav_ = std::make_unique<Navigator>();
+    nav_->resize(1280, 720);
+    nav_->show();
+    base_ = new Page;
+    nav_->push(base_);
+  }
+  void cleanup() {
+    nav_.reset();
+    disconnectOffice();
+    products.clear();
+    category.clear();
+    isActiveExpandedOrderScreen = false;
+    userrole = AuthenticatedUser{};
+    cash_register_api::setPort(0);
+  }
+
+  // Compact: cash is confirmed, the order goes with the payment type, both
+  // prints run and the screen is emptied for a new check.
+  void compactCashSaleEmptiesTheScreen() {
+    userrole.user.userPrintMode.clear();
+    OrderEntryPage* page = open(false);
+    QVERIFY(page);
+    QVERIFY(addLine(page));
+    bar(page, "bar_payment_0")->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::labelText(uitest::topDialog(nav_.get()), QStringLiteral("dialogText")),
+             QStringLiteral("Nakit ") + AppLocalizations::of("olarak_kapatılacak_emin_misiniz"));
+    dialogButton("dialogYes")->click();
+    QTRY_COMPARE(orderBodies().size(), std::size_t(1));
+    const rec::Json body = orderBodies()[0];
+    QCOMPARE(body["paymentType"]["paymentTypeID"].get<int>(), 1);
+    QCOMPARE(body["isPrintOrder"].get<bool>(), false);
+    QCOMPARE(body["vendorTypeID"].get<int>(), static_cast<int>(VendorType::HizliSatis));
+    // Both print modes direct: bill and kitchen order print, no dialog.
+    QTRY_VERIFY(page->newOrders.order.empty());
+    QCOMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), std::size_t(1));
+    QCOMPARE(office_->requestsTo("/api/order/printorder").size(), std::size_t(1));
+    QVERIFY(!uitest::topDialog(nav_.get()));
+    QCOMPARE(page->newOrders.paymentType.paymentTypeID, std::int64_t(0));
+    QCOMPARE(info_.checksId, std::int64_t(0));
+    QCOMPARE(page->selectedCategoryID, std::int64_t(0));
+    QVERIFY(!done_);  // the screen stays for the next sale
+    QVERIFY(office_->requestsTo("/api/Cashier/pay").empty());  // the body carried the payment
+  }
+
+  // A refused direct payment clears the type: a later plain send posts the
+  // order without it and pays nothing.
+  void refusedSaleCannotPayTwice() {
+    OrderEntryPage* page = open(false);
+    QVERIFY(page);
+    QVERIFY(addLine(page));
+    office_->script("/api/order/new", FakeBackOffice::invalid(QStringLiteral("Stok yetersiz"), 200));
+    bar(page, "bar_payment_0")->click();
+    dialogButton("dialogYes")->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::labelText(uitest::topDialog(nav_.get()), QStringLiteral("dialogText")) ==
+                    QStringLiteral("Stok yetersiz"));
+    QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Stok yetersiz"));
+    QCOMPARE(page->newOrders.order.size(), std::size_t(1));  // the lines stay
+    QCOMPARE(page->newOrders.paymentType.paymentTypeID, std::int64_t(0));
+    bar(page, "bar_gonder")->click();
+    QTRY_COMPARE(orderBodies().size(), std::size_t(2));
+    QCOMPARE(orderBodies()[1]["paymentType"]["paymentTypeID"].get<int>(), 0);
+    QTRY_VERIFY(done_ || uitest::topDialog(nav_.get()));
+    QVERIFY(office_->requestsTo("/api/Cashier/pay").empty());
+  }
+
+  // Card types: no card shows "kart_tanimlanmamis"; one card is named in the
+  // question; several are picked in a dialog whose "iptal" sends nothing.
+  void cardChoices() {
+    OrderEntryPage* page = open(false);
+    QVERIFY(page);
+    QVERIFY(addLine(page));
+    userrole.user.paymentTypes[1].subPaymentTypes.clear();
+    page->redraw();
+    bar(page, "bar_payment_1")->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("kart_tanimlanmamis"));
+    userrole.user.paymentTypes[1].subPaymentTypes = {type(2, "Visa"), type(2, "Master"), type(2, "Troy")};
+    QTRY_VERIFY(bar(page, "bar_payment_1"));
+    page->redraw();
+    bar(page, "bar_payment_1")->click();
+    QVERIFY(dialogButton("directPaymentCard_2"));
+    QCOMPARE(dialogButton("directPaymentCard_2")->text(), QStringLiteral("Troy"));
+    dialogButton("directPaymentCancel")->click();
+    QTRY_VERIFY(bar(page, "bar_payment_1"));
+    QVERIFY(orderBodies().empty());
+    bar(page, "bar_payment_1")->click();
+    dialogButton("directPaymentCard_1")->click();
+    QTRY_COMPARE(orderBodies().size(), std::size_t(1));
+    QCOMPARE(orderBodies()[0]["paymentType"]["paymentTypeName"].get<std::string>(), std::string("Master"));
+  }
+
+  // Wide: a receipt left open on the connected register is closed with
+  // "Teşekkür Ederiz" before the sale, which opens a new check; a refused
+  // close sends nothing.
+  void wideClosesAnOpenReceiptFirst() {
+    FakeBridge bridge;
+    QVERIFY(bridge.start());
+    cash_register_api::setPort(bridge.port());
+    bridge.idle = false;
+    userrole.cashRegister.id = 7;
+    userrole.cashRegister.isConnected = true;
+    OrderEntryPage* page = open(true);
+    QVERIFY(page);
+    info_.checksId = 555;
+    QVERIFY(addLine(page));
+    bridge.script("/api/service/CashRegisterCloseReceipt", 200, FakeBridge::invalid(QStringLiteral("Kağıt yok")));
+    bar(page, "bar_payment_0")->click();
+    dialogButton("dialogYes")->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::labelText(uitest::topDialog(nav_.get()), QStringLiteral("dialogText")) ==
+                    QStringLiteral("Kağıt yok"));
+    uitest::closeMessage(nav_.get());
+    QTRY_VERIFY(bar(page, "bar_payment_0"));
+    QVERIFY(orderBodies().empty());
+
+    bar(page, "bar_payment_0")->click();
+    dialogButton("dialogYes")->click();
+    QTRY_COMPARE(orderBodies().size(), std::size_t(1));
+    QCOMPARE(orderBodies()[0]["checksID"].get<int>(), 0);
+    const auto closes = bridge.requestsTo("/api/service/CashRegisterCloseReceipt");
+    QCOMPARE(closes.size(), std::size_t(2));
+    QCOMPARE(rec::dump(closes[1].json()["remarks"]), std::string(R"(["Teşekkür Ederiz"])"));
+    QCOMPARE(closes[1].json()["order_id"].get<std::string>(), std::string("555"));
+    QVERIFY(dialogButton("directPaymentPrintOrder"));
+    QTRY_COMPARE(office_->requestsTo("/api/order/printorder").size(), std::size_t(1));
+    dialogButton("directPaymentPrintOrder")->click();  // printed already: nothing more
+    dialogButton("directPaymentPrintBill")->click();
+    QTRY_COMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), std::size_t(1));
+    QCOMPARE(office_->requestsTo("/api/order/printorder").size(), std::size_t(1));
+    dialogButton("directPaymentClose")->click();
+    QTRY_VERIFY(page->newOrders.order.empty());
+    QCOMPARE(info_.checksId, std::int64_t(555));  // the wide screen keeps its context
+  }
+};
+
+QTEST_MAIN(DirectPaymentTest)
+#include "direct_payment_test.moc"
