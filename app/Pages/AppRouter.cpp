@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "Pages/CaseMenu.h"
+#include "Pages/CashRegisterPage.h"
 #include "Pages/FireUp.h"
 #include "Pages/Home.h"
 #include "Pages/KitchenDisplay.h"
@@ -18,6 +19,7 @@
 #include "Pages/Pos.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/cashier/Cashier.h"
+#include "Pages/cashier/TerminalScreen.h"
 #include "Session/Globals.h"
 #include "ui/Navigator.h"
 
@@ -90,6 +92,11 @@ QCoro::Task<std::optional<bool>> AppRouter::openCashier(QWidget* from, TableInfo
   co_return v->toBool();
 }
 
+QCoro::Task<bool> AppRouter::performBatchEod(QWidget* from, bool print, std::string demandingUserGuid) {
+  return terminalEndOfDay(from, print, std::move(demandingUserGuid));
+}
+
+Page* AppRouter::cashRegisterPage() { return new CashRegisterPage(); }
 Page* AppRouter::fireUpPage() { return new FireUpPage(); }
 Page* AppRouter::caseMenuPage() { return new CaseMenu(); }
 Page* AppRouter::periodsPage() { return new pages::Periods(); }

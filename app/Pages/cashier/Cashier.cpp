@@ -27,6 +27,7 @@
 #include "Models/DeletePaymentParameter.h"
 #include "Models/MessagingData.h"
 #include "Models/Print/Printer.h"
+#include "Pages/cashier/PavoTerminalRoad.h"
 #include "Session/Globals.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/DualScreen.h"
@@ -88,7 +89,7 @@ CashierState::CashierState(TableInfo info) : tableInfo(std::move(info)) {
 CashierState::~CashierState() = default;
 
 BridgeRoad& CashierState::bridgeRoad() { return unavailableBridge_; }
-TerminalRoad& CashierState::terminalRoad() { return unavailableTerminal_; }
+TerminalRoad& CashierState::terminalRoad() { return PavoTerminalRoad::instance(); }
 
 QString CashierState::amountText() const { return amount_ ? amount_->text() : QString(); }
 

@@ -93,9 +93,11 @@ QLabel* iconLabel(DialogIcon icon) {
     case DialogIcon::Warning: sp = QStyle::SP_MessageBoxWarning; break;
     case DialogIcon::Info:
     case DialogIcon::Notification: sp = QStyle::SP_MessageBoxInformation; break;
+    case DialogIcon::Success: sp = QStyle::SP_DialogApplyButton; break;
   }
   auto* l = new QLabel();
   l->setObjectName(QStringLiteral("dialogIcon"));
+  l->setProperty("icon", static_cast<int>(icon));
   l->setPixmap(QApplication::style()->standardIcon(sp).pixmap(60, 60));
   l->setAlignment(Qt::AlignCenter);
   return l;
