@@ -231,3 +231,18 @@ TEST(CashierRules, RelayedRequestsOnlyForThisHolder) {
   EXPECT_FALSE(Cashier::relayedAmountAllowed(0, 50));
   EXPECT_FALSE(Cashier::relayedAmountAllowed(50.02, 50));
 }
+
+// A relayed end of day names its requester in its TableInfo; anything else
+// names nobody (a failure is then shown on the holder's own screen).
+TEST(CashierRules, EndOfDayRequesterComesFromTheRelayedTableInfo) {
+  MessagingData m;
+  m.ProcessType = ProcessTypes::P2PZReport;
+  m.Values = R"({"cashRegisterDemandingUserGuid":"a1000000-0000-4000-8000-000000000003"})";
+  EXPECT_EQ(Cashier::zReportRequester(m), "a1000000-0000-4000-8000-000000000003");
+  for (const char* values : {"", "[1,2]", "{", R"({"tableId":1})"}) {
+    m.Values = values;
+    EXPECT_EQ(Cashier::zReportRequester(m), "") << values;
+  }
+  m.Values.reset();
+  EXPECT_EQ(Cashier::zReportRequester(m), "");
+}

@@ -194,6 +194,15 @@ bool acceptsRelayedZReport(const AuthenticatedUser& session) {
          equalsNoCase(reg.userGuid, session.user.guid);
 }
 
+std::string zReportRequester(const MessagingData& message) {
+  if (!message.Values || message.Values->empty()) return {};
+  try {
+    return rec::read<TableInfo>(*message.Values).cashRegisterDemandingUserGuid;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 bool relayedAmountAllowed(double amount, double remaining) {
   return std::isfinite(amount) && amount > 0 && amount <= remaining + 0.005;
 }

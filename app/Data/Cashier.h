@@ -110,6 +110,9 @@ std::optional<TableInfo> relayedRequest(const MessagingData& message, const Auth
 // The end of day relayed to the holder: only when this user holds a
 // payment-terminal register.
 bool acceptsRelayedZReport(const AuthenticatedUser& session);
+// The GUID of the user who asked for a relayed end of day (its TableInfo's
+// cashRegisterDemandingUserGuid); "" when the message names none.
+std::string zReportRequester(const MessagingData& message);
 // A relayed amount is paid only when it is above 0 and at most what the
 // freshly read balance leaves (to the cent).
 bool relayedAmountAllowed(double amount, double remaining);

@@ -7,6 +7,7 @@
 #include "Auth/PermissionControl.h"
 #include "Pages/CaseMenu.h"
 #include "Pages/ChangePriceList.h"
+#include "Pages/CashRegisterPage.h"
 #include "Pages/FireUp.h"
 #include "Pages/Home.h"
 #include "Pages/KitchenDisplay.h"
@@ -22,6 +23,7 @@
 #include "Pages/SequenceMatic.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
+#include "Pages/cashier/TerminalScreen.h"
 #include "Session/Globals.h"
 #include "ui/Navigator.h"
 
@@ -94,6 +96,11 @@ QCoro::Task<std::optional<bool>> AppRouter::openCashier(QWidget* from, TableInfo
   co_return v->toBool();
 }
 
+QCoro::Task<bool> AppRouter::performBatchEod(QWidget* from, bool print, std::string demandingUserGuid) {
+  return terminalEndOfDay(from, print, std::move(demandingUserGuid));
+}
+
+Page* AppRouter::cashRegisterPage() { return new CashRegisterPage(); }
 Page* AppRouter::fireUpPage() { return new FireUpPage(); }
 Page* AppRouter::caseMenuPage() {
   auto* menu = new CaseMenu();

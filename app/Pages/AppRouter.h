@@ -22,6 +22,8 @@ class AppRouter : public Router {
   void openBrowser(const std::string& url) override;
 
   QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info) override;
+  QCoro::Task<bool> performBatchEod(QWidget* from, bool print, std::string demandingUserGuid = {}) override;
+  Page* cashRegisterPage() override;
   Page* fireUpPage() override;
   Page* caseMenuPage() override;
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;

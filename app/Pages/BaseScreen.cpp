@@ -308,7 +308,7 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
         co_return;
       case ProcessTypes::P2PZReport:
         if (!Cashier::acceptsRelayedZReport(userrole)) co_return;
-        co_await zReport();
+        co_await zReport(Cashier::zReportRequester(m));
         co_return;
       case ProcessTypes::TicketAnswer:
         ui::spawn(
@@ -352,11 +352,12 @@ QCoro::Task<> BaseScreen::openCashier(TableInfo info) {
   if (self && self->mounted() && !isSplashShown) self->openSplash();
 }
 
-QCoro::Task<> BaseScreen::zReport() {
+QCoro::Task<> BaseScreen::zReport(std::string requester) {
   QPointer<BaseScreen> self(this);
   bool done = false;
   try {
-    done = co_await Router::current().performBatchEod(this, true);
+    QCoro::Task<bool> run = Router::current().performBatchEod(this, true, requester);
+    done = co_await std::move(run);
   } catch (const std::exception& e) {
     console(std::string("end of day failed: ") + e.what());
     co_return;

@@ -125,7 +125,8 @@ class BaseScreen : public Page {
 
  private:
   QCoro::Task<> openCashier(TableInfo info);
-  QCoro::Task<> zReport();
+  // `requester`: the GUID of the user who asked for it ("" when unknown).
+  QCoro::Task<> zReport(std::string requester);
   QCoro::Task<> handleMessageRecord(MessagingData message);
   void showCallerSnack(QWidget* context);
 

@@ -58,7 +58,7 @@ QCoro::Task<std::optional<bool>> Router::openCashier(QWidget* from, TableInfo) {
   co_await notAvailable(from);
   co_return std::nullopt;
 }
-QCoro::Task<bool> Router::performBatchEod(QWidget* from, bool) {
+QCoro::Task<bool> Router::performBatchEod(QWidget* from, bool, std::string) {
   co_await notAvailable(from);
   co_return false;
 }
@@ -82,6 +82,7 @@ Page* Router::kitchenDisplayPage() { return nullptr; }
 Page* Router::settingsPage() { return nullptr; }
 Page* Router::ticketPage() { return nullptr; }
 Page* Router::contactPage() { return nullptr; }
+Page* Router::cashRegisterPage() { return nullptr; }
 Page* Router::orderPage(TableInfo) { return nullptr; }
 
 QCoro::Task<std::optional<Tables>> Router::openNewTempTable(QWidget* from, std::int64_t, std::int64_t) {

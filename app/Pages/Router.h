@@ -112,8 +112,9 @@ class Router {
   // bool, nullopt when it was left by its back arrow.
   virtual QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info);
   // The payment terminal's end of day with or without printing: true when the
-  // terminal answered.
-  virtual QCoro::Task<bool> performBatchEod(QWidget* from, bool print);
+  // terminal answered. `demandingUserGuid`: the user who asked for it (a
+  // failure goes to that user; "" for this terminal's own).
+  virtual QCoro::Task<bool> performBatchEod(QWidget* from, bool print, std::string demandingUserGuid = {});
   // The incoming-call list, full-screen.
   virtual QCoro::Task<> openCallerList(QWidget* from);
   // The pop-up that accepts or rejects a new platform order.
@@ -136,6 +137,7 @@ class Router {
   virtual Page* settingsPage();        // "ayarlar"
   virtual Page* ticketPage();          // "destek_talebi": an empty list
   virtual Page* contactPage();         // "iletisim"
+  virtual Page* cashRegisterPage();    // the settings menu's cash registers
 
   // The Order page of a sale by its context, for screens that push it
   // themselves (the till movements' sale rows).

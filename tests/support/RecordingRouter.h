@@ -62,8 +62,8 @@ class RecordingRouter : public AppRouter {
   QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info) override {
     return openCashierFn ? openCashierFn(from, std::move(info)) : AppRouter::openCashier(from, std::move(info));
   }
-  QCoro::Task<bool> performBatchEod(QWidget* from, bool print) override {
-    return performBatchEodFn ? performBatchEodFn(from, print) : AppRouter::performBatchEod(from, print);
+  QCoro::Task<bool> performBatchEod(QWidget* from, bool print, std::string requester = {}) override {
+    return performBatchEodFn ? performBatchEodFn(from, print) : AppRouter::performBatchEod(from, print, requester);
   }
   QCoro::Task<> openCallerList(QWidget* from) override {
     return openCallerListFn ? openCallerListFn(from) : AppRouter::openCallerList(from);

@@ -32,6 +32,7 @@
 #include "Models/Print/Printer.h"
 #include "Pages/cashier/BridgeRoad.h"
 #include "Pages/cashier/EDocumentPopups.h"
+#include "Pages/cashier/PavoTerminalRoad.h"
 #include "Session/Globals.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/DualScreen.h"
@@ -93,7 +94,7 @@ CashierState::CashierState(TableInfo info) : tableInfo(std::move(info)) {
 CashierState::~CashierState() = default;
 
 BridgeRoad& CashierState::bridgeRoad() { return fiscalBridgeRoad(); }
-TerminalRoad& CashierState::terminalRoad() { return unavailableTerminal_; }
+TerminalRoad& CashierState::terminalRoad() { return PavoTerminalRoad::instance(); }
 
 QString CashierState::amountText() const { return amount_ ? amount_->text() : QString(); }
 

@@ -177,8 +177,6 @@ class CashierState : public Page {
   bool lastNarrow_ = false;
   std::uint64_t readSerial_ = 0;   // only the latest balance answer counts
   std::optional<hub::HandlerId> hubHandler_;
-  UnavailableBridgeRoad unavailableBridge_;
-  UnavailableTerminalRoad unavailableTerminal_;
 };
 
 using MyCashierPage = CashierState;

@@ -100,9 +100,11 @@ QLabel* iconLabel(DialogIcon icon) {
     case DialogIcon::Warning: glyph = Icon::Warning; colour = palette::kOrange; break;
     case DialogIcon::Info: break;
     case DialogIcon::Notification: glyph = Icon::Notifications; break;
+    case DialogIcon::Success: glyph = Icon::Check; colour = palette::kGreen; break;
   }
   auto* l = new QLabel();
   l->setObjectName(QStringLiteral("dialogIcon"));
+  l->setProperty("icon", static_cast<int>(icon));
   icons::set(l, glyph, 60, colour);
   l->setAlignment(Qt::AlignCenter);
   return l;

@@ -27,7 +27,7 @@
 
 class QWidget;
 
-enum class DialogIcon { Error, Info, Warning, Notification };
+enum class DialogIcon { Error, Info, Warning, Notification, Success };  // Success: a check mark
 
 namespace Dialogs {
 

@@ -1,0 +1,316 @@
+#include "Pages/cashier/PavoTerminalRoad.h"
+
+#include <algorithm>
+
+#include <QDebug>
+#include <QPointer>
+
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "CashRegister/cash_register_api.h"
+#include "Data/Cashier.h"
+#include "Data/RestApi.h"
+#include "Pages/cashier/Cashier.h"
+#include "Pages/cashier/TerminalScreen.h"
+#include "Session/Globals.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "ui/Qs.h"
+
+namespace {
+
+constexpr const char* kManyDiscounts = "Birden fazla indirim yazarkasaya gönderilemez";
+constexpr const char* kDiscountFirst =
+    "Yazarkasada başlatılmayan bir ödeme bulundu önce yazar kasaya indirim gönderilecek emin misiniz.";
+constexpr const char* kDiscountRequired = "Yazarkasaya indirim gönderilmeden devam edilemez";
+constexpr const char* kTypeNotOnDevice = "Yazarkasada başlatılan bir işlemde bu ödeme tipi kaydedilemez";
+constexpr const char* kOtherDevicePrefix = "Yazarkasadaki işlem ";
+constexpr const char* kOtherDeviceSuffix = " ile başlayan yazarkasa ile devam edebilirsiniz.";
+
+// The check's id: the balance's once read, else the page's context.
+std::int64_t checkId(const CashierState& page) {
+  return page.balance.checks.id > 0 ? page.balance.checks.id : page.tableInfo.checksId;
+}
+
+bool pendingDiscount(const ::Payment& p) { return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty(); }
+
+}  // namespace
+
+PavoTerminalRoad& PavoTerminalRoad::instance() {
+  static PavoTerminalRoad road;
+  return road;
+}
+
+bool PavoTerminalRoad::isDeviceType(std::int64_t id) {
+  for (std::int64_t t : {1, 2, 4, 5, 9, 27, 204})
+    if (id == t) return true;
+  return false;
+}
+
+// ---- payment ------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(CashierState& page, PaymentTypes type, QString) {
+  const std::optional<double> amount = Cashier::parseAmount(page.amountText().toStdString());
+  if (!amount) {
+    const QString text = AppLocalizations::of(QStringLiteral("sifir_olamaz"));
+    co_await Dialogs::messageDialog(text, DialogIcon::Info, &page);
+    co_return std::nullopt;
+  }
+  const PavoSession session = terminalSession();
+  const double value = *amount;
+  QCoro::Task<std::optional<RoadOutcome>> road =
+      session.holdsRegister() ? holderPay(page, std::move(type), value) : relayPayment(page, std::move(type), value);
+  co_return co_await std::move(road);
+}
+
+QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(CashierState& page, PaymentTypes type,
+                                                                      double amount) {
+  QPointer<CashierState> self(&page);
+  TableInfo request;
+  request.paymentAmount = amount;
+  request.paymentProcessType = "payment";
+  request.paymentType = type.paymentTypeID;
+  request.checksId = checkId(page);
+  request.paymentUserID = userrole.user.id;
+  request.vendorType = page.tableInfo.vendorType;
+  request.cashRegisterUserGuid = userrole.cashRegister.userGuid;
+  request.cashRegisterDemandingUserGuid = userrole.user.guid;
+  request.paymentCreditCardID = type.creditCardID;
+  request.bankID = type.bankID;
+  if (type.paymentTypeID == Cashier::kDiscount) {
+    const QString question = AppLocalizations::of(QStringLiteral("indirim_adisyonda_gorunsunmu"));
+    request.isShowDiscountsInCheck = co_await Dialogs::YesNoDialog(question, &page);
+    if (!self) co_return std::nullopt;
+  }
+  if (!page.tableInfo.paymentOrderItemKey.empty()) {
+    request.paymentOrderItemKey = page.tableInfo.paymentOrderItemKey;
+  } else {
+    const double selected = page.sumSelectedProductAmount();
+    if (selected > 0 && Cashier::sameCent(selected, amount))
+      request.paymentOrderItemKey = Cashier::getOrderItemKey(page.balance.ordersItem);
+  }
+  TerminalScreen screen(&page);
+  pavo_app2app client(terminalSession(), &screen);
+  const std::string kind = "payment_request";
+  const std::string none;
+  // Nothing is recorded here: the holder's page records it and tells this one.
+  co_await client.communication(kind, request, none);
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(CashierState& page, PaymentTypes type,
+                                                                   double amount) {
+  QPointer<CashierState> self(&page);
+  const CashRegister& reg = userrole.cashRegister;
+  const std::vector<::Payment> payments = page.balance.payment;
+  const Checks check = page.balance.checks;
+
+  const auto pending = std::count_if(payments.begin(), payments.end(), pendingDiscount);
+  if (pending >= 2) {
+    const QString text = QString::fromUtf8(kManyDiscounts);
+    co_await Dialogs::messageDialog(text, DialogIcon::Info, &page);
+    if (!self) co_return std::nullopt;
+  }
+  if (pending == 1 && payments.size() == 1) {
+    const QString question = QString::fromUtf8(kDiscountFirst);
+    const bool yes = co_await Dialogs::YesNoDialog(question, &page);
+    if (!self) co_return std::nullopt;
+    if (yes) {
+      co_await sendPendingDiscount(page, payments.front().id, payments.front().amount);
+    } else {
+      const QString text = QString::fromUtf8(kDiscountRequired);
+      co_await Dialogs::messageDialog(text, DialogIcon::Info, &page);
+    }
+    co_return std::nullopt;  // the cashier taps the payment again
+  }
+
+  const bool device = isDeviceType(type.paymentTypeID) && !check.isVendorCollect;
+  if (!device) {
+    if (!check.cashRegisterSerialNo.empty()) {
+      const std::string text = kTypeNotOnDevice;
+      co_await refuse(page, text, true);
+      co_return std::nullopt;
+    }
+    co_return RoadOutcome{};  // recorded without the device
+  }
+  const bool offDevice = std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
+  if (offDevice) {
+    const std::string text = kTypeNotOnDevice;
+    co_await refuse(page, text, true);
+    co_return std::nullopt;
+  }
+  if (!payments.empty() && check.cashRegisterSerialNo != reg.terminalID) {
+    const std::string text = kOtherDevicePrefix + check.cashRegisterSerialNo + kOtherDeviceSuffix;
+    co_await refuse(page, text, false);
+    co_return std::nullopt;
+  }
+
+  TerminalScreen screen(&page);
+  pavo_app2app client(terminalSession(), &screen);
+  Customers customer = page.balance.customer;
+  const std::vector<OrdersItem> lines = page.balance.ordersItem;
+  const double total = page.balance.totalAmount;
+  const TableInfo info = page.tableInfo;
+  saleresponse sale;
+  std::string failure;
+  try {
+    sale = co_await client.sales(check, total, lines, customer, info, type, amount);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!self) co_return std::nullopt;
+  if (!failure.empty()) {
+    qDebug().noquote() << "terminal sale failed:" << qs(failure);
+    co_await refuse(page, failure, false);
+    co_return std::nullopt;
+  }
+  if (!sale.isSuccess) co_return std::nullopt;  // the sale told the user why
+  RoadOutcome outcome;
+  outcome.fiscal = true;
+  outcome.refCode = sale.refCode;
+  outcome.invoiceNo = sale.invoiceNo;
+  outcome.documentNo = sale.documentNo;
+  co_return outcome;
+}
+
+QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(CashierState& page, std::int64_t paymentId, double amount) {
+  QPointer<CashierState> self(&page);
+  TerminalScreen screen(&page);
+  pavo_app2app client(terminalSession(), &screen);
+  PaymentTypes discount;
+  discount.paymentTypeID = Cashier::kDiscount;
+  Customers customer = page.balance.customer;
+  const Checks check = page.balance.checks;
+  const std::vector<OrdersItem> lines = page.balance.ordersItem;
+  const double total = page.balance.totalAmount;
+  const TableInfo info = page.tableInfo;
+  saleresponse sale;
+  std::string failure;
+  try {
+    sale = co_await client.sales(check, total, lines, customer, info, discount, amount);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!self) co_return;
+  if (!failure.empty()) {
+    co_await refuse(page, failure, false);
+    co_return;
+  }
+  if (!sale.isSuccess) co_return;
+  const std::string path = "/api/payment/update_payment_refcode?checks_id=" +
+                           cash_register_api::queryValue(std::to_string(check.id)) +
+                           "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
+                           "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
+                           "&cashregister_serialno=" + cash_register_api::queryValue(userrole.cashRegister.terminalID);
+  co_await RestApi().get(path, &page);
+  if (!self) co_return;
+  if (terminalSession().isLocal(page.tableInfo)) {
+    app::runReported(page.getData(), "cashier reload");
+  } else {
+    const std::string kind = "payment_reload";
+    const std::string none;
+    co_await relay(page, kind, none);
+  }
+}
+
+QCoro::Task<> PavoTerminalRoad::refuse(CashierState& page, std::string text, bool closeWhenRelayed) {
+  QPointer<CashierState> self(&page);
+  if (terminalSession().isLocal(page.tableInfo)) {
+    const QString shown = qs(text);
+    co_await Dialogs::messageDialog(shown, DialogIcon::Info, &page);
+    co_return;
+  }
+  const std::string kind = "message";
+  co_await relay(page, kind, text);
+  if (self && closeWhenRelayed) page.actionBack(true);
+}
+
+// ---- relay --------------------------------------------------------------------------------
+
+QCoro::Task<> PavoTerminalRoad::relay(CashierState& page, std::string kind, std::string message) {
+  TerminalScreen screen(&page);
+  pavo_app2app client(terminalSession(), &screen);
+  const TableInfo info = page.tableInfo;
+  co_await client.communication(kind, info, message);
+}
+
+// ---- cancel and recall --------------------------------------------------------------------
+
+QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
+  QPointer<CashierState> self(&page);
+  const PavoSession session = terminalSession();
+  if (!session.holdsRegister()) {
+    TableInfo request = page.tableInfo;
+    request.paymentProcessType = "invoice_cancel";
+    request.paymentUserID = userrole.user.id;
+    request.cashRegisterUserGuid = userrole.cashRegister.userGuid;
+    if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = userrole.user.guid;
+    TerminalScreen screen(&page);
+    pavo_app2app client(session, &screen);
+    const std::string kind = "invoice_cancel";
+    const std::string none;
+    co_await client.communication(kind, request, none);
+    co_return;
+  }
+  std::vector<PavoRecordedPayment> recorded;
+  for (const ::Payment& p : page.balance.payment)
+    recorded.push_back(PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status)});
+  TerminalScreen screen(&page);
+  pavo_app2app client(session, &screen);
+  const std::string id = std::to_string(checkId(page));
+  const bool local = session.isLocal(page.tableInfo);
+  const TableInfo info = page.tableInfo;
+  std::string failure;
+  try {
+    co_await client.sale_cancel(id, recorded, local, info);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!self) co_return;
+  if (!failure.empty()) {
+    co_await refuse(page, failure, false);
+    co_return;
+  }
+  // The marks go to the page's payments by id, never by position.
+  for (const PavoRecordedPayment& r : recorded) {
+    if (r.status != -1) continue;
+    for (::Payment& p : page.balance.payment)
+      if (p.id == r.id) p.status = -1;
+  }
+  page.redraw();
+}
+
+QCoro::Task<> PavoTerminalRoad::recallPayments(CashierState& page) {
+  QPointer<CashierState> self(&page);
+  const PavoSession session = terminalSession();
+  if (!session.holdsRegister()) {
+    TableInfo request = page.tableInfo;
+    request.paymentUserID = userrole.user.id;
+    request.paymentProcessType = "payment_transaction_reload";
+    request.cashRegisterUserGuid = userrole.cashRegister.userGuid;
+    if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = userrole.user.guid;
+    TerminalScreen screen(&page);
+    pavo_app2app client(session, &screen);
+    const std::string kind = "payment_transaction_reload";
+    const std::string none;
+    co_await client.communication(kind, request, none);
+    co_return;
+  }
+  TerminalScreen screen(&page);
+  pavo_app2app client(session, &screen);
+  const std::string id = std::to_string(checkId(page));
+  const TableInfo info = page.tableInfo;
+  const bool vendorCollect = page.balance.checks.isVendorCollect;
+  std::string failure;
+  try {
+    co_await client.odemeleri_gericagir(id, info, vendorCollect);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!self) co_return;
+  if (!failure.empty()) {
+    co_await refuse(page, failure, false);
+    co_return;
+  }
+  app::runReported(page.getData(), "cashier reload");
+}

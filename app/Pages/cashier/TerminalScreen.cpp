@@ -1,0 +1,81 @@
+#include "Pages/cashier/TerminalScreen.h"
+
+#include <chrono>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+
+#include "Session/Globals.h"
+#include "Utulity/ui/Dialogs.h"
+#include "platform/TaskRunner.h"
+#include "ui/Navigator.h"
+#include "ui/Qs.h"
+
+using namespace std::chrono_literals;
+
+PavoSession terminalSession() { return PavoSession::of(userrole, appVersion); }
+
+QCoro::Task<> TerminalScreen::messageDialog(std::string text, PavoIcon icon) {
+  QPointer<QWidget> page = page_;
+  if (!page) co_return;
+  const QString shown = qs(text);
+  co_await Dialogs::messageDialog(shown, icon == PavoIcon::Warning ? DialogIcon::Warning : DialogIcon::Info,
+                                  page.data());
+}
+
+void TerminalScreen::notice(std::string text) {
+  Navigator* nav = page_ ? Navigator::of(page_.data()) : nullptr;
+  if (!nav) return;
+  auto* bar = new QWidget(nav->overlayLayer());
+  bar->setObjectName(QStringLiteral("terminalNotice"));
+  bar->setAutoFillBackground(true);
+  QPalette pal = bar->palette();
+  pal.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+  bar->setPalette(pal);
+  auto* row = new QHBoxLayout(bar);
+  QFont big = bar->font();
+  big.setPixelSize(30);
+  big.setBold(true);
+  auto* icon = new QLabel(QStringLiteral("\u2139"), bar);
+  icon->setFont(big);
+  icon->setStyleSheet(QStringLiteral("color: #4CAF50;"));
+  auto* label = new QLabel(qs(text), bar);
+  label->setObjectName(QStringLiteral("terminalNoticeText"));
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(big);
+  label->setStyleSheet(QStringLiteral("color: white;"));
+  row->addWidget(icon);
+  row->addWidget(label, 1);
+  const int h = bar->sizeHint().height();
+  bar->setGeometry(0, nav->overlayLayer()->height() - h, nav->overlayLayer()->width(), h);
+  bar->show();
+  bar->raise();
+  QPointer<QWidget> guard(bar);
+  TaskRunner::instance().post(2s, [guard] {
+    if (guard) guard->deleteLater();
+  });
+}
+
+QCoro::Task<bool> terminalEndOfDay(QWidget* from, bool print, std::string demandingUserGuid) {
+  QPointer<QWidget> page(from);
+  TerminalScreen screen(from);
+  const PavoSession session = terminalSession();
+  pavo_app2app client(session, &screen);
+  std::string failure;
+  try {
+    BaseResponse<turmob_result_data> answer = co_await client.PerformBatchEod(print, demandingUserGuid);
+    co_return answer.ok();  // a refusal was reported by the client
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  TableInfo requester;
+  requester.cashRegisterDemandingUserGuid = demandingUserGuid.empty() ? session.userGuid : demandingUserGuid;
+  if (session.isLocal(requester)) {
+    if (page) co_await screen.messageDialog(failure, PavoIcon::Warning);
+  } else {
+    const std::string kind = "message";
+    co_await client.communication(kind, requester, failure);
+  }
+  co_return false;
+}

@@ -1,0 +1,37 @@
+// What the payment terminal's operations show on a page: their message
+// dialogs over the page and the two-second notice at its bottom.
+//
+//   TerminalScreen screen(this);
+//   pavo_app2app client(terminalSession(), &screen);
+#pragma once
+
+#include <string>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
+
+class TerminalScreen : public PavoScreen {
+ public:
+  explicit TerminalScreen(QWidget* page) : page_(page) {}
+
+  QCoro::Task<> messageDialog(std::string text, PavoIcon icon) override;
+  // A bar over the bottom of the page's window (object name "terminalNotice"),
+  // gone after two seconds.
+  void notice(std::string text) override;
+  QObject* context() override { return page_.data(); }
+
+ private:
+  QPointer<QWidget> page_;
+};
+
+// The session's values as the terminal operations read them.
+PavoSession terminalSession();
+
+// The terminal's end of day run on this terminal (the register holder's),
+// with or without the printed report; true when the terminal answered without
+// error. A failure, of the terminal or of the intent channel, is shown over
+// `from` when this user asked for it (`demandingUserGuid` empty or this
+// user's), else sent to the user who asked.
+QCoro::Task<bool> terminalEndOfDay(QWidget* from, bool print, std::string demandingUserGuid);

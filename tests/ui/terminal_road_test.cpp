@@ -1,0 +1,449 @@
+// The cashier page on a session whose register is a payment terminal, against
+// the fake terminal (intent channel), the fake back office and its hub: the
+// relay of a non-holder's payment, the holder's device sale, the requester's
+// page reloading and closing on the holder's replies, the holder's refusals,
+// and the relayed sale cancel and payment recall.
+#include <QtTest>
+
+#include <QCoroTask>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "FakeBackOffice.h"
+#include "FakePavoTerminal.h"
+#include "Pages/cashier/Cashier.h"
+#include "Session/Globals.h"
+#include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "route_helpers.h"
+#include "routes_cashier.h"
+#include "routes_entry.h"
+#include "routes_orders.h"
+#include "routes_pavo.h"
+
+namespace {
+
+constexpr int kTable = 101;
+const std::string kHolder = "a1000000-0000-4000-8000-000000000002";
+const std::string kRequester = "a1000000-0000-4000-8000-000000000003";
+const std::string kOther = "a1000000-0000-4000-8000-000000000004";
+
+rec::Json lineJson(const char* name, double quantity, double amount) {
+  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"taxRate", 10}};
+}
+
+// The session of `guid` on a branch whose register is the payment terminal
+// held by kHolder.
+void sessionOf(const std::string& guid, int userId) {
+  userrole = AuthenticatedUser();
+  userrole.user.id = userId;
+  userrole.user.companyID = 1;
+  userrole.user.languageID = 1;
+  userrole.user.guid = guid;
+  userrole.user.cash_Register_ID = 9;
+  userrole.cashRegister.id = 9;
+  userrole.cashRegister.connectionType = "p2p";
+  userrole.cashRegister.isCordless = true;
+  userrole.cashRegister.userGuid = kHolder;
+  userrole.cashRegister.terminalID = "PAV0001";
+}
+
+FakePavoTerminal::Answer paidWith(const std::string& ref) {
+  rec::Json data{{"AddedPayments", rec::Json::array({rec::Json{{"MediatorPaymentReference", "OLD"}},
+                                                     rec::Json{{"MediatorPaymentReference", ref}}})},
+                 {"FinancialDocuments",
+                  rec::Json::array({rec::Json{{"InvoiceNo", "INV-7"}, {"DocumentNo", "DOC-7"}, {"Type", {{"Id", 1}}}}})}};
+  return FakePavoTerminal::result(-1, "", data);
+}
+
+}  // namespace
+
+class TerminalRoadTest : public uitest::ScreenTest {
+  Q_OBJECT
+  OrderRoutes* orders_ = nullptr;
+  CashierRoutes* cashier_ = nullptr;
+  PavoRoutes* pavo_ = nullptr;
+  std::unique_ptr<FakePavoTerminal> terminal_;
+
+  std::int64_t sale(rec::Json lines, rec::Json extra = rec::Json::object()) {
+    rec::Json s{{"vendorTypeID", 4},
+                {"customerID", 0},
+                {"vendorID", 1},
+                {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
+    for (auto it = extra.begin(); it != extra.end(); ++it) s[it.key()] = it.value();
+    return orders_->addSale(s, kTable);
+  }
+  // A payment already recorded on the check.
+  void recorded(std::int64_t checksId, std::int64_t id, std::int64_t type, double amount, const std::string& ref) {
+    rec::Json p = fakeroutes::paymentDefaults();
+    p["id"] = id;
+    p["amount"] = amount;
+    p["checksID"] = checksId;
+    p["paymentTypeID"] = type;
+    p["refCode"] = ref;
+    cashier_->payments[checksId].push_back(p);
+  }
+
+  CashierState* open(TableInfo info, std::optional<QVariant>* out, bool* done) {
+    info.tableId = kTable;
+    info.tableName = "Masa 1";
+    info.vendorType = VendorType::Paket;
+    auto* page = new MyCashierPage(info);
+    uitest::awaitInto(nav_->push(page), out, done);
+    return page;
+  }
+  CashierState* openCheck(std::int64_t checksId, std::optional<QVariant>* out, bool* done) {
+    TableInfo info;
+    info.checksId = checksId;
+    return open(info, out, done);
+  }
+  QPushButton* button(QWidget* page, const QString& name) {
+    QPushButton* found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+          for (auto* b : page->findChildren<QPushButton*>(name))
+            if (b->isVisibleTo(page) && b->isEnabled()) found = b;
+          return found != nullptr;
+        },
+        uitest::kWaitMs);
+    return found;
+  }
+  bool answer(const char* name) {
+    QPushButton* b = nullptr;
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
+                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
+                         uitest::kWaitMs))
+      return false;
+    b->click();
+    return true;
+  }
+  QString message() {
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return {};
+    return uitest::plainOf(uitest::closeMessage(nav_.get()));
+  }
+  std::vector<rec::Json> pays() {
+    std::vector<rec::Json> out;
+    for (const FakeRequest& r : office_->requestsTo("/api/Cashier/pay")) out.push_back(r.json());
+    return out;
+  }
+  // Taps the cash button (the first type) for `amount` and confirms.
+  void payCash(CashierState* page, const QString& amount) {
+    QTRY_VERIFY(page->hasBalance());
+    page->setAmountText(amount);
+    QPushButton* cash = button(page, QStringLiteral("paymentType_0"));
+    QVERIFY(cash);
+    cash->click();
+    QVERIFY(answer("dialogYes"));
+  }
+  // The TableInfo the holder's terminal gets for relay `i`, as the base screen
+  // hands it on.
+  TableInfo relayed(std::size_t i) {
+    TableInfo t = rec::read<TableInfo>(pavo_->relays.at(i).tableInfo.dump());
+    t.isShowDiscountsInCheck = true;
+    return t;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+  }
+  void cleanupTestCase() { stopRunner(); }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    pavo_ = &addPavoRoutes(*office_);  // first: the cashier's own pay and delete routes win
+    orders_ = &addOrderRoutes(*office_);
+    addEntryRoutes(*office_, orders_);
+    cashier_ = &addCashierRoutes(*office_, *orders_);
+    pavo_->acceptMessagesFor(kRequester);
+    QVERIFY(connectOffice());
+    terminal_ = std::make_unique<FakePavoTerminal>();
+    sessionOf(kRequester, 3);
+    showNavigator(1000, 700);
+  }
+  void cleanup() {
+    nav_.reset();
+    dropAppHub();
+    terminal_.reset();
+    disconnectOffice();
+    userrole = AuthenticatedUser();
+  }
+
+  // A non-holder's cash 50 relays one PUT payment_request with the payment's
+  // values and both GUIDs, records nothing and sends no intent; the notice
+  // follows the accepted relay.
+  void nonHolderCashRelaysAndRecordsNothing() {
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QTRY_COMPARE(pavo_->relays.size(), std::size_t(1));
+    const PavoRoutes::Relay& r = pavo_->relays[0];
+    QCOMPARE(r.kind, std::string("payment_request"));
+    QCOMPARE(r.tableInfo["paymentProcessType"].get<std::string>(), std::string("payment"));
+    QCOMPARE(r.tableInfo["paymentType"].get<int>(), 1);
+    QCOMPARE(r.tableInfo["paymentAmount"].get<double>(), 50.0);
+    QCOMPARE(r.tableInfo["checksId"].get<std::int64_t>(), id);
+    QCOMPARE(r.tableInfo["paymentUserID"].get<int>(), 3);
+    QCOMPARE(r.tableInfo["cashRegisterUserGuid"].get<std::string>(), kHolder);
+    QCOMPARE(r.tableInfo["cashRegisterDemandingUserGuid"].get<std::string>(), kRequester);
+    QCOMPARE(r.tableInfo["isShowDiscountsInCheck"].get<bool>(), false);
+    QTRY_VERIFY(!nav_->findChildren<QLabel*>(QStringLiteral("terminalNoticeText")).isEmpty());
+    QCOMPARE(nav_->findChild<QLabel*>(QStringLiteral("terminalNoticeText"))->text(),
+             QString::number(id) + QStringLiteral(" NOLU SATIŞ YAZARKASADA BAŞLATILDI."));
+    QVERIFY(pays().empty());
+    QVERIFY(terminal_->sent().empty());
+    QVERIFY(!done);
+  }
+
+  // The whole road: the requester relays 50, the holder's page runs start.sale
+  // then add.payment.and.finalize.sale and records the payment with the
+  // terminal's last reference; the requester's page reloads on the reply.
+  // Then the rest: the holder closes the check and the requester's page closes.
+  void holderPaysTheRelayAndTheRequesterFollows() {
+    QVERIFY(connectAppHub(QString::fromStdString(kRequester)));
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    std::optional<QVariant> requesterResult;
+    bool requesterDone = false;
+    CashierState* requesterPage = openCheck(id, &requesterResult, &requesterDone);
+    payCash(requesterPage, QStringLiteral("50"));
+    QTRY_COMPARE(pavo_->relays.size(), std::size_t(1));
+    QCOMPARE(requesterPage->balance.remainingAmount, 150.0);
+
+    // The holder's terminal opens its cashier page with the relayed request.
+    sessionOf(kHolder, 2);
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-50"));
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-100"));
+    std::optional<QVariant> holderResult;
+    bool holderDone = false;
+    auto* holderPage = new MyCashierPage(relayed(0));
+    uitest::awaitInto(nav_->push(holderPage), &holderResult, &holderDone);
+    QTRY_VERIFY(holderDone);
+    QVERIFY(holderResult && holderResult->toBool());
+    QCOMPARE(terminal_->actions(), (std::vector<std::string>{pavo::kStartSale, pavo::kAddPayment}));
+    QCOMPARE(terminal_->payload(1)["PaymentInformations"][0]["Mediator"].get<int>(), 1);
+    QCOMPARE(terminal_->payload(1)["PaymentInformations"][0]["Amount"].get<double>(), 50.0);
+    auto p = pays();
+    QCOMPARE(p.size(), std::size_t(1));
+    QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("REF-50"));
+    QCOMPARE(p[0]["invoiceNo"].get<std::string>(), std::string("INV-7"));
+    QCOMPARE(p[0]["userID"].get<int>(), 3);  // the requester's payment
+    QCOMPARE(rec::dump(p[0]["amount"]), std::string("50.0"));
+    QCOMPARE(pavo_->relays.back().kind, std::string("payment_reload"));
+    // The requester's page read the balance again on the reply.
+    QTRY_COMPARE(requesterPage->balance.remainingAmount, 100.0);
+    QVERIFY(!requesterDone);
+
+    // The rest of the check, relayed and paid the same way, closes both pages.
+    // The back office has noted the register the sale was started on.
+    (*orders_->saleById(id))["cashRegisterSerialNo"] = "PAV0001";
+    sessionOf(kRequester, 3);
+    payCash(requesterPage, QStringLiteral("100"));
+    QTRY_COMPARE(pavo_->relays.back().kind, std::string("payment_request"));
+    const std::size_t second = pavo_->relays.size() - 1;
+    sessionOf(kHolder, 2);
+    holderDone = false;
+    holderPage = new MyCashierPage(relayed(second));
+    uitest::awaitInto(nav_->push(holderPage), &holderResult, &holderDone);
+    QTRY_VERIFY(holderDone);
+    p = pays();
+    QCOMPARE(p.size(), std::size_t(2));
+    QCOMPARE(p[1]["RefCode"].get<std::string>(), std::string("REF-100"));
+    QTRY_COMPARE(pavo_->relays.back().kind, std::string("payment_close"));
+    QTRY_VERIFY(requesterDone);
+    QVERIFY(requesterResult && requesterResult->toBool());
+  }
+
+  // A request addressed to another holder runs nothing on this terminal.
+  void requestForAnotherHolderIsIgnored() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    TableInfo info;
+    info.checksId = id;
+    info.paymentProcessType = "payment";
+    info.paymentType = 1;
+    info.paymentAmount = 50;
+    info.cashRegisterUserGuid = kOther;
+    info.cashRegisterDemandingUserGuid = kRequester;
+    std::optional<QVariant> result;
+    bool done = false;
+    open(info, &result, &done);
+    QTRY_VERIFY(done);
+    QVERIFY(terminal_->sent().empty());
+    QVERIFY(pays().empty());
+  }
+
+  // The holder's refusals: shown here for the holder's own payment; for a
+  // relayed one sent to the requester, and the page closes.
+  void holderRefusesWhatTheDeviceCannotContinue_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("serial");      // the check's cashRegisterSerialNo
+    QTest::addColumn<QString>("recordedRef"); // "-": no recorded payment
+    QTest::addColumn<bool>("relayedRequest");
+    QTest::addColumn<QString>("refusal");     // "": recorded
+    QTest::addColumn<int>("intents");
+    const QString offDevice = QStringLiteral("Yazarkasada başlatılan bir işlemde bu ödeme tipi kaydedilemez");
+    QTest::newRow("card after a cash payment without the device")
+        << 2 << "PAV0001" << "" << false << offDevice << 0;
+    QTest::newRow("the same, relayed") << 2 << "PAV0001" << "" << true << offDevice << 0;
+    QTest::newRow("sale started on another register")
+        << 1 << "PAV0009" << "R-1" << false
+        << QStringLiteral("Yazarkasadaki işlem PAV0009 ile başlayan yazarkasa ile devam edebilirsiniz.") << 0;
+    QTest::newRow("type 3 on a check never started") << 3 << "" << "-" << false << "" << 0;
+    QTest::newRow("type 3 on a check started on the device") << 3 << "PAV0001" << "R-1" << false << offDevice << 0;
+    QTest::newRow("cash continues on the same register") << 1 << "PAV0001" << "R-1" << false << "" << 2;
+  }
+  void holderRefusesWhatTheDeviceCannotContinue() {
+    QFETCH(int, type);
+    QFETCH(QString, serial);
+    QFETCH(QString, recordedRef);
+    QFETCH(bool, relayedRequest);
+    QFETCH(QString, refusal);
+    QFETCH(int, intents);
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}),
+                                 rec::Json{{"cashRegisterSerialNo", serial.toStdString()}});
+    if (recordedRef != QLatin1String("-")) recorded(id, 501, 1, 20, recordedRef.toStdString());
+    TableInfo info;
+    info.checksId = id;
+    if (relayedRequest) {
+      info.paymentProcessType = "payment";
+      info.paymentType = type;
+      info.paymentAmount = 30;
+      info.paymentUserID = 3;
+      info.cashRegisterUserGuid = kHolder;
+      info.cashRegisterDemandingUserGuid = kRequester;
+    }
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(info, &result, &done);
+    if (!relayedRequest) {
+      QTRY_VERIFY(page->hasBalance());
+      page->setAmountText(QStringLiteral("30"));
+      PaymentTypes t;
+      t.paymentTypeID = type;
+      app::runReported(page->Payment(t, QString()), "test payment");
+      if (!refusal.isEmpty()) QCOMPARE(message(), refusal);
+    } else {
+      QTRY_VERIFY(done);
+      QVERIFY(result && result->toBool());
+      QTRY_COMPARE(pavo_->messages[kRequester].size(), std::size_t(1));
+      QCOMPARE(QString::fromStdString(pavo_->messages[kRequester][0]), refusal);
+    }
+    if (refusal.isEmpty()) {
+      QTRY_COMPARE(pays().size(), std::size_t(1));
+      QCOMPARE(pays()[0]["paymentTypeID"].get<int>(), type);
+    } else {
+      QVERIFY(pays().empty());
+    }
+    QCOMPARE(static_cast<int>(terminal_->sent().size()), intents);
+  }
+
+  // A check whose only payment is a discount not yet on the device: the
+  // first tap sends only the discount, stores its reference and takes nothing.
+  void pendingDiscountGoesFirst() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    recorded(id, 777, 9, 15, "");
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QVERIFY(answer("dialogYes"));  // send the discount first
+    QTRY_COMPARE(office_->requestsTo("/api/payment/update_payment_refcode").size(), std::size_t(1));
+    const FakeRequest r = office_->requestsTo("/api/payment/update_payment_refcode")[0];
+    QCOMPARE(r.query.queryItemValue("id").toStdString(), std::string("777"));
+    QCOMPARE(r.query.queryItemValue("refcode").toStdString(), std::string("PAVO-CIHAZDAN-INDIRIM"));
+    QCOMPARE(r.query.queryItemValue("cashregister_serialno").toStdString(), std::string("PAV0001"));
+    QCOMPARE(terminal_->actions(), std::vector<std::string>{pavo::kStartSale});
+    QCOMPARE(terminal_->payload(0)["PriceEffect"]["Amount"].get<double>(), 15.0);
+    QVERIFY(pays().empty());
+    QVERIFY(!done);
+  }
+
+  // On this desktop the payment application cannot be reached: the holder
+  // is told so and nothing is recorded.
+  void unreachableTerminalIsSaidAndNothingRecorded() {
+    terminal_.reset();  // the desktop channel
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QCOMPARE(message(), QString::fromUtf8(DesktopIntentChannel::kUnavailableText));
+    QVERIFY(pays().empty());
+  }
+
+  // A relayed recall: the pending query fails, the completed sale's taken
+  // payment (mediator 204) and its discount are posted, the state-5 one is
+  // not; the page closes.
+  void relayedRecallPostsWhatTheDeviceTook() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    terminal_->answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "Bekleyen satış yok"));
+    rec::Json completed{
+        {"AddedPayments", rec::Json::array({rec::Json{{"StatusId", 2}, {"PaymentMediatorId", 204}, {"ConvertedTotal", 40.0},
+                                                      {"MediatorPaymentReference", "R-204"}},
+                                           rec::Json{{"StatusId", 5}, {"PaymentMediatorId", 1}, {"ConvertedTotal", 10.0},
+                                                      {"MediatorPaymentReference", "R-5"}}})},
+        {"AddedPriceEffects", rec::Json::array({rec::Json{{"PriceEffectAmount", 5.0}}})}};
+    terminal_->answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", completed));
+    TableInfo info;
+    info.checksId = id;
+    info.paymentProcessType = "payment_transaction_reload";
+    info.paymentUserID = 3;
+    info.cashRegisterUserGuid = kHolder;
+    info.cashRegisterDemandingUserGuid = kRequester;
+    std::optional<QVariant> result;
+    bool done = false;
+    open(info, &result, &done);
+    QTRY_VERIFY(done);
+    QCOMPARE(terminal_->actions(), (std::vector<std::string>{pavo::kCheckPendingSale, pavo::kCompletedSale}));
+    const auto p = pays();
+    QCOMPARE(p.size(), std::size_t(2));
+    QCOMPARE(p[0]["paymentTypeID"].get<int>(), 1051);
+    QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("R-204"));
+    QCOMPARE(p[1]["paymentTypeID"].get<int>(), 9);
+    QCOMPARE(p[1]["RefCode"].get<std::string>(), std::string("PAVO-CIHAZDAN-INDIRIM"));
+  }
+
+  // A relayed cancel: the abandon fails, the completed sale names the sale,
+  // the cancel answers state 7: every payment of the page is deleted by id,
+  // then the requester is told to reload; the page closes.
+  void relayedCancelDeletesEveryPaymentById() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    recorded(id, 601, 1, 20, "R-1");
+    recorded(id, 602, 2, 30, "R-2");
+    terminal_->answer(pavo::kAbandonSuspendedSale, FakePavoTerminal::result(7, "Askıda satış yok"));
+    terminal_->answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", rec::Json{{"SaleNumber", "S-88"}}));
+    terminal_->answer(pavo::kCancelSale, FakePavoTerminal::result(-1, "", rec::Json{{"StatusId", 7}}));
+    TableInfo info;
+    info.checksId = id;
+    info.paymentProcessType = "invoice_cancel";
+    info.paymentUserID = 3;
+    info.cashRegisterUserGuid = kHolder;
+    info.cashRegisterDemandingUserGuid = kRequester;
+    std::optional<QVariant> result;
+    bool done = false;
+    open(info, &result, &done);
+    QTRY_VERIFY(done);
+    QCOMPARE(terminal_->actions(),
+             (std::vector<std::string>{pavo::kAbandonSuspendedSale, pavo::kCompletedSale, pavo::kCancelSale}));
+    QCOMPARE(terminal_->payload(2)["SaleNumber"].get<std::string>(), std::string("S-88"));
+    const auto deletions = office_->requestsTo("/api/Cashier/deletepayment");
+    QCOMPARE(deletions.size(), std::size_t(2));
+    QCOMPARE(deletions[0].json()["id"].get<int>(), 601);
+    QCOMPARE(deletions[1].json()["id"].get<int>(), 602);
+    QTRY_VERIFY(!pavo_->relays.empty());
+    QCOMPARE(pavo_->relays.back().kind, std::string("payment_reload"));
+  }
+};
+
+QTEST_MAIN(TerminalRoadTest)
+#include "terminal_road_test.moc"
