@@ -13,10 +13,13 @@
 #include "Pages/NewOrderProduct.h"
 #include "Pages/Order.h"
 #include "Pages/Periods.h"
+#include "Pages/PopUp/CaseTransactionList.h"
+#include "Pages/PopUp/CaseTransactionRequestConfirmation.h"
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
 #include "Pages/SequenceMatic.h"
+#include "Pages/TakePaymentTransaction.h"
 #include "Pages/cashier/Cashier.h"
 #include "Session/Globals.h"
 #include "ui/Navigator.h"
@@ -92,6 +95,15 @@ QCoro::Task<std::optional<bool>> AppRouter::openCashier(QWidget* from, TableInfo
 
 Page* AppRouter::fireUpPage() { return new FireUpPage(); }
 Page* AppRouter::caseMenuPage() { return new CaseMenu(); }
+Page* AppRouter::takeAccountPage() { return new MyTakePaymentTransaction(); }
+Page* AppRouter::expenseApprovalPage() { return new CaseTransactionList(); }
+
+QCoro::Task<> AppRouter::openCaseTransactionConfirmation(QWidget* from, CaseTransaction transaction) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  Page* page = new CaseTransactionRequestConfirmation(std::move(transaction));
+  co_await nav->push(page);  // its answer is not used
+}
 Page* AppRouter::periodsPage() { return new pages::Periods(); }
 Page* AppRouter::sequenceMaticPage() { return new SequenceMatic(); }
 Page* AppRouter::kitchenDisplayPage() { return new KitchenDisplay(); }

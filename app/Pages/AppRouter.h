@@ -24,6 +24,9 @@ class AppRouter : public Router {
   QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info) override;
   Page* fireUpPage() override;
   Page* caseMenuPage() override;
+  Page* takeAccountPage() override;
+  Page* expenseApprovalPage() override;
+  QCoro::Task<> openCaseTransactionConfirmation(QWidget* from, CaseTransaction transaction) override;
   Page* periodsPage() override;
   Page* sequenceMaticPage() override;
   Page* kitchenDisplayPage() override;
