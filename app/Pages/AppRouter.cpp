@@ -18,7 +18,9 @@
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
+#include "Pages/Reports/ReportsMenu.h"
 #include "Pages/SequenceMatic.h"
+#include "Pages/Settings.h"
 #include "Pages/TakePaymentTransaction.h"
 #include "Pages/cashier/Cashier.h"
 #include "Session/Globals.h"
@@ -94,6 +96,8 @@ QCoro::Task<std::optional<bool>> AppRouter::openCashier(QWidget* from, TableInfo
 }
 
 Page* AppRouter::fireUpPage() { return new FireUpPage(); }
+Page* AppRouter::reportsPage() { return new Reports(); }
+Page* AppRouter::settingsPage() { return new Settings(); }
 Page* AppRouter::caseMenuPage() { return new CaseMenu(); }
 Page* AppRouter::takeAccountPage() { return new MyTakePaymentTransaction(); }
 Page* AppRouter::expenseApprovalPage() { return new CaseTransactionList(); }

@@ -23,6 +23,8 @@ class AppRouter : public Router {
 
   QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info) override;
   Page* fireUpPage() override;
+  Page* reportsPage() override;
+  Page* settingsPage() override;
   Page* caseMenuPage() override;
   Page* takeAccountPage() override;
   Page* expenseApprovalPage() override;
