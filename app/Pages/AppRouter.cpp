@@ -17,10 +17,15 @@
 #include "Pages/Order.h"
 #include "Pages/Periods.h"
 #include "Pages/PopUp/ChangePaymentType.h"
+#include "Pages/PopUp/CaseTransactionList.h"
+#include "Pages/PopUp/CaseTransactionRequestConfirmation.h"
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
+#include "Pages/Reports/ReportsMenu.h"
 #include "Pages/SequenceMatic.h"
+#include "Pages/Settings.h"
+#include "Pages/TakePaymentTransaction.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
 #include "Pages/cashier/TerminalScreen.h"
@@ -114,6 +119,18 @@ QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
   std::optional<QVariant> v = co_await nav->push(new ChangePriceList());
   if (!v || !v->canConvert<int>()) co_return std::nullopt;
   co_return v->toInt();
+}
+
+Page* AppRouter::reportsPage() { return new Reports(); }
+Page* AppRouter::settingsPage() { return new Settings(); }
+Page* AppRouter::takeAccountPage() { return new MyTakePaymentTransaction(); }
+Page* AppRouter::expenseApprovalPage() { return new CaseTransactionList(); }
+
+QCoro::Task<> AppRouter::openCaseTransactionConfirmation(QWidget* from, CaseTransaction transaction) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  Page* page = new CaseTransactionRequestConfirmation(std::move(transaction));
+  co_await nav->push(page);  // its answer is not used
 }
 Page* AppRouter::periodsPage() { return new pages::Periods(); }
 Page* AppRouter::sequenceMaticPage() { return new SequenceMatic(); }

@@ -25,8 +25,13 @@ class AppRouter : public Router {
   QCoro::Task<bool> performBatchEod(QWidget* from, bool print, std::string demandingUserGuid = {}) override;
   Page* cashRegisterPage() override;
   Page* fireUpPage() override;
+  Page* reportsPage() override;
+  Page* settingsPage() override;
   Page* caseMenuPage() override;
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;
+  Page* takeAccountPage() override;
+  Page* expenseApprovalPage() override;
+  QCoro::Task<> openCaseTransactionConfirmation(QWidget* from, CaseTransaction transaction) override;
   Page* periodsPage() override;
   Page* sequenceMaticPage() override;
   Page* kitchenDisplayPage() override;

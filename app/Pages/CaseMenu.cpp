@@ -45,6 +45,8 @@ CashierMenuState::CashierMenuState() {
     });
     return movements;
   };
+  openers_[static_cast<int>(MenuId::TakeAccount)] = [] { return Router::current().takeAccountPage(); };
+  openers_[static_cast<int>(MenuId::ExpenseApproval)] = [] { return Router::current().expenseApprovalPage(); };
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +120,10 @@ Page* CashierMenuState::openCard(int menuId) {
   Navigator* nav = Navigator::of(this);
   if (!nav) return nullptr;
   Page* page = it->second();
-  if (!page) return nullptr;
+  if (!page) {
+    Router::showNotAvailable(this);
+    return nullptr;
+  }
   nav->push(page);  // nothing is awaited; the menu shows again unchanged
   return page;
 }

@@ -5,9 +5,10 @@
 //
 //   co_await Navigator::of(this)->push(new CaseMenu());   // answers nothing
 //
-// The till movements card opens `MyCaseTransaction`. The other cards open
-// pages of other screens; each is given its opener with setCardOpener and
-// stays disabled until then.
+// The till movements card opens `MyCaseTransaction`; the take-account and
+// expense-approval cards open the router's pages. The other cards open pages
+// of other screens; each is given its opener with setCardOpener and stays
+// disabled until then.
 #pragma once
 
 #include <functional>

@@ -26,6 +26,7 @@
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
 #include "Pages/Reports/AddCaseTransaction.h"
+#include "Pages/TillRows.h"
 #include "Session/Globals.h"
 #include "Utulity/SlipText.h"
 #include "Utulity/ui/Dialogs.h"
@@ -46,53 +47,12 @@ int widthClassOf(int width) {
   return 4;                    // extra large
 }
 
-// One cell of a row: its text, relative width and alignment.
-struct Cell {
-  QString text;
-  int flex = 1;
-  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-  QString name = QStringLiteral("tillCell");
-};
-
-QWidget* makeRow(QWidget* parent, const QString& name, const std::vector<Cell>& cells, bool bold,
-                 const QString& style = QString(), double size = 0) {
-  auto* row = new QWidget(parent);
-  row->setObjectName(name);
-  if (!style.isEmpty()) {
-    row->setAttribute(Qt::WA_StyledBackground, true);
-    row->setStyleSheet(style);
-  }
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(6, 4, 6, 4);
-  for (const Cell& c : cells) {
-    auto* l = new QLabel(c.text, row);
-    l->setObjectName(c.name);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(c.align);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setBold(bold);
-    if (size > 0) f.setPointSizeF(size);
-    l->setFont(f);
-    layout->addWidget(l, c.flex);
-  }
-  return row;
-}
-
-QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text, double size) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setTextFormat(Qt::PlainText);
-  QFont f = l->font();
-  f.setBold(true);
-  f.setPointSizeF(size);
-  l->setFont(f);
-  return l;
-}
-
-const QString kBlueBar = QStringLiteral("background-color: #2196F3; color: white;");
-const QString kShade = QStringLiteral("background-color: rgba(0, 0, 0, 31);");  // black at 12 %
-const QString kWhite = QStringLiteral("background-color: white;");
+using tillrows::Cell;
+using tillrows::kBlueBar;
+using tillrows::kShade;
+using tillrows::kWhite;
+using tillrows::makeRow;
+using tillrows::titleLabel;
 
 // The date picker of the two date fields: a calendar over a barrier.
 class DatePickerPage : public Page {

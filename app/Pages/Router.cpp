@@ -76,6 +76,8 @@ Page* Router::notificationsPage() { return nullptr; }
 Page* Router::packageServicePage() { return nullptr; }
 Page* Router::reportsPage() { return nullptr; }
 Page* Router::caseMenuPage() { return nullptr; }
+Page* Router::takeAccountPage() { return nullptr; }
+Page* Router::expenseApprovalPage() { return nullptr; }
 Page* Router::periodsPage() { return nullptr; }
 Page* Router::sequenceMaticPage() { return nullptr; }
 Page* Router::kitchenDisplayPage() { return nullptr; }

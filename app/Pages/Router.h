@@ -131,6 +131,8 @@ class Router {
   virtual Page* packageServicePage();  // "paket_servis"
   virtual Page* reportsPage();         // "raporlar": the reports menu
   virtual Page* caseMenuPage();        // "kasa": the till menu
+  virtual Page* takeAccountPage();     // till menu "hesap_alma": another user's till
+  virtual Page* expenseApprovalPage(); // till menu "gider_onay": pending expenses
   virtual Page* periodsPage();         // "gunislemleri": the business days
   virtual Page* sequenceMaticPage();   // "sira_matik": the order-ready board
   virtual Page* kitchenDisplayPage();  // "mutfak_ekrani"

@@ -211,8 +211,6 @@ class HomeTest : public uitest::ScreenTest {
   // dialog over the Home page; its OK returns to the tiles.
   void unbuiltTileShowsNotAvailable_data() {
     QTest::addColumn<QString>("key");
-    QTest::newRow("raporlar") << "raporlar";
-    QTest::newRow("ayarlar") << "ayarlar";
     QTest::newRow("iletisim") << "iletisim";
   }
   void unbuiltTileShowsNotAvailable() {

@@ -3,6 +3,7 @@
 #include "demo_routes.h"
 
 #include "routes_actions.h"
+#include "routes_approvals.h"
 #include "routes_base.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
@@ -55,7 +56,8 @@ void addDemoRoutes(FakeBackOffice& office) {
   PrintRoutes& print = addPrintRoutes(office);
   wirePrintJobs(office, orders, entry, print);
   reportjobs::queueDemo(print, 601);
-  addTillRoutes(office);
+  TillRoutes& till = addTillRoutes(office);
+  addApprovalRoutes(office, till).seedDemo();
   addDayRoutes(office);
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);

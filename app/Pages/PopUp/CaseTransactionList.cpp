@@ -1,0 +1,269 @@
+#include "Pages/PopUp/CaseTransactionList.h"
+
+#include <set>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Data/TillFigures.h"
+#include "Pages/PopUp/ChooseBranch.h"
+#include "Pages/TillRows.h"
+#include "Session/Globals.h"
+#include "Utulity/CustomDateTimeConvert.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+namespace {
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+}  // namespace
+
+CaseTransactionListState::CaseTransactionListState() {
+  setObjectName(QStringLiteral("caseTransactionList"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("approvalBar"));
+  auto* barRow = new QHBoxLayout(bar);
+  auto* back = new QToolButton(bar);
+  back->setObjectName(QStringLiteral("approvalBack"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
+  title_ = new QLabel(bar);
+  title_->setObjectName(QStringLiteral("approvalTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  approveAll_ = new QPushButton(bar);
+  approveAll_->setObjectName(QStringLiteral("approvalAll"));
+  connect(approveAll_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, confirmation_all(), "CaseTransactionList.approveAll"); });
+  branch_ = new QPushButton(bar);
+  branch_->setObjectName(QStringLiteral("approvalBranch"));
+  connect(branch_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, SubeSecimi(), "CaseTransactionList.branch"); });
+  barRow->addWidget(back);
+  barRow->addWidget(title_, 1);
+  barRow->addWidget(approveAll_);
+  barRow->addWidget(branch_);
+  column->addWidget(bar);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("approvalScroll"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  rows_ = new QWidget(scroll_);
+  rows_->setObjectName(QStringLiteral("approvalRows"));
+  rows_->setStyleSheet(QStringLiteral("QWidget#approvalRows { background: white; }"));
+  rowsLayout_ = new QVBoxLayout(rows_);
+  rowsLayout_->setAlignment(Qt::AlignTop);
+  rowsLayout_->setContentsMargins(0, 0, 0, 0);
+  rowsLayout_->setSpacing(0);
+  scroll_->setWidget(rows_);
+  column->addWidget(scroll_, 1);
+  redraw();
+}
+
+void CaseTransactionListState::afterFirstFrame() {
+  if (mounted()) ui::spawn(this, list(), "CaseTransactionList.load");
+}
+
+CaseTransactionParameter CaseTransactionListState::parameter() const {
+  CaseTransactionParameter p;
+  p.pageIndex = 1;
+  p.pageSize = 999999;
+  p.branchID = branchId_;
+  p.transactionTypeID = till::kExpense;
+  p.isApprove = till::kPending;
+  return p;
+}
+
+QCoro::Task<> CaseTransactionListState::list() {
+  QPointer<CaseTransactionListState> self(this);
+  const int request = ++request_;
+  RestApi api;
+  ApiResult r = co_await api.post(parameter().toJson(), "/api/CaseTransaction/gets", this);
+  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older load
+  if (!r.ok()) {
+    // The list stays as it was; the refusal is said once.
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+    co_return;
+  }
+  std::vector<CaseTransaction> read;
+  bool readable = true;
+  if (r.result && *r.result != "null") {
+    try {
+      read = rec::readList<CaseTransaction>(*r.result);
+    } catch (const std::exception&) {
+      readable = false;
+    }
+  }
+  if (!readable) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Warning, this);
+    co_return;
+  }
+  transactions_ = std::move(read);
+  redraw();
+}
+
+QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
+  if (busy_ || row < 0 || static_cast<std::size_t>(row) >= transactions_.size()) co_return;
+  QPointer<CaseTransactionListState> self(this);
+  CaseTransactionConfirmationParameter p;
+  p.isConfirm = decision;
+  p.id = transactions_[static_cast<std::size_t>(row)].id;  // the row's transaction at the tap
+  busy_ = true;
+  const bool yes = co_await Dialogs::YesNoDialog(tr_("kaydetmek"), this);
+  if (!self) co_return;
+  if (yes && self->mounted()) co_await confirmation_process(p);
+  if (self) busy_ = false;
+}
+
+QCoro::Task<bool> CaseTransactionListState::confirmation_process(CaseTransactionConfirmationParameter parameter) {
+  QPointer<CaseTransactionListState> self(this);
+  RestApi api;
+  ApiResult r = co_await api.post(parameter.toJson(), "/api/CaseTransaction/confirmation", this);
+  if (!self || !self->mounted()) co_return r.ok();
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+    co_return false;
+  }
+  co_await list();
+  co_return true;
+}
+
+QCoro::Task<> CaseTransactionListState::confirmation_all() {
+  if (busy_ || transactions_.empty()) co_return;
+  QPointer<CaseTransactionListState> self(this);
+  busy_ = true;
+  const bool yes = co_await Dialogs::YesNoDialog(tr_("kaydetmek"), this);
+  if (!self) co_return;
+  if (!yes || !self->mounted()) {
+    busy_ = false;
+    co_return;
+  }
+  // Every request starts before the first answer is awaited.
+  RestApi api;
+  std::vector<QCoro::Task<ApiResult>> sent;
+  for (const CaseTransaction& t : transactions_) {
+    CaseTransactionConfirmationParameter p;
+    p.isConfirm = true;
+    p.id = t.id;
+    sent.push_back(api.post(p.toJson(), "/api/CaseTransaction/confirmation", this));
+  }
+  bool anyAccepted = false;
+  QStringList refusals;
+  for (auto& task : sent) {
+    ApiResult r = co_await std::move(task);
+    if (r.ok())
+      anyAccepted = true;
+    else if (!refusals.contains(qs(r.firstMessage())))
+      refusals << qs(r.firstMessage());
+  }
+  if (!self) co_return;
+  busy_ = false;
+  if (!self->mounted()) co_return;
+  if (anyAccepted) co_await list();
+  if (!self || !self->mounted()) co_return;
+  if (!refusals.isEmpty())
+    co_await Dialogs::messageDialog(refusals.join(QStringLiteral("\n")), DialogIcon::Warning, this);
+}
+
+QCoro::Task<> CaseTransactionListState::SubeSecimi() {
+  QPointer<CaseTransactionListState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  Page* picker = new ChooseBranch(Branch{});
+  const std::optional<QVariant> chosen = co_await nav->push(picker);
+  if (!self || !self->mounted() || !chosen || !chosen->canConvert<Branch>()) co_return;
+  branchId_ = chosen->value<Branch>().id;
+  co_await list();
+}
+
+QPushButton* CaseTransactionListState::rejectButton(int row) const {
+  for (QPushButton* b : rows_->findChildren<QPushButton*>(QStringLiteral("approvalReject")))
+    if (b->property("row").toInt() == row) return b;
+  return nullptr;
+}
+
+QPushButton* CaseTransactionListState::approveButton(int row) const {
+  for (QPushButton* b : rows_->findChildren<QPushButton*>(QStringLiteral("approvalApprove")))
+    if (b->property("row").toInt() == row) return b;
+  return nullptr;
+}
+
+void CaseTransactionListState::retranslate() { redraw(); }
+
+void CaseTransactionListState::redraw() {
+  using tillrows::Cell;
+  title_->setText(tr_("gider_onay"));
+  approveAll_->setText(QStringLiteral("\u2714 ") + tr_("tumunu_onayla"));
+  branch_->setText(QStringLiteral("\u2302 ") + tr_("sube_sec"));
+
+  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  rowsLayout_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
+                                           {{tr_("tarih"), 3},
+                                            {tr_("kullanici_adi"), 3},
+                                            {tr_("sube"), 2},
+                                            {tr_("tutar"), 2, Qt::AlignRight | Qt::AlignVCenter},
+                                            {QString(), 1},
+                                            {QString(), 1}},
+                                           true));
+  for (std::size_t i = 0; i < transactions_.size(); ++i) {
+    const CaseTransaction& t = transactions_[i];
+    const QString background = i % 2 == 0 ? tillrows::kShade : tillrows::kWhite;
+    auto* block = new QWidget(rows_);
+    block->setObjectName(QStringLiteral("approvalRow"));
+    block->setAttribute(Qt::WA_StyledBackground, true);
+    block->setStyleSheet(background);
+    auto* blockColumn = new QVBoxLayout(block);
+    blockColumn->setContentsMargins(0, 0, 0, 0);
+    blockColumn->setSpacing(0);
+    QWidget* main = tillrows::makeRow(
+        block, QStringLiteral("approvalMain"),
+        {{qs(DateToString(t.createDate)), 3},
+         {qs(t.userName), 3},
+         {qs(t.branchName), 2},
+         {qs(till::fixed2(t.amount) + t.currencyTypeSymbol), 2, Qt::AlignRight | Qt::AlignVCenter,
+          QStringLiteral("approvalAmount")}},
+        false);
+    auto* mainRow = static_cast<QHBoxLayout*>(main->layout());
+    const int row = static_cast<int>(i);
+    auto* reject = new QPushButton(QStringLiteral("\u2716"), main);
+    reject->setObjectName(QStringLiteral("approvalReject"));
+    reject->setProperty("row", row);
+    reject->setStyleSheet(QStringLiteral("color: white; background-color: #F44336; border: none; padding: 6px;"));
+    connect(reject, &QPushButton::clicked, this,
+            [this, row] { ui::spawn(this, confirmation(false, row), "CaseTransactionList.reject"); });
+    auto* approve = new QPushButton(QStringLiteral("\u2714"), main);
+    approve->setObjectName(QStringLiteral("approvalApprove"));
+    approve->setProperty("row", row);
+    approve->setStyleSheet(QStringLiteral("color: white; background-color: #4CAF50; border: none; padding: 6px;"));
+    connect(approve, &QPushButton::clicked, this,
+            [this, row] { ui::spawn(this, confirmation(true, row), "CaseTransactionList.approve"); });
+    mainRow->addWidget(reject, 1);
+    mainRow->addWidget(approve, 1);
+    blockColumn->addWidget(main);
+    auto* detail = new QLabel(qs(t.caseTransactionItemTypeName + "/" + t.transactionTypeName + "/" + t.name), block);
+    detail->setObjectName(QStringLiteral("approvalDetail"));
+    detail->setTextFormat(Qt::PlainText);
+    detail->setWordWrap(true);
+    detail->setContentsMargins(6, 0, 6, 4);
+    blockColumn->addWidget(detail);
+    rowsLayout_->addWidget(block);
+  }
+}

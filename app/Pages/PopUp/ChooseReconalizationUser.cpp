@@ -1,0 +1,124 @@
+#include "Pages/PopUp/ChooseReconalizationUser.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Pages/TillRows.h"
+#include "Session/Globals.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+ChooseReconalizationUserState::ChooseReconalizationUserState(Users selected) : selected_(std::move(selected)) {
+  setObjectName(QStringLiteral("chooseReconalizationUser"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("takeUserBar"));
+  auto* barRow = new QHBoxLayout(bar);
+  auto* close = new QToolButton(bar);
+  close->setObjectName(QStringLiteral("takeUserClose"));
+  close->setText(QStringLiteral("\u2715"));
+  connect(close, &QToolButton::clicked, this, [this] { back(); });
+  auto* title = new QLabel(bar);
+  title->setObjectName(QStringLiteral("takeUserTitle"));
+  title->setTextFormat(Qt::PlainText);
+  title_ = title;
+  barRow->addWidget(close);
+  barRow->addWidget(title, 1);
+  column->addWidget(bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  rows_ = new QWidget(scroll);
+  rows_->setObjectName(QStringLiteral("takeUserRows"));
+  rowsLayout_ = new QVBoxLayout(rows_);
+  rowsLayout_->setAlignment(Qt::AlignTop);
+  rowsLayout_->setContentsMargins(0, 0, 0, 0);
+  rowsLayout_->setSpacing(0);
+  scroll->setWidget(rows_);
+  column->addWidget(scroll, 1);
+  redraw();
+}
+
+void ChooseReconalizationUserState::afterFirstFrame() {
+  if (mounted()) ui::spawn(this, Search(), "ChooseReconalizationUser.search");
+}
+
+QCoro::Task<> ChooseReconalizationUserState::Search() {
+  QPointer<ChooseReconalizationUserState> self(this);
+  RestApi api;
+  ApiResult r = co_await api.post(std::nullopt, "/api/takepaymenttransaction/UserHasBill", this);
+  if (!self || !self->mounted()) co_return;
+  answer_ = r;
+  if (!r.ok()) {
+    users_.clear();
+    redraw();
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+    co_return;
+  }
+  std::vector<Users> read;
+  bool readable = true;
+  if (r.result && *r.result != "null") {
+    try {
+      read = rec::readList<Users>(*r.result);
+    } catch (const std::exception&) {
+      readable = false;
+    }
+  }
+  users_ = std::move(read);  // replaces what the list held
+  redraw();
+  if (!readable) co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Warning, this);
+}
+
+QPushButton* ChooseReconalizationUserState::chooseButton(int row) const {
+  for (QPushButton* b : rows_->findChildren<QPushButton*>(QStringLiteral("takeUserChoose")))
+    if (b->property("row").toInt() == row) return b;
+  return nullptr;
+}
+
+void ChooseReconalizationUserState::choose(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= users_.size()) return;
+  selected_ = users_[static_cast<std::size_t>(row)];
+  finish(QVariant::fromValue(selected_));
+}
+
+void ChooseReconalizationUserState::retranslate() { redraw(); }
+
+void ChooseReconalizationUserState::redraw() {
+  static_cast<QLabel*>(title_)->setText(AppLocalizations::of(QStringLiteral("kullanicilar")));
+  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  for (std::size_t i = 0; i < users_.size(); ++i) {
+    const Users& u = users_[i];
+    QWidget* row = tillrows::makeRow(rows_, QStringLiteral("takeUserRow"),
+                                     {{qs(u.name), 5, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("takeUserName")},
+                                      {qs(u.branchName), 5, Qt::AlignLeft | Qt::AlignVCenter,
+                                       QStringLiteral("takeUserBranch")}},
+                                     false, i % 2 == 0 ? tillrows::kShade : tillrows::kWhite, fontSizeSmall + 7);
+    auto* pick = new QPushButton(QStringLiteral("\u2714"), row);
+    pick->setObjectName(QStringLiteral("takeUserChoose"));
+    pick->setProperty("row", static_cast<int>(i));
+    pick->setStyleSheet(QStringLiteral("color: #673AB7; border: none; font-size: 16pt;"));
+    const int index = static_cast<int>(i);
+    connect(pick, &QPushButton::clicked, this, [this, index] { choose(index); });
+    static_cast<QHBoxLayout*>(row->layout())->addWidget(pick, 1);
+    rowsLayout_->addWidget(row);
+  }
+}

@@ -1,0 +1,58 @@
+#include "Pages/Reports/ReportsMenu.h"
+
+#include "Models/Customers.h"
+#include "Pages/Router.h"
+#include "Pages/Stock/Stocktaking.h"
+#include "Pages/Stock/WarehouseProductDemand.h"
+#include "ui/Spawn.h"
+
+namespace {
+
+// A report page this app does not hold yet.
+void notBuilt(TileMenu* menu) { menu->pushPage(nullptr); }
+
+// The customer search in edit mode: a tapped customer opens its addresses.
+void openCustomers(TileMenu* menu) {
+  Customers query;
+  query.id = 0;
+  query.addressID = 0;
+  query.name.clear();
+  query.vendorType = VendorType::Undefined;
+  query.customerMode = CustomerMode::Edit;
+  query.openAddresses = true;
+  QCoro::Task<Customers> search = Router::current().customerSearch(menu, std::move(query));
+  ui::spawn(menu, std::move(search), "Reports.customers");  // what it answers is not used
+}
+
+}  // namespace
+
+ReportsState::ReportsState()
+    : TileMenu(QStringLiteral("raporlar"), QStringLiteral("- "),
+               {
+                   {QStringLiteral("satis_raporlari"), 45, QStringLiteral("\U0001F4C8"), QStringLiteral("#00BCD4"), notBuilt},
+                   {QStringLiteral("urun_durum_raporu"), 130, QStringLiteral("\u2116"), QStringLiteral("#512DA8"), notBuilt},
+                   {QStringLiteral("yogunluk_raporu"), 85, QStringLiteral("\U0001F4CA"), QStringLiteral("#4CAF50"), notBuilt},
+                   {QStringLiteral("kasa_performans_raporu"), 82, QStringLiteral("\U0001F4CA"), QStringLiteral("#FF5722"),
+                    notBuilt},
+                   {QStringLiteral("kurye_performans_raporu"), 122, QStringLiteral("\U0001F4CA"), QStringLiteral("#607D8B"),
+                    notBuilt},
+                   {QStringLiteral("stok"), 123, QStringLiteral("\u2302"), QStringLiteral("#EF6C00"),
+                    [](TileMenu* m) { m->pushPage(new Inventory()); }},
+                   {QStringLiteral("musteriler"), 124, QStringLiteral("\u263A"), QStringLiteral("#1565C0"), openCustomers},
+                   {QStringLiteral("cari_raporu"), 101, QStringLiteral("\u20BA"), QStringLiteral("#673AB7"), notBuilt},
+               }) {
+  setObjectName(QStringLiteral("reportsMenu"));
+}
+
+InventoryState::InventoryState()
+    : TileMenu(QStringLiteral("stok"), QStringLiteral("- "),
+               {
+                   {QStringLiteral("sayim_raporu"), 125, QStringLiteral("#"), QStringLiteral("#1E88E5"),
+                    [](TileMenu* m) { m->pushPage(new Stocktaking()); }},
+                   {QStringLiteral("depo_urun_talebi"), 125, QStringLiteral("\u2302"), QStringLiteral("#E53935"),
+                    [](TileMenu* m) { m->pushPage(new WarehouseProductDemand()); }},
+                   // Shown, but opens nothing.
+                   {QStringLiteral("stok_raporlari"), 125, QStringLiteral("\u2630"), QStringLiteral("#4CAF50"), nullptr},
+               }) {
+  setObjectName(QStringLiteral("inventoryMenu"));
+}

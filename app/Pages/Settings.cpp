@@ -1,0 +1,80 @@
+#include "Pages/Settings.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include "Data/RestApi.h"
+#include "Models/Checks.h"
+#include "Pages/BaseScreen.h"
+#include "Pages/DivideDay.h"
+#include "Pages/PrinterScanner.h"
+#include "Utulity/AppHelpers.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "platform/process/ProgramLauncher.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+namespace {
+void notBuilt(TileMenu* menu) { menu->pushPage(nullptr); }
+}  // namespace
+
+SettingsState::SettingsState()
+    : TileMenu(QStringLiteral("ayarlar"), QStringLiteral("-"),
+               {
+                   {QStringLiteral("hesap_ayarlari"), 113, QStringLiteral("\u263A"), QStringLiteral("#00BCD4"), notBuilt},
+                   {QStringLiteral("yazici_bul"), 114, QStringLiteral("\U0001F5A8"), QStringLiteral("#FF9800"),
+                    [](TileMenu* m) { m->pushPage(new PrinterScanner()); }},
+                   {QStringLiteral("yazar_kasa"), 115, QStringLiteral("\u20BA"), QStringLiteral("#4A148C"), notBuilt},
+                   {QStringLiteral("terazi_ayarlari"), 116, QStringLiteral("\u2696"), QStringLiteral("#4CAF50"), notBuilt},
+                   {QStringLiteral("caller_id_ayarlari"), 117, QStringLiteral("\u260E"), QStringLiteral("#FFC107"), notBuilt},
+                   {QStringLiteral("kullancilar"), 32, QStringLiteral("\u263B"), QStringLiteral("#F44336"), notBuilt},
+                   {QStringLiteral("urunler"), 119, QStringLiteral("\U0001F6D2"), QStringLiteral("#607D8B"), notBuilt},
+                   {QStringLiteral("guncelle"), std::nullopt, QStringLiteral("\u21BB"), QStringLiteral("#2E7D32"),
+                    [](TileMenu* m) {
+                      auto* s = static_cast<SettingsState*>(m);
+                      ui::spawn(s, s->checkVersion(), "Settings.checkVersion");
+                    }},
+                   {QStringLiteral("gun_bolme"), 150, QStringLiteral("\u2298"), QStringLiteral("#FF5722"),
+                    [](TileMenu* m) { m->pushPage(new DivideDayState(Checks{})); }},
+               }) {
+  setObjectName(QStringLiteral("settingsMenu"));
+}
+
+QCoro::Task<> SettingsState::checkVersion() {
+  QPointer<SettingsState> self(this);
+  RestApi api;
+  ApiResult r = co_await api.get("/api/version/get?devicetypeid=3", this);
+  if (!self || !self->mounted()) co_return;
+  QString version = qs(r.result.value_or(std::string()));
+  version.remove(QLatin1Char('"'));
+  version = version.trimmed();
+  // An empty or unreadable answer ends the check without a word.
+  static const QRegularExpression dotted(QStringLiteral("^\\d{1,9}(\\.\\d{1,9})*$"));
+  if (!dotted.match(version).hasMatch()) co_return;
+  if (!BaseScreen::isNewerVersion(version.toStdString())) {
+    co_await Dialogs::messageDialog(QStringLiteral("Uygulamanız güncel."), DialogIcon::Info, this);
+    co_return;
+  }
+  const bool yes = co_await Dialogs::YesNoDialog(
+      QStringLiteral("Yeni versiyon") + version + QStringLiteral(" hazır güncellemek ister misiniz?"), this);
+  if (!self || !yes || !self->mounted()) co_return;
+  co_await runUpdater();
+}
+
+QCoro::Task<> SettingsState::runUpdater() {
+  LaunchRequest request;
+  request.program = ProgramLauncher::resolve(QString::fromLatin1(kUpdater));
+  request.mode = LaunchMode::Detached;
+  const std::optional<std::string> error =
+      request.program.isEmpty() ? std::optional<std::string>("no program") : ProgramLauncher::instance().start(request);
+  if (error) {
+    qInfo().noquote() << QStringLiteral("updater: ") + qs(*error);
+    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("guncelleyici_baslatilamadi")),
+                                    DialogIcon::Warning, this);
+    co_return;
+  }
+  Utulity::exitProcess(0);  // the updater replaces the app's files
+}

@@ -1,0 +1,368 @@
+#include "Pages/TakePaymentTransaction.h"
+
+#include <QEasingCurve>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Data/TillFigures.h"
+#include "Pages/PopUp/ChooseReconalizationUser.h"
+#include "Pages/Reports/ReconciliationsUserCodeSend.h"
+#include "Pages/Router.h"
+#include "Pages/TillRows.h"
+#include "Session/Globals.h"
+#include "Utulity/CustomDateTimeConvert.h"
+#include "Utulity/SlipText.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+namespace {
+
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+using tillrows::Cell;
+using tillrows::kBlueBar;
+using tillrows::kShade;
+using tillrows::kWhite;
+using tillrows::makeRow;
+using tillrows::titleLabel;
+
+const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+}  // namespace
+
+TakePaymentTransactionState::TakePaymentTransactionState() {
+  setObjectName(QStringLiteral("takePaymentTransaction"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("takeBar"));
+  auto* barRow = new QHBoxLayout(bar);
+  auto* back = new QToolButton(bar);
+  back->setObjectName(QStringLiteral("takeBack"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
+  title_ = new QLabel(bar);
+  title_->setObjectName(QStringLiteral("takeTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  title_->setAlignment(Qt::AlignCenter);
+  take_ = new QPushButton(bar);
+  take_->setObjectName(QStringLiteral("takeClose"));
+  connect(take_, &QPushButton::clicked, this, [this] { ui::spawn(this, hesabiKapat(), "TakePaymentTransaction.take"); });
+  user_ = new QPushButton(bar);
+  user_->setObjectName(QStringLiteral("takeChooseUser"));
+  connect(user_, &QPushButton::clicked, this, [this] { ui::spawn(this, userSecimi(), "TakePaymentTransaction.user"); });
+  barRow->addWidget(back);
+  barRow->addWidget(title_, 1);
+  barRow->addWidget(take_);
+  barRow->addWidget(user_);
+  column->addWidget(bar);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("takeScroll"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  rows_ = new QWidget(scroll_);
+  rows_->setObjectName(QStringLiteral("takeRows"));
+  rows_->setStyleSheet(QStringLiteral("QWidget#takeRows { background: white; }"));
+  rowsLayout_ = new QVBoxLayout(rows_);
+  rowsLayout_->setAlignment(Qt::AlignTop);
+  rowsLayout_->setContentsMargins(0, 0, 0, 0);
+  rowsLayout_->setSpacing(0);
+  scroll_->setWidget(rows_);
+  column->addWidget(scroll_, 1);
+  redraw();
+}
+
+QCoro::Task<> TakePaymentTransactionState::userSecimi() {
+  QPointer<TakePaymentTransactionState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  Page* picker = new ChooseReconalizationUser(userrole.user);
+  const std::optional<QVariant> chosen = co_await nav->push(picker);
+  if (!self || !self->mounted() || !chosen || !chosen->canConvert<Users>()) co_return;  // closed without a choice
+  chosenUser_ = chosen->value<Users>();
+  co_await getPayments(chosenUser_);
+}
+
+QCoro::Task<> TakePaymentTransactionState::getPayments(Users user) {
+  QPointer<TakePaymentTransactionState> self(this);
+  const int request = ++request_;
+  ReconciliationsParameter p;
+  p.userID = user.id;
+  p.branchID = user.branchID;
+  p.langID = userrole.user.languageID;
+  RestApi api;
+  ApiResult r = co_await api.post(p.toJson(), "/api/takepaymenttransaction/GetMyReconciliations", this);
+  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
+  answer_ = r;
+  reconciliation_.reset();
+  QString problem;
+  if (!r.ok()) {
+    problem = qs(r.firstMessage());
+  } else if (r.result && *r.result != "null") {
+    try {
+      reconciliation_ = rec::read<Reconciliations>(*r.result);
+    } catch (const std::exception&) {
+      problem = QString::fromUtf8(RestApi::kErrorText);
+    }
+  }
+  redraw();
+  // Said once, when the answer arrives.
+  if (!problem.isEmpty()) co_await Dialogs::messageDialog(problem, DialogIcon::Info, this);
+}
+
+QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
+  if (taking_) co_return;
+  QPointer<TakePaymentTransactionState> self(this);
+  if (!reconciliation_) {
+    // Nothing listed: nothing to hand over.
+    co_await Dialogs::messageDialog(tr_("hareket_yok"), DialogIcon::Info, this);
+    co_return;
+  }
+  taking_ = true;
+  take_->setEnabled(false);
+  if (userrole.branch.isRequestReconciliationsCode) {
+    co_await GetCode();
+  } else {
+    QCoro::Task<> take = Take(ReconciliationsTakeParameter{});  // no codes
+    co_await std::move(take);
+  }
+  if (!self) co_return;
+  taking_ = false;
+  take_->setEnabled(true);
+}
+
+QCoro::Task<> TakePaymentTransactionState::GetCode() {
+  QPointer<TakePaymentTransactionState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  ReconciliationsUserCodeSendParameter p;
+  p.userID = chosenUser_.id;
+  p.langID = userrole.user.languageID;
+  Page* codePage = new ReconciliationsUserCodeSend(p);
+  const std::optional<QVariant> codes = co_await nav->push(codePage);
+  if (!self || !self->mounted() || !codes || !codes->canConvert<ReconciliationsTakeParameter>()) co_return;
+  QCoro::Task<> take = TakeReconalisations(codes->value<ReconciliationsTakeParameter>());
+  co_await std::move(take);
+}
+
+QCoro::Task<> TakePaymentTransactionState::TakeReconalisations(ReconciliationsTakeParameter parameter) {
+  const auto empty = [](const std::optional<std::string>& code) { return !code || code->empty(); };
+  if (empty(parameter.reconciliationsUserGiverCode) || empty(parameter.reconciliationsUserTakerCode)) {
+    co_await Dialogs::messageDialog(QStringLiteral("Lütfen kod giriniz"), DialogIcon::Info, this);
+    co_return;
+  }
+  co_await Take(std::move(parameter));
+}
+
+ReconciliationsTakeParameter TakePaymentTransactionState::filled(ReconciliationsTakeParameter p) const {
+  std::vector<std::int64_t> transactions;
+  if (reconciliation_) {
+    // Only what the list shows and sums: the approved till transactions.
+    for (const CaseTransaction& t : reconciliation_->caseTransaction)
+      if (t.isApprove == till::kApproved) transactions.push_back(t.id);
+    p.checksID = idList(paymentIds(reconciliation_->payment));
+  } else {
+    p.checksID = std::string();
+  }
+  p.caseTransactionID = idList(transactions);
+  p.langID = userrole.user.languageID;
+  p.userID = chosenUser_.id;
+  return p;
+}
+
+QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter parameter) {
+  QPointer<TakePaymentTransactionState> self(this);
+  const ReconciliationsTakeParameter body = filled(std::move(parameter));
+  RestApi api;
+  ApiResult r = co_await api.post(body.toJson(), "/api/takepaymenttransaction/TakeReconciliations", this);
+  if (!self || !self->mounted()) co_return;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  co_await Dialogs::messageDialog(tr_("hesap_kapatilmistir"), DialogIcon::Info, this);
+  if (!self || !self->mounted()) co_return;
+  co_await getPayments(chosenUser_);
+}
+
+void TakePaymentTransactionState::openPayment(const Payment& p) {
+  if (p.checksID <= 0) return;
+  Navigator* nav = Navigator::of(this);
+  if (!nav) return;
+  TableInfo info;
+  info.checksId = p.checksID;
+  Page* page = Router::current().orderPage(std::move(info));
+  if (page)
+    nav->push(page);
+  else
+    Router::showNotAvailable(this);
+}
+
+void TakePaymentTransactionState::scrollTo(bool end) {
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  auto* anim = new QPropertyAnimation(bar, "value", this);
+  anim->setDuration(200);
+  anim->setEasingCurve(QEasingCurve::InOutCubic);
+  anim->setStartValue(bar->value());
+  anim->setEndValue(end ? bar->maximum() : bar->minimum());
+  anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TakePaymentTransactionState::retranslate() { redraw(); }
+
+void TakePaymentTransactionState::redraw() {
+  title_->setText(tr_("hesap_all") + qs(userrole.user.name) + QStringLiteral(" ") + qs(userrole.user.surname));
+  take_->setText(QStringLiteral("\u2714 ") + tr_("hesabi_kapat"));
+  user_->setText(QStringLiteral("\u21C4 ") + tr_("kullanici_sec"));
+
+  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  if (!reconciliation_) {
+    auto* none = new QLabel(tr_("hareket_yok"), rows_);
+    none->setObjectName(QStringLiteral("takeNoData"));
+    none->setTextFormat(Qt::PlainText);
+    rowsLayout_->addWidget(none);
+    return;
+  }
+  const Reconciliations& rc = *reconciliation_;
+  const till::Figures fig = till::figures(rc);
+  const double titleSize = fontSizeSmall + 5;
+  const double sectionSize = fontSizeSmall + 3;
+
+  // Head: whose till, and a jump to the summary.
+  auto* head = new QWidget(rows_);
+  head->setObjectName(QStringLiteral("takeHead"));
+  auto* headRow = new QHBoxLayout(head);
+  auto* name = titleLabel(head, QStringLiteral("takeUserName"), qs(rc.userName), fontSizeSmall + 7);
+  auto* toSummary = new QPushButton(QStringLiteral("Hesap Özeti"), head);
+  toSummary->setObjectName(QStringLiteral("takeToSummary"));
+  connect(toSummary, &QPushButton::clicked, this, [this] { scrollTo(true); });
+  headRow->addWidget(name, 1);
+  headRow->addWidget(toSummary, 1);
+  rowsLayout_->addWidget(head);
+
+  // Till transactions: only the approved ones are listed.
+  if (!rc.caseTransaction.empty()) {
+    auto* t = titleLabel(rows_, QStringLiteral("takeTransactionsTitle"), tr_("kasa_hareketleri"), titleSize);
+    t->setStyleSheet(kBlueBar);
+    rowsLayout_->addWidget(t);
+    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTransactionHeader"),
+                                   {{tr_("tarih"), 3}, {tr_("islem_tipi"), 2}, {tr_("hareket_tipi"), 2},
+                                    {tr_("odeme_tipi"), 2}, {tr_("aciklama"), 2}, {tr_("tutar"), 2, kRight}},
+                                   false, kBlueBar));
+    for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
+      const CaseTransaction& ct = rc.caseTransaction[i];
+      if (ct.isApprove != till::kApproved) continue;
+      QWidget* row = makeRow(rows_, QStringLiteral("takeTransactionRow"),
+                             {{qs(dateToStringWithouthHour(ct.createDate)), 3},
+                              {qs(ct.transactionTypeName), 2},
+                              {qs(ct.caseTransactionItemTypeName), 2},
+                              {qs(ct.paymentTypeName), 2},
+                              {qs(ct.name), 2},
+                              {qs(till::fixed2(ct.amount) + ct.currencyTypeSymbol), 2, kRight,
+                               QStringLiteral("takeTransactionAmount")}},
+                             false, i % 2 == 0 ? kShade : kWhite);
+      row->setProperty("transactionId", QVariant::fromValue<qlonglong>(ct.id));
+      rowsLayout_->addWidget(row);
+    }
+    for (const till::Summary& s : rc.summaryCaseTransaction)
+      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTransactionSummary"),
+                                     {{qs(s.paymentTypeName), 2},
+                                      {qs(s.transactionTypeName), 2},
+                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, kRight}},
+                                     true));
+  }
+
+  // Sales, their summary and the reconciliation.
+  if (!rc.payment.empty()) {
+    auto* t = titleLabel(rows_, QStringLiteral("takeSalesTitle"), tr_("satis_hareketleri"), titleSize);
+    t->setStyleSheet(kBlueBar);
+    rowsLayout_->addWidget(t);
+    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeSalesHeader"),
+                                   {{tr_("odeme_tipi"), 2}, {tr_("tarih"), 3}, {tr_("belge_no"), 1},
+                                    {tr_("masa"), 1}, {tr_("tutar"), 1, kRight}, {QString(), 1}},
+                                   false, kBlueBar));
+    for (std::size_t i = 0; i < rc.payment.size(); ++i) {
+      const Payment& p = rc.payment[i];
+      std::string amount = slip::shortest(p.amount);
+      if (p.currencyTypeSymbol && !p.currencyTypeSymbol->empty()) amount += " " + *p.currencyTypeSymbol;
+      QWidget* row = makeRow(rows_, QStringLiteral("takePaymentRow"),
+                             {{qs(p.paymentTypeName), 2},
+                              {qs(DateToString(p.paymentDate)), 3},
+                              {QString::number(p.checkNo), 1},
+                              {qs(p.tableName.value_or("")), 1},
+                              {qs(amount), 1, kRight, QStringLiteral("takePaymentAmount")}},
+                             false, i % 2 == 0 ? kShade : kWhite);
+      auto* info = new QToolButton(row);
+      info->setObjectName(QStringLiteral("takePaymentInfo"));
+      info->setText(QStringLiteral("\u2139"));
+      info->setAutoRaise(true);
+      info->setEnabled(p.checksID > 0);  // a customer's card is not reachable from here
+      connect(info, &QToolButton::clicked, this, [this, p] { openPayment(p); });
+      static_cast<QHBoxLayout*>(row->layout())->addWidget(info, 1, Qt::AlignCenter);
+      rowsLayout_->addWidget(row);
+    }
+    for (const till::Summary& s : rc.summaryPayment)
+      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takePaymentSummary"),
+                                     {{qs(s.paymentTypeName), 2},
+                                      {QStringLiteral("%") + qs(till::share(s.amount, fig.total)), 2,
+                                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("takeShare")},
+                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, kRight}},
+                                     true));
+    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTotalRow"),
+                                   {{tr_("toplam"), 2},
+                                    {QStringLiteral("%100"), 2},
+                                    {qs(till::fixed2(fig.total)), 1, kRight, QStringLiteral("takeValue_toplam")}},
+                                   true));
+    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeSummaryTitle"), tr_("hareket_ozeti"), sectionSize));
+    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeReconciliationTitle"), tr_("mutabakat"), sectionSize));
+    struct Figure {
+      const char* key;
+      QString value;
+    };
+    // Cash figures count cash only, as on the till movements page.
+    const Figure figures[] = {
+        {"toplam_nakit_satislar", qs(till::fixed2(fig.cashSales))},
+        {"toplam_nakit_tahsilatlar", qs(till::fixed2(fig.cashCollections))},
+        {"toplam_nakit_kasa_cikislari", qs(till::fixed2(fig.cashOutflows))},
+        {"teslim_edilecek_tutar", qs(till::fixed2(fig.handOver()))},
+        {"toplam_adisyon", QString::number(rc.totalChecks)},
+    };
+    for (const Figure& f : figures)
+      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeFigureRow"),
+                                     {{tr_(f.key), 2},
+                                      {f.value, 1, kRight, QStringLiteral("takeValue_%1").arg(QString::fromLatin1(f.key))}},
+                                     false));
+  }
+
+  rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeDeliveryRow"),
+                                 {{tr_("toplam_tasidigi_adisyon"), 2},
+                                  {QString::number(rc.totalDeliveryChecks), 1, kRight,
+                                   QStringLiteral("takeValue_toplam_tasidigi_adisyon")}},
+                                 false));
+  auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), rows_);
+  top->setObjectName(QStringLiteral("takeTop"));
+  connect(top, &QPushButton::clicked, this, [this] { scrollTo(false); });
+  rowsLayout_->addWidget(top);
+}

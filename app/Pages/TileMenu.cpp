@@ -1,0 +1,140 @@
+#include "Pages/TileMenu.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Auth/PermissionControl.h"
+#include "Pages/Router.h"
+#include "Session/Globals.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Qs.h"
+
+TileMenu::TileMenu(QString titleKey, QString titleSeparator, std::vector<Tile> tiles)
+    : titleKey_(std::move(titleKey)), separator_(std::move(titleSeparator)), tiles_(std::move(tiles)) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("tileMenuBar"));
+  auto* row = new QHBoxLayout(bar);
+  auto* back = new QToolButton(bar);
+  back->setObjectName(QStringLiteral("tileMenuBack"));
+  back->setArrowType(Qt::LeftArrow);
+  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
+  title_ = new QLabel(bar);
+  title_->setObjectName(QStringLiteral("tileMenuTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  title_->setAlignment(Qt::AlignCenter);
+  row->addWidget(back);
+  row->addWidget(title_, 1);
+  column->addWidget(bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("tileMenuBody"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea#tileMenuBody { background: white; border-image: url(%1) 0 0 0 0 stretch stretch; }")
+          .arg(AppLocalizations::assetRoot() + QStringLiteral("/images/contact_bg.jpg")));
+  auto* inner = new QWidget(scroll);
+  inner->setStyleSheet(QStringLiteral("background: transparent;"));
+  auto* innerColumn = new QVBoxLayout(inner);
+  grid_ = new QGridLayout();
+  grid_->setVerticalSpacing(5);
+  innerColumn->addLayout(grid_);
+  innerColumn->addStretch(1);
+  scroll->setWidget(inner);
+  column->addWidget(scroll, 1);
+
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    auto* b = new QPushButton(inner);
+    b->setObjectName(QStringLiteral("tile_%1").arg(tiles_[i].key));
+    b->setMinimumHeight(110);
+    const int index = static_cast<int>(i);
+    connect(b, &QPushButton::clicked, this, [this, index] { tap(index); });
+    buttons_.push_back(b);
+  }
+  span_ = columnSpan(width());
+  redraw();
+}
+
+int TileMenu::columnSpan(int width) {
+  if (width < 596) return 6;
+  if (width < 897) return 4;
+  if (width < 1232) return 3;
+  return 2;
+}
+
+bool TileMenu::granted(const Tile& t) const {
+  return !t.menuId || PermissionControl().isAccessMenu(userrole.userRole, *t.menuId);
+}
+
+QPushButton* TileMenu::tile(int index) const {
+  return index >= 0 && index < tileCount() ? buttons_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool TileMenu::tap(int index) {
+  if (index < 0 || index >= tileCount()) return false;
+  const Tile& t = tiles_[static_cast<std::size_t>(index)];
+  if (!granted(t) || !t.open) return false;  // asked again at the tap
+  t.open(this);
+  return true;
+}
+
+void TileMenu::pushPage(Page* page) {
+  Navigator* nav = Navigator::of(this);
+  if (!page) {
+    Router::showNotAvailable(this);
+    return;
+  }
+  if (!nav) {
+    delete page;
+    return;
+  }
+  nav->push(page);  // nothing is awaited; the menu shows again unchanged
+}
+
+void TileMenu::retranslate() { redraw(); }
+
+void TileMenu::showEvent(QShowEvent* e) {
+  Page::showEvent(e);
+  redraw();  // follows the session of the moment
+}
+
+void TileMenu::resizeEvent(QResizeEvent* e) {
+  Page::resizeEvent(e);
+  const int span = columnSpan(e->size().width());
+  if (span != span_) {
+    span_ = span;
+    redraw();
+  }
+}
+
+void TileMenu::redraw() {
+  const Users& u = userrole.user;
+  title_->setText(AppLocalizations::of(titleKey_) + separator_ + qs(u.name) + QStringLiteral(" ") + qs(u.surname));
+  const int span = span_ > 0 ? span_ : 6;
+  const int perRow = 12 / span;
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    const Tile& t = tiles_[i];
+    QPushButton* b = buttons_[i];
+    const bool on = granted(t);
+    const QString color = on ? t.color : QString::fromLatin1(kGrey);
+    b->setProperty("granted", on);
+    b->setProperty("color", color);
+    b->setText(t.icon + QStringLiteral("\n") + AppLocalizations::of(t.key));
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: 1px solid white; "
+                                    "border-radius: 10px; font-size: 14pt; }")
+                         .arg(color));
+    grid_->removeWidget(b);
+    const int index = static_cast<int>(i);
+    grid_->addWidget(b, index / perRow, (index % perRow) * span, 1, span);
+  }
+  for (int col = 0; col < 12; ++col) grid_->setColumnStretch(col, 1);
+}

@@ -1,0 +1,64 @@
+// Rows of the till screens' lists: a row of plain-text cells with relative
+// widths, a bold title, and the shared backgrounds (blue bar, the 12 % shade
+// of every other row, white).
+#pragma once
+
+#include <vector>
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace tillrows {
+
+// One cell of a row: its text, relative width and alignment.
+struct Cell {
+  QString text;
+  int flex = 1;
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+  QString name = QStringLiteral("tillCell");
+};
+
+inline QWidget* makeRow(QWidget* parent, const QString& name, const std::vector<Cell>& cells, bool bold,
+                        const QString& style = QString(), double size = 0) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(name);
+  if (!style.isEmpty()) {
+    row->setAttribute(Qt::WA_StyledBackground, true);
+    row->setStyleSheet(style);
+  }
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(6, 4, 6, 4);
+  for (const Cell& c : cells) {
+    auto* l = new QLabel(c.text, row);
+    l->setObjectName(c.name);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(c.align);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(bold);
+    if (size > 0) f.setPointSizeF(size);
+    l->setFont(f);
+    layout->addWidget(l, c.flex);
+  }
+  return row;
+}
+
+inline QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text, double size) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  QFont f = l->font();
+  f.setBold(true);
+  f.setPointSizeF(size);
+  l->setFont(f);
+  return l;
+}
+
+inline const QString kBlueBar = QStringLiteral("background-color: #2196F3; color: white;");
+inline const QString kShade = QStringLiteral("background-color: rgba(0, 0, 0, 31);");  // black at 12 %
+inline const QString kWhite = QStringLiteral("background-color: white;");
+
+}  // namespace tillrows
