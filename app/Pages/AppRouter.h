@@ -30,4 +30,10 @@ class AppRouter : public Router {
   Page* orderPage(TableInfo info) override;
   QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parentTableID,
                                                       std::int64_t tableID) override;
+
+  QStringList orderMenuChoices(bool openRestaurantSale) override;
+  void orderMenuChoice(OrderState& page, const QString& choice) override;
+  void moveQuickSaleToTable(OrderState& page) override;
+  QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
+                                                                 double orderTotal) override;
 };
