@@ -17,6 +17,7 @@
 #include "routes_till.h"
 #include "routes_day.h"
 #include "routes_kitchen.h"
+#include "routes_menu.h"
 #include "routes_stock.h"
 
 void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print) {
@@ -56,6 +57,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addTillRoutes(office);
   addDayRoutes(office);
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
+  addMenuRoutes(office, orders);
   addCashierRoutes(office, orders, &floor);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);

@@ -203,6 +203,8 @@ QCoro::Task<> printLabels(QPointer<OrderState> page) {
 
 }  // namespace
 
+bool entryRunning(const OrderState& page) { return Busy::on(page); }
+
 QStringList menuChoices(const OrderState& page) {
   const bool full = !page.checks.closeDate && page.tableInfo.vendorType == VendorType::Restaurant;
   return Router::current().orderMenuChoices(full);

@@ -38,6 +38,8 @@ QStringList menuChoices(const OrderState& page);
 // Runs the entry whose text is `choice`; completes when it has ended. While
 // one entry runs, another choice does nothing.
 QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice);
+// Whether an entry (or the quick-sale move) is running on the page.
+bool entryRunning(const OrderState& page);
 
 // ---- entries with more than one step
 // "masa_degistir": the sale moves to an empty table; the page leaves the old one.
