@@ -40,4 +40,10 @@ class AppRouter : public Router {
                                                       std::int64_t tableID) override;
   QCoro::Task<std::optional<int>> paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
                                                 std::vector<PaymentTypes> offered, double orderTotal) override;
+
+  QStringList orderMenuChoices(bool openRestaurantSale) override;
+  void orderMenuChoice(OrderState& page, const QString& choice) override;
+  void moveQuickSaleToTable(OrderState& page) override;
+  QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
+                                                                 double orderTotal) override;
 };

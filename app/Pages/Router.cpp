@@ -103,6 +103,8 @@ void Router::orderMenuChoice(OrderState& page, const QString&) {
   showNotAvailable(&page);
 }
 void Router::moveQuickSaleToTable(OrderState& page) { showNotAvailable(&page); }
+QCoro::Task<> Router::openPackageDetail(QWidget* from, VendorOrderDetail) { co_await notAvailable(from); }
+QCoro::Task<> Router::editCustomer(QWidget* from, Customers) { co_await notAvailable(from); }
 
 QCoro::Task<Customers> Router::customerSearch(QWidget* from, Customers) {
   co_await notAvailable(from);

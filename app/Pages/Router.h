@@ -171,6 +171,11 @@ class Router {
   virtual void orderMenuChoice(OrderState& page, const QString& choice);
   // The bottom bar's "masaya_tasi" on a quick sale.
   virtual void moveQuickSaleToTable(OrderState& page);
+  // The package detail of a vendor order, full-screen ("paket_detaylari").
+  virtual QCoro::Task<> openPackageDetail(QWidget* from, VendorOrderDetail detail);
+  // The customer editor with a loaded customer (mode Edit), full-screen;
+  // completes when it closes.
+  virtual QCoro::Task<> editCustomer(QWidget* from, Customers customer);
 
   // ---- order entry ---------------------------------------------------------
 

@@ -103,6 +103,9 @@ class FakeBackOffice : public QObject {
   // `method` "*" takes every method. A later route for the same method and
   // path replaces the earlier one. Open routes need no session.
   void route(const QByteArray& method, const QString& path, Handler handler, bool open = false);
+  // A route for every path that starts with `prefix` (an id at the end of the
+  // path); used when no route matches the whole path.
+  void routePrefix(const QByteArray& method, const QString& prefix, Handler handler);
 
   // ---- scripted answers
   // The next `times` requests to `path` (any method when `method` is empty)
@@ -169,6 +172,7 @@ class FakeBackOffice : public QObject {
   quint16 port_ = 0;
   std::map<QString, std::vector<Route>> routes_;   // key: lower-case path
   std::map<QString, std::vector<Script>> scripts_;  // key: lower-case path
+  std::vector<std::pair<QString, Route>> prefixRoutes_;  // lower-case prefix
   std::vector<FakeRequest> log_;
   std::map<QString, FakeSession> sessions_;
   quint64 sessionCounter_ = 0;

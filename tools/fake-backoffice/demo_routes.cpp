@@ -20,6 +20,7 @@
 #include "routes_day.h"
 #include "routes_edocument.h"
 #include "routes_kitchen.h"
+#include "routes_menu.h"
 #include "routes_stock.h"
 
 void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print) {
@@ -60,6 +61,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addApprovalRoutes(office, till).seedDemo();
   addDayRoutes(office);
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
+  addMenuRoutes(office, orders);
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   addCashierActionRoutes(office, orders, cashier);
   addEDocumentRoutes(office, &orders);
