@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   QElapsedTimer wall;
   wall.start();
   QTest::mouseClick(page->loginButton(), Qt::LeftButton);
-  const bool home = waitFor([&] { return qobject_cast<BenchHome*>(root.navigator()->top()) != nullptr; }, 120000);
+  const bool home = waitFor([&] { return dynamic_cast<BenchHome*>(root.navigator()->top()) != nullptr; }, 120000);
   const double wallMs = double(wall.nsecsElapsed()) / 1e6;
   const double cpuMs = (cpuSeconds() - cpu0) * 1000;
   const long peak = statusKb("VmHWM");
