@@ -3,7 +3,9 @@
 // first message's `value`.
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <concepts>
+#endif
 #include <cstdint>
 #include <memory>
 #include <optional>
