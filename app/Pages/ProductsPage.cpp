@@ -19,6 +19,7 @@
 #include "Utulity/SearchText.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -52,14 +53,15 @@ ProductsPageState::ProductsPageState() {
   column->addWidget(bar);
 
   auto* searchRow = new QHBoxLayout();
-  auto* searchIcon = new QLabel(QStringLiteral("\U0001F50D"), this);
+  auto* searchIcon = new QLabel(this);
+  icons::set(searchIcon, Icon::Search, 24, QColor(0x75, 0x75, 0x75));
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("productsSearch"));
   search_->setPlaceholderText(QStringLiteral("Search"));
   search_->setFrame(false);
   auto* cancel = new QToolButton(this);
   cancel->setObjectName(QStringLiteral("productsSearchCancel"));
-  cancel->setText(QStringLiteral("\u2715"));
+  icons::set(cancel, Icon::Cancel, 24, QColor(0x75, 0x75, 0x75));
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& t) { onSearchTextChanged(t); });
   connect(cancel, &QToolButton::clicked, this, [this] { search_->clear(); });
   searchRow->addWidget(searchIcon);

@@ -29,7 +29,8 @@ QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(k
 QCheckBox* makeSwitch(const QString& name, QWidget* parent) {
   auto* s = new QCheckBox(parent);
   s->setObjectName(name);
-  s->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; }"));
+  s->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
+                     "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
   return s;
 }
 

@@ -31,6 +31,7 @@
 #include "UiTestUtil.h"
 #include "Utulity/DualScreen.h"
 #include "platform/process/ProgramLauncher.h"
+#include "localization/AppLocalizations.h"
 #include "platform/settings/SettingsStore.h"
 #include "routes_admin.h"
 
@@ -122,6 +123,8 @@ class AdminPagesTest : public uitest::ScreenTest {
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(settings_.isValid());
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
     startRunner();
   }
   void cleanupTestCase() { stopRunner(); }
@@ -527,6 +530,8 @@ class AdminPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->registeredUsers().size(), 2u);
     QVERIFY(page->rememberSwitch()->isChecked());
     QCOMPARE(uitest::labelText(page, "profileValue_0"), QStringLiteral("Ayşe"));
+    QCOMPARE(uitest::labelText(page, "profileLabel_4"), QStringLiteral("Yazıcı Sunucusu"));
+    QCOMPARE(uitest::labelText(page, "profileValue_4"), AppLocalizations::of(QStringLiteral("hayir")));
 
     page->rememberSwitch()->click();
     auto stored = remembered::load(SettingsStore::instance());

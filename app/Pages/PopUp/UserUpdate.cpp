@@ -209,7 +209,8 @@ QCheckBox* UserUpdateState::switchRow(const QString& name, const QString& label)
   caption->setWordWrap(true);
   auto* box = new QCheckBox(body_);
   box->setObjectName(name);
-  box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; }"));
+  box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
+                     "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
   row->addWidget(caption, 1);
   row->addWidget(box);
   form_->addLayout(row);
@@ -249,9 +250,7 @@ QCoro::Task<> UserUpdateState::getuser() {
   ApiResult r = co_await RestApi().get("/api/Users/get?user_id=" + std::to_string(user_.id), this);
   if (!self || !self->mounted() || !r.ok() || !r.result) co_return;
   try {
-    Users loaded = rec::read<Users>(*r.result);
-    if (loaded.userType == 0) loaded.userType = 2;
-    user_ = std::move(loaded);
+    user_ = rec::read<Users>(*r.result);
   } catch (const std::exception&) {
     co_return;
   }
@@ -315,7 +314,8 @@ void UserUpdateState::redrawCallerIds() {
     caption->setWordWrap(true);
     auto* box = new QCheckBox(body_);
     box->setObjectName(QStringLiteral("callerSwitch_%1").arg(device.id));
-    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; }"));
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
+                     "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
     box->setChecked(CallerId::assigned(user_.callerID, device.id));
     const std::int64_t id = device.id;
     connect(box, &QCheckBox::clicked, this, [this, id](bool on) { setCallerId(id, on); });

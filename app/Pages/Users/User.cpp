@@ -190,7 +190,7 @@ void UserState::redraw() {
       chip->setTextFormat(Qt::RichText);
       chip->setText(QStringLiteral("<span style='color:green'>%1</span>%2")
                         .arg(label.toHtmlEscaped(), value.toHtmlEscaped()));
-      chip->setStyleSheet(QStringLiteral("QLabel { background: #EEEEEE; border-radius: 10px; padding: 4px 8px; }"));
+      chip->setStyleSheet(QStringLiteral("QLabel { background: #E0E0E0; border-radius: 10px; padding: 4px 8px; }"));
       chips->addWidget(chip);
     }
     chips->addStretch(1);
