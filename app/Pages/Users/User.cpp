@@ -140,12 +140,15 @@ QCoro::Task<> UserState::udateUserStatus(int index) {
 QCoro::Task<> UserState::openForm(std::optional<int> index) {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  if (index && (*index < 0 || *index >= static_cast<int>(users_.size()))) co_return;
+  if (formOpen_ || (index && (*index < 0 || *index >= static_cast<int>(users_.size())))) co_return;
   QPointer<UserState> self(this);
   Users user = index ? users_[*index] : Users{};
+  formOpen_ = true;  // a second tap opens no second form
   PageFuture closed = nav->push(new UserUpdate(std::move(user)));
   co_await closed;
-  if (!self || !self->mounted()) co_return;
+  if (!self) co_return;
+  formOpen_ = false;
+  if (!self->mounted()) co_return;
   co_await getuserApi();
 }
 

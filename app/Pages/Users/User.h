@@ -68,6 +68,7 @@ class UserState : public Page {
   QWidget* list_ = nullptr;
   std::uint64_t loadSerial_ = 0;
   bool statusBusy_ = false;
+  bool formOpen_ = false;
 };
 
 using User = UserState;
