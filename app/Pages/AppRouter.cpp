@@ -32,6 +32,9 @@
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
 #include "Pages/cashier/TerminalScreen.h"
+#include "Pages/ProductsPage.h"
+#include "Pages/UserProfile.h"
+#include "Pages/Users/User.h"
 #include "Session/Globals.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
@@ -127,6 +130,9 @@ QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
 
 Page* AppRouter::reportsPage() { return new Reports(); }
 Page* AppRouter::settingsPage() { return new Settings(); }
+Page* AppRouter::accountSettingsPage() { return new UserProfile(); }
+Page* AppRouter::usersPage() { return new screens::User(); }
+Page* AppRouter::productsPage() { return new ProductsPage(); }
 Page* AppRouter::takeAccountPage() { return new MyTakePaymentTransaction(); }
 Page* AppRouter::expenseApprovalPage() { return new CaseTransactionList(); }
 

@@ -27,6 +27,9 @@ class AppRouter : public Router {
   Page* fireUpPage() override;
   Page* reportsPage() override;
   Page* settingsPage() override;
+  Page* accountSettingsPage() override;
+  Page* usersPage() override;
+  Page* productsPage() override;
   Page* caseMenuPage() override;
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;
   Page* takeAccountPage() override;

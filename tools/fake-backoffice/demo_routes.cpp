@@ -3,6 +3,7 @@
 #include "demo_routes.h"
 
 #include "routes_actions.h"
+#include "routes_admin.h"
 #include "routes_approvals.h"
 #include "routes_base.h"
 #include "routes_cashier.h"
@@ -67,4 +68,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
+  addAdminRoutes(office);
 }
