@@ -1,5 +1,9 @@
 #include "Pages/AppRouter.h"
 
+#include "Pages/CustomerSearch.h"
+#include "Pages/PackageOrderStart.h"
+#include "Pages/PopUp/ChooseAddress.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 #include <QVariant>
@@ -149,4 +153,37 @@ QCoro::Task<std::optional<Tables>> AppRouter::openNewTempTable(QWidget* from, st
 QCoro::Task<std::optional<int>> AppRouter::paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
                                                          std::vector<PaymentTypes>, double orderTotal) {
   co_return co_await DirectPayment::PaymentOption(std::move(screen), std::move(entry), orderTotal);
+}
+
+// ---- customers and the package and take-away start --------------------------
+
+QCoro::Task<> AppRouter::startPackageOrder(QWidget* from, Tables area) {
+  PackageOrderStart::Hooks hooks;
+  if (auto* pos = qobject_cast<PosState*>(from)) {
+    QPointer<PosState> page(pos);
+    hooks.openPinPad = [page]() -> QCoro::Task<> {
+      if (page) co_await page->openPinPad();
+    };
+  }
+  PackageOrderStart start(from, std::move(area), std::move(hooks));
+  co_await start.isPackageTakeWay();
+}
+
+QCoro::Task<Customers> AppRouter::customerSearch(QWidget* from, Customers query) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return Customers{};
+  std::optional<QVariant> v = co_await nav->push(new CustomerSearch(std::move(query)));
+  if (!v || !v->canConvert<Customers>()) co_return Customers{};
+  co_return v->value<Customers>();
+}
+
+QCoro::Task<std::optional<CustomerAddress>> AppRouter::chooseAddress(QWidget* from, std::int64_t customerId,
+                                                                     std::int64_t addressId, std::string tableName,
+                                                                     std::vector<CustomerAddress> addresses) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> v =
+      co_await nav->push(new ChooseAddress(customerId, addressId, std::move(tableName), std::move(addresses)));
+  if (!v || !v->canConvert<CustomerAddress>()) co_return std::nullopt;
+  co_return v->value<CustomerAddress>();
 }

@@ -40,4 +40,9 @@ class AppRouter : public Router {
                                                       std::int64_t tableID) override;
   QCoro::Task<std::optional<int>> paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
                                                 std::vector<PaymentTypes> offered, double orderTotal) override;
+  QCoro::Task<> startPackageOrder(QWidget* from, Tables area) override;
+  QCoro::Task<Customers> customerSearch(QWidget* from, Customers query) override;
+  QCoro::Task<std::optional<CustomerAddress>> chooseAddress(QWidget* from, std::int64_t customerId,
+                                                            std::int64_t addressId, std::string tableName,
+                                                            std::vector<CustomerAddress> addresses) override;
 };
