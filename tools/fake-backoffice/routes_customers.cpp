@@ -1,5 +1,7 @@
 #include "routes_customers.h"
 
+#include <algorithm>
+
 #include <QObject>
 #include <QString>
 
@@ -40,11 +42,13 @@ bool holds(const Json& c, const QString& word) {
 Json CustomerRoutes::add(Json customer) {
   if (idOf(customer, "id") <= 0) customer["id"] = nextCustomerId++;
   const std::int64_t id = idOf(customer, "id");
+  nextCustomerId = std::max(nextCustomerId, id + 1);
   Json addresses = Json::array();
   if (customer.contains("customerAddress") && customer["customerAddress"].is_array()) {
     for (const auto& a : customer["customerAddress"]) {
       Json full = fakeroutes::withDefaults(addressDefaults(), a);
       if (idOf(full, "id") <= 0) full["id"] = nextAddressId++;
+      nextAddressId = std::max(nextAddressId, idOf(full, "id") + 1);
       full["customerID"] = id;
       addresses.push_back(full);
     }
