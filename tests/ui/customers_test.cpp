@@ -16,6 +16,7 @@
 #include "Pages/EditCustomer.h"
 #include "Pages/PackageOrderStart.h"
 #include "Pages/PopUp/ChooseAddress.h"
+#include "Pages/PopUp/CustomerAddress.h"
 #include "Session/Globals.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
@@ -400,6 +401,121 @@ class CustomersTest : public uitest::ScreenTest {
     const CustomerAddress saved = out->value<CustomerAddress>();
     QCOMPARE(saved.id, 501);
     QCOMPARE(QString::fromStdString(saved.address), QStringLiteral("Moda Cad. 14"));
+  }
+
+  void selectModeSaveAfterARefusalSendsOneAddress() {
+    Customers c;
+    c.id = -1;
+    c.gsm = "05550001122";
+    c.customerMode = CustomerMode::Select;
+    auto* editor = new EditCustomer(c);
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(editor), &out, &done);
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(child<QLineEdit>(editor, "customerFullName")->text(), QStringLiteral(" "));
+    // "diger" asks for the address's own name.
+    child<QPushButton>(editor, "kind_diger")->click();
+    QVERIFY(child<QLineEdit>(editor, "customerAddressName")->isVisibleTo(editor));
+    type(child<QLineEdit>(editor, "customerAddressName"), QStringLiteral("Yazlık"));
+    type(child<QLineEdit>(editor, "customerAddress"), QStringLiteral("Sahil Yolu 5"));
+    type(child<QLineEdit>(editor, "customerFullName"), QStringLiteral("Can Öz"));
+    QCOMPARE(child<QLineEdit>(editor, "customerTitle")->text(), QStringLiteral("Can Öz"));
+    office_->script("/api/Customer/updatecustomer", FakeBackOffice::invalid(QStringLiteral("Gsm kayıtlı"), 200));
+    child<QPushButton>(editor, "customerSave")->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr);
+    uitest::closeMessage(nav_.get());
+    child<QPushButton>(editor, "customerSave")->click();
+    QTRY_VERIFY(done);
+    const Json first = body("/api/Customer/updatecustomer", 0);
+    const Json second = body("/api/Customer/updatecustomer", 1);
+    QCOMPARE(first["id"].get<int>(), 0);
+    QCOMPARE(second["customerAddress"].size(), 1u);
+    QCOMPARE(QString::fromStdString(second["customerAddress"][0]["name"].get<std::string>()), QStringLiteral("Yazlık"));
+    QCOMPARE(QString::fromStdString(second["name"].get<std::string>()), QStringLiteral("Can Öz"));
+    QVERIFY(out->value<Customers>().id > 0);
+  }
+
+  void editModeEditSearchesAgainAndSelectModeEditAsksTheAddress() {
+    {
+      Customers record;
+      record.customerMode = CustomerMode::Edit;
+      auto* page = new CustomerSearch(record);
+      std::optional<QVariant> out;
+      bool done = false;
+      awaitInto(nav_->push(page), &out, &done);
+      page->searchField()->setText(QStringLiteral("Ayşe"));
+      QTRY_COMPARE(page->found().size(), 1u);
+      child<QPushButton>(page, "customerEdit_0")->click();
+      QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
+      auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
+      QVERIFY(uitest::settleRunner());
+      QVERIFY(child<QLineEdit>(editor, "customerPhone") != nullptr);
+      child<QPushButton>(editor, "customerSave")->click();
+      QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
+      QVERIFY(!done);
+      QCOMPARE(nav_->top(), page);
+      // The saved customer keeps its addresses and shows as saved.
+      QTRY_COMPARE(QString::fromStdString(page->found()[0].name), QStringLiteral("Ayşe Yılmaz"));
+      QCOMPARE(page->found()[0].customerAddress.size(), 2u);
+      nav_->pop();
+      QTRY_VERIFY(done);
+    }
+    Customers record;
+    record.customerMode = CustomerMode::Select;
+    record.openAddresses = true;
+    auto* page = new CustomerSearch(record);
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(page), &out, &done);
+    page->searchField()->setText(QStringLiteral("Mehmet"));
+    QTRY_COMPARE(page->found().size(), 1u);
+    child<QPushButton>(page, "customerEdit_0")->click();
+    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
+    QVERIFY(uitest::settleRunner());
+    child<QPushButton>(nav_->top(), "customerSave")->click();
+    QTRY_VERIFY(page->addressDialog() != nullptr);
+    QCOMPARE(page->addressDialog()->rowCount(), 0);
+    nav_->pop();  // the dialog
+    QTRY_VERIFY(page->addressDialog() == nullptr);
+    // The back arrow pops an empty record.
+    child<QToolButton>(page, "customerSearchBarBack")->click();
+    QTRY_VERIFY(done);
+    QCOMPARE(out->value<Customers>().id, 0);
+  }
+
+  void customerAddressPopUpConfirmsOneAndEditsInPlace() {
+    Customers c;
+    c.id = 41;
+    c.name = "Ayşe";
+    c.surname = "Yılmaz";
+    for (int i = 0; i < 3; ++i) {
+      CustomerAddress a;
+      a.id = 501 + i;
+      a.customerID = 41;
+      a.name = "A" + std::to_string(i);
+      a.address = "Adres " + std::to_string(i);
+      c.customerAddress.push_back(a);
+    }
+    // 503 is unknown to the office: only 501 and 502 are stored.
+    auto* popup = new PopUp_CustomerAddress(0, c);
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(popup), &out, &done);
+    child<QPushButton>(popup, "customerAddressEdit_0")->click();
+    QTRY_VERIFY(qobject_cast<EditAddress*>(nav_->top()) != nullptr);
+    QVERIFY(uitest::settleRunner());
+    child<QLineEdit>(nav_->top(), "addressText")->setText(QStringLiteral("Moda Cad. 20"));
+    child<QPushButton>(nav_->top(), "addressSave")->click();
+    QTRY_COMPARE(nav_->top(), popup);
+    QTRY_COMPARE(uitest::labelText(popup, "customerAddressText_0"), QStringLiteral("Moda Cad. 20"));
+    QVERIFY(!done);
+    child<QPushButton>(popup, "customerAddressConfirm_1")->click();
+    QTRY_VERIFY(done);
+    const Customers chosen = out->value<Customers>();
+    QCOMPARE(chosen.customerAddress.size(), 1u);
+    QCOMPARE(chosen.customerAddress[0].id, 502);
+    QCOMPARE(chosen.id, 41);
   }
 
   void chooseAddressLoadsAndAddsABlankAddress() {
