@@ -105,6 +105,7 @@ QCoro::Task<> CustomerSearchState::Search() {
   const std::uint64_t serial = ++searchSerial_;
   ApiResult r = co_await RestApi().post(body.toJson(), customers::kSearchPath);
   if (!self || !self->mounted()) co_return;
+  ++answered_;
   if (serial != searchSerial_) co_return;  // a later search is on its way: only its answer counts
   if (!r.ok() || !r.result || r.result->empty()) co_return;
   std::vector<Customers> list;

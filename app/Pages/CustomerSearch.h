@@ -42,6 +42,8 @@ class CustomerSearchState : public Page {
   // The page record (what the page closes with).
   const Customers& record() const { return record_; }
   const std::vector<Customers>& found() const { return found_; }
+  // How many search answers arrived (shown or dropped as outdated).
+  std::uint64_t answeredSearches() const { return answered_; }
   QLineEdit* searchField() const { return field_; }
   // The address dialog while it is open.
   CustomerAddressDialog* addressDialog() const { return dialog_; }
@@ -76,6 +78,7 @@ class CustomerSearchState : public Page {
   std::vector<Customers> found_;
   QString searchText_;
   std::uint64_t searchSerial_ = 0;
+  std::uint64_t answered_ = 0;
   QLineEdit* field_ = nullptr;
   QWidget* listBody_ = nullptr;
   QVBoxLayout* listLayout_ = nullptr;

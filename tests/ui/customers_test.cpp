@@ -132,6 +132,23 @@ class CustomersTest : public uitest::ScreenTest {
     QCOMPARE(QString::fromStdString(popped.name), QStringLiteral("Mehmet "));
   }
 
+  void onlyTheLatestSearchAnswerIsShown() {
+    auto* page = new CustomerSearch(Customers{});
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(page), &out, &done);
+    // The first search's answer (both customers) comes late.
+    FakeReply slow = FakeBackOffice::ok(Json::array({customers_->customers[0], customers_->customers[1]}));
+    slow.delay = std::chrono::milliseconds(300);
+    office_->script("/api/Customer/search", slow);
+    page->searchField()->setText(QStringLiteral("0532"));
+    page->searchField()->setText(QStringLiteral("Mehmet"));
+    QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
+    QTRY_COMPARE(page->answeredSearches(), 2u);  // the late answer too has arrived
+    QCOMPARE(page->found().size(), 1u);
+    QCOMPARE(page->found()[0].id, 42);
+  }
+
   void pageOpenedWithAnIdSearchesAtOnce() {
     Customers record;
     record.id = 41;
