@@ -118,8 +118,7 @@ class CustomersTest : public uitest::ScreenTest {
     page->searchField()->setText(QStringLiteral("zz"));
     page->searchField()->blockSignals(false);
     child<QToolButton>(page, "customerSearchButton")->click();
-    QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
-    QVERIFY(uitest::settleRunner());
+    QTRY_COMPARE(page->answeredSearches(), 2u);
     QCOMPARE(page->found().size(), 2u);
 
     // Confirm without the address question pops the customer, name + blank.
@@ -137,10 +136,16 @@ class CustomersTest : public uitest::ScreenTest {
     std::optional<QVariant> out;
     bool done = false;
     awaitInto(nav_->push(page), &out, &done);
-    // The first search's answer (both customers) comes late.
-    FakeReply slow = FakeBackOffice::ok(Json::array({customers_->customers[0], customers_->customers[1]}));
-    slow.delay = std::chrono::milliseconds(300);
-    office_->script("/api/Customer/search", slow);
+    // The first search's answer (both customers) comes late, whichever
+    // request reaches the office first.
+    const Json both = Json::array({customers_->customers[0], customers_->customers[1]});
+    const Json mehmet = Json::array({customers_->customers[1]});
+    office_->route("POST", "/api/Customer/search", [both, mehmet](const FakeRequest& r, const FakeSession*) {
+      const bool first = r.json().value("word", std::string()) == "0532";
+      FakeReply reply = FakeBackOffice::ok(first ? both : mehmet);
+      if (first) reply.delay = std::chrono::milliseconds(300);
+      return reply;
+    });
     page->searchField()->setText(QStringLiteral("0532"));
     page->searchField()->setText(QStringLiteral("Mehmet"));
     QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
@@ -362,13 +367,8 @@ class CustomersTest : public uitest::ScreenTest {
 
     // Delete the first address: asked, deleted, the dialog comes back shorter.
     child<QPushButton>(page->addressDialog(), "addressDelete_0")->click();
-    QTRY_VERIFY(nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogYes")) != nullptr ||
-                nav_->top()->findChildren<QPushButton*>().size() >= 2);
-    QPushButton* yes = nullptr;
-    for (QPushButton* b : nav_->top()->findChildren<QPushButton*>())
-      if (b->text() == AppLocalizations::of("evet")) yes = b;
-    QVERIFY(yes);
-    yes->click();
+    QTRY_VERIFY(child<QPushButton>(uitest::topDialog(nav_.get()), "dialogYes") != nullptr);
+    child<QPushButton>(uitest::topDialog(nav_.get()), "dialogYes")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr &&
                 uitest::labelText(nav_->top(), "dialogText") == QStringLiteral("Silindi"));
     QCOMPARE(office_->requestsTo("/api/customeraddress/delete").size(), 1u);
