@@ -49,4 +49,10 @@ class AppRouter : public Router {
   void moveQuickSaleToTable(OrderState& page) override;
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
                                                                  double orderTotal) override;
+  QCoro::Task<> startPackageOrder(QWidget* from, Tables area) override;
+  QCoro::Task<Customers> customerSearch(QWidget* from, Customers query) override;
+  QCoro::Task<> editCustomer(QWidget* from, Customers customer) override;
+  QCoro::Task<std::optional<CustomerAddress>> chooseAddress(QWidget* from, std::int64_t customerId,
+                                                            std::int64_t addressId, std::string tableName,
+                                                            std::vector<CustomerAddress> addresses) override;
 };

@@ -9,6 +9,7 @@
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_config.h"
+#include "routes_customers.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
@@ -69,4 +70,14 @@ void addDemoRoutes(FakeBackOffice& office) {
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
+  // A take-away or package order that was sent waits in the package list
+  // with its customer's name and address.
+  CustomerRoutes& customers = addCustomerRoutes(office);
+  orders.deliveryOrderSent = [&floor, &customers](const rec::Json& sent) {
+    rec::Json row = sent;
+    row["customerName"] = customers.nameOf(sent.value("customerID", std::int64_t{0}));
+    row["customerAddress"] = customers.addressText(sent.value("customerAddressID", std::int64_t{0}));
+    floor.putVendorOrder(row);
+    floor.pushProcess(6);  // VendorStatus: the package lists reload
+  };
 }
