@@ -30,4 +30,7 @@ QString filledButton(const QColor& background, int radius = 4);
 // labels and buttons in the colour that reads on it.
 QString bar(const QString& objectName, const QColor& background);
 
+// A dialog's white surface with rounded corners, for the widget `objectName`.
+QString dialogSurface(const QString& objectName);
+
 }  // namespace theme
