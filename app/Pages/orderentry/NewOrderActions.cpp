@@ -18,6 +18,7 @@
 #include "ui/Navigator.h"
 #include "ui/Page.h"
 #include "ui/Spawn.h"
+#include "ui/MenuPlacement.h"
 
 namespace NewOrderActions {
 
@@ -202,6 +203,7 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
   menuButton->setAutoRaise(true);
   menuButton->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(menuButton);
+  ui::keepInWindow(menu);
   menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; }"));
   for (const std::string& choice : NewOrderMenu::choices()) {
     QAction* a = menu->addAction(qs(choice));
