@@ -17,6 +17,7 @@
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Navigator.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   title->setObjectName(QStringLiteral("titleLabel"));
   sum_ = new QLabel(bar);
   sum_->setObjectName(QStringLiteral("sumLabel"));
-  sum_->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeMedium + 10));
+  sum_->setStyleSheet(sheet::fontSize(fontSizeMedium + 10));
   barRow->addWidget(back);
   barRow->addWidget(title, 1);
   barRow->addWidget(sum_);

@@ -20,6 +20,7 @@
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void AnnouncementsState::redraw() {
     if (i > 0) {
       auto* divider = new QFrame(rows_);
       divider->setFrameShape(QFrame::HLine);
-      divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+      divider->setStyleSheet(sheet::text(palette::kDivider));
       rowsLayout_->addWidget(divider);
     }
     auto* entry = new QWidget(rows_);

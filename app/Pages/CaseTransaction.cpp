@@ -32,6 +32,7 @@
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   scroll_->setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget(scroll_);
   content->setObjectName(QStringLiteral("tillContent"));
-  content->setStyleSheet(QStringLiteral("QWidget#tillContent { background: white; }"));
+  content->setStyleSheet(sheet::background(QStringLiteral("QWidget#tillContent"), Qt::white));
   auto* contentColumn = new QVBoxLayout(content);
   contentColumn->setAlignment(Qt::AlignTop);
 
@@ -182,7 +183,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   error_->setObjectName(QStringLiteral("tillLoadError"));
   error_->setTextFormat(Qt::PlainText);
   error_->setWordWrap(true);
-  error_->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+  error_->setStyleSheet(sheet::text(sheet::kError));
   contentColumn->addWidget(error_);
   noData_ = new QLabel(content);
   noData_->setObjectName(QStringLiteral("tillNoData"));
@@ -629,7 +630,7 @@ void MyCaseTransactionState::redraw() {
       auto* divider = new QFrame(rows_);
       divider->setFrameShape(QFrame::HLine);
       divider->setFixedHeight(1);
-      divider->setStyleSheet(QStringLiteral("color: #EEEEEE; background: #EEEEEE;"));
+      divider->setStyleSheet(sheet::frameLine(sheet::kGrey200));
       rowsLayout_->addWidget(divider);
     }
   }

@@ -18,6 +18,7 @@
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 using namespace OrderEntry;
 
@@ -77,7 +78,7 @@ void NewOrderExpandedState::layOut() {
   headerName_ = new QLabel();
   headerName_->setObjectName(QStringLiteral("panelProductName"));
   headerName_->setTextFormat(Qt::PlainText);
-  headerName_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  headerName_->setStyleSheet(sheet::bold());
   headerRow->addWidget(headerName_, 1);
   headerAmount_ = new QLabel();
   headerAmount_->setObjectName(QStringLiteral("panelAmount"));

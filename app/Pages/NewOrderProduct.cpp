@@ -25,6 +25,7 @@
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 using namespace productpage;
 
@@ -257,7 +258,7 @@ void NewOrderProductState::redraw() {
     for (const auto& group : model_.setMenuGroups()) {
       auto* title = new QLabel(qs(group.title), sections_);
       title->setTextFormat(Qt::PlainText);
-      title->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold;"));
+      title->setStyleSheet(sheet::boldSize(20));
       col->addWidget(title);
       auto* rule = new QFrame(sections_);
       rule->setFrameShape(QFrame::HLine);

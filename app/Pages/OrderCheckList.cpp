@@ -14,6 +14,7 @@
 
 #include "Session/Globals.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ QWidget* divider() {
   auto* line = new QFrame;
   line->setObjectName(QStringLiteral("orderDivider"));
   line->setFixedHeight(1);
-  line->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 115); border: none;"));
+  line->setStyleSheet(sheet::line(sheet::kShade));
   return line;
 }
 
@@ -73,7 +74,7 @@ QWidget* extraRow(const CheckListRow& row) {
   auto* text = plainLabel(QString::fromStdString(row.text), card);
   text->setObjectName(QStringLiteral("orderExtraText"));
   text->setWordWrap(true);
-  text->setStyleSheet(QStringLiteral("color: black; font-size: %1pt;").arg(fontSizeSmall));
+  text->setStyleSheet(sheet::textSize(Qt::black, fontSizeSmall));
   h->addWidget(text);
   auto* wrap = new QWidget;
   auto* v = new QVBoxLayout(wrap);

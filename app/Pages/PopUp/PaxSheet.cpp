@@ -13,6 +13,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
     count->setObjectName(prefix);
     count->setAlignment(Qt::AlignCenter);
     count->setMinimumWidth(60);
-    count->setStyleSheet(QStringLiteral("font-size: 28pt;"));
+    count->setStyleSheet(sheet::fontSize(28));
     auto* plus = squareButton(QStringLiteral("+"), prefix + QStringLiteral("Plus"), this);
     row->addStretch(1);
     row->addWidget(i);

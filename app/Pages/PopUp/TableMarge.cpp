@@ -14,6 +14,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace PopUp {
 
@@ -100,7 +101,7 @@ void TableMarge::redraw() {
     if (i > 0) {
       auto* line = new QFrame(rows_);
       line->setFixedHeight(2);
-      line->setStyleSheet(QStringLiteral("background: black; border: none;"));
+      line->setStyleSheet(sheet::line(Qt::black));
       v->addWidget(line);
     }
     auto* row = new QWidget(rows_);
@@ -112,10 +113,10 @@ void TableMarge::redraw() {
     auto* name = new QLabel(QString::fromStdString(tableChecks_[i].name), row);
     name->setObjectName(QStringLiteral("margeName"));
     name->setTextFormat(Qt::PlainText);
-    name->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeSmall + 10));
+    name->setStyleSheet(sheet::fontSize(fontSizeSmall + 10));
     auto* button = new QPushButton(QStringLiteral("Birleştir"), row);
     button->setObjectName(QStringLiteral("margeButton"));
-    button->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeMedium + 4));
+    button->setStyleSheet(sheet::fontSize(fontSizeMedium + 4));
     connect(button, &QPushButton::clicked, this, [this, i] { ui::spawn(this, margeTable(i), "TableMarge.merge"); });
     h->addWidget(name, 1);
     h->addWidget(button);

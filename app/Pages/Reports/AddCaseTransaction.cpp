@@ -25,6 +25,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   itemTypeError_->setObjectName(QStringLiteral("addItemTypeError"));
   itemTypeError_->setTextFormat(Qt::PlainText);
   itemTypeError_->setWordWrap(true);
-  itemTypeError_->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+  itemTypeError_->setStyleSheet(sheet::text(sheet::kError));
   itemTypeError_->hide();
   form->addWidget(itemTypeError_);
 
