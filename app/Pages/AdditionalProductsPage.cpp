@@ -76,9 +76,7 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("bottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground, true);
-  bottom->setStyleSheet(QStringLiteral("#bottomBar { background-color: %1; } QPushButton { color: white; border: none; "
-                                       "font-size: 14pt; padding: 10px; }")
-                            .arg(QString::fromStdString(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("#bottomBar"), palette::primary(), 14, 10));
   auto* bottomRow = new QHBoxLayout(bottom);
   auto* close = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
                                 AppLocalizations::of("kapat"), bottom);

@@ -248,9 +248,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("tillBottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground, true);
-  bottom->setStyleSheet(QStringLiteral("QWidget#tillBottomBar { background-color: %1; } QPushButton { color: white; "
-                                       "background: transparent; border: none; font-size: 12pt; }")
-                            .arg(qs(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("QWidget#tillBottomBar"), palette::primary(), 12, 0));
   auto* bottomRow = new QHBoxLayout(bottom);
   print_ = new QPushButton(tr_("yazdir"), bottom);
   icons::set(print_, Icon::Print, 24, Qt::white);

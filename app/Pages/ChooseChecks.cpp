@@ -18,6 +18,7 @@
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void ChooseChecksState::redraw() {
     auto* row = new QWidget();
     row->setObjectName(check ? QStringLiteral("checkRow") : QStringLiteral("checkHeader"));
     row->setAutoFillBackground(true);
-    row->setStyleSheet(QStringLiteral("QWidget#%1 { background-color: %2; }").arg(row->objectName(), colour));
+    row->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + row->objectName(), QColor(colour)));
     auto* line = new QHBoxLayout(row);
     line->addWidget(cell(date, row, QStringLiteral("checkDate")), 3);
     line->addWidget(cell(checkNo, row, QStringLiteral("checkNo")), 2);

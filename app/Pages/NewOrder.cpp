@@ -17,6 +17,7 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 using namespace OrderEntry;
 
@@ -54,7 +55,7 @@ void NewOrderState::layOut() {
   const QString primary = QString::fromStdString(userrole.theme.primaryColor);
   appBar_->setStyleSheet(QStringLiteral("#newOrderAppBar { background-color: %1; } QLabel { color: white; }")
                              .arg(primary));
-  bottomBar_->setStyleSheet(QStringLiteral("#newOrderBottomBar { background-color: %1; }").arg(primary));
+  bottomBar_->setStyleSheet(sheet::background(QStringLiteral("#newOrderBottomBar"), QColor(primary)));
   bottomBar_->setFixedHeight(50);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

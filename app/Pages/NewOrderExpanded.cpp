@@ -48,7 +48,7 @@ NewOrderExpandedState::~NewOrderExpandedState() { stopScale(); }
 
 void NewOrderExpandedState::layOut() {
   setObjectName(QStringLiteral("NewOrderExpanded"));
-  bottomBar_->setStyleSheet(QStringLiteral("#newOrderBottomBar { background-color: %1; }").arg(kDeepPurple));
+  bottomBar_->setStyleSheet(sheet::background(QStringLiteral("#newOrderBottomBar"), QColor(kDeepPurple)));
   bottomBar_->setFixedHeight(56);
 
   left_ = new QWidget();

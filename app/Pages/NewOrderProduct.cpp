@@ -81,7 +81,7 @@ void NewOrderProductState::buildFrame() {
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("appBar"));
   bar->setAttribute(Qt::WA_StyledBackground, true);
-  bar->setStyleSheet(QStringLiteral("#appBar { background-color: %1; }").arg(qs(userrole.theme.primaryColor)));
+  bar->setStyleSheet(sheet::background(QStringLiteral("#appBar"), palette::primary()));
   auto* barRow = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("backButton"));
@@ -186,9 +186,7 @@ void NewOrderProductState::buildFrame() {
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("bottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground, true);
-  bottom->setStyleSheet(QStringLiteral("#bottomBar { background-color: %1; } QPushButton { color: white; border: none; "
-                                       "font-size: 14pt; padding: 10px; background: transparent; }")
-                            .arg(qs(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("#bottomBar"), palette::primary(), 14, 10));
   auto* bottomRow = new QHBoxLayout(bottom);
   auto* close = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
                                 AppLocalizations::of("kapat"), bottom);

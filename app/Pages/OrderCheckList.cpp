@@ -38,7 +38,7 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 QWidget* headerCard(const CheckListRow& row) {
   auto* card = new QFrame;
   card->setObjectName(QStringLiteral("orderHeader"));
-  card->setStyleSheet(QStringLiteral("QFrame#orderHeader { background: %1; border: none; }").arg(colourOf(row.background)));
+  card->setStyleSheet(sheet::background(QStringLiteral("QFrame#orderHeader"), QColor(colourOf(row.background))) + QStringLiteral(" QFrame#orderHeader { border: none; }"));
   auto* h = new QHBoxLayout(card);
   h->setContentsMargins(8, 6, 8, 6);
   auto* left = plainLabel(QString::fromStdString(row.text), card);
@@ -107,7 +107,7 @@ OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn
     auto* timer = new QToolButton(content_);
     timer->setObjectName(QStringLiteral("orderReleaseButton"));
     icons::set(timer, Icon::Timer, 24, palette::textOn(QColor(0xE6, 0x51, 0x00)));
-    timer->setStyleSheet(QStringLiteral("QToolButton { background: #E65100; color: white; border-radius: 4px; }"));
+    timer->setStyleSheet(sheet::toolButton(palette::kOrange, Qt::white, 4));
     connect(timer, &QToolButton::clicked, this, [onRelease] {
       if (onRelease) onRelease();
     });

@@ -26,6 +26,7 @@
 #include "main.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -559,12 +560,12 @@ void PeriodsState::redrawRates() {
     auto* cellColumn = new QVBoxLayout(cell);
     cellColumn->setContentsMargins(4, 0, 4, 0);
     auto* label = plainLabel(qs(rate.code), QStringLiteral("rateLabel"), cell);
-    label->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    label->setStyleSheet(sheet::text(sheet::kGrey500));
     auto* field = new QLineEdit(rateText(rate.value), cell);
     field->setObjectName(QStringLiteral("rateField"));
     field->setProperty("code", qs(rate.code));
     field->setPlaceholderText(qs(rate.code));
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid #9E9E9E; }"));
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid %1; }").arg(sheet::css(sheet::kGrey500)));
     connect(field, &QLineEdit::textEdited, this, [this, k](const QString& text) {
       bool ok = false;
       QString normal = text;
@@ -601,7 +602,7 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
   QFont nf = name->font();
   nf.setBold(true);
   name->setFont(nf);
-  name->setStyleSheet(QStringLiteral("background: white; border: none;"));
+  name->setStyleSheet(sheet::line(Qt::white));
   name->setMaximumWidth(400);
   name->setText(name->fontMetrics().elidedText(name->text(), Qt::ElideRight, 380));
   column->addWidget(name, 0, Qt::AlignLeft);

@@ -16,6 +16,7 @@ inline const QColor kGreen500{0x4C, 0xAF, 0x50};
 inline const QColor kDeepPurple{0x67, 0x3A, 0xB7};
 inline const QColor kAmber{0xFF, 0xC1, 0x07};
 inline const QColor kGrey200{0xEE, 0xEE, 0xEE};
+inline const QColor kGrey500{0x9E, 0x9E, 0x9E};
 inline const QColor kGrey900{0x21, 0x21, 0x21};
 inline const QColor kError{0xD3, 0x2F, 0x2F};
 inline const QColor kErrorDark{0xC6, 0x28, 0x28};
@@ -69,6 +70,41 @@ inline QString field(const QColor& border, int radius, int padding) {
       .arg(css(border))
       .arg(radius)
       .arg(padding);
+}
+
+// A bar named by `selector` in `bg` whose push buttons are flat, in the text
+// colour that reads on it, at `pt` points with `padding` around their text.
+inline QString buttonBar(const QString& selector, const QColor& bg, double pt, int padding) {
+  return QStringLiteral("%1 { background-color: %2; } QPushButton { color: %3; background: transparent; border: none; "
+                        "font-size: %4pt; padding: %5px; }")
+      .arg(selector, css(bg), css(palette::textOn(bg)))
+      .arg(pt)
+      .arg(padding);
+}
+// Flat tool buttons on a coloured bar: `fg` text, dimmed when disabled.
+inline QString barToolButtons(const QColor& fg) {
+  QColor dim = fg;
+  dim.setAlpha(120);
+  return QStringLiteral("QToolButton { background: transparent; color: %1; border: none; }"
+                        "QToolButton:disabled { color: %2; }")
+      .arg(css(fg), css(dim));
+}
+// A push button in `bg` with its text in the colour that reads on it, the
+// given corner radius and padding (vertical, horizontal).
+inline QString roundButton(const QColor& bg, int radius, int padV, int padH, double pt = 0) {
+  return QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: %3px; "
+                        "padding: %4px %5px;%6 }")
+      .arg(css(bg), css(palette::textOn(bg)))
+      .arg(radius)
+      .arg(padV)
+      .arg(padH)
+      .arg(pt > 0 ? QStringLiteral(" font-size: %1pt;").arg(pt) : QString());
+}
+// A tool button in `bg` with `fg` text and no border.
+inline QString toolButton(const QColor& bg, const QColor& fg, int radius = 0) {
+  return QStringLiteral("QToolButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+      .arg(css(bg), css(fg))
+      .arg(radius);
 }
 
 }  // namespace sheet

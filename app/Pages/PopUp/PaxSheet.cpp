@@ -21,7 +21,7 @@ QPushButton* squareButton(const QString& text, const QString& name, QWidget* par
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setFixedSize(48, 48);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: #2196F3; color: %1; font-size: 20pt; border: none; }").arg(palette::css(palette::textOn(QColor(0x21, 0x96, 0xF3)))));
+  b->setStyleSheet(sheet::filled(sheet::kBlue500, palette::textOn(sheet::kBlue500), 20));
   return b;
 }
 

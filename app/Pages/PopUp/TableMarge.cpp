@@ -38,7 +38,7 @@ TableMarge::TableMarge(TableInfo tableInfo) : tableInfo_(std::move(tableInfo)) {
   auto* heading = new QLabel(AppLocalizations::of(QStringLiteral("birlestirmek_istediginiz_masayi_seciniz")), this);
   heading->setObjectName(QStringLiteral("margeHeading"));
   heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet(QStringLiteral("font-size: %1pt; padding: 8px;").arg(fontSizeSmall + 7));
+  heading->setStyleSheet(sheet::fontSize(fontSizeSmall + 7) + QStringLiteral(" padding: 8px;"));
   column->addWidget(heading);
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -107,8 +107,7 @@ void TableMarge::redraw() {
     auto* row = new QWidget(rows_);
     row->setObjectName(QStringLiteral("margeRow"));
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("QWidget#margeRow { background: %1; }")
-                           .arg(i % 2 == 0 ? QStringLiteral("rgba(0, 0, 0, 31)") : QStringLiteral("white")));
+    row->setStyleSheet(sheet::background(QStringLiteral("QWidget#margeRow"), i % 2 == 0 ? sheet::kStripe : QColor(Qt::white)));
     auto* h = new QHBoxLayout(row);
     auto* name = new QLabel(QString::fromStdString(tableChecks_[i].name), row);
     name->setObjectName(QStringLiteral("margeName"));

@@ -126,9 +126,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
 
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("addBottomBar"));
-  bottom->setStyleSheet(QStringLiteral("QWidget#addBottomBar { background-color: %1; } QPushButton { color: white; "
-                                       "background: transparent; border: none; font-size: 12pt; }")
-                            .arg(QString::fromStdString(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("QWidget#addBottomBar"), palette::primary(), 12, 0));
   auto* bottomRow = new QHBoxLayout(bottom);
   close_ = new QPushButton(tr_("kapat"), bottom);
   icons::set(close_, Icon::Close, 24, Qt::white);

@@ -61,7 +61,7 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
   auto* strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("demandFilterStrip"));
   strip->setAttribute(Qt::WA_StyledBackground, true);
-  strip->setStyleSheet(QStringLiteral("QWidget#demandFilterStrip { background-color: %1; }").arg(stockui::primaryColour()));
+  strip->setStyleSheet(sheet::background(QStringLiteral("QWidget#demandFilterStrip"), QColor(stockui::primaryColour())));
   auto* stripRow = new QHBoxLayout(strip);
   auto* card = new QFrame(strip);
   card->setObjectName(QStringLiteral("demandFilterCard"));
