@@ -18,6 +18,9 @@
 #include "style/ButtonStyle.h"
 #include "ui/Navigator.h"
 #include "style/Sheets.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 namespace {
 
@@ -78,11 +81,11 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   bottom->setAttribute(Qt::WA_StyledBackground, true);
   bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("#bottomBar"), palette::primary(), 14, 10));
   auto* bottomRow = new QHBoxLayout(bottom);
-  auto* close = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
+  auto* close = new QPushButton(icons::icon(Icon::Close, theme::kIcon, palette::textOn(palette::primary())),
                                 AppLocalizations::of("kapat"), bottom);
   close->setObjectName(QStringLiteral("closeButton"));
   connect(close, &QPushButton::clicked, this, [this] { closeWithOpening(); });
-  auto* ok = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton),
+  auto* ok = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(palette::primary())),
                              AppLocalizations::of("tamam"), bottom);
   ok->setObjectName(QStringLiteral("confirmButton"));
   connect(ok, &QPushButton::clicked, this, [this] { closeWithEdited(); });

@@ -21,6 +21,7 @@
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
+#include "style/Theme.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ AnnouncementState::AnnouncementState(std::int64_t id, Announcement announcement)
   scroll->setWidget(content_);
   column->addWidget(scroll, 1);
 
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+  ok_ = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)),
                         AppLocalizations::of(QStringLiteral("tamam")), this);
   ok_->setObjectName(QStringLiteral("announcementOk"));
   ok_->setMinimumHeight(56);

@@ -19,6 +19,9 @@
 #include "main.h"
 #include "style/ButtonStyle.h"
 #include "style/Sheets.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 namespace {
 
@@ -119,7 +122,7 @@ void ChooseChecksState::redraw() {
     line->addWidget(cell(checkNo, row, QStringLiteral("checkNo")), 2);
     line->addWidget(cell(id, row, QStringLiteral("checkId")), 2);
     if (check) {
-      auto* pick = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), row);
+      auto* pick = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)), QString(), row);
       pick->setObjectName(QStringLiteral("pickCheck"));
       pick->setProperty("checksId", static_cast<qlonglong>(check->id));
       pick->setStyleSheet(buttonStyle::button(0xFF4CAF50u, 0xFF4CAF50u, 8, 8, 4, 4, 16));

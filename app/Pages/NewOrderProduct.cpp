@@ -26,6 +26,9 @@
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 using namespace productpage;
 
@@ -156,7 +159,7 @@ void NewOrderProductState::buildFrame() {
   price_->setPlaceholderText(AppLocalizations::of("urun_fiyati_giriniz"));
   price_->setAlignment(Qt::AlignCenter);
   price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-  price_->addAction(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::LeadingPosition);
+  price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
   price_->installEventFilter(this);
   connect(price_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.priceText = t.toStdString(); });
   connect(price_, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -174,7 +177,7 @@ void NewOrderProductState::buildFrame() {
   note_->setObjectName(QStringLiteral("noteField"));
   note_->setPlaceholderText(AppLocalizations::of("notunuz"));
   note_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  note_->addAction(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::LeadingPosition);
+  note_->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
   note_->setText(qs(model_.noteText));
   connect(note_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.noteText = t.toStdString(); });
   bodyColumn->addWidget(note_);
@@ -188,11 +191,11 @@ void NewOrderProductState::buildFrame() {
   bottom->setAttribute(Qt::WA_StyledBackground, true);
   bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("#bottomBar"), palette::primary(), 14, 10));
   auto* bottomRow = new QHBoxLayout(bottom);
-  auto* close = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
+  auto* close = new QPushButton(icons::icon(Icon::Close, theme::kIcon, palette::textOn(palette::primary())),
                                 AppLocalizations::of("kapat"), bottom);
   close->setObjectName(QStringLiteral("closeButton"));
   connect(close, &QPushButton::clicked, this, [this] { _onItemTapped(0); });
-  auto* ok = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton),
+  auto* ok = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(palette::primary())),
                              AppLocalizations::of("tamam"), bottom);
   ok->setObjectName(QStringLiteral("confirmButton"));
   connect(ok, &QPushButton::clicked, this, [this] { _onItemTapped(1); });

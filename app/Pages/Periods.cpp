@@ -27,6 +27,9 @@
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 namespace {
 
@@ -186,7 +189,7 @@ PeriodsState::PeriodsState() {
   auto* strip = section(QStringLiteral("platformStrip"), body);
   auto* stripRow = new QHBoxLayout(strip);
   auto* searchIcon = new QLabel(strip);
-  searchIcon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(20, 20));
+  icons::set(searchIcon, Icon::Search, 20, palette::kTextSecondary);
   search_ = new QLineEdit(strip);
   search_->setObjectName(QStringLiteral("platformSearch"));
   search_->setPlaceholderText(QStringLiteral("Search"));
@@ -542,7 +545,7 @@ void PeriodsState::redrawDay() {
                          QStringLiteral(" dk "));
   const bool start = dayState_ != DayState::Known;
   dayButton_->setText(tr_(start ? "gun_basi_yap" : "gun_sonu_yap"));
-  dayButton_->setIcon(style()->standardIcon(start ? QStyle::SP_MediaPlay : QStyle::SP_MediaStop));
+  icons::set(dayButton_, start ? Icon::PlayArrow : Icon::Stop, theme::kIcon, dayButton_->palette().color(QPalette::ButtonText));
   dayButton_->setProperty("action", start ? QStringLiteral("start") : QStringLiteral("end"));
   const Argb colour = dayState_ == DayState::Unknown ? 0xFF9E9E9Eu : (start ? kGreen : kRed);
   dayButton_->setStyleSheet(buttonStyle::button(colour, colour, 12, 12, 8, 8, 6));

@@ -68,7 +68,7 @@ inline QString quickSaleRow(const QString& objectName, bool light) {
 }
 // A cell of a sale: black, red when the sale was cancelled.
 inline QString quickSaleCell(bool cancelled) {
-  return QStringLiteral("color: %1; background: transparent;").arg(cancelled ? "red" : "black");
+  return QStringLiteral("color: %1; background: transparent;").arg(palette::css(cancelled ? palette::kRed : palette::kText));
 }
 inline QString rowAction() { return buttonStyle::button(kRowAction, kRowAction, 10, 10, 6, 6, 6); }
 inline QString swipeAction(bool cancel) {

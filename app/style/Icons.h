@@ -64,6 +64,7 @@ enum class Icon : char16_t {
   Warning = 0xe002,
   Error = 0xe000,
   Storefront = 0xea12,
+  Stop = 0xe047,
   ShoppingBasket = 0xe8cb,
   Settings = 0xe8b8,
   Support = 0xf0e2,

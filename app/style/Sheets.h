@@ -107,4 +107,9 @@ inline QString toolButton(const QColor& bg, const QColor& fg, int radius = 0) {
       .arg(radius);
 }
 
+// A tool button with a menu, without the small menu arrow.
+inline QString noMenuIndicator() { return QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"); }
+// Menu entries at least `height` pixels high.
+inline QString menuItems(int height) { return QStringLiteral("QMenu::item { min-height: %1px; }").arg(height); }
+
 }  // namespace sheet

@@ -14,6 +14,7 @@
 #include "FakeBackOffice.h"
 #include "Pages/Pos.h"
 #include "Pages/QuickSaleList.h"
+#include "style/Palette.h"
 #include "Session/Globals.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
@@ -183,7 +184,7 @@ class QuickSaleTest : public uitest::ScreenTest {
     QCOMPARE(row(pos, 103)->property("rowColour").value<QColor>(), QColor(0xE3, 0xF2, 0xFD));
     QLabel* cancelled = row(pos, 102)->findChild<QLabel*>("qsAmount");
     QVERIFY(cancelled->font().strikeOut());
-    QVERIFY(cancelled->styleSheet().contains("red"));
+    QVERIFY(cancelled->styleSheet().contains(palette::css(palette::kRed)));  // red text
     // No selection, no buttons.
     QVERIFY(!pos->findChild<QPushButton*>("qsPay"));
 

@@ -55,6 +55,7 @@ class TouchSizesTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     addDemoRoutes(*office_);
     QVERIFY(connectOffice());
+    if (products.empty()) QVERIFY(tour::loadCatalogue());
   }
   void cleanup() {
     nav_.reset();
@@ -102,6 +103,11 @@ class TouchSizesTest : public uitest::ScreenTest {
     nav_->push(page);
     QVERIFY(uitest::settleRunner());
     Page* top = page;
+    if (s.act) {
+      s.act(page);
+      QVERIFY(uitest::settleRunner());
+      QTest::qWait(100);
+    }
     if (s.over) {
       top = s.over(page);
       nav_->push(top);

@@ -24,10 +24,12 @@ QString colourName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
 QString literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 QString buttonSheet(Argb background) {
-  return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 4px; "
+  // The back office's colours may be light: the text takes the colour that reads on them.
+  return QStringLiteral("QPushButton { background-color: %1; color: %3; border: none; border-radius: 4px; "
                         "font-size: %2pt; padding: 2px; }")
       .arg(colourName(background))
-      .arg(fontW.size);
+      .arg(fontW.size)
+      .arg(palette::css(palette::textOn(toQColor(background))));
 }
 
 }  // namespace

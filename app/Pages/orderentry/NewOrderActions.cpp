@@ -203,9 +203,10 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
   icons::set(menuButton, Icon::MoreVert, 24, palette::textOn(palette::primary()));
   menuButton->setAutoRaise(true);
   menuButton->setPopupMode(QToolButton::InstantPopup);
+  menuButton->setStyleSheet(sheet::noMenuIndicator());
   auto* menu = new QMenu(menuButton);
   ui::keepInWindow(menu);
-  menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; }"));
+  menu->setStyleSheet(sheet::menuItems(48));
   for (const std::string& choice : NewOrderMenu::choices()) {
     QAction* a = menu->addAction(qs(choice));
     QObject::connect(
