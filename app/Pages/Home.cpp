@@ -215,7 +215,7 @@ void HomeState::redraw() {
   const bool unread = hasUnread();
   announcementsButton_->setProperty("unread", unread);
   announcementsButton_->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
-  icons::set(announcementsButton_, Icon::Mail, 32,
+  icons::set(announcementsButton_, Icon::Mail, theme::kIconTile,
              unread ? QColor(QString::fromLatin1(kUnreadIconColour)) : palette::textOn(primary));
   version_->setText(QStringLiteral("Windows ") + QString::fromLatin1(kVersion) + QStringLiteral(" - ") +
                     QString::fromStdString(u.userName));
@@ -247,11 +247,11 @@ void HomeState::rebuildTiles() {
     b->setProperty("tileColour", c.name());
     // The label (and icon) in black or white, whichever reads on the tile.
     const QColor fg = palette::textOn(c);
-    icons::set(b, t.icon, theme::kIconLarge, fg);
+    icons::set(b, t.icon, theme::kIconTile, fg);
     b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: %2; border-radius: 6px; "
                                     "font-size: %3pt; padding: 8px; }")
                          .arg(c.name(), palette::css(fg))
-                         .arg(fontW.size + 2));
+                         .arg(fontW.size));
     const QString key = t.key;
     connect(b, &QToolButton::clicked, this, [this, key] { ui::spawn(this, onTile(key), "Home.onTile"); });
     const int row = static_cast<int>(i) / perRow;

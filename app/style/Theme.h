@@ -15,6 +15,8 @@ inline constexpr int kAppBarHeight = 56;
 inline constexpr int kBottomBarHeight = 64;
 inline constexpr int kIcon = 24;
 inline constexpr int kIconLarge = 40;
+// Home tiles and the Home bar's message button.
+inline constexpr int kIconTile = 30;
 
 // The base style sheet of the window: touch sizes for buttons, tabs, check
 // boxes, combo boxes and menu items.

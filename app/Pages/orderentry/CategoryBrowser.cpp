@@ -14,6 +14,8 @@
 #include "Data/Product.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 
 namespace {
 
@@ -141,6 +143,7 @@ void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, std::int6
   auto* back = new QToolButton();
   back->setObjectName(QStringLiteral("categoryBack"));
   makeBackButton(back, palette::kBlue);
+  icons::set(back, Icon::ArrowBack, theme::kIconLarge, palette::kBlue);  // the category bar's arrow is 40
   connect(back, &QToolButton::clicked, this, [this] {
     if (callbacks_.back) callbacks_.back();
   });
