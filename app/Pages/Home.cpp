@@ -30,6 +30,7 @@
 #include "platform/hub/SignalR.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ HomeState::HomeState() {
   scroll->setObjectName(QStringLiteral("homeTiles"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  scroll->setStyleSheet(sheet::background(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"), Qt::transparent));
   tilesHost_ = new QWidget(scroll);
   tilesHost_->setObjectName(QStringLiteral("homeTileGrid"));
   grid_ = new QGridLayout(tilesHost_);
@@ -210,11 +211,9 @@ void HomeState::redraw() {
   const Users& u = userrole.user;
   title_->setText(QString::fromStdString(u.name + " " + u.surname + " | " + u.branchName));
   const QColor primary = qcolour(userrole.theme.primaryColor, QColor(0x67, 0x3A, 0xB7));
-  titleBar_->setStyleSheet(QStringLiteral("#homeTitleBar { background-color: %1; } #homeTitle { color: %2; }")
-                               .arg(primary.name(), palette::css(palette::textOn(primary))));
+  titleBar_->setStyleSheet(theme::bar(QStringLiteral("homeTitleBar"), primary));
   const bool unread = hasUnread();
   announcementsButton_->setProperty("unread", unread);
-  announcementsButton_->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
   icons::set(announcementsButton_, Icon::Mail, theme::kIconTile,
              unread ? QColor(QString::fromLatin1(kUnreadIconColour)) : palette::textOn(primary));
   version_->setText(QStringLiteral("Windows ") + QString::fromLatin1(kVersion) + QStringLiteral(" - ") +

@@ -613,7 +613,7 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
   // First row: auto-confirm switch and the status display.
   auto* first = new QHBoxLayout();
   auto* autoLabel = plainLabel(QStringLiteral("Otomatik Onaylansın"), QStringLiteral("autoConfirmLabel"), card);
-  autoLabel->setStyleSheet(QStringLiteral("border: none;"));
+  autoLabel->setStyleSheet(sheet::noBorder());
   auto* autoSwitch = new QCheckBox(card);
   autoSwitch->setObjectName(QStringLiteral("autoConfirm"));
   autoSwitch->setChecked(entry.isAutoConfirm);

@@ -112,4 +112,10 @@ inline QString noMenuIndicator() { return QStringLiteral("QToolButton::menu-indi
 // Menu entries at least `height` pixels high.
 inline QString menuItems(int height) { return QStringLiteral("QMenu::item { min-height: %1px; }").arg(height); }
 
+inline QString noBorder() { return QStringLiteral("border: none;"); }
+// A check box indicator `px` square.
+inline QString checkIndicator(int px) {
+  return QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(px);
+}
+
 }  // namespace sheet

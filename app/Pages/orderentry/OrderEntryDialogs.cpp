@@ -38,9 +38,7 @@ class DialogBox : public Page {
 QPushButton* button(const QString& text, const char* colour, const QString& name) {
   auto* b = new QPushButton(text);
   b->setObjectName(name);
-  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; padding: 8px 20px; "
-                                  "border-radius: 6px; }")
-                       .arg(QLatin1String(colour)));
+  b->setStyleSheet(sheet::roundButton(QColor(QLatin1String(colour)), 6, 8, 20));
   return b;
 }
 

@@ -86,10 +86,7 @@ QScrollArea* boundedScroll(QWidget* content) {
 QPushButton* colouredButton(const QString& text, const char* colour, const QString& name) {
   auto* b = new QPushButton(text);
   b->setObjectName(name);
-  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-size: %2pt; "
-                                  "padding: 8px 20px; border-radius: 6px; }")
-                       .arg(QLatin1String(colour))
-                       .arg(fontSizeDialog));
+  b->setStyleSheet(sheet::roundButton(QColor(QLatin1String(colour)), 6, 8, 20, fontSizeDialog));
   return b;
 }
 
