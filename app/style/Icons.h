@@ -65,6 +65,8 @@ enum class Icon : char16_t {
   Error = 0xe000,
   Storefront = 0xea12,
   Stop = 0xe047,
+  Group = 0xe7ef,
+  Business = 0xe0af,
   ShoppingBasket = 0xe8cb,
   Settings = 0xe8b8,
   Support = 0xf0e2,
