@@ -54,11 +54,11 @@ constexpr const char* kDeepPurple = "#673AB7";
 constexpr const char* kRed = "#F44336";
 constexpr const char* kLightGrey = "#E0E0E0";
 
-QFrame* divider(QWidget* parent, const QString& colour) {
+QFrame* divider(QWidget* parent, const QColor& colour) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::HLine);
   f->setFixedHeight(1);
-  f->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(colour));
+  f->setStyleSheet(sheet::line(colour));
   return f;
 }
 
@@ -352,7 +352,7 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     row->addWidget(l, 5);
     row->addWidget(right, rightShare);
     rowList->addLayout(row);
-    rowList->addWidget(divider(rows, QStringLiteral("#BDBDBD")));
+    rowList->addWidget(divider(rows, QColor(0xBD, 0xBD, 0xBD)));
     ++count;
   };
   const int cancelType = kitchen::cancelVendorType(key);
@@ -562,6 +562,6 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
     note->setObjectName(QStringLiteral("lineNote"));
     column->addWidget(note);
   }
-  column->addWidget(divider(w, QStringLiteral("rgba(0,0,0,31)")));
+  column->addWidget(divider(w, sheet::kStripe));
   return w;
 }

@@ -61,16 +61,14 @@ void NewOrderExpandedState::layOut() {
 
   right_ = new QFrame();
   right_->setObjectName(QStringLiteral("productPanelColumn"));
-  right_->setStyleSheet(QStringLiteral("#productPanelColumn { border-left: 3px solid %1; }").arg(kDeepPurple));
+  right_->setStyleSheet(sheet::leftBorder(QStringLiteral("#productPanelColumn"), QColor(kDeepPurple), 3));
   auto* rightColumn = new QVBoxLayout(right_);
   rightColumn->setContentsMargins(3, 0, 0, 50);
   rightColumn->setSpacing(0);
   header_ = new QWidget();
   header_->setObjectName(QStringLiteral("panelHeader"));
   header_->setAttribute(Qt::WA_StyledBackground, true);
-  header_->setStyleSheet(QStringLiteral("#panelHeader { background-color: %1; border-bottom: 1px solid white; } "
-                                        "QLabel { color: white; }")
-                             .arg(kDeepPurple));
+  header_->setStyleSheet(sheet::header(QStringLiteral("#panelHeader"), QColor(kDeepPurple)));
   auto* headerRow = new QHBoxLayout(header_);
   auto* basket = new QLabel();  // the basket mark
   icons::set(basket, Icon::ShoppingBasket, theme::kIcon, Qt::white);

@@ -67,8 +67,7 @@ QWidget* extraRow(const CheckListRow& row) {
                      : row.kind == CheckListRow::Kind::LabelRow ? "orderLabelRow"
                                                                 : "orderExtrasRow";
   card->setObjectName(QString::fromLatin1(name));
-  card->setStyleSheet(
-      QStringLiteral("QFrame#%1 { background: %2; border: none; }").arg(QLatin1String(name), colourOf(row.background)));
+  card->setStyleSheet(sheet::card(QStringLiteral("QFrame#") + QLatin1String(name), QColor(colourOf(row.background))));
   auto* h = new QHBoxLayout(card);
   h->setContentsMargins(10, 5, 4, 5);
   auto* text = plainLabel(QString::fromStdString(row.text), card);
@@ -91,7 +90,7 @@ OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn
                              QWidget* parent)
     : QFrame(parent), row_(row), start_(std::move(start)), end_(std::move(end)) {
   setObjectName(QStringLiteral("orderItemCard"));
-  setStyleSheet(QStringLiteral("QFrame#orderItemCard { background: %1; border: none; }").arg(colourOf(row.background)));
+  setStyleSheet(sheet::card(QStringLiteral("QFrame#orderItemCard"), QColor(colourOf(row.background))));
   auto* shadow = new QGraphicsDropShadowEffect(this);
   shadow->setBlurRadius(5);
   shadow->setOffset(0, 1);
@@ -150,8 +149,7 @@ bool OrderItemCard::openActions(bool startSide) {
   for (const auto& a : actions) {
     auto* b = new QPushButton(a.text, actionsPanel_);
     b->setObjectName(QStringLiteral("orderLineAction"));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; padding: 8px; }")
-                         .arg(a.color.isValid() ? a.color.name() : QStringLiteral("#757575")));
+    b->setStyleSheet(sheet::roundButton(a.color.isValid() ? a.color : palette::kGrey, 0, 8, 8));
     auto run = a.run;
     connect(b, &QPushButton::clicked, this, [this, run] {
       // The action may reload the page and delete this card: close first.

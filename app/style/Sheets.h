@@ -118,4 +118,29 @@ inline QString checkIndicator(int px) {
   return QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(px);
 }
 
+// A left border line of `width` in `c` for the widgets `selector` names.
+inline QString leftBorder(const QString& selector, const QColor& c, int width) {
+  return QStringLiteral("%1 { border-left: %2px solid %3; }").arg(selector).arg(width).arg(css(c));
+}
+// A header strip in `bg` with a white line under it and its labels in the colour that reads on it.
+inline QString header(const QString& selector, const QColor& bg) {
+  return QStringLiteral("%1 { background-color: %2; border-bottom: 1px solid white; } QLabel { color: %3; }")
+      .arg(selector, css(bg), css(palette::textOn(bg)));
+}
+// A flat card in `bg` without a border.
+inline QString card(const QString& selector, const QColor& bg) {
+  return QStringLiteral("%1 { background: %2; border: none; }").arg(selector, css(bg));
+}
+// A white sheet sliding up from the bottom: the top corners rounded.
+inline QString bottomSheet(const QString& selector, int radius) {
+  return QStringLiteral("%1 { background: white; border-top-left-radius: %2px; border-top-right-radius: %2px; }")
+      .arg(selector)
+      .arg(radius);
+}
+// A list row made of buttons: left-aligned text, a divider line under it.
+inline QString listRow(const QString& selector, const QColor& divider) {
+  return QStringLiteral("%1 { border: none; border-bottom: 1px solid %2; text-align: left; padding: 8px; }")
+      .arg(selector, css(divider));
+}
+
 }  // namespace sheet

@@ -32,8 +32,7 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
   setKind(Kind::Dialog);
   setBarrierDismissible(true);
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("PaxSheet { background: white; border-top-left-radius: 25px; "
-                               "border-top-right-radius: 25px; }"));
+  setStyleSheet(sheet::bottomSheet(QStringLiteral("PaxSheet"), 25));
   // A bottom sheet: the window's full width at its bottom edge, 0.4 of the
   // window's height (of the window, not of the screen, which may be larger).
   setBottomSheet(0.4);
