@@ -13,6 +13,7 @@
 #include "Data/RestApi.h"
 #include "FakeServerFixture.h"
 #include "Models/AuthenticatedUser.h"
+#include "Models/CashRegister/CashRegister.h"
 #include "Models/Categories.h"
 #include "Models/Products.h"
 #include "Models/Tables.h"
@@ -340,6 +341,21 @@ TEST_F(FakeBackOfficeTest, DemoQuickSaleWaitsInTheListAndOnlyChosenMembersAreOrd
   rows = waiting();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]["amount"].get<double>(), 365.0);
+}
+
+// The demo lists the company's registers for the cash-register page: a wired
+// one and a payment terminal, each readable as the page reads it.
+TEST_F(FakeBackOfficeTest, DemoListsTheCashRegisters) {
+  addDemoRoutes(*office);
+  kestrun::test::FakeServerTest::login("admin", "1234");
+  ApiResult r = run(RestApi().get("/api/CashRegister/gets"));
+  ASSERT_TRUE(r.ok() && r.result);
+  const auto registers = rec::readList<CashRegister>(*r.result);
+  ASSERT_EQ(registers.size(), 2u);
+  EXPECT_EQ(registers[0].connectionType, "tcp");
+  EXPECT_FALSE(registers[0].isCordless);
+  EXPECT_EQ(registers[1].connectionType, "p2p");
+  EXPECT_NE(registers[0].id, registers[1].id);
 }
 
 TEST(FakeBackOfficeProgram, RunsStandaloneWithTheDemoSeed) {

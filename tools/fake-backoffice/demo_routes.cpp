@@ -8,6 +8,7 @@
 #include "routes_base.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
+#include "routes_cashregister.h"
 #include "routes_config.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
@@ -65,6 +66,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addMenuRoutes(office, orders);
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   addCashierActionRoutes(office, orders, cashier);
+  addCashRegisterRoutes(office).seedDemo();
   addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
