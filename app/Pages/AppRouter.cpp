@@ -14,6 +14,7 @@
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
+#include "Pages/Notifications.h"
 #include "Pages/Order.h"
 #include "Pages/Periods.h"
 #include "Pages/PopUp/ChangePaymentType.h"
@@ -21,6 +22,7 @@
 #include "Pages/PopUp/CaseTransactionRequestConfirmation.h"
 #include "Models/PosMenu.h"
 #include "Pages/PopUp/ChooseTable.h"
+#include "Pages/PopUp/Contact/Contact.h"
 #include "Pages/PopUp/DeliveryNote.h"
 #include "Pages/orderpage/MenuActions.h"
 #include "Pages/PopUp/NewTempTable.h"
@@ -29,6 +31,7 @@
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
 #include "Pages/TakePaymentTransaction.h"
+#include "Pages/TicketPage.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
 #include "Pages/cashier/TerminalScreen.h"
@@ -180,4 +183,18 @@ QCoro::Task<std::optional<DeliveryNoteParameter>> AppRouter::deliveryNote(QWidge
   std::optional<QVariant> v = co_await nav->push(new PopUp::DeliveryNote(std::move(parameter), orderTotal));
   if (!v || !v->canConvert<DeliveryNoteParameter>()) co_return std::nullopt;
   co_return v->value<DeliveryNoteParameter>();
+}
+
+// ---- messages, support and contact ------------------------------------------
+
+Page* AppRouter::notificationsPage() { return new NotificationsState(); }
+
+Page* AppRouter::ticketPage() { return new TicketPageState({}); }
+
+Page* AppRouter::contactPage() { return new ContactState(); }
+
+QCoro::Task<> AppRouter::openMessageView(QWidget* from, Message message) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new MessageViewState(std::move(message)));
 }

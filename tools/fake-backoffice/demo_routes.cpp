@@ -16,6 +16,7 @@
 #include "report_jobs.h"
 #include "routes_print.h"
 #include "routes_home.h"
+#include "routes_messages.h"
 #include "routes_product.h"
 #include "routes_pavo.h"
 #include "routes_till.h"
@@ -46,6 +47,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   addHomeRoutes(office);
+  addMessageRoutes(office).seedDemo();  // after the Home routes: its count is the inbox's
   FloorRoutes& floor = addFloorRoutes(office);
   // A quick sale that was sent waits in the quick-sale list, and every POS
   // page showing it reloads.
