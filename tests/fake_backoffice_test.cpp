@@ -14,6 +14,8 @@
 #include "FakeServerFixture.h"
 #include "Models/AuthenticatedUser.h"
 #include "Models/CashRegister/CashRegister.h"
+#include "Models/Message.h"
+#include "Models/ticket/Ticket.h"
 #include "Models/Categories.h"
 #include "Models/Products.h"
 #include "Models/Tables.h"
@@ -356,6 +358,20 @@ TEST_F(FakeBackOfficeTest, DemoListsTheCashRegisters) {
   EXPECT_FALSE(registers[0].isCordless);
   EXPECT_EQ(registers[1].connectionType, "p2p");
   EXPECT_NE(registers[0].id, registers[1].id);
+}
+
+// The demo's inbox (one of two messages unread) and support conversation.
+TEST_F(FakeBackOfficeTest, DemoHasMessagesAndTickets) {
+  addDemoRoutes(*office);
+  kestrun::test::FakeServerTest::login("admin", "1234");
+  ApiResult list = run(RestApi().post(std::nullopt, "/api/message/GetAll"));
+  ASSERT_TRUE(list.ok() && list.result);
+  EXPECT_EQ(rec::readList<Message>(*list.result).size(), 2u);
+  ApiResult count = run(RestApi().post(std::nullopt, "/api/message/count"));
+  EXPECT_EQ(count.resultString(), std::optional<std::string>("1"));
+  ApiResult tickets = run(RestApi().get("/api/ticket/gets"));
+  ASSERT_TRUE(tickets.ok() && tickets.result);
+  EXPECT_EQ(rec::readList<Ticket>(*tickets.result).size(), 2u);
 }
 
 TEST(FakeBackOfficeProgram, RunsStandaloneWithTheDemoSeed) {
