@@ -19,6 +19,7 @@
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
+#include "Pages/Notifications.h"
 #include "Pages/Order.h"
 #include "Pages/Periods.h"
 #include "Pages/PopUp/ChangePaymentType.h"
@@ -26,6 +27,7 @@
 #include "Pages/PopUp/CaseTransactionRequestConfirmation.h"
 #include "Models/PosMenu.h"
 #include "Pages/PopUp/ChooseTable.h"
+#include "Pages/PopUp/Contact/Contact.h"
 #include "Pages/PopUp/DeliveryNote.h"
 #include "Pages/orderpage/MenuActions.h"
 #include "Pages/PopUp/NewTempTable.h"
@@ -34,6 +36,7 @@
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
 #include "Pages/TakePaymentTransaction.h"
+#include "Pages/TicketPage.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
 #include "Pages/cashier/TerminalScreen.h"
@@ -224,4 +227,18 @@ QCoro::Task<std::optional<CustomerAddress>> AppRouter::chooseAddress(QWidget* fr
       co_await nav->push(new ChooseAddress(customerId, addressId, std::move(tableName), std::move(addresses)));
   if (!v || !v->canConvert<CustomerAddress>()) co_return std::nullopt;
   co_return v->value<CustomerAddress>();
+}
+
+// ---- messages, support and contact ------------------------------------------
+
+Page* AppRouter::notificationsPage() { return new NotificationsState(); }
+
+Page* AppRouter::ticketPage() { return new TicketPageState({}); }
+
+Page* AppRouter::contactPage() { return new ContactState(); }
+
+QCoro::Task<> AppRouter::openMessageView(QWidget* from, Message message) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new MessageViewState(std::move(message)));
 }

@@ -19,6 +19,7 @@
 #include "Data/RestApi.h"
 #include "LoadingScreen.h"
 #include "Pages/Announcements.h"
+#include "Pages/Notifications.h"
 #include "Pages/PinPad.h"
 #include "Pages/Router.h"
 #include "Pages/login/LoginPage.h"
@@ -421,16 +422,10 @@ QCoro::Task<> HomeState::openNotifications() {
 QCoro::Task<> HomeState::loadMessageCount() {
   QPointer<HomeState> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/count");
-  if (!r.result) co_return;  // a failed count leaves the number as it was
-  std::string text = r.resultString().value_or(*r.result);
-  try {
-    std::size_t used = 0;
-    const int count = std::stoi(text, &used);
-    if (used != text.size()) co_return;
-    userrole.user.unReadMessageCount = count;
-  } catch (const std::exception&) {
-    co_return;
-  }
+  // A failed or unreadable count leaves the number as it was.
+  const std::optional<int> count = NotificationsState::unreadCount(r);
+  if (!count) co_return;
+  userrole.user.unReadMessageCount = *count;
   if (self && self->mounted()) self->redraw();
 }
 

@@ -81,6 +81,11 @@ enum class Icon : char16_t {
   SwitchAccount = 0xe9ed,
   SoupKitchen = 0xe7d3,
   RestaurantMenu = 0xe561,
+  MailOutline = 0xe0e1,
+  Link = 0xe157,
+  PinDrop = 0xe55e,
+  Business = 0xe0af,
+  Chat = 0xe0c9,
 };
 
 namespace icons {
