@@ -84,7 +84,6 @@ enum class Icon : char16_t {
   MailOutline = 0xe0e1,
   Link = 0xe157,
   PinDrop = 0xe55e,
-  Business = 0xe0af,
   Chat = 0xe0c9,
 };
 
