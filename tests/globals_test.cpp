@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "hub_test_util.h"
 
 namespace {
@@ -34,43 +34,41 @@ class EnvVar {
 // Runs first in this executable (tests run in declaration order): nothing
 // has written a global yet.
 TEST(Globals, ValuesBeforeAnyWrite) {
-  EXPECT_FALSE(userrole.sessionid.has_value());
-  EXPECT_EQ(userrole.user.id, 0);
-  EXPECT_TRUE(userrole.servantUsers.empty());
-  EXPECT_EQ(&getUserrole(), &userrole);
-  EXPECT_EQ(&getPrintedTask(), &printedTask);
-  EXPECT_EQ(&getPrinterManager(), &printerManager);
-  EXPECT_NE(printerService, nullptr);
-  EXPECT_EQ(signalR, nullptr);  // start-up sets it
+  EXPECT_FALSE(session().user().sessionid.has_value());
+  EXPECT_EQ(session().user().user.id, 0);
+  EXPECT_TRUE(session().user().servantUsers.empty());
+  EXPECT_EQ(&session(), &Session::instance());
+  EXPECT_NE(session().printerService(), nullptr);
+  EXPECT_EQ(session().hubClient(), nullptr);  // start-up sets it
 
-  EXPECT_TRUE(products.empty());
-  EXPECT_TRUE(category.empty());
-  EXPECT_TRUE(tables.empty());
-  EXPECT_TRUE(printers.empty());
-  EXPECT_TRUE(roles.empty());
-  EXPECT_TRUE(languages.empty());
-  EXPECT_TRUE(printedTask.empty());
-  EXPECT_TRUE(servantUsers.empty());
-  EXPECT_TRUE(phone_caller_list.empty());
-  EXPECT_TRUE(packageReminder.empty());
-  EXPECT_TRUE(announcements.empty());
-  EXPECT_TRUE(dualScreenSlider.empty());
+  EXPECT_TRUE(session().products().empty());
+  EXPECT_TRUE(session().categories().empty());
+  EXPECT_TRUE(session().tables().empty());
+  EXPECT_TRUE(session().printers().empty());
+  EXPECT_TRUE(session().roles().empty());
+  EXPECT_TRUE(session().languages().empty());
+  EXPECT_TRUE(session().printedTask().empty());
+  EXPECT_TRUE(session().servantUsers().empty());
+  EXPECT_TRUE(session().callers().empty());
+  EXPECT_TRUE(session().packageReminder().empty());
+  EXPECT_TRUE(session().announcements().empty());
+  EXPECT_TRUE(session().dualScreenSlides().empty());
 
-  EXPECT_EQ(appVersion, KESTRUN_VERSION);
-  EXPECT_EQ(userCredentials, "");
-  EXPECT_TRUE(autoLogin);
-  EXPECT_FALSE(isActiveDualScreen);
-  EXPECT_FALSE(isActiveExpandedOrderScreen);
-  EXPECT_EQ(dualScreenDisplay, "");
-  EXPECT_TRUE(isLandscapeScreen);
-  EXPECT_EQ(tareWeight, 0.0);
-  EXPECT_FALSE(isSplashShown);
-  EXPECT_EQ(currentPage, "");
-  EXPECT_FALSE(isCallerListOpen);
+  EXPECT_EQ(session().appVersion(), KESTRUN_VERSION);
+  EXPECT_EQ(session().userCredentials(), "");
+  EXPECT_TRUE(session().autoLogin());
+  EXPECT_FALSE(session().isActiveDualScreen());
+  EXPECT_FALSE(session().isActiveExpandedOrderScreen());
+  EXPECT_EQ(session().dualScreenDisplay(), "");
+  EXPECT_TRUE(session().isLandscapeScreen());
+  EXPECT_EQ(session().tareWeight(), 0.0);
+  EXPECT_FALSE(session().isSplashShown());
+  EXPECT_EQ(session().currentPage(), "");
+  EXPECT_FALSE(session().isCallerListOpen());
   // The sizes a login on the initial (landscape) screen sets.
-  EXPECT_EQ((std::vector<double>{fontSizeSmall, fontSizeMedium, fontSizeLarge, fontSizeDialog}),
+  EXPECT_EQ((std::vector<double>{session().fontSizeSmall(), session().fontSizeMedium(), session().fontSizeLarge(), session().fontSizeDialog()}),
             (std::vector<double>{16, 18, 24, 24}));
-  EXPECT_FALSE(hubConnection.built());
+  EXPECT_FALSE(session().hubBuilt());
 }
 
 TEST(Globals, DeploymentAddresses) {
@@ -94,111 +92,112 @@ TEST(Globals, LoginTextSizesFollowTheScreen) {
     bool landscape;
     double small, medium, large, dialog;
   };
-  const bool saved = isLandscapeScreen;
+  const bool saved = session().isLandscapeScreen();
   for (const Case& c : {Case{true, 16, 18, 24, 24}, Case{false, 12, 12, 12, 18}, Case{true, 16, 18, 24, 24}}) {
-    isLandscapeScreen = c.landscape;
-    applyLoginFontSizes();
+    session().setIsLandscapeScreen(c.landscape);
+    session().applyLoginFontSizes();
     // The sizes stay until the next login, whatever the screen does meanwhile.
-    isLandscapeScreen = !c.landscape;
-    EXPECT_EQ(fontSizeSmall, c.small) << c.landscape;
-    EXPECT_EQ(fontSizeMedium, c.medium) << c.landscape;
-    EXPECT_EQ(fontSizeLarge, c.large) << c.landscape;
-    EXPECT_EQ(fontSizeDialog, c.dialog) << c.landscape;
+    session().setIsLandscapeScreen(!c.landscape);
+    EXPECT_EQ(session().fontSizeSmall(), c.small) << c.landscape;
+    EXPECT_EQ(session().fontSizeMedium(), c.medium) << c.landscape;
+    EXPECT_EQ(session().fontSizeLarge(), c.large) << c.landscape;
+    EXPECT_EQ(session().fontSizeDialog(), c.dialog) << c.landscape;
   }
-  isLandscapeScreen = saved;
-  applyLoginFontSizes();
+  session().setIsLandscapeScreen(saved);
+  session().applyLoginFontSizes();
 }
 
 class GlobalsHub : public hubtest::HubFixture {
  protected:
-  ~GlobalsHub() override { hubConnection.reset(); }
+  ~GlobalsHub() override { session().resetHubConnection(); }
 
   // Puts a value in every global a session touches.
   static void fillSession() {
-    userrole.sessionid = "sid-1";
-    userrole.user.id = 8;
-    products.assign(2, Products());
-    category.assign(3, Categories());
-    printedTask = {11, 12};
-    tables.assign(1, Tables());
-    printers.assign(1, Printer());
-    roles.assign(1, Role());
-    languages = {{1, "Türkçe"}, {2, "English"}};
-    servantUsers.assign(1, AuthenticatedUser());
+    session().editUser()->sessionid = "sid-1";
+    session().editUser()->user.id = 8;
+    session().editProducts()->assign(2, Products());
+    session().editCategories()->assign(3, Categories());
+    session().setPrintedTask({11, 12});
+    session().editTables()->assign(1, Tables());
+    session().editPrinters()->assign(1, Printer());
+    session().editRoles()->assign(1, Role());
+    session().setLanguages({{1, "Türkçe"}, {2, "English"}});
+    session().editServantUsers()->assign(1, AuthenticatedUser());
     Customers caller;
     caller.gsm = "05321234567";
-    phone_caller_list = {caller};
-    packageReminder = {"TY-1234"};
-    announcements.assign(1, Announcement());
-    dualScreenSlider = {DualScreenSlider{"a.png"}};
-    userCredentials = "sid-1";
-    isActiveDualScreen = true;
-    currentPage = "cashier";
-    isCallerListOpen = true;
+    session().setCallers({caller});
+    session().setPackageReminder({"TY-1234"});
+    session().editAnnouncements()->assign(1, Announcement());
+    session().setDualScreenSlides({DualScreenSlider{"a.png"}});
+    session().setUserCredentials("sid-1");
+    session().setIsActiveDualScreen(true);
+    session().setCurrentPage("cashier");
+    session().setIsCallerListOpen(true);
   }
 };
 
 TEST_F(GlobalsHub, InitialConnectionIsKeyedWithAnEmptyKeyAndNeverStarted) {
   EnvVar hubUrl("KESTRUN_HUB_URL", "http://127.0.0.1:1");
-  hubConnection.reset();
-  EXPECT_EQ(hubConnection->baseUrl(), QString("http://127.0.0.1:1/myhub?key="));
-  EXPECT_EQ(hubConnection->state(), hub::HubConnectionState::Disconnected);
-  EXPECT_TRUE(hubConnection.built());
-  auto same = hubConnection.get();
-  EXPECT_EQ(same.get(), &*hubConnection);  // built once
+  session().resetHubConnection();
+  EXPECT_EQ(session().hub().baseUrl(), QString("http://127.0.0.1:1/myhub?key="));
+  EXPECT_EQ(session().hub().state(), hub::HubConnectionState::Disconnected);
+  EXPECT_TRUE(session().hubBuilt());
+  auto same = session().hubConnection();
+  EXPECT_EQ(same.get(), &session().hub());  // built once
 }
 
 TEST_F(GlobalsHub, LogoutEmptiesOnlyTheSessionAndStopsTheHub) {
   fillSession();
-  const std::shared_ptr<PrinterService> service = printerService = std::make_shared<PrinterService>();
+  const std::shared_ptr<PrinterService> service = std::make_shared<PrinterService>();
+  session().setPrinterService(service);
   auto connection = hub::HubConnection::create(fake.hubUrl("user-guid"));
   int received = 0, loggedOut = 0;
   connection->on("ReceiveMessage", [&](const hub::HubArgs&) { ++received; });
   connection->on("ReceiveMessage", [&](const hub::HubArgs&) { ++received; });
   connection->on("LogOutConnection", [&](const hub::HubArgs&) { ++loggedOut; });
   ASSERT_EQ(run(connection->start()), std::nullopt);
-  hubConnection = connection;
+  session().setHubConnection(connection);
 
-  ASSERT_EQ(run(endSession()), std::nullopt);
+  ASSERT_EQ(run(session().endSession()), std::nullopt);
 
   // Emptied.
-  EXPECT_FALSE(userrole.sessionid.has_value());
-  EXPECT_EQ(userrole.user.id, 0);
-  EXPECT_TRUE(products.empty());
-  EXPECT_TRUE(category.empty());
-  EXPECT_TRUE(printedTask.empty());
+  EXPECT_FALSE(session().user().sessionid.has_value());
+  EXPECT_EQ(session().user().user.id, 0);
+  EXPECT_TRUE(session().products().empty());
+  EXPECT_TRUE(session().categories().empty());
+  EXPECT_TRUE(session().printedTask().empty());
   EXPECT_EQ(connection->state(), hub::HubConnectionState::Disconnected);
   EXPECT_EQ(connection->baseUrl(), QString());
   EXPECT_EQ(connection->handlerCount("ReceiveMessage"), 0u);
   EXPECT_EQ(connection->handlerCount("LogOutConnection"), 1u);
-  EXPECT_EQ(hubConnection.get(), connection);  // the same, stopped connection
+  EXPECT_EQ(session().hubConnection(), connection);  // the same, stopped connection
 
   // Kept into the next session.
-  ASSERT_EQ(phone_caller_list.size(), 1u);
-  EXPECT_EQ(phone_caller_list[0].gsm, "05321234567");
-  EXPECT_EQ(packageReminder, std::vector<std::string>{"TY-1234"});
-  EXPECT_EQ(tables.size(), 1u);
-  EXPECT_EQ(printers.size(), 1u);
-  EXPECT_EQ(roles.size(), 1u);
-  EXPECT_EQ(languages.size(), 2u);
-  EXPECT_EQ(servantUsers.size(), 1u);
-  EXPECT_EQ(announcements.size(), 1u);
-  EXPECT_EQ(dualScreenSlider.size(), 1u);
-  EXPECT_TRUE(isActiveDualScreen);
-  EXPECT_EQ(currentPage, "cashier");
-  EXPECT_TRUE(isCallerListOpen);
-  EXPECT_EQ(printerService, service);
+  ASSERT_EQ(session().callers().size(), 1u);
+  EXPECT_EQ(session().callers()[0].gsm, "05321234567");
+  EXPECT_EQ(session().packageReminder(), std::vector<std::string>{"TY-1234"});
+  EXPECT_EQ(session().tables().size(), 1u);
+  EXPECT_EQ(session().printers().size(), 1u);
+  EXPECT_EQ(session().roles().size(), 1u);
+  EXPECT_EQ(session().languages().size(), 2u);
+  EXPECT_EQ(session().servantUsers().size(), 1u);
+  EXPECT_EQ(session().announcements().size(), 1u);
+  EXPECT_EQ(session().dualScreenSlides().size(), 1u);
+  EXPECT_TRUE(session().isActiveDualScreen());
+  EXPECT_EQ(session().currentPage(), "cashier");
+  EXPECT_TRUE(session().isCallerListOpen());
+  EXPECT_EQ(session().printerService(), service);
   EXPECT_EQ(received, 0);
   EXPECT_EQ(loggedOut, 0);
 }
 
 TEST_F(GlobalsHub, LogoutBeforeAnyConnectionBuildsNone) {
-  hubConnection.reset();
+  session().resetHubConnection();
   fillSession();
-  ASSERT_EQ(run(endSession()), std::nullopt);
-  EXPECT_FALSE(hubConnection.built());
-  EXPECT_TRUE(products.empty());
-  EXPECT_EQ(phone_caller_list.size(), 1u);
+  ASSERT_EQ(run(session().endSession()), std::nullopt);
+  EXPECT_FALSE(session().hubBuilt());
+  EXPECT_TRUE(session().products().empty());
+  EXPECT_EQ(session().callers().size(), 1u);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
 #include "Pages/Reports/AddCaseTransaction.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/SlipText.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -245,7 +245,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   bottom->setAttribute(Qt::WA_StyledBackground, true);
   bottom->setStyleSheet(QStringLiteral("QWidget#tillBottomBar { background-color: %1; } QPushButton { color: white; "
                                        "background: transparent; border: none; font-size: 12pt; }")
-                            .arg(qs(userrole.theme.primaryColor)));
+                            .arg(qs(session().user().theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
   print_ = new QPushButton(QStringLiteral("\U0001F5A8 ") + tr_("yazdir"), bottom);
   print_->setObjectName(QStringLiteral("tillPrint"));
@@ -266,7 +266,7 @@ void MyCaseTransactionState::afterFirstFrame() {
   paymentTypes_ = {chosenPaymentType_};
   paymentTypeBox_->clear();
   paymentTypeBox_->addItem(QStringLiteral("-"));
-  for (const PaymentTypes& p : userrole.user.paymentTypes) {
+  for (const PaymentTypes& p : session().user().user.paymentTypes) {
     paymentTypes_.push_back(p);
     paymentTypeBox_->addItem(qs(p.paymentTypeName), QVariant::fromValue<qlonglong>(p.paymentTypeID));
   }
@@ -277,9 +277,9 @@ void MyCaseTransactionState::dispose() { result_ = ApiResult(); }
 
 ReconciliationsParameter MyCaseTransactionState::parameter() const {
   ReconciliationsParameter p;
-  p.userID = userrole.user.id;
-  p.branchID = userrole.user.branchID;
-  p.langID = userrole.user.languageID;
+  p.userID = session().user().user.id;
+  p.branchID = session().user().user.branchID;
+  p.langID = session().user().user.languageID;
   p.sort = sort_;
   const auto date = [](const QLineEdit* field) -> OptDateTime {
     const std::string text = field->text().toStdString();
@@ -485,8 +485,8 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
 }
 
 void MyCaseTransactionState::redraw() {
-  title_->setText(tr_("kasa_hareketleri") + QStringLiteral("-") + qs(userrole.user.name) + QStringLiteral(" ") +
-                  qs(userrole.user.surname));
+  title_->setText(tr_("kasa_hareketleri") + QStringLiteral("-") + qs(session().user().user.name) + QStringLiteral(" ") +
+                  qs(session().user().user.surname));
   // Keep the drop-down showing the page's sort code.
   for (int i = 0; i < sortBox_->count(); ++i)
     if (sortBox_->itemData(i).toLongLong() == sort_) sortBox_->setCurrentIndex(i);
@@ -512,8 +512,8 @@ void MyCaseTransactionState::redraw() {
 
   const Reconciliations& rc = *reconciliation_;
   const till::Figures fig = till::figures(rc);
-  const double titleSize = fontSizeSmall + 5;
-  const double sectionSize = fontSizeSmall + 3;
+  const double titleSize = session().fontSizeSmall() + 5;
+  const double sectionSize = session().fontSizeSmall() + 3;
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
   const Qt::Alignment centre = Qt::AlignCenter;
 

@@ -9,7 +9,7 @@
 #include "Data/Floor.h"
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 
@@ -27,7 +27,7 @@ QWidget* tableRow(const QString& text, bool grey, QWidget* parent, QToolButton**
   auto* label = new QLabel(text, row);
   label->setObjectName(QStringLiteral("chooseTableName"));
   label->setTextFormat(Qt::PlainText);
-  label->setStyleSheet(QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeSmall + 7));
+  label->setStyleSheet(QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeSmall() + 7));
   *pick = new QToolButton(row);
   (*pick)->setObjectName(QStringLiteral("chooseTablePick"));
   (*pick)->setText(QStringLiteral("✔"));

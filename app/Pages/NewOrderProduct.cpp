@@ -19,7 +19,7 @@
 #include "Pages/PopUp/ReleaseSetTimer.h"
 #include "Pages/Router.h"
 #include "Pages/productpage/ProductPageStyle.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -79,7 +79,7 @@ void NewOrderProductState::buildFrame() {
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("appBar"));
   bar->setAttribute(Qt::WA_StyledBackground, true);
-  bar->setStyleSheet(QStringLiteral("#appBar { background-color: %1; }").arg(qs(userrole.theme.primaryColor)));
+  bar->setStyleSheet(QStringLiteral("#appBar { background-color: %1; }").arg(qs(session().user().theme.primaryColor)));
   auto* barRow = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("backButton"));
@@ -186,7 +186,7 @@ void NewOrderProductState::buildFrame() {
   bottom->setAttribute(Qt::WA_StyledBackground, true);
   bottom->setStyleSheet(QStringLiteral("#bottomBar { background-color: %1; } QPushButton { color: white; border: none; "
                                        "font-size: 14pt; padding: 10px; background: transparent; }")
-                            .arg(qs(userrole.theme.primaryColor)));
+                            .arg(qs(session().user().theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
   auto* close = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
                                 AppLocalizations::of("kapat"), bottom);

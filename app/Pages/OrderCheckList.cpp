@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "style/ButtonStyle.h"
 
 namespace {
@@ -71,7 +71,7 @@ QWidget* extraRow(const CheckListRow& row) {
   auto* text = plainLabel(QString::fromStdString(row.text), card);
   text->setObjectName(QStringLiteral("orderExtraText"));
   text->setWordWrap(true);
-  text->setStyleSheet(QStringLiteral("color: black; font-size: %1pt;").arg(fontSizeSmall));
+  text->setStyleSheet(QStringLiteral("color: black; font-size: %1pt;").arg(session().fontSizeSmall()));
   h->addWidget(text);
   auto* wrap = new QWidget;
   auto* v = new QVBoxLayout(wrap);

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
@@ -116,7 +116,7 @@ PinPad::PinPad(QWidget* parent) : Page(parent) {
   branch_->setTextFormat(Qt::PlainText);
   branch_->setAlignment(Qt::AlignCenter);
   branch_->setFont(fontB.font(branch_->font()));
-  branch_->setText(QString::fromStdString(userrole.branch.name));
+  branch_->setText(QString::fromStdString(session().user().branch.name));
   column->addWidget(branch_);
 
   field_ = new QLineEdit(columnBox);
@@ -145,11 +145,11 @@ PinPad::PinPad(QWidget* parent) : Page(parent) {
 PinPad::~PinPad() = default;
 
 QString PinPad::branchLogoUrl() {
-  if (userrole.branch.branchLogo.empty()) return {};
+  if (session().user().branch.branchLogo.empty()) return {};
   // The file name comes from the back office: it goes into the path encoded.
   return QString::fromStdString(storageBaseUrl()) + QStringLiteral("/img/branch/") +
-         QString::number(userrole.user.branchID) + QStringLiteral("/logo/") +
-         QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(userrole.branch.branchLogo)));
+         QString::number(session().user().user.branchID) + QStringLiteral("/logo/") +
+         QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(session().user().branch.branchLogo)));
 }
 
 void PinPad::afterFirstFrame() {
@@ -173,11 +173,11 @@ void PinPad::onPinChanged(const QString& text) {
   field_->setText(text);
   if (text.size() < 4) return;
   const std::string typed = text.toStdString();
-  for (const AuthenticatedUser& candidate : servantUsers) {
+  for (const AuthenticatedUser& candidate : session().servantUsers()) {
     if (candidate.user.pin != typed) continue;
     AuthenticatedUser chosen = candidate;  // the list keeps its content for the next switch
-    userrole = std::move(chosen);
-    userCredentials = userrole.user.sessionID;
+    session().setUser(std::move(chosen));
+    session().setUserCredentials(session().user().user.sessionID);
     finish(true);
     return;
   }

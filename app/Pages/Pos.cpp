@@ -21,7 +21,7 @@
 #include "Pages/PinPad.h"
 #include "Pages/PosIcons.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -108,7 +108,7 @@ PosState::PosState() {
   titleBar_->setStyleSheet(QStringLiteral("#posTitleBar { background-color: %1; } QLabel { color: white; }"
                                           "QToolButton { color: white; background: transparent; border: none;"
                                           " font-size: 18pt; padding: 4px; }")
-                               .arg(colourOf(ColorHex::getColorFromHex(userrole.theme.primaryColor)).name()));
+                               .arg(colourOf(ColorHex::getColorFromHex(session().user().theme.primaryColor)).name()));
   auto* bar = new QHBoxLayout(titleBar_);
   bar->setContentsMargins(4, 4, 4, 4);
   backButton_ = new QToolButton(titleBar_);
@@ -182,7 +182,7 @@ PosState::PosState() {
 
   // The hub handler goes with the page.
   QPointer<PosState> self(this);
-  hubConnection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
+  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (!self || !self->mounted()) return;
     self->onHubMessage(args);
   });
@@ -199,8 +199,8 @@ void PosState::afterFirstFrame() {
 void PosState::dispose() { filterMenu_->hide(); }
 
 const Tables* PosState::selectedArea() const {
-  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(tables.size())) return nullptr;
-  return &tables[static_cast<std::size_t>(selectedIndex)];
+  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(session().tables().size())) return nullptr;
+  return &session().tables()[static_cast<std::size_t>(selectedIndex)];
 }
 
 bool PosState::hasFrame() const { return tabBar_->count() > 0; }
@@ -209,18 +209,18 @@ QCoro::Task<> PosState::FillTables() {
   QPointer<PosState> self(this);
   ApiResult answer = co_await RestApi().post(std::nullopt, "/api/table/getall");
   // The floor is replaced whole: readers on other pages see the old or the new one.
-  tables = FloorRules::areasFromAnswer(answer);
+  session().setTables(FloorRules::areasFromAnswer(answer));
   if (!self) co_return;
-  if (auto t = FloorRules::titleAfterLoad(tables)) title = QString::fromStdString(*t);
+  if (auto t = FloorRules::titleAfterLoad(session().tables())) title = QString::fromStdString(*t);
   // A reload may bring fewer areas than before: the selected one stays inside them.
-  selectedIndex = FloorRules::clampIndex(selectedIndex, tables.size());
+  selectedIndex = FloorRules::clampIndex(selectedIndex, session().tables().size());
   if (!mounted()) co_return;
   createBody();
-  if (tables.empty()) {
+  if (session().tables().empty()) {
     co_await Dialogs::messageDialog(QStringLiteral("Tanımlı departman bulunamadı"), DialogIcon::Info, this);
     co_return;
   }
-  switch (FloorRules::areaType(tables, selectedIndex)) {
+  switch (FloorRules::areaType(session().tables(), selectedIndex)) {
     case VendorType::HizliSatis:
       ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
       break;
@@ -243,14 +243,14 @@ QWidget* PosState::loadingText() {
 }
 
 void PosState::createBody() {
-  selectedIndex = FloorRules::clampIndex(selectedIndex, tables.size());
+  selectedIndex = FloorRules::clampIndex(selectedIndex, session().tables().size());
   const QSignalBlocker block(tabBar_);
 
   // Tabs: one per area, in `tables` order; existing tabs are reused so that a
   // rebuild started from the tab bar's own signal never removes its tabs.
-  while (tabBar_->count() > static_cast<int>(tables.size())) tabBar_->removeTab(tabBar_->count() - 1);
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    const Tables& area = tables[i];
+  while (tabBar_->count() > static_cast<int>(session().tables().size())) tabBar_->removeTab(tabBar_->count() - 1);
+  for (std::size_t i = 0; i < session().tables().size(); ++i) {
+    const Tables& area = session().tables()[i];
     const QString label = QStringLiteral(" ") + trimmed(area.name);
     if (static_cast<int>(i) >= tabBar_->count()) tabBar_->addTab(label);
     else tabBar_->setTabText(static_cast<int>(i), label);
@@ -265,7 +265,7 @@ void PosState::createBody() {
     w->setParent(nullptr);  // out of the page at once; deleted once its events are done
     w->deleteLater();
   }
-  for (const Tables& area : tables) {
+  for (const Tables& area : session().tables()) {
     QWidget* view = nullptr;
     switch (area.vendorType) {
       case VendorType::Restaurant: view = buildGrid(area); break;
@@ -276,7 +276,7 @@ void PosState::createBody() {
     }
     body_->addWidget(view);
   }
-  if (!tables.empty()) {
+  if (!session().tables().empty()) {
     tabBar_->setCurrentIndex(selectedIndex);
     body_->setCurrentIndex(selectedIndex);
   }
@@ -331,10 +331,10 @@ QWidget* PosState::buildGrid(const Tables& area) {
   auto* grid = new FloorGrid(this, nullptr);
   grid->setObjectName(QStringLiteral("posGrid_%1").arg(area.id));
   // Every area of that id (the answer may repeat one) contributes its tables.
-  for (const Tables& a : tables) {
+  for (const Tables& a : session().tables()) {
     if (a.id != area.id) continue;
     for (const Tables& t : a.parentTable) {
-      if (!FloorRules::tableVisible(t, tableFilter, searchController.toStdString(), userrole.user.id)) continue;
+      if (!FloorRules::tableVisible(t, tableFilter, searchController.toStdString(), session().user().user.id)) continue;
       grid->addTile(buildTile(a, t));
     }
   }
@@ -350,7 +350,7 @@ QWidget* PosState::buildTile(const Tables& area, const Tables& table) {
   tile->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: none; }").arg(colour.name()));
 
   const FloorRules::TileTexts texts = FloorRules::tileTexts(
-      table, userrole.user.isShowTablePrice, FloorRules::currencyNoDecimals(table.netAmount));
+      table, session().user().user.isShowTablePrice, FloorRules::currencyNoDecimals(table.netAmount));
   const bool wide = width() > 500;
   const struct {
     const std::string& text;
@@ -401,9 +401,9 @@ void PosState::setSearchText(const QString& text) {
 
 void PosState::_updatePage(int index) {
   searchController.clear();
-  selectedIndex = FloorRules::clampIndex(index, tables.size());
+  selectedIndex = FloorRules::clampIndex(index, session().tables().size());
   if (body_->count() > selectedIndex) body_->setCurrentIndex(selectedIndex);
-  switch (FloorRules::areaType(tables, selectedIndex)) {
+  switch (FloorRules::areaType(session().tables(), selectedIndex)) {
     case VendorType::HizliSatis:
       ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
       break;
@@ -420,7 +420,7 @@ void PosState::_updatePage(int index) {
 
 QCoro::Task<> PosState::openTable(Tables area, Tables table) {
   QPointer<PosState> self(this);
-  if (FloorRules::asksActiveUser(table, userrole.user.id)) {
+  if (FloorRules::asksActiveUser(table, session().user().user.id)) {
     const QString question = AppLocalizations::of("aktif_kullanici") + QStringLiteral(" : ") +
                              QString::fromStdString(table.activeUserName.value_or("")) + QStringLiteral(" ") +
                              AppLocalizations::of("yinede_giris_yapmak_istiyormusunuz");
@@ -440,17 +440,17 @@ QCoro::Task<> PosState::myOrder(Tables area, Tables table) {
 }
 
 QCoro::Task<> PosState::openPinPad() {
-  if (!FloorRules::autoLockApplies(userrole.user)) co_return;
+  if (!FloorRules::autoLockApplies(session().user().user)) co_return;
   co_await pushPinPad();
 }
 
 QCoro::Task<> PosState::pushPinPad() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  userrole.user.isOpenPinPad = true;
+  session().editUser()->user.isOpenPinPad = true;
   co_await nav->push(new PinPad());
   // The PIN pad may have switched the session to another user.
-  userrole.user.isOpenPinPad = false;
+  session().editUser()->user.isOpenPinPad = false;
 }
 
 void PosState::onHubMessage(const hub::HubArgs& args) {
@@ -458,26 +458,21 @@ void PosState::onHubMessage(const hub::HubArgs& args) {
   try {
     message = MessagingData::fromArguments(args);
   } catch (const std::exception& e) {
-    qDebug().noquote() << "pos hub message dropped:" << e.what();
+    qWarning().noquote() << "pos hub message dropped:" << e.what();
     return;
   }
   if (message.ProcessType == ProcessTypes::TableStatus) {
-    qDebug() << "masalar tazelendi";
     ui::spawn(this, FillTables(), "Pos.FillTables");
   }
   if (message.ProcessType == ProcessTypes::HizliSatisReload) {
-    qDebug() << "hizlisatis tazelendi";
     ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
   }
-  // VendorStatus reloads the package list of the delivery part of the app.
 }
 
 void PosState::toggleFilterMenu() {
   if (filterMenu_->isVisible()) {
-    qDebug() << "DIAL CLOSED";
     filterMenu_->hide();
   } else {
-    qDebug() << "OPENING DIAL";
     placeFilter();
     filterMenu_->show();
     filterMenu_->raise();

@@ -1,8 +1,7 @@
 // The POS page: the floor of the branch. One tab per area of the global
 // `tables`; under a restaurant area the grid of its tables in their status
 // colours, under a quick-sale area the quick-sale list (QuickSaleList.h),
-// under a take-away or package area the delivery list of a later part of the
-// app (a loading text until then). The title bar carries the page's shortcuts
+// under a take-away or package area a loading text. The title bar carries the page's shortcuts
 // (PosTitleBar.cpp); a floating button filters the grid.
 //
 //   Navigator::of(this)->push(new MyPos);   // closes with true by its back arrow

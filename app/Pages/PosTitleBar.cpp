@@ -12,7 +12,7 @@
 #include "Pages/Pos.h"
 #include "Pages/PosIcons.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -70,10 +70,10 @@ QToolButton* titleButton(const QString& name, PosIcons::Kind icon, const QString
 
 std::vector<QToolButton*> PosState::scaffoldAction() {
   PermissionControl permissions;
-  const bool courierMap = permissions.isPermission(userrole.userRole, Permission::CourierMap);
-  const bool drawer = permissions.isPermission(userrole.userRole, Permission::OpenCashDrawer);
+  const bool courierMap = permissions.isPermission(session().user().userRole, Permission::CourierMap);
+  const bool drawer = permissions.isPermission(session().user().userRole, Permission::OpenCashDrawer);
   std::vector<QToolButton*> out;
-  for (FloorRules::TitleButton kind : FloorRules::titleButtons(userrole.user, courierMap, drawer)) {
+  for (FloorRules::TitleButton kind : FloorRules::titleButtons(session().user().user, courierMap, drawer)) {
     QToolButton* b = nullptr;
     switch (kind) {
       case FloorRules::TitleButton::CourierMap:
@@ -116,7 +116,7 @@ std::vector<QToolButton*> PosState::scaffoldAction() {
 }
 
 void PosState::openCourierMap() {
-  Router::current().openBrowser(FloorRules::courierMapUrl(webBaseUrl(), userrole.user.guid));
+  Router::current().openBrowser(FloorRules::courierMapUrl(webBaseUrl(), session().user().user.guid));
 }
 
 QCoro::Task<> PosState::lockNow() { co_await pushPinPad(); }

@@ -15,7 +15,7 @@
 #include "Pages/Pos.h"
 #include "Pages/PosIcons.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -316,7 +316,7 @@ QWidget* PosState::buildQuickSaleBody() {
   a.swipe = [this](const std::string& key, const ChecksVendor& row) {
     ui::spawn(this, quickSaleSwipe(key, row), "QuickSaleList.quickSaleSwipe");
   };
-  const bool mayAssign = PermissionControl().isPermission(userrole.userRole, Permission::AssignToBranch);
+  const bool mayAssign = PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
   auto* list = new QuickSaleList(hizliSatisOrders, hizliSatisFilter,
                                  FloorRules::QuickSaleSelection{isHizliSatisSelected, selectedHizliSatisID},
                                  mayAssign, std::move(a));
@@ -351,7 +351,7 @@ void PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
   if (answer.result && *answer.result == "[]") answer.result.reset();
   hizliSatisOrders = std::move(answer);
   // An answer that arrives after the user moved to another area is kept but not drawn.
-  if (FloorRules::areaType(tables, selectedIndex) != VendorType::HizliSatis) return;
+  if (FloorRules::areaType(session().tables(), selectedIndex) != VendorType::HizliSatis) return;
   hizliSatisBuilt_ = true;
   createBody();
 }

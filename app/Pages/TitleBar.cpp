@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 TitleBar makeTitleBar(QWidget* parent, const QString& barName, const QString& backName, const QString& titleName,
                       const QString& title) {
@@ -14,7 +14,7 @@ TitleBar makeTitleBar(QWidget* parent, const QString& barName, const QString& ba
   t.bar->setObjectName(barName);
   t.bar->setAttribute(Qt::WA_StyledBackground);
   t.bar->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; } QLabel { color: white; }")
-                           .arg(barName, QString::fromStdString(userrole.theme.primaryColor)));
+                           .arg(barName, QString::fromStdString(session().user().theme.primaryColor)));
   t.row = new QHBoxLayout(t.bar);
   t.back = new QToolButton(t.bar);
   t.back->setObjectName(backName);

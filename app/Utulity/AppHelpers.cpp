@@ -16,7 +16,7 @@
 #include <qcoro/qcoronetworkreply.h>
 
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/channels/Channels.h"
 #include "platform/process/ProgramLauncher.h"
 
@@ -170,7 +170,7 @@ void exitProcess(int code) {
 }
 
 void close() {
-  userrole = AuthenticatedUser{};
+  session().setUser(AuthenticatedUser{});
   exitProcess(0);
 }
 

@@ -9,7 +9,7 @@
 
 #include "Data/RestApi.h"
 #include "Models/Categories.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/json/Record.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -71,11 +71,11 @@ QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
     if (settings.containsKey("password")) stored = settings.getString("product_version").value_or("");
   } catch (const std::exception& e) {
     reportError(e.what(), context);
-    co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+    co_return std::vector<Products>(session().products());  // a copy: the task would move from an lvalue
   }
 
-  const std::int64_t companyId = userrole.user.companyID;
-  const std::int64_t branchId = userrole.user.branchID;
+  const std::int64_t companyId = session().user().user.companyID;
+  const std::int64_t branchId = session().user().user.branchID;
   const QString productsPath = productsCachePath(companyId, branchId);
   const QString categoryPath = categoryCachePath(companyId, branchId);
 
@@ -87,9 +87,9 @@ QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
     try {
       auto cachedProducts = rec::readList<Products>(readText(productsPath));
       auto cachedCategories = rec::readList<Categories>(readText(categoryPath));
-      products = std::move(cachedProducts);
-      category = std::move(cachedCategories);
-      co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+      session().setProducts(std::move(cachedProducts));
+      session().setCategories(std::move(cachedCategories));
+      co_return std::vector<Products>(session().products());  // a copy: the task would move from an lvalue
     } catch (const std::exception& e) {
       // A damaged cache is replaced by a fresh download.
       qWarning().noquote() << "catalogue cache unreadable, downloading:" << e.what();
@@ -110,13 +110,13 @@ QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
   try {
     if (categoryAnswer.result) {
       auto fresh = rec::readList<Categories>(*categoryAnswer.result);
-      category = std::move(fresh);
+      session().setCategories(std::move(fresh));
       writeText(categoryPath, *categoryAnswer.result);
       categoriesWritten = true;
     }
     if (productAnswer.result) {
       auto fresh = rec::readList<Products>(*productAnswer.result);
-      products = std::move(fresh);
+      session().setProducts(std::move(fresh));
       writeText(productsPath, *productAnswer.result);
       if (categoriesWritten && !SettingsStore::instance().setString("product_version", serverVersion.value_or("")))
         throw std::runtime_error("the settings cannot be written");
@@ -124,7 +124,7 @@ QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
   } catch (const std::exception& e) {
     reportError(e.what(), context);
   }
-  co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+  co_return std::vector<Products>(session().products());  // a copy: the task would move from an lvalue
 }
 
 }  // namespace Utulity

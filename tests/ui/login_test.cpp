@@ -23,12 +23,12 @@
 #include "Pages/login/LoginPage.h"
 #include "Pages/login/show_record_member.h"
 #include "RecordingRouter.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "ui/LocalizedText.h"
 #include "UiTestUtil.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 #include "Session/Startup.h"
 
@@ -43,7 +43,7 @@ class TestHome : public Page {
 };
 
 QCoro::Task<> runEnd(bool* done) {
-  co_await endSession();
+  co_await session().endSession();
   *done = true;
 }
 
@@ -113,7 +113,7 @@ class LoginTest : public uitest::RunnerTest {
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load("tr"));
     savedCwd_ = QDir::currentPath();
-    signalR = &SignalR::instance();
+    session().setHubClient(&SignalR::instance());
     routerScope_ = std::make_unique<Router::Scope>(router_);
   }
   void cleanupTestCase() {
@@ -128,12 +128,12 @@ class LoginTest : public uitest::RunnerTest {
     QDir::setCurrent(workDir_->path());  // the catalogue cache and side-program files go here
     office_ = std::make_unique<FakeBackOffice>();
     QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
+    savedUrl_ = session().apiBaseUrl();
+    session().setApiBaseUrl(office_->url().toStdString());
     qputenv("KESTRUN_HUB_URL", office_->hubUrl().toUtf8());
-    userCredentials.clear();
-    userrole = AuthenticatedUser{};
-    autoLogin = true;
+    session().editUserCredentials()->clear();
+    session().setUser(AuthenticatedUser{});
+    session().setAutoLogin(true);
     router_.homePageFn = [] { return new TestHome; };
   }
   void cleanup() {
@@ -142,7 +142,7 @@ class LoginTest : public uitest::RunnerTest {
     runEnd(&ended);
     QTRY_VERIFY(ended);
     office_.reset();
-    apiBaseUrl = savedUrl_;
+    session().setApiBaseUrl(savedUrl_);
     qunsetenv("KESTRUN_HUB_URL");
     SettingsStore::setFolder({});
     QDir::setCurrent(savedCwd_);
@@ -163,11 +163,11 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(nav()->pages().size(), 1);
 
     // The session.
-    QCOMPARE(userrole.user.userName, std::string("admin"));
-    QVERIFY(userrole.sessionid.has_value());
-    QCOMPARE(userCredentials, *userrole.sessionid);
-    QVERIFY(office_->session(QString::fromStdString(userCredentials)));
-    QCOMPARE(servantUsers.size(), userrole.servantUsers.size());  // admin has the PIN pad
+    QCOMPARE(session().user().user.userName, std::string("admin"));
+    QVERIFY(session().user().sessionid.has_value());
+    QCOMPARE(session().userCredentials(), *session().user().sessionid);
+    QVERIFY(office_->session(QString::fromStdString(session().userCredentials())));
+    QCOMPARE(session().servantUsers().size(), session().user().servantUsers.size());  // admin has the PIN pad
 
     // The settings, written in this order, the secrets sealed.
     SettingsStore::reset();
@@ -179,19 +179,19 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(keys, (std::vector<std::string>{"user_credentials", "password", "companyid", "username", "auto_login",
                                              "is_courier"}));
     QCOMPARE(s.getString("password"), std::optional<std::string>("1234"));
-    QCOMPARE(s.getString("user_credentials"), std::optional<std::string>(userCredentials));
+    QCOMPARE(s.getString("user_credentials"), std::optional<std::string>(session().userCredentials()));
     QCOMPARE(s.getString("companyid"), std::optional<std::string>("1"));
     QCOMPARE(s.getBool("auto_login"), std::optional<bool>(true));
     QCOMPARE(s.getBool("is_courier"), std::optional<bool>(false));
     QFile file(SettingsStore::filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray raw = file.readAll();
-    QVERIFY(!raw.contains(QByteArray::fromStdString(userCredentials)));
+    QVERIFY(!raw.contains(QByteArray::fromStdString(session().userCredentials())));
     QVERIFY(raw.contains("\"kestrun.password\": {") || raw.contains("\"kestrun.password\":{"));
 
     // The catalogue was loaded before the Home page came.
-    QVERIFY(!products.empty());
-    QVERIFY(!category.empty());
+    QVERIFY(!session().products().empty());
+    QVERIFY(!session().categories().empty());
     QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
     QVERIFY(office_->requestsTo("/api/printer/jobs").empty());  // not the print server
   }
@@ -204,15 +204,15 @@ class LoginTest : public uitest::RunnerTest {
     QTRY_VERIFY_WITH_TIMEOUT(!nav()->pages().isEmpty() && qobject_cast<HomeState*>(nav()->pages().first()),
                              uitest::kWaitMs);
     QVERIFY(!login());
-    QCOMPARE(userrole.user.userName, std::string("garson1"));
+    QCOMPARE(session().user().user.userName, std::string("garson1"));
   }
 
   void refusedLoginShowsFirstMessageAndKeepsNothing() {
     showRoot();
     submitLogin("1", "admin", "yanlis");
     QTRY_COMPARE(dialogText(), QStringLiteral("Kullanıcı adı veya şifre hatalı"));
-    QCOMPARE(userCredentials, std::string());
-    QVERIFY(!userrole.sessionid.has_value());
+    QCOMPARE(session().userCredentials(), std::string());
+    QVERIFY(!session().user().sessionid.has_value());
     QVERIFY(!SettingsStore::instance().containsKey("password"));
     QVERIFY(!LoadingScreen::instance().isShown());
     QCOMPARE(login()->passwordField()->text(), QStringLiteral("yanlis"));  // the fields keep their contents
@@ -226,7 +226,7 @@ class LoginTest : public uitest::RunnerTest {
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
-    QCOMPARE(userCredentials, std::string());
+    QCOMPARE(session().userCredentials(), std::string());
     QVERIFY(!LoadingScreen::instance().isShown());
     closeDialog();
     // The same login once the office answers again.
@@ -239,7 +239,7 @@ class LoginTest : public uitest::RunnerTest {
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
-    QCOMPARE(userCredentials, std::string());
+    QCOMPARE(session().userCredentials(), std::string());
     QVERIFY(!SettingsStore::instance().containsKey("password"));
     QVERIFY(!LoadingScreen::instance().isShown());
     closeDialog();
@@ -335,7 +335,7 @@ class LoginTest : public uitest::RunnerTest {
       if (autoLoginKey >= 0) QVERIFY(s.setBool("auto_login", autoLoginKey == 1));
     }
     QVERIFY(s.setBool("isActiveExpandedOrderScreen", true));
-    isActiveExpandedOrderScreen = false;
+    session().setIsActiveExpandedOrderScreen(false);
 
     root_ = std::make_unique<MyApp>();
     root_->resize(1280, 720);
@@ -356,12 +356,12 @@ class LoginTest : public uitest::RunnerTest {
       QCOMPARE(login()->companyField()->text(), QStringLiteral("1"));
       QCOMPARE(login()->userNameField()->text(), QStringLiteral("admin"));
       QCOMPARE(login()->passwordField()->text(), QStringLiteral("1234"));
-      QVERIFY(isActiveExpandedOrderScreen);
+      QVERIFY(session().isActiveExpandedOrderScreen());
       QCOMPARE(login()->autoLoginSwitch()->isChecked(), autoLoginKey != 0);
     } else {
       QCOMPARE(login()->userNameField()->text(), QString());
       QCOMPARE(login()->companyField()->text(), QString());
-      QVERIFY(!isActiveExpandedOrderScreen);  // keeps its value without a stored password
+      QVERIFY(!session().isActiveExpandedOrderScreen());  // keeps its value without a stored password
     }
   }
 
@@ -373,7 +373,7 @@ class LoginTest : public uitest::RunnerTest {
     root_->navigator()->pushAndRemoveAll(new LoginPage(true, /*afterLogout=*/true));
     QTRY_COMPARE(login()->passwordField()->text(), QStringLiteral("1234"));
     QTest::mouseClick(login()->autoLoginSwitch(), Qt::LeftButton);
-    QVERIFY(!autoLogin);
+    QVERIFY(!session().autoLogin());
     QCOMPARE(SettingsStore::instance().getBool("auto_login"), std::optional<bool>(true));
     QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
@@ -443,13 +443,13 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void printServerFetchesQueuedJobs() {
-    auto before = printerService;
+    auto before = session().printerService();
     showRoot();
     submitLogin("1", "kasa", "1234");
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
-    QVERIFY(userrole.user.isPrintServer);
+    QVERIFY(session().user().user.isPrintServer);
     QVERIFY(!office_->requestsTo("/api/printer/jobs").empty());
-    QVERIFY(printerService && printerService != before);
+    QVERIFY(session().printerService() && session().printerService() != before);
   }
 
   // The user's language, once loaded, shows on the pages already open: the
@@ -467,7 +467,7 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(label->text(), QStringLiteral("TANIMLI KULLANICILAR"));
     nav()->push(home);
 
-    userrole.user.langCode = "en";
+    session().editUser()->user.langCode = "en";
     login()->changeLanguage();
     QCOMPARE(registered->text(), QStringLiteral("Saved Users"));
     QCOMPARE(login()->loginButton()->text(), QStringLiteral("LOGIN"));
@@ -475,7 +475,7 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(!login()->userNameField()->placeholderText().endsWith(QStringLiteral(" not found")));
     QCOMPARE(label->text(), QStringLiteral("SAVED USERS"));
 
-    userrole.user.langCode = "tr";
+    session().editUser()->user.langCode = "tr";
     login()->changeLanguage();
     QCOMPARE(login()->loginButton()->text(), QStringLiteral("GİRİŞ"));
     QCOMPARE(label->text(), QStringLiteral("TANIMLI KULLANICILAR"));
@@ -487,7 +487,7 @@ class LoginTest : public uitest::RunnerTest {
     showRoot();
     submitLogin("1", "kasa", "1234");
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
-    QVERIFY(userrole.user.isPrintServer);
+    QVERIFY(session().user().user.isPrintServer);
     QTRY_VERIFY_WITH_TIMEOUT(office_->hub().openCount() > 0, uitest::kWaitMs);
     office_->script("/api/order/print_label_order_items", FakeBackOffice::invalid("Etiket yazıcısı tanımlı değil", 200));
     office_->hub().pushText("ReceiveMessage", R"({"ProcessType":20,"Values":"77"})");
@@ -505,23 +505,23 @@ class LoginTest : public uitest::RunnerTest {
     SettingsStore::reset();
     std::vector<std::string> lines;
     startup::setConsole([&](const std::string& l) { lines.push_back(l); });
-    signalR = nullptr;
-    languages = {SystemType{7, "x"}, SystemType{8, "y"}, SystemType{9, "z"}};
-    roles.clear();
-    printers.clear();
+    session().setHubClient(nullptr);
+    session().setLanguages({SystemType{7, "x"}, SystemType{8, "y"}, SystemType{9, "z"}});
+    session().editRoles()->clear();
+    session().editPrinters()->clear();
 
     root_.reset(app::main(nullptr, 1280, 720));
     QVERIFY(root_);
     QVERIFY(qobject_cast<LoginPage*>(root_->navigator()->top()));  // shown with the first frame
     QCOMPARE(root_->windowTitle(), QStringLiteral("Kestrun POS"));
     QCOMPARE(root_->appLocale(), (startup::LocaleId{"tr", "TR"}));
-    QCOMPARE(languages, (std::vector<SystemType>{{1, "Türkçe"}, {2, "English"}}));
-    QCOMPARE(roles.size(), std::size_t(1));
-    QCOMPARE(roles.back().roleName, std::string("Seçiniz"));
-    QCOMPARE(printers.size(), std::size_t(1));
-    QCOMPARE(printers.back().name, std::string("Seçiniz"));
+    QCOMPARE(session().languages(), (std::vector<SystemType>{{1, "Türkçe"}, {2, "English"}}));
+    QCOMPARE(session().roles().size(), std::size_t(1));
+    QCOMPARE(session().roles().back().roleName, std::string("Seçiniz"));
+    QCOMPARE(session().printers().size(), std::size_t(1));
+    QCOMPARE(session().printers().back().name, std::string("Seçiniz"));
 
-    QTRY_VERIFY(signalR != nullptr);
+    QTRY_VERIFY(session().hubClient() != nullptr);
     QVERIFY(app::errorHookInstalled());
     QTRY_VERIFY(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
       return l.rfind("Bozuk dosya saklanıyor: ", 0) == 0;

@@ -25,20 +25,20 @@
 #include "Pages/Pos.h"
 #include "Pages/login/LoginPage.h"
 #include "Pages/orderentry/OrderEntryPage.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Session/Startup.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace {
 
 QCoro::Task<> runEnd(bool* done) {
-  co_await endSession();
+  co_await session().endSession();
   *done = true;
 }
 
@@ -121,7 +121,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load("tr"));
     savedCwd_ = QDir::currentPath();
-    signalR = &SignalR::instance();
+    session().setHubClient(&SignalR::instance());
     settingsDir_ = std::make_unique<QTemporaryDir>();
     workDir_ = std::make_unique<QTemporaryDir>();
     SettingsStore::setFolder(settingsDir_->path());
@@ -129,11 +129,11 @@ class OrderRoadTest : public uitest::RunnerTest {
     office_ = std::make_unique<FakeBackOffice>();
     addDemoRoutes(*office_);
     QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
+    savedUrl_ = session().apiBaseUrl();
+    session().setApiBaseUrl(office_->url().toStdString());
     qputenv("KESTRUN_HUB_URL", office_->hubUrl().toUtf8());
-    userCredentials.clear();
-    userrole = AuthenticatedUser{};
+    session().editUserCredentials()->clear();
+    session().setUser(AuthenticatedUser{});
   }
   void cleanupTestCase() {
     root_.reset();
@@ -141,7 +141,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     runEnd(&ended);
     QTRY_VERIFY(ended);
     office_.reset();
-    apiBaseUrl = savedUrl_;
+    session().setApiBaseUrl(savedUrl_);
     qunsetenv("KESTRUN_HUB_URL");
     SettingsStore::setFolder({});
     QDir::setCurrent(savedCwd_);
@@ -165,8 +165,8 @@ class OrderRoadTest : public uitest::RunnerTest {
     // Home, past the PIN pad.
     HomeState* home = settleOn<HomeState>();
     QVERIFY(home);
-    QCOMPARE(userrole.user.userName, std::string("admin"));
-    QVERIFY(office_->session(QString::fromStdString(userCredentials)));
+    QCOMPARE(session().user().user.userName, std::string("admin"));
+    QVERIFY(office_->session(QString::fromStdString(session().userCredentials())));
     QToolButton* posTile = home->tileButton(QStringLiteral("pos"));
     QVERIFY(posTile);
     QVERIFY(posTile->property("granted").toBool());
@@ -177,7 +177,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     QVERIFY(pos);
     QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable) && tableTile(pos, kTable)->isVisible(), uitest::kWaitMs);
     QVERIFY(tableTile(pos, kTable)->property("statusColor").value<QColor>() != kOccupied);
-    QTRY_VERIFY_WITH_TIMEOUT(hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected, uitest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected, uitest::kWaitMs);
     QTest::mouseClick(tableTile(pos, kTable), Qt::LeftButton);
 
     // The Order page of the empty table, then the pax sheet or order entry.

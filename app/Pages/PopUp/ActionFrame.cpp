@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 
 namespace PopUp {
@@ -57,7 +57,7 @@ ActionFrame makeActionFrame(QWidget* page, const QString& prefix, const QString&
   bottom->setAttribute(Qt::WA_StyledBackground);
   bottom->setFixedHeight(55);
   bottom->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }")
-                            .arg(bottom->objectName(), QString::fromStdString(userrole.theme.primaryColor)));
+                            .arg(bottom->objectName(), QString::fromStdString(session().user().theme.primaryColor)));
   auto* row = new QHBoxLayout(bottom);
   row->setContentsMargins(0, 0, 0, 0);
   f.close = bottomItem(bottom, QStyle::SP_DialogCloseButton, "kapat", prefix + QStringLiteral("Close"));

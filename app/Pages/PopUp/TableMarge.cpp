@@ -10,7 +10,7 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
@@ -37,7 +37,7 @@ TableMarge::TableMarge(TableInfo tableInfo) : tableInfo_(std::move(tableInfo)) {
   auto* heading = new QLabel(AppLocalizations::of(QStringLiteral("birlestirmek_istediginiz_masayi_seciniz")), this);
   heading->setObjectName(QStringLiteral("margeHeading"));
   heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet(QStringLiteral("font-size: %1pt; padding: 8px;").arg(fontSizeSmall + 7));
+  heading->setStyleSheet(QStringLiteral("font-size: %1pt; padding: 8px;").arg(session().fontSizeSmall() + 7));
   column->addWidget(heading);
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -112,10 +112,10 @@ void TableMarge::redraw() {
     auto* name = new QLabel(QString::fromStdString(tableChecks_[i].name), row);
     name->setObjectName(QStringLiteral("margeName"));
     name->setTextFormat(Qt::PlainText);
-    name->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeSmall + 10));
+    name->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(session().fontSizeSmall() + 10));
     auto* button = new QPushButton(QStringLiteral("Birleştir"), row);
     button->setObjectName(QStringLiteral("margeButton"));
-    button->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeMedium + 4));
+    button->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(session().fontSizeMedium() + 4));
     connect(button, &QPushButton::clicked, this, [this, i] { ui::spawn(this, margeTable(i), "TableMarge.merge"); });
     h->addWidget(name, 1);
     h->addWidget(button);

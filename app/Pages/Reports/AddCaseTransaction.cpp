@@ -18,7 +18,7 @@
 
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -47,7 +47,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   itemType_.caseTransactionTypeID = 1;
   itemType_.status = 1;
   // The branch's currency.
-  const Branch& b = userrole.branch;
+  const Branch& b = session().user().branch;
   currency_.id = b.currencyTypeID;
   currency_.name = b.currencyTypeName.value_or("");
   currency_.symbol = b.currencyTypeSymbol.value_or("");
@@ -124,7 +124,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   bottom->setObjectName(QStringLiteral("addBottomBar"));
   bottom->setStyleSheet(QStringLiteral("QWidget#addBottomBar { background-color: %1; } QPushButton { color: white; "
                                        "background: transparent; border: none; font-size: 12pt; }")
-                            .arg(QString::fromStdString(userrole.theme.primaryColor)));
+                            .arg(QString::fromStdString(session().user().theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
   close_ = new QPushButton(QStringLiteral("\u2715 ") + tr_("kapat"), bottom);
   close_->setObjectName(QStringLiteral("addClose"));
@@ -219,8 +219,8 @@ CaseTransaction AddCaseTransactionState::transaction(double amount) const {
   t.amount = amount;
   t.currencyTypeID = static_cast<int>(currency_.id);
   t.transactionTypeID = static_cast<int>(transactionType_);
-  t.userID = userrole.user.id;
-  t.companyID = userrole.user.companyID;
+  t.userID = session().user().user.id;
+  t.companyID = session().user().user.companyID;
   t.paymentTypeID = paymentType_.id;
   t.caseTransactionItemTypeID = static_cast<int>(itemType_.id);
   return t;

@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 namespace stockui {
 
 inline QString primaryColour() {
-  const QString c = QString::fromStdString(userrole.theme.primaryColor);
+  const QString c = QString::fromStdString(session().user().theme.primaryColor);
   return c.isEmpty() ? QStringLiteral("#673AB7") : c;
 }
 
@@ -62,7 +62,7 @@ inline AppBar appBar(const QString& name, const QString& title, QWidget* parent,
     a.title = plainLabel(title, name + QStringLiteral("Title"), a.bar);
     QFont f = a.title->font();
     f.setBold(true);
-    f.setPointSizeF(fontSizeSmall + 5);
+    f.setPointSizeF(session().fontSizeSmall() + 5);
     a.title->setFont(f);
     a.row->addWidget(a.title, 1);
   }

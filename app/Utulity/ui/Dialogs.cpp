@@ -82,7 +82,7 @@ QPushButton* colouredButton(const QString& text, const char* colour, const QStri
   b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-size: %2pt; "
                                   "padding: 8px 20px; border-radius: 6px; }")
                        .arg(QLatin1String(colour))
-                       .arg(fontSizeDialog));
+                       .arg(session().fontSizeDialog()));
   return b;
 }
 
@@ -108,7 +108,7 @@ QLabel* richLabel(const RichText::Tagged& tagged) {
   l->setTextInteractionFlags(Qt::NoTextInteraction);
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignCenter);
-  l->setStyleSheet(QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeDialog));
+  l->setStyleSheet(QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeDialog()));
   return l;
 }
 
@@ -170,11 +170,11 @@ QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initi
   auto* titleLabel = new QLabel(title);
   titleLabel->setObjectName(QStringLiteral("dialogTitle"));
   titleLabel->setTextFormat(Qt::PlainText);
-  titleLabel->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeDialog));
+  titleLabel->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(session().fontSizeDialog()));
   page->column->addWidget(titleLabel);
   auto* field = new QLineEdit(initialText);
   field->setObjectName(QStringLiteral("dialogInput"));
-  field->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeDialog + 10));
+  field->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(session().fontSizeDialog() + 10));
   page->column->addWidget(field);
   auto* keyboard = new AlphanumericKeyboard(field);
   keyboard->setObjectName(QStringLiteral("dialogKeyboard"));
