@@ -1,8 +1,11 @@
-// The session's globals: their values before anything writes them, the text
-// sizes of a login, the deployment addresses and what a logout empties.
+// The session object: its values before anything writes them, the change
+// signals, the text sizes of a login, the deployment addresses and what a
+// logout empties.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <QObject>
 
 #include "Session/Session.h"
 #include "hub_test_util.h"
@@ -32,8 +35,8 @@ class EnvVar {
 };
 
 // Runs first in this executable (tests run in declaration order): nothing
-// has written a global yet.
-TEST(Globals, ValuesBeforeAnyWrite) {
+// has written the session yet.
+TEST(SessionState, ValuesBeforeAnyWrite) {
   EXPECT_FALSE(session().user().sessionid.has_value());
   EXPECT_EQ(session().user().user.id, 0);
   EXPECT_TRUE(session().user().servantUsers.empty());
@@ -71,7 +74,40 @@ TEST(Globals, ValuesBeforeAnyWrite) {
   EXPECT_FALSE(session().hubBuilt());
 }
 
-TEST(Globals, DeploymentAddresses) {
+// Every writer tells: a setter and an edit handle emit the member's signal
+// once, after the change; reading emits nothing.
+TEST(SessionState, WritersEmitTheMembersSignal) {
+  int users = 0, printed = 0, flags = 0;
+  std::vector<int> seenAtSignal;
+  QObject watcher;
+  QObject::connect(&session(), &Session::userChanged, &watcher, [&] { ++users; });
+  QObject::connect(&session(), &Session::printedTaskChanged, &watcher, [&] {
+    ++printed;
+    seenAtSignal = session().printedTask();
+  });
+  QObject::connect(&session(), &Session::isActiveDualScreenChanged, &watcher, [&] { ++flags; });
+  const std::vector<int> saved = session().printedTask();
+
+  (void)session().user();
+  (void)session().printedTask();
+  EXPECT_EQ(users + printed + flags, 0);
+  session().editUser()->user.isOpenPinPad = true;
+  EXPECT_EQ(users, 1);
+  EXPECT_TRUE(session().user().user.isOpenPinPad);
+  session().setPrintedTask({7});
+  session().editPrintedTask()->push_back(8);
+  EXPECT_EQ(printed, 2);
+  EXPECT_EQ(seenAtSignal, (std::vector<int>{7, 8}));  // the signal comes after the change
+  const bool dual = session().isActiveDualScreen();
+  session().setIsActiveDualScreen(!dual);
+  session().setIsActiveDualScreen(dual);
+  EXPECT_EQ(flags, 2);
+
+  session().editUser()->user.isOpenPinPad = false;
+  session().setPrintedTask(saved);
+}
+
+TEST(SessionState, DeploymentAddresses) {
   {
     EnvVar api("KESTRUN_API_URL", nullptr), hubUrl("KESTRUN_HUB_URL", nullptr), storage("KESTRUN_STORAGE_URL", nullptr);
     EXPECT_EQ(defaultApiBaseUrl(), "https://api.kestrunpos.com");
@@ -87,7 +123,7 @@ TEST(Globals, DeploymentAddresses) {
   }
 }
 
-TEST(Globals, LoginTextSizesFollowTheScreen) {
+TEST(SessionState, LoginTextSizesFollowTheScreen) {
   struct Case {
     bool landscape;
     double small, medium, large, dialog;
