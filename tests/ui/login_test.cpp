@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "AppBench.h"
 #include "FakeBackOffice.h"
 #include "LoadingScreen.h"
 #include "MyApp.h"
@@ -42,22 +43,13 @@ class TestHome : public Page {
   TestHome() { setObjectName(QStringLiteral("testHome")); }
 };
 
-QCoro::Task<> runEnd(bool* done) {
-  co_await session().endSession();
-  *done = true;
-}
-
 }  // namespace
 
 class LoginTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FakeBackOffice> office_;
-  std::unique_ptr<QTemporaryDir> settingsDir_;
-  std::unique_ptr<QTemporaryDir> workDir_;
+  uitest::AppBench bench_;
   std::unique_ptr<MyApp> root_;
-  QString savedCwd_;
-  std::string savedUrl_;
   RecordingRouter router_;
   std::unique_ptr<Router::Scope> routerScope_;
 
@@ -112,40 +104,21 @@ class LoginTest : public uitest::RunnerTest {
     startRunner();
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load("tr"));
-    savedCwd_ = QDir::currentPath();
     session().setHubClient(&SignalR::instance());
     routerScope_ = std::make_unique<Router::Scope>(router_);
   }
   void cleanupTestCase() {
     routerScope_.reset();
-    QDir::setCurrent(savedCwd_);
     stopRunner();
   }
   void init() {
-    settingsDir_ = std::make_unique<QTemporaryDir>();
-    workDir_ = std::make_unique<QTemporaryDir>();
-    SettingsStore::setFolder(settingsDir_->path());
-    QDir::setCurrent(workDir_->path());  // the catalogue cache and side-program files go here
-    office_ = std::make_unique<FakeBackOffice>();
-    QVERIFY(office_->start());
-    savedUrl_ = session().apiBaseUrl();
-    session().setApiBaseUrl(office_->url().toStdString());
-    qputenv("KESTRUN_HUB_URL", office_->hubUrl().toUtf8());
-    session().editUserCredentials()->clear();
-    session().setUser(AuthenticatedUser{});
+    QVERIFY(bench_.open());
     session().setAutoLogin(true);
     router_.homePageFn = [] { return new TestHome; };
   }
   void cleanup() {
     root_.reset();
-    bool ended = false;
-    runEnd(&ended);
-    QTRY_VERIFY(ended);
-    office_.reset();
-    session().setApiBaseUrl(savedUrl_);
-    qunsetenv("KESTRUN_HUB_URL");
-    SettingsStore::setFolder({});
-    QDir::setCurrent(savedCwd_);
+    QVERIFY(bench_.close());
   }
 
   void typedLoginFillsSessionSettingsAndCatalogue() {
@@ -166,7 +139,7 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(session().user().user.userName, std::string("admin"));
     QVERIFY(session().user().sessionid.has_value());
     QCOMPARE(session().userCredentials(), *session().user().sessionid);
-    QVERIFY(office_->session(QString::fromStdString(session().userCredentials())));
+    QVERIFY(bench_.office->session(QString::fromStdString(session().userCredentials())));
     QCOMPARE(session().servantUsers().size(), session().user().servantUsers.size());  // admin has the PIN pad
 
     // The settings, written in this order, the secrets sealed.
@@ -192,8 +165,8 @@ class LoginTest : public uitest::RunnerTest {
     // The catalogue was loaded before the Home page came.
     QVERIFY(!session().products().empty());
     QVERIFY(!session().categories().empty());
-    QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
-    QVERIFY(office_->requestsTo("/api/printer/jobs").empty());  // not the print server
+    QCOMPARE(bench_.office->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+    QVERIFY(bench_.office->requestsTo("/api/printer/jobs").empty());  // not the print server
   }
 
   // The app's router answers the login with the real Home page.
@@ -222,7 +195,7 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void failingBackOfficeKeepsThePageUsable() {
-    office_->script("/api/Auth/Authenticate", FakeReply{500, "<html>Internal Server Error</html>", "text/html"});
+    bench_.office->script("/api/Auth/Authenticate", FakeReply{500, "<html>Internal Server Error</html>", "text/html"});
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
@@ -235,7 +208,7 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void cleanAnswerWithoutSessionIsAFailure() {
-    office_->script("/api/Auth/Authenticate", FakeBackOffice::ok(rec::Json{{"user", nullptr}}));
+    bench_.office->script("/api/Auth/Authenticate", FakeBackOffice::ok(rec::Json{{"user", nullptr}}));
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
@@ -247,7 +220,7 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void catalogueFailureIsShownBeforeTheHomePage() {
-    office_->script("/api/product/getall", FakeBackOffice::ok(rec::Json("not a list")), 0);
+    bench_.office->script("/api/product/getall", FakeBackOffice::ok(rec::Json("not a list")), 0);
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_VERIFY_WITH_TIMEOUT(!dialogText().isEmpty(), uitest::kWaitMs);
@@ -285,7 +258,7 @@ class LoginTest : public uitest::RunnerTest {
     showRoot();
     submitLogin("abc", "admin", "1234");
     QTRY_COMPARE(dialogText(), AppLocalizations::of("firma_kodu_gecersiz"));
-    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
     closeDialog();
     QVERIFY(login()->loginButton()->isEnabled());
 
@@ -293,13 +266,13 @@ class LoginTest : public uitest::RunnerTest {
     login()->companyField()->clear();
     QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
     QTRY_VERIFY(!dialogText().isEmpty());
-    auto reqs = office_->requestsTo("/api/Auth/Authenticate");
+    auto reqs = bench_.office->requestsTo("/api/Auth/Authenticate");
     QCOMPARE(reqs.size(), std::size_t(1));
     QCOMPARE(reqs[0].form().queryItemValue("CompanyID"), QStringLiteral("0"));
   }
 
   void secondPressWhileLoggingInDoesNothing() {
-    office_->script("/api/Auth/Authenticate",
+    bench_.office->script("/api/Auth/Authenticate",
                     FakeReply{400, FakeBackOffice::invalid("yavaş", 400).body, "application/json",
                               std::chrono::milliseconds(300)});
     showRoot();
@@ -307,7 +280,7 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(!login()->enabled());
     emit login()->loginButton()->clicked();  // even a click that reaches the button
     QTRY_COMPARE(dialogText(), QStringLiteral("yavaş"));
-    QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+    QCOMPARE(bench_.office->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
   }
 
   void automaticLoginRules_data() {
@@ -346,10 +319,10 @@ class LoginTest : public uitest::RunnerTest {
 
     if (logsIn) {
       QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
-      QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+      QCOMPARE(bench_.office->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
       return;
     }
-    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
     QVERIFY(login());
     if (storePassword) {
       // The fields are filled all the same.
@@ -421,7 +394,7 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(login()->passwordField()->text(), QStringLiteral("gizli ş"));
     QCOMPARE(login()->companyField()->text(), QStringLiteral("3"));
     QTest::qWait(50);
-    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
 
     // The back arrow leaves the fields as they are.
     login()->userNameField()->setText("other");
@@ -448,7 +421,7 @@ class LoginTest : public uitest::RunnerTest {
     submitLogin("1", "kasa", "1234");
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
     QVERIFY(session().user().user.isPrintServer);
-    QVERIFY(!office_->requestsTo("/api/printer/jobs").empty());
+    QVERIFY(!bench_.office->requestsTo("/api/printer/jobs").empty());
     QVERIFY(session().printerService() && session().printerService() != before);
   }
 
@@ -488,11 +461,11 @@ class LoginTest : public uitest::RunnerTest {
     submitLogin("1", "kasa", "1234");
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
     QVERIFY(session().user().user.isPrintServer);
-    QTRY_VERIFY_WITH_TIMEOUT(office_->hub().openCount() > 0, uitest::kWaitMs);
-    office_->script("/api/order/print_label_order_items", FakeBackOffice::invalid("Etiket yazıcısı tanımlı değil", 200));
-    office_->hub().pushText("ReceiveMessage", R"({"ProcessType":20,"Values":"77"})");
+    QTRY_VERIFY_WITH_TIMEOUT(bench_.office->hub().openCount() > 0, uitest::kWaitMs);
+    bench_.office->script("/api/order/print_label_order_items", FakeBackOffice::invalid("Etiket yazıcısı tanımlı değil", 200));
+    bench_.office->hub().pushText("ReceiveMessage", R"({"ProcessType":20,"Values":"77"})");
     QTRY_COMPARE_WITH_TIMEOUT(dialogText(), QStringLiteral("Etiket yazıcısı tanımlı değil"), uitest::kWaitMs);
-    QVERIFY(!office_->requestsTo("/api/order/print_label_order_items").empty());
+    QVERIFY(!bench_.office->requestsTo("/api/order/print_label_order_items").empty());
   }
 
   // The whole start: the root with the login page at once, then the post-frame
@@ -530,14 +503,14 @@ class LoginTest : public uitest::RunnerTest {
     SettingsStore::reset();
     QCOMPARE(SettingsStore::instance().getBool("reset_marker"), std::optional<bool>(true));
     QCOMPARE(SettingsStore::instance().getKeys(), std::vector<std::string>{"reset_marker"});
-    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
     startup::setConsole({});
     app::uninstallErrorHook();
   }
 
   // A UI error is posted once to the back office, with the stored credential.
   void errorHookReportsOnce() {
-    const QString sid = office_->openSession("admin", "1234", 1);
+    const QString sid = bench_.office->openSession("admin", "1234", 1);
     QVERIFY(SettingsStore::instance().setString("user_credentials", sid.toStdString()));
     std::vector<std::string> lines;
     startup::setConsole([&](const std::string& l) { lines.push_back(l); });
@@ -545,13 +518,13 @@ class LoginTest : public uitest::RunnerTest {
     qCritical("boom during build");
     app::uninstallErrorHook();
     startup::setConsole({});
-    QVERIFY(office_->waitForRequest("/api/errorlog/add"));
+    QVERIFY(bench_.office->waitForRequest("/api/errorlog/add"));
     QTest::qWait(50);
-    QCOMPARE(office_->requestsTo("/api/errorlog/add").size(), std::size_t(1));
-    const rec::Json body = office_->requestsTo("/api/errorlog/add")[0].json();
+    QCOMPARE(bench_.office->requestsTo("/api/errorlog/add").size(), std::size_t(1));
+    const rec::Json body = bench_.office->requestsTo("/api/errorlog/add")[0].json();
     QCOMPARE(body["parameter"].get<std::string>(), std::string("boom during build"));
     QVERIFY(body.contains("description"));
-    QCOMPARE(office_->requestsTo("/api/errorlog/add")[0].header("Authorization"), "basic " + sid.toUtf8());
+    QCOMPARE(bench_.office->requestsTo("/api/errorlog/add")[0].header("Authorization"), "basic " + sid.toUtf8());
     QVERIFY(!lines.empty());
     QCOMPARE(lines[0], std::string("Caught error: boom during build"));
   }
