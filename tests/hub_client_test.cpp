@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "FakeHub.h"
+#include "Fixtures.h"
 #include "PrinterServices/PrinterService.h"
 #include "Session/Session.h"
 #include "Utulity/LabelPrinting.h"
@@ -621,9 +622,7 @@ TEST(MessagingDataTest, ProcessTypesHaveTheirNumbersAndTextForms) {
 }
 
 TEST(MessagingDataTest, ReadsEachFieldUntilTheFirstError) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/hub/messages.json");
-  ASSERT_TRUE(in.good());
-  const auto cases = rec::Json::parse(in);
+  const auto cases = fixtures::json("hub", "messages.json");
   ASSERT_FALSE(cases.empty());
   auto opt = [](const rec::Json& v) {
     return v.is_null() ? std::optional<std::string>() : std::optional<std::string>(v.get<std::string>());
@@ -673,10 +672,6 @@ TEST(MessagingDataTest, OnlyAJsonTextArgumentDecodes) {
 // ---------------------------------------------------------------- the session's connection
 
 namespace {
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 double secondsOf(std::chrono::nanoseconds t) { return std::chrono::duration<double>(t).count(); }
 }  // namespace
 
@@ -703,7 +698,7 @@ class SignalRTest : public HubFixture {
       ++drawers;
       co_return;
     });
-    jobsAnswer = QByteArray::fromStdString(readFile(std::string(KESTRUN_FIXTURES) + "/hub/printer_jobs.json"));
+    jobsAnswer = QByteArray::fromStdString(fixtures::text("hub", "printer_jobs.json"));
     api.answer = [this](const hubtest::MiniApi::Hit& h) -> QByteArray {
       if (h.path == "/api/printer/jobs") return jobsAnswer;
       return R"({"result":"[]","valid":[],"id":0,"recordCount":0,"status":200})";

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "../bench/CatalogueGenerator.h"
+#include "Fixtures.h"
 #include "Data/Category.h"
 #include "Data/Product.h"
 #include "Models/Categories.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/catalogue/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 const std::vector<Products>& catalogue() {
-  static const std::vector<Products> list = rec::readList<Products>(fixture("pricing_catalogue.json"));
+  static const std::vector<Products> list = rec::readList<Products>(fixtures::text("catalogue", "pricing_catalogue.json"));
   return list;
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Models/Checks.h"
+#include "Fixtures.h"
 #include "Models/Customers.h"
 #include "Models/NewOrders.h"
 #include "Models/PackageFilter.h"
@@ -17,13 +18,7 @@ namespace {
 
 using OJ = nlohmann::ordered_json;
 
-std::string fixtureText(const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/orders/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error("missing fixture " + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string fixtureText(const std::string& name) { return fixtures::text("orders", name); }
 // The fixture as compact JSON in its own key order.
 std::string compact(const std::string& name) { return OJ::parse(fixtureText(name)).dump(); }
 

@@ -1,5 +1,6 @@
 #include "Pages/login/LoginPage.h"
 
+#include <functional>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDebug>
@@ -233,7 +234,8 @@ QCoro::Task<> LoginPageState::Logining() {
   form.companyText = company_->text().toStdString();
   form.companyId = *companyId;
 
-  std::optional<std::string> refused = co_await login::logIn(std::move(form), this);
+  QCoro::Task<std::optional<std::string>> loggingIn = login::logIn(std::move(form), this);
+  std::optional<std::string> refused = co_await std::move(loggingIn);
   if (!self) co_return;
   enabled_ = true;
   if (refused) {
@@ -258,9 +260,11 @@ QCoro::Task<> LoginPageState::DataLoad() {
   if (!self || !mounted()) co_return;
 
   changeLanguage();
-  co_await login::startServices(
-      this, [](QCoro::Task<void> task, const char* where) { app::runReported(std::move(task), where); },
-      [self] { return self && self->mounted(); });
+  // The arguments are made before the co_await expression (GCC destroys
+  // temporaries made inside it twice).
+  login::Runner run = [](QCoro::Task<void> task, const char* where) { app::runReported(std::move(task), where); };
+  std::function<bool()> wanted = [self] { return self && self->mounted(); };
+  co_await login::startServices(this, std::move(run), std::move(wanted));
   if (!self || !mounted()) co_return;
 
   Navigator* nav = navigator();
