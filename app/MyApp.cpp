@@ -7,12 +7,12 @@
 #include "LoadingScreen.h"
 #include "Pages/AppRouter.h"
 #include "Pages/login/LoginPage.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CatalogueCache.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 #include "ui/Navigator.h"
 
 namespace {
@@ -91,7 +91,7 @@ void MyApp::build() {
 
 void MyApp::applyTheme() {
   QPalette pal = palette();
-  const QColor primary(QString::fromStdString(userrole.theme.primaryColor));
+  const QColor primary(QString::fromStdString(session().user().theme.primaryColor));
   if (primary.isValid()) {
     pal.setColor(QPalette::Highlight, primary);
     pal.setColor(QPalette::Link, primary);

@@ -8,11 +8,11 @@
 
 #include "Data/MyHttpOverrides.h"
 #include "MyApp.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Session/Startup.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/Channels.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 
 namespace app {
 
@@ -95,11 +95,11 @@ MyApp* main(QWidget* parent, int width, int height) {
 QCoro::Task<void> postFrameStart() {
   co_await readyWindow();
   installErrorHook();
-  signalR = &SignalR::instance();
+  session().setHubClient(&SignalR::instance());
   MyHttpOverrides::install(std::make_unique<MyHttpOverrides>());
   // The session starts empty. A login that the login page finished while the
   // window was being readied keeps its session.
-  if (!userrole.sessionid) userrole = AuthenticatedUser{};
+  if (!session().user().sessionid) session().setUser(AuthenticatedUser{});
   initState();
 }
 

@@ -27,11 +27,11 @@
 #include "MyApp.h"
 #include "Pages/login/LoginPage.h"
 #include "RecordingRouter.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/Navigator.h"
 
@@ -96,9 +96,9 @@ int main(int argc, char** argv) {
   AppLocalizations::instance().load("tr");
   SettingsStore::setFolder(settingsDir.path());
   QDir::setCurrent(workDir.path());
-  apiBaseUrl = url.toStdString();
+  session().setApiBaseUrl(url.toStdString());
   qputenv("KESTRUN_HUB_URL", hub.toUtf8());
-  signalR = &SignalR::instance();
+  session().setHubClient(&SignalR::instance());
   RecordingRouter router;
   Router::Scope scope(router);
   router.homePageFn = [] { return new BenchHome; };
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
 
   std::printf("login with %d products (%.1f MB catalogue): %s\n", count, double(bytes) / 1e6,
               home ? "Home shown" : "Home NOT shown");
-  std::printf("  products read: %zu\n", products.size());
+  std::printf("  products read: %zu\n", session().products().size());
   std::printf("  button -> Home: wall %.0f ms, this process's CPU %.0f ms (goal <= 1000 ms)\n", wallMs, cpuMs);
   std::printf("  RSS before %.0f MiB, peak %.0f MiB, settled %.0f MiB: peak/settled %.2f (goal <= 2)\n",
               before / 1024.0, peak / 1024.0, settled / 1024.0, double(peak) / double(settled));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Static checks: the core library includes no Widgets header, and the
-# Windows-only host files compile with the mingw-w64 cross compiler.
+# Static checks: the core library includes no Widgets header, the include
+# directions between the layers hold, and the Windows-only host files compile
+# with the mingw-w64 cross compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,6 +9,17 @@ bad=$(grep -rlE '#include *<(QtWidgets/|QWidget|QApplication|QDialog|QLabel|QPus
       | grep -vE '(^app/[^/]+$)|/(Pages|style|ui)/' || true)
 if [ -n "$bad" ]; then
   echo "core library files include Widgets headers:"; echo "$bad"; exit 1
+fi
+
+# Include directions: platform/ is a leaf (no session, data, records or
+# pages), and records never read the session.
+bad=$(grep -rnE '#include *"(Session|Data|Models|Pages)/' app/platform || true)
+if [ -n "$bad" ]; then
+  echo "platform/ includes Session/, Data/, Models/ or Pages/:"; echo "$bad"; exit 1
+fi
+bad=$(grep -rnE '#include *"Session/' app/Models || true)
+if [ -n "$bad" ]; then
+  echo "Models/ includes Session/:"; echo "$bad"; exit 1
 fi
 
 # The Windows-only files (host: console, COM, version block, manifest; app:

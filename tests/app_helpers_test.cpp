@@ -123,15 +123,15 @@ TEST_F(ToastTest, ANotifierThatCannotRunIsAnErrorOfTheCaller) {
 }
 
 TEST(Close, EmptiesTheSessionAndEndsWithCodeZero) {
-  userrole.user.name = "Kasa";
-  userrole.sessionid = "s-1";
+  session().editUser()->user.name = "Kasa";
+  session().editUser()->sessionid = "s-1";
   std::vector<int> codes;
   Utulity::setExitFunction([&](int code) { codes.push_back(code); });
   Utulity::close();
   Utulity::setExitFunction({});
   EXPECT_EQ(codes, std::vector<int>{0});
-  EXPECT_EQ(userrole.user.name, "");
-  EXPECT_FALSE(userrole.sessionid.has_value());
+  EXPECT_EQ(session().user().user.name, "");
+  EXPECT_FALSE(session().user().sessionid.has_value());
 }
 
 class DownloadTest : public FakeServerTest {

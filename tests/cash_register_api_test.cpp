@@ -51,7 +51,7 @@ class CashRegisterApiTest : public kestrun::test::FakeServerTest {
     ASSERT_TRUE(bridge.start());
     cash_register_api::setPort(bridge.port());
     login();  // a live back-office credential that must not reach the bridge
-    ASSERT_FALSE(userCredentials.empty());
+    ASSERT_FALSE(session().userCredentials().empty());
   }
   void TearDown() override {
     cash_register_api::setPort(0);
@@ -255,7 +255,7 @@ TEST_F(CashRegisterApiTest, TheBridgeGetsNoCredentialUnlessTheSettingAsksForIt) 
   run(api.CashRegisterIdleStatus(nullptr));
   run(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(1), 10, "345"), nullptr));
   ASSERT_EQ(bridge.requests().size(), 2u);
-  EXPECT_EQ(bridge.requests()[0].header("Authorization"), "basic " + QByteArray::fromStdString(userCredentials));
+  EXPECT_EQ(bridge.requests()[0].header("Authorization"), "basic " + QByteArray::fromStdString(session().userCredentials()));
   EXPECT_FALSE(bridge.requests()[1].hasHeader("Authorization")) << "posts never carry it";
 }
 

@@ -31,11 +31,11 @@ class CatalogueCacheTest : public FakeServerTest {
     savedCwd = QDir::currentPath();
     QDir::setCurrent(workDir.path());
     login();
-    userrole = AuthenticatedUser{};
-    userrole.user.companyID = 1;
-    userrole.user.branchID = 2;
-    products.clear();
-    category.clear();
+    session().setUser(AuthenticatedUser{});
+    session().editUser()->user.companyID = 1;
+    session().editUser()->user.branchID = 2;
+    session().editProducts()->clear();
+    session().editCategories()->clear();
     Utulity::setErrorReporter([this](const std::string& m, QObject*, Utulity::MessageIcon) { errors.push_back(m); });
     SettingsStore::instance().setString("password", "secret");
     serverVersion = office->seed().productVersion().toStdString();
@@ -43,9 +43,9 @@ class CatalogueCacheTest : public FakeServerTest {
   void TearDown() override {
     Utulity::setErrorReporter(nullptr);
     QDir::setCurrent(savedCwd);
-    userrole = AuthenticatedUser{};
-    products.clear();
-    category.clear();
+    session().setUser(AuthenticatedUser{});
+    session().editProducts()->clear();
+    session().editCategories()->clear();
     SettingsStore::reset();
     FakeServerTest::TearDown();
   }
@@ -77,8 +77,8 @@ TEST_F(CatalogueCacheTest, FirstLoadDownloadsWritesBothFilesAndStoresTheVersion)
   EXPECT_TRUE(QFile::exists(categoryFile()));
   EXPECT_TRUE(QDir(workDir.path()).isEmpty());
   EXPECT_EQ(list.size(), office->seed().products.size());
-  EXPECT_EQ(products.size(), office->seed().products.size());
-  EXPECT_EQ(category.size(), office->seed().categories.size());
+  EXPECT_EQ(session().products().size(), office->seed().products.size());
+  EXPECT_EQ(session().categories().size(), office->seed().categories.size());
   EXPECT_EQ(rec::Json::parse(fileText(productsFile())), office->seed().products);
   EXPECT_EQ(rec::Json::parse(fileText(categoryFile())), office->seed().categories);
   EXPECT_EQ(storedVersion(), quotedVersion());
@@ -96,7 +96,7 @@ TEST_F(CatalogueCacheTest, FirstLoadDownloadsWritesBothFilesAndStoresTheVersion)
 
 TEST_F(CatalogueCacheTest, UnchangedVersionReadsTheFilesWithoutDownloadAndWithoutDuplicates) {
   load();
-  const auto firstProducts = products.size();
+  const auto firstProducts = session().products().size();
   office->clearRequests();
   for (int i = 0; i < 2; ++i) load();
   EXPECT_EQ(downloads(), 0u);
@@ -104,8 +104,8 @@ TEST_F(CatalogueCacheTest, UnchangedVersionReadsTheFilesWithoutDownloadAndWithou
   // The version goes back as the result text it came as, quotes included.
   for (const auto& request : office->requestsTo("/api/product/version"))
     EXPECT_EQ(request.query.queryItemValue("version", QUrl::FullyDecoded).toStdString(), quotedVersion());
-  EXPECT_EQ(products.size(), firstProducts);
-  EXPECT_EQ(category.size(), office->seed().categories.size());
+  EXPECT_EQ(session().products().size(), firstProducts);
+  EXPECT_EQ(session().categories().size(), office->seed().categories.size());
 }
 
 TEST_F(CatalogueCacheTest, DownloadsAgainWhenTheCacheCannotBeUsed) {
@@ -126,13 +126,13 @@ TEST_F(CatalogueCacheTest, DownloadsAgainWhenTheCacheCannotBeUsed) {
     load();
     c.spoil(*this);
     office->clearRequests();
-    products.clear();
-    category.clear();
+    session().editProducts()->clear();
+    session().editCategories()->clear();
     load();
     EXPECT_EQ(office->requestsTo("/api/product/getall").size(), 1u);
     EXPECT_EQ(office->requestsTo("/api/category/getall").size(), 1u);
-    EXPECT_EQ(products.size(), office->seed().products.size());
-    EXPECT_EQ(category.size(), office->seed().categories.size());
+    EXPECT_EQ(session().products().size(), office->seed().products.size());
+    EXPECT_EQ(session().categories().size(), office->seed().categories.size());
     EXPECT_EQ(rec::Json::parse(fileText(productsFile())), office->seed().products);
     EXPECT_EQ(rec::Json::parse(fileText(categoryFile())), office->seed().categories);
   }
@@ -143,8 +143,8 @@ TEST_F(CatalogueCacheTest, FailedCategoryDownloadKeepsTheStoredVersionSoTheNextL
   office->script("/api/category/getall", FakeReply{500, "boom"});
   load();
   EXPECT_EQ(storedVersion(), std::optional<std::string>("old"));
-  EXPECT_EQ(products.size(), office->seed().products.size());
-  EXPECT_TRUE(category.empty());
+  EXPECT_EQ(session().products().size(), office->seed().products.size());
+  EXPECT_TRUE(session().categories().empty());
   EXPECT_FALSE(QFile::exists(categoryFile()));
 
   office->clearRequests();
@@ -159,14 +159,14 @@ TEST_F(CatalogueCacheTest, FailedProductDownloadLeavesListFileAndVersionAsTheyWe
   const std::string before = fileText(productsFile());
   office->script("/api/product/getall", FakeReply{500, "boom"});
   load();
-  EXPECT_EQ(products.size(), office->seed().products.size());
+  EXPECT_EQ(session().products().size(), office->seed().products.size());
   EXPECT_EQ(fileText(productsFile()), before);
   EXPECT_EQ(storedVersion(), std::optional<std::string>("old"));
 }
 
 TEST_F(CatalogueCacheTest, EachBranchHasItsOwnPairOfFiles) {
   load();
-  userrole.user.branchID = 3;
+  session().editUser()->user.branchID = 3;
   office->clearRequests();
   load();
   EXPECT_EQ(downloads(), 2u);
@@ -182,6 +182,6 @@ TEST_F(CatalogueCacheTest, UndecodableDownloadIsReportedAndLeavesTheListsAsTheyW
   office->script("/api/product/getall", FakeReply{200, FakeBackOffice::envelope(rec::Json::array({1, "x"}), {}, 2, 200)});
   load();
   EXPECT_FALSE(errors.empty());
-  EXPECT_EQ(products.size(), office->seed().products.size());
+  EXPECT_EQ(session().products().size(), office->seed().products.size());
   EXPECT_EQ(storedVersion(), std::optional<std::string>("old"));
 }

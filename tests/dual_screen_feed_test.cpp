@@ -5,7 +5,7 @@
 
 #include "Data/NewOrder.h"
 #include "FakeServerFixture.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/DualScreen.h"
 
 using kestrun::test::pumpUntil;
@@ -143,7 +143,7 @@ class DualScreenFeedUpload : public kestrun::test::FakeServerTest {
   }
   void TearDown() override {
     DualScreenTemplate_DataUpload::setPort(0);
-    isActiveDualScreen = false;
+    session().setIsActiveDualScreen(false);
     FakeServerTest::TearDown();
   }
   std::vector<FakeRequest> posts() const { return office->requestsTo("/api/service/update"); }
@@ -152,9 +152,9 @@ class DualScreenFeedUpload : public kestrun::test::FakeServerTest {
 TEST_F(DualScreenFeedUpload, SendsTheWholeTemplateOnlyWhileTheDisplayIsOn) {
   const NewOrders order = orderOf({product("Çay", 3, 15)});
 
-  isActiveDualScreen = false;
+  session().setIsActiveDualScreen(false);
   NewOrder::sendDualScreen(order, {});
-  isActiveDualScreen = true;
+  session().setIsActiveDualScreen(true);
   NewOrder::sendDualScreen(order, {});
   ASSERT_TRUE(pumpUntil([&] { return !posts().empty(); }));
   pumpUntil([] { return false; }, std::chrono::milliseconds(100));  // nothing else arrives

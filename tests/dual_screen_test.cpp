@@ -25,16 +25,16 @@ class DualScreenTest : public kestrun::test::FakeServerTest {
     Utulity::setErrorReporter(
         [this](const std::string& m, QObject*, Utulity::MessageIcon icon) { reports.emplace_back(m, icon); });
     login();
-    isActiveDualScreen = true;
-    dualScreenSlider.clear();
+    session().setIsActiveDualScreen(true);
+    session().editDualScreenSlides()->clear();
   }
   void TearDown() override {
     Utulity::setErrorReporter(nullptr);
     ProgramLauncher::setInstance(nullptr);
     ProgramLauncher::setProgramFolder({});
     DualScreenTemplate_DataUpload::setPort(0);
-    isActiveDualScreen = false;
-    dualScreenSlider.clear();
+    session().setIsActiveDualScreen(false);
+    session().editDualScreenSlides()->clear();
     FakeServerTest::TearDown();
   }
 
@@ -68,8 +68,8 @@ TEST_F(DualScreenTest, SliderTemplateReachesTheDeviceAsExactText) {
   };
   for (const auto& c : cases) {
     device.clear();
-    dualScreenSlider.clear();
-    for (const auto& s : c.slides) dualScreenSlider.push_back(DualScreenSlider{s});
+    session().editDualScreenSlides()->clear();
+    for (const auto& s : c.slides) session().editDualScreenSlides()->push_back(DualScreenSlider{s});
     Utulity::dualscreen_slider();
     ASSERT_TRUE(received(1));
     const auto& r = device.requests()[0];
@@ -83,8 +83,8 @@ TEST_F(DualScreenTest, SliderTemplateReachesTheDeviceAsExactText) {
 }
 
 TEST_F(DualScreenTest, InactiveScreenGetsOnlyTheExitTemplate) {
-  isActiveDualScreen = false;
-  dualScreenSlider.push_back(DualScreenSlider{"a.png"});
+  session().setIsActiveDualScreen(false);
+  session().editDualScreenSlides()->push_back(DualScreenSlider{"a.png"});
   Utulity::dualscreen_slider();
   Utulity::dualscreen_slider_exit();
   ASSERT_TRUE(received(1));
@@ -94,12 +94,12 @@ TEST_F(DualScreenTest, InactiveScreenGetsOnlyTheExitTemplate) {
 }
 
 TEST_F(DualScreenTest, LoadReplacesTheSlidesThenStartsTheProgramWithTheDisplay) {
-  dualScreenSlider.push_back(DualScreenSlider{"old.png"});
+  session().editDualScreenSlides()->push_back(DualScreenSlider{"old.png"});
   serveSlides(R"([{"fileName":"a.png","id":1},{"fileName":"b.png"}])");
   load();
-  ASSERT_EQ(dualScreenSlider.size(), 2u);
-  EXPECT_EQ(dualScreenSlider[0].fileName, "a.png");
-  EXPECT_EQ(dualScreenSlider[1].fileName, "b.png");
+  ASSERT_EQ(session().dualScreenSlides().size(), 2u);
+  EXPECT_EQ(session().dualScreenSlides()[0].fileName, "a.png");
+  EXPECT_EQ(session().dualScreenSlides()[1].fileName, "b.png");
   ASSERT_EQ(launcher->started.size(), 1u);
   EXPECT_EQ(launcher->started[0].program, "/opt/kestrun/dualscreen/KestrunPOSDualScreen.exe");
   EXPECT_EQ(launcher->started[0].arguments, QStringList{"DISPLAY2"});
@@ -107,17 +107,17 @@ TEST_F(DualScreenTest, LoadReplacesTheSlidesThenStartsTheProgramWithTheDisplay) 
 }
 
 TEST_F(DualScreenTest, LoadDoesNothingWhenInactiveAndStopsAtAFailedSlideRequest) {
-  isActiveDualScreen = false;
+  session().setIsActiveDualScreen(false);
   load();
   EXPECT_TRUE(office->requestsTo("/api/branch/DualScreenSlider").empty());
   EXPECT_TRUE(launcher->started.empty());
 
-  isActiveDualScreen = true;
-  dualScreenSlider.push_back(DualScreenSlider{"old.png"});
+  session().setIsActiveDualScreen(true);
+  session().editDualScreenSlides()->push_back(DualScreenSlider{"old.png"});
   office->script("/api/branch/DualScreenSlider", FakeReply{500, "down"});
   load();
-  ASSERT_EQ(dualScreenSlider.size(), 1u);
-  EXPECT_EQ(dualScreenSlider[0].fileName, "old.png");
+  ASSERT_EQ(session().dualScreenSlides().size(), 1u);
+  EXPECT_EQ(session().dualScreenSlides()[0].fileName, "old.png");
   EXPECT_TRUE(launcher->started.empty());
 }
 

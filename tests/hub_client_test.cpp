@@ -14,13 +14,14 @@
 #include <fstream>
 
 #include "FakeHub.h"
+#include "Fixtures.h"
 #include "PrinterServices/PrinterService.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/LabelPrinting.h"
 #include "hub_test_util.h"
 #include "platform/hub/HubConnection.h"
 #include "platform/hub/HubProtocol.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 
 using namespace std::chrono_literals;
 using hub::HubArgs;
@@ -621,9 +622,7 @@ TEST(MessagingDataTest, ProcessTypesHaveTheirNumbersAndTextForms) {
 }
 
 TEST(MessagingDataTest, ReadsEachFieldUntilTheFirstError) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/hub/messages.json");
-  ASSERT_TRUE(in.good());
-  const auto cases = rec::Json::parse(in);
+  const auto cases = fixtures::json("hub", "messages.json");
   ASSERT_FALSE(cases.empty());
   auto opt = [](const rec::Json& v) {
     return v.is_null() ? std::optional<std::string>() : std::optional<std::string>(v.get<std::string>());
@@ -673,10 +672,6 @@ TEST(MessagingDataTest, OnlyAJsonTextArgumentDecodes) {
 // ---------------------------------------------------------------- the session's connection
 
 namespace {
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 double secondsOf(std::chrono::nanoseconds t) { return std::chrono::duration<double>(t).count(); }
 }  // namespace
 
@@ -685,15 +680,15 @@ class SignalRTest : public HubFixture {
   void SetUp() override {
     HubFixture::SetUp();
     ASSERT_TRUE(api.listen());
-    savedApi = apiBaseUrl;
-    apiBaseUrl = api.url();
+    savedApi = session().apiBaseUrl();
+    session().setApiBaseUrl(api.url());
     ::setenv("KESTRUN_HUB_URL", fake.url().toStdString().c_str(), 1);
-    userrole = AuthenticatedUser();
-    userrole.user.guid = "user-guid-1";
-    userrole.user.companyGuid = "Company-AAA";
-    userrole.user.isPrintServer = false;
-    userCredentials = "sess-9";
-    hubConnection.reset();
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.guid = "user-guid-1";
+    session().editUser()->user.companyGuid = "Company-AAA";
+    session().editUser()->user.isPrintServer = false;
+    session().setUserCredentials("sess-9");
+    session().resetHubConnection();
     SignalR::setConsole([this](const std::string& line) { console.push_back(line); });
     PrinterService::installJobPrinter([this](std::vector<PrinterTask> jobs) -> QCoro::Task<void> {
       printed.push_back(std::move(jobs));
@@ -703,26 +698,26 @@ class SignalRTest : public HubFixture {
       ++drawers;
       co_return;
     });
-    jobsAnswer = QByteArray::fromStdString(readFile(std::string(KESTRUN_FIXTURES) + "/hub/printer_jobs.json"));
+    jobsAnswer = QByteArray::fromStdString(fixtures::text("hub", "printer_jobs.json"));
     api.answer = [this](const hubtest::MiniApi::Hit& h) -> QByteArray {
       if (h.path == "/api/printer/jobs") return jobsAnswer;
       return R"({"result":"[]","valid":[],"id":0,"recordCount":0,"status":200})";
     };
   }
   void TearDown() override {
-    if (hubConnection.built()) {
-      auto c = hubConnection.get();
+    if (session().hubBuilt()) {
+      auto c = session().hubConnection();
       c->off("ReceiveMessage");
       (void)run(c->stop());
       if (c->state() == HubConnectionState::Disconnected) c->setBaseUrl("");
     }
-    hubConnection.reset();
+    session().resetHubConnection();
     SignalR::setConsole(nullptr);
     PrinterService::installJobPrinter(nullptr);
     PrinterService::installDrawerOpener(nullptr);
-    userrole = AuthenticatedUser();
-    userCredentials.clear();
-    apiBaseUrl = savedApi;
+    session().setUser(AuthenticatedUser());
+    session().editUserCredentials()->clear();
+    session().setApiBaseUrl(savedApi);
     ::unsetenv("KESTRUN_HUB_URL");
   }
 
@@ -730,13 +725,13 @@ class SignalRTest : public HubFixture {
   void login(const std::string& key = "user-guid-1") {
     SignalR::instance().CreateConnection(key, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return fake.openCount(QString::fromStdString(key)) == 1; }));
-    ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Connected; }));
   }
   // Waits until the reconnect routine sleeps on the runner (no start under
   // way, no resumption pending).
   void settle() {
     ASSERT_TRUE(pumpUntil([&] {
-      return hubConnection->state() != HubConnectionState::Connecting && runner.size() > 0;
+      return session().hub().state() != HubConnectionState::Connecting && runner.size() > 0;
     }));
     pumpFor(std::chrono::milliseconds(5));
   }
@@ -773,10 +768,10 @@ class SignalRTest : public HubFixture {
 };
 
 TEST_F(SignalRTest, LoginConnectsTheUsersKeyWithTheSessionCredential) {
-  userCredentials = "sess-9";
+  session().setUserCredentials("sess-9");
   login();
-  EXPECT_EQ(hubConnection->baseUrl(), fake.url() + "/myhub?key=user-guid-1");
-  EXPECT_EQ(hubConnection->handlerCount("ReceiveMessage"), 1u);
+  EXPECT_EQ(session().hub().baseUrl(), fake.url() + "/myhub?key=user-guid-1");
+  EXPECT_EQ(session().hub().handlerCount("ReceiveMessage"), 1u);
   for (const auto& r : fake.requests()) {
     EXPECT_EQ(r.header("Authorization"), "basic sess-9") << r.kind.toStdString();
     EXPECT_EQ(r.query("key"), "user-guid-1");
@@ -789,7 +784,7 @@ TEST_F(SignalRTest, LoginConnectsTheUsersKeyWithTheSessionCredential) {
 }
 
 TEST_F(SignalRTest, ThePrintServerFetchesTheQueuedJobsAtLoginAndAfterEachReconnection) {
-  userrole.user.isPrintServer = true;
+  session().editUser()->user.isPrintServer = true;
   login();
   ASSERT_TRUE(pumpUntil([&] { return printed.size() == 1; }));
   EXPECT_EQ(api.count("/api/printer/jobs"), 1);
@@ -801,12 +796,12 @@ TEST_F(SignalRTest, ThePrintServerFetchesTheQueuedJobsAtLoginAndAfterEachReconne
   EXPECT_EQ(printed[0][1].id, 502);
 
   fake.dropAll();
-  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+  ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Disconnected; }));
   settle();
   advanceTo(secondsOf(clock->now()) + 1);
   ASSERT_TRUE(pumpUntil([&] { return printed.size() == 2; }));
   EXPECT_TRUE(saw("signalr reconnected. connId: "));
-  EXPECT_TRUE(saw(hubConnection->connectionId()->toStdString() + " signalr bağlandı"));
+  EXPECT_TRUE(saw(session().hub().connectionId()->toStdString() + " signalr bağlandı"));
   EXPECT_EQ(api.count("/api/printer/jobs"), 2);
 }
 
@@ -831,7 +826,7 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    userrole.user.isPrintServer = c.printServer;
+    session().editUser()->user.isPrintServer = c.printServer;
     printed.clear();
     login();
     ASSERT_TRUE(pumpUntil([&] { return printed.size() == (c.printServer ? 1u : 0u); }));
@@ -841,7 +836,7 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
     console.clear();
     // A page's own handler sees the same message.
     int pageHandler = 0;
-    hubConnection->on("ReceiveMessage", [&](const HubArgs&) { ++pageHandler; });
+    session().hub().on("ReceiveMessage", [&](const HubArgs&) { ++pageHandler; });
 
     fake.pushText("ReceiveMessage", c.body);
     ASSERT_TRUE(pumpUntil([&] { return pageHandler == 1; }));
@@ -857,16 +852,16 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
     EXPECT_EQ(drawers, c.drawerPulses);
     EXPECT_EQ(api.count(QString::fromStdString(labels)), c.labelFetch ? 1 : 0);
     EXPECT_EQ(saw("yazdırma isteği geldi"), c.jobFetches > 0);
-    (void)run(hubConnection->stop());
-    hubConnection->setBaseUrl("");
+    (void)run(session().hub().stop());
+    session().hub().setBaseUrl("");
   }
 }
 
 TEST_F(SignalRTest, MessagesOfAnotherCompanyReachNoHandler) {
   login();
   std::vector<std::string> got;
-  hubConnection->on("ReceiveMessage", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
-  hubConnection->on("KitchenDisplay", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
+  session().hub().on("ReceiveMessage", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
+  session().hub().on("KitchenDisplay", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
   fake.pushText("ReceiveMessage", R"({"CompanyGUID":"Company-BBB","ProcessType":2,"Values":"other"})");
   fake.pushText("KitchenDisplay", R"({"CompanyGUID":"Company-BBB","ProcessType":16,"Values":"other kitchen"})");
   fake.pushText("ReceiveMessage", R"({"CompanyGUID":"company-aaa","ProcessType":2,"Values":"same, other case"})");
@@ -899,7 +894,7 @@ TEST_F(SignalRTest, ReconnectsOnTheScheduleUntilAStartSucceeds) {
     console.clear();
     const double closedAt = secondsOf(clock->now());
     fake.dropAll();
-    ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+    ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Disconnected; }));
     settle();
     EXPECT_TRUE(saw("signalr closed: "));
     for (std::size_t i = 0; i <= c.acceptAt; ++i) {
@@ -910,7 +905,7 @@ TEST_F(SignalRTest, ReconnectsOnTheScheduleUntilAStartSucceeds) {
       accept = i == c.acceptAt;
       advanceTo(at);
       if (accept) {
-        ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+        ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Connected; }));
       } else {
         settle();
       }
@@ -925,9 +920,9 @@ TEST_F(SignalRTest, ReconnectsOnTheScheduleUntilAStartSucceeds) {
     // The routine is over: no more tries while the connection stays up.
     keepAliveFor(120);
     EXPECT_EQ(tries.size(), c.acceptAt + 1);
-    EXPECT_EQ(hubConnection->state(), HubConnectionState::Connected);
-    (void)run(hubConnection->stop());
-    hubConnection->setBaseUrl("");
+    EXPECT_EQ(session().hub().state(), HubConnectionState::Connected);
+    (void)run(session().hub().stop());
+    session().hub().setBaseUrl("");
     fake.dropAll();
   }
 }
@@ -946,19 +941,19 @@ TEST_F(SignalRTest, AClearedAddressEndsTheReconnectRoutine) {
     });
     const double closedAt = secondsOf(clock->now());
     fake.dropAll();
-    ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+    ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Disconnected; }));
     settle();
     advanceTo(closedAt + clearAt);
     settle();
     const int before = tries;
-    auto c = hubConnection.get();
-    EXPECT_EQ(run(endSession()), std::nullopt);
+    auto c = session().hubConnection();
+    EXPECT_EQ(run(session().endSession()), std::nullopt);
     EXPECT_EQ(c->baseUrl(), "");
     advanceTo(closedAt + clearAt + 300);
     pumpFor(std::chrono::milliseconds(30));
     EXPECT_EQ(tries, before);
     EXPECT_EQ(runner.size(), 0u);  // nothing left waiting
-    hubConnection.reset();
+    session().resetHubConnection();
   }
 }
 
@@ -970,22 +965,22 @@ TEST_F(SignalRTest, AReplacedConnectionIsNeverStartedByTheOldRoutine) {
     fake.setAuthCheck([&](const QByteArray&, const FakeHub::Request& r) { return r.query("key") != "old-key"; });
     const double closedAt = secondsOf(clock->now());
     fake.dropAll();
-    ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+    ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Disconnected; }));
     settle();
     advanceTo(closedAt + replaceAt);
     settle();
-    auto old = hubConnection.get();
+    auto old = session().hubConnection();
     const int oldTries = negotiates("old-key");
     login("new-key");  // a new login
-    ASSERT_NE(hubConnection.get(), old);
+    ASSERT_NE(session().hubConnection(), old);
     const int newNegotiates = negotiates("new-key");
     keepAliveFor(300);
     EXPECT_EQ(negotiates("old-key"), oldTries);
     EXPECT_EQ(negotiates("new-key"), newNegotiates);  // the old routine leaves the new one alone
     EXPECT_EQ(old->state(), HubConnectionState::Disconnected);
-    EXPECT_EQ(hubConnection->state(), HubConnectionState::Connected);
-    (void)run(hubConnection->stop());
-    hubConnection->setBaseUrl("");
+    EXPECT_EQ(session().hub().state(), HubConnectionState::Connected);
+    (void)run(session().hub().stop());
+    session().hub().setBaseUrl("");
     fake.dropAll();
   }
 }
@@ -1002,9 +997,9 @@ TEST_F(SignalRTest, AStartThatFailsAtLoginIsRetried) {
   SignalR::instance().CreateConnection("user-guid-1", nullptr);
   ASSERT_TRUE(pumpUntil([&] { return saw("signalr start failed: "); }));
   settle();
-  EXPECT_EQ(hubConnection->state(), HubConnectionState::Disconnected);
+  EXPECT_EQ(session().hub().state(), HubConnectionState::Disconnected);
   advanceTo(secondsOf(clock->now()) + 1);
-  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+  ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Connected; }));
   EXPECT_EQ(fake.openCount("user-guid-1"), 1);
   EXPECT_TRUE(saw("signalr reconnected. connId: "));
 }
@@ -1016,12 +1011,12 @@ TEST_F(SignalRTest, TheServersTimeOutLeadsToAReconnection) {
   advanceTo(start + 15);
   ASSERT_TRUE(pumpUntil([&] { return fake.pingsReceived() == 1; }));
   advanceTo(start + 30);
-  EXPECT_EQ(hubConnection->state(), HubConnectionState::Disconnected);
+  EXPECT_EQ(session().hub().state(), HubConnectionState::Disconnected);
   EXPECT_TRUE(saw("signalr closed: Server timeout"));
   fake.setSilent(false);
   settle();
   advanceTo(start + 31);
-  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+  ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Connected; }));
   EXPECT_EQ(fake.openCount("user-guid-1"), 1);
 }
 
@@ -1037,23 +1032,23 @@ TEST_F(SignalRTest, PrintsThroughTheSessionsPrintService) {
     }
   };
   std::vector<int> ids;
-  const auto saved = printerService;
-  printerService = std::make_shared<Recording>(&ids);
-  userrole.user.isPrintServer = true;
+  const auto saved = session().printerService();
+  session().setPrinterService(std::make_shared<Recording>(&ids));
+  session().editUser()->user.isPrintServer = true;
   login();
   ASSERT_TRUE(pumpUntil([&] { return ids.size() == 2; }));
   EXPECT_EQ(ids, (std::vector<int>{501, 502}));
   EXPECT_TRUE(printed.empty());  // the base service's job printer was not used
   fake.pushText("ReceiveMessage", R"({"ProcessType":1,"ProcessValue":"Bill"})");
   ASSERT_TRUE(pumpUntil([&] { return ids.size() == 4; }));
-  printerService = saved;
+  session().setPrinterService(saved);
 }
 
 TEST_F(SignalRTest, ASessionWithoutACompanyGuidReceivesEveryMessage) {
-  userrole.user.companyGuid = "";
+  session().editUser()->user.companyGuid = "";
   login();
   std::vector<std::string> got;
-  hubConnection->on("ReceiveMessage", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
+  session().hub().on("ReceiveMessage", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
   fake.pushText("ReceiveMessage", R"({"CompanyGUID":"Company-BBB","ProcessType":2,"Values":"named"})");
   fake.pushText("ReceiveMessage", R"({"ProcessType":2,"Values":"none"})");
   ASSERT_TRUE(pumpUntil([&] { return got.size() >= 2; }));
@@ -1062,7 +1057,7 @@ TEST_F(SignalRTest, ASessionWithoutACompanyGuidReceivesEveryMessage) {
 }
 
 TEST_F(SignalRTest, AReconnectionClosedDuringItsHandshakeIsAFailedTry) {
-  userrole.user.isPrintServer = true;
+  session().editUser()->user.isPrintServer = true;
   login();
   ASSERT_TRUE(pumpUntil([&] { return printed.size() == 1; }));
   const int fetches = api.count("/api/printer/jobs");
@@ -1070,7 +1065,7 @@ TEST_F(SignalRTest, AReconnectionClosedDuringItsHandshakeIsAFailedTry) {
   const double closedAt = secondsOf(clock->now());
   fake.setCloseAtHandshake("not now");
   fake.dropAll();
-  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Disconnected; }));
+  ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Disconnected; }));
   settle();
   // The first try (1 s after the close) meets a close in the handshake frame.
   advanceTo(closedAt + 1);
@@ -1078,19 +1073,19 @@ TEST_F(SignalRTest, AReconnectionClosedDuringItsHandshakeIsAFailedTry) {
   settle();
   EXPECT_FALSE(saw("signalr reconnected")) << "a closed connection was reported as reconnected";
   EXPECT_EQ(api.count("/api/printer/jobs"), fetches) << "print jobs fetched for a connection that is down";
-  EXPECT_EQ(hubConnection->state(), HubConnectionState::Disconnected);
+  EXPECT_EQ(session().hub().state(), HubConnectionState::Disconnected);
   // The routine goes on: the next try, 2 s later, comes up.
   fake.setCloseAtHandshake(std::nullopt);
   advanceTo(closedAt + 3);
-  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+  ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Connected; }));
   ASSERT_TRUE(pumpUntil([&] { return saw("signalr reconnected. connId: "); }));
   for (const auto& l : console)
     if (l.rfind("signalr reconnected. connId: ", 0) == 0) EXPECT_GT(l.size(), std::string("signalr reconnected. connId: ").size()) << l;
   ASSERT_TRUE(pumpUntil([&] { return api.count("/api/printer/jobs") == fetches + 1; }));
 
   // At login the same close makes a failed start, which enters the routine.
-  (void)run(hubConnection->stop());  // as a logout does
-  hubConnection->setBaseUrl("");
+  (void)run(session().hub().stop());  // as a logout does
+  session().hub().setBaseUrl("");
   fake.setCloseAtHandshake("");
   settle();
   console.clear();
@@ -1100,5 +1095,5 @@ TEST_F(SignalRTest, AReconnectionClosedDuringItsHandshakeIsAFailedTry) {
   fake.setCloseAtHandshake(std::nullopt);
   settle();
   advanceTo(secondsOf(clock->now()) + 1);
-  ASSERT_TRUE(pumpUntil([&] { return hubConnection->state() == HubConnectionState::Connected; }));
+  ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Connected; }));
 }

@@ -8,7 +8,7 @@
 #include "FakeServerFixture.h"
 #include "Models/NewOrderMenu.h"
 #include "OrderBuilders.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "routes_entry.h"
 #include "routes_orders.h"
@@ -136,10 +136,10 @@ class NewOrderSend : public kestrun::test::FakeServerTest {
     orders = &addOrderRoutes(*office);
     entry = &addEntryRoutes(*office, orders);
     login();
-    userrole = AuthenticatedUser();
-    userrole.user.languageID = 2;
-    userrole.user.companyID = 1;
-    selectedCallCustomer = Customers();
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.languageID = 2;
+    session().editUser()->user.companyID = 1;
+    session().setSelectedCallCustomer(Customers());
     // A table of the "Salon" area (1), empty in the seed.
     info.tableId = 101;
     info.tableParentId = 1;
@@ -149,8 +149,8 @@ class NewOrderSend : public kestrun::test::FakeServerTest {
     body.append(line("Pide", 60));
   }
   void TearDown() override {
-    userrole = AuthenticatedUser();
-    selectedCallCustomer = Customers();
+    session().setUser(AuthenticatedUser());
+    session().setSelectedCallCustomer(Customers());
     FakeServerTest::TearDown();
   }
 
@@ -212,7 +212,7 @@ TEST_F(NewOrderSend, KitchenPrintFollowsTheUsersModeForTheAreaOrTheTable) {
     isSendEnabled = true;
     info.vendorType = c.vendor;
     body.isPrintOrder = false;
-    userrole.user.userPrintMode = c.rows;
+    session().editUser()->user.userPrintMode = c.rows;
 
     ASSERT_TRUE(send().has_value());
     ASSERT_EQ(posted().size(), 1u);
@@ -316,7 +316,7 @@ TEST_F(NewOrderSend, EmptyOrderSendsNothing) {
 TEST_F(NewOrderSend, OrderWithoutTableAsksForOneAndKeepsTheAreaForThePrintMode) {
   info.tableId = 0;
   info.tableName = "Salon";
-  userrole.user.userPrintMode = {printMode(VendorType::Restaurant, 1, 3, 1)};  // the area: none
+  session().editUser()->user.userPrintMode = {printMode(VendorType::Restaurant, 1, 3, 1)};  // the area: none
 
   // Given up: the message, nothing sent, sending possible again.
   EXPECT_EQ(send(), std::nullopt);
@@ -351,7 +351,7 @@ TEST_F(NewOrderSend, OrderWithoutTableAsksForOneAndKeepsTheAreaForThePrintMode) 
 }
 
 TEST_F(NewOrderSend, ParkSendIsAPoolOrderAsksTheKitchenNeverTheBillAndClosesWithZero) {
-  userrole.user.userPrintMode = {printMode(VendorType::Restaurant, 1, 2, 2)};
+  session().editUser()->user.userPrintMode = {printMode(VendorType::Restaurant, 1, 2, 2)};
   ui.answers = {true};
   EXPECT_EQ(send(/*pool=*/true), 0);
   EXPECT_EQ(lastBody()["isPoolOrder"], true);
@@ -401,7 +401,7 @@ TEST_F(NewOrderSend, BillOfTakeAwayAndPackageOrdersFollowsTheBillMode) {
     ui.answers = c.answers;
     isSendEnabled = true;
     info.vendorType = c.vendor;
-    userrole.user.userPrintMode = c.rows;
+    session().editUser()->user.userPrintMode = c.rows;
 
     const std::optional<int> closed = send();
     ASSERT_EQ(posted().size(), 1u);
@@ -429,7 +429,7 @@ TEST_F(NewOrderSend, DeliveryNoteStepCarriesItsValuesAndTheDiscount) {
   info.vendorType = VendorType::Paket;
   info.tableId = 115;
   info.customerID = 0;
-  userrole.user.userPrintMode = {printMode(VendorType::Paket, 115, 1, 3)};
+  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 1, 3)};
 
   // No customer yet: the search asks for an address; leaving it sends nothing.
   EXPECT_EQ(send(/*pool=*/false, OrderScreen::Compact, 100), std::nullopt);
@@ -496,7 +496,7 @@ TEST_F(NewOrderSend, TakeAwayCustomerSearchAsksNoAddressAndTheWideScreenAsksNoCu
   info.vendorType = VendorType::GelAL;
   info.tableId = 115;
   info.address = "Kasa önü";
-  userrole.user.userPrintMode = {printMode(VendorType::GelAL, 115, 3, 3)};
+  session().editUser()->user.userPrintMode = {printMode(VendorType::GelAL, 115, 3, 3)};
   EXPECT_EQ(send(), std::nullopt);
   ASSERT_EQ(ui.customerQueries.size(), 1u);
   EXPECT_FALSE(ui.customerQueries[0].openAddresses);
@@ -518,7 +518,7 @@ TEST_F(NewOrderSend, RefusedFollowUpNeverLeavesAStoredOrderSendable) {
   info.vendorType = VendorType::Paket;
   info.tableId = 115;
   info.customerID = 4;
-  userrole.user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 1)};
+  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 1)};
   DeliveryNoteParameter note;
   note.discount_amount = 5;
   ui.note = note;
@@ -543,7 +543,7 @@ TEST_F(NewOrderSend, RefusedPackageOrderPostsNoDiscountAndMaySendAgain) {
   info.vendorType = VendorType::Paket;
   info.tableId = 115;
   info.customerID = 4;
-  userrole.user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 3)};
+  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 3)};
   DeliveryNoteParameter note;
   note.discount_amount = 7.5;
   ui.note = note;
@@ -602,12 +602,12 @@ TEST_F(NewOrderSend, PaymentAtOnceFollowsACleanSendOfABodyWithAPaymentType) {
 }
 
 TEST_F(NewOrderSend, ACleanSendEmptiesTheCallersCustomer) {
-  selectedCallCustomer.id = 12;
+  session().editSelectedCallCustomer()->id = 12;
   office->script("/api/order/new", FakeBackOffice::invalid(QStringLiteral("Hata"), 200));
   send();
-  EXPECT_EQ(selectedCallCustomer.id, 12);
+  EXPECT_EQ(session().selectedCallCustomer().id, 12);
   send();
-  EXPECT_EQ(selectedCallCustomer.id, 0);
+  EXPECT_EQ(session().selectedCallCustomer().id, 0);
 }
 
 TEST_F(NewOrderSend, PageGoneDuringTheSendTouchesNothing) {
@@ -729,7 +729,7 @@ TEST_F(NewOrderBar, PackageAddressChangesOnlyWithAnAnswer) {
   info.tableId = 115;
   info.customerID = 3;
   ui.note = DeliveryNoteParameter();
-  userrole.user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 3)};
+  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 3)};
   EXPECT_EQ(send(), 1);
   EXPECT_EQ(lastBody()["addressID"], 44);
 }

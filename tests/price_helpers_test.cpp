@@ -9,25 +9,19 @@
 #include <sstream>
 
 #include "../bench/CatalogueGenerator.h"
+#include "Fixtures.h"
 #include "Data/Category.h"
 #include "Data/Product.h"
 #include "Models/Categories.h"
 #include "Models/Products.h"
 #include "Models/TableInfo.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/Uuid.h"
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/catalogue/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 const std::vector<Products>& catalogue() {
-  static const std::vector<Products> list = rec::readList<Products>(fixture("pricing_catalogue.json"));
+  static const std::vector<Products> list = rec::readList<Products>(fixtures::text("catalogue", "pricing_catalogue.json"));
   return list;
 }
 
@@ -436,7 +430,7 @@ TEST(CategoryLookups, OverGivenLists) {
   EXPECT_EQ(none.parentID, 0);
   EXPECT_TRUE(none.name.empty());
 
-  auto names = [](const std::vector<Categories*>& v) {
+  auto names = [](const std::vector<const Categories*>& v) {
     std::string s;
     for (auto* c : v) s += c->name + ";";
     return s;
@@ -456,27 +450,27 @@ TEST(CategoryLookups, OverGivenLists) {
 
 // The session forms read the globals as they are at the call.
 TEST(CategoryLookups, SessionFormsReadTheGlobals) {
-  category = {cat(11, 10, "ızgara"), cat(12, 10, "pide")};
-  products = {inCategory(100, 10)};
+  session().setCategories({cat(11, 10, "ızgara"), cat(12, 10, "pide")});
+  session().setProducts({inCategory(100, 10)});
   Category c;
   EXPECT_EQ(c.getCategoryItem(12).name, "pide");
   EXPECT_EQ(c.getCategories(10).size(), 2u);
   EXPECT_EQ(c.getTopCategoryProductCountByCatID(11), 10);
-  products.clear();
+  session().editProducts()->clear();
   EXPECT_EQ(c.getTopCategoryProductCountByCatID(11), 0);
 
-  products = catalogue();
+  session().setProducts(catalogue());
   Product p;
   EXPECT_EQ(p.getProductItem(20).name, "son");
   EXPECT_EQ(p.getProductItemByProductType(30, 4).name, "patates büyük");
   EXPECT_EQ(p.getProduct(Product::kFastMenuCategoryId).size(), 2u);
   Products ayran = p.getProductItem(1);
-  userrole.branch.isShowPriceOnButton = true;
+  session().editUser()->branch.isShowPriceOnButton = true;
   EXPECT_EQ(p.getProductButtonText(1, ayran, 2), "AYRAN\n25.0");
-  userrole.branch.isShowPriceOnButton = false;
+  session().editUser()->branch.isShowPriceOnButton = false;
   EXPECT_EQ(p.getProductButtonText(2, ayran, 2), "AYRAN EN");
-  products.clear();
-  category.clear();
+  session().editProducts()->clear();
+  session().editCategories()->clear();
   EXPECT_EQ(p.getProductItem(20).id, 0);
 }
 

@@ -175,7 +175,7 @@ TEST_F(PrintServiceTest, RefusedPrinterLeavesTheJobQueuedAndTheNextFetchPrintsOn
   waitIdle();
   EXPECT_TRUE(queue_->completions.empty()) << "a slip that did not go out never confirms its job";
   EXPECT_EQ(queue_->queued(), std::vector<int>{12});
-  EXPECT_TRUE(printedTask.empty()) << "released for the next fetch";
+  EXPECT_TRUE(session().printedTask().empty()) << "released for the next fetch";
   EXPECT_EQ(office->seed().errorLogs[0].value("description", ""), "Yazıcı servisi bağlanamıyor");
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
 
@@ -201,7 +201,7 @@ TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
   waitIdle();
   EXPECT_EQ(queue_->completions, std::vector<int>{23});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{21, 22}));
-  EXPECT_TRUE(std::find(printedTask.begin(), printedTask.end(), 21) == printedTask.end());
+  EXPECT_TRUE(std::find(session().printedTask().begin(), session().printedTask().end(), 21) == session().printedTask().end());
   EXPECT_EQ(slipsOn(printerA), 0u);
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerB) == 1; }));
 }
@@ -216,20 +216,20 @@ TEST_F(PrintServiceTest, KindsWithoutSlipsStayQueuedUntakenAndRegisteredBuilders
            {31, "BILL"}, {32, "OpenDrawer"}, {33, "returnorder"}, {34, "Rapor"}, {35, "CasePerformance"}, {36, "Order"}})
     queue_->queue(id, kind, rec::Json::array());
   queue_->queue(rec::Json{{"id", 37}});  // no kind
-  printedTask = {99};
+  session().setPrintedTask({99});
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
   waitIdle();
   EXPECT_EQ(order->calls, 1);
   EXPECT_EQ(queue_->completions, std::vector<int>{36});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{31, 32, 33, 34, 35, 37}));
-  EXPECT_EQ(printedTask, (std::vector<int>{99, 36}));
+  EXPECT_EQ(session().printedTask(), (std::vector<int>{99, 36}));
   EXPECT_TRUE(office->seed().errorLogs.empty());
   ASSERT_TRUE(pumpUntil([&] { return printerB.received() == "OK\n"; }));
 
   // A job already taken in this session is skipped without a request.
   queue_->queue(40, "Order", rec::Json::array());
-  printedTask.push_back(40);
+  session().editPrintedTask()->push_back(40);
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->fetches == 2; }));
   waitIdle();
@@ -244,7 +244,7 @@ TEST_F(PrintServiceTest, EmptyAddressListPrintsNothingAndLeavesTheJob) {
   waitIdle();
   EXPECT_TRUE(queue_->completions.empty());
   EXPECT_EQ(queue_->queued(), std::vector<int>{51});
-  EXPECT_TRUE(printedTask.empty());
+  EXPECT_TRUE(session().printedTask().empty());
   EXPECT_EQ(slipsOn(printerA) + slipsOn(printerB), 0u);
 }
 
@@ -268,7 +268,7 @@ TEST_F(PrintServiceTest, OpenDrawerSendsThePulseToTheUsersPrinter) {
 
   // An unreachable printer: nothing sent, nothing confirmed, the call ends.
   printerManager.disconnect(escpos::ConnectionKind::network);
-  userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(fakeprinter::closedPort());
+  session().editUser()->billPrinter.ipAddress = "127.0.0.1:" + std::to_string(fakeprinter::closedPort());
   auto failed = begin(service->Print(printMessage("OpenDrawer")));
   ASSERT_TRUE(pumpUntil([&] { return failed.done(); }));
   EXPECT_EQ(printerA.received(), pulse);
@@ -298,7 +298,7 @@ TEST_F(PrintServiceTest, BillJobWithAnUnreadableOrderPrintsTheOthersAndTheNextFe
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
   EXPECT_TRUE(queue_->completions.empty()) << "no completion while an order is missing";
   EXPECT_EQ(queue_->queued(), std::vector<int>{61});
-  EXPECT_TRUE(printedTask.empty()) << "left for the next fetch";
+  EXPECT_TRUE(session().printedTask().empty()) << "left for the next fetch";
   EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("order 2"), std::string::npos);
   const auto first = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
                                                                         printerA.connections()[0].data.end()));
@@ -334,7 +334,7 @@ TEST_F(PrintServiceTest, UsbWithoutNameAndUnknownTemplateAreReportedAndLeftForRe
   waitIdle();
   EXPECT_TRUE(queue_->completions.empty());
   EXPECT_EQ(queue_->queued(), (std::vector<int>{71, 72, 73}));
-  EXPECT_TRUE(printedTask.empty());
+  EXPECT_TRUE(session().printedTask().empty());
   EXPECT_EQ(slipsOn(printerA) + slipsOn(printerB), 0u);
   EXPECT_NE(office->seed().errorLogs[1].value("description", "").find("unknown bill template 4"), std::string::npos);
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Enums/ProductTypes.h"
+#include "Fixtures.h"
 #include "Models/AdditionalProducts.h"
 #include "Models/Products.h"
 #include "platform/Uuid.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/catalogue/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string fixture(const std::string& name) { return fixtures::text("catalogue", name); }
 
 // The text without the blanks between tokens.
 std::string compact(const std::string& text) {

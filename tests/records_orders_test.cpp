@@ -6,24 +6,19 @@
 #include <sstream>
 
 #include "Models/Checks.h"
+#include "Fixtures.h"
 #include "Models/Customers.h"
 #include "Models/NewOrders.h"
 #include "Models/PackageFilter.h"
 #include "Models/Parameters.h"
 #include "Models/VendorOrderDetail.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 namespace {
 
 using OJ = nlohmann::ordered_json;
 
-std::string fixtureText(const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/orders/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error("missing fixture " + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string fixtureText(const std::string& name) { return fixtures::text("orders", name); }
 // The fixture as compact JSON in its own key order.
 std::string compact(const std::string& name) { return OJ::parse(fixtureText(name)).dump(); }
 
@@ -772,14 +767,15 @@ TEST(NewOrders, LineWithoutProductGetsANewOne) {
 // ------------------------------------------------------------ request bodies
 
 TEST(RequestBodies, ExactJson) {
-  userrole.user.languageID = 2;
-  userrole.user.companyID = 5;
+  Users user;
+  user.languageID = 2;
+  user.companyID = 5;
   const std::vector<std::pair<rec::Json, std::string>> cases = {
       {OrderChecksParameter{14, 9001}.toJson(), R"({"tableID":14,"checksID":9001})"},
       {UpdateTableActiveUserParameter{14}.toJson(), R"({"tableID":14})"},
-      {UpdateOrderPaxQuantityParameter{9001, 2, 1}.toJson(),
+      {UpdateOrderPaxQuantityParameter{9001, 2, 1}.toJson(user),
        R"({"checksID":9001,"adultQuantity":2,"childQuantity":1,"langID":2})"},
-      {ChangeTableParameter{14, 15, 9001}.toJson(),
+      {ChangeTableParameter{14, 15, 9001}.toJson(user),
        R"({"langID":2,"companyID":5,"fromTableID":14,"toTableID":15,"checksID":9001})"},
       {OrderItemTransferParamater{701, 9001, 15}.toJson(), R"({"orderItemID":701,"toTableID":15,"checksID":9001})"},
       {ChangeTempTableParameter{"Bahçe 3", 14, 0}.toJson(), R"({"name":"Bahçe 3","tableID":14,"checksID":0})"},
@@ -787,9 +783,9 @@ TEST(RequestBodies, ExactJson) {
       {AddTempTableParameter{"Bahçe 3", 2}.toJson(), R"({"name":"Bahçe 3","parentTableID":2})"},
       {MergeTableByChecksIDParameter{9001, 9002}.toJson(), R"({"fromChecksID":9001,"toChecksID":9002})"},
       {changeordertypeParameter{4, 9001}.toJson(), R"({"vendorType":4,"checksID":9001})"},
-      {SetOrderStatusParameter::paidByVendor(9001).toJson(),
+      {SetOrderStatusParameter::paidByVendor(9001).toJson(user),
        R"({"langID":2,"vendorDeliveryStatus":3,"note":"","cancelReasonId":"","checksID":9001})"},
-      {SetOrderStatusParameter::cancelled(9001, "Müşteri", "Vazgeçti", "12").toJson(),
+      {SetOrderStatusParameter::cancelled(9001, "Müşteri", "Vazgeçti", "12").toJson(user),
        R"({"langID":2,"vendorDeliveryStatus":6,"note":"MüşteriVazgeçti","cancelReasonId":"12","checksID":9001})"},
       {VendorChecksParameter::packageList(1).toJson(),
        R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":0,"vendorDeliveryStatusID":1,"vendorDeliveryUserID":0})"},
@@ -813,19 +809,19 @@ TEST(RequestBodies, ExactJson) {
   for (const auto& [body, expected] : cases) EXPECT_EQ(body.dump(), expected);
 }
 
-TEST(RequestBodies, LanguageAndCompanyComeFromTheSessionWhenWritten) {
+TEST(RequestBodies, LanguageAndCompanyComeFromTheUserWritten) {
   const UpdateOrderPaxQuantityParameter pax{9001, 2, 0};
   const ChangeTableParameter change{14, 15, 9001};
   for (const auto& [language, company] : std::vector<std::pair<int, int>>{{1, 5}, {2, 7}}) {
-    userrole.user.languageID = language;
-    userrole.user.companyID = company;
-    EXPECT_EQ(pax.toJson()["langID"], language);
-    EXPECT_EQ(change.toJson()["langID"], language);
-    EXPECT_EQ(change.toJson()["companyID"], company);
-    EXPECT_EQ(SetOrderStatusParameter::paidByVendor(1).toJson()["langID"], language);
+    Users user;
+    user.languageID = language;
+    user.companyID = company;
+    EXPECT_EQ(pax.toJson(user)["langID"], language);
+    EXPECT_EQ(change.toJson(user)["langID"], language);
+    EXPECT_EQ(change.toJson(user)["companyID"], company);
+    EXPECT_EQ(SetOrderStatusParameter::paidByVendor(1).toJson(user)["langID"], language);
   }
-  userrole = AuthenticatedUser();
-  EXPECT_EQ(pax.toJson()["langID"], 0);
+  EXPECT_EQ(pax.toJson(Users())["langID"], 0);
 }
 
 TEST(RequestBodies, TypedPrice) {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "Models/Print/Printer.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 namespace {
 
@@ -219,19 +219,16 @@ TEST(UserPrintModeChoice, LastMatchingRowDecidesAndDirectIsTheDefault) {
   EXPECT_EQ(UserPrintMode::choose({}, 1, 12, VendorType::Restaurant), PrintMode::Direct);
 }
 
-TEST(UserPrintModeChoice, AsksTheSessionUsersRows) {
-  const std::vector<UserPrintMode> saved = userrole.user.userPrintMode;
-  userrole.user.userPrintMode = {row(VendorType::Restaurant, 12, PrintMode::Ask, PrintMode::None),
-                                 row(VendorType::Restaurant, 12, PrintMode::None, PrintMode::Ask)};
-  // The row it is asked on plays no part.
-  const UserPrintMode asked = row(VendorType::Restaurant, 12, PrintMode::Direct, PrintMode::Direct);
-  EXPECT_EQ(asked.GetUserPrintMode(1, 12, VendorType::Restaurant), PrintMode::None);
-  EXPECT_EQ(UserPrintMode{}.GetUserPrintMode(2, 12, VendorType::Restaurant), PrintMode::Ask);
-  EXPECT_EQ(UserPrintMode{}.GetUserPrintMode(1, 13, VendorType::Restaurant), PrintMode::Direct);
-  EXPECT_EQ(UserPrintMode{}.GetUserPrintMode(3, 12, VendorType::Restaurant), PrintMode::Direct);
-  userrole.user.userPrintMode.clear();
-  EXPECT_EQ(UserPrintMode{}.GetUserPrintMode(1, 12, VendorType::Restaurant), PrintMode::Direct);
-  userrole.user.userPrintMode = saved;
+TEST(UserPrintModeChoice, AsksTheUsersRows) {
+  Users user;
+  user.userPrintMode = {row(VendorType::Restaurant, 12, PrintMode::Ask, PrintMode::None),
+                        row(VendorType::Restaurant, 12, PrintMode::None, PrintMode::Ask)};
+  EXPECT_EQ(UserPrintMode::choose(user.userPrintMode, 1, 12, VendorType::Restaurant), PrintMode::None);
+  EXPECT_EQ(UserPrintMode::choose(user.userPrintMode, 2, 12, VendorType::Restaurant), PrintMode::Ask);
+  EXPECT_EQ(UserPrintMode::choose(user.userPrintMode, 1, 13, VendorType::Restaurant), PrintMode::Direct);
+  EXPECT_EQ(UserPrintMode::choose(user.userPrintMode, 3, 12, VendorType::Restaurant), PrintMode::Direct);
+  user.userPrintMode.clear();
+  EXPECT_EQ(UserPrintMode::choose(user.userPrintMode, 1, 12, VendorType::Restaurant), PrintMode::Direct);
 }
 
 // ------------------------------------------------------------ print jobs

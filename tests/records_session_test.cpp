@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Models/AuthenticatedUser.h"
+#include "RecordTestUtil.h"
 #include "Models/Branch.h"
 #include "Models/CashRegister/CashRegister.h"
 #include "Models/Payment/PaymentTypes.h"
@@ -13,15 +14,7 @@
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/session/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string text = ss.str();
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
+std::string fixture(const std::string& name) { return recordtest::fixtureText("session", name); }
 
 // The login answer as an editable ordered value.
 rec::Json answer() { return rec::Json::parse(fixture("authenticate.json")); }

@@ -555,7 +555,7 @@ TEST_F(ReportJobTest, EBillType1GoesToTheBridgeAndARefusalComesBackAtTheNextFetc
   waitIdle();
   EXPECT_TRUE(queue_->completions.empty());
   EXPECT_EQ(queue_->queued(), std::vector<int>{71});
-  EXPECT_TRUE(printedTask.empty());
+  EXPECT_TRUE(session().printedTask().empty());
 
   message();  // the bridge prints it now
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
@@ -574,16 +574,16 @@ TEST_F(ReportJobTest, EBillType1GoesToTheBridgeAndARefusalComesBackAtTheNextFetc
 }
 
 TEST_F(ReportJobTest, EInvoiceUsesTheOwnPrinterAndABadAddressIsReleasedAndLogged) {
-  userrole.billPrinter.ipAddress = "127.0.0.1";  // no port
+  session().editUser()->billPrinter.ipAddress = "127.0.0.1";  // no port
   queue_->queue(81, "EInvoice", reportjobs::eDocument(1, addressOf(printerB)));
   message();
   ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 1; }));
   waitIdle();
   EXPECT_TRUE(queue_->completions.empty());
-  EXPECT_TRUE(printedTask.empty()) << "released for the next fetch";
+  EXPECT_TRUE(session().printedTask().empty()) << "released for the next fetch";
   EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("81"), std::string::npos);
 
-  userrole.billPrinter.ipAddress = addressOf(printerA);
+  session().editUser()->billPrinter.ipAddress = addressOf(printerA);
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
   waitIdle();
@@ -602,7 +602,7 @@ TEST_F(ReportJobTest, XReportPrintsOnTheOwnPrinterAndABadPayloadStaysQueued) {
   waitIdle();
   EXPECT_EQ(queue_->completions, std::vector<int>{91});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{92, 93}));
-  EXPECT_EQ(printedTask, std::vector<int>{91});
+  EXPECT_EQ(session().printedTask(), std::vector<int>{91});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.received().size() > 100; }));
   EXPECT_EQ(renderReceived(printerA),
             render(xReportSlip(readX(reportjobs::xReport()))));
@@ -627,7 +627,7 @@ TEST_F(ReportJobTest, AConnectThatSucceedsWithAFailingSendIsNotConfirmed) {
   fakeprinter::StalledPrinter stalled;
   ASSERT_TRUE(stalled.ok());
   printerManager.tcp().setWriteTimeout(std::chrono::milliseconds(500));
-  userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(stalled.port());
+  session().editUser()->billPrinter.ipAddress = "127.0.0.1:" + std::to_string(stalled.port());
   // A report far larger than what the socket buffers hold.
   rec::Json big = reportjobs::xReport();
   big["cashierReport"] = rec::Json::array();
@@ -638,7 +638,7 @@ TEST_F(ReportJobTest, AConnectThatSucceedsWithAFailingSendIsNotConfirmed) {
   waitIdle();
   EXPECT_TRUE(queue_->completions.empty());
   EXPECT_EQ(queue_->queued(), std::vector<int>{111});
-  EXPECT_TRUE(std::find(printedTask.begin(), printedTask.end(), 111) == printedTask.end());
+  EXPECT_TRUE(std::find(session().printedTask().begin(), session().printedTask().end(), 111) == session().printedTask().end());
   const std::string description = office->seed().errorLogs[0].value("description", "");
   // the printer was reached: not the report of a refused connect
   EXPECT_NE(description, "Yazıcı servisi bağlanamıyor");

@@ -17,7 +17,7 @@
 #include "Models/ApiResult.h"
 #include "Models/SystemErrorLogs.h"
 #include "platform/TaskRunner.h"
-#include "platform/mobile/MobileServices.h"
+#include "Services/MobileServices.h"
 
 using namespace kestrun::test;
 using namespace std::chrono_literals;
@@ -161,7 +161,7 @@ TEST_F(RestApiTest, NoConnectionGivesTheErrorTextAndHidesTheOverlay) {
   ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
   const std::string closed = "http://127.0.0.1:" + std::to_string(probe.serverPort());
   probe.close();
-  apiBaseUrl = closed;
+  session().setApiBaseUrl(closed);
   QObject page;
   struct Case {
     Op op;
@@ -486,7 +486,9 @@ TEST_F(RestApiTest, ConcurrentCallsEachGetTheirOwnAnswer) {
   EXPECT_EQ(b.value().resultString(), "hızlı");
 }
 
-TEST_F(RestApiTest, ACleanNewOrderPutsBackThePickedCaller) {
+// Putting back the picked caller after a new order is the order's rule
+// (new_order_send_test); the client itself keeps it whatever the answer.
+TEST_F(RestApiTest, TheClientLeavesThePickedCallerAlone) {
   login();
   struct Case {
     Op op;
@@ -494,9 +496,9 @@ TEST_F(RestApiTest, ACleanNewOrderPutsBackThePickedCaller) {
     bool cleared;
   };
   const std::vector<Case> cases = {
-      {Op::Post, FakeBackOffice::ok(12), true},
-      {Op::Put, FakeBackOffice::ok(12), true},
-      {Op::Patch, FakeBackOffice::ok(12), true},
+      {Op::Post, FakeBackOffice::ok(12), false},
+      {Op::Put, FakeBackOffice::ok(12), false},
+      {Op::Patch, FakeBackOffice::ok(12), false},
       {Op::Post, reply(200, R"({"result":null,"valid":[{"key":"","value":"Masa kapalı","code":""}],"recordCount":0,"status":400})"), false},
       {Op::Post, reply(500, "boom"), false},
       {Op::Get, FakeBackOffice::ok(12), false},
@@ -505,17 +507,17 @@ TEST_F(RestApiTest, ACleanNewOrderPutsBackThePickedCaller) {
     Customers caller;
     caller.id = 5;
     caller.name = "Arayan";
-    selectedCallCustomer = caller;
+    session().setSelectedCallCustomer(caller);
     office->script("/api/order/new", c.answer);
     run(call(c.op, "/api/order/new"));
-    EXPECT_EQ(selectedCallCustomer.id, c.cleared ? 0 : 5) << name(c.op) << " status " << c.answer.status;
-    EXPECT_EQ(selectedCallCustomer.name, c.cleared ? "" : "Arayan");
+    EXPECT_EQ(session().selectedCallCustomer().id, c.cleared ? 0 : 5) << name(c.op) << " status " << c.answer.status;
+    EXPECT_EQ(session().selectedCallCustomer().name, c.cleared ? "" : "Arayan");
   }
   // Another path leaves the caller alone.
   office->script("/api/order/get", FakeBackOffice::ok(12));
   run(RestApi().post(std::nullopt, "/api/order/get"));
-  EXPECT_EQ(selectedCallCustomer.id, 5);
-  selectedCallCustomer = Customers();
+  EXPECT_EQ(session().selectedCallCustomer().id, 5);
+  session().setSelectedCallCustomer(Customers());
 }
 
 TEST_F(RestApiTest, AServerWithoutATrustedCertificateIsRefused) {
@@ -534,7 +536,7 @@ TEST_F(RestApiTest, AServerWithoutATrustedCertificateIsRefused) {
       QObject::connect(qobject_cast<QSslSocket*>(s), &QSslSocket::encrypted, [&] { encrypted = true; });
   });
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-  apiBaseUrl = "https://127.0.0.1:" + std::to_string(server.serverPort());
+  session().setApiBaseUrl("https://127.0.0.1:" + std::to_string(server.serverPort()));
   ApiResult r = run(RestApi().get("/api/product/version"));
   ASSERT_EQ(r.valid.size(), 1u);
   EXPECT_NE(r.valid[0].value.find("SSL"), std::string::npos) << r.valid[0].value;
@@ -609,7 +611,7 @@ TEST_F(RestApiTest, ABackOfficeThatNeverAnswersEndsTheCallAfterTheTimeOut) {
   };
   QObject page;
   for (const RawPeer* peer : {&silent, &stalls}) {
-    apiBaseUrl = peer->url();
+    session().setApiBaseUrl(peer->url());
     for (Op op : {Op::Post, Op::Get, Op::Put, Op::Patch}) {
       const std::string what = std::string(name(op)) + (peer == &silent ? " to a silent peer" : " to a stalled body");
       overlay = RecordingOverlay();
@@ -623,7 +625,7 @@ TEST_F(RestApiTest, ABackOfficeThatNeverAnswersEndsTheCallAfterTheTimeOut) {
 
   // The login and the other requests that use the client factory directly
   // end the same way.
-  apiBaseUrl = silent.url();
+  session().setApiBaseUrl(silent.url());
   auto client = RestApi::createHttpClient();
   std::unique_ptr<QNetworkReply> raw(client->post(QNetworkRequest(QUrl(QString::fromStdString(silent.url()))), "x"));
   ASSERT_TRUE(pumpUntil([&] { return raw->isFinished(); }, 10s));
@@ -656,7 +658,7 @@ TEST_F(RestApiTest, AnAnswerThatKeepsComingIsNotCutAndTheLoopbackCallsKeepTheirO
     });
     timer->start(100);
   };
-  apiBaseUrl = trickle.url();
+  session().setApiBaseUrl(trickle.url());
   ApiResult r = run(RestApi().get("/api/product/version"), 10s);
   EXPECT_TRUE(r.ok()) << r.firstMessage();
   EXPECT_EQ(r.resultString(), "tamam");
@@ -696,7 +698,7 @@ TEST_F(RestApiTest, AnAnswerPastTheCapEndsWhileItArrives) {
              QByteArray::number(MyHttpOverrides::kMaxAnswerBytes + 1) + "\r\n\r\n{");
   };
   QObject page;
-  apiBaseUrl = announces.url();
+  session().setApiBaseUrl(announces.url());
   for (Op op : {Op::Post, Op::Get, Op::ExternalPost}) {
     overlay = RecordingOverlay();
     ApiResult r = run(call(op, "/api/product/all", &page, announces.url()), 10s);
@@ -713,7 +715,7 @@ TEST_F(RestApiTest, AnAnswerPastTheCapEndsWhileItArrives) {
   RawPeer streams;
   ASSERT_TRUE(streams.listen());
   streams.onRequest = [](RawPeer& self, QTcpSocket* s, const QByteArray&) { self.stream(s, 128LL * 1024 * 1024); };
-  apiBaseUrl = streams.url();
+  session().setApiBaseUrl(streams.url());
   ApiResult r = run(RestApi().get("/api/product/all"), 10s);
   expectFailure(r, "Sunucunun cevabı çok büyük (1 MB sınırı aşıldı)", 0, "stream");
   pumpUntil([] { return false; }, 50ms);
@@ -721,7 +723,7 @@ TEST_F(RestApiTest, AnAnswerPastTheCapEndsWhileItArrives) {
 
   // Just under the cap is taken.
   MyHttpOverrides::setMaxAnswerBytes(envelopeText("\"x\"").size());
-  apiBaseUrl = office->url().toStdString();
+  session().setApiBaseUrl(office->url().toStdString());
   office->script("/api/fits", reply(200, envelopeText("\"x\"")));
   const ApiResult fits = run(RestApi().get("/api/fits"));
   EXPECT_EQ(fits.resultString(), "x") << fits.firstMessage();
@@ -752,7 +754,7 @@ TEST_F(RestApiTest, AFailureShowsABodyCutToAReadableLength) {
 }
 
 TEST_F(RestApiTest, ARedirectToAnotherOriginIsNotFollowed) {
-  const std::string session = login();
+  const std::string sessionId = login();
   RawPeer elsewhere;
   ASSERT_TRUE(elsewhere.listen());
   RawPeer redirects;
@@ -761,7 +763,7 @@ TEST_F(RestApiTest, ARedirectToAnotherOriginIsNotFollowed) {
     s->write(QByteArray("HTTP/1.1 307 Temporary Redirect\r\nLocation: ") + elsewhere.url().c_str() +
              "/api/product/version\r\nContent-Length: 0\r\n\r\n");
   };
-  apiBaseUrl = redirects.url();
+  session().setApiBaseUrl(redirects.url());
   for (Op op : {Op::Post, Op::Get, Op::Put, Op::Patch, Op::ExternalGet}) {
     ApiResult r = run(call(op, "/api/product/version", nullptr, redirects.url()));
     EXPECT_FALSE(r.ok()) << name(op);

@@ -100,7 +100,7 @@ class SideProgramConfigTest : public kestrun::test::FakeServerTest {
     ProgramLauncher::setInstance(launcher);
     routes = &addConfigRoutes(*office);
     login();
-    userrole = AuthenticatedUser{};
+    session().setUser(AuthenticatedUser{});
     Utulity::setErrorReporter(
         [this](const std::string& m, QObject*, Utulity::MessageIcon icon) { reports.push_back({m, icon}); });
   }
@@ -109,7 +109,7 @@ class SideProgramConfigTest : public kestrun::test::FakeServerTest {
     ProgramLauncher::setInstance(nullptr);
     ProgramLauncher::setProgramFolder({});
     QDir::setCurrent(savedCwd);
-    userrole = AuthenticatedUser{};
+    session().setUser(AuthenticatedUser{});
     FakeServerTest::TearDown();
   }
 
@@ -200,7 +200,7 @@ TEST_F(SideProgramConfigTest, MissingTypeOneProgramIsSkippedAndFailedStartsAreRe
 }
 
 TEST_F(SideProgramConfigTest, EmptyDeviceListWritesNoCallerIdFileButConfiguresTheRegister) {
-  userrole.cashRegister = fixtureRegister();
+  session().editUser()->cashRegister = fixtureRegister();
   runBoth();
   EXPECT_FALSE(QFile::exists(workDir.filePath("callerid/easycid/callerid.json")));
   EXPECT_FALSE(QFile::exists(workDir.filePath("callerid/gcallerid/callerid.json")));
@@ -222,7 +222,7 @@ TEST_F(SideProgramConfigTest, EmptyDeviceListWritesNoCallerIdFileButConfiguresTh
 }
 
 TEST_F(SideProgramConfigTest, FailedDeviceRequestWritesNothingAndConfiguresNothing) {
-  userrole.cashRegister = fixtureRegister();
+  session().editUser()->cashRegister = fixtureRegister();
   office->script("/api/callerid/gets", FakeReply{500, "down"});
   runBoth();
   EXPECT_TRUE(QDir(workDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -260,7 +260,7 @@ TEST_F(SideProgramConfigTest, RegisterDecidesRequestsFileAndBridge) {
     reg.id = c.id;
     reg.isCordless = c.cordless;
     reg.providerID = c.provider;
-    userrole.cashRegister = reg;
+    session().editUser()->cashRegister = reg;
     if (c.program && c.failStart) launcher->failing << "/opt/kestrun/" + QString(c.program);
     kestrun::test::run([]() -> QCoro::Task<bool> {
       co_await Utulity::get_windows_service_config_CashRegister();
@@ -279,7 +279,7 @@ TEST_F(SideProgramConfigTest, RegisterDecidesRequestsFileAndBridge) {
 }
 
 TEST_F(SideProgramConfigTest, FailedMapRequestKeepsTheEarlierFileAndStartsNoBridge) {
-  userrole.cashRegister = fixtureRegister();
+  session().editUser()->cashRegister = fixtureRegister();
   {
     QFile f(workDir.filePath("cashregister.json"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -9,7 +9,7 @@
 #include "PrinterServices/BillPrint.h"
 #include "PrinterServices/BillTemplates.h"
 #include "PrinterServices/KitchenTemplates.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/SlipText.h"
 #include "localization/AppLocalizations.h"
 
@@ -66,10 +66,10 @@ class SlipTemplates : public ::testing::Test {
   void SetUp() override {
     AppLocalizations::setAssetRoot(QString(KESTRUN_SOURCE_DIR) + "/app/assets");
     ASSERT_TRUE(AppLocalizations::instance().load("tr"));
-    userrole = AuthenticatedUser();
-    userrole.branch.name = "Merkez Şube";
+    session().setUser(AuthenticatedUser());
+    session().editUser()->branch.name = "Merkez Şube";
   }
-  void TearDown() override { userrole = AuthenticatedUser(); }
+  void TearDown() override { session().setUser(AuthenticatedUser()); }
   PrinterTask job(double fee = 0) {
     PrinterTask t;
     t.id = 7;

@@ -18,7 +18,7 @@
 #include "Data/User.h"
 #include "FakeServerFixture.h"
 #include "Models/AuthenticatedUser.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Session/Startup.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -57,18 +57,18 @@ TEST(LocaleResolution, Table) {
 }
 
 TEST(RootLists, EveryBuildResetsLanguagesAndAppendsPlaceholders) {
-  languages = {SystemType{9, "x"}};
-  roles.clear();
-  printers.clear();
+  session().setLanguages({SystemType{9, "x"}});
+  session().editRoles()->clear();
+  session().editPrinters()->clear();
   startup::fillRootLists();
   startup::fillRootLists();
-  EXPECT_EQ(languages, (std::vector<SystemType>{{1, "Türkçe"}, {2, "English"}}));
-  ASSERT_FALSE(roles.empty());
-  EXPECT_EQ(roles.back().roleName, "Seçiniz");
-  EXPECT_EQ(roles.back().id, 0);
-  ASSERT_FALSE(printers.empty());
-  EXPECT_EQ(printers.back().name, "Seçiniz");
-  EXPECT_EQ(printers.back().printerConnectionTypeID, 0);
+  EXPECT_EQ(session().languages(), (std::vector<SystemType>{{1, "Türkçe"}, {2, "English"}}));
+  ASSERT_FALSE(session().roles().empty());
+  EXPECT_EQ(session().roles().back().roleName, "Seçiniz");
+  EXPECT_EQ(session().roles().back().id, 0);
+  ASSERT_FALSE(session().printers().empty());
+  EXPECT_EQ(session().printers().back().name, "Seçiniz");
+  EXPECT_EQ(session().printers().back().printerConnectionTypeID, 0);
 }
 
 class StartupTest : public FakeServerTest {
@@ -195,10 +195,10 @@ TEST_F(StartupTest, CleanLoginPostsTheFormAloneAndAnswersTheSession) {
   ApiResult r = run(User::Login("admin", "1234", 1, nullptr));
   ASSERT_TRUE(r.ok()) << r.firstMessage();
   ASSERT_TRUE(r.result.has_value());
-  AuthenticatedUser session = rec::read<AuthenticatedUser>(*r.result);
-  EXPECT_EQ(session.user.userName, "admin");
-  ASSERT_TRUE(session.sessionid.has_value());
-  EXPECT_NE(office->session(QString::fromStdString(*session.sessionid)), nullptr);
+  AuthenticatedUser user = rec::read<AuthenticatedUser>(*r.result);
+  EXPECT_EQ(user.user.userName, "admin");
+  ASSERT_TRUE(user.sessionid.has_value());
+  EXPECT_NE(office->session(QString::fromStdString(*user.sessionid)), nullptr);
 
   auto reqs = office->requestsTo(User::kPath);
   ASSERT_EQ(reqs.size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(StartupTest, CleanLoginPostsTheFormAloneAndAnswersTheSession) {
   EXPECT_EQ(overlay.shows, 1);
   EXPECT_EQ(overlay.hides, 1);
   // The interim credential stays for the caller, who replaces it.
-  EXPECT_EQ(userCredentials, User::interimCredential("admin", "1234", 1));
+  EXPECT_EQ(session().userCredentials(), User::interimCredential("admin", "1234", 1));
 }
 
 TEST_F(StartupTest, FormAndCredentialForOddInputs) {
@@ -231,14 +231,14 @@ TEST_F(StartupTest, RefusalArrivesUnchangedAndEmptiesTheCredential) {
                  FakeReply{400,
                            R"({"result":null,"valid":[{"key":"UserName","value":"Kullanıcı bulunamadı","code":"U1"},)"
                            R"({"key":"","value":"ikinci","code":""}],"id":0,"recordCount":0,"status":400})"});
-  userCredentials = "earlier";
+  session().setUserCredentials("earlier");
   ApiResult r = run(User::Login("admin", "yanlis", 1, nullptr));
   ASSERT_EQ(r.valid.size(), 2u);
   EXPECT_EQ(r.valid[0].key, "UserName");
   EXPECT_EQ(r.valid[0].value, "Kullanıcı bulunamadı");
   EXPECT_EQ(r.valid[0].code, "U1");
   EXPECT_EQ(r.status, 400);
-  EXPECT_EQ(userCredentials, "");
+  EXPECT_EQ(session().userCredentials(), "");
   EXPECT_EQ(overlay.shows, overlay.hides);
 }
 
@@ -253,12 +253,12 @@ TEST_F(StartupTest, AnswersThatAreNoJsonObjectGiveTheGenericMessage) {
     // Every request: the network layer tries a dropped connection again.
     office->clearScripts();
     office->script(User::kPath, reply, 0);
-    userCredentials = "earlier";
+    session().setUserCredentials("earlier");
     ApiResult r = run(User::Login("admin", "1234", 1, nullptr));
     ASSERT_EQ(r.valid.size(), 1u);
     EXPECT_EQ(r.valid[0].value, "Bir Hata oluştu lütfen tekrar deneyiniz");
     EXPECT_FALSE(r.result.has_value());
-    EXPECT_EQ(userCredentials, "");
+    EXPECT_EQ(session().userCredentials(), "");
     EXPECT_FALSE(overlay.shown);
   }
 }

@@ -24,7 +24,7 @@
 #include "PrinterServices/Reports/ReconciliationsSlip.h"
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_print.h"
@@ -446,10 +446,10 @@ TEST(ReportSlipGoldens, DynamicReportRowsMustFillTheWidth) {
 
 TEST(ReportSlipGoldens, InventoryCountGroupedByFirstOccurrenceOfItsCategory) {
   loadTurkish();
-  userrole.user.name = "Ayşe";
-  userrole.user.surname = "Kaya";
+  session().editUser()->user.name = "Ayşe";
+  session().editUser()->user.surname = "Kaya";
   const auto slip = decode(InventoryCountReports::slip(rec::readList<InventoryCountReport>(invJson().dump()), "Ana Depo", kNow));
-  userrole = AuthenticatedUser();
+  session().setUser(AuthenticatedUser());
   EXPECT_EQ(linesOf(slip), kInvGolden);
   for (const auto& e : slip.events) EXPECT_EQ(e.rfind("cut", 0), std::string::npos) << "no cut";
   EXPECT_TRUE(slip.lines[7].segments[0].bold);  // "#Icecek"
@@ -577,7 +577,7 @@ TEST_F(ReportJobsTest, EveryReportKindPrintsOnceAndIsConfirmedOnce) {
 }
 
 TEST_F(ReportJobsTest, UnreachablePrinterOrUnreadablePayloadLeavesTheJobQueued) {
-  userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(fakeprinter::closedPort());
+  session().editUser()->billPrinter.ipAddress = "127.0.0.1:" + std::to_string(fakeprinter::closedPort());
   queue_->queue(71, "BalanceReportDetail", detailJson());
   queue_->queue(72, "BalanceReportDetail", rec::Json{{"payments", rec::Json::array()}});  // no customer
   queue_->queue(73, "CasePerformanceReport", rec::Json{{"case", "x"}});
@@ -586,9 +586,9 @@ TEST_F(ReportJobsTest, UnreachablePrinterOrUnreadablePayloadLeavesTheJobQueued) 
   waitIdle();
   EXPECT_TRUE(queue_->completions.empty());
   EXPECT_EQ(queue_->queued(), (std::vector<int>{71, 72, 73}));
-  EXPECT_TRUE(printedTask.empty()) << "released for the next fetch";
+  EXPECT_TRUE(session().printedTask().empty()) << "released for the next fetch";
   // The printer is back: the readable job prints at the next fetch, the others stay.
-  userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(printer.port());
+  session().editUser()->billPrinter.ipAddress = "127.0.0.1:" + std::to_string(printer.port());
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
   waitIdle();

@@ -10,7 +10,7 @@
 
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 namespace {
 

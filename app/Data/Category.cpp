@@ -1,13 +1,13 @@
 #include "Data/Category.h"
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
-Categories Category::getCategoryItem(std::int64_t id) const { return getCategoryItem(id, category); }
+Categories Category::getCategoryItem(std::int64_t id) const { return getCategoryItem(id, session().categories()); }
 
-std::vector<Categories*> Category::getCategories(std::int64_t parentID) const { return getCategories(parentID, category); }
+std::vector<const Categories*> Category::getCategories(std::int64_t parentID) const { return getCategories(parentID, session().categories()); }
 
 std::int64_t Category::getTopCategoryProductCountByCatID(std::int64_t id) const {
-  return getTopCategoryProductCountByCatID(id, category, products);
+  return getTopCategoryProductCountByCatID(id, session().categories(), session().products());
 }
 
 Categories Category::getCategoryItem(std::int64_t id, const std::vector<Categories>& categories) const {
@@ -17,8 +17,8 @@ Categories Category::getCategoryItem(std::int64_t id, const std::vector<Categori
   return found ? *found : Categories();
 }
 
-std::vector<Categories*> Category::getCategories(std::int64_t parentID, std::vector<Categories>& categories) const {
-  std::vector<Categories*> out;
+std::vector<const Categories*> Category::getCategories(std::int64_t parentID, const std::vector<Categories>& categories) const {
+  std::vector<const Categories*> out;
   for (auto& c : categories)
     if (c.parentID == parentID) out.push_back(&c);
   return out;

@@ -14,7 +14,7 @@ class Category {
   // Over the session's categories and catalogue (globals `category` and
   // `products`).
   Categories getCategoryItem(std::int64_t id) const;
-  std::vector<Categories*> getCategories(std::int64_t parentID) const;
+  std::vector<const Categories*> getCategories(std::int64_t parentID) const;
   std::int64_t getTopCategoryProductCountByCatID(std::int64_t id) const;
 
   // The same over given lists.
@@ -23,7 +23,7 @@ class Category {
   Categories getCategoryItem(std::int64_t id, const std::vector<Categories>& categories) const;
   // The entries whose parentID is the id, in list order (the same instances,
   // valid until the list changes).
-  std::vector<Categories*> getCategories(std::int64_t parentID, std::vector<Categories>& categories) const;
+  std::vector<const Categories*> getCategories(std::int64_t parentID, const std::vector<Categories>& categories) const;
   // The first entry with that id: its parentID when some product belongs to
   // that parent category, else 0. An id that no entry has gives 0.
   std::int64_t getTopCategoryProductCountByCatID(std::int64_t id, const std::vector<Categories>& categories,

@@ -19,7 +19,7 @@
 #endif
 
 #include "Data/LoadingOverlayHook.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 namespace {
 std::unique_ptr<MyHttpOverrides>& installedOverrides() {
@@ -106,7 +106,7 @@ bool loopbackPeer(const QUrl& url) {
   const bool loopback =
       host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
   if (!loopback) return false;
-  const QUrl office(QString::fromStdString(apiBaseUrl));
+  const QUrl office(QString::fromStdString(session().apiBaseUrl()));
   return !(office.scheme() == url.scheme() && office.host() == url.host() &&
            office.port(office.scheme() == "https" ? 443 : 80) == url.port(url.scheme() == "https" ? 443 : 80));
 }

@@ -9,12 +9,19 @@
 #include "Models/NewOrderMenu.h"
 #include "Models/Payment/PaymentTypes.h"
 #include "Models/Print/Printer.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/DualScreen.h"
 
 namespace {
 
 constexpr const char* kOrderNewPath = "/api/order/new";
+
+// A new order that the back office took ends the call that led to it: the
+// caller picked from the incoming-call list is put back.
+void endIncomingCall(const ApiResult& answer) {
+  if (answer.ok() && session().selectedCallCustomer().id > 0) session().setSelectedCallCustomer(Customers());
+}
+
 constexpr const char* kPrintBillPath = "/api/table/PrintBillV2";
 constexpr const char* kPayPath = "/api/Cashier/pay";
 constexpr const char* kUpdateCustomerPath = "/api/Customer/updatecustomer";
@@ -29,7 +36,7 @@ QCoro::Task<void> postBill(PrintBillParameter parameter, QObject* context) {
 
 PrintBillParameter billParameter(const TableInfo& info, const ApiResult& answer) {
   PrintBillParameter p;
-  p.langID = userrole.user.languageID;
+  p.langID = session().user().user.languageID;
   p.vendorTypeID = info.vendorType;
   p.tableID = info.tableId;
   p.checksID = answer.id;
@@ -39,7 +46,7 @@ PrintBillParameter billParameter(const TableInfo& info, const ApiResult& answer)
 PaymentParameter basePayment() {
   PaymentParameter p;
   p.userID = 0;
-  p.companyID = userrole.user.companyID;
+  p.companyID = session().user().user.companyID;
   p.payNote = "-";
   p.cashregister_index = 0;
   p.RefCode = "";
@@ -77,6 +84,7 @@ QCoro::Task<void> NewOrder::notice(std::string text, NoticeIcon icon) {
 
 QCoro::Task<std::optional<ApiResult>> NewOrder::postOrder() {
   ApiResult answer = co_await RestApi().post(newOrders_.toJson(), kOrderNewPath, ui_.context());
+  endIncomingCall(answer);
   if (gone()) co_return std::nullopt;
   if (!answer.ok()) {
     isSendEnabled_ = true;
@@ -135,7 +143,7 @@ QCoro::Task<std::optional<int>> NewOrder::sendOrderExcute(bool pool, bool procee
 }
 
 QCoro::Task<std::optional<int>> NewOrder::SendPosOrderPrintQuuestion(bool pool) {
-  const PrintMode mode = UserPrintMode().GetUserPrintMode(1, printModeId(work_), work_.vendorType);
+  const PrintMode mode = UserPrintMode::choose(session().user().user.userPrintMode, 1, printModeId(work_), work_.vendorType);
   const KitchenPrint decision = kitchenPrintDecision(work_.vendorType, mode);
   switch (decision.action) {
     case KitchenPrint::Action::Set:
@@ -189,7 +197,7 @@ QCoro::Task<std::optional<int>> NewOrder::Success_SendPrintOrder(ApiResult answe
 }
 
 QCoro::Task<std::optional<int>> NewOrder::SendPosAdisyonPrintQuuestion(ApiResult answer) {
-  const PrintMode mode = UserPrintMode().GetUserPrintMode(2, work_.tableId, work_.vendorType);
+  const PrintMode mode = UserPrintMode::choose(session().user().user.userPrintMode, 2, work_.tableId, work_.vendorType);
   switch (billDecision(work_.vendorType, mode)) {
     case BillAction::Skip:
       break;
@@ -257,6 +265,7 @@ QCoro::Task<std::optional<int>> NewOrder::selectPaymentRequestAndNote() {
   newOrders_.scheduledDeliveryTime = note->scheduledDeliveryTime;
 
   ApiResult answer = co_await RestApi().post(newOrders_.toJson(), kOrderNewPath, ui_.context());
+  endIncomingCall(answer);
   if (gone()) co_return std::nullopt;
   // A refused order gets no discount: the refusal is shown and the user may
   // send again.
@@ -549,6 +558,6 @@ DualScreenTemplate NewOrder::dualScreenTemplate(const NewOrders& newOrders,
 }
 
 void NewOrder::sendDualScreen(const NewOrders& newOrders, const std::vector<OrdersItem>& checkOrderItems) {
-  if (!isActiveDualScreen) return;
+  if (!session().isActiveDualScreen()) return;
   DualScreenTemplate_DataUpload::upload(dualScreenTemplate(newOrders, checkOrderItems));
 }

@@ -90,10 +90,10 @@ class NewOrderUi {
   virtual QCoro::Task<std::optional<Tables>> chooseTable(std::int64_t currentTableId, bool onlyEmptyTables,
                                                          std::string title) = 0;
   // The customer search in selection mode: the chosen customer (id 0 when it
-  // was left without a choice or is not part of this build).
+  // was left without a choice or the search is not available).
   virtual QCoro::Task<Customers> customerSearch(Customers query) = 0;
   // The delivery-note pop-up: the edited parameter, nullopt when it was
-  // closed (or is not part of this build).
+  // closed (or is not available).
   virtual QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter parameter,
                                                                          double orderTotal) = 0;
   // The price-list chooser: the chosen price tag id, nullopt when none.

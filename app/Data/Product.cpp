@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 
 namespace {
@@ -106,16 +106,23 @@ Products Product::getProductItemByProductType(std::int64_t productID, std::int64
   return found ? found->copy() : Products();
 }
 
-std::vector<Products*> Product::getProduct(std::int64_t categoryID) const { return getProduct(categoryID, products); }
+std::vector<const Products*> Product::getProduct(std::int64_t categoryID) const {
+  std::vector<const Products*> out;
+  for (const auto& p : session().products()) {
+    bool match = categoryID == kFastMenuCategoryId ? p.isFastMenu : p.categoryID == categoryID;
+    if (match) out.push_back(&p);
+  }
+  return out;
+}
 
-Products Product::getProductItem(std::int64_t productID) const { return getProductItem(productID, products); }
+Products Product::getProductItem(std::int64_t productID) const { return getProductItem(productID, session().products()); }
 
 Products Product::getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID) const {
-  return getProductItemByProductType(productID, additionalProductID, products);
+  return getProductItemByProductType(productID, additionalProductID, session().products());
 }
 
 std::string Product::getProductButtonText(std::int64_t languageID, Products& product, std::int64_t priceTagID) const {
-  return getProductButtonText(languageID, product, priceTagID, userrole.branch.isShowPriceOnButton);
+  return getProductButtonText(languageID, product, priceTagID, session().user().branch.isShowPriceOnButton);
 }
 
 std::string Product::getProductButtonText(std::int64_t languageID, Products& product, std::int64_t priceTagID,

@@ -54,7 +54,7 @@ class Product {
                                        const std::vector<Products>& products) const;
 
   // The same three finders over the session's catalogue (global `products`).
-  std::vector<Products*> getProduct(std::int64_t categoryID) const;
+  std::vector<const Products*> getProduct(std::int64_t categoryID) const;
   Products getProductItem(std::int64_t productID) const;
   Products getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID) const;
 

@@ -13,7 +13,7 @@
 
 #include "Data/LoadingOverlayHook.h"
 #include "Data/MyHttpOverrides.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -224,7 +224,7 @@ class OverlayScope {
 QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std::string path,
                                   std::string credential, QObject* context, bool overlay) {
   qDebug().noquote() << QString::fromStdString(path);
-  const QString url = QString::fromStdString(apiBaseUrl + path);
+  const QString url = QString::fromStdString(session().apiBaseUrl() + path);
   OverlayScope scope(overlay, context);
   Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), std::nullopt);
   scope.end();
@@ -236,14 +236,7 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
       qDebug().noquote() << QString::fromStdString(RestApi::shownBody(ex.body, RestApi::kConsoleBodyChars));
     co_return ApiResult::failure(std::string(RestApi::kErrorText) + "." + RestApi::shownBody(ex.body), 0);
   }
-  ApiResult result = decodeEnvelope(std::move(ex.body));
-  // A new order that the back office took ends the call that led to it: the
-  // caller picked from the incoming-call list is put back.
-  if (verb != Verb::Get && path.find("/api/order/new") != std::string::npos && result.valid.empty() &&
-      selectedCallCustomer.id > 0) {
-    selectedCallCustomer = Customers();
-  }
-  co_return result;
+  co_return decodeEnvelope(std::move(ex.body));
 }
 
 enum class External { Post, Get, PostList };
@@ -253,7 +246,7 @@ QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, s
   // Loopback peers get the back-office credential only where the station
   // turned it on for a bridge that needs it (GETs only).
   std::optional<std::string> credential;
-  if (kind == External::Get && RestApi::loopbackSendsAuthorization()) credential = userCredentials;
+  if (kind == External::Get && RestApi::loopbackSendsAuthorization()) credential = session().userCredentials();
   OverlayScope scope(overlay, context);
   Exchange ex = co_await exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url),
                                   std::move(body), std::move(credential), RestApi::externalTimeout());
@@ -277,7 +270,7 @@ bool RestApi::usesStoredCredential(std::string_view path) {
 }
 
 QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* context) {
-  std::string credential = userCredentials;
+  std::string credential = session().userCredentials();
   if (usesStoredCredential(path)) {
     std::optional<std::string> stored;
     if (SettingsStore* store = SettingsStore::tryInstance()) stored = store->getString("user_credentials");
@@ -292,19 +285,19 @@ QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* conte
 }
 
 QCoro::Task<ApiResult> RestApi::get(std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path), userCredentials, context,
+  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path), session().userCredentials(), context,
                                 context != nullptr);
 }
 
 QCoro::Task<ApiResult> RestApi::put(Body body, std::string path, QObject* context) {
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
-  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path), userCredentials, context,
+  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path), session().userCredentials(), context,
                                 context != nullptr);
 }
 
 QCoro::Task<ApiResult> RestApi::patch(rec::Json body, std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), userCredentials, context, true);
+  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), session().userCredentials(), context, true);
 }
 
 QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context) {

@@ -5,12 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Session/Globals.h"
-
-namespace {
-std::int64_t sessionLanguage() { return userrole.user.languageID; }
-std::int64_t sessionCompany() { return userrole.user.companyID; }
-}  // namespace
 
 rec::Json OrderChecksParameter::toJson() const {
   rec::Json j = rec::Json::object();
@@ -21,19 +15,19 @@ rec::Json OrderChecksParameter::toJson() const {
 
 rec::Json UpdateTableActiveUserParameter::toJson() const { return rec::Json{{"tableID", tableID}}; }
 
-rec::Json UpdateOrderPaxQuantityParameter::toJson() const {
+rec::Json UpdateOrderPaxQuantityParameter::toJson(const Users& user) const {
   rec::Json j = rec::Json::object();
   j["checksID"] = checksID;
   j["adultQuantity"] = adultQuantity;
   j["childQuantity"] = childQuantity;
-  j["langID"] = sessionLanguage();
+  j["langID"] = user.languageID;
   return j;
 }
 
-rec::Json ChangeTableParameter::toJson() const {
+rec::Json ChangeTableParameter::toJson(const Users& user) const {
   rec::Json j = rec::Json::object();
-  j["langID"] = sessionLanguage();
-  j["companyID"] = sessionCompany();
+  j["langID"] = user.languageID;
+  j["companyID"] = user.companyID;
   j["fromTableID"] = fromTableID;
   j["toTableID"] = toTableID;
   j["checksID"] = checksID;
@@ -172,9 +166,9 @@ SetOrderStatusParameter SetOrderStatusParameter::cancelled(std::int64_t checksId
   return p;
 }
 
-rec::Json SetOrderStatusParameter::toJson() const {
+rec::Json SetOrderStatusParameter::toJson(const Users& user) const {
   rec::Json j = rec::Json::object();
-  j["langID"] = sessionLanguage();
+  j["langID"] = user.languageID;
   j["vendorDeliveryStatus"] = vendorDeliveryStatus;
   j["note"] = note;
   j["cancelReasonId"] = cancelReasonId;

@@ -3,14 +3,15 @@
 //
 // A "langID" key always carries the logged-in user's language id and the
 // "companyID" of ChangeTableParameter the logged-in user's company: the
-// writers take both from the session when they write, so these records have
-// no such fields. Every key is written on every call.
+// writers take the user they write for, so these records have no such
+// fields. Every key is written on every call.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "Models/Users.h"
 #include "platform/json/Record.h"
 
 // "/api/order/get": the sale of a table.
@@ -31,7 +32,7 @@ struct UpdateOrderPaxQuantityParameter {
   std::int64_t checksID = 0;
   std::int64_t adultQuantity = 0;
   std::int64_t childQuantity = 0;
-  rec::Json toJson() const;  // + "langID"
+  rec::Json toJson(const Users& user) const;  // + "langID"
 };
 
 // "/api/table/changetable".
@@ -39,7 +40,7 @@ struct ChangeTableParameter {
   std::int64_t fromTableID = 0;
   std::int64_t toTableID = 0;
   std::int64_t checksID = 0;
-  rec::Json toJson() const;  // + "langID", "companyID"
+  rec::Json toJson(const Users& user) const;  // + "langID", "companyID"
 };
 
 // "/api/order/productTransferToTable": moves one line to another table.
@@ -128,7 +129,7 @@ struct SetOrderStatusParameter {
   static SetOrderStatusParameter cancelled(std::int64_t checksId, const std::string& categoryName,
                                            const std::string& reasonName, std::string reasonId);
 
-  rec::Json toJson() const;  // "langID" first, "checksID" last
+  rec::Json toJson(const Users& user) const;  // "langID" first, "checksID" last
 };
 
 // "/api/order/GetVendorOrderAll", "/api/carrier/GetPackageAll": a page of the

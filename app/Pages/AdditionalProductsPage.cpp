@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Data/Product.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -38,7 +38,7 @@ QString flatStyle(const QColor& background) {
   return QStringLiteral("QPushButton { background-color: %1; color: white; border: 1px solid white; border-radius: 0; "
                         "font-size: %2pt; }")
       .arg(background.name(QColor::HexArgb))
-      .arg(fontSizeMedium + 2);
+      .arg(session().fontSizeMedium() + 2);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   title->setObjectName(QStringLiteral("titleLabel"));
   sum_ = new QLabel(bar);
   sum_->setObjectName(QStringLiteral("sumLabel"));
-  sum_->setStyleSheet(sheet::fontSize(fontSizeMedium + 10));
+  sum_->setStyleSheet(sheet::fontSize(session().fontSizeMedium() + 10));
   barRow->addWidget(back);
   barRow->addWidget(title, 1);
   barRow->addWidget(sum_);
@@ -154,7 +154,7 @@ void AdditionalProductsPageState::redraw() {
   grid_ = new QWidget();
   auto* grid = new QGridLayout(grid_);
   grid->setSpacing(0);
-  const int columns = isLandscapeScreen ? 4 : 2;
+  const int columns = session().isLandscapeScreen() ? 4 : 2;
   for (std::size_t cell = 0; cell < candidates_.cells.size(); ++cell) {
     const Products& p = candidates_.items[candidates_.cells[cell]];
     const int c = static_cast<int>(cell);

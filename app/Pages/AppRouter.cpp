@@ -43,7 +43,7 @@
 #include "Pages/ProductsPage.h"
 #include "Pages/UserProfile.h"
 #include "Pages/Users/User.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
 
@@ -83,7 +83,7 @@ QCoro::Task<int> AppRouter::openOrderEntry(QWidget* from, TableInfo& info, Order
                                            std::vector<OrdersItem> checkOrderItems) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) return none();
-  Page* page = isActiveExpandedOrderScreen
+  Page* page = session().isActiveExpandedOrderScreen()
                    ? static_cast<Page*>(new NewOrderExpandedState(std::move(orderItem), &info))
                    : static_cast<Page*>(new NewOrderState(std::move(orderItem), std::move(checkOrderItems), &info));
   return closedWith(nav->push(page));

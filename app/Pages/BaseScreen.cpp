@@ -22,13 +22,13 @@
 #include "Pages/Router.h"
 #include "Pages/SplashPage.h"
 #include "PrinterServices/CashDrawer.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/CatalogueCache.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "platform/mobile/MobileServices.h"
+#include "Services/MobileServices.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
 
@@ -130,12 +130,12 @@ void BaseScreen::dispose() {
 // ---- tray and window ---------------------------------------------------------------
 
 std::string BaseScreen::windowTitle() {
-  return "Kestrun POS " + std::to_string(userrole.user.companyID) + "-" + std::to_string(userrole.user.branchID) +
+  return "Kestrun POS " + std::to_string(session().user().user.companyID) + "-" + std::to_string(session().user().user.branchID) +
          "-" + kVersion;
 }
 
 std::string BaseScreen::trayToolTip() {
-  return "Kestrun POS Windows İstemcisi (" + userrole.user.userName + ")";
+  return "Kestrun POS Windows İstemcisi (" + session().user().user.userName + ")";
 }
 
 namespace {
@@ -171,17 +171,17 @@ QCoro::Task<> BaseScreen::_init() {
   prevent["isPreventClose"] = true;
   co_await callLogged(channel::kWindowManager, "setPreventClose", std::move(prevent));
   if (!self || !self->mounted()) co_return;
-  if (isRegisterHolder() && !isSplashShown) self->openSplash();
+  if (isRegisterHolder() && !session().isSplashShown()) self->openSplash();
 }
 
 bool BaseScreen::isRegisterHolder() {
-  return !userrole.user.guid.empty() && userrole.user.guid == userrole.cashRegister.userGuid;
+  return !session().user().user.guid.empty() && session().user().user.guid == session().user().cashRegister.userGuid;
 }
 
 void BaseScreen::openSplash() {
   Navigator* nav = Navigator::of(this);
   if (!nav) return;
-  isSplashShown = true;
+  session().setIsSplashShown(true);
   nav->push(new SplashPage());
 }
 
@@ -257,7 +257,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
 // ---- hub -------------------------------------------------------------------------------
 
 void BaseScreen::listenerMessage() {
-  const std::shared_ptr<hub::HubConnection>& connection = hubConnection.get();
+  const std::shared_ptr<hub::HubConnection>& connection = session().hubConnection();
   QPointer<BaseScreen> self(this);
   connection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (!self || !self->mounted()) {
@@ -296,7 +296,7 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
       case ProcessTypes::P2PPaymentReloadTransaction: {
         // Only a request addressed to this terminal's register holder opens
         // the cashier page.
-        std::optional<TableInfo> info = Cashier::relayedRequest(m, userrole);
+        std::optional<TableInfo> info = Cashier::relayedRequest(m, session().user());
         if (!info) {
           console(std::string("ReceiveMessage ") + processTypeName(m.ProcessType) + ": not for this terminal, dropped");
           co_return;
@@ -308,7 +308,7 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
         co_await openDrawer();
         co_return;
       case ProcessTypes::P2PZReport:
-        if (!Cashier::acceptsRelayedZReport(userrole)) co_return;
+        if (!Cashier::acceptsRelayedZReport(session().user())) co_return;
         co_await zReport(Cashier::zReportRequester(m));
         co_return;
       case ProcessTypes::TicketAnswer:
@@ -328,7 +328,7 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
       case ProcessTypes::Call: {
         Customers caller = rec::read<Customers>(m.Values.value_or(""));
         caller.arrivedAt = localNow();
-        phone_caller_list.push_back(std::move(caller));
+        session().editCallers()->push_back(std::move(caller));
         ui::spawn(this, callermessage(this), "BaseScreen.callermessage");
         NotificationAlerts().show(3);
         break;
@@ -350,7 +350,7 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
 QCoro::Task<> BaseScreen::openCashier(TableInfo info) {
   QPointer<BaseScreen> self(this);
   co_await Router::current().openCashier(this, std::move(info));
-  if (self && self->mounted() && !isSplashShown) self->openSplash();
+  if (self && self->mounted() && !session().isSplashShown()) self->openSplash();
 }
 
 QCoro::Task<> BaseScreen::zReport(std::string requester) {
@@ -364,7 +364,7 @@ QCoro::Task<> BaseScreen::zReport(std::string requester) {
     co_return;
   }
   if (!done) co_return;
-  if (self && self->mounted() && isRegisterHolder() && !isSplashShown) self->openSplash();
+  if (self && self->mounted() && isRegisterHolder() && !session().isSplashShown()) self->openSplash();
 }
 
 QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
@@ -377,8 +377,8 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
   if (msg.messageType != 2) co_return;
   VendorOrderDetail detail = rec::read<VendorOrderDetail>(msg.data);
   const std::string orderId = detail.checksVendor.vendorOrderID;
-  if (std::find(packageReminder.begin(), packageReminder.end(), orderId) != packageReminder.end()) co_return;
-  packageReminder.push_back(orderId);
+  if (std::find(session().packageReminder().begin(), session().packageReminder().end(), orderId) != session().packageReminder().end()) co_return;
+  session().editPackageReminder()->push_back(orderId);
   msg.body.clear();
   const bool openPopUp = !detail.checksVendor.isVendorConfirm.has_value() || msg.isOpenPopUp;
   ui::spawn(this, Dialogs::message(m.sound_id, std::move(msg), this), "BaseScreen.message");
@@ -388,10 +388,10 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
 // ---- incoming calls ---------------------------------------------------------------------
 
 QCoro::Task<> BaseScreen::callermessage(QWidget* context) {
-  std::stable_sort(phone_caller_list.begin(), phone_caller_list.end(),
+  std::stable_sort(session().editCallers()->begin(), session().editCallers()->end(),
                    [](const Customers& a, const Customers& b) { return a.arrivedAt > b.arrivedAt; });
-  if (!isCallerListOpen && currentPage != "cashier") {
-    isCallerListOpen = true;
+  if (!session().isCallerListOpen() && session().currentPage() != "cashier") {
+    session().setIsCallerListOpen(true);
     co_await Router::current().openCallerList(context);
     co_return;
   }
@@ -405,7 +405,7 @@ QString BaseScreen::callerLine(const Customers& caller) {
 }
 
 void BaseScreen::showCallerSnack(QWidget* context) {
-  if (phone_caller_list.empty()) return;
+  if (session().callers().empty()) return;
   Navigator* nav = Navigator::of(context ? context : this);
   if (!nav) return;
   auto* bar = new QWidget(nav->overlayLayer());
@@ -421,7 +421,7 @@ void BaseScreen::showCallerSnack(QWidget* context) {
   auto* icon = new QLabel(bar);
   icons::set(icon, Icon::Phone, 40, QColor(0x4C, 0xAF, 0x50));
   icon->setObjectName(QStringLiteral("callerSnackIcon"));
-  auto* text = new QLabel(callerLine(phone_caller_list.front()), bar);
+  auto* text = new QLabel(callerLine(session().callers().front()), bar);
   text->setObjectName(QStringLiteral("callerSnackText"));
   text->setTextFormat(Qt::PlainText);
   text->setFont(big);
@@ -463,7 +463,7 @@ bool BaseScreen::isNewerVersion(const std::string& serverResult) {
 
 QCoro::Task<> BaseScreen::openDrawer() {
   QPointer<BaseScreen> self(this);
-  cashdrawer::Result r = co_await cashdrawer::pulse(userrole.billPrinter, cashdrawer::baseScreenBytes());
+  cashdrawer::Result r = co_await cashdrawer::pulse(session().user().billPrinter, cashdrawer::baseScreenBytes());
   if (r.sent() || r.outcome == cashdrawer::Outcome::BadAddress) co_return;
   console("drawer: " + r.error);
   if (self)
@@ -482,7 +482,7 @@ QCoro::Task<> BaseScreen::forcedLogout() { co_await forcedLogoutFlow(this); }
 QCoro::Task<> BaseScreen::forcedLogoutFlow(QPointer<QWidget> context) {
   if (forcedLogoutUnderWay) co_return;  // one notice and one exit, however many messages come
   forcedLogoutUnderWay = true;
-  std::shared_ptr<hub::HubConnection> connection = hubConnection.get();
+  std::shared_ptr<hub::HubConnection> connection = session().hubConnection();
   // Asked to stop without waiting; the connection keeps itself alive meanwhile.
   ui::spawn(nullptr, connection->stop(), "BaseScreen.stop");
   co_await TaskRunner::instance().delay(kStopWait);
@@ -502,8 +502,8 @@ QCoro::Task<> BaseScreen::forcedLogoutFlow(QPointer<QWidget> context) {
   msg.body = "Başka bir aygıtta oturumunuz açtığınız için oturumunuz sonlandırıldı.";
   msg.notificationType = NotificationType::Error;
   msg.isOpenPopUp = true;
-  msg.sendUserName = userrole.user.name;
-  msg.receiverUserName = userrole.user.name;
+  msg.sendUserName = session().user().user.name;
+  msg.receiverUserName = session().user().user.name;
   if (!context) co_return;
   ui::spawn(context.data(),
             Dialogs::messageDialog(QString::fromStdString(msg.body), DialogIcon::Info, context),

@@ -16,7 +16,7 @@
 
 #include "Auth/PermissionControl.h"
 #include "Pages/CaseTransaction.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
 
@@ -30,7 +30,7 @@ const CashierMenuState::Card CashierMenuState::kCards[5] = {
 
 namespace {
 
-bool granted(int menuId) { return PermissionControl().isAccessMenu(userrole.userRole, menuId); }
+bool granted(int menuId) { return PermissionControl().isAccessMenu(session().user().userRole, menuId); }
 
 }  // namespace
 
@@ -146,7 +146,7 @@ void CashierMenuState::resizeEvent(QResizeEvent* e) {
 }
 
 void CashierMenuState::redraw() {
-  const Users& u = userrole.user;
+  const Users& u = session().user().user;
   title_->setText(AppLocalizations::of(QStringLiteral("kasa")) + QStringLiteral("-") +
                   QString::fromStdString(u.name) + QStringLiteral(" ") + QString::fromStdString(u.surname));
   const int perRow = 12 / (span_ > 0 ? span_ : 6);

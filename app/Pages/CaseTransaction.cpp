@@ -27,7 +27,7 @@
 #include "Data/TillFigures.h"
 #include "Pages/Reports/AddCaseTransaction.h"
 #include "Pages/TillRows.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/SlipText.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -231,7 +231,7 @@ void MyCaseTransactionState::afterFirstFrame() {
   paymentTypes_ = {chosenPaymentType_};
   paymentTypeBox_->clear();
   paymentTypeBox_->addItem(QStringLiteral("-"));
-  for (const PaymentTypes& p : userrole.user.paymentTypes) {
+  for (const PaymentTypes& p : session().user().user.paymentTypes) {
     paymentTypes_.push_back(p);
     paymentTypeBox_->addItem(qs(p.paymentTypeName), QVariant::fromValue<qlonglong>(p.paymentTypeID));
   }
@@ -242,9 +242,9 @@ void MyCaseTransactionState::dispose() { result_ = ApiResult(); }
 
 ReconciliationsParameter MyCaseTransactionState::parameter() const {
   ReconciliationsParameter p;
-  p.userID = userrole.user.id;
-  p.branchID = userrole.user.branchID;
-  p.langID = userrole.user.languageID;
+  p.userID = session().user().user.id;
+  p.branchID = session().user().user.branchID;
+  p.langID = session().user().user.languageID;
   p.sort = sort_;
   const auto date = [](const QLineEdit* field) -> OptDateTime {
     const std::string text = field->text().toStdString();
@@ -450,8 +450,8 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
 }
 
 void MyCaseTransactionState::redraw() {
-  title_->setText(tr_("kasa_hareketleri") + QStringLiteral("-") + qs(userrole.user.name) + QStringLiteral(" ") +
-                  qs(userrole.user.surname));
+  title_->setText(tr_("kasa_hareketleri") + QStringLiteral("-") + qs(session().user().user.name) + QStringLiteral(" ") +
+                  qs(session().user().user.surname));
   // Keep the drop-down showing the page's sort code.
   for (int i = 0; i < sortBox_->count(); ++i)
     if (sortBox_->itemData(i).toLongLong() == sort_) sortBox_->setCurrentIndex(i);
@@ -477,8 +477,8 @@ void MyCaseTransactionState::redraw() {
 
   const Reconciliations& rc = *reconciliation_;
   const till::Figures fig = till::figures(rc);
-  const double titleSize = fontSizeSmall + 5;
-  const double sectionSize = fontSizeSmall + 3;
+  const double titleSize = session().fontSizeSmall() + 5;
+  const double sectionSize = session().fontSizeSmall() + 3;
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
   const Qt::Alignment centre = Qt::AlignCenter;
 

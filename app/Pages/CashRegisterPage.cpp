@@ -15,7 +15,7 @@
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
 #include "Pages/cashier/TerminalScreen.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
@@ -46,7 +46,7 @@ bool isTerminal(const CashRegister& r) { return r.connectionType == "p2p"; }
 
 // The session's register is the card's.
 bool isSessionRegister(const CashRegister& card) {
-  return card.id > 0 && card.id == userrole.cashRegister.id;
+  return card.id > 0 && card.id == session().user().cashRegister.id;
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ QWidget* CashRegisterPageState::card(int index, const CashRegister& reg) {
                                        "border-top-left-radius: 8px; border-top-right-radius: 8px;"));
   QFont hf = header->font();
   hf.setBold(true);
-  hf.setPointSizeF(fontSizeMedium);
+  hf.setPointSizeF(session().fontSizeMedium());
   header->setFont(hf);
   column->addWidget(header);
 
@@ -252,7 +252,7 @@ QCoro::Task<> CashRegisterPageState::connectRegister(CashRegister card) {
     co_return;
   }
   // Only the session's own register is marked paired.
-  if (isSessionRegister(card)) userrole.cashRegister.isConnected = true;
+  if (isSessionRegister(card)) session().editUser()->cashRegister.isConnected = true;
   const std::string path =
       "/api/CashRegister/set_connection?cashregister_id=" + cash_register_api::queryValue(std::to_string(card.id));
   ui::spawn(this, RestApi().get(path), "CashRegisterPage.setConnection");
@@ -284,7 +284,7 @@ QCoro::Task<> CashRegisterPageState::bridgeStep(Action action, CashRegister card
     co_await Dialogs::messageDialog(text, DialogIcon::Warning, this);
     co_return;
   }
-  if (action == Action::Unpair && isSessionRegister(card)) userrole.cashRegister.isConnected = false;
+  if (action == Action::Unpair && isSessionRegister(card)) session().editUser()->cashRegister.isConnected = false;
   co_await Dialogs::messageDialog(success, DialogIcon::Success, this);
 }
 
@@ -303,7 +303,7 @@ QCoro::Task<> CashRegisterPageState::zReport(CashRegister card) {
   const QString printQuestion = utf8(kPrintQuestion);
   const bool print = co_await Dialogs::YesNoDialog(printQuestion, this);
   if (!self) co_return;
-  const std::string me = userrole.user.guid;
+  const std::string me = session().user().user.guid;
   if (!me.empty() && card.userGuid == me) {
     co_await terminalEndOfDay(this, print, me);
     co_return;

@@ -10,7 +10,7 @@
 
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -63,7 +63,7 @@ void ChangePriceList::getSearchResult() {
     if (item->widget()) item->widget()->deleteLater();
     delete item;
   }
-  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeMedium + 10);
+  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeMedium() + 10);
   for (std::size_t i = 0; i < tags_.size(); ++i) {
     const ProductPriceTag& t = tags_[i];
     auto* row = new QWidget;
@@ -81,7 +81,7 @@ void ChangePriceList::getSearchResult() {
     pick->setObjectName(QStringLiteral("priceTagPick_%1").arg(i));
     pick->setText(QStringLiteral("\u2714"));
     pick->setStyleSheet(QStringLiteral("QToolButton { color: #4CAF50; font-size: %1pt; border: none; }")
-                            .arg(fontSizeLarge + 20));
+                            .arg(session().fontSizeLarge() + 20));
     const ProductPriceTag chosen = t;
     connect(pick, &QToolButton::clicked, this, [this, chosen] { choose(chosen); });
     h->addWidget(name, 1);

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Pages/TitleBar.h"
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
@@ -35,7 +35,7 @@ ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks))
   auto* list = new QVBoxLayout(rows);
   list->setContentsMargins(0, 0, 0, 0);
   list->setSpacing(0);
-  const QString textCss = sheet::textSize(Qt::black, fontSizeSmall + 7);
+  const QString textCss = sheet::textSize(Qt::black, session().fontSizeSmall() + 7);
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     const Check& c = checks_[i];
     auto* row = new QWidget(rows);

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Data/BusinessDay.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -48,7 +48,7 @@ ChooseChecksState::ChooseChecksState() {
   auto* title = cell(AppLocalizations::of(QStringLiteral("adisyon_seciniz")), bar, QStringLiteral("chooseChecksTitle"));
   QFont tf = title->font();
   tf.setBold(true);
-  tf.setPointSizeF(fontSizeSmall + 5);
+  tf.setPointSizeF(session().fontSizeSmall() + 5);
   title->setFont(tf);
   barRow->addWidget(backButton);
   barRow->addWidget(title, 1);
@@ -89,7 +89,7 @@ QCoro::Task<> ChooseChecksState::get_checks() {
   if (!day.value) co_return;  // no day (or no readable one): nothing to list
   loading_ = true;
   auto answer = co_await businessday::getChecks(
-      checks_report::forPeriod(day.value->id, userrole.user.branchID), this);
+      checks_report::forPeriod(day.value->id, session().user().user.branchID), this);
   if (!self) co_return;
   loading_ = false;
   if (!self->mounted()) co_return;

@@ -11,7 +11,7 @@
 #include "Data/Floor.h"
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
@@ -30,7 +30,7 @@ QWidget* tableRow(const QString& text, bool grey, QWidget* parent, QToolButton**
   auto* label = new QLabel(text, row);
   label->setObjectName(QStringLiteral("chooseTableName"));
   label->setTextFormat(Qt::PlainText);
-  label->setStyleSheet(sheet::textSize(Qt::black, fontSizeSmall + 7));
+  label->setStyleSheet(sheet::textSize(Qt::black, session().fontSizeSmall() + 7));
   *pick = new QToolButton(row);
   (*pick)->setObjectName(QStringLiteral("chooseTablePick"));
   icons::set(*pick, Icon::Check, 28, palette::primary());

@@ -15,7 +15,7 @@
 #include "Pages/AddressEditors.h"
 #include "Pages/EditCustomer.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
@@ -342,7 +342,7 @@ void CustomerSearchState::openLocation(int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return;
   CustomerAddress& a = list[static_cast<std::size_t>(index)];
   if (!a.navigationAddress || a.navigationAddress->empty()) a.navigationAddress = "0,0";
-  Router::current().openBrowser(customers::locationUrl(webBaseUrl(), userrole.user.guid, dialogCustomer_, a));
+  Router::current().openBrowser(customers::locationUrl(webBaseUrl(), session().user().user.guid, dialogCustomer_, a));
 }
 
 CustomerAddressDialog::CustomerAddressDialog(CustomerSearchState* search, const Customers& customer,

@@ -10,7 +10,7 @@
 
 #include "Data/BusinessDay.h"
 #include "Pages/ChooseChecks.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -51,7 +51,7 @@ DivideDayState::DivideDayState(Checks chosen) : chosen_(std::move(chosen)) {
   title_->setTextFormat(Qt::PlainText);
   QFont tf = title_->font();
   tf.setBold(true);
-  tf.setPointSizeF(fontSizeSmall + 5);
+  tf.setPointSizeF(session().fontSizeSmall() + 5);
   title_->setFont(tf);
   barRow->addWidget(backButton);
   barRow->addWidget(title_, 1);

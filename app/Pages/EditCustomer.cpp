@@ -11,7 +11,7 @@
 
 #include "Data/CustomerRules.h"
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
@@ -172,7 +172,7 @@ Customers EditCustomerState::bodyFromForm() const {
   c.invoiceAddress = invoiceAddress_->text().toStdString();
   c.vendorType = VendorType::Undefined;
   c.vendorID = 1;
-  c.companyID = userrole.user.companyID;
+  c.companyID = session().user().user.companyID;
   c.branchID = 0;
   c.isCooperate = 0;
   c.status = 1;

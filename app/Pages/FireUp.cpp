@@ -20,7 +20,7 @@
 #include "Pages/ChooseTable.h"
 #include "Pages/PopUp/ChooseUser.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Session/Startup.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -115,7 +115,7 @@ void FireUpState::afterFirstFrame() {
   if (!mounted()) return;
   // The page takes no hub message; the handler only keeps the method taken
   // while the page is open.
-  const std::shared_ptr<hub::HubConnection>& c = hubConnection.get();
+  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
   hub_ = c;
   handler_ = c->on("ReceiveMessage", [](const hub::HubArgs&) {});
   app::runReported(getFireUp(), "FireUp.open");

@@ -23,12 +23,12 @@
 #include "Pages/PinPad.h"
 #include "Pages/Router.h"
 #include "Pages/login/LoginPage.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/ColorHex.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
@@ -69,7 +69,7 @@ QColor qcolour(const std::string& hex, QColor fallback) {
 }
 
 bool granted(std::int64_t menuId) {
-  return menuId == MenuId::None || PermissionControl().isAccessMenu(userrole.userRole, menuId);
+  return menuId == MenuId::None || PermissionControl().isAccessMenu(session().user().userRole, menuId);
 }
 
 // The page a tile opens; a page the router does not offer is answered by its
@@ -203,15 +203,15 @@ void HomeState::resizeEvent(QResizeEvent* e) {
 }
 
 bool HomeState::hasUnread() const {
-  for (const Announcement& a : announcements)
+  for (const Announcement& a : session().announcements())
     if (!a.isRead) return true;
   return false;
 }
 
 void HomeState::redraw() {
-  const Users& u = userrole.user;
+  const Users& u = session().user().user;
   title_->setText(QString::fromStdString(u.name + " " + u.surname + " | " + u.branchName));
-  const QColor primary = qcolour(userrole.theme.primaryColor, QColor(0x67, 0x3A, 0xB7));
+  const QColor primary = qcolour(session().user().theme.primaryColor, QColor(0x67, 0x3A, 0xB7));
   titleBar_->setStyleSheet(theme::bar(QStringLiteral("homeTitleBar"), primary));
   const bool unread = hasUnread();
   announcementsButton_->setProperty("unread", unread);
@@ -316,7 +316,7 @@ void HomeState::afterFirstFrame() {
   ui::spawn(this, getannouncement(), "Home.getannouncement");
   ui::spawn(this, startWork(), "Home.startWork");
   QPointer<HomeState> self(this);
-  hubConnection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
+  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (self) self->onHubMessage(args);
   });
   // Pages opened through hops that hand back no answer (the floor): redraw
@@ -334,7 +334,7 @@ QCoro::Task<> HomeState::startWork() {
   ui::spawn(this, openBoard(),
             "Home.openBoard");  // the board is pushed at once; the page redraws when it closes
   if (!self || !self->mounted()) co_return;
-  if (userrole.user.isActivePinPad) co_await openPinPad();
+  if (session().user().user.isActivePinPad) co_await openPinPad();
 }
 
 QCoro::Task<> HomeState::openBoard() {
@@ -372,7 +372,7 @@ QCoro::Task<> HomeState::getannouncement() {
   bool loaded = false;
   if (r.result) {
     try {
-      announcements = rec::readList<Announcement>(*r.result);
+      session().setAnnouncements(rec::readList<Announcement>(*r.result));
       loaded = true;
     } catch (const std::exception& e) {
       SignalR::console(std::string("Home: unreadable announcements: ") + e.what());
@@ -380,7 +380,7 @@ QCoro::Task<> HomeState::getannouncement() {
   }
   // A Home page that was closed meanwhile (a new login took its place) opens nothing.
   if (loaded && !readerOpen_ && mounted()) {
-    for (const Announcement& a : announcements) {
+    for (const Announcement& a : session().announcements()) {
       if (a.isRead) continue;
       ui::spawn(this, openReader(a.id), "Home.openReader");
       break;
@@ -425,22 +425,22 @@ QCoro::Task<> HomeState::loadMessageCount() {
   // A failed or unreadable count leaves the number as it was.
   const std::optional<int> count = NotificationsState::unreadCount(r);
   if (!count) co_return;
-  userrole.user.unReadMessageCount = *count;
+  session().editUser()->user.unReadMessageCount = *count;
   if (self && self->mounted()) self->redraw();
 }
 
 // ---- PIN pad ---------------------------------------------------------------
 
 QCoro::Task<> HomeState::openPinPad() {
-  if (!userrole.user.isActivePinPad || userrole.user.isOpenPinPad) co_return;
+  if (!session().user().user.isActivePinPad || session().user().user.isOpenPinPad) co_return;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   QPointer<HomeState> self(this);
-  userrole.user.isOpenPinPad = true;
+  session().editUser()->user.isOpenPinPad = true;
   co_await nav->push(new PinPad());
   // The PIN pad may have switched the session: clear the flag of the user now
   // logged in and rebuild the tiles for that user's role.
-  userrole.user.isOpenPinPad = false;
+  session().editUser()->user.isOpenPinPad = false;
   if (self && self->mounted()) self->redraw();
 }
 
@@ -451,7 +451,7 @@ QCoro::Task<> HomeState::userSwitch() {
   switching_ = true;
   QPointer<HomeState> self(this);
   LoadingScreen::instance().show(this);
-  co_await endSession();
+  co_await session().endSession();
   co_await TaskRunner::instance().delay(std::chrono::seconds(1));
   LoadingScreen::instance().hide();
   if (!self) co_return;
@@ -463,7 +463,7 @@ QCoro::Task<> HomeState::userSwitch() {
   nav->pushAndRemoveAll(new LoginPage(true, true));
 }
 
-void HomeState::remoteHelp() { HomeRemoteHelp::start(userrole.user, userCredentials); }
+void HomeState::remoteHelp() { HomeRemoteHelp::start(session().user().user, session().userCredentials()); }
 
 void HomeState::exitApp() { Utulity::close(); }
 

@@ -24,7 +24,7 @@
 #include "Pages/KitchenWidgets.h"
 #include "Pages/Order.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/ui/Dialogs.h"
@@ -134,7 +134,7 @@ void KitchenDisplayState::afterFirstFrame() {
   runner_ = &TaskRunner::instance();
   arm();
   app::runReported(gets(), "KitchenDisplay.gets");
-  const std::shared_ptr<hub::HubConnection>& c = hubConnection.get();
+  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
   hub_ = c;
   QPointer<KitchenDisplayState> self(this);
   handler_ = c->on(kMethod, [self](const hub::HubArgs& args) {

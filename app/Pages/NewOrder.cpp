@@ -12,7 +12,7 @@
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/DualScreen.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
@@ -28,7 +28,7 @@ QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(k
 
 // Whether the floor entry (area or table) with this id is in pool mode.
 bool poolActive(std::int64_t tableId) {
-  for (const Tables& area : tables) {
+  for (const Tables& area : session().tables()) {
     if (area.id == tableId) return area.isPoolActive;
     for (const Tables& t : area.parentTable)
       if (t.id == tableId) return t.isPoolActive;
@@ -70,7 +70,7 @@ void NewOrderState::layOut() {
 
 void NewOrderState::started() {
   // The check line to repeat, once.
-  if (orderItem.id > 0) repeatLine(newOrders, orderItem, tableInfo(), products);
+  if (orderItem.id > 0) repeatLine(newOrders, orderItem, tableInfo(), session().products());
 }
 
 std::vector<LineRow> NewOrderState::buildRows() {
@@ -79,10 +79,10 @@ std::vector<LineRow> NewOrderState::buildRows() {
   if (isSearchMode) return {};
   // The customer display mirrors every drawing of the lines.
   if (!newOrders.order.empty()) NewOrderActions::sendDualScreen(newOrders, checkOrderItems);
-  return compactRows(newOrders, userrole.user.languageID, RowTexts::fromLocalization());
+  return compactRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization());
 }
 
-bool NewOrderState::labelButton() const { return userrole.user.labelPrinterID != 0; }
+bool NewOrderState::labelButton() const { return session().user().user.labelPrinterID != 0; }
 
 void NewOrderState::lineAdded(int lineIndex, PressSource source) {
   const Products& line = newOrders.order[static_cast<std::size_t>(lineIndex)].product;
@@ -136,7 +136,7 @@ void NewOrderState::buildBottomBar(QHBoxLayout* row) {
           [this] { ui::spawn(this, openSearch(), "NewOrder.openSearch"); });
   row->addWidget(search);
   addPaymentItems(row, true);
-  if (userrole.branch.isUseSeperator) {
+  if (session().user().branch.isUseSeperator) {
     QToolButton* sep = barItem(QStringLiteral("ayrac"), loc("ayrac"), Icon::List);
     connect(sep, &QToolButton::clicked, this, [this] { addSeparator(); });
     row->addWidget(sep);

@@ -15,7 +15,7 @@
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
@@ -134,7 +134,7 @@ void NewOrderExpandedState::_initState() {
     Router::current().startScale(this);
   }
   // The check line to repeat, once; it does not become the panel's line.
-  if (orderItem.id > 0 && repeatLine(newOrders, orderItem, tableInfo(), products)) redraw();
+  if (orderItem.id > 0 && repeatLine(newOrders, orderItem, tableInfo(), session().products())) redraw();
 }
 
 void NewOrderExpandedState::stopScale() {
@@ -147,7 +147,7 @@ std::vector<LineRow> NewOrderExpandedState::buildRows() {
   const int h = window() ? window()->height() : height();
   lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, static_cast<int>(h / 2.5)));
   if (isSearchMode) return {};
-  return wideRows(newOrders, userrole.user.languageID, RowTexts::fromLocalization(), selection_.lineIndex,
+  return wideRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization(), selection_.lineIndex,
                   selectedCategoryID);
 }
 
@@ -231,12 +231,12 @@ void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
   QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), Icon::Close);
   cancel->setStyleSheet(cancel->styleSheet() +
                         QStringLiteral(" QToolButton { background-color: %1; }")
-                            .arg(QString::fromStdString(userrole.theme.primaryColor)));
+                            .arg(QString::fromStdString(session().user().theme.primaryColor)));
   add(cancel, kCancel);
   add(barItem(QStringLiteral("ara"), loc("ara"), Icon::Search), kSearch);
   // Quick-sale payment types, whether or not the session has a cash register.
   if (tableInfo().vendorType == VendorType::HizliSatis) {
-    for (const PaymentTypes& t : userrole.user.paymentTypes) {
+    for (const PaymentTypes& t : session().user().user.paymentTypes) {
       if (t.paymentTypeID != 1 && t.paymentTypeID != 2) continue;
       const int payIndex = static_cast<int>(paymentTypes.size());
       paymentTypes.push_back(t);
@@ -247,7 +247,7 @@ void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
       add(b, kPayment);
     }
   }
-  if (userrole.branch.isUseSeperator) add(barItem(QStringLiteral("ayrac"), loc("ayrac"), Icon::List), kSeparator);
+  if (session().user().branch.isUseSeperator) add(barItem(QStringLiteral("ayrac"), loc("ayrac"), Icon::List), kSeparator);
   QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), Icon::Send);
   send->setEnabled(sendOn);
   add(send, kSend);

@@ -20,7 +20,7 @@
 #include "Pages/PopUp/ReleaseSetTimer.h"
 #include "Pages/Router.h"
 #include "Pages/productpage/ProductPageStyle.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"

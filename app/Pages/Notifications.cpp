@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
@@ -51,7 +51,7 @@ class MessageDialog : public Page {
     setStyleSheet(QStringLiteral("#messageDialog { background-color: white; border-radius: 8px; }"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
-    auto* title = plainLabel(qs(m.subject), QStringLiteral("messageDialogTitle"), fontSizeSmall + 4, this);
+    auto* title = plainLabel(qs(m.subject), QStringLiteral("messageDialogTitle"), session().fontSizeSmall() + 4, this);
     QFont tf = title->font();
     tf.setBold(true);
     title->setFont(tf);
@@ -59,7 +59,7 @@ class MessageDialog : public Page {
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    auto* body = plainLabel(qs(m.body), QStringLiteral("messageDialogBody"), fontSizeSmall, scroll);
+    auto* body = plainLabel(qs(m.body), QStringLiteral("messageDialogBody"), session().fontSizeSmall(), scroll);
     body->setMinimumWidth(360);
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
@@ -172,7 +172,7 @@ QCoro::Task<> NotificationsState::openMessage(Message message) {
   if (!self || !self->mounted()) co_return;
   // The message was marked read: it is shown even when the count is not
   // readable (the count then stays as it was).
-  if (const std::optional<int> count = unreadCount(counted)) userrole.user.unReadMessageCount = *count;
+  if (const std::optional<int> count = unreadCount(counted)) session().editUser()->user.unReadMessageCount = *count;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   const std::optional<QVariant> closed = co_await nav->push(new MessageDialog(message));
@@ -217,9 +217,9 @@ void NotificationsState::redraw() {
     auto* rowWidget = new QWidget(body_);
     rowWidget->setObjectName(QStringLiteral("messageRow"));
     auto* row = new QHBoxLayout(rowWidget);
-    row->addWidget(plainLabel(qs(DateToString(m.createDate)), QStringLiteral("messageDate"), fontSizeSmall, rowWidget), 2);
-    row->addWidget(plainLabel(qs(m.sendUserName), QStringLiteral("messageSender"), fontSizeSmall, rowWidget), 2);
-    row->addWidget(plainLabel(qs(m.subject), QStringLiteral("messageSubject"), fontSizeSmall, rowWidget), 6);
+    row->addWidget(plainLabel(qs(DateToString(m.createDate)), QStringLiteral("messageDate"), session().fontSizeSmall(), rowWidget), 2);
+    row->addWidget(plainLabel(qs(m.sendUserName), QStringLiteral("messageSender"), session().fontSizeSmall(), rowWidget), 2);
+    row->addWidget(plainLabel(qs(m.subject), QStringLiteral("messageSubject"), session().fontSizeSmall(), rowWidget), 6);
     auto* open = new QToolButton(rowWidget);
     open->setObjectName(QStringLiteral("messageOpen"));
     open->setProperty("row", static_cast<int>(i));
@@ -254,12 +254,12 @@ MessageViewState::MessageViewState(Message message) : message_(std::move(message
   auto* inner = new QWidget(scroll);
   auto* texts = new QVBoxLayout(inner);
   texts->setAlignment(Qt::AlignTop);
-  auto* subject = plainLabel(qs(message_.subject), QStringLiteral("messageViewSubject"), fontSizeSmall + 4, inner);
+  auto* subject = plainLabel(qs(message_.subject), QStringLiteral("messageViewSubject"), session().fontSizeSmall() + 4, inner);
   QFont sf = subject->font();
   sf.setBold(true);
   subject->setFont(sf);
   texts->addWidget(subject);
-  texts->addWidget(plainLabel(qs(message_.body), QStringLiteral("messageViewBody"), fontSizeSmall, inner));
+  texts->addWidget(plainLabel(qs(message_.body), QStringLiteral("messageViewBody"), session().fontSizeSmall(), inner));
   scroll->setWidget(inner);
   column->addWidget(scroll, 1);
 }

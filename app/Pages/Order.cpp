@@ -22,7 +22,7 @@
 #include "Pages/Router.h"
 #include "Pages/TitleBar.h"
 #include "Pages/orderpage/LineActions.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -35,9 +35,9 @@ constexpr const char* kWaitText = "Lütfen yüklenmesini bekleyin ve tekrar dene
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
-bool permitted(int number) { return PermissionControl().isPermission(userrole.userRole, number); }
+bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
 
-QString primary() { return QString::fromStdString(userrole.theme.primaryColor); }
+QString primary() { return QString::fromStdString(session().user().theme.primaryColor); }
 
 QToolButton* barButton(QStyle::StandardPixmap icon, const char* key, const QString& name, QWidget* parent) {
   auto* b = new QToolButton(parent);
@@ -303,13 +303,13 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   QPointer<OrderState> self(this);
   entryOpen_ = true;
   TableInfo context = orderEntryContext(tableInfo, values());
-  std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
+  std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   // The call stays outside the co_await (see ui/Spawn.h).
   QCoro::Task<int> entry = Router::current().openOrderEntry(this, context, OrdersItem{}, shown);
   const int result = co_await std::move(entry);
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
-  tareWeight = 0;
+  session().setTareWeight(0);
   Utulity::dualscreen_slider();
   if (result > 0) {
     releaseTable();
@@ -325,12 +325,12 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   entryOpen_ = true;
   tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
   TableInfo context = orderEntryContext(tableInfo, values());
-  std::vector<OrdersItem> shown = isActiveDualScreen ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
+  std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   QCoro::Task<int> entry = Router::current().openOrderEntry(this, context, std::move(item), shown);
   const int result = co_await std::move(entry);
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
-  tareWeight = 0;
+  session().setTareWeight(0);
   Utulity::dualscreen_slider();
 
   if (tableInfo.vendorType == VendorType::HizliSatis) {
@@ -396,7 +396,7 @@ QCoro::Task<> OrderState::printBill() {
   }
   if (printing_) co_return;  // a press that reached us while the bill is on its way
   PrintBillParameter p;
-  p.langID = userrole.user.languageID;
+  p.langID = session().user().user.languageID;
   p.tableID = tableInfo.vendorType == VendorType::Restaurant ? tableInfo.tableId : tableInfo.tableParentId;
   p.checksID = static_cast<int>(checksId);
   p.vendorTypeID = tableInfo.vendorType;

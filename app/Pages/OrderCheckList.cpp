@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "style/ButtonStyle.h"
 #include "style/Sheets.h"
 
@@ -73,7 +73,7 @@ QWidget* extraRow(const CheckListRow& row) {
   auto* text = plainLabel(QString::fromStdString(row.text), card);
   text->setObjectName(QStringLiteral("orderExtraText"));
   text->setWordWrap(true);
-  text->setStyleSheet(sheet::textSize(Qt::black, fontSizeSmall));
+  text->setStyleSheet(sheet::textSize(Qt::black, session().fontSizeSmall()));
   h->addWidget(text);
   auto* wrap = new QWidget;
   auto* v = new QVBoxLayout(wrap);

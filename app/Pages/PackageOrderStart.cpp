@@ -7,7 +7,7 @@
 
 #include "Data/CustomerRules.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/DualScreen.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
@@ -69,7 +69,7 @@ QCoro::Task<> PackageOrderStart::pinPad() {
 
 QCoro::Task<> PackageOrderStart::_openCustomerSelect(int vendorTypeNumber) {
   Customers query = customers::searchRecordFor(vendorTypeNumber);
-  if (userrole.user.isEnterAddressLastStep) {
+  if (session().user().user.isEnterAddressLastStep) {
     co_await navigateNewPackageOrder(customers::placeholderCustomer(vendorTypeNumber));
     co_return;
   }

@@ -18,7 +18,7 @@
 #include <QToolButton>
 
 #include "Data/BusinessDay.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/SearchText.h"
 #include "Utulity/ui/Dialogs.h"
@@ -111,7 +111,7 @@ PeriodsState::PeriodsState() {
   title_ = plainLabel(QString(), QStringLiteral("periodsTitle"), bar);
   title_->setAlignment(Qt::AlignCenter);
   QFont tf = title_->font();
-  tf.setPointSizeF(fontSizeSmall + 5);
+  tf.setPointSizeF(session().fontSizeSmall() + 5);
   tf.setBold(true);
   title_->setFont(tf);
   barRow->addWidget(backButton);
@@ -302,7 +302,7 @@ QCoro::Task<> PeriodsState::gunislem(QString note) {
   if (!beginChange()) co_return;
   QPointer<PeriodsState> self(this);
   PeriodsParameter body;
-  body.langID = userrole.user.languageID;
+  body.langID = session().user().user.languageID;
   body.note = note.toStdString();
   ApiResult r = co_await businessday::setPeriod(body, this);
   if (!self) co_return;
@@ -372,7 +372,7 @@ QCoro::Task<> PeriodsState::setVendorStatus(std::int64_t status, std::int64_t ve
                                                   this);
   if (!self || !self->mounted() || !sure || !beginChange()) co_return;
   VendorRestaurantStatus body;
-  body.langID = userrole.user.languageID;
+  body.langID = session().user().user.languageID;
   body.restaurantStatus = status;
   body.vendorIntegrationID = vendorIntegrationID;
   ApiResult r = co_await businessday::updateRestaurantState(body, this);
@@ -402,7 +402,7 @@ QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
   const bool sure = co_await Dialogs::YesNoDialog(question, this);
   if (!self || !self->mounted() || !sure || !beginChange()) co_return;
   batchVendorRestaurantStatusParameter body;
-  body.langID = userrole.user.languageID;
+  body.langID = session().user().user.languageID;
   body.restaurantStatus = status;
   body.vendorIntegrationID = listed;  // the ones the question counted
   ApiResult r = co_await businessday::updateBatchRestaurantState(body, this);
@@ -439,7 +439,7 @@ QCoro::Task<> PeriodsState::setCourier(std::int64_t vendorIntegrationID, bool av
   if (!beginChange()) co_return;
   QPointer<PeriodsState> self(this);
   RestaurantCourierStatus body;
-  body.langID = userrole.user.languageID;
+  body.langID = session().user().user.languageID;
   body.isRestaurantCourierAvailable = available;
   body.vendorIntegrationID = vendorIntegrationID;
   ApiResult r = co_await businessday::updateCourierState(body, this);
@@ -535,7 +535,7 @@ void PeriodsState::redraw() {
 }
 
 void PeriodsState::redrawDay() {
-  const Users& user = userrole.user;
+  const Users& user = session().user().user;
   title_->setText(tr_("gunislemleri") + QStringLiteral("-") + qs(user.name) + QStringLiteral(" ") + qs(user.surname));
   periodLine_->setText(tr_("calisma_peryodu") + QStringLiteral(" : ") + QString::number(period_.id));
   dateLine_->setText(tr_("gunbasi") + QStringLiteral(" : ") + qs(DateToString(period_.workBegin)) +

@@ -19,7 +19,7 @@
 
 #include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
@@ -117,7 +117,7 @@ PinPad::PinPad(QWidget* parent) : Page(parent) {
   branch_->setTextFormat(Qt::PlainText);
   branch_->setAlignment(Qt::AlignCenter);
   branch_->setFont(fontB.font(branch_->font()));
-  branch_->setText(QString::fromStdString(userrole.branch.name));
+  branch_->setText(QString::fromStdString(session().user().branch.name));
   column->addWidget(branch_);
 
   field_ = new QLineEdit(columnBox);
@@ -146,11 +146,11 @@ PinPad::PinPad(QWidget* parent) : Page(parent) {
 PinPad::~PinPad() = default;
 
 QString PinPad::branchLogoUrl() {
-  if (userrole.branch.branchLogo.empty()) return {};
+  if (session().user().branch.branchLogo.empty()) return {};
   // The file name comes from the back office: it goes into the path encoded.
   return QString::fromStdString(storageBaseUrl()) + QStringLiteral("/img/branch/") +
-         QString::number(userrole.user.branchID) + QStringLiteral("/logo/") +
-         QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(userrole.branch.branchLogo)));
+         QString::number(session().user().user.branchID) + QStringLiteral("/logo/") +
+         QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(session().user().branch.branchLogo)));
 }
 
 void PinPad::afterFirstFrame() {
@@ -174,11 +174,11 @@ void PinPad::onPinChanged(const QString& text) {
   field_->setText(text);
   if (text.size() < 4) return;
   const std::string typed = text.toStdString();
-  for (const AuthenticatedUser& candidate : servantUsers) {
+  for (const AuthenticatedUser& candidate : session().servantUsers()) {
     if (candidate.user.pin != typed) continue;
     AuthenticatedUser chosen = candidate;  // the list keeps its content for the next switch
-    userrole = std::move(chosen);
-    userCredentials = userrole.user.sessionID;
+    session().setUser(std::move(chosen));
+    session().setUserCredentials(session().user().user.sessionID);
     finish(true);
     return;
   }

@@ -14,7 +14,7 @@
 #include "Pages/PosTitleBar.h"
 #include "Pages/QuickSaleList.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
@@ -42,7 +42,7 @@ PosState::PosState() {
 
   // The hub handler goes with the page.
   QPointer<PosState> self(this);
-  hubConnection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
+  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (!self || !self->mounted()) return;
     self->onHubMessage(args);
   });
@@ -65,26 +65,26 @@ QToolButton* PosState::filterButton() const { return floor_->filterButton(); }
 QWidget* PosState::filterMenu() const { return floor_->filterMenu(); }
 
 const Tables* PosState::selectedArea() const {
-  if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(tables.size())) return nullptr;
-  return &tables[static_cast<std::size_t>(selectedIndex_)];
+  if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(session().tables().size())) return nullptr;
+  return &session().tables()[static_cast<std::size_t>(selectedIndex_)];
 }
 
 QCoro::Task<> PosState::FillTables() {
   QPointer<PosState> self(this);
   ApiResult answer = co_await RestApi().post(std::nullopt, "/api/table/getall");
   // The floor is replaced whole: readers on other pages see the old or the new one.
-  tables = FloorRules::areasFromAnswer(answer);
+  session().setTables(FloorRules::areasFromAnswer(answer));
   if (!self) co_return;
-  if (auto t = FloorRules::titleAfterLoad(tables)) title_ = QString::fromStdString(*t);
+  if (auto t = FloorRules::titleAfterLoad(session().tables())) title_ = QString::fromStdString(*t);
   // A reload may bring fewer areas than before: the selected one stays inside them.
-  selectedIndex_ = FloorRules::clampIndex(selectedIndex_, tables.size());
+  selectedIndex_ = FloorRules::clampIndex(selectedIndex_, session().tables().size());
   if (!mounted()) co_return;
   refresh();
-  if (tables.empty()) {
+  if (session().tables().empty()) {
     co_await Dialogs::messageDialog(QStringLiteral("Tanımlı departman bulunamadı"), DialogIcon::Info, this);
     co_return;
   }
-  switch (FloorRules::areaType(tables, selectedIndex_)) {
+  switch (FloorRules::areaType(session().tables(), selectedIndex_)) {
     case VendorType::HizliSatis:
       ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
       break;
@@ -97,21 +97,21 @@ QCoro::Task<> PosState::FillTables() {
 }
 
 void PosState::refresh() {
-  selectedIndex_ = FloorRules::clampIndex(selectedIndex_, tables.size());
-  floor_->setFloor(tables, selectedIndex_,
-                   FloorView::Grid{tableFilter_, searchText_.toStdString(), userrole.user.id,
-                                   userrole.user.isShowTablePrice});
+  selectedIndex_ = FloorRules::clampIndex(selectedIndex_, session().tables().size());
+  floor_->setFloor(session().tables(), selectedIndex_,
+                   FloorView::Grid{tableFilter_, searchText_.toStdString(), session().user().user.id,
+                                   session().user().user.isShowTablePrice});
   connectQuickSales();
-  const bool frame = !tables.empty();
+  const bool frame = !session().tables().empty();
   titleBar_->setTitle(frame ? title_ : AppLocalizations::of("yukleniyor"));
   if (!frame) {
     titleBar_->setButtons({});
     return;
   }
   PermissionControl permissions;
-  const bool courierMap = permissions.isPermission(userrole.userRole, Permission::CourierMap);
-  const bool drawer = permissions.isPermission(userrole.userRole, Permission::OpenCashDrawer);
-  titleBar_->setButtons(FloorRules::titleButtons(userrole.user, courierMap, drawer));
+  const bool courierMap = permissions.isPermission(session().user().userRole, Permission::CourierMap);
+  const bool drawer = permissions.isPermission(session().user().userRole, Permission::OpenCashDrawer);
+  titleBar_->setButtons(FloorRules::titleButtons(session().user().user, courierMap, drawer));
   titleBar_->setDrawerBusy(busyDrawer_);
 }
 
@@ -127,17 +127,17 @@ void PosState::setSearchText(const QString& text) {
 
 void PosState::areaChosen(int index) {
   searchText_.clear();
-  selectedIndex_ = FloorRules::clampIndex(index, tables.size());
+  selectedIndex_ = FloorRules::clampIndex(index, session().tables().size());
   if (const Tables* area = selectedArea()) title_ = QString::fromStdString(area->name);
   refresh();
-  if (FloorRules::areaType(tables, selectedIndex_) == VendorType::HizliSatis)
+  if (FloorRules::areaType(session().tables(), selectedIndex_) == VendorType::HizliSatis)
     ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
   // The package and take-away list is loaded by the delivery pages.
 }
 
 QCoro::Task<> PosState::openTable(Tables area, Tables table) {
   QPointer<PosState> self(this);
-  if (FloorRules::asksActiveUser(table, userrole.user.id)) {
+  if (FloorRules::asksActiveUser(table, session().user().user.id)) {
     const QString question = AppLocalizations::of("aktif_kullanici") + QStringLiteral(" : ") +
                              QString::fromStdString(table.activeUserName.value_or("")) + QStringLiteral(" ") +
                              AppLocalizations::of("yinede_giris_yapmak_istiyormusunuz");
@@ -157,17 +157,17 @@ QCoro::Task<> PosState::myOrder(Tables area, Tables table) {
 }
 
 QCoro::Task<> PosState::openPinPad() {
-  if (!FloorRules::autoLockApplies(userrole.user)) co_return;
+  if (!FloorRules::autoLockApplies(session().user().user)) co_return;
   co_await pushPinPad();
 }
 
 QCoro::Task<> PosState::pushPinPad() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  userrole.user.isOpenPinPad = true;
+  session().editUser()->user.isOpenPinPad = true;
   co_await nav->push(new PinPad());
   // The PIN pad may have switched the session to another user.
-  userrole.user.isOpenPinPad = false;
+  session().editUser()->user.isOpenPinPad = false;
 }
 
 void PosState::onHubMessage(const hub::HubArgs& args) {
@@ -175,7 +175,7 @@ void PosState::onHubMessage(const hub::HubArgs& args) {
   try {
     message = MessagingData::fromArguments(args);
   } catch (const std::exception& e) {
-    qDebug().noquote() << "pos hub message dropped:" << e.what();
+    qWarning().noquote() << "pos hub message dropped:" << e.what();
     return;
   }
   if (message.ProcessType == ProcessTypes::TableStatus) ui::spawn(this, FillTables(), "Pos.FillTables");

@@ -9,7 +9,7 @@
 #include "Pages/Pos.h"
 #include "Pages/QuickSaleList.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
@@ -42,7 +42,7 @@ void PosState::connectQuickSales() {
 }
 
 void PosState::drawQuickSales() {
-  const bool mayAssign = PermissionControl().isPermission(userrole.userRole, Permission::AssignToBranch);
+  const bool mayAssign = PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
   for (QuickSaleView* view : floor_->quickSaleViews())
     view->show(quickSaleAnswer_, quickSaleFilter_, quickSaleSelection_, mayAssign);
 }
@@ -67,7 +67,7 @@ void PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
   if (answer.result && *answer.result == "[]") answer.result.reset();
   quickSaleAnswer_ = std::move(answer);
   // An answer that arrives after the user moved to another area is kept but not drawn.
-  if (FloorRules::areaType(tables, selectedIndex_) != VendorType::HizliSatis) return;
+  if (FloorRules::areaType(session().tables(), selectedIndex_) != VendorType::HizliSatis) return;
   drawQuickSales();
 }
 

@@ -11,7 +11,7 @@
 #include "Pages/Pos.h"
 #include "Pages/PosTitleBar.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -73,7 +73,7 @@ void PosState::titleButtonClicked(FloorRules::TitleButton button) {
 }
 
 void PosState::openCourierMap() {
-  Router::current().openBrowser(FloorRules::courierMapUrl(webBaseUrl(), userrole.user.guid));
+  Router::current().openBrowser(FloorRules::courierMapUrl(webBaseUrl(), session().user().user.guid));
 }
 
 QCoro::Task<> PosState::lockNow() { co_await pushPinPad(); }

@@ -18,7 +18,7 @@
 #include "Pages/TitleBar.h"
 #include "ui/Navigator.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"

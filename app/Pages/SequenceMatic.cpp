@@ -14,7 +14,7 @@
 
 #include "Models/MessagingData.h"
 #include "Pages/KitchenWidgets.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
@@ -67,7 +67,7 @@ void SequenceMaticState::afterFirstFrame() {
   pulse_->start();
   runner_ = &TaskRunner::instance();
   arm();
-  const std::shared_ptr<hub::HubConnection>& c = hubConnection.get();
+  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
   hub_ = c;
   QPointer<SequenceMaticState> self(this);
   handler_ = c->on(kMethod, [self](const hub::HubArgs& args) {

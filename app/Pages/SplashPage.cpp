@@ -8,13 +8,13 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 
 SplashPage::SplashPage(QWidget* parent) : Page(parent) {
   setObjectName(QStringLiteral("splashPage"));
-  isSplashShown = true;
+  session().setIsSplashShown(true);
   // The page paints its own translucent white; the Home page shows through.
   setAutoFillBackground(false);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -44,7 +44,7 @@ SplashPage::SplashPage(QWidget* parent) : Page(parent) {
 
 SplashPage::~SplashPage() {
   // Removed with the pages below it without being closed: the flag follows.
-  if (!isClosed()) isSplashShown = false;
+  if (!isClosed()) session().setIsSplashShown(false);
 }
 
 int SplashPage::nameFontSize() { return static_cast<int>(fontB.size) + 20; }
@@ -63,8 +63,8 @@ void SplashPage::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
   if (!pressed_) return;
   pressed_ = false;
-  qInfo().noquote() << QStringLiteral("userType: ") + QString::number(userrole.user.userType);
-  if (userrole.user.userType != 3) back();
+  qInfo().noquote() << QStringLiteral("userType: ") + QString::number(session().user().user.userType);
+  if (session().user().user.userType != 3) back();
 }
 
-void SplashPage::dispose() { isSplashShown = false; }
+void SplashPage::dispose() { session().setIsSplashShown(false); }

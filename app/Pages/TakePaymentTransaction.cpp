@@ -19,7 +19,7 @@
 #include "Pages/Reports/ReconciliationsUserCodeSend.h"
 #include "Pages/Router.h"
 #include "Pages/TillRows.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/SlipText.h"
 #include "Utulity/ui/Dialogs.h"
@@ -91,7 +91,7 @@ QCoro::Task<> TakePaymentTransactionState::userSecimi() {
   QPointer<TakePaymentTransactionState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  Page* picker = new ChooseReconalizationUser(userrole.user);
+  Page* picker = new ChooseReconalizationUser(session().user().user);
   const std::optional<QVariant> chosen = co_await nav->push(picker);
   if (!self || !self->mounted() || !chosen || !chosen->canConvert<Users>()) co_return;  // closed without a choice
   chosenUser_ = chosen->value<Users>();
@@ -104,7 +104,7 @@ QCoro::Task<> TakePaymentTransactionState::getPayments(Users user) {
   ReconciliationsParameter p;
   p.userID = user.id;
   p.branchID = user.branchID;
-  p.langID = userrole.user.languageID;
+  p.langID = session().user().user.languageID;
   RestApi api;
   ApiResult r = co_await api.post(p.toJson(), "/api/takepaymenttransaction/GetMyReconciliations", this);
   if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
@@ -135,7 +135,7 @@ QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
   }
   taking_ = true;
   take_->setEnabled(false);
-  if (userrole.branch.isRequestReconciliationsCode) {
+  if (session().user().branch.isRequestReconciliationsCode) {
     co_await GetCode();
   } else {
     QCoro::Task<> take = Take(ReconciliationsTakeParameter{});  // no codes
@@ -152,7 +152,7 @@ QCoro::Task<> TakePaymentTransactionState::GetCode() {
   if (!nav) co_return;
   ReconciliationsUserCodeSendParameter p;
   p.userID = chosenUser_.id;
-  p.langID = userrole.user.languageID;
+  p.langID = session().user().user.languageID;
   Page* codePage = new ReconciliationsUserCodeSend(p);
   const std::optional<QVariant> codes = co_await nav->push(codePage);
   if (!self || !self->mounted() || !codes || !codes->canConvert<ReconciliationsTakeParameter>()) co_return;
@@ -180,7 +180,7 @@ ReconciliationsTakeParameter TakePaymentTransactionState::filled(Reconciliations
     p.checksID = std::string();
   }
   p.caseTransactionID = idList(transactions);
-  p.langID = userrole.user.languageID;
+  p.langID = session().user().user.languageID;
   p.userID = chosenUser_.id;
   return p;
 }
@@ -226,7 +226,7 @@ void TakePaymentTransactionState::scrollTo(bool end) {
 void TakePaymentTransactionState::retranslate() { redraw(); }
 
 void TakePaymentTransactionState::redraw() {
-  title_->setText(tr_("hesap_all") + qs(userrole.user.name) + QStringLiteral(" ") + qs(userrole.user.surname));
+  title_->setText(tr_("hesap_all") + qs(session().user().user.name) + QStringLiteral(" ") + qs(session().user().user.surname));
   take_->setText(QStringLiteral("\u2714 ") + tr_("hesabi_kapat"));
   user_->setText(QStringLiteral("\u21C4 ") + tr_("kullanici_sec"));
 
@@ -247,14 +247,14 @@ void TakePaymentTransactionState::redraw() {
   }
   const Reconciliations& rc = *reconciliation_;
   const till::Figures fig = till::figures(rc);
-  const double titleSize = fontSizeSmall + 5;
-  const double sectionSize = fontSizeSmall + 3;
+  const double titleSize = session().fontSizeSmall() + 5;
+  const double sectionSize = session().fontSizeSmall() + 3;
 
   // Head: whose till, and a jump to the summary.
   auto* head = new QWidget(rows_);
   head->setObjectName(QStringLiteral("takeHead"));
   auto* headRow = new QHBoxLayout(head);
-  auto* name = titleLabel(head, QStringLiteral("takeUserName"), qs(rc.userName), fontSizeSmall + 7);
+  auto* name = titleLabel(head, QStringLiteral("takeUserName"), qs(rc.userName), session().fontSizeSmall() + 7);
   auto* toSummary = new QPushButton(QStringLiteral("Hesap Özeti"), head);
   toSummary->setObjectName(QStringLiteral("takeToSummary"));
   connect(toSummary, &QPushButton::clicked, this, [this] { scrollTo(true); });

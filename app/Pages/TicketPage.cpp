@@ -13,7 +13,7 @@
 
 #include "Data/RestApi.h"
 #include "Models/MessagingData.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/ui/Dialogs.h"
@@ -84,7 +84,7 @@ void TicketPageState::afterFirstFrame() {
   ui::spawn(this, getmessages(), "TicketPage.getmessages");
   // The page is the handler's context: the handler goes with the page.
   QPointer<TicketPageState> self(this);
-  hubConnection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
+  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
     if (self) self->onHubMessage(args);
   });
 }

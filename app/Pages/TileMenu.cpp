@@ -11,7 +11,7 @@
 
 #include "Auth/PermissionControl.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 
@@ -72,7 +72,7 @@ int TileMenu::columnSpan(int width) {
 }
 
 bool TileMenu::granted(const Tile& t) const {
-  return !t.menuId || PermissionControl().isAccessMenu(userrole.userRole, *t.menuId);
+  return !t.menuId || PermissionControl().isAccessMenu(session().user().userRole, *t.menuId);
 }
 
 QPushButton* TileMenu::tile(int index) const {
@@ -117,7 +117,7 @@ void TileMenu::resizeEvent(QResizeEvent* e) {
 }
 
 void TileMenu::redraw() {
-  const Users& u = userrole.user;
+  const Users& u = session().user().user;
   title_->setText(AppLocalizations::of(titleKey_) + separator_ + qs(u.name) + QStringLiteral(" ") + qs(u.surname));
   const int span = span_ > 0 ? span_ : 6;
   const int perRow = 12 / span;

@@ -13,7 +13,7 @@
 
 #include "Data/RememberedUsers.h"
 #include "Pages/PopUp/ChooseDualScreen.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/DualScreen.h"
 #include "localization/AppLocalizations.h"
 #include "platform/process/ProgramLauncher.h"
@@ -116,7 +116,7 @@ void UserProfileState::retranslate() { redraw(); }
 
 void UserProfileState::redraw() {
   title_->setText(tr_("kullanici_bilgileri"));
-  const Users& u = userrole.user;
+  const Users& u = session().user().user;
   const QString labelTexts[] = {tr_("name_surname"),       tr_("kullanici_adi"),         tr_("eposta_adresi"),
                                 tr_("sube"),               tr_("yazici_sunucusu"),       QStringLiteral("Tanımlı Kullanıcı"),
                                 QStringLiteral("İkinci Ekran"), QStringLiteral("Siparişte Geniş Ekran")};
@@ -127,9 +127,9 @@ void UserProfileState::redraw() {
   values_[3]->setText(qs(u.branchName));
   values_[4]->setText(u.isPrintServer ? tr_("evet") : tr_("hayir"));
   remember_->setChecked(remembered::isRemembered(registeredUsers_, u));
-  dualScreen_->setChecked(isActiveDualScreen);
+  dualScreen_->setChecked(session().isActiveDualScreen());
   dualScreen_->setEnabled(!settingUp_);
-  expanded_->setChecked(isActiveExpandedOrderScreen);
+  expanded_->setChecked(session().isActiveExpandedOrderScreen());
 }
 
 void UserProfileState::get_reminder_users() {
@@ -145,8 +145,8 @@ void UserProfileState::addrecorder_users() {
   SettingsStore* s = SettingsStore::tryInstance();
   std::optional<std::vector<LoginRegisteredUser>> list = s ? remembered::load(*s) : std::nullopt;
   if (list) {
-    const LoginRegisteredUser entry = remembered::entryFor(userrole.user, userrole.company.name, userrole.branch.name);
-    remembered::store(*s, remembered::added(std::move(*list), entry, userrole.company.name));
+    const LoginRegisteredUser entry = remembered::entryFor(session().user().user, session().user().company.name, session().user().branch.name);
+    remembered::store(*s, remembered::added(std::move(*list), entry, session().user().company.name));
   }
   get_reminder_users();
 }
@@ -155,15 +155,15 @@ void UserProfileState::removerecorder_users() {
   SettingsStore* s = SettingsStore::tryInstance();
   std::optional<std::vector<LoginRegisteredUser>> list = s ? remembered::load(*s) : std::nullopt;
   if (list)
-    remembered::store(*s, remembered::removed(std::move(*list), userrole.user.userName,
-                                              std::to_string(userrole.user.companyID)));
+    remembered::store(*s, remembered::removed(std::move(*list), session().user().user.userName,
+                                              std::to_string(session().user().user.companyID)));
   get_reminder_users();
 }
 
 QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
   if (!on) {
     storeBool("isActiveDualScreen", false);
-    isActiveDualScreen = false;
+    session().setIsActiveDualScreen(false);
     Utulity::dualscreen_slider_exit();
     redraw();
     co_return;
@@ -193,12 +193,12 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
   settingUp_ = false;
   if (answer && answer->canConvert<QString>()) {
     const std::string display = answer->toString().toStdString();
-    isActiveDualScreen = true;
+    session().setIsActiveDualScreen(true);
     storeBool("isActiveDualScreen", true);
     if (SettingsStore* s = SettingsStore::tryInstance()) s->setString("DualScreenDisplay", display);
     ui::spawn(this, Utulity::dualscreen_slider_load(display, this), "UserProfile.sliderLoad");
   } else {
-    isActiveDualScreen = false;
+    session().setIsActiveDualScreen(false);
     Utulity::dualscreen_slider_exit();
     storeBool("isActiveDualScreen", false);
   }
@@ -207,6 +207,6 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
 
 void UserProfileState::setisActiveExpandedOrderScreen(bool on) {
   storeBool("isActiveExpandedOrderScreen", on);
-  isActiveExpandedOrderScreen = on;
+  session().setIsActiveExpandedOrderScreen(on);
   redraw();
 }

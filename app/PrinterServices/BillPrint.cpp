@@ -7,14 +7,14 @@
 
 #include "PrinterServices/BillTemplates.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 using escpos::PaperSize;
 
 namespace {
 
 void prepare(PrintOrder& order) {
-  order.branchName = userrole.branch.name;
+  order.branchName = session().user().branch.name;
   if (order.billTemplateID == 0) order.billTemplateID = 1;
   if (order.printerConnectionType == 0) order.printerConnectionType = 2;
 }
@@ -37,13 +37,13 @@ escpos::PrinterTarget billTarget(const PrintOrder& order, BillLayout layout, Pap
   const bool fixedWait = (paper == PaperSize::mm58) || (layout == BillLayout::mini && paper == PaperSize::mm72);
   if (order.printerConnectionType != 2 && order.printerConnectionType != 0) {
     std::string device = order.printerDeviceName;
-    if (device.empty() && paper == PaperSize::mm80) device = userrole.billPrinter.deviceName;
+    if (device.empty() && paper == PaperSize::mm80) device = session().user().billPrinter.deviceName;
     return slipout::usbTarget(device);
   }
   const bool own = !order.printerIPAddress.empty();
-  const std::string address = own ? order.printerIPAddress : userrole.billPrinter.ipAddress;
+  const std::string address = own ? order.printerIPAddress : session().user().billPrinter.ipAddress;
   const std::chrono::milliseconds wait =
-      fixedWait ? std::chrono::seconds(5) : seconds(own ? order.timeOut : userrole.billPrinter.timeOut);
+      fixedWait ? std::chrono::seconds(5) : seconds(own ? order.timeOut : session().user().billPrinter.timeOut);
   auto target = slipout::networkTarget(address, wait);
   if (!target) throw std::runtime_error("no usable printer address \"" + address + "\"");
   return *target;

@@ -7,7 +7,7 @@
 
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/SlipText.h"
 
@@ -59,7 +59,7 @@ std::string orderTime(const PrintOrder& o) {
 Bytes head(Generator& gen, const PrintOrder& o) {
   Bytes b = gen.reset();
   b += gen.beep(1, 1);
-  b += Utulity::base_64_to_byte(o.logo, fold(userrole.branch.name), gen);
+  b += Utulity::base_64_to_byte(o.logo, fold(session().user().branch.name), gen);
   return b;
 }
 

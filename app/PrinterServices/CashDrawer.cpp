@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "PrinterServices/PrinterService.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/PrinterManager.h"
@@ -60,7 +60,7 @@ QCoro::Task<Result> pulse(Printer printer, escpos::Bytes bytes) {
 }
 
 QCoro::Task<void> openForPrintService() {
-  const Result r = co_await pulse(userrole.billPrinter, printServiceBytes());
+  const Result r = co_await pulse(session().user().billPrinter, printServiceBytes());
   if (r.outcome == Outcome::ConnectFailed || r.outcome == Outcome::BadAddress) NotificationAlerts().show(2);
   if (!r.sent()) console("print service: drawer not opened: " + r.error);
 }

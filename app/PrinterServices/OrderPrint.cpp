@@ -5,7 +5,7 @@
 #include "PrinterServices/KitchenTemplates.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ std::string firstEntry(const std::string& list) {
 escpos::PrinterTarget kitchenTarget(const PrintOrder& order) {
   if (order.printerConnectionType != 2) {
     const std::string device =
-        order.printerConnectionType == 1 ? firstEntry(order.printerDeviceName) : userrole.billPrinter.deviceName;
+        order.printerConnectionType == 1 ? firstEntry(order.printerDeviceName) : session().user().billPrinter.deviceName;
     return slipout::usbTarget(device);
   }
   std::string address = firstEntry(order.printerIPAddress);
-  if (address.empty() || address.front() == ':') address = firstEntry(userrole.billPrinter.ipAddress);
+  if (address.empty() || address.front() == ':') address = firstEntry(session().user().billPrinter.ipAddress);
   auto target = slipout::networkTarget(address, std::chrono::seconds(order.timeOut > 0 ? order.timeOut : 5));
   if (!target) throw std::runtime_error("no usable printer address \"" + address + "\"");
   return *target;

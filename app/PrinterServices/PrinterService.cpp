@@ -6,7 +6,7 @@
 #include "Data/RestApi.h"
 #include "PrinterServices/CashDrawer.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "Data/TillFigures.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/SlipText.h"
 #include "localization/AppLocalizations.h"
@@ -63,7 +63,7 @@ rec::Document payload(const PrinterTask& job) {
 QCoro::Task<void> sendToOwnPrinter(JobPrinting& printing, std::string key, escpos::Bytes slip) {
   auto target = slipout::userPrinter(kConnectTimeout);
   if (!target) {
-    printing.fail("no usable printer address \"" + userrole.billPrinter.ipAddress + "\" for the report");
+    printing.fail("no usable printer address \"" + session().user().billPrinter.ipAddress + "\" for the report");
     co_return;
   }
   co_await printing.send(std::move(key), std::move(*target), std::move(slip), escpos::CloseRule::keepOpen);

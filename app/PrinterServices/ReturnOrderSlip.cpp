@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/SlipText.h"
 
 using escpos::Align;
@@ -91,7 +91,7 @@ QCoro::Task<void> ReturnOrderJob::print(JobPrinting& printing) {
     for (std::size_t j = 0; j < n; ++j) {
       escpos::PrinterTarget target;
       if (order.printerConnectionType == 2) {
-        const std::string address = addresses[j].empty() ? userrole.billPrinter.ipAddress : addresses[j];
+        const std::string address = addresses[j].empty() ? session().user().billPrinter.ipAddress : addresses[j];
         auto t = slipout::networkTarget(address, kConnectTimeout);
         if (!t) {
           printing.fail("no usable printer address \"" + address + "\"");

@@ -8,7 +8,7 @@
 #include "Data/RestApi.h"
 #include "Models/Print/PrinterTaskComplateParameter.h"
 #include "Models/SystemErrorLogs.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/RemoveSpecialCaharcter.h"
 #include "Utulity/SlipText.h"
@@ -44,21 +44,21 @@ escpos::PrinterTarget usbTarget(std::string deviceName) {
 }
 
 std::optional<escpos::PrinterTarget> userPrinter(std::chrono::milliseconds timeout) {
-  const Printer& p = userrole.billPrinter;
+  const Printer& p = session().user().billPrinter;
   if (p.printerConnectionTypeID == 2) return networkTarget(p.ipAddress, timeout);
   return usbTarget(p.deviceName);
 }
 
 void takeJob(int id) {
-  if (!isTaken(id)) printedTask.push_back(id);
+  if (!isTaken(id)) session().editPrintedTask()->push_back(id);
 }
 
 void releaseJob(int id) {
-  auto it = std::find(printedTask.begin(), printedTask.end(), id);
-  if (it != printedTask.end()) printedTask.erase(it);
+  auto it = std::find(session().printedTask().begin(), session().printedTask().end(), id);
+  if (it != session().printedTask().end()) session().editPrintedTask()->erase(it);
 }
 
-bool isTaken(int id) { return std::find(printedTask.begin(), printedTask.end(), id) != printedTask.end(); }
+bool isTaken(int id) { return std::find(session().printedTask().begin(), session().printedTask().end(), id) != session().printedTask().end(); }
 
 QCoro::Task<void> confirmJob(int id) {
   co_await RestApi().post(PrinterTaskComplateParameter{id}.toJson(), "/api/printer/jobscomplate");
@@ -69,7 +69,7 @@ QCoro::Task<void> reportFailure(std::string description, std::string parameter) 
   SystemErrorLogs log;
   log.description = description.empty() ? std::string("Yazıcı servisi bağlanamıyor") : description;
   log.url = "PrinterService";
-  log.parameter = userrole.billPrinter.ipAddress + " e yazıcı servisi bağlanamıyor";
+  log.parameter = session().user().billPrinter.ipAddress + " e yazıcı servisi bağlanamıyor";
   if (!parameter.empty()) log.parameter = parameter;
   qInfo().noquote() << QString::fromStdString(log.description);
   co_await RestApi().post(log.toJson(), "/api/errorlog/add");

@@ -11,7 +11,7 @@
 
 #include "Data/RestApi.h"
 #include "Models/SystemErrorLogs.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace startup {
@@ -102,9 +102,9 @@ LocaleId resolveLocale(const std::optional<LocaleId>& asked, const std::optional
 }
 
 void fillRootLists() {
-  languages = {SystemType{1, "Türkçe"}, SystemType{2, "English"}};
-  roles.push_back(Role::placeholder());
-  printers.push_back(Printer::placeholder());
+  session().setLanguages({SystemType{1, "Türkçe"}, SystemType{2, "English"}});
+  session().editRoles()->push_back(Role::placeholder());
+  session().editPrinters()->push_back(Printer::placeholder());
 }
 
 bool resetSettingsIfCorrupted() {

@@ -17,7 +17,7 @@
 
 #include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/channels/Channels.h"
 #include "platform/process/ProgramLauncher.h"
 
@@ -171,7 +171,7 @@ void exitProcess(int code) {
 }
 
 void close() {
-  userrole = AuthenticatedUser{};
+  session().setUser(AuthenticatedUser{});
   exitProcess(0);
 }
 

@@ -9,7 +9,7 @@
 
 #include "Data/RestApi.h"
 #include "Models/Categories.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/json/Record.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -74,7 +74,7 @@ QString categoryCachePath(std::int64_t companyId, std::int64_t branchId) { retur
 
 QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
   co_await loadProducts(context);
-  co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+  co_return std::vector<Products>(session().products());  // a copy: the task would move from an lvalue
 }
 
 QCoro::Task<> loadProducts(QObject* context) {
@@ -87,8 +87,8 @@ QCoro::Task<> loadProducts(QObject* context) {
     co_return;
   }
 
-  const std::int64_t companyId = userrole.user.companyID;
-  const std::int64_t branchId = userrole.user.branchID;
+  const std::int64_t companyId = session().user().user.companyID;
+  const std::int64_t branchId = session().user().user.branchID;
   const QString productsPath = productsCachePath(companyId, branchId);
   const QString categoryPath = categoryCachePath(companyId, branchId);
 
@@ -100,8 +100,8 @@ QCoro::Task<> loadProducts(QObject* context) {
     try {
       auto cachedProducts = rec::readList<Products>(readText(productsPath));
       auto cachedCategories = rec::readList<Categories>(readText(categoryPath));
-      products = std::move(cachedProducts);
-      category = std::move(cachedCategories);
+      session().setProducts(std::move(cachedProducts));
+      session().setCategories(std::move(cachedCategories));
       co_return;
     } catch (const std::exception& e) {
       // A damaged cache is replaced by a fresh download.
@@ -123,7 +123,7 @@ QCoro::Task<> loadProducts(QObject* context) {
   try {
     if (categoryAnswer.result) {
       auto fresh = readResultList<Categories>(categoryAnswer.result);
-      category = std::move(fresh);
+      session().setCategories(std::move(fresh));
       writeText(categoryPath, categoryAnswer.result.raw());
       categoriesWritten = true;
     }
@@ -131,7 +131,7 @@ QCoro::Task<> loadProducts(QObject* context) {
       // The old list goes before the answer's parse does, so the two never
       // add up with the new list.
       auto fresh = readResultList<Products>(productAnswer.result);
-      products = std::move(fresh);
+      session().setProducts(std::move(fresh));
       writeText(productsPath, productAnswer.result.raw());
       productAnswer = ApiResult();
       if (categoriesWritten && !SettingsStore::instance().setString("product_version", serverVersion.value_or("")))

@@ -5,7 +5,7 @@
 
 #include "Data/RestApi.h"
 #include "Models/DualScreenSlider.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CatalogueCache.h"
 #include "platform/json/Record.h"
 #include "platform/process/ProgramLauncher.h"
@@ -32,10 +32,10 @@ struct SlideRow {
 
 namespace Utulity {
 
-std::string sliderData() { return DualScreenTemplate::itemList(dualScreenSlider); }
+std::string sliderData() { return DualScreenTemplate::itemList(session().dualScreenSlides()); }
 
 QCoro::Task<void> dualscreen_slider_load(std::string display, QObject* context) {
-  if (!isActiveDualScreen) co_return;
+  if (!session().isActiveDualScreen()) co_return;
   ApiResult answer = co_await RestApi().get("/api/branch/DualScreenSlider");
   if (!answer.result) co_return;
   std::vector<DualScreenSlider> slides;
@@ -45,7 +45,7 @@ QCoro::Task<void> dualscreen_slider_load(std::string display, QObject* context) 
     qDebug().noquote() << "dual-screen slides unreadable:" << e.what();
     co_return;
   }
-  dualScreenSlider = std::move(slides);
+  session().setDualScreenSlides(std::move(slides));
 
   LaunchRequest request{ProgramLauncher::resolve(kDualScreenProgram), {QString::fromStdString(display)},
                         QDir::currentPath(), LaunchMode::Attached};
@@ -58,7 +58,7 @@ QCoro::Task<void> dualscreen_slider_load(std::string display, QObject* context) 
 }
 
 void dualscreen_slider() {
-  if (!isActiveDualScreen) return;
+  if (!session().isActiveDualScreen()) return;
   DualScreenTemplate t;
   t.template_ = "Slider";
   t.data = sliderData();

@@ -2,47 +2,13 @@
 
 #include <cstdint>
 
+#include "platform/text/Utf8.h"
+
 namespace {
 
 // Reads one UTF-8 sequence at text[i]; advances i. A malformed sequence gives
 // one replacement value per byte that can never be printed.
-char32_t nextCodePoint(std::string_view text, std::size_t& i) {
-  constexpr char32_t kBad = 0xFFFD;
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int len = 0;
-  char32_t cp = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4;
-    cp = b0 & 0x07;
-  } else {
-    ++i;
-    return kBad;
-  }
-  if (i + len > text.size()) {
-    ++i;
-    return kBad;
-  }
-  for (int k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(text[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return kBad;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += len;
-  return cp;
-}
+char32_t nextCodePoint(std::string_view text, std::size_t& i) { return utf8::next(text, i).value_or(0xFFFD); }
 
 // The Turkish letters and their plain forms; 0 means "drop".
 char32_t fold(char32_t c) {

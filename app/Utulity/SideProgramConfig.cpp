@@ -10,7 +10,7 @@
 
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CatalogueCache.h"
 #include "platform/json/Record.h"
 #include "platform/process/ProgramLauncher.h"
@@ -127,7 +127,7 @@ QCoro::Task<void> get_windows_service_config_callerid(std::optional<QCoro::Task<
 }
 
 QCoro::Task<void> get_windows_service_config_CashRegister() {
-  const CashRegister reg = userrole.cashRegister;
+  const CashRegister reg = session().user().cashRegister;
   if (reg.id <= 0 || reg.isCordless) co_return;
   const std::string id = std::to_string(reg.id);
   ApiResult payment = co_await RestApi().get("/api/cashregister/CashRegisterPaymentTypeMaps?CashRegisterID=" + id);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 namespace palette {
 
@@ -40,7 +40,7 @@ QColor textOn(const QColor& background) {
 }
 
 QColor primary() {
-  const QColor c(QString::fromStdString(userrole.theme.primaryColor));
+  const QColor c(QString::fromStdString(session().user().theme.primaryColor));
   return c.isValid() ? c : kPrimary;
 }
 

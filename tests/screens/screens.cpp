@@ -11,7 +11,7 @@
 
 #include "FakeBackOffice.h"
 #include "ScreenTour.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screens: the fake back office did not start\n");
     return 1;
   }
-  apiBaseUrl = office.url().toStdString();
-  userCredentials = office.openSession("admin", "1234", 1).toStdString();
+  session().setApiBaseUrl(office.url().toStdString());
+  session().setUserCredentials(office.openSession("admin", "1234", 1).toStdString());
   if (!tour::loadCatalogue()) std::fprintf(stderr, "screens: the demo catalogue did not load\n");
 
   int written = 0;

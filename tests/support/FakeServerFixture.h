@@ -27,7 +27,7 @@
 
 #include "Data/LoadingOverlayHook.h"
 #include "FakeBackOffice.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace kestrun::test {
@@ -114,17 +114,17 @@ class FakeServerTest : public ::testing::Test {
     SettingsStore::setFolder(settingsDir.path());
     office = std::make_unique<FakeBackOffice>();
     ASSERT_TRUE(office->start()) << "the fake back office cannot listen";
-    savedBaseUrl = apiBaseUrl;
-    savedCredentials = userCredentials;
-    apiBaseUrl = office->url().toStdString();
-    userCredentials.clear();
+    savedBaseUrl = session().apiBaseUrl();
+    savedCredentials = session().userCredentials();
+    session().setApiBaseUrl(office->url().toStdString());
+    session().editUserCredentials()->clear();
     LoadingOverlayHook::install(&overlay);
   }
 
   void TearDown() override {
     LoadingOverlayHook::install(nullptr);
-    apiBaseUrl = savedBaseUrl;
-    userCredentials = savedCredentials;
+    session().setApiBaseUrl(savedBaseUrl);
+    session().setUserCredentials(savedCredentials);
     office.reset();
     SettingsStore::setFolder({});
   }
@@ -133,8 +133,8 @@ class FakeServerTest : public ::testing::Test {
   std::string login(const QString& user = "admin", const QString& password = "1234", int company = 1) {
     QString sid = office->openSession(user, password, company);
     EXPECT_FALSE(sid.isEmpty()) << "no seed user " << user.toStdString();
-    userCredentials = sid.toStdString();
-    return userCredentials;
+    session().setUserCredentials(sid.toStdString());
+    return session().userCredentials();
   }
 
   QTemporaryDir settingsDir;

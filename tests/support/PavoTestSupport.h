@@ -88,7 +88,7 @@ class PavoFixture : public kestrun::test::FakeServerTest {
 
   std::shared_ptr<hub::HubConnection> connectHub(const std::string& key) {
     auto c = hub::HubConnection::create(office->hub().hubUrl(QString::fromStdString(key)));
-    const QByteArray auth = QByteArray("basic ") + QByteArray::fromStdString(userCredentials);
+    const QByteArray auth = QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials());
     c->setAuthorization([auth] { return auth; });
     return c;
   }

@@ -60,12 +60,12 @@ class PrintJobTest : public FakeServerTest {
     ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", login("kasa", "1234")));
     ASSERT_TRUE(printerA.listen());
     ASSERT_TRUE(printerB.listen());
-    userrole = AuthenticatedUser();
-    userrole.user.isPrintServer = true;
-    userrole.billPrinter.printerConnectionTypeID = 2;
-    userrole.billPrinter.ipAddress = addressOf(printerA);
-    userrole.billPrinter.timeOut = 5;
-    printedTask.clear();
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.isPrintServer = true;
+    session().editUser()->billPrinter.printerConnectionTypeID = 2;
+    session().editUser()->billPrinter.ipAddress = addressOf(printerA);
+    session().editUser()->billPrinter.timeOut = 5;
+    session().editPrintedTask()->clear();
     printerManager.tcp().setSettleTime(std::chrono::milliseconds(20));
     service = std::make_shared<PrinterService>();
   }
@@ -74,8 +74,8 @@ class PrintJobTest : public FakeServerTest {
     printerManager.disconnect(escpos::ConnectionKind::network);
     printerManager.tcp().setSettleTime(std::chrono::milliseconds(1000));
     printerManager.tcp().setWriteTimeout(std::chrono::milliseconds(30000));
-    printedTask.clear();
-    userrole = AuthenticatedUser();
+    session().editPrintedTask()->clear();
+    session().setUser(AuthenticatedUser());
     driver_.reset();
     TaskRunner::setInstance(nullptr);
     FakeServerTest::TearDown();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Fixtures.h"
 #include "platform/json/Record.h"
 
 namespace recordtest {
@@ -18,11 +19,7 @@ using OJ = nlohmann::ordered_json;
 
 // The text of tests/fixtures/<dir>/<name> without its trailing line ends.
 inline std::string fixtureText(const std::string& dir, const std::string& name) {
-  std::ifstream in(std::string(KESTRUN_FIXTURES) + "/" + dir + "/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error("missing fixture " + dir + "/" + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string s = ss.str();
+  std::string s = fixtures::text(dir, name);
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
   return s;
 }

@@ -29,7 +29,7 @@
 #include "Pages/PopUp/PaxSheet.h"
 #include "Pages/Pos.h"
 #include "Pages/login/LoginPage.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CatalogueCache.h"
 #include "ui/Page.h"
 
@@ -90,9 +90,9 @@ inline bool loadCatalogue() {
 // portion, priced for the table's tag), for the product page.
 inline NewOrders productPageOrder() {
   Products p;
-  for (const Products& candidate : products)
+  for (const Products& candidate : session().products())
     if (candidate.id == 810) p = candidate.copy();
-  if (p.id == 0 && !products.empty()) p = products.front().copy();
+  if (p.id == 0 && !session().products().empty()) p = session().products().front().copy();
   Product helper;
   p.quantity = 1;
   helper.setProductItemSelectedProductPriceMap(p, 0);
@@ -108,8 +108,8 @@ inline NewOrders productPageOrder() {
 // Selects the floor's first quick-sale area.
 inline void chooseQuickSaleArea(Page* floor) {
   auto* pos = static_cast<PosState*>(floor);
-  for (std::size_t i = 0; i < tables.size(); ++i)
-    if (tables[i].vendorType == VendorType::HizliSatis) {
+  for (std::size_t i = 0; i < session().tables().size(); ++i)
+    if (session().tables()[i].vendorType == VendorType::HizliSatis) {
       pos->tabBar()->setCurrentIndex(static_cast<int>(i));
       return;
     }

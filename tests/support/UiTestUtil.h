@@ -47,7 +47,7 @@
 #include "FakeBackOffice.h"
 #include "Fixtures.h"
 #include "Models/AuthenticatedUser.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/TaskRunner.h"
 #include "platform/hub/HubConnection.h"
 #include "platform/json/Record.h"
@@ -157,7 +157,7 @@ inline void grant(std::initializer_list<int> permissions, int menuID = 1) {
     rp.permissionType = p;
     menu.permission.push_back(rp);
   }
-  userrole.userRole = {menu};
+  session().editUser()->userRole = {menu};
 }
 
 // A test whose screens defer work: the app's deferred work runs on runner_,
@@ -194,14 +194,14 @@ class ScreenTest : public RunnerTest {
   }
   // The same for an office already started.
   void pointAtOffice() {
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    userCredentials = office_->openSession("admin", "1234", 1).toStdString();
+    savedUrl_ = session().apiBaseUrl();
+    session().setApiBaseUrl(office_->url().toStdString());
+    session().setUserCredentials(office_->openSession("admin", "1234", 1).toStdString());
   }
   // Puts `apiBaseUrl` back, forgets the session and stops the office.
   void disconnectOffice() {
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
+    session().setApiBaseUrl(savedUrl_);
+    session().editUserCredentials()->clear();
     office_.reset();
   }
   // Makes the app's hub connection one to office_'s hub as user `key`, with
@@ -209,8 +209,8 @@ class ScreenTest : public RunnerTest {
   // did not start within kWaitMs.
   [[nodiscard]] bool connectAppHub(const QString& key) {
     auto c = hub::HubConnection::create(office_->hub().hubUrl(key));
-    c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(userCredentials); });
-    hubConnection = c;
+    c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
+    session().setHubConnection(c);
     auto started = std::make_shared<bool>(false);
     startHub(c, started);
     return QTest::qWaitFor([started] { return *started; }, kWaitMs);
@@ -218,12 +218,12 @@ class ScreenTest : public RunnerTest {
   // Stops the app's hub connection when a test left it connected, then
   // forgets it.
   void dropAppHub() {
-    if (hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected) {
+    if (session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected) {
       auto done = std::make_shared<bool>(false);
-      stopHub(hubConnection.get(), done);
+      stopHub(session().hubConnection(), done);
       QTRY_VERIFY_WITH_TIMEOUT(*done, kWaitMs);
     }
-    hubConnection.reset();
+    session().resetHubConnection();
   }
   // A shown navigator of that size with an empty page at its root.
   void showNavigator(int width, int height) {

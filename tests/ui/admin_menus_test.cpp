@@ -13,7 +13,7 @@
 #include "Pages/Reports/ReportsMenu.h"
 #include "Pages/Settings.h"
 #include "Pages/Stock/Stocktaking.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
@@ -59,7 +59,7 @@ class AdminMenusTest : public uitest::ScreenTest {
     AuthenticatedUser s;
     s.user.name = "Ayşe";
     s.user.surname = "Yılmaz";
-    userrole = s;
+    session().setUser(s);
     launcher_ = std::make_shared<RecordingLauncher>();
     ProgramLauncher::setInstance(launcher_);
     ProgramLauncher::setProgramFolder(QStringLiteral("/opt/kestrun"));
@@ -71,7 +71,7 @@ class AdminMenusTest : public uitest::ScreenTest {
     nav_.reset();
     Utulity::setExitFunction({});
     ProgramLauncher::setInstance(nullptr);
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
     disconnectOffice();
   }
 
@@ -79,7 +79,7 @@ class AdminMenusTest : public uitest::ScreenTest {
   // tap does nothing; a granted page that is not part of the app answers
   // "not available".
   void reportsMenuGating() {
-    userrole.userRole = {menu(1, {menu(2, {menu(3, {menu(45)})})}), menu(123)};
+    session().editUser()->userRole = {menu(1, {menu(2, {menu(3, {menu(45)})})}), menu(123)};
     auto* m = new Reports();
     nav_->push(m);
     QCOMPARE(labelText(m, QStringLiteral("tileMenuTitle")), AppLocalizations::of("raporlar") + "- Ayşe Yılmaz");
@@ -102,7 +102,7 @@ class AdminMenusTest : public uitest::ScreenTest {
     QCOMPARE(nav_->top(), stock);
 
     // With 125 the count page opens; the stock reports tile never opens anything.
-    userrole.userRole.push_back(menu(125));
+    session().editUser()->userRole.push_back(menu(125));
     QVERIFY(!stock->tap(2));
     QCOMPARE(nav_->top(), stock);
     QVERIFY(stock->tap(0));
@@ -112,7 +112,7 @@ class AdminMenusTest : public uitest::ScreenTest {
     nav_->pop();
     nav_->pop();
     QTRY_COMPARE(nav_->top(), m);
-    userrole.userRole = {};
+    session().editUser()->userRole = {};
     QVERIFY(!m->tap(5));
   }
 
@@ -132,7 +132,7 @@ class AdminMenusTest : public uitest::ScreenTest {
 
   // Empty surname: the title ends with the blank after the first name.
   void titleWithoutSurname() {
-    userrole.user.surname.clear();
+    session().editUser()->user.surname.clear();
     auto* m = new Settings();
     nav_->push(m);
     QCOMPARE(labelText(m, QStringLiteral("tileMenuTitle")), AppLocalizations::of("ayarlar") + "-Ayşe ");
@@ -147,7 +147,7 @@ class AdminMenusTest : public uitest::ScreenTest {
     for (int i = 0; i < 9; ++i)
       QCOMPARE(m->tile(i)->property("granted").toBool(), i == 7);
     QVERIFY(!m->tap(1));
-    userrole.userRole = {menu(114), menu(1, {menu(150)})};
+    session().editUser()->userRole = {menu(114), menu(1, {menu(150)})};
     QVERIFY(m->tap(1));
     QTRY_VERIFY(dynamic_cast<PrinterScanner*>(nav_->top()) != nullptr);
     nav_->pop();

@@ -27,7 +27,7 @@
 #include "Pages/Settings.h"
 #include "Pages/UserProfile.h"
 #include "Pages/Users/User.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/DualScreen.h"
 #include "platform/process/ProgramLauncher.h"
@@ -137,25 +137,25 @@ class AdminPagesTest : public uitest::ScreenTest {
     QVERIFY(connectOffice());
     // Users: 0 active, 1 passive (status 2), the rest as seeded.
     admin_->users[1]["status"] = 2;
-    userrole = AuthenticatedUser();
-    userrole.user.userName = "admin";
-    userrole.user.name = "Ayşe";
-    userrole.user.companyID = 1;
-    userrole.user.password = "MTIzNA==";
-    userrole.company.name = "Demo Lokanta";
-    userrole.branch.name = "Merkez";
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.userName = "admin";
+    session().editUser()->user.name = "Ayşe";
+    session().editUser()->user.companyID = 1;
+    session().editUser()->user.password = "MTIzNA==";
+    session().editUser()->company.name = "Demo Lokanta";
+    session().editUser()->branch.name = "Merkez";
     Branch first;
     first.id = 1;
     first.name = "Merkez";
     Branch second;
     second.id = 2;
     second.name = "Kadıköy";
-    userrole.branches = {first, second};
-    roles = {Role::placeholder()};
-    printers = {Printer::placeholder()};
-    languages = {SystemType{1, "Türkçe"}, SystemType{2, "English"}};
-    isActiveDualScreen = false;
-    isActiveExpandedOrderScreen = false;
+    session().editUser()->branches = {first, second};
+    session().setRoles({Role::placeholder()});
+    session().setPrinters({Printer::placeholder()});
+    session().setLanguages({SystemType{1, "Türkçe"}, SystemType{2, "English"}});
+    session().setIsActiveDualScreen(false);
+    session().setIsActiveExpandedOrderScreen(false);
     showNavigator(1000, 800);
   }
   void cleanup() {
@@ -165,9 +165,9 @@ class AdminPagesTest : public uitest::ScreenTest {
     ProgramLauncher::setProgramFolder({});
     DualScreenTemplate_DataUpload::setPort(0);
     SettingsStore::setFolder({});
-    isActiveDualScreen = false;
-    roles.clear();
-    printers.clear();
+    session().setIsActiveDualScreen(false);
+    session().editRoles()->clear();
+    session().editPrinters()->clear();
   }
 
   // ---- users page --------------------------------------------------------
@@ -175,11 +175,11 @@ class AdminPagesTest : public uitest::ScreenTest {
   void usersPageFillsRolesAndPrinters() {
     auto* page = openUsers();
     QVERIFY(page);
-    QTRY_COMPARE(roles.size(), admin_->roles.size() + 1);
-    QCOMPARE(roles.back(), Role::placeholder());
-    QCOMPARE(roles.front().roleName, admin_->roles[0]["roleName"].get<std::string>());
-    QTRY_COMPARE(printers.size(), office_->seed().printers.size());
-    for (const Printer& p : printers) QVERIFY(p.name != "Seçiniz");
+    QTRY_COMPARE(session().roles().size(), admin_->roles.size() + 1);
+    QCOMPARE(session().roles().back(), Role::placeholder());
+    QCOMPARE(session().roles().front().roleName, admin_->roles[0]["roleName"].get<std::string>());
+    QTRY_COMPARE(session().printers().size(), office_->seed().printers.size());
+    for (const Printer& p : session().printers()) QVERIFY(p.name != "Seçiniz");
     QCOMPARE(office_->requestsTo("/api/users/getall").front().body, QByteArray());
 
     // A second opening asks for printers and users again, not for the roles.
@@ -244,15 +244,15 @@ class AdminPagesTest : public uitest::ScreenTest {
     finishInto(page->getroles(), &done);
     QTRY_VERIFY(done);
     QCOMPARE(office_->requestsTo("/api/users/roles").size(), 2u);
-    QCOMPARE(roles.size(), 1u);
-    QCOMPARE(roles.front(), Role::placeholder());
+    QCOMPARE(session().roles().size(), 1u);
+    QCOMPARE(session().roles().front(), Role::placeholder());
     nav_->pop();
     QVERIFY(openUsers());
-    QTRY_COMPARE(roles.size(), admin_->roles.size() + 1);
+    QTRY_COMPARE(session().roles().size(), admin_->roles.size() + 1);
     QCOMPARE(office_->requestsTo("/api/users/roles").size(), 3u);
 
     // Even an empty list of roles opens the form.
-    roles.clear();
+    session().editRoles()->clear();
     auto* form = new UserUpdate(Users{});
     nav_->push(form);
     QCOMPARE(child<QComboBox>(form, "roleCombo")->count(), 0);
@@ -264,7 +264,7 @@ class AdminPagesTest : public uitest::ScreenTest {
   void newUserPostsEveryKeyWithFreshGuids() {
     auto* page = openUsers();
     QVERIFY(page);
-    QTRY_COMPARE(printers.size(), office_->seed().printers.size());
+    QTRY_COMPARE(session().printers().size(), office_->seed().printers.size());
     QVERIFY(clickWhenThere("usersNew"));
     UserUpdateState* form = nullptr;
     QTRY_VERIFY((form = top<UserUpdateState>()) != nullptr);
@@ -330,7 +330,7 @@ class AdminPagesTest : public uitest::ScreenTest {
     admin_->users[0]["callerID"] = "";
     auto* page = openUsers();
     QVERIFY(page);
-    QTRY_COMPARE(printers.size(), office_->seed().printers.size());
+    QTRY_COMPARE(session().printers().size(), office_->seed().printers.size());
     // The back office's record changed since the list was loaded: the form
     // shows the record it loads.
     admin_->users[0]["email"] = "yeni@ornek.com";
@@ -522,7 +522,7 @@ class AdminPagesTest : public uitest::ScreenTest {
     other.company_name = "Başka Lokanta";
     other.companyid = "2";
     other.password = "b3RoZXI=";
-    LoginRegisteredUser mine = remembered::entryFor(userrole.user, "Demo Lokanta", "Merkez");
+    LoginRegisteredUser mine = remembered::entryFor(session().user().user, "Demo Lokanta", "Merkez");
     QVERIFY(remembered::store(SettingsStore::instance(), {other, mine}));
 
     auto* page = new UserProfile();
@@ -554,10 +554,10 @@ class AdminPagesTest : public uitest::ScreenTest {
     auto* page = new UserProfile();
     nav_->push(page);
     page->expandedSwitch()->click();
-    QVERIFY(isActiveExpandedOrderScreen);
+    QVERIFY(session().isActiveExpandedOrderScreen());
     QCOMPARE(SettingsStore::instance().getBool("isActiveExpandedOrderScreen"), std::optional<bool>(true));
     page->expandedSwitch()->click();
-    QVERIFY(!isActiveExpandedOrderScreen);
+    QVERIFY(!session().isActiveExpandedOrderScreen());
     QCOMPARE(SettingsStore::instance().getBool("isActiveExpandedOrderScreen"), std::optional<bool>(false));
   }
 
@@ -590,7 +590,7 @@ class AdminPagesTest : public uitest::ScreenTest {
     QVERIFY(!page->dualScreenSwitch()->isChecked());
     QVERIFY(clickWhenThere("display_1"));
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
-    QTRY_VERIFY(isActiveDualScreen);
+    QTRY_VERIFY(session().isActiveDualScreen());
     QCOMPARE(SettingsStore::instance().getBool("isActiveDualScreen"), std::optional<bool>(true));
     QCOMPARE(SettingsStore::instance().getString("DualScreenDisplay"), std::optional<std::string>(" 2"));
     QVERIFY(page->dualScreenSwitch()->isChecked());
@@ -600,7 +600,7 @@ class AdminPagesTest : public uitest::ScreenTest {
 
     // Off: stored false and the program is told to exit.
     page->dualScreenSwitch()->click();
-    QVERIFY(!isActiveDualScreen);
+    QVERIFY(!session().isActiveDualScreen());
     QCOMPARE(SettingsStore::instance().getBool("isActiveDualScreen"), std::optional<bool>(false));
     QTRY_COMPARE(device.requests().size(), 1u);
     QCOMPARE(rec::Json::parse(device.requests()[0].body.toStdString()),
@@ -611,7 +611,7 @@ class AdminPagesTest : public uitest::ScreenTest {
     QTRY_VERIFY((picker = top<ChooseDualScreenState>()) != nullptr);
     picker->back();
     QTRY_COMPARE(device.requests().size(), 2u);
-    QVERIFY(!isActiveDualScreen);
+    QVERIFY(!session().isActiveDualScreen());
     QCOMPARE(SettingsStore::instance().getBool("isActiveDualScreen"), std::optional<bool>(false));
 
     // A set-up run that fails (or runs past its time) opens no picker.
@@ -638,7 +638,7 @@ class AdminPagesTest : public uitest::ScreenTest {
     account.menuID = 113;
     users.menuID = 32;
     products.menuID = 119;
-    userrole.userRole = {account, users, products};
+    session().editUser()->userRole = {account, users, products};
     QVERIFY(menu->tap(0));
     QTRY_VERIFY(top<UserProfileState>() != nullptr);
     nav_->pop();

@@ -8,7 +8,7 @@
 
 #include "FakeBackOffice.h"
 #include "Pages/Announcements.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
 #include "routes_home.h"

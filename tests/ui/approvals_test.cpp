@@ -19,7 +19,7 @@
 #include "Pages/PopUp/ChooseReconalizationUser.h"
 #include "Pages/Reports/ReconciliationsUserCodeSend.h"
 #include "Pages/TakePaymentTransaction.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_approvals.h"
@@ -116,7 +116,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     till_ = &addTillRoutes(*office_);
     approvals_ = &addApprovalRoutes(*office_, *till_);
     QVERIFY(connectOffice());
-    userId_ = office_->session(QString::fromStdString(userCredentials))->userId;
+    userId_ = office_->session(QString::fromStdString(session().userCredentials()))->userId;
     AuthenticatedUser s;
     s.user.id = userId_;
     s.user.name = "Ayşe";
@@ -125,12 +125,12 @@ class ApprovalsTest : public uitest::ScreenTest {
     s.user.branchID = 1;
     s.user.languageID = 1;
     s.userRole = {menu(43, {menu(48), menu(128), menu(129)})};
-    userrole = s;
+    session().setUser(s);
     showNavigator(1000, 700);
   }
   void cleanup() {
     nav_.reset();
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
     disconnectOffice();
   }
 
@@ -356,7 +356,7 @@ class ApprovalsTest : public uitest::ScreenTest {
 
   // A user whose role does not hold the approval list cannot decide.
   void popUpNeedsTheApprovalRight() {
-    userrole.userRole = {menu(43, {menu(48)})};
+    session().editUser()->userRole = {menu(43, {menu(48)})};
     CaseTransaction t;
     t.id = till_->addTransaction(2, 1, 1, 150, 0, "Manav");
     auto* page = new CaseTransactionRequestConfirmation(t);
@@ -372,7 +372,7 @@ class ApprovalsTest : public uitest::ScreenTest {
   void backOfficeRefusesANonApprover() {
     const QString waiter = office_->openSession(QStringLiteral("garson1"), QStringLiteral("1111"), 1);
     QVERIFY(!waiter.isEmpty());
-    userCredentials = waiter.toStdString();
+    session().setUserCredentials(waiter.toStdString());
     CaseTransaction t;
     t.id = till_->addTransaction(2, 1, 1, 150, 0, "Manav");
     auto* page = new CaseTransactionRequestConfirmation(t);
@@ -483,7 +483,7 @@ class ApprovalsTest : public uitest::ScreenTest {
   // both messages joined; its back arrow leads to "Lütfen kod giriniz" and
   // sends nothing; the right codes hand over.
   void handOverWithCodes() {
-    userrole.branch.isRequestReconciliationsCode = true;
+    session().editUser()->branch.isRequestReconciliationsCode = true;
     approvals_->requireCodes = true;
     till_->addTransaction(2, 1, 1, 40, 1, "Ekmek");
     auto* page = openTakeAccountFor(2);

@@ -16,14 +16,14 @@
 #include "PrinterServices/PrinterService.h"
 #include "RecordingRouter.h"
 #include "platform/escpos/PrinterManager.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"
 #include "platform/hub/HubConnection.h"
-#include "platform/mobile/MobileServices.h"
+#include "Services/MobileServices.h"
 #include "platform/process/ProgramLauncher.h"
 #include "routes_base.h"
 
@@ -77,7 +77,7 @@ struct ChannelHost {
   }
 };
 
-// What the pages of later parts were asked to open.
+// What the pages reached through the router were asked to open.
 struct Opened {
   std::vector<TableInfo> cashier;
   std::vector<bool> endOfDay;
@@ -205,8 +205,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     return QTest::qWaitFor([&] { return c->handlerCount("ReceiveMessage") > 0; }, uitest::kWaitMs);
   }
   std::shared_ptr<hub::HubConnection> liveConnection(hub::HubSettings settings = {}) {
-    auto c = hub::HubConnection::create(office_->hub().hubUrl(QString::fromStdString(userrole.user.guid)), settings);
-    const QByteArray auth = "basic " + QByteArray::fromStdString(userCredentials);
+    auto c = hub::HubConnection::create(office_->hub().hubUrl(QString::fromStdString(session().user().user.guid)), settings);
+    const QByteArray auth = "basic " + QByteArray::fromStdString(session().userCredentials());
     c->setAuthorization([auth] { return auth; });
     auto starting = c->start();
     if (!QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, uitest::kWaitMs)) return nullptr;
@@ -234,9 +234,9 @@ class BaseScreenTest : public uitest::ScreenTest {
   // This user holds the session's register, a payment terminal: relayed
   // payment requests addressed to this user are for this terminal.
   static void holdTerminal() {
-    userrole.cashRegister.id = 1;
-    userrole.cashRegister.connectionType = "p2p";
-    userrole.cashRegister.userGuid = userrole.user.guid;
+    session().editUser()->cashRegister.id = 1;
+    session().editUser()->cashRegister.connectionType = "p2p";
+    session().editUser()->cashRegister.userGuid = session().user().user.guid;
   }
 
   void init() {
@@ -245,18 +245,18 @@ class BaseScreenTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     routes_ = &addBaseRoutes(*office_);
     QVERIFY(connectOffice());
-    userrole = AuthenticatedUser{};
-    userrole.user.guid = "u-kasa";
-    userrole.user.name = "Kasa Bir";
-    userrole.user.userName = "kasa";
-    userrole.user.companyID = 1;
-    userrole.user.branchID = 2;
-    isSplashShown = false;
-    isCallerListOpen = false;
-    currentPage.clear();
-    phone_caller_list.clear();
-    packageReminder.clear();
-    hubConnection.reset();
+    session().setUser(AuthenticatedUser{});
+    session().editUser()->user.guid = "u-kasa";
+    session().editUser()->user.name = "Kasa Bir";
+    session().editUser()->user.userName = "kasa";
+    session().editUser()->user.companyID = 1;
+    session().editUser()->user.branchID = 2;
+    session().setIsSplashShown(false);
+    session().setIsCallerListOpen(false);
+    session().editCurrentPage()->clear();
+    session().editCallers()->clear();
+    session().editPackageReminder()->clear();
+    session().resetHubConnection();
     host_ = std::make_unique<ChannelHost>();
     ChannelRegistry::setCurrent(host_->registry);
     launcher_ = std::make_shared<RecordingLauncher>();
@@ -277,16 +277,16 @@ class BaseScreenTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     QTest::qWait(10);
-    hubConnection.reset();
+    session().resetHubConnection();
     routerScope_.reset();
     router_.reset();
     ProgramLauncher::setInstance(nullptr);
     ProgramLauncher::setProgramFolder({});
     ChannelRegistry::setCurrent(nullptr);
     host_.reset();
-    apiBaseUrl = savedUrl_;
-    userCredentials.clear();
-    userrole = AuthenticatedUser{};
+    session().setApiBaseUrl(savedUrl_);
+    session().editUserCredentials()->clear();
+    session().setUser(AuthenticatedUser{});
     pushData = PushData{};
     office_.reset();
   }
@@ -295,7 +295,7 @@ class BaseScreenTest : public uitest::ScreenTest {
 
   void startSetsTitleTrayMenuAndTooltipThenPreventsClosing() {
     startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "setPreventClose").empty(); }, uitest::kWaitMs));
     QCOMPARE(host_->of(channel::kTrayManager, "setIcon").at(0).args.value("iconPath", ""), std::string("icon/app.ico"));
     QCOMPARE(host_->of(channel::kWindowManager, "setTitle").at(0).args.value("title", ""),
@@ -308,12 +308,12 @@ class BaseScreenTest : public uitest::ScreenTest {
     QCOMPARE(host_->of(channel::kTrayManager, "setToolTip").at(0).args.value("toolTip", ""),
              std::string("Kestrun POS Windows İstemcisi (kasa)"));
     QCOMPARE(host_->of(channel::kWindowManager, "setPreventClose").at(0).args.value("isPreventClose", false), true);
-    QCOMPARE(hubConnection->handlerCount("LogOutConnection"), std::size_t(1));
+    QCOMPARE(session().hub().handlerCount("LogOutConnection"), std::size_t(1));
   }
 
   void closeHidesTheWindowAndTheTrayBringsItBack() {
     startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     host_->calls.clear();
     host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
     QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "hide").empty(); }, uitest::kWaitMs));
@@ -331,7 +331,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     host_->registry->sendEvent(channel::kTrayManager, R"({"event":"menuItemClick","key":"exit"})");
     QVERIFY(QTest::qWaitFor([&] { return !exits_.empty(); }, uitest::kWaitMs));
     QCOMPARE(exits_, std::vector<int>{0});
-    QVERIFY(userrole.user.guid.empty());
+    QVERIFY(session().user().user.guid.empty());
   }
 
   // Where the desktop has no system tray (or the tray shows no icon), closing
@@ -339,7 +339,7 @@ class BaseScreenTest : public uitest::ScreenTest {
   void withoutATrayCloseMinimisesInsteadOfHiding() {
     host_->trayAvailable = false;
     startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     host_->calls.clear();
     host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
     QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "minimize").empty(); }, uitest::kWaitMs));
@@ -351,7 +351,7 @@ class BaseScreenTest : public uitest::ScreenTest {
 
   void afterTheEndStepWindowEventsAreIgnored() {
     BaseScreen* home = startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     home->back();  // the Home page goes: its end step runs
     host_->calls.clear();
     host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
@@ -365,9 +365,9 @@ class BaseScreenTest : public uitest::ScreenTest {
   void splashCoversTheHomePageOfTheRegisterHolderOnly() {
     QFETCH(QString, registerHolder);
     QFETCH(bool, splash);
-    userrole.cashRegister.userGuid = registerHolder.toStdString();
+    session().editUser()->cashRegister.userGuid = registerHolder.toStdString();
     startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     // The splash comes once the window has answered the prevent-close call.
     if (splash) {
       QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 1);
@@ -376,7 +376,7 @@ class BaseScreenTest : public uitest::ScreenTest {
       QTest::qWait(30);
     }
     QCOMPARE(countPages(nav_.get(), "splashPage"), splash ? 1 : 0);
-    QCOMPARE(isSplashShown, splash);
+    QCOMPARE(session().isSplashShown(), splash);
   }
   void splashCoversTheHomePageOfTheRegisterHolderOnly_data() {
     QTest::addColumn<QString>("registerHolder");
@@ -389,7 +389,7 @@ class BaseScreenTest : public uitest::ScreenTest {
   void relayedPaymentOpensTheCashierAboveTheSplashAndKeepsOneSplash() {
     holdTerminal();
     BaseScreen* home = startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     QVERIFY(QTest::qWaitFor([&] { return countPages(nav_.get(), "splashPage") == 1; }, uitest::kWaitMs));
     TableInfo info;
     info.tableId = 7;
@@ -407,7 +407,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     // A tap takes the cover away (user type not 3); the next relayed payment brings it back.
     QTest::mouseClick(nav_->top(), Qt::LeftButton);
     QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 0);
-    QVERIFY(!isSplashShown);
+    QVERIFY(!session().isSplashShown());
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::P2PInvoiceCancel, info.toJson().dump())));
     QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, uitest::kWaitMs));
     nav_->pop();
@@ -415,15 +415,15 @@ class BaseScreenTest : public uitest::ScreenTest {
   }
 
   void userTypeThreeCannotTapTheSplashAway() {
-    userrole.user.userType = 3;
+    session().editUser()->user.userType = 3;
     auto* splash = new SplashPage;
     nav_->push(new Page);
     nav_->push(splash);
-    QVERIFY(isSplashShown);
+    QVERIFY(session().isSplashShown());
     QTest::mouseClick(splash, Qt::LeftButton);
     QTest::qWait(30);
     QCOMPARE(nav_->top(), static_cast<Page*>(splash));
-    QVERIFY(isSplashShown);
+    QVERIFY(session().isSplashShown());
     QCOMPARE(SplashPage::nameFontSize(), 32);
     QLabel* name = splash->findChild<QLabel*>(QStringLiteral("splashName"));
     QVERIFY(name);
@@ -496,7 +496,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     QFETCH(QString, expect);
     holdTerminal();
     BaseScreen* home = startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     QTest::qWait(20);
     host_->calls.clear();
     office_->clearRequests();
@@ -557,13 +557,13 @@ class BaseScreenTest : public uitest::ScreenTest {
 
   void anAnnouncedPlatformOrderIsAnnouncedOnce() {
     BaseScreen* home = startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     host_->calls.clear();
     const std::string msg =
         messaging(ProcessTypes::Message, messageRecord(2, 0, false, "Yeni", vendorDetail("V-9", std::nullopt)), 0);
     home->onReceiveMessage(argsOf(msg));
     QTRY_COMPARE(opened_.packageOrders.size(), std::size_t(1));
-    QCOMPARE(packageReminder, std::vector<std::string>{"V-9"});
+    QCOMPARE(session().packageReminder(), std::vector<std::string>{"V-9"});
     QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/3.mp3"});
     home->onReceiveMessage(argsOf(msg));
     QTest::qWait(100);
@@ -574,7 +574,7 @@ class BaseScreenTest : public uitest::ScreenTest {
   void messagesReachTheHomePageThroughTheHub() {
     auto c = liveConnection();
     QVERIFY(c);
-    hubConnection = c;
+    session().setHubConnection(c);
     startHome();
     QVERIFY(listening(c));
     office_->hub().pushText("ReceiveMessage", messaging(ProcessTypes::TicketAnswer, "Cevap geldi"));
@@ -598,14 +598,14 @@ class BaseScreenTest : public uitest::ScreenTest {
     QFETCH(QString, page);
     QFETCH(qint64, id);
     QFETCH(QString, line);
-    isCallerListOpen = listOpen;
-    currentPage = page.toStdString();
+    session().setIsCallerListOpen(listOpen);
+    session().setCurrentPage(page.toStdString());
     BaseScreen* home = startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     Customers older;
     older.gsm = "0000";
     older.arrivedAt = localNow() - std::chrono::hours(1);
-    phone_caller_list.push_back(older);
+    session().editCallers()->push_back(older);
     Customers caller;
     caller.id = id;
     caller.gsm = "05321112233";
@@ -618,8 +618,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     QTRY_VERIFY(nav_->findChild<QLabel*>(QStringLiteral("callerSnackText")));
     QCOMPARE(nav_->findChild<QLabel*>(QStringLiteral("callerSnackText"))->text(), line);
     QCOMPARE(opened_.callerLists, 0);
-    QCOMPARE(phone_caller_list.size(), std::size_t(2));
-    QCOMPARE(phone_caller_list.front().gsm, std::string("05321112233"));  // newest first
+    QCOMPARE(session().callers().size(), std::size_t(2));
+    QCOMPARE(session().callers().front().gsm, std::string("05321112233"));  // newest first
     QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/3.mp3"});
     // The bar goes after 2 s (waited for in one row only, to keep the run short).
     if (listOpen) QTRY_VERIFY_WITH_TIMEOUT(!nav_->findChild<QLabel*>(QStringLiteral("callerSnackText")), uitest::kWaitMs);
@@ -649,7 +649,7 @@ class BaseScreenTest : public uitest::ScreenTest {
 
   void aNewerVersionOffersTheUpdaterAndYesOpensIt() {
     BaseScreen* home = startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     office_->script("/api/version/get", FakeBackOffice::ok("1.3.0"));
     host_->calls.clear();
     home->checkVersion();
@@ -669,11 +669,11 @@ class BaseScreenTest : public uitest::ScreenTest {
   void openDrawerFromTheHubPulsesTheFakePrinter() {
     fakeprinter::FakePrinter printer;
     QVERIFY(printer.listen());
-    userrole.billPrinter.printerConnectionTypeID = 2;
-    userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(printer.port());
+    session().editUser()->billPrinter.printerConnectionTypeID = 2;
+    session().editUser()->billPrinter.ipAddress = "127.0.0.1:" + std::to_string(printer.port());
     auto c = liveConnection();
     QVERIFY(c);
-    hubConnection = c;
+    session().setHubConnection(c);
     startHome();
     QVERIFY(listening(c));
     QCOMPARE(office_->hub().pushText("ReceiveMessage", messaging(ProcessTypes::OpenDrawer, "")), 1);
@@ -698,10 +698,10 @@ class BaseScreenTest : public uitest::ScreenTest {
     QFETCH(int, type);
     QFETCH(QString, address);
     QFETCH(bool, dialog);
-    userrole.billPrinter.printerConnectionTypeID = type;
-    userrole.billPrinter.ipAddress = address.toStdString();
+    session().editUser()->billPrinter.printerConnectionTypeID = type;
+    session().editUser()->billPrinter.ipAddress = address.toStdString();
     BaseScreen* home = startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::OpenDrawer, "")));
     if (dialog) {
       QTRY_VERIFY_WITH_TIMEOUT(dialogTexts(nav_.get()).contains(QStringLiteral("çekmece açılamıyor")), uitest::kWaitMs);
@@ -714,11 +714,11 @@ class BaseScreenTest : public uitest::ScreenTest {
   void aUsbBillPrinterWithoutAddressStillGetsThePulse() {
     auto port = std::make_shared<RecordingUsbPort>();
     printerManager.usb().setPort(port);
-    userrole.billPrinter.printerConnectionTypeID = 1;
-    userrole.billPrinter.ipAddress = "";
-    userrole.billPrinter.deviceName = "Kasa USB";
+    session().editUser()->billPrinter.printerConnectionTypeID = 1;
+    session().editUser()->billPrinter.ipAddress = "";
+    session().editUser()->billPrinter.deviceName = "Kasa USB";
     BaseScreen* home = startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::OpenDrawer, "")));
     QTRY_COMPARE(port->jobs.size(), std::size_t(1));
     QCOMPARE(port->jobs[0].first, std::string("Kasa USB"));
@@ -738,8 +738,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(PrinterService::hasDrawerOpener());
     fakeprinter::FakePrinter printer;
     QVERIFY(printer.listen());
-    userrole.billPrinter.printerConnectionTypeID = 2;
-    userrole.billPrinter.ipAddress =
+    session().editUser()->billPrinter.printerConnectionTypeID = 2;
+    session().editUser()->billPrinter.ipAddress =
         "127.0.0.1:" + std::to_string(printerUp ? printer.port() : fakeprinter::closedPort());
     MessagingData m;
     m.ProcessType = ProcessTypes::PrintJob;
@@ -764,7 +764,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     pushData.screen = "MessageView";
     pushData.value = "1";
     startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     QTRY_COMPARE(opened_.messageViews.size(), std::size_t(1));
     QCOMPARE(opened_.messageViews[0].subject, std::string("Toplantı"));
     QCOMPARE(office_->requestsTo("/api/message/get").at(0).json()["id"].get<int>(), 1);
@@ -775,7 +775,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     pushData.screen = "CaseTransactionRequestConfirmation";
     pushData.value = "44";
     startHome();
-    QVERIFY(listening(hubConnection.get()));
+    QVERIFY(listening(session().hubConnection()));
     QVERIFY(office_->waitForRequest("/api/CaseTransaction/get"));
     QTest::qWait(50);
     const rec::Json body = office_->requestsTo("/api/CaseTransaction/get").at(0).json();
@@ -797,7 +797,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     settings.closeTimeout = 10s;
     auto c = liveConnection(settings);
     QVERIFY(c);
-    hubConnection = c;
+    session().setHubConnection(c);
     startHome();
     QVERIFY(listening(c));
 
@@ -817,9 +817,9 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(exits_.empty());
     manual.advance(1ms);
     QCOMPARE(exits_, std::vector<int>{0});
-    QVERIFY(userrole.user.guid.empty());
+    QVERIFY(session().user().user.guid.empty());
 
-    hubConnection.reset();
+    session().resetHubConnection();
     auto stopping = c->stop();
     QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, uitest::kWaitMs));
     nav_.reset();
@@ -834,13 +834,13 @@ class BaseScreenTest : public uitest::ScreenTest {
     TaskRunner::setInstance(&manual);
     auto driver = std::make_unique<QtTaskDriver>(manual);
     auto c = hub::HubConnection::create(QStringLiteral("http://127.0.0.1:1/myhub?key=x"));
-    hubConnection = c;
+    session().setHubConnection(c);
     BaseScreen::forcedLogoutFlow(nullptr);  // no page left: no dialogs, the exit still follows
     manual.advance(1s);
     QVERIFY(c->baseUrl().isEmpty());
     manual.advance(5s);
     QCOMPARE(exits_, std::vector<int>{0});
-    hubConnection.reset();
+    session().resetHubConnection();
     nav_.reset();
     driver.reset();
     TaskRunner::setInstance(&runner_);

@@ -13,7 +13,7 @@
 #include "Pages/cashier/BridgeRoad.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/cashier/EDocumentPopups.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_cashier.h"
@@ -135,18 +135,18 @@ class BridgeRoadTest : public uitest::ScreenTest {
       for (const char* p : kOfficeSteps)
         if (path.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) steps_ << QStringLiteral("office ") + path;
     });
-    userrole = AuthenticatedUser();
-    userrole.user.id = 1;
-    userrole.user.companyID = 1;
-    userrole.user.guid = "a1000000-0000-0000-0000-000000000001";
-    userrole.cashRegister.id = 5;
-    userrole.cashRegister.connectionType = "tcp";
-    userrole.cashRegister.modelID = 1;
-    userrole.cashRegister.providerID = 1;
-    userrole.cashRegister.terminalID = "FT40001234";
-    userrole.branch.eInvoive_EDocumentProviderSettingID = 1;
-    userrole.branch.eInvoiceAmountLimit = 5000;
-    isActiveDualScreen = false;
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.id = 1;
+    session().editUser()->user.companyID = 1;
+    session().editUser()->user.guid = "a1000000-0000-0000-0000-000000000001";
+    session().editUser()->cashRegister.id = 5;
+    session().editUser()->cashRegister.connectionType = "tcp";
+    session().editUser()->cashRegister.modelID = 1;
+    session().editUser()->cashRegister.providerID = 1;
+    session().editUser()->cashRegister.terminalID = "FT40001234";
+    session().editUser()->branch.eInvoive_EDocumentProviderSettingID = 1;
+    session().editUser()->branch.eInvoiceAmountLimit = 5000;
+    session().setIsActiveDualScreen(false);
     showNavigator(1000, 700);
   }
   void cleanup() {
@@ -154,7 +154,7 @@ class BridgeRoadTest : public uitest::ScreenTest {
     bridge_.reset();
     cash_register_api::setPort(0);
     disconnectOffice();
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
   }
 
   // Cash 100 on a check with a 1.5-quantity line: the receipt is opened,
@@ -308,8 +308,8 @@ class BridgeRoadTest : public uitest::ScreenTest {
   // A branch without an e-invoice provider over its limit asks for the
   // invoice number and the tax number; an empty tax number is the anonymous one.
   void branchWithoutProviderAsksForTheInvoice() {
-    userrole.branch.eInvoive_EDocumentProviderSettingID = 0;
-    userrole.branch.eInvoiceAmountLimit = 100;  // "at least": a check of 100 asks
+    session().editUser()->branch.eInvoive_EDocumentProviderSettingID = 0;
+    session().editUser()->branch.eInvoiceAmountLimit = 100;  // "at least": a check of 100 asks
     const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
     std::optional<QVariant> result;
     bool done = false;
@@ -332,8 +332,8 @@ class BridgeRoadTest : public uitest::ScreenTest {
 
   // Giving up the invoice number stops before the receipt is opened.
   void cancelledInvoiceNumberOpensNoReceipt() {
-    userrole.branch.eInvoive_EDocumentProviderSettingID = 0;
-    userrole.branch.eInvoiceAmountLimit = 101;
+    session().editUser()->branch.eInvoive_EDocumentProviderSettingID = 0;
+    session().editUser()->branch.eInvoiceAmountLimit = 101;
     const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}), 57);
     edoc_->customers[57] = rec::Json{{"id", 57}, {"name", "Ayşe"}, {"taxNumber", "1234567890"}};
     std::optional<QVariant> result;
@@ -373,7 +373,7 @@ class BridgeRoadTest : public uitest::ScreenTest {
   // No fiscal step: a cordless register records without the bridge; a check
   // started on another register is refused before any bridge call.
   void skipRulesAndSerialGuard() {
-    userrole.cashRegister.isCordless = true;
+    session().editUser()->cashRegister.isCordless = true;
     std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
     std::optional<QVariant> result;
     bool done = false;
@@ -385,7 +385,7 @@ class BridgeRoadTest : public uitest::ScreenTest {
     QCOMPARE(pays().size(), std::size_t(1));
     QVERIFY(bridge_->requests().empty());
 
-    userrole.cashRegister.isCordless = false;
+    session().editUser()->cashRegister.isCordless = false;
     id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
     done = false;
     page = open(id, &result, &done);

@@ -13,7 +13,7 @@
 #include "Data/BusinessDay.h"
 #include "FakeBackOffice.h"
 #include "Pages/Periods.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_day.h"
@@ -75,10 +75,10 @@ class BusinessDayTest : public uitest::ScreenTest {
     day_->platforms = Json::array();
     day_->rates = Json::array();
     pointAtOffice();
-    userrole = AuthenticatedUser();
-    userrole.user.languageID = 2;
-    userrole.user.name = "Ayşe";
-    userrole.user.surname = "Yılmaz";
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.languageID = 2;
+    session().editUser()->user.name = "Ayşe";
+    session().editUser()->user.surname = "Yılmaz";
     showNavigator(1100, 800);
   }
   void cleanup() {

@@ -15,7 +15,7 @@
 #include "FakePavoTerminal.h"
 #include "Pages/CashRegisterPage.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -85,14 +85,14 @@ class CashRegisterPageTest : public uitest::ScreenTest {
     const int kind = icon ? icon->property("icon").toInt() : -1;
     return {uitest::plainOf(uitest::closeMessage(nav_.get())), kind};
   }
-  void session(const std::string& connectionType, int registerId, const std::string& holder) {
-    userrole = AuthenticatedUser();
-    userrole.user.id = 2;
-    userrole.user.companyID = 1;
-    userrole.user.guid = kMe;
-    userrole.cashRegister.id = registerId;
-    userrole.cashRegister.connectionType = connectionType;
-    userrole.cashRegister.userGuid = holder;
+  void useRegister(const std::string& connectionType, int registerId, const std::string& holder) {
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.id = 2;
+    session().editUser()->user.companyID = 1;
+    session().editUser()->user.guid = kMe;
+    session().editUser()->cashRegister.id = registerId;
+    session().editUser()->cashRegister.connectionType = connectionType;
+    session().editUser()->cashRegister.userGuid = holder;
   }
 
  private Q_SLOTS:
@@ -111,7 +111,7 @@ class CashRegisterPageTest : public uitest::ScreenTest {
     bridge_ = std::make_unique<FakeBridge>();
     QVERIFY(bridge_->start());
     cash_register_api::setPort(bridge_->port());
-    session("tcp", 7, "");
+    useRegister("tcp", 7, "");
     showNavigator(1000, 800);
   }
   void cleanup() {
@@ -119,7 +119,7 @@ class CashRegisterPageTest : public uitest::ScreenTest {
     cash_register_api::setPort(0);
     bridge_.reset();
     disconnectOffice();
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
   }
 
   // One card per register with its six lines.
@@ -192,7 +192,7 @@ class CashRegisterPageTest : public uitest::ScreenTest {
   void connectPairsTheCardsRegister() {
     QFETCH(int, sessionRegister);
     QFETCH(bool, marked);
-    session("tcp", sessionRegister, "");
+    useRegister("tcp", sessionRegister, "");
     regs_->registers = rec::Json::array({wired(7)});
     CashRegisterPageState* page = open(1);
     QVERIFY(page);
@@ -206,7 +206,7 @@ class CashRegisterPageTest : public uitest::ScreenTest {
     QCOMPARE(posts[0].json(), (rec::Json{{"terminal_id", "FT40007"}, {"port", 4444}, {"ip", "192.168.1.50"},
                                          {"cashRegisterProvider", 3}}));
     QTRY_COMPARE(regs_->connected, std::vector<std::string>{"7"});
-    QCOMPARE(userrole.cashRegister.isConnected, marked);
+    QCOMPARE(session().user().cashRegister.isConnected, marked);
   }
 
   // The failure texts of the bridge steps, and a "no" that does nothing.
@@ -230,7 +230,7 @@ class CashRegisterPageTest : public uitest::ScreenTest {
     QFETCH(QString, path);
     QFETCH(bool, asks);
     QFETCH(QString, shown);
-    userrole.cashRegister.isConnected = true;
+    session().editUser()->cashRegister.isConnected = true;
     regs_->registers = rec::Json::array({wired(7)});
     CashRegisterPageState* page = open(1);
     QVERIFY(page);
@@ -249,14 +249,14 @@ class CashRegisterPageTest : public uitest::ScreenTest {
     QCOMPARE(text, shown);
     QCOMPARE(icon, static_cast<int>(DialogIcon::Warning));
     QCOMPARE(bridge_->requestsTo(full).size(), std::size_t(1));
-    QVERIFY(userrole.cashRegister.isConnected);  // a failed unpair leaves the pairing
+    QVERIFY(session().user().cashRegister.isConnected);  // a failed unpair leaves the pairing
     QVERIFY(regs_->connected.empty());
   }
 
   // The Z road follows the card's register: a wired card takes the bridge's Z
   // report even while the session's register is a payment terminal.
   void zReportOfAWiredCardUsesTheBridge() {
-    session("p2p", 8, kMe);
+    useRegister("p2p", 8, kMe);
     FakePavoTerminal terminal;
     regs_->registers = rec::Json::array({wired(7)});
     CashRegisterPageState* page = open(1);
@@ -284,7 +284,7 @@ class CashRegisterPageTest : public uitest::ScreenTest {
     QFETCH(bool, holder);
     QFETCH(bool, print);
     const std::string registerHolder = holder ? kMe : kOther;
-    session("p2p", 8, registerHolder);
+    useRegister("p2p", 8, registerHolder);
     FakePavoTerminal terminal;
     regs_->registers = rec::Json::array({cordless(8, "p2p", registerHolder)});
     CashRegisterPageState* page = open(1);
@@ -312,7 +312,7 @@ class CashRegisterPageTest : public uitest::ScreenTest {
   // A failed end of day at the holder is shown; one asked for by another
   // user goes to that user.
   void failedEndOfDayIsShownOrSent() {
-    session("p2p", 8, kMe);
+    useRegister("p2p", 8, kMe);
     FakePavoTerminal terminal;
     terminal.answer(pavo::kPerformBatchEod, FakePavoTerminal::result(12, "Kağıt yok"));
     bool done = false;

@@ -18,7 +18,7 @@
 #include "FakeBridge.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/PopUp/ChangePaymentType.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "route_helpers.h"
@@ -162,17 +162,17 @@ class CashierActionsTest : public uitest::ScreenTest {
     cashier_ = &addCashierRoutes(*office_, *orders_);
     actions_ = &addCashierActionRoutes(*office_, *orders_, *cashier_);
     QVERIFY(connectOffice());
-    userrole = AuthenticatedUser();
-    userrole.user.id = 1;
-    userrole.user.companyID = 1;
-    userrole.user.discountRate = 10;
-    userrole.user.guid = "a1000000-0000-0000-0000-000000000001";
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.id = 1;
+    session().editUser()->user.companyID = 1;
+    session().editUser()->user.discountRate = 10;
+    session().editUser()->user.guid = "a1000000-0000-0000-0000-000000000001";
     showNavigator(1000, 700);
   }
   void cleanup() {
     nav_.reset();
     disconnectOffice();
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
     cash_register_api::setPort(0);
   }
 
@@ -200,7 +200,7 @@ class CashierActionsTest : public uitest::ScreenTest {
   // 10 % of 80: the check posts 8.0 as type 9, the branch asks whether the
   // discount shows on the check, then the confirmed discount is paid as type 9.
   void percentDiscountChecksThenPays() {
-    userrole.branch.isAskShowDiscountShouldOnChecks = true;
+    session().editUser()->branch.isAskShowDiscountShouldOnChecks = true;
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 2, 80)}));
     std::optional<QVariant> result;
     bool done = false;
@@ -237,7 +237,7 @@ class CashierActionsTest : public uitest::ScreenTest {
     bool done = false;
     CashierState* page = open(id, &result, &done);
     QTRY_COMPARE(page->amountText(), QStringLiteral("80.0"));
-    userrole.user.discountRate = 0;
+    session().editUser()->user.discountRate = 0;
     for (const char* name : {"cashierDiscount", "cashierPercentDiscount"}) {
       button(page, QString::fromLatin1(name))->click();
       QTRY_VERIFY(uitest::topDialog(nav_.get()));
@@ -245,7 +245,7 @@ class CashierActionsTest : public uitest::ScreenTest {
       QTRY_VERIFY(!page->actionRunning());
     }
     QVERIFY(bodies("/api/Cashier/check_discount").empty());
-    userrole.user.discountRate = 10;
+    session().editUser()->user.discountRate = 10;
     actions_->refuseDiscount = "İndirim limiti aşıldı";
     page->padKey(QStringLiteral("5"));
     button(page, QStringLiteral("cashierDiscount"))->click();
@@ -265,9 +265,9 @@ class CashierActionsTest : public uitest::ScreenTest {
     QVERIFY(bridge.start());
     cash_register_api::setPort(bridge.port());
     bridge.idle = false;
-    userrole.cashRegister.id = 5;
-    userrole.cashRegister.connectionType = "tcp";
-    userrole.user.cash_Register_ID = 5;
+    session().editUser()->cashRegister.id = 5;
+    session().editUser()->cashRegister.connectionType = "tcp";
+    session().editUser()->user.cash_Register_ID = 5;
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
     addPayment(id, 30001, 30, 1);
     addPayment(id, 30002, 20, 2);
@@ -298,9 +298,9 @@ class CashierActionsTest : public uitest::ScreenTest {
     QVERIFY(bridge.start());
     cash_register_api::setPort(bridge.port());
     bridge.idle = true;
-    userrole.cashRegister.id = 5;
-    userrole.cashRegister.connectionType = "tcp";
-    userrole.cashRegister.isCordless = true;  // cordless: cancel, no recall
+    session().editUser()->cashRegister.id = 5;
+    session().editUser()->cashRegister.connectionType = "tcp";
+    session().editUser()->cashRegister.isCordless = true;  // cordless: cancel, no recall
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
     addPayment(id, 30001, 30, 1);
     addPayment(id, 30002, 20, 2);
@@ -334,8 +334,8 @@ class CashierActionsTest : public uitest::ScreenTest {
     QVERIFY(bridge.start());
     cash_register_api::setPort(bridge.port());
     bridge.reloadAmount = 40;
-    userrole.cashRegister.id = 5;
-    userrole.cashRegister.connectionType = "tcp";
+    session().editUser()->cashRegister.id = 5;
+    session().editUser()->cashRegister.connectionType = "tcp";
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
     addPayment(id, 30001, 30, 2);
     std::optional<QVariant> result;
@@ -360,9 +360,9 @@ class CashierActionsTest : public uitest::ScreenTest {
   // relayed through the back office to the holder with this user's id; on the
   // holder's own terminal they run there.
   void terminalRequestsGoToTheHolder() {
-    userrole.cashRegister.id = 8;
-    userrole.cashRegister.connectionType = "p2p";
-    userrole.cashRegister.userGuid = "b2000000-0000-0000-0000-000000000002";
+    session().editUser()->cashRegister.id = 8;
+    session().editUser()->cashRegister.connectionType = "p2p";
+    session().editUser()->cashRegister.userGuid = "b2000000-0000-0000-0000-000000000002";
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
     std::optional<QVariant> result;
     bool done = false;
@@ -376,7 +376,7 @@ class CashierActionsTest : public uitest::ScreenTest {
     const rec::Json cancel = pavo_->relays[0].tableInfo;
     QCOMPARE(cancel["paymentProcessType"].get<std::string>(), std::string("invoice_cancel"));
     QCOMPARE(cancel["paymentUserID"].get<std::int64_t>(), std::int64_t(1));
-    QCOMPARE(cancel["cashRegisterUserGuid"].get<std::string>(), userrole.cashRegister.userGuid);
+    QCOMPARE(cancel["cashRegisterUserGuid"].get<std::string>(), session().user().cashRegister.userGuid);
     QCOMPARE(cancel["checksId"].get<std::int64_t>(), id);
     QVERIFY(page->tableInfo.paymentProcessType.empty());  // the page's own context is unchanged
     QTRY_VERIFY(!page->actionRunning());
@@ -394,7 +394,7 @@ class CashierActionsTest : public uitest::ScreenTest {
     nav_->pop();
     QTRY_VERIFY(done);
 
-    userrole.cashRegister.userGuid = userrole.user.guid;  // this user holds it
+    session().editUser()->cashRegister.userGuid = session().user().user.guid;  // this user holds it
     done = false;
     auto* holder = open<RoadCashier>(id, &result, &done);
     QTRY_COMPARE(holder->amountText(), QStringLiteral("100.0"));

@@ -11,7 +11,7 @@
 
 #include "FakeBackOffice.h"
 #include "Pages/cashier/Cashier.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/DualScreen.h"
 #include "routes_entry.h"
@@ -96,18 +96,18 @@ class CashierTest : public uitest::ScreenTest {
     addEntryRoutes(*office_, orders_);
     cashier_ = &addCashierRoutes(*office_, *orders_);
     QVERIFY(connectOffice());
-    userrole = AuthenticatedUser();
-    userrole.user.id = 1;
-    userrole.user.companyID = 1;
-    userrole.user.guid = "a1000000-0000-0000-0000-000000000001";
-    isActiveDualScreen = false;
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.id = 1;
+    session().editUser()->user.companyID = 1;
+    session().editUser()->user.guid = "a1000000-0000-0000-0000-000000000001";
+    session().setIsActiveDualScreen(false);
     showNavigator(1000, 700);
   }
   void cleanup() {
     nav_.reset();
     disconnectOffice();
-    userrole = AuthenticatedUser();
-    isActiveDualScreen = false;
+    session().setUser(AuthenticatedUser());
+    session().setIsActiveDualScreen(false);
   }
 
   // Cash on a check of 150: one pay with the body's keys in order; "0.0"
@@ -273,7 +273,7 @@ class CashierTest : public uitest::ScreenTest {
         if (received.contains("\"template\"")) s->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
       });
     });
-    isActiveDualScreen = true;
+    session().setIsActiveDualScreen(true);
     const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
     std::optional<QVariant> result;
     bool done = false;
@@ -287,9 +287,9 @@ class CashierTest : public uitest::ScreenTest {
   // the page closes at once.
   void relayedForAnotherUserIsIgnored() {
     const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 50)}));
-    userrole.cashRegister.id = 4;
-    userrole.cashRegister.connectionType = "p2p";
-    userrole.cashRegister.userGuid = userrole.user.guid;
+    session().editUser()->cashRegister.id = 4;
+    session().editUser()->cashRegister.connectionType = "p2p";
+    session().editUser()->cashRegister.userGuid = session().user().user.guid;
     TableInfo info;
     info.paymentProcessType = "payment";
     info.paymentType = 1;

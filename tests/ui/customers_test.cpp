@@ -17,7 +17,7 @@
 #include "Pages/PackageOrderStart.h"
 #include "Pages/PopUp/ChooseAddress.h"
 #include "Pages/PopUp/CustomerAddress.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
 #include "localization/AppLocalizations.h"
@@ -85,9 +85,9 @@ class CustomersTest : public uitest::ScreenTest {
     customers_->add(customer(42, "Mehmet", "", "05329998877", Json::array()));
     QVERIFY(connectOffice());
     showNavigator(1000, 700);
-    userrole.user.isEnterAddressLastStep = false;
-    userrole.user.guid = "user-guid";
-    userrole.user.companyID = 1;
+    session().editUser()->user.isEnterAddressLastStep = false;
+    session().editUser()->user.guid = "user-guid";
+    session().editUser()->user.companyID = 1;
   }
   void cleanup() {
     nav_.reset();
@@ -246,7 +246,7 @@ class CustomersTest : public uitest::ScreenTest {
   }
 
   void placeholderCustomerWhenTheAddressComesLast() {
-    userrole.user.isEnterAddressLastStep = true;
+    session().editUser()->user.isEnterAddressLastStep = true;
     RecordingRouter router;
     Router::Scope scope(router);
     std::optional<TableInfo> seen;

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "Pages/PopUp/DeliveryNote.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "localization/AppLocalizations.h"
@@ -58,16 +58,16 @@ class DeliveryNoteTest : public uitest::ScreenTest {
   void initTestCase() { startRunner(); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
-    userrole.deliveryTag = {tag(1, "Zili çalma"), tag(2, "Bozuk para"), tag(3, "Çatal")};
-    userrole.paymentTypes = {PaymentType{1, "Nakit", "#1cc88a"}, PaymentType{9, "İndirim", ""},
+    session().editUser()->deliveryTag = {tag(1, "Zili çalma"), tag(2, "Bozuk para"), tag(3, "Çatal")};
+    session().editUser()->paymentTypes = {PaymentType{1, "Nakit", "#1cc88a"}, PaymentType{9, "İndirim", ""},
                              PaymentType{10, "X", ""}, PaymentType{11, "Y", ""}, PaymentType{14, "Z", ""},
                              PaymentType{2, "Kredi Kartı", "#4e73df"}};
     showNavigator(1000, 700);
   }
   void cleanup() {
     nav_.reset();
-    userrole.deliveryTag.clear();
-    userrole.paymentTypes.clear();
+    session().editUser()->deliveryTag.clear();
+    session().editUser()->paymentTypes.clear();
   }
 
   void composition_data() {
@@ -82,7 +82,7 @@ class DeliveryNoteTest : public uitest::ScreenTest {
   void composition() {
     QFETCH(QString, note);
     QFETCH(QString, free);
-    QCOMPARE(QString::fromStdString(deliverynote::withoutTagText(note.toStdString(), userrole.deliveryTag)), free);
+    QCOMPARE(QString::fromStdString(deliverynote::withoutTagText(note.toStdString(), session().user().deliveryTag)), free);
   }
 
   void twoTagsAndANote() {
@@ -178,7 +178,7 @@ class DeliveryNoteTest : public uitest::ScreenTest {
     QCOMPARE(answer->paymentRequestTypeID, 1);
 
     // Only hidden types: the text in their place, the type kept.
-    userrole.paymentTypes = {PaymentType{9, "İndirim", ""}, PaymentType{14, "Z", ""}};
+    session().editUser()->paymentTypes = {PaymentType{9, "İndirim", ""}, PaymentType{14, "Z", ""}};
     page = open(p);
     QVERIFY(opened(page, ""));
     QVERIFY(page->paymentButtons().isEmpty());

@@ -15,7 +15,7 @@
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
 #include "RecordingRouter.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_cashier.h"
@@ -51,7 +51,7 @@ class DirectPaymentTest : public uitest::ScreenTest {
   bool done_ = false;
 
   OrderEntryPage* open(bool wide) {
-    isActiveExpandedOrderScreen = wide;
+    session().setIsActiveExpandedOrderScreen(wide);
     info_ = TableInfo{};
     info_.tableId = 101;
     info_.tableName = "Hızlı Satış";
@@ -107,21 +107,21 @@ class DirectPaymentTest : public uitest::ScreenTest {
     addEntryRoutes(*office_, &orders);
     addCashierRoutes(*office_, orders);
     QVERIFY(connectOffice());
-    userrole = AuthenticatedUser{};
-    userrole.user.languageID = 1;
-    userrole.user.companyID = 1;
-    userrole.branch.id = 1;
-    userrole.user.paymentTypes = {type(1, "Nakit"), type(2, "Kredi Kartı", {type(2, "Visa")})};
+    session().setUser(AuthenticatedUser{});
+    session().editUser()->user.languageID = 1;
+    session().editUser()->user.companyID = 1;
+    session().editUser()->branch.id = 1;
+    session().editUser()->user.paymentTypes = {type(1, "Nakit"), type(2, "Kredi Kartı", {type(2, "Visa")})};
     // The bill is asked, the kitchen order prints at once.
     UserPrintMode mode;
     mode.tableID = 101;
     mode.vendorTypeID = VendorType::HizliSatis;
     mode.billPrintModeID = PrintMode::Ask;
     mode.orderPrintModeID = PrintMode::Direct;
-    userrole.user.userPrintMode = {mode};
-    isActiveDualScreen = false;
-    category = {build::category(2, 0, "İçecek")};
-    products = {build::product(201, "Ayran", 2, 15, 1)};
+    session().editUser()->user.userPrintMode = {mode};
+    session().setIsActiveDualScreen(false);
+    session().setCategories({build::category(2, 0, "İçecek")});
+    session().setProducts({build::product(201, "Ayran", 2, 15, 1)});
     nav_ = std::make_unique<Navigator>();
     nav_->resize(1280, 720);
     nav_->show();
@@ -131,17 +131,17 @@ class DirectPaymentTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     disconnectOffice();
-    products.clear();
-    category.clear();
-    isActiveExpandedOrderScreen = false;
-    userrole = AuthenticatedUser{};
+    session().editProducts()->clear();
+    session().editCategories()->clear();
+    session().setIsActiveExpandedOrderScreen(false);
+    session().setUser(AuthenticatedUser{});
     cash_register_api::setPort(0);
   }
 
   // Compact: cash is confirmed, the order goes with the payment type, both
   // prints run and the screen is emptied for a new check.
   void compactCashSaleEmptiesTheScreen() {
-    userrole.user.userPrintMode.clear();
+    session().editUser()->user.userPrintMode.clear();
     OrderEntryPage* page = open(false);
     QVERIFY(page);
     QVERIFY(addLine(page));
@@ -195,12 +195,12 @@ class DirectPaymentTest : public uitest::ScreenTest {
     OrderEntryPage* page = open(false);
     QVERIFY(page);
     QVERIFY(addLine(page));
-    userrole.user.paymentTypes[1].subPaymentTypes.clear();
+    session().editUser()->user.paymentTypes[1].subPaymentTypes.clear();
     page->redraw();
     bar(page, "bar_payment_1")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("kart_tanimlanmamis"));
-    userrole.user.paymentTypes[1].subPaymentTypes = {type(2, "Visa"), type(2, "Master"), type(2, "Troy")};
+    session().editUser()->user.paymentTypes[1].subPaymentTypes = {type(2, "Visa"), type(2, "Master"), type(2, "Troy")};
     QTRY_VERIFY(bar(page, "bar_payment_1"));
     page->redraw();
     bar(page, "bar_payment_1")->click();
@@ -223,8 +223,8 @@ class DirectPaymentTest : public uitest::ScreenTest {
     QVERIFY(bridge.start());
     cash_register_api::setPort(bridge.port());
     bridge.idle = false;
-    userrole.cashRegister.id = 7;
-    userrole.cashRegister.isConnected = true;
+    session().editUser()->cashRegister.id = 7;
+    session().editUser()->cashRegister.isConnected = true;
     OrderEntryPage* page = open(true);
     QVERIFY(page);
     info_.checksId = 555;

@@ -11,7 +11,7 @@
 #include "FakeBackOffice.h"
 #include "Pages/ChooseChecks.h"
 #include "Pages/DivideDay.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_day.h"
@@ -81,9 +81,9 @@ class DivideDayTest : public uitest::ScreenTest {
     day_->checks.back()["createDate"] = now.addSecs(-1800).toString(Qt::ISODate).toStdString();
     day_->addCheck({{"id", 58}, {"checkNo", 4}, {"createDate", now.addSecs(-600).toString(Qt::ISODate).toStdString()}});
     pointAtOffice();
-    userrole = AuthenticatedUser();
-    userrole.user.languageID = 1;
-    userrole.user.branchID = 3;
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.languageID = 1;
+    session().editUser()->user.branchID = 3;
     showNavigator(900, 700);
     page_ = new DivideDayState(Checks());
     closing_ = std::make_unique<PageFuture>(nav_->push(page_));

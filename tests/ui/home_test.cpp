@@ -18,14 +18,14 @@
 #include "Pages/PinPad.h"
 #include "Pages/login/LoginPage.h"
 #include "RecordingRouter.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"
 #include "platform/channels/Channels.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "routes_home.h"
@@ -101,7 +101,7 @@ class HomeTest : public uitest::ScreenTest {
   // The session's hub connection, started against the fake hub.
   std::shared_ptr<hub::HubConnection> connectHub() {
     auto c = hub::HubConnection::create(office_->hub().hubUrl(QStringLiteral("user-guid")));
-    const QByteArray auth = QByteArray("basic ") + QByteArray::fromStdString(userCredentials);
+    const QByteArray auth = QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials());
     c->setAuthorization([auth] { return auth; });
     bool done = false;
     [](std::shared_ptr<hub::HubConnection> c, bool* done) -> QCoro::Task<> {
@@ -109,7 +109,7 @@ class HomeTest : public uitest::ScreenTest {
       *done = true;
     }(c, &done);
     [&] { QTRY_VERIFY(done); }();
-    hubConnection = c;
+    session().setHubConnection(c);
     return c;
   }
 
@@ -145,8 +145,8 @@ class HomeTest : public uitest::ScreenTest {
     QVERIFY(office_->start());
     home_ = &addHomeRoutes(*office_);
     pointAtOffice();
-    userrole = session({});
-    announcements.clear();
+    session().setUser(session({}));
+    session().editAnnouncements()->clear();
     console_.clear();
     clearSlots();
     nav_ = std::make_unique<Navigator>();
@@ -158,8 +158,8 @@ class HomeTest : public uitest::ScreenTest {
     ChannelRegistry::setCurrent(nullptr);
     LoadingScreen::instance().hide();
     dropAppHub();
-    userrole = AuthenticatedUser();
-    announcements.clear();
+    session().setUser(AuthenticatedUser());
+    session().editAnnouncements()->clear();
     disconnectOffice();
     ProgramLauncher::setInstance(nullptr);
     ProgramLauncher::setProgramFolder(QString());
@@ -183,7 +183,7 @@ class HomeTest : public uitest::ScreenTest {
   void tilesGatedByMenuId() {
     QFETCH(QString, key);
     QFETCH(bool, granted);
-    userrole = session({15, 44});
+    session().setUser(session({15, 44}));
     Opened opened;
     int posOpened = 0;
     router_->openPosFn = [&posOpened](QWidget*) { ++posOpened; };
@@ -215,7 +215,7 @@ class HomeTest : public uitest::ScreenTest {
   }
   void unbuiltTileShowsNotAvailable() {
     QFETCH(QString, key);
-    userrole = session({43, 44});
+    session().setUser(session({43, 44}));
     router_->contactPageFn = [] { return static_cast<Page*>(nullptr); };  // a build without the page
     HomeState* homePage = pushHome();
     QTRY_COMPARE(nav_->top(), homePage);
@@ -230,12 +230,12 @@ class HomeTest : public uitest::ScreenTest {
   // The role is tested again at the tap: a tile drawn as granted opens
   // nothing once the session lost the menu.
   void tapRechecksTheRole() {
-    userrole = session({44});
+    session().setUser(session({44}));
     Opened opened;
     router_->reportsPageFn = opened.factory("reports");
     HomeState* homePage = pushHome();
     QVERIFY(homePage->tileButton("raporlar")->property("granted").toBool());
-    userrole.userRole.clear();
+    session().editUser()->userRole.clear();
     homePage->tileButton("raporlar")->click();
     QTest::qWait(30);
     QCOMPARE(opened.count, 0);
@@ -245,7 +245,7 @@ class HomeTest : public uitest::ScreenTest {
   // The floor is opened through its hop, which hands back no answer: the
   // tiles are redrawn once the Home page is on top again.
   void redrawAfterTheFloorCloses() {
-    userrole = session({15});
+    session().setUser(session({15}));
     Page* floor = nullptr;
     router_->openPosFn = [&floor](QWidget* from) {
       floor = new Page;
@@ -256,7 +256,7 @@ class HomeTest : public uitest::ScreenTest {
     homePage->tileButton("pos")->click();
     QTRY_VERIFY(floor && nav_->top() == floor);
     QVERIFY(!homePage->tileButton("kasa")->property("granted").toBool());
-    userrole.userRole = role({15, 43});
+    session().editUser()->userRole = role({15, 43});
     floor->back();
     QTRY_VERIFY(homePage->tileButton("kasa") && homePage->tileButton("kasa")->property("granted").toBool());
   }
@@ -287,7 +287,7 @@ class HomeTest : public uitest::ScreenTest {
   // the role allows opens, then the PIN pad over it; the unread announcements
   // come up one after another until none is left.
   void firstFrameOrder() {
-    userrole = session({15, 145, 143}, /*pinPad=*/true);
+    session().setUser(session({15, 145, 143}, /*pinPad=*/true));
     Opened board, kitchen;
     router_->sequenceMaticPageFn = board.factory("board");
     router_->kitchenDisplayPageFn = kitchen.factory("kitchen");
@@ -298,7 +298,7 @@ class HomeTest : public uitest::ScreenTest {
     QTRY_COMPARE(board.count, 1);
     QCOMPARE(kitchen.count, 0);  // the order-ready board wins over the kitchen display
     QTRY_COMPARE(countPages<PinPad>(nav_.get()), 1);
-    QVERIFY(userrole.user.isOpenPinPad);
+    QVERIFY(session().user().user.isOpenPinPad);
     QCOMPARE(nav_->pages().indexOf(homePage), 0);
     QCOMPARE(nav_->pages()[1]->objectName(), QStringLiteral("board"));
     QVERIFY(dynamic_cast<PinPad*>(nav_->pages()[2]));
@@ -321,9 +321,9 @@ class HomeTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/announcement/all")[0].query.queryItemValue("isNotRead"), QStringLiteral("1"));
 
     // Closing the PIN pad clears the lock flag and redraws for the user now logged in.
-    userrole.userRole = role({15, 44});
+    session().editUser()->userRole = role({15, 44});
     static_cast<Page*>(nav_->top())->finish(true);
-    QTRY_VERIFY(!userrole.user.isOpenPinPad);
+    QTRY_VERIFY(!session().user().user.isOpenPinPad);
     QTRY_VERIFY(homePage->tileButton("raporlar")->property("granted").toBool());
   }
 
@@ -337,8 +337,8 @@ class HomeTest : public uitest::ScreenTest {
   void boardChoice() {
     QFETCH(QList<int>, ids);
     QFETCH(QString, opened);
-    userrole = session({});
-    for (int id : ids) userrole.userRole.push_back(menu(id));
+    session().setUser(session({}));
+    for (int id : ids) session().editUser()->userRole.push_back(menu(id));
     Opened board, kitchen;
     router_->sequenceMaticPageFn = board.factory("board");
     router_->kitchenDisplayPageFn = kitchen.factory("kitchen");
@@ -356,15 +356,15 @@ class HomeTest : public uitest::ScreenTest {
     Announcement stale;
     stale.id = 5;
     stale.title = "eski";
-    announcements = {stale};
+    session().setAnnouncements({stale});
     office_->script("/api/announcement/all", FakeBackOffice::invalid("yok", 500), 0);
     HomeState* homePage = pushHome();
     QVERIFY(office_->waitForRequest("/api/announcement/all"));
     QTest::qWait(300);
     QCOMPARE(countPages<AnnouncementPage>(nav_.get()), 0);
     QCOMPARE(office_->requestsTo("/api/announcement/all").size(), 1u);
-    QCOMPARE(announcements.size(), 1u);
-    QCOMPARE(announcements[0].id, 5);
+    QCOMPARE(session().announcements().size(), 1u);
+    QCOMPARE(session().announcements()[0].id, 5);
     QCOMPARE(nav_->top(), homePage);
   }
 
@@ -387,7 +387,7 @@ class HomeTest : public uitest::ScreenTest {
   void hubNewAnnouncement() {
     connectHub();
     HomeState* homePage = pushHome();
-    QTRY_VERIFY(hubConnection->handlerCount("ReceiveMessage") >= 1);
+    QTRY_VERIFY(session().hub().handlerCount("ReceiveMessage") >= 1);
     QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 1u);
     QCOMPARE(nav_->top(), homePage);
 
@@ -421,7 +421,7 @@ class HomeTest : public uitest::ScreenTest {
   // The messages page: when it closes, the unread count is asked for without
   // a body and stored in the user.
   void messageCountAfterNotifications() {
-    userrole = session({97});
+    session().setUser(session({97}));
     Opened opened;
     router_->notificationsPageFn = opened.factory("messages");
     home_->unreadMessageCount = 7;
@@ -429,7 +429,7 @@ class HomeTest : public uitest::ScreenTest {
     homePage->tileButton("bildirimler")->click();
     QTRY_COMPARE(opened.count, 1);
     nav_->top()->back();
-    QTRY_COMPARE(userrole.user.unReadMessageCount, 7);
+    QTRY_COMPARE(session().user().user.unReadMessageCount, 7);
     QCOMPARE(office_->requestsTo("/api/message/count").size(), 1u);
     QVERIFY(office_->requestsTo("/api/message/count")[0].body.isEmpty());
 
@@ -440,7 +440,7 @@ class HomeTest : public uitest::ScreenTest {
     nav_->top()->back();
     QTRY_COMPARE(office_->requestsTo("/api/message/count").size(), 2u);
     QTest::qWait(30);
-    QCOMPARE(userrole.user.unReadMessageCount, 7);
+    QCOMPARE(session().user().user.unReadMessageCount, 7);
   }
 
   // The user switch: overlay, the session's globals emptied, every
@@ -448,10 +448,10 @@ class HomeTest : public uitest::ScreenTest {
   // its address cleared, and after 1 s the login page in place of the Home
   // page, without logging in by itself.
   void userSwitchEndsTheSession() {
-    userrole = session({15});
-    products = {Products()};
-    category = {Categories()};
-    printedTask = {1, 2};
+    session().setUser(session({15}));
+    session().setProducts({Products()});
+    session().setCategories({Categories()});
+    session().setPrintedTask({1, 2});
     auto connection = connectHub();
     connection->on("ReceiveMessage", [](const hub::HubArgs&) {});  // a POS page's handler
     connection->on("LogOutConnection", [](const hub::HubArgs&) {});
@@ -479,12 +479,12 @@ class HomeTest : public uitest::ScreenTest {
     QTRY_VERIFY(connection->baseUrl().isEmpty());
     QCOMPARE(connection->handlerCount("ReceiveMessage"), 0u);
     QCOMPARE(connection->handlerCount("LogOutConnection"), logoutHandlers);  // it stays
-    QVERIFY(!userrole.sessionid.has_value());
-    QCOMPARE(userrole.user.id, 0);
-    QVERIFY(userrole.userRole.empty());
-    QVERIFY(products.empty());
-    QVERIFY(category.empty());
-    QVERIFY(printedTask.empty());
+    QVERIFY(!session().user().sessionid.has_value());
+    QCOMPARE(session().user().user.id, 0);
+    QVERIFY(session().user().userRole.empty());
+    QVERIFY(session().products().empty());
+    QVERIFY(session().categories().empty());
+    QVERIFY(session().printedTask().empty());
     QCOMPARE(countPages<LoginPage>(nav_.get()), 0);  // not before the second has passed
     QVERIFY(LoadingScreen::instance().isShown());
 
@@ -526,8 +526,8 @@ class HomeTest : public uitest::ScreenTest {
     QFETCH(QString, userName);
     QFETCH(QString, setting);
     QFETCH(QString, password);
-    userrole = session({});
-    userrole.user.userName = userName.toStdString();
+    session().setUser(session({}));
+    session().editUser()->user.userName = userName.toStdString();
     if (!setting.isEmpty()) QVERIFY(SettingsStore::instance().setString(HomeRemoteHelp::kPasswordKey, setting.toStdString()));
     HomeState* homePage = pushHome();
     homePage->tileButton("uzaktan_yardim")->click();
@@ -536,7 +536,7 @@ class HomeTest : public uitest::ScreenTest {
     QCOMPARE(r.program, dir_->path() + QStringLiteral("/RustDeskBridge/RustDeskBridge.exe"));
     QCOMPARE(r.mode, LaunchMode::Detached);
     QCOMPARE(r.arguments, (QStringList{"--company", "12", "--branch", "34", "--user", userName, "--password", password,
-                                       "--api-key", QString::fromStdString(userCredentials)}));
+                                       "--api-key", QString::fromStdString(session().userCredentials())}));
     if (!setting.isEmpty()) {
       // The password is kept sealed: the settings file never holds it in the clear.
       QFile f(SettingsStore::filePath());
@@ -557,11 +557,11 @@ class HomeTest : public uitest::ScreenTest {
 
   // Exit forgets the session before the program ends.
   void exitForgetsTheUser() {
-    userrole = session({15});
+    session().setUser(session({15}));
     std::optional<int> code;
     Utulity::setExitFunction([&code](int c) {
       code = c;
-      QCOMPARE(userrole.user.id, 0);  // forgotten before the end
+      QCOMPARE(session().user().user.id, 0);  // forgotten before the end
     });
     HomeState* homePage = pushHome();
     homePage->tileButton("cikis")->click();
@@ -579,8 +579,8 @@ class HomeTest : public uitest::ScreenTest {
     }(&answer);
     QTRY_VERIFY(answer.has_value());
     QVERIFY2(answer->ok(), answer->firstMessage().c_str());
-    userrole = rec::read<AuthenticatedUser>(*answer->result);
-    userCredentials = *userrole.sessionid;
+    session().setUser(rec::read<AuthenticatedUser>(*answer->result));
+    session().setUserCredentials(*session().user().sessionid);
     HomeState* homePage = pushHome();
     QTRY_COMPARE(countPages<PinPad>(nav_.get()), 1);  // the admin works with the PIN pad
     const QStringList grantedTiles = {"pos", "mars", "bildirimler", "paket_servis", "raporlar", "kasa", "gunislemleri",

@@ -15,7 +15,7 @@
 #include "Pages/KitchenDisplay.h"
 #include "Pages/PopUp/ChooseUser.h"
 #include "Pages/SequenceMatic.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -105,8 +105,8 @@ class KitchenScreensTest : public uitest::ScreenTest {
     kitchen_->fireUp = rec::Json::parse(kFireUpList);
     kitchen_->pushOnChange = false;
     QVERIFY(connectOffice());
-    userrole = AuthenticatedUser{};
-    userrole.user.id = 1;
+    session().setUser(AuthenticatedUser{});
+    session().editUser()->user.id = 1;
     audio_ = std::make_unique<AudioHost>();
     ChannelRegistry::setCurrent(audio_->registry);
     QVERIFY(connectAppHub(QStringLiteral("kitchen")));
@@ -117,7 +117,7 @@ class KitchenScreensTest : public uitest::ScreenTest {
     dropAppHub();
     ChannelRegistry::setCurrent(nullptr);
     audio_.reset();
-    userrole = AuthenticatedUser{};
+    session().setUser(AuthenticatedUser{});
     disconnectOffice();
   }
 
@@ -191,7 +191,7 @@ class KitchenScreensTest : public uitest::ScreenTest {
   void hubProcessTypes() {
     KitchenDisplay* page = openKitchen();
     QVERIFY(page);
-    QTRY_COMPARE(hubConnection->handlerCount("KitchenDisplay"), std::size_t(1));
+    QTRY_COMPARE(session().hub().handlerCount("KitchenDisplay"), std::size_t(1));
     kitchen_->pushKitchen(16);
     QTRY_COMPARE(gets(), std::size_t(2));
     kitchen_->pushKitchen(17);
@@ -245,9 +245,9 @@ class KitchenScreensTest : public uitest::ScreenTest {
   void nothingAfterClosing() {
     KitchenDisplay* page = openKitchen();
     QVERIFY(page);
-    QTRY_COMPARE(hubConnection->handlerCount("KitchenDisplay"), std::size_t(1));
+    QTRY_COMPARE(session().hub().handlerCount("KitchenDisplay"), std::size_t(1));
     nav_->pop();
-    QCOMPARE(hubConnection->handlerCount("KitchenDisplay"), std::size_t(0));
+    QCOMPARE(session().hub().handlerCount("KitchenDisplay"), std::size_t(0));
     kitchen_->pushKitchen(16);
     kitchen_->pushKitchen(17);
     QTest::qWait(200);
@@ -260,7 +260,7 @@ class KitchenScreensTest : public uitest::ScreenTest {
   void callBoardScript() {
     auto* board = new SequenceMatic();
     nav_->push(board);
-    QTRY_COMPARE(hubConnection->handlerCount("SequenceMatic"), std::size_t(1));
+    QTRY_COMPARE(session().hub().handlerCount("SequenceMatic"), std::size_t(1));
     QVERIFY(board->showsIdle());
     // Through the hub: the first text shows at once with one sound.
     kitchen_->pushSequence("A-12\nMasa 3");
@@ -289,7 +289,7 @@ class KitchenScreensTest : public uitest::ScreenTest {
     // A tap closes the board; its handler goes with it.
     QTest::mouseClick(board, Qt::LeftButton);
     QTRY_VERIFY(board->isClosed());
-    QCOMPARE(hubConnection->handlerCount("SequenceMatic"), std::size_t(0));
+    QCOMPARE(session().hub().handlerCount("SequenceMatic"), std::size_t(0));
   }
 
   // ---- fire-up ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "AppBench.h"
 #include "FakeBackOffice.h"
 #include "LoadingScreen.h"
 #include "MyApp.h"
@@ -23,12 +24,12 @@
 #include "Pages/login/LoginPage.h"
 #include "Pages/login/show_record_member.h"
 #include "RecordingRouter.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "ui/LocalizedText.h"
 #include "UiTestUtil.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 #include "Session/Startup.h"
 
@@ -42,22 +43,13 @@ class TestHome : public Page {
   TestHome() { setObjectName(QStringLiteral("testHome")); }
 };
 
-QCoro::Task<> runEnd(bool* done) {
-  co_await endSession();
-  *done = true;
-}
-
 }  // namespace
 
 class LoginTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FakeBackOffice> office_;
-  std::unique_ptr<QTemporaryDir> settingsDir_;
-  std::unique_ptr<QTemporaryDir> workDir_;
+  uitest::AppBench bench_;
   std::unique_ptr<MyApp> root_;
-  QString savedCwd_;
-  std::string savedUrl_;
   RecordingRouter router_;
   std::unique_ptr<Router::Scope> routerScope_;
 
@@ -112,40 +104,21 @@ class LoginTest : public uitest::RunnerTest {
     startRunner();
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load("tr"));
-    savedCwd_ = QDir::currentPath();
-    signalR = &SignalR::instance();
+    session().setHubClient(&SignalR::instance());
     routerScope_ = std::make_unique<Router::Scope>(router_);
   }
   void cleanupTestCase() {
     routerScope_.reset();
-    QDir::setCurrent(savedCwd_);
     stopRunner();
   }
   void init() {
-    settingsDir_ = std::make_unique<QTemporaryDir>();
-    workDir_ = std::make_unique<QTemporaryDir>();
-    SettingsStore::setFolder(settingsDir_->path());
-    QDir::setCurrent(workDir_->path());  // the catalogue cache and side-program files go here
-    office_ = std::make_unique<FakeBackOffice>();
-    QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    qputenv("KESTRUN_HUB_URL", office_->hubUrl().toUtf8());
-    userCredentials.clear();
-    userrole = AuthenticatedUser{};
-    autoLogin = true;
+    QVERIFY(bench_.open());
+    session().setAutoLogin(true);
     router_.homePageFn = [] { return new TestHome; };
   }
   void cleanup() {
     root_.reset();
-    bool ended = false;
-    runEnd(&ended);
-    QTRY_VERIFY(ended);
-    office_.reset();
-    apiBaseUrl = savedUrl_;
-    qunsetenv("KESTRUN_HUB_URL");
-    SettingsStore::setFolder({});
-    QDir::setCurrent(savedCwd_);
+    QVERIFY(bench_.close());
   }
 
   void typedLoginFillsSessionSettingsAndCatalogue() {
@@ -163,11 +136,11 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(nav()->pages().size(), 1);
 
     // The session.
-    QCOMPARE(userrole.user.userName, std::string("admin"));
-    QVERIFY(userrole.sessionid.has_value());
-    QCOMPARE(userCredentials, *userrole.sessionid);
-    QVERIFY(office_->session(QString::fromStdString(userCredentials)));
-    QCOMPARE(servantUsers.size(), userrole.servantUsers.size());  // admin has the PIN pad
+    QCOMPARE(session().user().user.userName, std::string("admin"));
+    QVERIFY(session().user().sessionid.has_value());
+    QCOMPARE(session().userCredentials(), *session().user().sessionid);
+    QVERIFY(bench_.office->session(QString::fromStdString(session().userCredentials())));
+    QCOMPARE(session().servantUsers().size(), session().user().servantUsers.size());  // admin has the PIN pad
 
     // The settings, written in this order, the secrets sealed.
     SettingsStore::reset();
@@ -179,21 +152,21 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(keys, (std::vector<std::string>{"user_credentials", "password", "companyid", "username", "auto_login",
                                              "is_courier"}));
     QCOMPARE(s.getString("password"), std::optional<std::string>("1234"));
-    QCOMPARE(s.getString("user_credentials"), std::optional<std::string>(userCredentials));
+    QCOMPARE(s.getString("user_credentials"), std::optional<std::string>(session().userCredentials()));
     QCOMPARE(s.getString("companyid"), std::optional<std::string>("1"));
     QCOMPARE(s.getBool("auto_login"), std::optional<bool>(true));
     QCOMPARE(s.getBool("is_courier"), std::optional<bool>(false));
     QFile file(SettingsStore::filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray raw = file.readAll();
-    QVERIFY(!raw.contains(QByteArray::fromStdString(userCredentials)));
+    QVERIFY(!raw.contains(QByteArray::fromStdString(session().userCredentials())));
     QVERIFY(raw.contains("\"kestrun.password\": {") || raw.contains("\"kestrun.password\":{"));
 
     // The catalogue was loaded before the Home page came.
-    QVERIFY(!products.empty());
-    QVERIFY(!category.empty());
-    QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
-    QVERIFY(office_->requestsTo("/api/printer/jobs").empty());  // not the print server
+    QVERIFY(!session().products().empty());
+    QVERIFY(!session().categories().empty());
+    QCOMPARE(bench_.office->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+    QVERIFY(bench_.office->requestsTo("/api/printer/jobs").empty());  // not the print server
   }
 
   // The app's router answers the login with the real Home page.
@@ -204,15 +177,15 @@ class LoginTest : public uitest::RunnerTest {
     QTRY_VERIFY_WITH_TIMEOUT(!nav()->pages().isEmpty() && qobject_cast<HomeState*>(nav()->pages().first()),
                              uitest::kWaitMs);
     QVERIFY(!login());
-    QCOMPARE(userrole.user.userName, std::string("garson1"));
+    QCOMPARE(session().user().user.userName, std::string("garson1"));
   }
 
   void refusedLoginShowsFirstMessageAndKeepsNothing() {
     showRoot();
     submitLogin("1", "admin", "yanlis");
     QTRY_COMPARE(dialogText(), QStringLiteral("Kullanıcı adı veya şifre hatalı"));
-    QCOMPARE(userCredentials, std::string());
-    QVERIFY(!userrole.sessionid.has_value());
+    QCOMPARE(session().userCredentials(), std::string());
+    QVERIFY(!session().user().sessionid.has_value());
     QVERIFY(!SettingsStore::instance().containsKey("password"));
     QVERIFY(!LoadingScreen::instance().isShown());
     QCOMPARE(login()->passwordField()->text(), QStringLiteral("yanlis"));  // the fields keep their contents
@@ -222,11 +195,11 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void failingBackOfficeKeepsThePageUsable() {
-    office_->script("/api/Auth/Authenticate", FakeReply{500, "<html>Internal Server Error</html>", "text/html"});
+    bench_.office->script("/api/Auth/Authenticate", FakeReply{500, "<html>Internal Server Error</html>", "text/html"});
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
-    QCOMPARE(userCredentials, std::string());
+    QCOMPARE(session().userCredentials(), std::string());
     QVERIFY(!LoadingScreen::instance().isShown());
     closeDialog();
     // The same login once the office answers again.
@@ -235,11 +208,11 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void cleanAnswerWithoutSessionIsAFailure() {
-    office_->script("/api/Auth/Authenticate", FakeBackOffice::ok(rec::Json{{"user", nullptr}}));
+    bench_.office->script("/api/Auth/Authenticate", FakeBackOffice::ok(rec::Json{{"user", nullptr}}));
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
-    QCOMPARE(userCredentials, std::string());
+    QCOMPARE(session().userCredentials(), std::string());
     QVERIFY(!SettingsStore::instance().containsKey("password"));
     QVERIFY(!LoadingScreen::instance().isShown());
     closeDialog();
@@ -247,7 +220,7 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void catalogueFailureIsShownBeforeTheHomePage() {
-    office_->script("/api/product/getall", FakeBackOffice::ok(rec::Json("not a list")), 0);
+    bench_.office->script("/api/product/getall", FakeBackOffice::ok(rec::Json("not a list")), 0);
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_VERIFY_WITH_TIMEOUT(!dialogText().isEmpty(), uitest::kWaitMs);
@@ -285,7 +258,7 @@ class LoginTest : public uitest::RunnerTest {
     showRoot();
     submitLogin("abc", "admin", "1234");
     QTRY_COMPARE(dialogText(), AppLocalizations::of("firma_kodu_gecersiz"));
-    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
     closeDialog();
     QVERIFY(login()->loginButton()->isEnabled());
 
@@ -293,13 +266,13 @@ class LoginTest : public uitest::RunnerTest {
     login()->companyField()->clear();
     QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
     QTRY_VERIFY(!dialogText().isEmpty());
-    auto reqs = office_->requestsTo("/api/Auth/Authenticate");
+    auto reqs = bench_.office->requestsTo("/api/Auth/Authenticate");
     QCOMPARE(reqs.size(), std::size_t(1));
     QCOMPARE(reqs[0].form().queryItemValue("CompanyID"), QStringLiteral("0"));
   }
 
   void secondPressWhileLoggingInDoesNothing() {
-    office_->script("/api/Auth/Authenticate",
+    bench_.office->script("/api/Auth/Authenticate",
                     FakeReply{400, FakeBackOffice::invalid("yavaş", 400).body, "application/json",
                               std::chrono::milliseconds(300)});
     showRoot();
@@ -307,7 +280,7 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(!login()->enabled());
     emit login()->loginButton()->clicked();  // even a click that reaches the button
     QTRY_COMPARE(dialogText(), QStringLiteral("yavaş"));
-    QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+    QCOMPARE(bench_.office->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
   }
 
   void automaticLoginRules_data() {
@@ -335,7 +308,7 @@ class LoginTest : public uitest::RunnerTest {
       if (autoLoginKey >= 0) QVERIFY(s.setBool("auto_login", autoLoginKey == 1));
     }
     QVERIFY(s.setBool("isActiveExpandedOrderScreen", true));
-    isActiveExpandedOrderScreen = false;
+    session().setIsActiveExpandedOrderScreen(false);
 
     root_ = std::make_unique<MyApp>();
     root_->resize(1280, 720);
@@ -346,22 +319,22 @@ class LoginTest : public uitest::RunnerTest {
 
     if (logsIn) {
       QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
-      QCOMPARE(office_->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
+      QCOMPARE(bench_.office->requestsTo("/api/Auth/Authenticate").size(), std::size_t(1));
       return;
     }
-    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
     QVERIFY(login());
     if (storePassword) {
       // The fields are filled all the same.
       QCOMPARE(login()->companyField()->text(), QStringLiteral("1"));
       QCOMPARE(login()->userNameField()->text(), QStringLiteral("admin"));
       QCOMPARE(login()->passwordField()->text(), QStringLiteral("1234"));
-      QVERIFY(isActiveExpandedOrderScreen);
+      QVERIFY(session().isActiveExpandedOrderScreen());
       QCOMPARE(login()->autoLoginSwitch()->isChecked(), autoLoginKey != 0);
     } else {
       QCOMPARE(login()->userNameField()->text(), QString());
       QCOMPARE(login()->companyField()->text(), QString());
-      QVERIFY(!isActiveExpandedOrderScreen);  // keeps its value without a stored password
+      QVERIFY(!session().isActiveExpandedOrderScreen());  // keeps its value without a stored password
     }
   }
 
@@ -373,7 +346,7 @@ class LoginTest : public uitest::RunnerTest {
     root_->navigator()->pushAndRemoveAll(new LoginPage(true, /*afterLogout=*/true));
     QTRY_COMPARE(login()->passwordField()->text(), QStringLiteral("1234"));
     QTest::mouseClick(login()->autoLoginSwitch(), Qt::LeftButton);
-    QVERIFY(!autoLogin);
+    QVERIFY(!session().autoLogin());
     QCOMPARE(SettingsStore::instance().getBool("auto_login"), std::optional<bool>(true));
     QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
@@ -421,7 +394,7 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(login()->passwordField()->text(), QStringLiteral("gizli ş"));
     QCOMPARE(login()->companyField()->text(), QStringLiteral("3"));
     QTest::qWait(50);
-    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
 
     // The back arrow leaves the fields as they are.
     login()->userNameField()->setText("other");
@@ -443,13 +416,13 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void printServerFetchesQueuedJobs() {
-    auto before = printerService;
+    auto before = session().printerService();
     showRoot();
     submitLogin("1", "kasa", "1234");
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
-    QVERIFY(userrole.user.isPrintServer);
-    QVERIFY(!office_->requestsTo("/api/printer/jobs").empty());
-    QVERIFY(printerService && printerService != before);
+    QVERIFY(session().user().user.isPrintServer);
+    QVERIFY(!bench_.office->requestsTo("/api/printer/jobs").empty());
+    QVERIFY(session().printerService() && session().printerService() != before);
   }
 
   // The user's language, once loaded, shows on the pages already open: the
@@ -467,7 +440,7 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(label->text(), QStringLiteral("TANIMLI KULLANICILAR"));
     nav()->push(home);
 
-    userrole.user.langCode = "en";
+    session().editUser()->user.langCode = "en";
     login()->changeLanguage();
     QCOMPARE(registered->text(), QStringLiteral("Saved Users"));
     QCOMPARE(login()->loginButton()->text(), QStringLiteral("LOGIN"));
@@ -475,7 +448,7 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(!login()->userNameField()->placeholderText().endsWith(QStringLiteral(" not found")));
     QCOMPARE(label->text(), QStringLiteral("SAVED USERS"));
 
-    userrole.user.langCode = "tr";
+    session().editUser()->user.langCode = "tr";
     login()->changeLanguage();
     QCOMPARE(login()->loginButton()->text(), QStringLiteral("GİRİŞ"));
     QCOMPARE(label->text(), QStringLiteral("TANIMLI KULLANICILAR"));
@@ -487,12 +460,12 @@ class LoginTest : public uitest::RunnerTest {
     showRoot();
     submitLogin("1", "kasa", "1234");
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
-    QVERIFY(userrole.user.isPrintServer);
-    QTRY_VERIFY_WITH_TIMEOUT(office_->hub().openCount() > 0, uitest::kWaitMs);
-    office_->script("/api/order/print_label_order_items", FakeBackOffice::invalid("Etiket yazıcısı tanımlı değil", 200));
-    office_->hub().pushText("ReceiveMessage", R"({"ProcessType":20,"Values":"77"})");
+    QVERIFY(session().user().user.isPrintServer);
+    QTRY_VERIFY_WITH_TIMEOUT(bench_.office->hub().openCount() > 0, uitest::kWaitMs);
+    bench_.office->script("/api/order/print_label_order_items", FakeBackOffice::invalid("Etiket yazıcısı tanımlı değil", 200));
+    bench_.office->hub().pushText("ReceiveMessage", R"({"ProcessType":20,"Values":"77"})");
     QTRY_COMPARE_WITH_TIMEOUT(dialogText(), QStringLiteral("Etiket yazıcısı tanımlı değil"), uitest::kWaitMs);
-    QVERIFY(!office_->requestsTo("/api/order/print_label_order_items").empty());
+    QVERIFY(!bench_.office->requestsTo("/api/order/print_label_order_items").empty());
   }
 
   // The whole start: the root with the login page at once, then the post-frame
@@ -505,23 +478,23 @@ class LoginTest : public uitest::RunnerTest {
     SettingsStore::reset();
     std::vector<std::string> lines;
     startup::setConsole([&](const std::string& l) { lines.push_back(l); });
-    signalR = nullptr;
-    languages = {SystemType{7, "x"}, SystemType{8, "y"}, SystemType{9, "z"}};
-    roles.clear();
-    printers.clear();
+    session().setHubClient(nullptr);
+    session().setLanguages({SystemType{7, "x"}, SystemType{8, "y"}, SystemType{9, "z"}});
+    session().editRoles()->clear();
+    session().editPrinters()->clear();
 
     root_.reset(app::main(nullptr, 1280, 720));
     QVERIFY(root_);
     QVERIFY(qobject_cast<LoginPage*>(root_->navigator()->top()));  // shown with the first frame
     QCOMPARE(root_->windowTitle(), QStringLiteral("Kestrun POS"));
     QCOMPARE(root_->appLocale(), (startup::LocaleId{"tr", "TR"}));
-    QCOMPARE(languages, (std::vector<SystemType>{{1, "Türkçe"}, {2, "English"}}));
-    QCOMPARE(roles.size(), std::size_t(1));
-    QCOMPARE(roles.back().roleName, std::string("Seçiniz"));
-    QCOMPARE(printers.size(), std::size_t(1));
-    QCOMPARE(printers.back().name, std::string("Seçiniz"));
+    QCOMPARE(session().languages(), (std::vector<SystemType>{{1, "Türkçe"}, {2, "English"}}));
+    QCOMPARE(session().roles().size(), std::size_t(1));
+    QCOMPARE(session().roles().back().roleName, std::string("Seçiniz"));
+    QCOMPARE(session().printers().size(), std::size_t(1));
+    QCOMPARE(session().printers().back().name, std::string("Seçiniz"));
 
-    QTRY_VERIFY(signalR != nullptr);
+    QTRY_VERIFY(session().hubClient() != nullptr);
     QVERIFY(app::errorHookInstalled());
     QTRY_VERIFY(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
       return l.rfind("Bozuk dosya saklanıyor: ", 0) == 0;
@@ -530,14 +503,14 @@ class LoginTest : public uitest::RunnerTest {
     SettingsStore::reset();
     QCOMPARE(SettingsStore::instance().getBool("reset_marker"), std::optional<bool>(true));
     QCOMPARE(SettingsStore::instance().getKeys(), std::vector<std::string>{"reset_marker"});
-    QVERIFY(office_->requestsTo("/api/Auth/Authenticate").empty());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
     startup::setConsole({});
     app::uninstallErrorHook();
   }
 
   // A UI error is posted once to the back office, with the stored credential.
   void errorHookReportsOnce() {
-    const QString sid = office_->openSession("admin", "1234", 1);
+    const QString sid = bench_.office->openSession("admin", "1234", 1);
     QVERIFY(SettingsStore::instance().setString("user_credentials", sid.toStdString()));
     std::vector<std::string> lines;
     startup::setConsole([&](const std::string& l) { lines.push_back(l); });
@@ -545,13 +518,13 @@ class LoginTest : public uitest::RunnerTest {
     qCritical("boom during build");
     app::uninstallErrorHook();
     startup::setConsole({});
-    QVERIFY(office_->waitForRequest("/api/errorlog/add"));
+    QVERIFY(bench_.office->waitForRequest("/api/errorlog/add"));
     QTest::qWait(50);
-    QCOMPARE(office_->requestsTo("/api/errorlog/add").size(), std::size_t(1));
-    const rec::Json body = office_->requestsTo("/api/errorlog/add")[0].json();
+    QCOMPARE(bench_.office->requestsTo("/api/errorlog/add").size(), std::size_t(1));
+    const rec::Json body = bench_.office->requestsTo("/api/errorlog/add")[0].json();
     QCOMPARE(body["parameter"].get<std::string>(), std::string("boom during build"));
     QVERIFY(body.contains("description"));
-    QCOMPARE(office_->requestsTo("/api/errorlog/add")[0].header("Authorization"), "basic " + sid.toUtf8());
+    QCOMPARE(bench_.office->requestsTo("/api/errorlog/add")[0].header("Authorization"), "basic " + sid.toUtf8());
     QVERIFY(!lines.empty());
     QCOMPARE(lines[0], std::string("Caught error: boom during build"));
   }

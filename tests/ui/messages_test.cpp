@@ -19,7 +19,7 @@
 #include "Pages/PopUp/Contact/Contact.h"
 #include "Pages/TicketPage.h"
 #include "RecordingRouter.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/channels/ChannelRegistry.h"
@@ -118,9 +118,9 @@ class MessagesTest : public uitest::ScreenTest {
     QVERIFY(connectOffice());
     channels_ = std::make_unique<RecordingChannels>();
     ChannelRegistry::setCurrent(channels_->registry);
-    userrole = AuthenticatedUser();
-    userrole.user.id = 1;
-    userrole.user.companyID = 4711;
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.id = 1;
+    session().editUser()->user.companyID = 4711;
     showNavigator(1000, 700);
   }
   void cleanup() {
@@ -129,7 +129,7 @@ class MessagesTest : public uitest::ScreenTest {
     ChannelRegistry::setCurrent(nullptr);
     channels_.reset();
     disconnectOffice();
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
   }
 
   // ---- the inbox --------------------------------------------------------------
@@ -140,7 +140,7 @@ class MessagesTest : public uitest::ScreenTest {
   void openingAMessageReadsCountsThenShows() {
     const int first = msgs_->addMessage("Toplantı", "Yarın 10:00'da toplantı var.", "Yönetici");
     msgs_->addMessage("Menü", "Kahvaltı menüsü değişti.", "Merkez");
-    userrole.user.unReadMessageCount = 2;
+    session().editUser()->user.unReadMessageCount = 2;
     auto* page = push(new Notifications());
     QTRY_COMPARE(page->openButtons().size(), 2);
     QCOMPARE(page->openButtons()[0]->property("isRead").toBool(), false);
@@ -152,7 +152,7 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(messagePaths(*office_),
              (QStringList{"/api/message/GetAll", "/api/message/read", "/api/message/count"}));
     QCOMPARE(office_->requestsTo("/api/message/read")[0].json(), (rec::Json{{"id", first}}));
-    QCOMPARE(userrole.user.unReadMessageCount, 1);
+    QCOMPARE(session().user().user.unReadMessageCount, 1);
     QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogTitle")), QStringLiteral("Toplantı"));
     QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogBody")),
              QStringLiteral("Yarın 10:00'da toplantı var."));
@@ -233,14 +233,14 @@ class MessagesTest : public uitest::ScreenTest {
   // the user's count stays as it was.
   void unreadableCountStillOpens() {
     msgs_->addMessage("Toplantı", "Yarın.", "Yönetici");
-    userrole.user.unReadMessageCount = 5;
+    session().editUser()->user.unReadMessageCount = 5;
     office_->script(QStringLiteral("/api/message/count"), FakeReply{200, FakeBackOffice::envelope("iki", {}, 0, 200)});
     auto* page = push(new Notifications());
     QTRY_COMPARE(page->openButtons().size(), 1);
     page->openButtons()[0]->click();
     QTRY_VERIFY(messageDialog());
     QCOMPARE(office_->requestsTo("/api/message/read").size(), 1u);
-    QCOMPARE(userrole.user.unReadMessageCount, 5);
+    QCOMPARE(session().user().user.unReadMessageCount, 5);
   }
 
   // ---- support tickets ---------------------------------------------------------
@@ -321,7 +321,7 @@ class MessagesTest : public uitest::ScreenTest {
     // Every push, seen after the page's own handler had its turn.
     QObject witness;
     int seen = 0;
-    hubConnection->on("ReceiveMessage", &witness, [&seen](const hub::HubArgs&) { ++seen; });
+    session().hub().on("ReceiveMessage", &witness, [&seen](const hub::HubArgs&) { ++seen; });
     auto* page = push(new TicketPage({}));
     QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
     QVERIFY(uitest::settleRunner());
@@ -377,7 +377,7 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("contactIbanText"))->text(),
              QStringLiteral("TR12 3456 7890 1234 5678 9012 34"));
     // Whoever is logged in at the moment of the tap.
-    userrole.user.companyID = 12;
+    session().editUser()->user.companyID = 12;
     page->findChild<QToolButton*>(QStringLiteral("contactCompanyCodeIcon"))->click();
     QCOMPARE(dialogText(), QStringLiteral("Firma Kodu Panoya Kopyanaldı"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
@@ -427,7 +427,7 @@ class MessagesTest : public uitest::ScreenTest {
     inbox->back();
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(home));
     QTRY_COMPARE(office_->requestsTo("/api/message/count").size(), 2u);  // the inbox's and the Home page's
-    QCOMPARE(userrole.user.unReadMessageCount, 1);
+    QCOMPARE(session().user().user.unReadMessageCount, 1);
 
     home->tileButton(QStringLiteral("destek_talebi"))->click();
     QTRY_VERIFY(dynamic_cast<TicketPage*>(nav_->top()));

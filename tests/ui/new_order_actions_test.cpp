@@ -14,7 +14,7 @@
 #include "OrderBuilders.h"
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/orderentry/NewOrderActions.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -83,9 +83,9 @@ class NewOrderActionsTest : public uitest::ScreenTest {
     orders_ = &addOrderRoutes(*office_);
     entry_ = &addEntryRoutes(*office_, orders_);
     pointAtOffice();
-    userrole = AuthenticatedUser();
-    userrole.user.languageID = 1;
-    userrole.user.companyID = 1;
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.languageID = 1;
+    session().editUser()->user.companyID = 1;
 
     nav_ = std::make_unique<Navigator>();
     nav_->resize(1024, 768);
@@ -103,8 +103,8 @@ class NewOrderActionsTest : public uitest::ScreenTest {
     router_.chooseTableFn = nullptr;
     nav_.reset();
     row_ = nullptr;
-    apiBaseUrl = savedUrl_;
-    userrole = AuthenticatedUser();
+    session().setApiBaseUrl(savedUrl_);
+    session().setUser(AuthenticatedUser());
     office_.reset();
   }
 
@@ -186,12 +186,12 @@ class NewOrderActionsTest : public uitest::ScreenTest {
     info_.vendorType = VendorType::Restaurant;
     info_.tableId = 101;
     info_.tableParentId = 1;
-    userrole.user.userPrintMode.clear();
+    session().editUser()->user.userPrintMode.clear();
     UserPrintMode ask;
     ask.vendorTypeID = VendorType::Restaurant;
     ask.tableID = 1;
     ask.orderPrintModeID = PrintMode::Ask;
-    userrole.user.userPrintMode.push_back(ask);
+    session().editUser()->user.userPrintMode.push_back(ask);
     body_.append(line("Mercimek", 45));
 
     std::optional<std::optional<int>> first;

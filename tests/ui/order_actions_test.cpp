@@ -23,7 +23,7 @@
 #include "Pages/orderpage/LineActions.h"
 #include "Pages/orderpage/PriceDialog.h"
 #include "RecordingRouter.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_actions.h"
@@ -170,9 +170,9 @@ class OrderActionsTest : public uitest::ScreenTest {
     addActionRoutes(*office_, *orders_);
     QVERIFY(connectOffice());
     saleId_ = orders_->addSale(saleJson(), kTable);
-    userrole.user.languageID = 1;
+    session().editUser()->user.languageID = 1;
     uitest::grant({});
-    isActiveDualScreen = false;
+    session().setIsActiveDualScreen(false);
     entryItems_.clear();
     router_.openOrderEntryFn = [this](QWidget*, TableInfo&, OrdersItem item, std::vector<OrdersItem>) {
       entryItems_.push_back(item);
@@ -184,7 +184,7 @@ class OrderActionsTest : public uitest::ScreenTest {
     nav_.reset();
     QTest::qWait(20);
     router_.openOrderEntryFn = nullptr;
-    userrole.tableTag.clear();
+    session().editUser()->tableTag.clear();
     disconnectOffice();
   }
 
@@ -541,18 +541,18 @@ class OrderActionsTest : public uitest::ScreenTest {
   void temporaryTableNames() {
     QCOMPARE(PopUp::NewTempTable::addName("", "X"), std::string(" - X"));
     QCOMPARE(PopUp::NewTempTable::renameName("", "X"), std::string("X"));
-    userrole.tableTag.clear();
+    session().editUser()->tableTag.clear();
     for (const char* t : {"A", "B", "C"}) {
       TableTags tag;
       tag.tag = t;
       tag.selected = true;  // chosen last time
-      userrole.tableTag.push_back(tag);
+      session().editUser()->tableTag.push_back(tag);
     }
     auto* add = new PopUp::NewTempTable(1, 0);
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(add), &answer, &done);
-    for (const TableTags& t : userrole.tableTag) QVERIFY(!t.selected);  // every opening starts afresh
+    for (const TableTags& t : session().user().tableTag) QVERIFY(!t.selected);  // every opening starts afresh
     QCOMPARE(add->tagButtons().size(), 3);
     // An empty name is refused here.
     add->findChild<QToolButton*>("tempTableOk")->click();

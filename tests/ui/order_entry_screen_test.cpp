@@ -17,7 +17,7 @@
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "OrderBuilders.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
@@ -41,8 +41,8 @@ Categories cat(int id, int parentID, const std::string& name, bool stopSale = fa
 // 1 Yemek (Çorba directly, and 11 Kebap: Adana, Urfa with a chosen extra)
 // 2 İçecek (Ayran)   3 Kapalı, a stop-sale category (Pizza Kapalı)
 void loadCatalogue() {
-  category = {cat(1, 0, "Yemek"), cat(11, 1, "Kebap"), cat(2, 0, "İçecek"), cat(3, 0, "Kapalı", true),
-              cat(4, 0, "Pizza")};
+  session().setCategories({cat(1, 0, "Yemek"), cat(11, 1, "Kebap"), cat(2, 0, "İçecek"), cat(3, 0, "Kapalı", true),
+              cat(4, 0, "Pizza")});
   Products urfa = product(112, "Urfa", 11, 100);
   ExtraProduct cheese;
   cheese.id = 9;
@@ -52,8 +52,8 @@ void loadCatalogue() {
   cheese.productPriceMap.push_back(priceMap(1, 10));
   cheese.productPriceMap[0].selected = true;
   urfa.extraProduct.push_back(cheese);
-  products = {product(150, "Çorba", 1, 30), product(111, "Adana", 11, 100), urfa, product(201, "Ayran", 2, 15),
-              product(301, "Pizza Kapalı", 3, 50), product(401, "pizza margherita", 4, 60)};
+  session().setProducts({product(150, "Çorba", 1, 30), product(111, "Adana", 11, 100), urfa, product(201, "Ayran", 2, 15),
+              product(301, "Pizza Kapalı", 3, 50), product(401, "pizza margherita", 4, 60)});
 }
 
 template <class W>
@@ -119,7 +119,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   bool done_ = false;
 
   OrderEntryPage* open(bool wide, VendorType vendor, int tableId = 101) {
-    isActiveExpandedOrderScreen = wide;
+    session().setIsActiveExpandedOrderScreen(wide);
     info_ = TableInfo{};
     info_.tableId = tableId;
     info_.tableParentId = 1;
@@ -141,11 +141,11 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     orders_ = &addOrderRoutes(*office_);
     addEntryRoutes(*office_, orders_);
     QVERIFY(connectOffice());
-    userrole = AuthenticatedUser{};
-    userrole.user.languageID = 1;
-    userrole.branch.id = 1;
-    userrole.branch.isUseSeperator = true;
-    isActiveDualScreen = false;
+    session().setUser(AuthenticatedUser{});
+    session().editUser()->user.languageID = 1;
+    session().editUser()->branch.id = 1;
+    session().editUser()->branch.isUseSeperator = true;
+    session().setIsActiveDualScreen(false);
     loadCatalogue();
     nav_ = std::make_unique<Navigator>();
     nav_->resize(1280, 720);
@@ -156,10 +156,10 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     disconnectOffice();
-    products.clear();
-    category.clear();
-    tables.clear();
-    isActiveExpandedOrderScreen = false;
+    session().editProducts()->clear();
+    session().editCategories()->clear();
+    session().editTables()->clear();
+    session().setIsActiveExpandedOrderScreen(false);
   }
 
   // A waiter opens a table, types 2.5, presses a kebab with a chosen extra
@@ -358,7 +358,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // once (no sale yet), the order is sent, the Order page releases the table
   // and closes; the floor shows the table occupied.
   void tableRoadThroughTheOrderPage() {
-    isActiveExpandedOrderScreen = false;
+    session().setIsActiveExpandedOrderScreen(false);
     TableInfo info;
     info.tableId = 102;
     info.tableParentId = 1;
@@ -390,7 +390,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // A product with a mandatory extra opens the product page from the
   // browser; leaving it by its back arrow keeps the line as it was added.
   void productNeedingChoicesOpensTheProductPage() {
-    products[1].isMandortiyExtraProduct = true;  // Adana
+    session().editProducts()[1].isMandortiyExtraProduct = true;  // Adana
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QVERIFY(tapWhenShown(page, "category_1"));
     QVERIFY(tapWhenShown(page, "category_11"));
@@ -430,9 +430,9 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // The branch opens the first category at start; buttons carry the name in
   // the user's language upper-cased (plain I for i) and, when asked, the price.
   void startCategoryAndButtonTexts() {
-    userrole.branch.isOpenFirstCategory = true;
-    userrole.branch.isShowPriceOnButton = true;
-    products[0].productName[0].value = "İşkembe çorbası ile";
+    session().editUser()->branch.isOpenFirstCategory = true;
+    session().editUser()->branch.isShowPriceOnButton = true;
+    session().editProducts()[0].productName[0].value = "İşkembe çorbası ile";
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QTRY_COMPARE(page->selectedCategoryID, 1);
     QTRY_VERIFY(find<QPushButton>(page, "product_150"));
@@ -550,7 +550,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     Tables plain;
     plain.id = 102;
     area.parentTable = {plain};
-    tables = {area, pooled};
+    session().setTables({area, pooled});
     OrderEntryPage* page = open(false, VendorType::Restaurant, 102);
     QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_gonder"));
     QVERIFY(!find<QToolButton>(page->bottomBar(), "bar_park"));
@@ -564,7 +564,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_park"));
     click(find<QToolButton>(page->bottomBar(), "bar_park"));
     QTRY_VERIFY(done_);
-    tables.clear();
+    session().editTables()->clear();
     QCOMPARE(result_, 0);
     const auto posts = office_->requestsTo("/api/order/new");
     QCOMPARE(posts.size(), 1u);
@@ -594,7 +594,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // With a label printer each row carries a name button: the typed name goes
   // on the row's product and travels with the order; giving up keeps it.
   void labelNameOfARow() {
-    userrole.user.labelPrinterID = 3;
+    session().editUser()->user.labelPrinterID = 3;
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QVERIFY(tapWhenShown(page, "category_2"));
     QVERIFY(tapWhenShown(page, "product_201"));
@@ -626,7 +626,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     PaymentTypes voucher;
     voucher.paymentTypeID = 5;
     voucher.paymentTypeName = "Yemek Kartı";
-    userrole.user.paymentTypes = {cash, voucher, card};
+    session().editUser()->user.paymentTypes = {cash, voucher, card};
     struct Case {
       bool wide;
       VendorType vendor;
@@ -636,7 +636,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     } cases[] = {{false, VendorType::HizliSatis, 0, 2, true}, {false, VendorType::HizliSatis, 7, 0, true},
                  {true, VendorType::HizliSatis, 7, 2, false}, {false, VendorType::Restaurant, 0, 0, false}};
     for (const Case& c : cases) {
-      userrole.cashRegister.id = c.registerId;
+      session().editUser()->cashRegister.id = c.registerId;
       OrderEntryPage* page = open(c.wide, c.vendor);
       QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_gonder"));
       const bool hasFirst = find<QToolButton>(page->bottomBar(), "bar_payment_0") != nullptr;
@@ -650,7 +650,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       page->actionBack();
       QTRY_VERIFY(done_);
     }
-    userrole.cashRegister.id = 0;
+    session().editUser()->cashRegister.id = 0;
   }
 
   // The Order page's "tekrarla": both screens open with the check line built
@@ -658,7 +658,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // customer); a line whose product left the catalogue adds nothing.
   void repeatedCheckLineOpensWithTheScreen() {
     for (bool wide : {false, true}) {
-      isActiveExpandedOrderScreen = wide;
+      session().setIsActiveExpandedOrderScreen(wide);
       info_ = TableInfo{};
       info_.tableId = 101;
       info_.tableParentId = 1;
@@ -752,13 +752,13 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   // a mnemonic, which would drop it and bind Alt and the next key to a
   // product or a payment.
   void ampersandInNamesIsShownAsItIs() {
-    category[4].name = "Pizza & Makarna";
-    products[5].productName[0].value = "Pizza & Bira";
+    session().editCategories()[4].name = "Pizza & Makarna";
+    session().editProducts()[5].productName[0].value = "Pizza & Bira";
     PaymentTypes card;
     card.paymentTypeID = 2;
     card.paymentTypeName = "Kart & Nakit";
-    userrole.user.paymentTypes = {card};
-    userrole.user.labelPrinterID = 3;
+    session().editUser()->user.paymentTypes = {card};
+    session().editUser()->user.labelPrinterID = 3;
     auto shown = [](QAbstractButton* b) {
       QString t = b->text();
       return t.replace(QStringLiteral("&&"), QStringLiteral("&"));

@@ -18,7 +18,7 @@
 #include "Pages/PopUp/DeliveryNote.h"
 #include "Pages/orderpage/MenuActions.h"
 #include "RecordingRouter.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "localization/AppLocalizations.h"
@@ -175,14 +175,14 @@ class OrderMenuTest : public uitest::ScreenTest {
     menu_ = &addMenuRoutes(*office_, *orders_);
     QVERIFY(connectOffice());
     saleId_ = orders_->addSale(saleJson(), kTable);
-    userrole.user.languageID = 1;
+    session().editUser()->user.languageID = 1;
     uitest::grant({});
-    isActiveDualScreen = false;
-    tables = {};
+    session().setIsActiveDualScreen(false);
+    session().setTables({});
     Tables area;
     area.id = 1;
     area.vendorType = VendorType::Restaurant;
-    tables.push_back(area);
+    session().editTables()->push_back(area);
     tablePicks_ = 0;
     pick_.reset();
     searches_.clear();
@@ -217,9 +217,9 @@ class OrderMenuTest : public uitest::ScreenTest {
     router_.customerSearchFn = nullptr;
     router_.editCustomerFn = nullptr;
     router_.openPackageDetailFn = nullptr;
-    tables.clear();
-    userrole.deliveryTag.clear();
-    userrole.paymentTypes.clear();
+    session().editTables()->clear();
+    session().editUser()->deliveryTag.clear();
+    session().editUser()->paymentTypes.clear();
     disconnectOffice();
   }
 
@@ -279,14 +279,14 @@ class OrderMenuTest : public uitest::ScreenTest {
     OrderState* page = openTable();
     QVERIFY(page);
     // No table-service area on the floor: nothing to choose from.
-    tables.clear();
+    session().editTables()->clear();
     choose(page, PosMenu::MasaDegistir());
     QVERIFY(refusedWith(page, AppLocalizations::of("bos_masa_bulanamadi")));
     QCOMPARE(tablePicks_, 0);
 
     Tables area;
     area.vendorType = VendorType::Restaurant;
-    tables = {area};
+    session().setTables({area});
     // The picker closed without a table: nothing is sent.
     choose(page, PosMenu::MasaDegistir());
     QTRY_COMPARE(tablePicks_, 1);
@@ -305,7 +305,7 @@ class OrderMenuTest : public uitest::ScreenTest {
     QTRY_VERIFY(done_);
     QCOMPARE(body("/api/table/changetable", 1),
              QStringLiteral(R"({"langID":1,"companyID":%1,"fromTableID":107,"toTableID":108,"checksID":%2})")
-                 .arg(userrole.user.companyID)
+                 .arg(session().user().user.companyID)
                  .arg(saleId_));
     QTRY_COMPARE(releases(kTable), 1u);
     QCOMPARE(orders_->saleOfTable[kEmptyTable], saleId_);
@@ -434,7 +434,7 @@ class OrderMenuTest : public uitest::ScreenTest {
   // ---------------------------------------------------------------- payment request and order type
 
   void paymentRequestType() {
-    userrole.paymentTypes = {PaymentType{1, "Nakit", "#1cc88a"}, PaymentType{2, "Kredi Kartı", "#4e73df"},
+    session().editUser()->paymentTypes = {PaymentType{1, "Nakit", "#1cc88a"}, PaymentType{2, "Kredi Kartı", "#4e73df"},
                              PaymentType{9, "İndirim", "#000000"}};
     Json sale = saleJson(4);
     sale["paymentNote"] = "kapıda";

@@ -22,7 +22,7 @@
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/OrderCheckList.h"
 #include "Pages/PopUp/PaxSheet.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -110,14 +110,14 @@ class OrderPageTest : public uitest::ScreenTest {
     orders_ = &addOrderRoutes(*office_);
     addActionRoutes(*office_, *orders_);
     QVERIFY(office_->start());
-    apiBaseUrl = office_->url().toStdString();
-    const QString session = office_->openSession("admin", "1234", 1);
-    QVERIFY(!session.isEmpty());
-    userCredentials = session.toStdString();
-    sessionUser_ = office_->session(session)->userId;
-    userrole.user.languageID = 1;
+    session().setApiBaseUrl(office_->url().toStdString());
+    const QString sessionId = office_->openSession("admin", "1234", 1);
+    QVERIFY(!sessionId.isEmpty());
+    session().setUserCredentials(sessionId.toStdString());
+    sessionUser_ = office_->session(sessionId)->userId;
+    session().editUser()->user.languageID = 1;
     grant({});
-    isActiveDualScreen = false;
+    session().setIsActiveDualScreen(false);
 
     entryCalls_.clear();
     entryResult_ = 0;
@@ -141,7 +141,7 @@ class OrderPageTest : public uitest::ScreenTest {
     QTest::qWait(20);  // releases sent by pages that went with the navigator
     router_.openOrderEntryFn = nullptr;
     router_.openCashierFn = nullptr;
-    userrole.userRole.clear();
+    session().editUser()->userRole.clear();
     disconnectOffice();
   }
 
@@ -513,11 +513,11 @@ class OrderPageTest : public uitest::ScreenTest {
     QFETCH(bool, unreachable);
     QFETCH(QString, shown);
     grant({34});
-    const std::string reachable = apiBaseUrl;
+    const std::string reachable = session().apiBaseUrl();
     if (unreachable) {
       QTcpServer closed;
       QVERIFY(closed.listen(QHostAddress::LocalHost));
-      apiBaseUrl = "http://127.0.0.1:" + std::to_string(closed.serverPort());
+      session().setApiBaseUrl("http://127.0.0.1:" + std::to_string(closed.serverPort()));
     } else {
       office_->script("/api/order/get", FakeBackOffice::invalid("Masa bulunamadı", 200));
     }
@@ -532,7 +532,7 @@ class OrderPageTest : public uitest::ScreenTest {
     QTest::qWait(50);
     QVERIFY(!top() || top()->objectName() != QLatin1String("dialogPage"));
     QVERIFY(entryCalls_.empty());
-    apiBaseUrl = reachable;
+    session().setApiBaseUrl(reachable);
     if (!unreachable) QTRY_COMPARE(releases(105), 1u);
   }
 

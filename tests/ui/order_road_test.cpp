@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "AppBench.h"
 #include "FakeBackOffice.h"
 #include "MyApp.h"
 #include "Pages/Announcements.h"
@@ -25,22 +26,17 @@
 #include "Pages/Pos.h"
 #include "Pages/login/LoginPage.h"
 #include "Pages/orderentry/OrderEntryPage.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Session/Startup.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace {
-
-QCoro::Task<> runEnd(bool* done) {
-  co_await endSession();
-  *done = true;
-}
 
 // The demo floor's first table and the occupied colour of a tile.
 constexpr int kTable = 101;
@@ -54,12 +50,8 @@ class OrderRoadTest : public uitest::RunnerTest {
   // The app's pages, with the hops a test answers itself.
   RecordingRouter router_;
   Router::Scope routerScope_{router_};
-  std::unique_ptr<FakeBackOffice> office_;
-  std::unique_ptr<QTemporaryDir> settingsDir_;
-  std::unique_ptr<QTemporaryDir> workDir_;
+  uitest::AppBench bench_;
   std::unique_ptr<MyApp> root_;
-  QString savedCwd_;
-  std::string savedUrl_;
 
   Navigator* nav() const { return root_->navigator(); }
   Page* top() const { return nav()->top(); }
@@ -120,31 +112,12 @@ class OrderRoadTest : public uitest::RunnerTest {
     startRunner();
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load("tr"));
-    savedCwd_ = QDir::currentPath();
-    signalR = &SignalR::instance();
-    settingsDir_ = std::make_unique<QTemporaryDir>();
-    workDir_ = std::make_unique<QTemporaryDir>();
-    SettingsStore::setFolder(settingsDir_->path());
-    QDir::setCurrent(workDir_->path());  // the catalogue cache goes here
-    office_ = std::make_unique<FakeBackOffice>();
-    addDemoRoutes(*office_);
-    QVERIFY(office_->start());
-    savedUrl_ = apiBaseUrl;
-    apiBaseUrl = office_->url().toStdString();
-    qputenv("KESTRUN_HUB_URL", office_->hubUrl().toUtf8());
-    userCredentials.clear();
-    userrole = AuthenticatedUser{};
+    session().setHubClient(&SignalR::instance());
+    QVERIFY(bench_.open([](FakeBackOffice& office) { addDemoRoutes(office); }));
   }
   void cleanupTestCase() {
     root_.reset();
-    bool ended = false;
-    runEnd(&ended);
-    QTRY_VERIFY(ended);
-    office_.reset();
-    apiBaseUrl = savedUrl_;
-    qunsetenv("KESTRUN_HUB_URL");
-    SettingsStore::setFolder({});
-    QDir::setCurrent(savedCwd_);
+    QVERIFY(bench_.close());
     stopRunner();
   }
 
@@ -165,8 +138,8 @@ class OrderRoadTest : public uitest::RunnerTest {
     // Home, past the PIN pad.
     HomeState* home = settleOn<HomeState>();
     QVERIFY(home);
-    QCOMPARE(userrole.user.userName, std::string("admin"));
-    QVERIFY(office_->session(QString::fromStdString(userCredentials)));
+    QCOMPARE(session().user().user.userName, std::string("admin"));
+    QVERIFY(bench_.office->session(QString::fromStdString(session().userCredentials())));
     QToolButton* posTile = home->tileButton(QStringLiteral("pos"));
     QVERIFY(posTile);
     QVERIFY(posTile->property("granted").toBool());
@@ -177,7 +150,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     QVERIFY(pos);
     QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable) && tableTile(pos, kTable)->isVisible(), uitest::kWaitMs);
     QVERIFY(tableTile(pos, kTable)->property("statusColor").value<QColor>() != kOccupied);
-    QTRY_VERIFY_WITH_TIMEOUT(hubConnection.built() && hubConnection->state() == hub::HubConnectionState::Connected, uitest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected, uitest::kWaitMs);
     QTest::mouseClick(tableTile(pos, kTable), Qt::LeftButton);
 
     // The Order page of the empty table, then the pax sheet or order entry.
@@ -187,7 +160,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     auto* orderPage = qobject_cast<OrderState*>(nav()->pages().at(nav()->pages().indexOf(pos) + 1));
     QVERIFY(orderPage);
     QCOMPARE(orderPage->tableInfo.tableId, kTable);
-    QTRY_VERIFY(office_->requestsTo("/api/table/UpdateTableActiveUser").size() == 1);
+    QTRY_VERIFY(bench_.office->requestsTo("/api/table/UpdateTableActiveUser").size() == 1);
     // The demo branch asks for the pax of a new table: two adults, as the sheet offers.
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("paxSheet"), uitest::kWaitMs);
     QVERIFY(click(QStringLiteral("paxOk")));
@@ -225,20 +198,20 @@ class OrderRoadTest : public uitest::RunnerTest {
 
     // Send: the Order page closes with the order entry, back on the floor.
     QVERIFY(click(QStringLiteral("bar_gonder")));
-    QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 1, uitest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(bench_.office->requestsTo("/api/order/new").size() == 1, uitest::kWaitMs);
     QVERIFY(settleOn<PosState>() == pos);
     QCOMPARE(nav()->pages().indexOf(pos), nav()->pages().size() - 1);
 
     // The back office has the sale on the table, the table occupied and released.
-    const rec::Json body = office_->requestsTo("/api/order/new")[0].json();
+    const rec::Json body = bench_.office->requestsTo("/api/order/new")[0].json();
     QCOMPARE(body["tableID"].get<int>(), kTable);
     QCOMPARE(body["adultQuantity"].get<int>(), 2);
     QCOMPARE(body["Order"].size(), 2u);
     QCOMPARE(body["Order"][0]["Product"]["id"].get<int>(), 602);
     QCOMPARE(body["Order"][1]["Product"]["id"].get<int>(), 810);
-    QTRY_COMPARE(office_->requestsTo("/api/table/RemoveTableActiveUser").size(), std::size_t(1));
-    QCOMPARE(office_->requestsTo("/api/table/RemoveTableActiveUser")[0].json()["tableID"].get<int>(), kTable);
-    const rec::Json tables = office_->seed().tables;
+    QTRY_COMPARE(bench_.office->requestsTo("/api/table/RemoveTableActiveUser").size(), std::size_t(1));
+    QCOMPARE(bench_.office->requestsTo("/api/table/RemoveTableActiveUser")[0].json()["tableID"].get<int>(), kTable);
+    const rec::Json tables = bench_.office->seed().tables;
     const rec::Json* table = nullptr;
     for (const auto& area : tables)
       for (const auto& t : area["parentTable"])
@@ -265,7 +238,7 @@ class OrderRoadTest : public uitest::RunnerTest {
     QVERIFY(total);
     QVERIFY2(total->text().contains(QString::number(sent, 'f', 2)), qPrintable(total->text()));
     // The page marks the table as its user's while it loads the sale: no order between the two.
-    QTRY_COMPARE(office_->requestsTo("/api/table/UpdateTableActiveUser").size(), std::size_t(2));
+    QTRY_COMPARE(bench_.office->requestsTo("/api/table/UpdateTableActiveUser").size(), std::size_t(2));
 
     // A second order on the open sale: a tea goes to the same sale and check.
     QVERIFY(click(QStringLiteral("orderNewOrder")));
@@ -279,11 +252,11 @@ class OrderRoadTest : public uitest::RunnerTest {
     const double tea = more->total();
     QVERIFY(tea > 0);
     QVERIFY(click(QStringLiteral("bar_gonder")));
-    QTRY_VERIFY_WITH_TIMEOUT(office_->requestsTo("/api/order/new").size() == 2, uitest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(bench_.office->requestsTo("/api/order/new").size() == 2, uitest::kWaitMs);
     QVERIFY(settleOn<PosState>() == pos);
-    const rec::Json second = office_->requestsTo("/api/order/new")[1].json();
+    const rec::Json second = bench_.office->requestsTo("/api/order/new")[1].json();
     QCOMPARE(second["checksID"].get<std::int64_t>(), static_cast<std::int64_t>(checksId));
-    QTRY_COMPARE(office_->requestsTo("/api/table/RemoveTableActiveUser").size(), std::size_t(2));
+    QTRY_COMPARE(bench_.office->requestsTo("/api/table/RemoveTableActiveUser").size(), std::size_t(2));
     QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable)->findChild<QLabel*>(QStringLiteral("tileLine1")) &&
                                  tableTile(pos, kTable)
                                      ->findChild<QLabel*>(QStringLiteral("tileLine1"))

@@ -8,7 +8,7 @@
 #include "Pages/PopUp/ChooseBranch.h"
 #include "Pages/PopUp/ChooseUser.h"
 #include "Pages/PopUp/ChooseBranchRows.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -80,8 +80,8 @@ class PickersTest : public uitest::ScreenTest {
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     QVERIFY(connectOffice());
-    userrole.branch.id = 9;
-    userrole.user.id = 4;
+    session().editUser()->branch.id = 9;
+    session().editUser()->user.id = 4;
     showNavigator(800, 600);
   }
   void cleanup() {

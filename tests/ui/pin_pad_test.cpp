@@ -13,7 +13,7 @@
 
 #include "FakeBackOffice.h"
 #include "Pages/PinPad.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "platform/TaskRunner.h"
 #include "UiTestUtil.h"
 
@@ -59,24 +59,24 @@ class PinPadTest : public uitest::RunnerTest {
   void initTestCase() { startRunner(); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
-    userrole = AuthenticatedUser{};
-    userrole.user.name = "Garson";
-    userrole.user.branchID = 2;
-    userrole.branch.name = "Merkez Şube";
-    userrole.sessionid = "s-garson";
-    userCredentials = "s-garson";
-    servantUsers = {servant(1, "Ali", "1111", "s-ali"), servant(2, "Ayşe", "2468", "s-ayse"),
+    session().setUser(AuthenticatedUser{});
+    session().editUser()->user.name = "Garson";
+    session().editUser()->user.branchID = 2;
+    session().editUser()->branch.name = "Merkez Şube";
+    session().editUser()->sessionid = "s-garson";
+    session().setUserCredentials("s-garson");
+    session().setServantUsers({servant(1, "Ali", "1111", "s-ali"), servant(2, "Ayşe", "2468", "s-ayse"),
                     servant(3, "Can", "2468", "s-can"), servant(4, "Uzun", "12345", "s-uzun"),
-                    servant(5, "Kısa", "123", "s-kisa")};
+                    servant(5, "Kısa", "123", "s-kisa")});
     nav_ = std::make_unique<Navigator>();
     nav_->resize(900, 800);
     nav_->show();
   }
   void cleanup() {
     nav_.reset();
-    servantUsers.clear();
-    userrole = AuthenticatedUser{};
-    userCredentials.clear();
+    session().editServantUsers()->clear();
+    session().setUser(AuthenticatedUser{});
+    session().editUserCredentials()->clear();
     qunsetenv("KESTRUN_STORAGE_URL");
   }
 
@@ -102,9 +102,9 @@ class PinPadTest : public uitest::RunnerTest {
     QVERIFY(pad->isClosed());
     QVERIFY(pad->answer().has_value());
     QCOMPARE(pad->answer()->toBool(), true);
-    QCOMPARE(userrole.user.name, std::string("Ayşe"));  // Can has the same PIN but comes later
-    QCOMPARE(userCredentials, std::string("s-ayse"));
-    QCOMPARE(servantUsers.size(), std::size_t(5));  // the candidates stay for the next switch
+    QCOMPARE(session().user().user.name, std::string("Ayşe"));  // Can has the same PIN but comes later
+    QCOMPARE(session().userCredentials(), std::string("s-ayse"));
+    QCOMPARE(session().servantUsers().size(), std::size_t(5));  // the candidates stay for the next switch
   }
 
   void aWrongPinEmptiesTheFieldAndKeepsTheSession_data() {
@@ -120,12 +120,12 @@ class PinPadTest : public uitest::RunnerTest {
     QVERIFY(!pad->isClosed());
     QCOMPARE(field()->text(), QString());
     QCOMPARE(pad->pin(), QString());
-    QCOMPARE(userrole.user.name, std::string("Garson"));
-    QCOMPARE(userCredentials, std::string("s-garson"));
+    QCOMPARE(session().user().user.name, std::string("Garson"));
+    QCOMPARE(session().userCredentials(), std::string("s-garson"));
     // The user types again and gets in.
     type("1111");
     QVERIFY(pad->isClosed());
-    QCOMPARE(userrole.user.name, std::string("Ali"));
+    QCOMPARE(session().user().user.name, std::string("Ali"));
   }
 
   void aFifthDigitCannotBeEntered() {
@@ -143,7 +143,7 @@ class PinPadTest : public uitest::RunnerTest {
   }
 
   void withoutCandidatesEveryPinIsRefusedAndThePadStays() {
-    servantUsers.clear();
+    session().editServantUsers()->clear();
     PinPad* pad = open();
     type("1111");
     QVERIFY(!pad->isClosed());
@@ -178,7 +178,7 @@ class PinPadTest : public uitest::RunnerTest {
       return r;
     }, true);
     qputenv("KESTRUN_STORAGE_URL", office.url().toUtf8());
-    userrole.branch.branchLogo = "şube logo.png";
+    session().editUser()->branch.branchLogo = "şube logo.png";
     QCOMPARE(PinPad::branchLogoUrl(), office.url() + "/img/branch/2/logo/%C5%9Fube%20logo.png");
     open();
     QLabel* branch = nav_->findChild<QLabel*>(QStringLiteral("pinPadBranch"));

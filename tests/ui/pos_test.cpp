@@ -16,7 +16,7 @@
 #include "style/ButtonStyle.h"
 #include "Pages/PinPad.h"
 #include "Pages/Pos.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -114,9 +114,9 @@ class PosTest : public uitest::ScreenTest {
     QVERIFY(office_->start());
     floor_ = &addFloorRoutes(*office_);
     pointAtOffice();
-    userrole = AuthenticatedUser();
-    userrole.user.id = 5;
-    userrole.user.isShowTablePrice = true;
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.id = 5;
+    session().editUser()->user.isShowTablePrice = true;
     orderPages_.clear();
     orderEntries_.clear();
     router_.openOrderPageFn = [this](QWidget*, TableInfo info) {
@@ -136,8 +136,8 @@ class PosTest : public uitest::ScreenTest {
     router_.openOrderEntryFn = nullptr;
     router_.openNewTempTableFn = nullptr;
     router_.openBrowserFn = nullptr;
-    userrole = AuthenticatedUser();
-    tables.clear();
+    session().setUser(AuthenticatedUser());
+    session().editTables()->clear();
     disconnectOffice();
   }
 
@@ -152,7 +152,7 @@ class PosTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
     QCOMPARE(office_->requestsTo("/api/table/getall")[0].method, QByteArray("POST"));
     QCOMPARE(tabTexts(pos->tabBar()), (QStringList{" Salon", " Gel Al", " Bahçe"}));
-    QCOMPARE(tables.size(), 3u);
+    QCOMPARE(session().tables().size(), 3u);
     // Only Salon has a free table; the title is its name as sent.
     QCOMPARE(pos->titleLabel()->text(), QStringLiteral("  Salon "));
     // The selected tab carries the dot.
@@ -335,16 +335,16 @@ class PosTest : public uitest::ScreenTest {
     QVERIFY(connectAppHub(QStringLiteral("user-guid")));
     floor_->setFloor(standardFloor());
     Page* root = nav_->top();
-    const std::size_t before = hubConnection->handlerCount("ReceiveMessage");
+    const std::size_t before = session().hub().handlerCount("ReceiveMessage");
     for (int visit = 0; visit < 10; ++visit) {
       Router::current().openPos(root);
       QPointer<MyPos> pos = dynamic_cast<MyPos*>(nav_->top());
       QVERIFY(pos);
       QTRY_COMPARE(pos->tabBar()->count(), 3);
-      QCOMPARE(hubConnection->handlerCount("ReceiveMessage"), before + 1);
+      QCOMPARE(session().hub().handlerCount("ReceiveMessage"), before + 1);
       pos->finish(true);
       QTRY_VERIFY_WITH_TIMEOUT(!pos, uitest::kWaitMs);
-      QCOMPARE(hubConnection->handlerCount("ReceiveMessage"), before);
+      QCOMPARE(session().hub().handlerCount("ReceiveMessage"), before);
     }
     // A table change after the visits reaches no closed floor.
     const std::size_t loads = office_->requestsTo("/api/table/getall").size();
@@ -407,19 +407,19 @@ class PosTest : public uitest::ScreenTest {
   // With the PIN pad and its automatic logout, the PIN pad opens when the
   // Order page returns; without auto-logout the title bar has a lock instead.
   void pinPadAfterTheOrderPage() {
-    userrole.user.isActivePinPad = true;
-    userrole.user.isActivePinPadAutoLogout = true;
+    session().editUser()->user.isActivePinPad = true;
+    session().editUser()->user.isActivePinPadAutoLogout = true;
     auto* pos = openPos(standardFloor());
     QTRY_COMPARE(tiles(pos, 1).size(), 4);
     QVERIFY(!pos->findChild<QToolButton*>(QStringLiteral("posLock")));
     QTest::mouseClick(tiles(pos, 1)[0], Qt::LeftButton);
     QTRY_VERIFY(qobject_cast<PinPad*>(nav_->top()));
-    QVERIFY(userrole.user.isOpenPinPad);
+    QVERIFY(session().user().user.isOpenPinPad);
     nav_->top()->finish(true);
-    QTRY_VERIFY(!userrole.user.isOpenPinPad);
+    QTRY_VERIFY(!session().user().user.isOpenPinPad);
     QCOMPARE(nav_->top(), static_cast<Page*>(pos));
 
-    userrole.user.isActivePinPadAutoLogout = false;
+    session().editUser()->user.isActivePinPadAutoLogout = false;
     pos->setTableFilter(TableFilter::TumMasalar);  // a rebuild follows the user
     QToolButton* lock = pos->findChild<QToolButton*>(QStringLiteral("posLock"));
     QVERIFY(lock);
@@ -429,15 +429,15 @@ class PosTest : public uitest::ScreenTest {
     QCOMPARE(nav_->top(), static_cast<Page*>(pos));  // no automatic lock
     QTest::mouseClick(lock, Qt::LeftButton);
     QTRY_VERIFY(qobject_cast<PinPad*>(nav_->top()));
-    QVERIFY(userrole.user.isOpenPinPad);
+    QVERIFY(session().user().user.isOpenPinPad);
     nav_->top()->finish(true);
-    QTRY_VERIFY(!userrole.user.isOpenPinPad);
+    QTRY_VERIFY(!session().user().user.isOpenPinPad);
   }
 
   // Title-bar buttons: drawer, courier map, order without a table, temporary table.
   void titleBarShortcuts() {
     uitest::grant({63, 87}, 15);
-    userrole.user.guid = "g 1";
+    session().editUser()->user.guid = "g 1";
     std::vector<std::string> urls;
     router_.openBrowserFn = [&urls](const std::string& url) { urls.push_back(url); };
     std::vector<std::pair<int, int>> tempAsks;

@@ -22,7 +22,7 @@
 #include "Pages/NewOrderProduct.h"
 #include "Pages/PopUp/ReleaseSetTimer.h"
 #include "Pages/orderentry/OrderEntryPage.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -133,12 +133,12 @@ class ProductPageTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     QCOMPARE(addProductRoutes(*office_).added, 1);
     QVERIFY(connectOffice());
-    userrole.user.languageID = 1;
+    session().editUser()->user.languageID = 1;
     showNavigator(1000, 800);
   }
   void cleanup() {
     nav_.reset();
-    products.clear();
+    session().editProducts()->clear();
     disconnectOffice();
   }
 
@@ -149,8 +149,8 @@ class ProductPageTest : public uitest::ScreenTest {
     loadInto(&loaded);
     QTRY_VERIFY(loaded.has_value());
     QVERIFY(loaded->result.has_value());
-    products = rec::readList<Products>(*loaded->result);
-    Products menu = byId(products, 810);
+    session().setProducts(rec::readList<Products>(*loaded->result));
+    Products menu = byId(session().products(), 810);
     QCOMPARE(menu.productTypeID, ProductTypes::SetMenu);
     QVERIFY(!menu.extraProduct.empty());
 
@@ -205,10 +205,10 @@ class ProductPageTest : public uitest::ScreenTest {
     loadInto(&loaded);
     loadInto(&categories, "/api/category/getall");
     QTRY_VERIFY(loaded.has_value() && categories.has_value());
-    products = rec::readList<Products>(*loaded->result);
-    category = rec::readList<Categories>(*categories->result);
-    isActiveExpandedOrderScreen = false;
-    isActiveDualScreen = false;
+    session().setProducts(rec::readList<Products>(*loaded->result));
+    session().setCategories(rec::readList<Categories>(*categories->result));
+    session().setIsActiveExpandedOrderScreen(false);
+    session().setIsActiveDualScreen(false);
     TableInfo info;
     info.tableId = 101;
     info.tableParentId = 1;
@@ -231,7 +231,7 @@ class ProductPageTest : public uitest::ScreenTest {
     QCOMPARE(entry->newOrders.order.size(), std::size_t(1));
     QCOMPARE(entry->newOrders.order[0].product.amount, 330.0);
     QCOMPARE(entry->total(), 390.0);
-    category.clear();
+    session().editCategories()->clear();
   }
 
   void cancelAnswersNothing() {
@@ -387,8 +387,8 @@ class ProductPageTest : public uitest::ScreenTest {
 
   // Additional products: "tamam" merges, "kapat" restores the opening quantities.
   void additionalProductsPicker() {
-    products = fixtureCatalogue();
-    NewOrders order = orderWith(byId(products, 10), 1);
+    session().setProducts(fixtureCatalogue());
+    NewOrders order = orderWith(byId(session().products(), 10), 1);
     Outcome out;
     auto* p = open(order, &out);
     QVERIFY(p);

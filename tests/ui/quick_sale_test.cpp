@@ -15,7 +15,7 @@
 #include "Pages/Pos.h"
 #include "Pages/QuickSaleList.h"
 #include "style/Palette.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -123,8 +123,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     floor_->addVendorOrder(sale(104, 6, 3, "Can", 99.99));
     floor_->addVendorOrder(Json{{"id", 900}, {"checkNo", 1}, {"vendorTypeID", 4}, {"vendorDeliveryStatusID", 2}});
     pointAtOffice();
-    userrole = AuthenticatedUser();
-    userrole.user.id = 5;
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.id = 5;
     orderPages_.clear();
     cashier_.clear();
     vendorActions_.clear();
@@ -154,8 +154,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     router_.openCashierFn = nullptr;
     router_.cancelVendorOrderFn = nullptr;
     router_.vendorOrderStepBackFn = nullptr;
-    userrole = AuthenticatedUser();
-    tables.clear();
+    session().setUser(AuthenticatedUser());
+    session().editTables()->clear();
     disconnectOffice();
   }
 

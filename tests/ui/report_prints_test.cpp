@@ -61,10 +61,10 @@ class ReportPrintsTest : public uitest::ScreenTest {
   fakeprinter::FakePrinter printer_;
 
   void useNetworkPrinter(quint16 port, int columnSize = 2) {
-    userrole.billPrinter.printerConnectionTypeID = 2;
-    userrole.billPrinter.ipAddress = "127.0.0.1:" + std::to_string(port);
-    userrole.billPrinter.printerColumnSizeID = columnSize;
-    userrole.billPrinter.timeOut = 5;
+    session().editUser()->billPrinter.printerConnectionTypeID = 2;
+    session().editUser()->billPrinter.ipAddress = "127.0.0.1:" + std::to_string(port);
+    session().editUser()->billPrinter.printerColumnSizeID = columnSize;
+    session().editUser()->billPrinter.timeOut = 5;
   }
 
  private Q_SLOTS:
@@ -76,9 +76,9 @@ class ReportPrintsTest : public uitest::ScreenTest {
   void cleanupTestCase() { stopRunner(); }
   void init() {
     printerManager.tcp().setSettleTime(std::chrono::milliseconds(20));
-    userrole = AuthenticatedUser();
-    userrole.user.name = "Ayşe";
-    userrole.user.surname = "Kaya";
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.name = "Ayşe";
+    session().editUser()->user.surname = "Kaya";
     QVERIFY(printer_.listen());
     useNetworkPrinter(printer_.port());
     showNavigator(800, 600);
@@ -89,7 +89,7 @@ class ReportPrintsTest : public uitest::ScreenTest {
     printerManager.tcp().setSettleTime(std::chrono::milliseconds(1000));
     printer_.stop();
     nav_.reset();
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
   }
 
   // ---- till report of the case report page

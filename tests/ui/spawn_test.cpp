@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "FakeBackOffice.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Session/Startup.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
@@ -60,8 +60,8 @@ class SpawnTest : public uitest::RunnerTest {
     SettingsStore::setFolder(settings.path());
     FakeBackOffice office;
     QVERIFY(office.start());
-    const std::string savedUrl = apiBaseUrl;
-    apiBaseUrl = office.url().toStdString();
+    const std::string savedUrl = session().apiBaseUrl();
+    session().setApiBaseUrl(office.url().toStdString());
     const QString sid = office.openSession("admin", "1234", 1);
     QVERIFY(SettingsStore::instance().setString("user_credentials", sid.toStdString()));
     std::vector<std::string> lines;
@@ -70,7 +70,7 @@ class SpawnTest : public uitest::RunnerTest {
     ui::spawn(&owner, failLater(), "SpawnTest.fail");
     QVERIFY(office.waitForRequest("/api/errorlog/add"));
     startup::setConsole({});
-    apiBaseUrl = savedUrl;
+    session().setApiBaseUrl(savedUrl);
     SettingsStore::setFolder({});
     const rec::Json body = office.requestsTo("/api/errorlog/add").at(0).json();
     QVERIFY2(body["parameter"].get<std::string>().find("floor answer unreadable") != std::string::npos,

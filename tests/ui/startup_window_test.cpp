@@ -7,7 +7,7 @@
 #include <QCoroTask>
 #include <QTemporaryDir>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "main.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"

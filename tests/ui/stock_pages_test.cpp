@@ -20,7 +20,7 @@
 #include "Pages/Stock/Stocktaking.h"
 #include "Pages/Stock/WarehouseProductDemand.h"
 #include "Pages/Stock/WarehouseProductDemandPrint.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_stock.h"
@@ -71,9 +71,9 @@ class StockPagesTest : public uitest::ScreenTest {
     stock_ = &addStockRoutes(*office_);  // seed/stock.json: warehouses 1 (the branch's), 2, 3
     QVERIFY(office_->start());
     pointAtOffice();
-    userrole = AuthenticatedUser();
-    userrole.branch.id = 1;
-    userrole.branch.warehouseID = 1;
+    session().setUser(AuthenticatedUser());
+    session().editUser()->branch.id = 1;
+    session().editUser()->branch.warehouseID = 1;
     showNavigator(1000, 700);
   }
   void cleanup() {

@@ -10,7 +10,7 @@
 #include "FakeBackOffice.h"
 #include "Pages/ChooseTable.h"
 #include "Pages/PopUp/ChooseTable.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"

@@ -13,7 +13,7 @@
 #include "FakeBackOffice.h"
 #include "FakePavoTerminal.h"
 #include "Pages/cashier/Cashier.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -37,17 +37,17 @@ rec::Json lineJson(const char* name, double quantity, double amount) {
 // The session of `guid` on a branch whose register is the payment terminal
 // held by kHolder.
 void sessionOf(const std::string& guid, int userId) {
-  userrole = AuthenticatedUser();
-  userrole.user.id = userId;
-  userrole.user.companyID = 1;
-  userrole.user.languageID = 1;
-  userrole.user.guid = guid;
-  userrole.user.cash_Register_ID = 9;
-  userrole.cashRegister.id = 9;
-  userrole.cashRegister.connectionType = "p2p";
-  userrole.cashRegister.isCordless = true;
-  userrole.cashRegister.userGuid = kHolder;
-  userrole.cashRegister.terminalID = "PAV0001";
+  session().setUser(AuthenticatedUser());
+  session().editUser()->user.id = userId;
+  session().editUser()->user.companyID = 1;
+  session().editUser()->user.languageID = 1;
+  session().editUser()->user.guid = guid;
+  session().editUser()->user.cash_Register_ID = 9;
+  session().editUser()->cashRegister.id = 9;
+  session().editUser()->cashRegister.connectionType = "p2p";
+  session().editUser()->cashRegister.isCordless = true;
+  session().editUser()->cashRegister.userGuid = kHolder;
+  session().editUser()->cashRegister.terminalID = "PAV0001";
 }
 
 FakePavoTerminal::Answer paidWith(const std::string& ref) {
@@ -169,7 +169,7 @@ class TerminalRoadTest : public uitest::ScreenTest {
     dropAppHub();
     terminal_.reset();
     disconnectOffice();
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
   }
 
   // A non-holder's cash 50 relays one PUT payment_request with the payment's

@@ -15,7 +15,7 @@
 #include "Pages/CaseMenu.h"
 #include "Pages/CaseTransaction.h"
 #include "Pages/Reports/AddCaseTransaction.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -84,7 +84,7 @@ class TillPagesTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     till_ = &addTillRoutes(*office_);
     QVERIFY(connectOffice());
-    userId_ = office_->session(QString::fromStdString(userCredentials))->userId;
+    userId_ = office_->session(QString::fromStdString(session().userCredentials()))->userId;
     AuthenticatedUser s;
     s.user.id = userId_;
     s.user.name = "Ayşe";
@@ -103,12 +103,12 @@ class TillPagesTest : public uitest::ScreenTest {
     s.branch.currencyTypeSymbol = "₺";
     s.branch.currencyTypeName = "Türk Lirası";
     s.userRole = {menu(43, {menu(48)})};
-    userrole = s;
+    session().setUser(s);
     showNavigator(1000, 700);
   }
   void cleanup() {
     nav_.reset();
-    userrole = AuthenticatedUser();
+    session().setUser(AuthenticatedUser());
     disconnectOffice();
   }
 
@@ -117,7 +117,7 @@ class TillPagesTest : public uitest::ScreenTest {
   // Only granted cards carry their colour; a grey card opens nothing; the
   // role is asked again at the tap; an id nested deep in the tree counts.
   void caseMenuCardsFollowTheRole() {
-    userrole.userRole = {menu(1, {menu(2, {menu(3, {menu(48)})})})};  // 48 at level 4
+    session().editUser()->userRole = {menu(1, {menu(2, {menu(3, {menu(48)})})})};  // 48 at level 4
     auto* m = new CaseMenu();
     nav_->push(m);
     QTRY_VERIFY(m->isVisible());
@@ -141,7 +141,7 @@ class TillPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(nav_->top(), m);
 
     // The right is taken away after the menu was drawn: the tap opens nothing.
-    userrole.userRole = {menu(128)};
+    session().editUser()->userRole = {menu(128)};
     m->card(48)->click();
     QCOMPARE(nav_->top(), m);
   }
@@ -149,7 +149,7 @@ class TillPagesTest : public uitest::ScreenTest {
   // A role that grants only 128 shows that card green and the rest grey; the
   // card opens the page it was given.
   void caseMenuOnlyTakeAccount() {
-    userrole.userRole = {menu(128)};
+    session().editUser()->userRole = {menu(128)};
     auto* m = new CaseMenu();
     int made = 0;
     m->setCardOpener(128, [&made] {

@@ -59,7 +59,7 @@ class TouchSizesTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     addDemoRoutes(*office_);
     QVERIFY(connectOffice());
-    if (products.empty()) QVERIFY(tour::loadCatalogue());
+    if (session().products().empty()) QVERIFY(tour::loadCatalogue());
   }
   void cleanup() {
     nav_.reset();

@@ -1,7 +1,6 @@
 #include "Models/Print/Printer.h"
 
 #include "Enums/EnumRead.h"
-#include "Session/Globals.h"
 
 Printer Printer::placeholder() {
   Printer p;
@@ -87,10 +86,6 @@ PrintMode UserPrintMode::choose(const std::vector<UserPrintMode>& rows, int kind
       answer = row.billPrintModeID;
   }
   return answer;
-}
-
-PrintMode UserPrintMode::GetUserPrintMode(int kind, std::int64_t tableId, VendorType vendorType) const {
-  return choose(userrole.user.userPrintMode, kind, tableId, vendorType);
 }
 
 PrinterTask PrinterTask::fromJson(rec::Element e) {

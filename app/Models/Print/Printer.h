@@ -50,14 +50,12 @@ struct UserPrintMode {
   static UserPrintMode fromJson(rec::Element e);
   rec::Json toJson() const;
 
-  // Kind 1 asks for the kitchen order slip, kind 2 for the bill. For a table
-  // order (Restaurant) pass the id of the table's area, otherwise the table
-  // id. Reads the session user's rows only; nothing of this row is used.
-  PrintMode GetUserPrintMode(int kind, std::int64_t tableId, VendorType vendorType) const;
-
-  // The same choice over given rows: the answer starts as Direct; every row
-  // whose channel and table id match sets it (order mode for kind 1, bill
-  // mode for kind 2), so the last matching row decides.
+  // The print mode of a user's rows (the user's `userPrintMode`). Kind 1
+  // asks for the kitchen order slip, kind 2 for the bill. For a table order
+  // (Restaurant) pass the id of the table's area, otherwise the table id.
+  // The answer starts as Direct; every row whose channel and table id match
+  // sets it (order mode for kind 1, bill mode for kind 2), so the last
+  // matching row decides.
   static PrintMode choose(const std::vector<UserPrintMode>& rows, int kind, std::int64_t tableId,
                           VendorType vendorType);
 };

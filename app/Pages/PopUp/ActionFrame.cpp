@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
 

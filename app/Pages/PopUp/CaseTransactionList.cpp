@@ -14,7 +14,7 @@
 #include "Data/TillFigures.h"
 #include "Pages/PopUp/ChooseBranch.h"
 #include "Pages/TillRows.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"

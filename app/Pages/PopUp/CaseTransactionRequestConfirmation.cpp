@@ -12,7 +12,7 @@
 #include "Auth/PermissionControl.h"
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
@@ -57,7 +57,7 @@ CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState
   text_->setTextFormat(Qt::PlainText);
   text_->setWordWrap(true);
   QFont f = text_->font();
-  f.setPointSizeF(fontSizeSmall + 10);
+  f.setPointSizeF(session().fontSizeSmall() + 10);
   text_->setFont(f);
   bodyColumn->addWidget(text_);
   bodyColumn->addStretch(1);
@@ -99,7 +99,7 @@ void CaseTransactionRequestConfirmationState::_onItemTapped(int index) {
 QCoro::Task<> CaseTransactionRequestConfirmationState::decide(bool decision) {
   if (sending_) co_return;  // one decision at a time
   QPointer<CaseTransactionRequestConfirmationState> self(this);
-  if (!PermissionControl().isAccessMenu(userrole.userRole, MenuId::ExpenseApproval)) {
+  if (!PermissionControl().isAccessMenu(session().user().userRole, MenuId::ExpenseApproval)) {
     co_await Dialogs::messageDialog(tr_("gider_onay_yetkiniz_yok"), DialogIcon::Warning, this);
     co_return;
   }

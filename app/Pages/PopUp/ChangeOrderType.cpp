@@ -7,7 +7,7 @@
 
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -65,7 +65,7 @@ void ChangeOrderType::redraw() {
 void ChangeOrderType::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
   const bool landscape = width() > height();
-  isLandscapeScreen = landscape;
+  session().setIsLandscapeScreen(landscape);
   const int side = landscape ? std::max(0, width() / 2 - 260) : 0;
   if (column_ && column_->layout()) column_->layout()->setContentsMargins(8 + side, 8, 8 + side, 8);
 }

@@ -19,7 +19,7 @@
 #include "Data/RestApi.h"
 #include "Pages/PopUp/ChoosePaymentType.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/ui/Dialogs.h"
 #include "ui/Qs.h"

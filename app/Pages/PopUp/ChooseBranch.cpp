@@ -7,12 +7,12 @@
 
 #include "Data/RestApi.h"
 #include "Pages/PopUp/ChooseBranchRows.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 
 ChooseBranch::ChooseBranch(Branch branch) : branch_(std::move(branch)) {
-  branch_.id = userrole.branch.id;
+  branch_.id = session().user().branch.id;
   auto* column = new QVBoxLayout(this);
   auto* bar = pickerrows::titleBar(AppLocalizations::of("subeler"), this, [this] { onBackRequested(); });
   column->addLayout(bar);

@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "style/ButtonStyle.h"
 #include "ui/AppBar.h"
 

@@ -10,7 +10,7 @@
 
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -69,7 +69,7 @@ void ChoosePaymentType::getSearchResult() {
     if (item->widget()) item->widget()->deleteLater();
     delete item;
   }
-  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeSmall + 7);
+  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeSmall() + 7);
   for (std::size_t i = 0; i < types_.size(); ++i) {
     const PaymentTypes& t = types_[i];
     auto* row = new QWidget;

@@ -11,7 +11,7 @@
 
 #include "Data/RestApi.h"
 #include "Pages/TillRows.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
@@ -111,7 +111,7 @@ void ChooseReconalizationUserState::redraw() {
                                      {{qs(u.name), 5, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("takeUserName")},
                                       {qs(u.branchName), 5, Qt::AlignLeft | Qt::AlignVCenter,
                                        QStringLiteral("takeUserBranch")}},
-                                     false, i % 2 == 0 ? tillrows::kShade : tillrows::kWhite, fontSizeSmall + 7);
+                                     false, i % 2 == 0 ? tillrows::kShade : tillrows::kWhite, session().fontSizeSmall() + 7);
     auto* pick = new QPushButton(QStringLiteral("\u2714"), row);
     pick->setObjectName(QStringLiteral("takeUserChoose"));
     pick->setProperty("row", static_cast<int>(i));

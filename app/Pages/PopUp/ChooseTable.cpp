@@ -11,7 +11,7 @@
 #include "Data/Floor.h"
 #include "Data/RestApi.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
 

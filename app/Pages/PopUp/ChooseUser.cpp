@@ -6,12 +6,12 @@
 
 #include "Data/RestApi.h"
 #include "Pages/PopUp/ChooseBranchRows.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 
 ChooseUser::ChooseUser(Users user, std::string path) : path_(std::move(path)), user_(std::move(user)) {
-  user_.id = userrole.user.id;
+  user_.id = session().user().user.id;
   auto* column = new QVBoxLayout(this);
   column->addLayout(pickerrows::titleBar(AppLocalizations::of("kullanicilar"), this, [this] { back(); }));
   list_ = pickerrows::makeList(this);

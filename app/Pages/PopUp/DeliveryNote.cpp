@@ -17,7 +17,7 @@
 
 #include "Data/Money.h"
 #include "Pages/PopUp/ActionFrame.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/ui/Dialogs.h"
@@ -121,8 +121,8 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   tagsBox_->setObjectName(QStringLiteral("deliveryNoteTags"));
   auto* tagGrid = new QGridLayout(tagsBox_);
   tagGrid->setContentsMargins(0, 0, 0, 0);
-  for (std::size_t i = 0; i < userrole.deliveryTag.size(); ++i) {
-    auto* b = new QPushButton(QString::fromStdString(userrole.deliveryTag[i].tag), tagsBox_);
+  for (std::size_t i = 0; i < session().user().deliveryTag.size(); ++i) {
+    auto* b = new QPushButton(QString::fromStdString(session().user().deliveryTag[i].tag), tagsBox_);
     b->setObjectName(QStringLiteral("deliveryNoteTag"));
     b->setCheckable(true);
     b->setMinimumHeight(40);
@@ -179,7 +179,7 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   auto* payColumn = new QVBoxLayout(paymentsBox_);
   payColumn->setContentsMargins(0, 0, 0, 0);
   int shown = 0;
-  for (const PaymentType& t : userrole.paymentTypes) {
+  for (const PaymentType& t : session().user().paymentTypes) {
     if (!deliverynote::offered(t.id)) continue;
     auto* b = new QPushButton(paymentsBox_);
     b->setObjectName(QStringLiteral("deliveryNotePayment"));
@@ -217,8 +217,8 @@ QList<QPushButton*> DeliveryNote::paymentButtons() const {
 void DeliveryNote::afterFirstFrame() {
   // Tags named in the stored note start selected.
   const QList<QPushButton*> tags = tagButtons();
-  for (int i = 0; i < tags.size() && i < static_cast<int>(userrole.deliveryTag.size()); ++i) {
-    const std::string& tag = userrole.deliveryTag[static_cast<std::size_t>(i)].tag;
+  for (int i = 0; i < tags.size() && i < static_cast<int>(session().user().deliveryTag.size()); ++i) {
+    const std::string& tag = session().user().deliveryTag[static_cast<std::size_t>(i)].tag;
     tags[i]->setChecked(!tag.empty() && parameter_.note.find(tag) != std::string::npos);
   }
   initialTime_ = QString::fromStdString(HourString(parameter_.scheduledDeliveryTime));
@@ -232,7 +232,7 @@ void DeliveryNote::afterFirstFrame() {
 void DeliveryNote::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
   const bool landscape = width() > height();
-  isLandscapeScreen = landscape;
+  session().setIsLandscapeScreen(landscape);
   const int side = landscape ? std::max(0, width() / 2 - 260) : 0;
   if (column_ && column_->layout()) column_->layout()->setContentsMargins(16 + side, 16, 16 + side, 16);
 }
@@ -244,7 +244,7 @@ void DeliveryNote::redraw() {
   for (QPushButton* b : paymentButtons()) {
     const std::int64_t id = b->property("paymentTypeId").toLongLong();
     QString name;
-    for (const PaymentType& t : userrole.paymentTypes)
+    for (const PaymentType& t : session().user().paymentTypes)
       if (t.id == id) name = QString::fromStdString(t.name);
     b->setText(id == parameter_.paymentRequestTypeID ? QStringLiteral("✓ ") + name : name);
   }
@@ -321,7 +321,7 @@ QCoro::Task<> DeliveryNote::confirm() {
     }
   }
 
-  std::vector<DeliveryTag> tags = userrole.deliveryTag;
+  std::vector<DeliveryTag> tags = session().user().deliveryTag;
   const QList<QPushButton*> buttons = tagButtons();
   for (std::size_t i = 0; i < tags.size(); ++i)
     tags[i].selected = static_cast<int>(i) < buttons.size() && buttons[static_cast<int>(i)]->isChecked();

@@ -9,7 +9,7 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/PopUp/ActionFrame.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
@@ -34,7 +34,7 @@ std::string NewTempTable::renameName(const std::string& tagText, const std::stri
 NewTempTable::NewTempTable(std::int64_t parentTableID, std::int64_t tableID)
     : parentTableID_(parentTableID), tableID_(tableID) {
   setObjectName(QStringLiteral("newTempTablePage"));
-  for (TableTags& t : userrole.tableTag) t.selected = false;  // every opening starts afresh
+  for (TableTags& t : session().editUser()->tableTag) t.selected = false;  // every opening starts afresh
   const ActionFrame f =
       makeActionFrame(this, QStringLiteral("tempTable"), AppLocalizations::of(QStringLiteral("kisiye_ozel_masa")));
   connect(f.back, &QToolButton::clicked, this, [this] { back(); });
@@ -44,8 +44,8 @@ NewTempTable::NewTempTable(std::int64_t parentTableID, std::int64_t tableID)
   auto* tags = new QWidget(body);
   auto* flow = new QGridLayout(tags);
   constexpr int kPerRow = 6;
-  for (int i = 0; i < static_cast<int>(userrole.tableTag.size()); ++i) {
-    auto* b = new QPushButton(QString::fromStdString(userrole.tableTag[i].tag), tags);
+  for (int i = 0; i < static_cast<int>(session().user().tableTag.size()); ++i) {
+    auto* b = new QPushButton(QString::fromStdString(session().user().tableTag[i].tag), tags);
     b->setObjectName(QStringLiteral("tempTableTag"));
     connect(b, &QPushButton::clicked, this, [this, i] { toggleTag(i); });
     flow->addWidget(b, i / kPerRow, i % kPerRow);
@@ -63,16 +63,16 @@ NewTempTable::NewTempTable(std::int64_t parentTableID, std::int64_t tableID)
 void NewTempTable::afterFirstFrame() { name_->setFocus(); }
 
 void NewTempTable::redrawTags() {
-  for (int i = 0; i < tagButtons_.size() && i < static_cast<int>(userrole.tableTag.size()); ++i) {
+  for (int i = 0; i < tagButtons_.size() && i < static_cast<int>(session().user().tableTag.size()); ++i) {
     tagButtons_[i]->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: %1; border: none; padding: 8px; }")
-            .arg(userrole.tableTag[i].selected ? QStringLiteral("red") : QStringLiteral("black")));
+            .arg(session().user().tableTag[i].selected ? QStringLiteral("red") : QStringLiteral("black")));
   }
 }
 
 void NewTempTable::toggleTag(int index) {
-  if (index < 0 || index >= static_cast<int>(userrole.tableTag.size())) return;
-  userrole.tableTag[index].selected = !userrole.tableTag[index].selected;
+  if (index < 0 || index >= static_cast<int>(session().user().tableTag.size())) return;
+  session().editUser()->tableTag[index].selected = !session().user().tableTag[index].selected;
   name_->setFocus();
   redrawTags();
 }
@@ -90,7 +90,7 @@ QCoro::Task<> NewTempTable::_onItemTapped(int index) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kEmptyTableNameText), DialogIcon::Info, this);
     co_return;
   }
-  const std::string tags = tagText(userrole.tableTag);
+  const std::string tags = tagText(session().user().tableTag);
   sending_ = true;
   ApiResult r;
   if (tableID_ != 0) {

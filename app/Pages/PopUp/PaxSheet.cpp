@@ -128,7 +128,7 @@ QCoro::Task<> PaxSheet::confirm() {
   body.checksID = page->checksId;
   body.adultQuantity = page->adultQuantity;
   body.childQuantity = page->childQuantity;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/UpdateOrderPaxQuantity", this);
+  ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/order/UpdateOrderPaxQuantity", this);
   if (!self) co_return;
   sending_ = false;
   ok_->setEnabled(true);

@@ -12,7 +12,7 @@
 #include "Models/Parameters.h"
 #include "Pages/PopUp/ActionFrame.h"
 #include "Pages/orderpage/LineActions.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "style/ButtonStyle.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"

@@ -10,7 +10,7 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/TitleBar.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
@@ -38,7 +38,7 @@ TableMarge::TableMarge(TableInfo tableInfo) : tableInfo_(std::move(tableInfo)) {
   auto* heading = new QLabel(AppLocalizations::of(QStringLiteral("birlestirmek_istediginiz_masayi_seciniz")), this);
   heading->setObjectName(QStringLiteral("margeHeading"));
   heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet(sheet::fontSize(fontSizeSmall + 7) + QStringLiteral(" padding: 8px;"));
+  heading->setStyleSheet(sheet::fontSize(session().fontSizeSmall() + 7) + QStringLiteral(" padding: 8px;"));
   column->addWidget(heading);
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -112,10 +112,10 @@ void TableMarge::redraw() {
     auto* name = new QLabel(QString::fromStdString(tableChecks_[i].name), row);
     name->setObjectName(QStringLiteral("margeName"));
     name->setTextFormat(Qt::PlainText);
-    name->setStyleSheet(sheet::fontSize(fontSizeSmall + 10));
+    name->setStyleSheet(sheet::fontSize(session().fontSizeSmall() + 10));
     auto* button = new QPushButton(QStringLiteral("Birleştir"), row);
     button->setObjectName(QStringLiteral("margeButton"));
-    button->setStyleSheet(sheet::fontSize(fontSizeMedium + 4));
+    button->setStyleSheet(sheet::fontSize(session().fontSizeMedium() + 4));
     connect(button, &QPushButton::clicked, this, [this, i] { ui::spawn(this, margeTable(i), "TableMarge.merge"); });
     h->addWidget(name, 1);
     h->addWidget(button);

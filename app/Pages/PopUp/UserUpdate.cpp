@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/SlipText.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -52,7 +52,7 @@ UserUpdateState::UserUpdateState(Users user) : user_(std::move(user)) {
     user_.guid = freshGuid();
     user_.printerGUID = freshGuid();
     user_.status = 1;
-    if (!userrole.branches.empty()) user_.branchID = userrole.branches.front().id;
+    if (!session().user().branches.empty()) user_.branchID = session().user().branches.front().id;
   }
 
   auto* column = new QVBoxLayout(this);
@@ -337,16 +337,16 @@ void UserUpdateState::redraw() {
   {
     QSignalBlocker b1(role_), b2(printer_), b3(userType_), b4(branch_), b5(language_);
     role_->clear();
-    for (const Role& r : roles) role_->addItem(qs(r.roleName), QVariant::fromValue<qlonglong>(r.id));
+    for (const Role& r : session().roles()) role_->addItem(qs(r.roleName), QVariant::fromValue<qlonglong>(r.id));
     printer_->clear();
-    for (const Printer& p : printers)
+    for (const Printer& p : session().printers())
       printer_->addItem(qs(p.name) + QStringLiteral(" / ") + qs(p.ipAddress), QVariant::fromValue<qlonglong>(p.id));
     userType_->clear();
     userType_->addItem(QStringLiteral("Mobil Kullanıcı"), QVariant::fromValue<qlonglong>(2));
     branch_->clear();
-    for (const Branch& b : userrole.branches) branch_->addItem(qs(b.name), QVariant::fromValue<qlonglong>(b.id));
+    for (const Branch& b : session().user().branches) branch_->addItem(qs(b.name), QVariant::fromValue<qlonglong>(b.id));
     language_->clear();
-    for (const SystemType& l : languages) language_->addItem(qs(l.name), QVariant::fromValue<qlonglong>(l.id));
+    for (const SystemType& l : session().languages()) language_->addItem(qs(l.name), QVariant::fromValue<qlonglong>(l.id));
   }
   selectData(role_, user_.roleID);
   selectData(printer_, user_.billPrinterID);

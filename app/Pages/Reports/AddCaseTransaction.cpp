@@ -21,7 +21,7 @@
 
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -51,7 +51,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   itemType_.caseTransactionTypeID = 1;
   itemType_.status = 1;
   // The branch's currency.
-  const Branch& b = userrole.branch;
+  const Branch& b = session().user().branch;
   currency_.id = b.currencyTypeID;
   currency_.name = b.currencyTypeName.value_or("");
   currency_.symbol = b.currencyTypeSymbol.value_or("");
@@ -223,8 +223,8 @@ CaseTransaction AddCaseTransactionState::transaction(double amount) const {
   t.amount = amount;
   t.currencyTypeID = static_cast<int>(currency_.id);
   t.transactionTypeID = static_cast<int>(transactionType_);
-  t.userID = userrole.user.id;
-  t.companyID = userrole.user.companyID;
+  t.userID = session().user().user.id;
+  t.companyID = session().user().user.companyID;
   t.paymentTypeID = paymentType_.id;
   t.caseTransactionItemTypeID = static_cast<int>(itemType_.id);
   return t;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
@@ -24,7 +24,7 @@ QLabel* fieldLabel(QWidget* parent, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setTextFormat(Qt::PlainText);
   QFont f = l->font();
-  f.setPointSizeF(fontSizeSmall + 3);
+  f.setPointSizeF(session().fontSizeSmall() + 3);
   f.setWeight(QFont::DemiBold);
   l->setFont(f);
   return l;
@@ -74,7 +74,7 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
   bottom->setAttribute(Qt::WA_StyledBackground, true);
   bottom->setStyleSheet(QStringLiteral("QWidget#codeBottomBar { background-color: %1; } QPushButton { color: white; "
                                        "background: transparent; border: none; font-size: 12pt; }")
-                            .arg(qs(userrole.theme.primaryColor)));
+                            .arg(qs(session().user().theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
   close_ = new QPushButton(QStringLiteral("\u2715 ") + tr_("kapat"), bottom);
   close_->setObjectName(QStringLiteral("codeClose"));
@@ -101,7 +101,7 @@ void ReconciliationsUserCodeSendState::afterFirstFrame() {
 QCoro::Task<> ReconciliationsUserCodeSendState::SendCode() {
   QPointer<ReconciliationsUserCodeSendState> self(this);
   // The language of the logged-in user, as every other request sends it.
-  parameter_.langID = userrole.user.languageID;
+  parameter_.langID = session().user().user.languageID;
   RestApi api;
   ApiResult r = co_await api.post(parameter_.toJson(), "/api/cashier/ReconciliationsUserCodeSend", this);
   if (!self || !self->mounted()) co_return;

@@ -10,7 +10,7 @@
 
 #include "Data/Stock.h"
 #include "Pages/Stock/StockUi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Sheets.h"
@@ -50,7 +50,7 @@ void ChooseWarehouseState::afterFirstFrame() {
 
 QCoro::Task<> ChooseWarehouseState::Search() {
   QPointer<ChooseWarehouseState> self(this);
-  auto answer = co_await stock::getWarehouseChoices(WarehouseParamater::forBranch(userrole.branch.id), this);
+  auto answer = co_await stock::getWarehouseChoices(WarehouseParamater::forBranch(session().user().branch.id), this);
   if (!self || !self->mounted()) co_return;  // closed meanwhile: the answer is dropped
   if (!answer.ok()) {
     // The list keeps its first row; the reason is shown above it.
@@ -66,7 +66,7 @@ QCoro::Task<> ChooseWarehouseState::Search() {
 
 void ChooseWarehouseState::redraw() {
   // The branch's own warehouse is never offered.
-  const std::int64_t own = userrole.branch.warehouseID;
+  const std::int64_t own = session().user().branch.warehouseID;
   warehouses_.erase(std::remove_if(warehouses_.begin(), warehouses_.end(),
                                    [own](const Warehouse& w) { return w.id == own; }),
                     warehouses_.end());

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"

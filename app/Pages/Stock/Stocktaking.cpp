@@ -19,7 +19,7 @@
 #include "Data/OrderTotals.h"
 #include "Data/Stock.h"
 #include "Pages/Stock/StockUi.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "main.h"
 #include "style/Sheets.h"
@@ -129,7 +129,7 @@ void StocktakingState::showError(const QString& text) {
 QCoro::Task<> StocktakingState::getCategories() {
   QPointer<StocktakingState> self(this);
   auto answer =
-      co_await stock::getCategories(WarehouseProductDemandCategoriesParameter::make(userrole.branch.id, 0, 0), this);
+      co_await stock::getCategories(WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
   if (!self || !self->mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
@@ -144,7 +144,7 @@ QCoro::Task<> StocktakingState::getCategories() {
 
 QCoro::Task<> StocktakingState::getWarehouse() {
   QPointer<StocktakingState> self(this);
-  auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(userrole.branch.id), this);
+  auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
   if (!self || !self->mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
@@ -175,7 +175,7 @@ QCoro::Task<> StocktakingState::getProducts() {
   ++reading_;
   updateButtons();
   auto answer = co_await stock::getCountReport(
-      WarehouseProductDemandCategoriesParameter::make(userrole.branch.id, selectedCategory_.id, selectedWarehouse_.id),
+      WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, selectedCategory_.id, selectedWarehouse_.id),
       this);
   if (!self) co_return;
   --reading_;

@@ -19,7 +19,7 @@
 #include "Pages/Stock/ChooseWarehouse.h"
 #include "Pages/Stock/StockUi.h"
 #include "Pages/Stock/WarehouseProductDemandPrint.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/SearchText.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -137,7 +137,7 @@ void WarehouseProductDemandState::showError(const QString& text) {
 QCoro::Task<bool> WarehouseProductDemandState::getCategories() {
   QPointer<WarehouseProductDemandState> self(this);
   auto answer = co_await stock::getCategories(
-      WarehouseProductDemandCategoriesParameter::make(userrole.branch.id, 0, 0), this);
+      WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
   if (!self || !self->mounted()) co_return false;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
@@ -153,7 +153,7 @@ QCoro::Task<bool> WarehouseProductDemandState::getCategories() {
 
 QCoro::Task<bool> WarehouseProductDemandState::getWarehouse() {
   QPointer<WarehouseProductDemandState> self(this);
-  auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(userrole.branch.id), this);
+  auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
   if (!self || !self->mounted()) co_return false;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
@@ -168,7 +168,7 @@ QCoro::Task<bool> WarehouseProductDemandState::getProducts(Warehouse warehouse) 
   QPointer<WarehouseProductDemandState> self(this);
   const unsigned request = ++productsRequest_;
   auto answer = co_await stock::getProducts(
-      WarehouseProductDemandCategoriesParameter::make(userrole.branch.id, 0, warehouse.id), this);
+      WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, warehouse.id), this);
   if (!self || !self->mounted()) co_return false;
   if (request != productsRequest_) co_return false;  // a later choice asked again
   if (!answer.ok()) {
@@ -274,7 +274,7 @@ InventoryDemand WarehouseProductDemandState::demandOfShownRows() const {
   InventoryDemand d;
   for (const Row& row : searchList_)
     if (row->isDemanded()) d.inventoryList.push_back(*row);
-  d.sourceWarehouseID = userrole.branch.warehouseID;
+  d.sourceWarehouseID = session().user().branch.warehouseID;
   d.targetWarehouseID = selectedWarehouse_.id;
   return d;
 }

@@ -12,7 +12,7 @@
 #include "Data/RestApi.h"
 #include "Models/UserStatusUpdate.h"
 #include "Pages/PopUp/UserUpdate.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -68,7 +68,7 @@ std::vector<std::pair<QString, QString>> UserState::getProperties(const Users& u
 QCoro::Task<> UserState::getroles() {
   // Asked while the list holds no role beyond the placeholder; a failed or
   // empty answer leaves the list as it was, so the next opening asks again.
-  if (roles.size() > 1) co_return;
+  if (session().roles().size() > 1) co_return;
   QPointer<UserState> self(this);
   ApiResult r = co_await RestApi().get("/api/users/roles", this);
   if (!r.ok() || !r.result) co_return;
@@ -80,7 +80,7 @@ QCoro::Task<> UserState::getroles() {
   }
   if (loaded.empty()) co_return;
   loaded.push_back(Role::placeholder());
-  roles = std::move(loaded);
+  session().setRoles(std::move(loaded));
   if (self && self->mounted()) redraw();
 }
 
@@ -89,7 +89,7 @@ QCoro::Task<> UserState::getadisyonprinters() {
   ApiResult r = co_await RestApi().get("/api/printer/printers", this);
   if (!r.ok() || !r.result) co_return;
   try {
-    printers = rec::readList<Printer>(*r.result);
+    session().setPrinters(rec::readList<Printer>(*r.result));
   } catch (const std::exception&) {
     co_return;
   }

@@ -11,7 +11,7 @@
 #include "Models/EDocument/invoice_line.h"
 #include "Models/EDocument/search_taxnumber.h"
 #include "Pages/cashier/Cashier.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
@@ -88,7 +88,7 @@ QCoro::Task<ApiResult> FiscalBridgeRoad::transactionReload(CashierState& page) {
 
 QCoro::Task<bool> FiscalBridgeRoad::closeOpenReceipt(QWidget* page, std::string orderId) {
   QPointer<QWidget> self(page);
-  if (!userrole.cashRegister.isConnected) co_return true;
+  if (!session().user().cashRegister.isConnected) co_return true;
   ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(page);
   if (!self) co_return false;
   // Only an open receipt is closed; any other answer (a failed call too)
@@ -108,8 +108,8 @@ QCoro::Task<bool> FiscalBridgeRoad::closeOpenReceipt(QWidget* page, std::string 
 
 QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page, PaymentTypes type, QString) {
   QPointer<CashierState> self(&page);
-  const CashRegister reg = userrole.cashRegister;
-  const Branch branch = userrole.branch;
+  const CashRegister reg = session().user().cashRegister;
+  const Branch branch = session().user().branch;
 
   // 1. No fiscal step.
   if (Cashier::roadFor(reg, type.paymentTypeID) != Cashier::Road::Bridge) co_return RoadOutcome{};

@@ -33,7 +33,7 @@
 #include "Pages/cashier/BridgeRoad.h"
 #include "Pages/cashier/EDocumentPopups.h"
 #include "Pages/cashier/PavoTerminalRoad.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/LabelPrinting.h"
@@ -84,7 +84,7 @@ struct BusyGuard {
 
 CashierState::CashierState(TableInfo info) : tableInfo(std::move(info)) {
   setObjectName(QStringLiteral("cashierPage"));
-  buttonFontSize = fontSizeSmall + 12;
+  buttonFontSize = session().fontSizeSmall() + 12;
   root_ = new QVBoxLayout(this);
   root_->setContentsMargins(0, 0, 0, 0);
   root_->setSpacing(0);
@@ -109,9 +109,9 @@ void CashierState::afterFirstFrame() { app::runReported(start(), "cashier start"
 QCoro::Task<> CashierState::start() {
   QPointer<CashierState> self(this);
   if (!mounted()) co_return;
-  currentPage = "cashier";
+  session().setCurrentPage("cashier");
   const bool relayed = !tableInfo.paymentProcessType.empty();
-  if (relayed && !Cashier::isRelayedForMe(tableInfo, userrole)) {
+  if (relayed && !Cashier::isRelayedForMe(tableInfo, session().user())) {
     qDebug() << "cashier: a relayed request for another register holder; ignored";
     finish(QVariant(false));
     co_return;
@@ -119,7 +119,7 @@ QCoro::Task<> CashierState::start() {
   listenerMessage();
   co_await getData();
   if (!self || !mounted()) co_return;
-  if (tableInfo.cashRegisterDemandingUserGuid.empty()) tableInfo.cashRegisterDemandingUserGuid = userrole.user.guid;
+  if (tableInfo.cashRegisterDemandingUserGuid.empty()) tableInfo.cashRegisterDemandingUserGuid = session().user().user.guid;
   if (relayed) co_await runRelayed();
 }
 
@@ -156,8 +156,8 @@ QCoro::Task<> CashierState::runRelayed() {
 void CashierState::dispose() {
   balance = Balance();
   balanceResult = ApiResult();
-  currentPage = "";
-  if (hubHandler_ && hubConnection.built()) hubConnection->off("ReceiveMessage", *hubHandler_);
+  session().setCurrentPage("");
+  if (hubHandler_ && session().hubBuilt()) session().hub().off("ReceiveMessage", *hubHandler_);
   hubHandler_.reset();
 }
 
@@ -174,7 +174,7 @@ void CashierState::actionBack(bool value) {
 void CashierState::listenerMessage() {
   if (hubHandler_) return;
   QPointer<CashierState> self(this);
-  hubHandler_ = hubConnection->on("ReceiveMessage", [self](const hub::HubArgs& args) {
+  hubHandler_ = session().hub().on("ReceiveMessage", [self](const hub::HubArgs& args) {
     if (!self || !self->mounted() || self->isClosed()) return;
     MessagingData m;
     try {
@@ -199,7 +199,7 @@ QCoro::Task<> CashierState::Alert(QString text) {
 QCoro::Task<bool> CashierState::getData() {
   QPointer<CashierState> self(this);
   CashierParameter p;
-  p.langID = userrole.user.languageID;
+  p.langID = session().user().user.languageID;
   p.tableID = tableInfo.tableId;
   p.checkID = 0;
   p.checksID = tableInfo.checksId;
@@ -329,7 +329,7 @@ QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t custom
 QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type) {
   QPointer<CashierState> self(this);
   if (type.paymentTypeID == Cashier::kDiscount || tableInfo.vendorType != VendorType::Restaurant ||
-      userrole.branch.eBill_EDocumentProviderSettingID <= 0 || userrole.user.cash_Register_ID != 0)
+      session().user().branch.eBill_EDocumentProviderSettingID <= 0 || session().user().user.cash_Register_ID != 0)
     co_return true;
   std::optional<bool> answer = co_await receiptInformation(balance.checks);
   if (!self) co_return false;
@@ -358,7 +358,7 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
     co_return QString();
   }
   std::optional<RoadOutcome> outcome;
-  switch (Cashier::roadFor(userrole.cashRegister, type.paymentTypeID)) {
+  switch (Cashier::roadFor(session().user().cashRegister, type.paymentTypeID)) {
     case Cashier::Road::RecordOnly:
       outcome = RoadOutcome{};
       break;
@@ -383,9 +383,9 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
     p.tableID = tableInfo.tableId;
     p.RefCode = outcome->refCode;
     p.isShowDiscountsInCheck = type.isShowDiscountsInCheck;
-    p.userID = tableInfo.paymentUserID >= 1 ? tableInfo.paymentUserID : userrole.user.id;
-    p.companyID = userrole.user.companyID;
-    p.cashregister_id = outcome->refCode.empty() ? 0 : userrole.user.cash_Register_ID;
+    p.userID = tableInfo.paymentUserID >= 1 ? tableInfo.paymentUserID : session().user().user.id;
+    p.companyID = session().user().user.companyID;
+    p.cashregister_id = outcome->refCode.empty() ? 0 : session().user().user.cash_Register_ID;
     p.cashregister_index = outcome->receiptIndex;
     p.bankID = type.bankID;
     p.creditCardID = type.creditCardID;
@@ -445,9 +445,9 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
   p.tableID = tableInfo.tableId;
   p.RefCode = refCode;
   p.isShowDiscountsInCheck = type.isShowDiscountsInCheck;
-  p.userID = tableInfo.paymentUserID >= 1 ? tableInfo.paymentUserID : userrole.user.id;
-  p.companyID = userrole.user.companyID;
-  p.cashregister_id = refCode.empty() ? 0 : userrole.user.cash_Register_ID;
+  p.userID = tableInfo.paymentUserID >= 1 ? tableInfo.paymentUserID : session().user().user.id;
+  p.companyID = session().user().user.companyID;
+  p.cashregister_id = refCode.empty() ? 0 : session().user().user.cash_Register_ID;
   p.cashregister_index = receiptIndex;
   p.bankID = type.bankID;
   p.creditCardID = type.creditCardID;
@@ -479,7 +479,7 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
 
 QCoro::Task<> CashierState::relayMessage(std::string text) {
   // Only a request of another terminal has someone to tell.
-  if (tableInfo.cashRegisterDemandingUserGuid.empty() || tableInfo.cashRegisterDemandingUserGuid == userrole.user.guid)
+  if (tableInfo.cashRegisterDemandingUserGuid.empty() || tableInfo.cashRegisterDemandingUserGuid == session().user().user.guid)
     co_return;
   co_await terminalRoad().relay(*this, "message", std::move(text));
 }
@@ -514,13 +514,13 @@ QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, 
   if (fiscal) {
     co_await terminalRoad().relay(*this, "payment_reload", std::string());
     if (!self) co_return;
-    if (userrole.user.guid != tableInfo.cashRegisterDemandingUserGuid) actionBack(true);
+    if (session().user().user.guid != tableInfo.cashRegisterDemandingUserGuid) actionBack(true);
   }
 }
 
 QCoro::Task<bool> CashierState::closeCashRegister() {
   QPointer<CashierState> self(this);
-  const CashRegister& reg = userrole.cashRegister;
+  const CashRegister& reg = session().user().cashRegister;
   if (reg.connectionType == "p2p" || reg.id <= 0) co_return true;
   if (!balance.checks.cashRegisterSerialNo.empty() && balance.checks.cashRegisterSerialNo != reg.terminalID) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kOtherRegister), DialogIcon::Info, this);
@@ -547,7 +547,7 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
   QPointer<CashierState> self(this);
   const VendorType vt = tableInfo.vendorType;
   const PrintMode billMode =
-      UserPrintMode::choose(userrole.user.userPrintMode, 2, Cashier::printModeTableId(tableInfo), vt);
+      UserPrintMode::choose(session().user().user.userPrintMode, 2, Cashier::printModeTableId(tableInfo), vt);
   const Cashier::PrintAction bill =
       Cashier::billAction(vt, type.paymentTypeID, balance.table.tableStatusID, billMode, tableInfo.paymentType > 0);
   if (bill == Cashier::PrintAction::Print) {
@@ -558,7 +558,7 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
     if (yes) co_await processbillPrint();
   }
   if (!self) co_return;
-  const PrintMode orderMode = UserPrintMode::choose(userrole.user.userPrintMode, 1, tableInfo.tableId, vt);
+  const PrintMode orderMode = UserPrintMode::choose(session().user().user.userPrintMode, 1, tableInfo.tableId, vt);
   const Cashier::PrintAction slip =
       Cashier::orderSlipAction(vt, type.paymentTypeID, balance.remainingAmount, orderMode);
   if (slip == Cashier::PrintAction::Print) {
@@ -571,13 +571,13 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
 }
 
 QCoro::Task<> CashierState::processbillPrint() {
-  if (userrole.user.labelPrinterID > 0) {
+  if (session().user().user.labelPrinterID > 0) {
     app::runReported(Utulity::print_order_label(std::to_string(tableInfo.checksId), this,
                                                 [](std::string path) { return RestApi().get(std::move(path)); }),
                      "cashier labels");
   }
   PrintBillParameter p;
-  p.langID = userrole.user.languageID;
+  p.langID = session().user().user.languageID;
   p.vendorTypeID = tableInfo.vendorType;
   p.tableID = tableInfo.tableId;
   p.checksID = tableInfo.checksId;
@@ -593,7 +593,7 @@ QCoro::Task<> CashierState::processOrderPrint() {
 }
 
 void CashierState::sendDualScreen() {
-  if (!isActiveDualScreen) return;
+  if (!session().isActiveDualScreen()) return;
   DualScreenTemplate_DataUpload::upload(Cashier::dualScreenTemplate(balance.ordersItem));
 }
 
@@ -669,7 +669,7 @@ QCoro::Task<> CashierState::deletePaymentAsked(int index) {
 
 QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregisterIndex) {
   QPointer<CashierState> self(this);
-  const CashRegister& reg = userrole.cashRegister;
+  const CashRegister& reg = session().user().cashRegister;
   if (reg.id > 0 && reg.connectionType == "p2p") {
     auto it = std::find_if(balance.payment.begin(), balance.payment.end(), [id](const ::Payment& p) { return p.id == id; });
     if (it != balance.payment.end() && !it->refCode.empty()) {
@@ -693,7 +693,7 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
   }
   DeletePaymentParameter d;
   d.RefCode = "";
-  d.langID = static_cast<int>(userrole.user.languageID);
+  d.langID = static_cast<int>(session().user().user.languageID);
   d.tableID = 0;
   d.checksID = tableInfo.checksId;
   d.id = id;
@@ -715,7 +715,7 @@ void CashierState::redraw() { build(); }
 
 void CashierState::build() {
   lastNarrow_ = narrow();
-  buttonFontSize = fontSizeSmall + 6;
+  buttonFontSize = session().fontSizeSmall() + 6;
   const QString keep = amount_ ? amount_->text() : QString();
   if (body_) {
     root_->removeWidget(body_);
@@ -730,7 +730,7 @@ void CashierState::build() {
   amount_ = nullptr;
   tabs_ = nullptr;
 
-  if (userrole.user.userType == 3) {
+  if (session().user().user.userType == 3) {
     // The payment-device user sees the logo while relayed work runs behind it.
     auto* logo = new QLabel(QStringLiteral("Kestrun POS"));
     logo->setObjectName(QStringLiteral("cashierLogo"));
@@ -799,7 +799,7 @@ QWidget* CashierState::buildOrderLines() {
   auto* list = new QVBoxLayout(inner);
   list->setContentsMargins(0, 0, 0, 0);
   list->setSpacing(1);
-  const double base = fontSizeSmall + 5;
+  const double base = session().fontSizeSmall() + 5;
   for (int i = 0; i < static_cast<int>(balance.ordersItem.size()); ++i) {
     const OrdersItem& line = balance.ordersItem[static_cast<std::size_t>(i)];
     auto* rowWidget = new QWidget();

@@ -146,10 +146,10 @@ class CashierState : public Page {
   void resizeEvent(QResizeEvent* e) override;
 
   // The open-account customer search (pick mode): the chosen customer, or
-  // nullopt when none was chosen or the search is not part of this build.
+  // nullopt when none was chosen or the search is not available.
   virtual QCoro::Task<std::optional<Customers>> chooseCustomer();
   // The receipt information pop-up of a check (e-bill branches without a
-  // register): its answer, nullopt when it is not part of this build.
+  // register): its answer, nullopt when it is not available.
   virtual QCoro::Task<std::optional<bool>> receiptInformation(const Checks& checks);
 
  private:

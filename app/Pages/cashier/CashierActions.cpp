@@ -17,7 +17,7 @@
 #include "Pages/ChooseCheck.h"
 #include "Pages/PopUp/ChoosePaymentType.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -36,10 +36,10 @@ constexpr const char* kDivideQuestion =
     "<bold>Tüm ürünler</bold> başka bir masaya taşınarak adisyon yazdıralacak. Emin Misiniz?";
 constexpr const char* kDividePrint = "Adisyon Böl - Yazdır";
 
-RegisterKind sessionRegister() { return CashierActions::registerKind(userrole.cashRegister); }
+RegisterKind sessionRegister() { return CashierActions::registerKind(session().user().cashRegister); }
 
 // The user id a payment is recorded for: the requester's on a relayed request.
-std::int64_t payingUser(const TableInfo& info) { return info.paymentUserID >= 1 ? info.paymentUserID : userrole.user.id; }
+std::int64_t payingUser(const TableInfo& info) { return info.paymentUserID >= 1 ? info.paymentUserID : session().user().user.id; }
 
 struct ActionGuard {
   QPointer<CashierState> page;
@@ -82,7 +82,7 @@ QWidget* CashierState::getActionMenu() {
     b->setMinimumWidth(10);
     b->setText(loc(e.key.c_str()));
     b->setToolTip(b->text());
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 6px 2px; }").arg(fontSizeSmall + 2));
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 6px 2px; }").arg(session().fontSizeSmall() + 2));
     if (e.key == "fis_cagir") {
       connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
     } else if (e.key == "fis_iptal") {
@@ -159,14 +159,14 @@ QWidget* CashierState::getDivideButton() {
 
 QCoro::Task<ApiResult> CashierState::casRegisterPaymentTransactionReload() {
   QPointer<CashierState> self(this);
-  const CashRegister& reg = userrole.cashRegister;
+  const CashRegister& reg = session().user().cashRegister;
   if (CashierActions::registerKind(reg) != RegisterKind::Terminal) co_return co_await bridgeRoad().transactionReload(*this);
-  if (CashierActions::holdsTerminal(reg, userrole.user.guid)) {
+  if (CashierActions::holdsTerminal(reg, session().user().user.guid)) {
     co_await terminalRoad().recallPayments(*this);
     if (self) app::runReported(getData(), "cashier reload");
   } else {
     TableInfo info = tableInfo;
-    info.paymentUserID = userrole.user.id;
+    info.paymentUserID = session().user().user.id;
     info.paymentProcessType = "payment_transaction_reload";
     info.cashRegisterUserGuid = reg.userGuid;
     app::runReported(terminalRoad().relayToHolder(*this, "payment_transaction_reload", std::move(info)),
@@ -232,7 +232,7 @@ QCoro::Task<> CashierState::receiptCancel() {
       for (std::int64_t id : left) {
         DeletePaymentParameter d;
         d.RefCode = "";
-        d.langID = static_cast<int>(userrole.user.languageID);
+        d.langID = static_cast<int>(session().user().user.languageID);
         d.tableID = 0;
         d.checksID = tableInfo.checksId;
         d.id = id;
@@ -246,14 +246,14 @@ QCoro::Task<> CashierState::receiptCancel() {
 
 QCoro::Task<> CashierState::p2p_invoice_cancel() {
   QPointer<CashierState> self(this);
-  const CashRegister& reg = userrole.cashRegister;
-  if (CashierActions::holdsTerminal(reg, userrole.user.guid)) {
+  const CashRegister& reg = session().user().cashRegister;
+  if (CashierActions::holdsTerminal(reg, session().user().user.guid)) {
     co_await terminalRoad().saleCancel(*this);
     if (self) co_await getData();
     co_return;
   }
   TableInfo info = tableInfo;
-  info.paymentUserID = userrole.user.id;
+  info.paymentUserID = session().user().user.id;
   info.paymentProcessType = "invoice_cancel";
   info.cashRegisterUserGuid = reg.userGuid;
   app::runReported(terminalRoad().relayToHolder(*this, "invoice_cancel", std::move(info)), "cashier relay");
@@ -268,7 +268,7 @@ QCoro::Task<> CashierState::closeCheck() {
   PaymentParameter p;
   p.tableID = tableInfo.tableId;
   p.userID = payingUser(tableInfo);
-  p.companyID = userrole.user.companyID;
+  p.companyID = session().user().user.companyID;
   p.checksID = tableInfo.checksId;
   p.amount = 0;
   p.paymentTypeID = Cashier::kCash;
@@ -284,8 +284,8 @@ QCoro::Task<> CashierState::closeCheck() {
   if (!self) co_return;
   PaymentTypes type;
   type.paymentTypeID = Cashier::kCash;
-  type.cashregister_id = userrole.user.cash_Register_ID;
-  const CashRegister& reg = userrole.cashRegister;
+  type.cashregister_id = session().user().user.cash_Register_ID;
+  const CashRegister& reg = session().user().cashRegister;
   co_await PaymentSuccess(std::move(answer), type, reg.id > 0 && !reg.isCordless);
 }
 
@@ -321,7 +321,7 @@ QCoro::Task<> CashierState::openDrawer() { co_await RestApi().get("/api/drawer/o
 // ---- discounts -----------------------------------------------------------------------------
 
 QCoro::Task<> CashierState::add_discount() {
-  if (userrole.user.discountRate == 0) {
+  if (session().user().user.discountRate == 0) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kNoDiscountRight), DialogIcon::Info, this);
     co_return;
   }
@@ -337,7 +337,7 @@ QCoro::Task<> CashierState::add_percent_discount() {
     co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
     co_return;
   }
-  if (userrole.user.discountRate == 0) {
+  if (session().user().user.discountRate == 0) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kNoDiscountRight), DialogIcon::Info, this);
     co_return;
   }
@@ -360,7 +360,7 @@ QCoro::Task<> CashierState::discountFor() {
   }
   PaymentParameter p;
   p.userID = payingUser(tableInfo);
-  p.companyID = userrole.user.companyID;
+  p.companyID = session().user().user.companyID;
   p.tableID = tableInfo.tableId;
   p.checksID = tableInfo.checksId;
   p.amount = *amount;
@@ -368,7 +368,7 @@ QCoro::Task<> CashierState::discountFor() {
   p.currencyTypeID = 1;
   p.payNote = "-";
   p.customerID = tableInfo.customerID;
-  p.cashregister_id = userrole.cashRegister.id;
+  p.cashregister_id = session().user().cashRegister.id;
   const double selected = sumSelectedProductAmount();
   if (selected > 0 && Cashier::sameCent(selected, *amount)) p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
   p.RefCode = "";
@@ -383,7 +383,7 @@ QCoro::Task<> CashierState::discountFor() {
     co_return;
   }
   bool show = true;
-  if (userrole.branch.isAskShowDiscountShouldOnChecks) {
+  if (session().user().branch.isAskShowDiscountShouldOnChecks) {
     show = co_await Dialogs::YesNoDialog(loc("indirim_adisyonda_gorunsunmu"), this);
     if (!self) co_return;
   }

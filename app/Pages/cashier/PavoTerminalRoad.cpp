@@ -11,7 +11,7 @@
 #include "Data/RestApi.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/cashier/TerminalScreen.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -56,10 +56,10 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(CashierState& page
     co_await Dialogs::messageDialog(text, DialogIcon::Info, &page);
     co_return std::nullopt;
   }
-  const PavoSession session = terminalSession();
+  const PavoSession terminal = terminalSession();
   const double value = *amount;
   QCoro::Task<std::optional<RoadOutcome>> road =
-      session.holdsRegister() ? holderPay(page, std::move(type), value) : relayPayment(page, std::move(type), value);
+      terminal.holdsRegister() ? holderPay(page, std::move(type), value) : relayPayment(page, std::move(type), value);
   co_return co_await std::move(road);
 }
 
@@ -71,10 +71,10 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(CashierSt
   request.paymentProcessType = "payment";
   request.paymentType = type.paymentTypeID;
   request.checksId = checkId(page);
-  request.paymentUserID = userrole.user.id;
+  request.paymentUserID = session().user().user.id;
   request.vendorType = page.tableInfo.vendorType;
-  request.cashRegisterUserGuid = userrole.cashRegister.userGuid;
-  request.cashRegisterDemandingUserGuid = userrole.user.guid;
+  request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
+  request.cashRegisterDemandingUserGuid = session().user().user.guid;
   request.paymentCreditCardID = type.creditCardID;
   request.bankID = type.bankID;
   if (type.paymentTypeID == Cashier::kDiscount) {
@@ -101,7 +101,7 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(CashierSt
 QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(CashierState& page, PaymentTypes type,
                                                                    double amount) {
   QPointer<CashierState> self(&page);
-  const CashRegister& reg = userrole.cashRegister;
+  const CashRegister& reg = session().user().cashRegister;
   const std::vector<::Payment> payments = page.balance.payment;
   const Checks check = page.balance.checks;
 
@@ -201,7 +201,7 @@ QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(CashierState& page, std::int
                            cash_register_api::queryValue(std::to_string(check.id)) +
                            "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
                            "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
-                           "&cashregister_serialno=" + cash_register_api::queryValue(userrole.cashRegister.terminalID);
+                           "&cashregister_serialno=" + cash_register_api::queryValue(session().user().cashRegister.terminalID);
   co_await RestApi().get(path, &page);
   if (!self) co_return;
   if (terminalSession().isLocal(page.tableInfo)) {
@@ -245,13 +245,13 @@ QCoro::Task<> PavoTerminalRoad::relayToHolder(CashierState& page, std::string ki
 
 QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
   QPointer<CashierState> self(&page);
-  const PavoSession session = terminalSession();
-  if (!session.holdsRegister()) {
+  const PavoSession terminal = terminalSession();
+  if (!terminal.holdsRegister()) {
     TableInfo request = page.tableInfo;
     request.paymentProcessType = "invoice_cancel";
-    request.paymentUserID = userrole.user.id;
-    request.cashRegisterUserGuid = userrole.cashRegister.userGuid;
-    if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = userrole.user.guid;
+    request.paymentUserID = session().user().user.id;
+    request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
+    if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = session().user().user.guid;
     co_await relayToHolder(page, "invoice_cancel", std::move(request));
     co_return;
   }
@@ -259,9 +259,9 @@ QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
   for (const ::Payment& p : page.balance.payment)
     recorded.push_back(PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status)});
   TerminalScreen screen(&page);
-  pavo_app2app client(session, &screen);
+  pavo_app2app client(terminal, &screen);
   const std::string id = std::to_string(checkId(page));
-  const bool local = session.isLocal(page.tableInfo);
+  const bool local = terminal.isLocal(page.tableInfo);
   const TableInfo info = page.tableInfo;
   std::string failure;
   try {
@@ -285,18 +285,18 @@ QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
 
 QCoro::Task<> PavoTerminalRoad::recallPayments(CashierState& page) {
   QPointer<CashierState> self(&page);
-  const PavoSession session = terminalSession();
-  if (!session.holdsRegister()) {
+  const PavoSession terminal = terminalSession();
+  if (!terminal.holdsRegister()) {
     TableInfo request = page.tableInfo;
-    request.paymentUserID = userrole.user.id;
+    request.paymentUserID = session().user().user.id;
     request.paymentProcessType = "payment_transaction_reload";
-    request.cashRegisterUserGuid = userrole.cashRegister.userGuid;
-    if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = userrole.user.guid;
+    request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
+    if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = session().user().user.guid;
     co_await relayToHolder(page, "payment_transaction_reload", std::move(request));
     co_return;
   }
   TerminalScreen screen(&page);
-  pavo_app2app client(session, &screen);
+  pavo_app2app client(terminal, &screen);
   const std::string id = std::to_string(checkId(page));
   const TableInfo info = page.tableInfo;
   const bool vendorCollect = page.balance.checks.isVendorCollect;

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "platform/TaskRunner.h"
 #include "ui/Navigator.h"
@@ -14,7 +14,7 @@
 
 using namespace std::chrono_literals;
 
-PavoSession terminalSession() { return PavoSession::of(userrole, appVersion); }
+PavoSession terminalSession() { return PavoSession::of(session().user(), session().appVersion()); }
 
 QCoro::Task<> TerminalScreen::messageDialog(std::string text, PavoIcon icon) {
   QPointer<QWidget> page = page_;

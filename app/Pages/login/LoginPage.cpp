@@ -1,5 +1,6 @@
 #include "Pages/login/LoginPage.h"
 
+#include <functional>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDebug>
@@ -22,14 +23,15 @@
 #include "Pages/login/LoginIcons.h"
 #include "Pages/login/show_record_member.h"
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/CatalogueCache.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/SideProgramConfig.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
-#include "platform/hub/SignalR.h"
+#include "Session/Login.h"
+#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
@@ -128,7 +130,7 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
   autoLoginSwitch_->setObjectName(QStringLiteral("autoLoginSwitch"));
   // The whole touch target toggles it.
   autoLoginSwitch_->setStyleSheet(sheet::checkIndicator(theme::kMinTouch));
-  autoLoginSwitch_->setChecked(autoLogin);
+  autoLoginSwitch_->setChecked(session().autoLogin());
   autoRow->addWidget(autoLabel, 1);
   autoRow->addWidget(autoLoginSwitch_);
   column->addLayout(autoRow);
@@ -148,7 +150,7 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
 
   // The switch changes the session flag at once; the stored value follows
   // only with the next successful login.
-  connect(autoLoginSwitch_, &QCheckBox::toggled, this, [](bool on) { autoLogin = on; });
+  connect(autoLoginSwitch_, &QCheckBox::toggled, this, [](bool on) { session().setAutoLogin(on); });
   connect(loginButton_, &QPushButton::clicked, this, [this] {
     if (!enabled_ || loading_) return;
     app::runReported(Logining(), "LoginPage.Logining");
@@ -202,15 +204,15 @@ QCoro::Task<> LoginPageState::ReadKey() {
     company_->setText(QString::fromStdString(store->getString("companyid").value_or("")));
     password_->setText(QString::fromStdString(store->getString("password").value_or("")));
     userName_->setText(QString::fromStdString(store->getString("username").value_or("")));
-    dualScreenDisplay = store->getString("DualScreenDisplay").value_or("");
-    isActiveDualScreen = store->getBool("isActiveDualScreen").value_or(false);
-    isActiveExpandedOrderScreen = store->getBool("isActiveExpandedOrderScreen").value_or(false);
-    autoLogin = store->getBool("auto_login").value_or(true);
+    session().setDualScreenDisplay(store->getString("DualScreenDisplay").value_or(""));
+    session().setIsActiveDualScreen(store->getBool("isActiveDualScreen").value_or(false));
+    session().setIsActiveExpandedOrderScreen(store->getBool("isActiveExpandedOrderScreen").value_or(false));
+    session().setAutoLogin(store->getBool("auto_login").value_or(true));
     QSignalBlocker quiet(autoLoginSwitch_);
-    autoLoginSwitch_->setChecked(autoLogin);
+    autoLoginSwitch_->setChecked(session().autoLogin());
   }
   if (!afterLogout_ && !company_->text().isEmpty() && !password_->text().isEmpty() &&
-      !userName_->text().isEmpty() && autoLogin && enabled_ && !loading_) {
+      !userName_->text().isEmpty() && session().autoLogin() && enabled_ && !loading_) {
     app::runReported(Logining(), "LoginPage.Logining");
   }
 }
@@ -220,9 +222,7 @@ QCoro::Task<> LoginPageState::Logining() {
   LoadingScreen::instance().showOver(this);
   enabled_ = false;
   loginButton_->setEnabled(false);
-  products = {};
-  category = {};
-  applyLoginFontSizes();
+  login::beginLogin();
   LoadingScreen::instance().hide();
 
   const std::optional<int> companyId = companyIdOf(company_->text());
@@ -232,50 +232,23 @@ QCoro::Task<> LoginPageState::Logining() {
     co_await Dialogs::messageDialog(AppLocalizations::of("firma_kodu_gecersiz"), DialogIcon::Warning, this);
     co_return;
   }
-  const std::string userName = userName_->text().toStdString();
-  const std::string password = password_->text().toStdString();
-  const std::string companyText = company_->text().toStdString();
+  login::Form form;
+  form.userName = userName_->text().toStdString();
+  form.password = password_->text().toStdString();
+  form.companyText = company_->text().toStdString();
+  form.companyId = *companyId;
 
-  ApiResult result = co_await User::Login(userName, password, *companyId, this);
+  QCoro::Task<std::optional<std::string>> loggingIn = login::logIn(std::move(form), this);
+  std::optional<std::string> refused = co_await std::move(loggingIn);
   if (!self) co_return;
   enabled_ = true;
-
-  if (!result.ok()) {
+  if (refused) {
     LoadingScreen::instance().hide();
     loginButton_->setEnabled(true);
-    co_await Dialogs::messageDialog(QString::fromStdString(result.firstMessage()), DialogIcon::Warning, this);
+    co_await Dialogs::messageDialog(QString::fromStdString(*refused), DialogIcon::Warning, this);
     co_return;
   }
-
   LoadingScreen::instance().showOver(this);
-  std::optional<AuthenticatedUser> session;
-  try {
-    if (!result.result) throw std::runtime_error("the answer has no result");
-    session = rec::read<AuthenticatedUser>(*result.result);
-    if (!session->sessionid || session->sessionid->empty()) throw std::runtime_error("the answer has no session id");
-  } catch (const std::exception& e) {
-    // A clean answer that holds no usable session: the login failed.
-    qWarning().noquote() << "login answer not usable:" << e.what();
-    session.reset();
-  }
-  if (!session) {
-    userCredentials.clear();
-    LoadingScreen::instance().hide();
-    loginButton_->setEnabled(true);
-    co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Warning, this);
-    co_return;
-  }
-  userrole = std::move(*session);
-  userCredentials = *userrole.sessionid;
-
-  if (SettingsStore* store = SettingsStore::tryInstance()) {
-    store->setString("user_credentials", userCredentials);
-    store->setString("password", password);
-    store->setString("companyid", companyText);
-    store->setString("username", userName);
-    store->setBool("auto_login", autoLogin);
-    store->setBool("is_courier", userrole.user.isCarrier);
-  }
   LoadingScreen::instance().hide();
   loading_ = true;
   co_await DataLoad();
@@ -287,23 +260,16 @@ QCoro::Task<> LoginPageState::Logining() {
 
 QCoro::Task<> LoginPageState::DataLoad() {
   QPointer<LoginPageState> self(this);
-  if (userrole.user.isActivePinPad) servantUsers = userrole.servantUsers;
-
-  co_await Utulity::loadProducts(this);
+  co_await login::loadCatalogue(this);
   if (!self || !mounted()) co_return;
 
   changeLanguage();
-  app::runReported(Utulity::dualscreen_slider_load(dualScreenDisplay, nullptr), "DataLoad.dualscreen");
-  app::runReported(Utulity::get_windows_service_config_callerid(), "DataLoad.callerid");
-  SignalR& hub = signalR ? *signalR : SignalR::instance();
-  app::runReported(hub.CreateConnection(userrole.user.guid, this), "DataLoad.hub");
-
-  if (userrole.user.isPrintServer) {
-    printerService = std::make_shared<PrinterService>();
-    ApiResult jobs = co_await RestApi().post(std::nullopt, "/api/printer/jobs", this);
-    if (!self || !mounted()) co_return;
-    printjobs(jobs);
-  }
+  // The arguments are made before the co_await expression (GCC destroys
+  // temporaries made inside it twice).
+  login::Runner run = [](QCoro::Task<void> task, const char* where) { app::runReported(std::move(task), where); };
+  std::function<bool()> wanted = [self] { return self && self->mounted(); };
+  co_await login::startServices(this, std::move(run), std::move(wanted));
+  if (!self || !mounted()) co_return;
 
   Navigator* nav = navigator();
   if (!nav) co_return;
@@ -320,21 +286,8 @@ QCoro::Task<> LoginPageState::DataLoad() {
   nav->pushAndRemoveAll(home);
 }
 
-void LoginPageState::printjobs(const ApiResult& answer) {
-  if (!answer.result) return;
-  std::vector<PrinterTask> tasks;
-  try {
-    tasks = rec::readList<PrinterTask>(*answer.result);
-  } catch (const std::exception& e) {
-    app::reportUiError(std::string("print jobs at login: ") + e.what(), "LoginPage.printjobs");
-    return;
-  }
-  std::shared_ptr<PrinterService> service = printerService;
-  if (service) app::runReported(service->Printer(std::move(tasks)), "LoginPage.printjobs");
-}
-
 void LoginPageState::changeLanguage() {
-  const QString code = QString::fromStdString(userrole.user.langCode);
+  const QString code = QString::fromStdString(session().user().user.langCode);
   QString error;
   if (code.isEmpty() || !AppLocalizations::instance().load(code, &error)) {
     if (!code.isEmpty()) qWarning().noquote() << "language not loaded:" << error;

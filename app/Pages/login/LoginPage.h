@@ -54,7 +54,6 @@ class LoginPageState : public Page {
   QCoro::Task<> ReadKey();
   QCoro::Task<> Logining();
   QCoro::Task<> DataLoad();
-  void printjobs(const ApiResult& answer);
   void changeLanguage();
 
   // The company id of a company field's text: 0 for an empty text, nullopt

@@ -14,7 +14,7 @@
 #include "Models/Print/Printer.h"
 #include "Pages/cashier/BridgeRoad.h"
 #include "Pages/orderentry/OrderEntryPage.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/DualScreen.h"
 #include "Utulity/LabelPrinting.h"
@@ -99,7 +99,7 @@ std::int64_t orderIdOf(const ApiResult& answer) {
 
 QCoro::Task<> printBill(Page* page, TableInfo info, std::int64_t checksId) {
   PrintBillParameter p;
-  p.langID = userrole.user.languageID;
+  p.langID = session().user().user.languageID;
   p.vendorTypeID = info.vendorType;
   p.tableID = info.tableId;
   p.checksID = checksId;
@@ -251,15 +251,15 @@ QCoro::Task<> DirectPaymentSuccess(NewOrderActions::Screen s, ApiResult answer) 
   }
   const TableInfo info = *s.tableInfo;
   const bool isCompact = compact(s);
-  if (isCompact && userrole.user.labelPrinterID > 0) {
+  if (isCompact && session().user().user.labelPrinterID > 0) {
     ui::spawn(s.page,
               Utulity::print_order_label(std::to_string(answer.id), s.page,
                                          [](std::string path) { return RestApi().get(std::move(path)); }),
               "DirectPayment.labels");
   }
   const std::int64_t modeId = printModeId(info);
-  const PrintMode billMode = UserPrintMode::choose(userrole.user.userPrintMode, 2, modeId, info.vendorType);
-  const PrintMode orderMode = UserPrintMode::choose(userrole.user.userPrintMode, 1, modeId, info.vendorType);
+  const PrintMode billMode = UserPrintMode::choose(session().user().user.userPrintMode, 2, modeId, info.vendorType);
+  const PrintMode orderMode = UserPrintMode::choose(session().user().user.userPrintMode, 1, modeId, info.vendorType);
   if (billMode == PrintMode::Direct) {
     co_await printBill(s.page, info, answer.id);
     if (!self) co_return;

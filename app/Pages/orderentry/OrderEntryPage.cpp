@@ -15,7 +15,7 @@
 #include "Pages/orderentry/OrderEntryDialogs.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -123,7 +123,7 @@ void OrderEntryPage::buildShared() {
     redraw();
   };
   bc.back = [this] {
-    selectedCategoryID = backArrowTarget(selectedCategoryID, layout_, category, products);
+    selectedCategoryID = backArrowTarget(selectedCategoryID, layout_, session().categories(), session().products());
     redraw();
   };
   bc.product = [this](const std::vector<const Products*>& shown, int index) { productButton(shown, index); };
@@ -143,8 +143,8 @@ void OrderEntryPage::buildShared() {
 
 void OrderEntryPage::afterFirstFrame() {
   if (!mounted()) return;
-  if (!category.empty() && userrole.branch.isOpenFirstCategory)
-    selectedCategoryID = firstCategory(true, category);
+  if (!session().categories().empty() && session().user().branch.isOpenFirstCategory)
+    selectedCategoryID = firstCategory(true, session().categories());
   started();
   redraw();
 }
@@ -201,14 +201,14 @@ void OrderEntryPage::redraw() {
   lines_->setVisible(!isSearchMode);
   lines_->scrollToEnd();
 
-  const std::int64_t languageID = userrole.user.languageID;
-  const bool priceOnButton = userrole.branch.isShowPriceOnButton;
+  const std::int64_t languageID = session().user().user.languageID;
+  const bool priceOnButton = session().user().branch.isShowPriceOnButton;
   if (isSearchMode) {
-    browser_->showSearch(searchResults(searchText.toStdString(), layout_, products, category, userrole.branch.id),
+    browser_->showSearch(searchResults(searchText.toStdString(), layout_, session().products(), session().categories(), session().user().branch.id),
                          tableInfo(), languageID, priceOnButton);
   } else {
     const std::int64_t highlighted = selectedCategoryID;
-    BrowserView view = browse(selectedCategoryID, category, products);
+    BrowserView view = browse(selectedCategoryID, session().categories(), session().products());
     browser_->showBrowser(view, highlighted, tableInfo(), languageID, priceOnButton);
     selectedCategoryID = view.selectedCategoryID;
   }
@@ -251,8 +251,8 @@ QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, 
 
 void OrderEntryPage::addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister) {
   if (tableInfo().vendorType != VendorType::HizliSatis) return;
-  if (onlyWithoutRegister && userrole.cashRegister.id != 0) return;
-  for (const PaymentTypes& t : userrole.user.paymentTypes) {
+  if (onlyWithoutRegister && session().user().cashRegister.id != 0) return;
+  for (const PaymentTypes& t : session().user().user.paymentTypes) {
     if (t.paymentTypeID != 1 && t.paymentTypeID != 2) continue;
     const int index = static_cast<int>(paymentTypes.size());
     paymentTypes.push_back(t);
@@ -279,7 +279,7 @@ void OrderEntryPage::productButton(const std::vector<const Products*>& shown, in
 
 QCoro::Task<> OrderEntryPage::productPress(const Products& pressed, PressSource source) {
   const std::optional<int> line =
-      OrderEntry::productPress(newOrders, pressed, quantityText, tableInfo(), layout_, source, products);
+      OrderEntry::productPress(newOrders, pressed, quantityText, tableInfo(), layout_, source, session().products());
   if (!line) co_return;  // the typed quantity is no number: nothing is added
   isSearchMode = false;
   lineAdded(*line, source);
@@ -362,7 +362,7 @@ QCoro::Task<> OrderEntryPage::labelNameAction(int rowIndex) {
 // ---- bar actions ----------------------------------------------------------------------
 
 void OrderEntryPage::addSeparator() {
-  newOrders.order.push_back(separatorLine(newOrders, tableInfo(), userrole.user.languageID));
+  newOrders.order.push_back(separatorLine(newOrders, tableInfo(), session().user().user.languageID));
   redraw();
 }
 

@@ -18,7 +18,7 @@
 #include "Pages/PopUp/TableMarge.h"
 #include "Pages/PopUp/Treat.h"
 #include "Pages/orderpage/PriceDialog.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "style/ButtonStyle.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"

@@ -17,7 +17,7 @@
 #include "Pages/PopUp/ChangeOrderType.h"
 #include "Pages/Router.h"
 #include "Pages/orderpage/LineActions.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/LabelPrinting.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -29,7 +29,7 @@ namespace {
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
-bool permitted(int number) { return PermissionControl().isPermission(userrole.userRole, number); }
+bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
 
 bool gone(const QPointer<OrderState>& page) { return !page || page->isClosed(); }
 
@@ -64,7 +64,7 @@ class Busy {
 
 QCoro::Task<> unlockReceipt(QPointer<OrderState> page) {
   UnlockReceiptParameter body;
-  body.langID = userrole.user.languageID;
+  body.langID = session().user().user.languageID;
   body.tableID = page->tableInfo.tableId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/UnlockReceipt", page.data());
   if (gone(page)) co_return;
@@ -272,7 +272,7 @@ QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice) {
 QCoro::Task<> changetable(QPointer<OrderState> page) {
   if (gone(page)) co_return;
   bool restaurantArea = false;
-  for (const Tables& area : tables)
+  for (const Tables& area : session().tables())
     if (area.vendorType == VendorType::Restaurant) restaurantArea = true;
   if (!restaurantArea) {
     co_await show(page, tr_("bos_masa_bulanamadi"), DialogIcon::Warning);
@@ -286,7 +286,7 @@ QCoro::Task<> changetable(QPointer<OrderState> page) {
   body.fromTableID = page->tableInfo.tableId;
   body.toTableID = chosen->id;
   body.checksID = page->tableInfo.checksId;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/changetable", page.data());
+  ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/table/changetable", page.data());
   if (gone(page)) co_return;
   // The follow-up of the change.
   if (!r.ok()) {

@@ -14,7 +14,7 @@
 #include "Models/Parameters.h"
 #include "Pages/Order.h"
 #include "Pages/orderpage/LineActions.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "style/ButtonStyle.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"

@@ -9,7 +9,7 @@
 #include "Pages/AdditionalProductsPage.h"
 #include "Pages/NewOrderProduct.h"
 #include "Pages/productpage/ProductPageStyle.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
@@ -70,7 +70,7 @@ QCoro::Task<> NewOrderProductState::openAdditional(std::size_t entryIndex) {
   if (entryIndex >= model_.product.additionalProducts.size()) co_return;
   QPointer<NewOrderProductState> self(this);
   const AdditionalProducts entry = model_.product.additionalProducts[entryIndex];
-  ProductPage::Candidates candidates = model_.additionalCandidates(entry, products);
+  ProductPage::Candidates candidates = model_.additionalCandidates(entry, session().products());
   std::optional<std::vector<Products>> list = co_await AdditionalProductsPage::open(this, std::move(candidates));
   if (!self || !self->mounted() || !list) co_return;
   opsiyonluUzerineurunlerisetler(*list, entry);

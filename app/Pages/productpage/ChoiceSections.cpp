@@ -9,7 +9,7 @@
 
 #include "Pages/NewOrderProduct.h"
 #include "Pages/productpage/ProductPageStyle.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
@@ -39,7 +39,7 @@ struct Rows {
 
 QWidget* NewOrderProductState::getServiceTypes() {
   Rows rows(4);
-  const std::int64_t language = userrole.user.languageID;
+  const std::int64_t language = session().user().user.languageID;
   for (std::size_t i : model_.visiblePortions()) {
     const ProductPriceMap& map = model_.product.productPriceMap[i];
     const std::int64_t serviceTypeID = map.serviceTypeID;

@@ -7,7 +7,7 @@
 #include "PrinterServices/Reports/ReportSending.h"
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 using escpos::Align;
 using escpos::Font;
@@ -106,7 +106,7 @@ QCoro::Task<void> BalanceReportDetailJob::print(JobPrinting& printing) {
   if (!rec::Reader(doc.root(), "BalanceReportDetails").has("customer"))
     throw rec::ReadError("BalanceReportDetails.customer", "missing");
   const BalanceReportDetails details = BalanceReportDetails::fromJson(doc.root());
-  const auto paper = escpos::paperForColumnSizeId(static_cast<int>(userrole.billPrinter.printerColumnSizeID));
+  const auto paper = escpos::paperForColumnSizeId(static_cast<int>(session().user().billPrinter.printerColumnSizeID));
   co_await reportslip::sendJobSlip(printing, balanceDetailSlip(details, paper, localNow()), escpos::CloseRule::afterConnect);
 }
 

@@ -6,7 +6,7 @@
 #include "PrinterServices/Reports/ReportSending.h"
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 using escpos::Align;
 using escpos::Font;
@@ -98,7 +98,7 @@ QCoro::Task<std::string> CaseReportPrint::caseReportPrint(Reconciliations r, std
   auto target = reportslip::pagePrinter();
   try {
     if (!target) throw std::runtime_error("the user's printer has no usable address");
-    const auto paper = escpos::paperForColumnSizeId(static_cast<int>(userrole.billPrinter.printerColumnSizeID));
+    const auto paper = escpos::paperForColumnSizeId(static_cast<int>(session().user().billPrinter.printerColumnSizeID));
     bytes = slip(std::move(r), headerLines, paper);
   } catch (const std::exception& e) {
     qInfo().noquote() << "till report not printed:" << QString::fromStdString(e.what());

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 using escpos::Align;
 using escpos::Font;
@@ -89,7 +89,7 @@ QCoro::Task<reportslip::PagePrintResult> DynamicReportPrint::print(std::vector<d
   escpos::Bytes bytes;
   try {
     if (!target) throw std::runtime_error("the user's printer has no usable address");
-    bytes = slip(tables, paperFor(static_cast<int>(userrole.billPrinter.printerColumnSizeID)), localNow());
+    bytes = slip(tables, paperFor(static_cast<int>(session().user().billPrinter.printerColumnSizeID)), localNow());
   } catch (const std::exception& e) {
     qInfo().noquote() << "report not printed:" << QString::fromStdString(e.what());
     result.built = false;

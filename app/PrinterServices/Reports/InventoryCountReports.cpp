@@ -7,7 +7,7 @@
 
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 using escpos::Align;
 using escpos::Font;
@@ -22,7 +22,7 @@ escpos::Bytes InventoryCountReports::slip(const std::vector<InventoryCountReport
   out += gen.reset();
   out += gen.beep(1, 1);
   out += gen.text(slipout::label("sayim_raporu"), heading);
-  out += gen.text(slipout::fold(userrole.user.name + " " + userrole.user.surname), heading);
+  out += gen.text(slipout::fold(session().user().user.name + " " + session().user().user.surname), heading);
   out += gen.text(slipout::fold(warehouseName), heading);
   out += gen.text(DateToString(now), heading);
   out += gen.emptyLines(1);

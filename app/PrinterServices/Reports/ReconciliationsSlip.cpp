@@ -4,7 +4,7 @@
 #include "PrinterServices/Reports/ReportSending.h"
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 using escpos::Align;
 using escpos::Font;
@@ -95,6 +95,6 @@ escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& b
 
 QCoro::Task<void> ReconciliationsPrintJob::print(JobPrinting& printing) {
   const ReconciliationsPrint payload = rec::read<ReconciliationsPrint>(reportslip::payloadOf(printing.job()));
-  co_await reportslip::sendJobSlip(printing, reconciliationsSlip(payload.reconciliations, userrole.branch.name, localNow()),
+  co_await reportslip::sendJobSlip(printing, reconciliationsSlip(payload.reconciliations, session().user().branch.name, localNow()),
                                    escpos::CloseRule::keepOpen);
 }

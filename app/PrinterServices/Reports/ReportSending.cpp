@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 namespace reportslip {
 
@@ -15,14 +15,14 @@ std::string payloadOf(const PrinterTask& job) {
 QCoro::Task<void> sendJobSlip(JobPrinting& printing, escpos::Bytes bytes, escpos::CloseRule close) {
   auto target = slipout::userPrinter(std::chrono::seconds(5));
   if (!target) {
-    printing.fail("the user's printer has no usable address \"" + userrole.billPrinter.ipAddress + "\"");
+    printing.fail("the user's printer has no usable address \"" + session().user().billPrinter.ipAddress + "\"");
     co_return;
   }
   co_await printing.send("slip", std::move(*target), std::move(bytes), close);
 }
 
 std::optional<escpos::PrinterTarget> pagePrinter() {
-  const Printer& p = userrole.billPrinter;
+  const Printer& p = session().user().billPrinter;
   if (p.printerConnectionTypeID == 1) return slipout::usbTarget(p.deviceName);
   const auto timeout = std::chrono::seconds(p.timeOut > 0 ? p.timeOut : 5);
   return slipout::networkTarget(p.ipAddress, timeout);

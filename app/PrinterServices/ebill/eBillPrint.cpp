@@ -5,7 +5,7 @@
 #include "CashRegister/cash_register_api.h"
 #include "PrinterServices/SlipOutput.h"
 #include "PrinterServices/ebill/EDocumentSlip.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 
 escpos::Bytes eBillSlip(const EDocument& doc) { return edocslip::build(doc, edocslip::Kind::bill); }
 
@@ -13,7 +13,7 @@ QCoro::Task<void> eBillPrint::print(JobPrinting& printing) {
   const EDocument doc = readEDocument(printing.job().jobs);
   switch (doc.connectionType()) {
     case EDocument::kSlip: {
-      const std::string address = doc.printerIPAddress.empty() ? userrole.billPrinter.ipAddress : doc.printerIPAddress;
+      const std::string address = doc.printerIPAddress.empty() ? session().user().billPrinter.ipAddress : doc.printerIPAddress;
       auto target = slipout::networkTarget(address, std::chrono::seconds(5));
       if (!target) {
         printing.fail("no usable printer address \"" + address + "\" for the e-bill");

@@ -86,7 +86,7 @@ QScrollArea* boundedScroll(QWidget* content) {
 QPushButton* colouredButton(const QString& text, const char* colour, const QString& name) {
   auto* b = new QPushButton(text);
   b->setObjectName(name);
-  b->setStyleSheet(sheet::roundButton(QColor(QLatin1String(colour)), 6, 8, 20, fontSizeDialog));
+  b->setStyleSheet(sheet::roundButton(QColor(QLatin1String(colour)), 6, 8, 20, session().fontSizeDialog()));
   return b;
 }
 
@@ -119,7 +119,7 @@ QLabel* richLabel(const RichText::Tagged& tagged) {
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignCenter);
   QFont f = l->font();
-  f.setPointSizeF(fontSizeDialog);
+  f.setPointSizeF(session().fontSizeDialog());
   l->setFont(f);
   l->setStyleSheet(sheet::text(Qt::black));
   // A wrapping label asks for a narrow box; a short message keeps its one
@@ -190,11 +190,11 @@ QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initi
   auto* titleLabel = new QLabel(title);
   titleLabel->setObjectName(QStringLiteral("dialogTitle"));
   titleLabel->setTextFormat(Qt::PlainText);
-  titleLabel->setStyleSheet(sheet::fontSize(fontSizeDialog));
+  titleLabel->setStyleSheet(sheet::fontSize(session().fontSizeDialog()));
   page->column->addWidget(titleLabel);
   auto* field = new QLineEdit(initialText);
   field->setObjectName(QStringLiteral("dialogInput"));
-  field->setStyleSheet(sheet::fontSize(fontSizeDialog + 10));
+  field->setStyleSheet(sheet::fontSize(session().fontSizeDialog() + 10));
   page->column->addWidget(field);
   auto* keyboard = new AlphanumericKeyboard(field);
   keyboard->setObjectName(QStringLiteral("dialogKeyboard"));

@@ -22,7 +22,7 @@
 
 #include "Models/Message.h"
 #include "Models/PopupDataTable.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/ui/RichText.h"
 
 class QWidget;
@@ -30,9 +30,6 @@ class QWidget;
 enum class DialogIcon { Error, Info, Warning, Notification, Success };  // Success: a check mark
 
 namespace Dialogs {
-
-// The customer taken from an incoming call (the session global).
-using ::selectedCallCustomer;
 
 // The literal answer of inputDialog when the user gives up.
 inline const QString kCancel = QStringLiteral("cancel");

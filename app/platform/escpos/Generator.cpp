@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+
+#include "platform/text/Utf8.h"
 
 namespace escpos {
 
@@ -46,35 +49,14 @@ Generator::Generator(PaperSize paper) : paper_(paper), geo_(geometry(paper)) {}
 
 int Generator::charsPerLine() const { return font_ == Font::b ? geo_.charsFontB : geo_.charsFontA; }
 
-Bytes Generator::encode(std::string_view utf8) {
+Bytes Generator::encode(std::string_view text) {
   Bytes out;
-  out.reserve(utf8.size());
+  out.reserve(text.size());
   std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = 0;
-    int len = 1;
-    if (b0 < 0x80) {
-      cp = b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      len = 2;
-      cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      len = 3;
-      cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      len = 4;
-      cp = b0 & 0x07;
-    } else {
-      throw GeneratorError("The text is not valid UTF-8");
-    }
-    if (i + len > utf8.size()) throw GeneratorError("The text is not valid UTF-8");
-    for (int k = 1; k < len; ++k) {
-      const auto b = static_cast<unsigned char>(utf8[i + k]);
-      if ((b & 0xC0) != 0x80) throw GeneratorError("The text is not valid UTF-8");
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    i += len;
+  while (i < text.size()) {
+    const std::optional<char32_t> read = utf8::next(text, i);
+    if (!read) throw GeneratorError("The text is not valid UTF-8");
+    char32_t cp = *read;
     switch (cp) {
       case U'\u2019':  // right single quote
       case U'\u00B4':  // acute accent

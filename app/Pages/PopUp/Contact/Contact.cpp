@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Pages/Router.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -118,7 +118,7 @@ ContactState::ContactState(const ContactData& data) : data_(data) {
       block, QStringLiteral("contactHolder"), Icon::Business, qs(d.company),
       [this] { copy(qs(data_.company), kHolderIconCopied); }, [this] { copy(qs(data_.company), kHolderTextCopied); });
   // The company code of whoever is logged in at the moment of the tap.
-  auto code = [this] { copy(QString::number(userrole.user.companyID), kCompanyCodeCopied); };
+  auto code = [this] { copy(QString::number(session().user().user.companyID), kCompanyCodeCopied); };
   addLine(block, QStringLiteral("contactCompanyCode"), Icon::Info,
           QString::fromUtf8(kCompanyCodeHint), code, code);
   content->addWidget(block, 0, Qt::AlignHCenter);

@@ -1,4 +1,4 @@
-#include "platform/mobile/MobileServices.h"
+#include "Services/MobileServices.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "platform/hub/SignalR.h"
+#include "Session/SignalR.h"
 
 #include <QDebug>
 #include <QUrl>
 
 #include "Data/RestApi.h"
 #include "PrinterServices/PrinterService.h"
-#include "Session/Globals.h"
+#include "Session/Session.h"
 #include "Utulity/LabelPrinting.h"
 #include "platform/TaskRunner.h"
 
@@ -38,7 +38,7 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
 std::shared_ptr<HubConnection> stillServed(const std::weak_ptr<HubConnection>& w) {
   auto c = w.lock();
   if (!c || c->baseUrl().isEmpty()) return nullptr;
-  if (!hubConnection.built() || hubConnection.get() != c) return nullptr;
+  if (!session().hubBuilt() || session().hubConnection() != c) return nullptr;
   return c;
 }
 
@@ -68,7 +68,7 @@ void SignalR::console(const std::string& line) {
 }
 
 std::shared_ptr<PrinterService> SignalR::currentPrinterService() {
-  std::shared_ptr<PrinterService> s = printerService_ ? printerService_() : ::printerService;
+  std::shared_ptr<PrinterService> s = printerService_ ? printerService_() : session().printerService();
   return s ? s : std::make_shared<PrinterService>();
 }
 
@@ -81,29 +81,29 @@ QString SignalR::hubUrl(const std::string& key) {
 bool SignalR::fromOtherCompany(const hub::HubArgs& args) {
   // A session that does not know its company cannot tell another one apart:
   // it takes every message rather than none.
-  if (args.empty() || userrole.user.companyGuid.empty()) return false;
+  if (args.empty() || session().user().user.companyGuid.empty()) return false;
   try {
     rec::Document doc(MessagingData::cutArguments(hub::argumentText(args)));
     rec::Reader r(doc.root(), "MessagingData");
     std::optional<std::string> company;
     r.nul("CompanyGUID", company);
-    return company && !company->empty() && !equalsIgnoringCase(*company, userrole.user.companyGuid);
+    return company && !company->empty() && !equalsIgnoringCase(*company, session().user().user.companyGuid);
   } catch (const std::exception&) {
     return false;  // not a message body: the handlers drop it themselves
   }
 }
 
 QCoro::Task<void> SignalR::CreateConnection(std::string key, QObject* context) {
-  if (hubConnection.built()) {
-    std::shared_ptr<HubConnection> old = hubConnection.get();
+  if (session().hubBuilt()) {
+    std::shared_ptr<HubConnection> old = session().hubConnection();
     if (old->state() == HubConnectionState::Connected) co_await old->stop();
   }
 
   auto c = HubConnection::create(hubUrl(key));
-  hubConnection = c;
+  session().setHubConnection(c);
   c->setServerTimeout(std::chrono::milliseconds(30000));
   c->setKeepAliveInterval(std::chrono::milliseconds(15000));
-  c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(userCredentials); });
+  c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
   c->setInvocationFilter([](const std::string&, const hub::HubArgs& args) {
     if (!fromOtherCompany(args)) return true;
     console("hub message of another company dropped");
@@ -211,10 +211,10 @@ QCoro::Task<void> SignalR::_reconnectLoop(std::weak_ptr<HubConnection> w, std::s
 }
 
 QCoro::Task<void> SignalR::_postHandshake() {
-  std::shared_ptr<HubConnection> c = hubConnection.get();
+  std::shared_ptr<HubConnection> c = session().hubConnection();
   if (c->connectionId()) console(c->connectionId()->toStdString() + " signalr bağlandı");
   try {
-    if (!c->baseUrl().isEmpty() && userrole.user.isPrintServer) printjobs();
+    if (!c->baseUrl().isEmpty() && session().user().user.isPrintServer) printjobs();
   } catch (const std::exception& e) {
     console(std::string("_postHandshake error: ") + e.what());
     throw;
@@ -242,7 +242,7 @@ void SignalR::onReceive(const hub::HubArgs& args, std::shared_ptr<ConnectionStat
 QCoro::Task<void> SignalR::handleReceive(hub::HubArgs args, std::shared_ptr<ConnectionState> st) {
   try {
     const MessagingData data = MessagingData::fromArguments(args);
-    if (!userrole.user.isPrintServer) co_return;
+    if (!session().user().user.isPrintServer) co_return;
     if (data.ProcessType == ProcessTypes::PrintLabel) {
       if (!data.Values) {
         console("label message without a check id dropped");
