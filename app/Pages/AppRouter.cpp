@@ -15,6 +15,9 @@
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
 #include "Pages/Order.h"
+#include "Pages/PackageService.h"
+#include "Pages/PackageServiceDetail.h"
+#include "Pages/PopUp/NewPackageOrderDetail.h"
 #include "Pages/Periods.h"
 #include "Pages/PopUp/ChangePaymentType.h"
 #include "Pages/PopUp/CaseTransactionList.h"
@@ -175,3 +178,19 @@ QCoro::Task<std::optional<DeliveryNoteParameter>> AppRouter::deliveryNote(QWidge
   if (!v || !v->canConvert<DeliveryNoteParameter>()) co_return std::nullopt;
   co_return v->value<DeliveryNoteParameter>();
 }
+
+// ---- couriers and online orders ------------------------------------------------------------
+
+QCoro::Task<> AppRouter::openNewPackageOrderDetail(QWidget* from, int remainingSeconds, VendorOrderDetail detail) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new NewPackageOrderDetail(remainingSeconds, std::move(detail)));  // its answer is not used
+}
+
+QCoro::Task<> AppRouter::openPackageDetail(QWidget* from, VendorOrderDetail detail) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new PackageServiceDetail(std::move(detail)));
+}
+
+Page* AppRouter::packageServicePage() { return new PackageService(); }

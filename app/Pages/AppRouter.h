@@ -46,4 +46,9 @@ class AppRouter : public Router {
   void moveQuickSaleToTable(OrderState& page) override;
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
                                                                  double orderTotal) override;
+
+  // Couriers and online orders.
+  QCoro::Task<> openNewPackageOrderDetail(QWidget* from, int remainingSeconds, VendorOrderDetail detail) override;
+  QCoro::Task<> openPackageDetail(QWidget* from, VendorOrderDetail detail) override;
+  Page* packageServicePage() override;
 };
