@@ -8,6 +8,7 @@
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_config.h"
+#include "routes_couriers.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
@@ -67,4 +68,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
+  addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
 }
