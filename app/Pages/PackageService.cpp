@@ -44,7 +44,7 @@ namespace {
 constexpr auto kFlashDelay = std::chrono::milliseconds(500);
 constexpr const char* kSearchUrl = "https://www.openstreetmap.org/search?query=";
 
-QString tr(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+QString langText(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QLabel* label(const QString& text, QWidget* parent, const QString& style = QString(), const QString& name = QString()) {
   auto* l = new QLabel(text, parent);
@@ -79,14 +79,14 @@ class OrderNoDialog : public Page {
     auto* column = new QVBoxLayout(this);
     field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("orderNoField"));
-    field->setPlaceholderText(tr("siparis_no"));
+    field->setPlaceholderText(langText("siparis_no"));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
-    column->addWidget(label(tr("siparis_no"), this));
+    column->addWidget(label(langText("siparis_no"), this));
     column->addWidget(field);
     auto* buttons = new QHBoxLayout();
-    close = new QPushButton(tr("kapat"), this);
+    close = new QPushButton(langText("kapat"), this);
     close->setObjectName(QStringLiteral("orderNoClose"));
-    ok = new QPushButton(tr("tamam"), this);
+    ok = new QPushButton(langText("tamam"), this);
     ok->setObjectName(QStringLiteral("orderNoOk"));
     ok->setStyleSheet(QStringLiteral("color: white; background: #4CAF50;"));
     buttons->addWidget(close);
@@ -143,7 +143,7 @@ PackageServiceState::PackageServiceState() {
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);
   TitleBar bar = makeTitleBar(this, QStringLiteral("packageServiceBar"), QStringLiteral("packageServiceBack"),
-                              QStringLiteral("packageServiceTitle"), tr("paket_servis"));
+                              QStringLiteral("packageServiceTitle"), langText("paket_servis"));
   bar.title->setAlignment(Qt::AlignCenter);
   connect(bar.back, &QToolButton::clicked, this, [this] { finish(true); });
   auto barButton = [&](const QString& name, Icon icon, const QString& text) {
@@ -395,7 +395,7 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
                          QStringLiteral("packageCustomer")), 1);
   v->addLayout(line1);
   auto* line2 = new QHBoxLayout();
-  QLabel* time = label(qs(couriers::stepTime(step, order, now(), tr("dk").toStdString())), column,
+  QLabel* time = label(qs(couriers::stepTime(step, order, now(), langText("dk").toStdString())), column,
                        QStringLiteral("color: black;"), QStringLiteral("packageStepTime"));
   time->setFixedWidth(140);
   line2->addWidget(time);
@@ -405,10 +405,10 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
 
   auto* chips = new QHBoxLayout();
   const std::int64_t status = order.vendorDeliveryStatusID;
-  if (status == 6 || status == 7) chips->addWidget(chipBox(Icon::Cancel, tr("iptal"), column, QStringLiteral("packageCancelled")));
+  if (status == 6 || status == 7) chips->addWidget(chipBox(Icon::Cancel, langText("iptal"), column, QStringLiteral("packageCancelled")));
   if (status == 9 || status == 1) {
-    QString text = tr(status == 9 ? "siparis_hazirlandi" : "sipairs_hazirlaniyor") + QLatin1Char(' ') +
-                   qs(couriers::preparedTime(order.preparedDate, now(), tr("dk").toStdString()));
+    QString text = langText(status == 9 ? "siparis_hazirlandi" : "sipairs_hazirlaniyor") + QLatin1Char(' ') +
+                   qs(couriers::preparedTime(order.preparedDate, now(), langText("dk").toStdString()));
     auto* prepared = new QPushButton(text.trimmed(), column);
     prepared->setObjectName(QStringLiteral("packagePrepared"));
     icons::set(prepared, Icon::Check, 16, Qt::white);
@@ -440,7 +440,7 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
   auto* pin = new QLabel(column);
   icons::set(pin, Icon::Place, 16, palette::kGreen);
   chips->addWidget(pin);
-  QPushButton* map = chipButton(tr("harita"), column, QStringLiteral("packageMap"));
+  QPushButton* map = chipButton(langText("harita"), column, QStringLiteral("packageMap"));
   connect(map, &QPushButton::clicked, this, [order] { openMapFor(order); });
   chips->addWidget(map);
   chips->addStretch(1);
@@ -537,7 +537,7 @@ QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
   QPointer<PackageServiceState> self(this);
   // Taking a payment needs the same right as on the floor's package list.
   if (!PermissionControl().isPermission(userrole.userRole, Permission::TakePayment)) {
-    co_await Dialogs::messageDialog(tr("odeme_alma_yetkiniz_yok"), DialogIcon::Warning, this);
+    co_await Dialogs::messageDialog(langText("odeme_alma_yetkiniz_yok"), DialogIcon::Warning, this);
     co_return;
   }
   TableInfo info;

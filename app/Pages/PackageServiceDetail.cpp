@@ -28,7 +28,7 @@ QLabel* plain(const QString& text, QWidget* parent, const QString& style) {
   return l;
 }
 
-QString tr(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+QString langText(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 }  // namespace
 
@@ -59,12 +59,12 @@ PackageServiceDetailState::PackageServiceDetailState(VendorOrderDetail d) : deta
   const Customers& c = detail.customer;
   const CustomerAddress& a = detail.customerAddress;
 
-  heading(grid, host, tr("musteri"));
-  line(grid, host, tr("ad"), qs(c.name), QStringLiteral("detailName"));
-  line(grid, host, tr("soyad"), qs(c.surname), QStringLiteral("detailSurname"));
+  heading(grid, host, langText("musteri"));
+  line(grid, host, langText("ad"), qs(c.name), QStringLiteral("detailName"));
+  line(grid, host, langText("soyad"), qs(c.surname), QStringLiteral("detailSurname"));
 
   // gsm: a button that dials it.
-  grid->addWidget(plain(tr("gsm"), host, kLabelStyle), row_, 0);
+  grid->addWidget(plain(langText("gsm"), host, kLabelStyle), row_, 0);
   auto* gsm = new QPushButton(qs(c.gsm), host);
   gsm->setObjectName(QStringLiteral("detailGsm"));
   gsm->setFlat(true);
@@ -74,7 +74,7 @@ PackageServiceDetailState::PackageServiceDetailState(VendorOrderDetail d) : deta
   ++row_;
 
   // phone: a button that dials it with the extension, then the extension.
-  grid->addWidget(plain(tr("telefon"), host, kLabelStyle), row_, 0);
+  grid->addWidget(plain(langText("telefon"), host, kLabelStyle), row_, 0);
   auto* phone = new QPushButton(qs(c.phone), host);
   phone->setObjectName(QStringLiteral("detailPhone"));
   phone->setFlat(true);
@@ -86,14 +86,14 @@ PackageServiceDetailState::PackageServiceDetailState(VendorOrderDetail d) : deta
   grid->addWidget(extension, row_, 2);
   ++row_;
 
-  line(grid, host, tr("firma_unvani"), qs(c.title), QStringLiteral("detailTitle"));
-  line(grid, host, tr("eposta_adresi"), qs(c.email), QStringLiteral("detailEmail"));
-  heading(grid, host, tr("adres"));
-  line(grid, host, tr("adres_adi"), qs(a.name), QStringLiteral("detailAddressName"));
-  line(grid, host, tr("adres"), qs(a.address), QStringLiteral("detailAddress"));
-  line(grid, host, tr("adres_tarifi"), qs(a.addressDescription), QStringLiteral("detailAddressDescription"));
-  heading(grid, host, tr("not"));
-  line(grid, host, tr("notunuz"), qs(detail.paymentNote.value_or("")), QStringLiteral("detailPaymentNote"));
+  line(grid, host, langText("firma_unvani"), qs(c.title), QStringLiteral("detailTitle"));
+  line(grid, host, langText("eposta_adresi"), qs(c.email), QStringLiteral("detailEmail"));
+  heading(grid, host, langText("adres"));
+  line(grid, host, langText("adres_adi"), qs(a.name), QStringLiteral("detailAddressName"));
+  line(grid, host, langText("adres"), qs(a.address), QStringLiteral("detailAddress"));
+  line(grid, host, langText("adres_tarifi"), qs(a.addressDescription), QStringLiteral("detailAddressDescription"));
+  heading(grid, host, langText("not"));
+  line(grid, host, langText("notunuz"), qs(detail.paymentNote.value_or("")), QStringLiteral("detailPaymentNote"));
   line(grid, host, QStringLiteral("Ödeme İsteği"), qs(detail.paymentRequestTypeName.value_or("")),
        QStringLiteral("detailPaymentRequest"));
   line(grid, host, QStringLiteral("Entegrasyon Notu"), qs(detail.vendorNote.value_or("")),

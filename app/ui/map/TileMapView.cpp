@@ -98,6 +98,10 @@ void TileMapView::animateCamera(MapLatLon target, double zoom) {
   animation_->start();
 }
 
+bool TileMapView::cameraMoving() const {
+  return animation_ && animation_->state() == QAbstractAnimation::Running;
+}
+
 // ---- markers and lines ---------------------------------------------------------------
 
 void TileMapView::setMarker(MapMarkerItem marker) {

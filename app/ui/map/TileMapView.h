@@ -78,6 +78,7 @@ class TileMapView : public QWidget {
   void moveCamera(MapLatLon target, double zoom);
   // Moves the camera in a short animation (at once when the view is hidden).
   void animateCamera(MapLatLon target, double zoom);
+  bool cameraMoving() const;
 
   // ---- markers and lines (keyed by id: setting an id again replaces it)
   void setMarker(MapMarkerItem marker);
