@@ -1,5 +1,10 @@
 #include "Pages/AppRouter.h"
 
+#include "Pages/CustomerSearch.h"
+#include "Pages/EditCustomer.h"
+#include "Pages/PackageOrderStart.h"
+#include "Pages/PopUp/ChooseAddress.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 #include <QVariant>
@@ -35,6 +40,9 @@
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
 #include "Pages/cashier/TerminalScreen.h"
+#include "Pages/ProductsPage.h"
+#include "Pages/UserProfile.h"
+#include "Pages/Users/User.h"
 #include "Session/Globals.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
@@ -130,6 +138,9 @@ QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
 
 Page* AppRouter::reportsPage() { return new Reports(); }
 Page* AppRouter::settingsPage() { return new Settings(); }
+Page* AppRouter::accountSettingsPage() { return new UserProfile(); }
+Page* AppRouter::usersPage() { return new screens::User(); }
+Page* AppRouter::productsPage() { return new ProductsPage(); }
 Page* AppRouter::takeAccountPage() { return new MyTakePaymentTransaction(); }
 Page* AppRouter::expenseApprovalPage() { return new CaseTransactionList(); }
 
@@ -179,6 +190,44 @@ QCoro::Task<std::optional<DeliveryNoteParameter>> AppRouter::deliveryNote(QWidge
   co_return v->value<DeliveryNoteParameter>();
 }
 
+// ---- customers and the package and take-away start --------------------------
+
+QCoro::Task<> AppRouter::startPackageOrder(QWidget* from, Tables area) {
+  PackageOrderStart::Hooks hooks;
+  if (auto* pos = qobject_cast<PosState*>(from)) {
+    QPointer<PosState> page(pos);
+    hooks.openPinPad = [page]() -> QCoro::Task<> {
+      if (page) co_await page->openPinPad();
+    };
+  }
+  PackageOrderStart start(from, std::move(area), std::move(hooks));
+  co_await start.isPackageTakeWay();
+}
+
+QCoro::Task<Customers> AppRouter::customerSearch(QWidget* from, Customers query) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return Customers{};
+  std::optional<QVariant> v = co_await nav->push(new CustomerSearch(std::move(query)));
+  if (!v || !v->canConvert<Customers>()) co_return Customers{};
+  co_return v->value<Customers>();
+}
+
+QCoro::Task<> AppRouter::editCustomer(QWidget* from, Customers customer) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new EditCustomer(std::move(customer)));  // the caller reloads its context itself
+}
+
+QCoro::Task<std::optional<CustomerAddress>> AppRouter::chooseAddress(QWidget* from, std::int64_t customerId,
+                                                                     std::int64_t addressId, std::string tableName,
+                                                                     std::vector<CustomerAddress> addresses) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> v =
+      co_await nav->push(new ChooseAddress(customerId, addressId, std::move(tableName), std::move(addresses)));
+  if (!v || !v->canConvert<CustomerAddress>()) co_return std::nullopt;
+  co_return v->value<CustomerAddress>();
+}
 // ---- couriers and online orders ------------------------------------------------------------
 
 QCoro::Task<> AppRouter::openNewPackageOrderDetail(QWidget* from, int remainingSeconds, VendorOrderDetail detail) {

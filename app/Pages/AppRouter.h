@@ -27,6 +27,9 @@ class AppRouter : public Router {
   Page* fireUpPage() override;
   Page* reportsPage() override;
   Page* settingsPage() override;
+  Page* accountSettingsPage() override;
+  Page* usersPage() override;
+  Page* productsPage() override;
   Page* caseMenuPage() override;
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;
   Page* takeAccountPage() override;
@@ -46,6 +49,12 @@ class AppRouter : public Router {
   void moveQuickSaleToTable(OrderState& page) override;
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
                                                                  double orderTotal) override;
+  QCoro::Task<> startPackageOrder(QWidget* from, Tables area) override;
+  QCoro::Task<Customers> customerSearch(QWidget* from, Customers query) override;
+  QCoro::Task<> editCustomer(QWidget* from, Customers customer) override;
+  QCoro::Task<std::optional<CustomerAddress>> chooseAddress(QWidget* from, std::int64_t customerId,
+                                                            std::int64_t addressId, std::string tableName,
+                                                            std::vector<CustomerAddress> addresses) override;
 
   // Couriers and online orders.
   QCoro::Task<> openNewPackageOrderDetail(QWidget* from, int remainingSeconds, VendorOrderDetail detail) override;

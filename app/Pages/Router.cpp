@@ -82,6 +82,9 @@ Page* Router::periodsPage() { return nullptr; }
 Page* Router::sequenceMaticPage() { return nullptr; }
 Page* Router::kitchenDisplayPage() { return nullptr; }
 Page* Router::settingsPage() { return nullptr; }
+Page* Router::accountSettingsPage() { return nullptr; }
+Page* Router::usersPage() { return nullptr; }
+Page* Router::productsPage() { return nullptr; }
 Page* Router::ticketPage() { return nullptr; }
 Page* Router::contactPage() { return nullptr; }
 Page* Router::cashRegisterPage() { return nullptr; }

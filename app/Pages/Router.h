@@ -137,6 +137,9 @@ class Router {
   virtual Page* sequenceMaticPage();   // "sira_matik": the order-ready board
   virtual Page* kitchenDisplayPage();  // "mutfak_ekrani"
   virtual Page* settingsPage();        // "ayarlar"
+  virtual Page* accountSettingsPage(); // settings "hesap_ayarlari": the account settings
+  virtual Page* usersPage();           // settings "kullancilar": the users, an empty list
+  virtual Page* productsPage();        // settings "urunler": the products
   virtual Page* ticketPage();          // "destek_talebi": an empty list
   virtual Page* contactPage();         // "iletisim"
   virtual Page* cashRegisterPage();    // the settings menu's cash registers

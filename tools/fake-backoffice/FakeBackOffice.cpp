@@ -241,6 +241,8 @@ QByteArray FakeBackOffice::envelope(const rec::Json& result, const std::vector<Q
   return QByteArray::fromStdString(env.dump(-1, ' ', false, rec::Json::error_handler_t::replace));
 }
 
+void FakeBackOffice::prepareCatalogue() { preparedCatalogue_ = ok(seed_.products).body; }
+
 FakeReply FakeBackOffice::ok(const rec::Json& result, std::optional<int> recordCount) {
   int count = recordCount ? *recordCount : (result.is_array() ? int(result.size()) : 0);
   FakeReply r;

@@ -145,6 +145,12 @@ class FakeBackOffice : public QObject {
   SeedData& seed() { return seed_; }
   const SeedData& seed() const { return seed_; }
 
+  // Makes the catalogue answer (/api/product/getall) once, now, and serves
+  // those bytes from then on instead of writing seed().products for every
+  // answer (a large catalogue costs seconds to write). A later change of
+  // seed().products needs another call.
+  void prepareCatalogue();
+
  Q_SIGNALS:
   void requestLogged(const QString& path);
 
@@ -167,6 +173,7 @@ class FakeBackOffice : public QObject {
   };
 
   SeedData seed_;
+  std::optional<QByteArray> preparedCatalogue_;
   std::unique_ptr<FakeHttpServer> server_;
   std::unique_ptr<FakeHub> hub_;
   quint16 port_ = 0;

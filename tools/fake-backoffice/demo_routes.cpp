@@ -3,11 +3,13 @@
 #include "demo_routes.h"
 
 #include "routes_actions.h"
+#include "routes_admin.h"
 #include "routes_approvals.h"
 #include "routes_base.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_config.h"
+#include "routes_customers.h"
 #include "routes_couriers.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
@@ -68,5 +70,16 @@ void addDemoRoutes(FakeBackOffice& office) {
   addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
+  addAdminRoutes(office);
+  // A take-away or package order that was sent waits in the package list
+  // with its customer's name and address.
+  CustomerRoutes& customers = addCustomerRoutes(office);
+  orders.deliveryOrderSent = [&floor, &customers](const rec::Json& sent) {
+    rec::Json row = sent;
+    row["customerName"] = customers.nameOf(sent.value("customerID", std::int64_t{0}));
+    row["customerAddress"] = customers.addressText(sent.value("customerAddressID", std::int64_t{0}));
+    floor.putVendorOrder(row);
+    floor.pushProcess(6);  // VendorStatus: the package lists reload
+  };
   addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
 }
