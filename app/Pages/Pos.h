@@ -53,6 +53,9 @@ class PosState : public Page {
   void setTableFilter(TableFilter filter);
   // The search text of the grid; every change redraws the grids.
   void setSearchText(const QString& text);
+  // The automatic PIN-pad lock after a page of the floor returns (also after
+  // a package or take-away order started from the floor).
+  QCoro::Task<> openPinPad();
 
   // ---- what the page shows
   int selectedIndex() const { return selectedIndex_; }
@@ -87,8 +90,6 @@ class PosState : public Page {
   // Opens the Order page of a table of an area (asks first when another user is active at it).
   QCoro::Task<> openTable(Tables area, Tables table);
   QCoro::Task<> myOrder(Tables area, Tables table);
-  // The automatic PIN-pad lock after a page of the floor returns.
-  QCoro::Task<> openPinPad();
   // Pushes the PIN pad full-screen, marking it open while it is shown.
   QCoro::Task<> pushPinPad();
 
