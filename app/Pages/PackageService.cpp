@@ -261,6 +261,7 @@ QCoro::Task<> PackageServiceState::getVendorOrdersApi() {
       VendorChecksParameter::courierPackages(couriers::deliveryStatusOfTab(askedTab), userrole.user.id);
   const std::uint64_t seq = ++loadSeq_;
   ApiResult answer = co_await RestApi().post(body.toJson(), "/api/carrier/GetPackageAll", this);
+  if (self) ++self->answersArrived_;
   // Only the latest load is shown: an older answer that arrives last is dropped.
   if (!self || !self->mounted() || seq != self->loadSeq_) co_return;
   if (!answer.ok()) {

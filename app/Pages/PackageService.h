@@ -85,6 +85,8 @@ class PackageServiceState : public Page {
   QTabBar* tabBar() const { return tabs_; }
   QStringList tabLabels() const;
   QList<QWidget*> rows() const;
+  // Answers of loads that arrived, the dropped older ones included.
+  std::uint64_t answersArrived() const { return answersArrived_; }
   void onHubMessage(const hub::HubArgs& args);
 
  protected:
@@ -103,6 +105,7 @@ class PackageServiceState : public Page {
 
   std::function<LocalDateTime()> now_;
   std::uint64_t loadSeq_ = 0;
+  std::uint64_t answersArrived_ = 0;
   bool refusalShown_ = false;
   bool tabsReady_ = false;
   int countTab_ = 1;  // the tab the rows shown were loaded for

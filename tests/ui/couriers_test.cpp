@@ -392,7 +392,7 @@ class CouriersTest : public uitest::ScreenTest {
     page->tabBar()->setCurrentIndex(1);
     QTRY_COMPARE(count("/api/carrier/GetPackageAll"), std::size_t(5));
     QTRY_COMPARE(page->tabLabels(), (QStringList{"Hazır ", "Paketlerim(3)", "Teslim"}));
-    QTest::qWait(1700);  // the delayed answer has come by now
+    QTRY_COMPARE(page->answersArrived(), std::uint64_t(5));  // the held-back answer too
     QCOMPARE(page->rows().size(), 3);
     QCOMPARE(page->tabLabels(), (QStringList{"Hazır ", "Paketlerim(3)", "Teslim"}));
 
