@@ -37,6 +37,8 @@ TEST(PhoneLink, BlanksGoAndOnlyTheNumberReachesTheLink) {
   EXPECT_EQ(Utulity::phoneLink("+90 (532) 111-22-33"), "tel:+90(532)111-22-33");
   // Characters that would end or change the link are encoded.
   EXPECT_EQ(Utulity::phoneLink("0532?x=1#a/b"), "tel:0532%3Fx%3D1%23a%2Fb");
+  // The comma before an extension is the dialler's pause and stays.
+  EXPECT_EQ(Utulity::phoneLink("0212 555 11 22,25"), "tel:02125551122,25");
 }
 
 TEST(NotificationAlerts, SoundZeroPlaysTwo) {

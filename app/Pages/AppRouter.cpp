@@ -21,6 +21,9 @@
 #include "Pages/NewOrderProduct.h"
 #include "Pages/Notifications.h"
 #include "Pages/Order.h"
+#include "Pages/PackageService.h"
+#include "Pages/PackageServiceDetail.h"
+#include "Pages/PopUp/NewPackageOrderDetail.h"
 #include "Pages/Periods.h"
 #include "Pages/PopUp/ChangePaymentType.h"
 #include "Pages/PopUp/CaseTransactionList.h"
@@ -242,3 +245,18 @@ QCoro::Task<> AppRouter::openMessageView(QWidget* from, Message message) {
   if (!nav) co_return;
   co_await nav->push(new MessageViewState(std::move(message)));
 }
+// ---- couriers and online orders ------------------------------------------------------------
+
+QCoro::Task<> AppRouter::openNewPackageOrderDetail(QWidget* from, int remainingSeconds, VendorOrderDetail detail) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new NewPackageOrderDetail(remainingSeconds, std::move(detail)));  // its answer is not used
+}
+
+QCoro::Task<> AppRouter::openPackageDetail(QWidget* from, VendorOrderDetail detail) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new PackageServiceDetail(std::move(detail)));
+}
+
+Page* AppRouter::packageServicePage() { return new PackageService(); }

@@ -59,4 +59,9 @@ class AppRouter : public Router {
   QCoro::Task<std::optional<CustomerAddress>> chooseAddress(QWidget* from, std::int64_t customerId,
                                                             std::int64_t addressId, std::string tableName,
                                                             std::vector<CustomerAddress> addresses) override;
+
+  // Couriers and online orders.
+  QCoro::Task<> openNewPackageOrderDetail(QWidget* from, int remainingSeconds, VendorOrderDetail detail) override;
+  QCoro::Task<> openPackageDetail(QWidget* from, VendorOrderDetail detail) override;
+  Page* packageServicePage() override;
 };

@@ -44,8 +44,9 @@ namespace Utulity {
 std::string phoneLink(const std::string& number) {
   QString n = QString::fromStdString(number);
   n.remove(QLatin1Char(' '));
-  // The digits and the usual punctuation of a phone number stay as they are.
-  return "tel:" + QUrl::toPercentEncoding(n, "+()*").toStdString();
+  // The digits and the usual punctuation of a phone number stay as they are;
+  // a comma is the dialler's pause before an extension.
+  return "tel:" + QUrl::toPercentEncoding(n, "+()*,").toStdString();
 }
 
 void makingPhoneCall(const std::string& number) {

@@ -634,11 +634,11 @@ class AdminPagesTest : public uitest::ScreenTest {
   void settingsTilesOpenThePages() {
     auto* menu = new Settings();
     nav_->push(menu);
-    MenuModel account, users, products;
+    MenuModel account, users, productsTile;
     account.menuID = 113;
     users.menuID = 32;
-    products.menuID = 119;
-    session().editUser()->userRole = {account, users, products};
+    productsTile.menuID = 119;
+    session().editUser()->userRole = {account, users, productsTile};
     QVERIFY(menu->tap(0));
     QTRY_VERIFY(top<UserProfileState>() != nullptr);
     nav_->pop();

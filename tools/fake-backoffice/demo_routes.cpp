@@ -11,6 +11,7 @@
 #include "routes_cashregister.h"
 #include "routes_config.h"
 #include "routes_customers.h"
+#include "routes_couriers.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
@@ -84,4 +85,5 @@ void addDemoRoutes(FakeBackOffice& office) {
     floor.putVendorOrder(row);
     floor.pushProcess(6);  // VendorStatus: the package lists reload
   };
+  addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
 }

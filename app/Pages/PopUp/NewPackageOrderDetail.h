@@ -1,0 +1,97 @@
+// The pop-up that announces a new order of an ordering platform and lets the
+// user confirm or reject it before the platform confirms it by itself.
+//
+//   co_await nav->push(new NewPackageOrderDetail(120, detail));
+//   // the order's checks id when it closes by the countdown, the back arrow,
+//   // a confirmation or a rejection; no value for "tamam" of an order the
+//   // platform already confirmed
+//
+// The base screen adds the order's platform id to `packageReminder` before it
+// opens the pop-up; every way of closing takes it out again. The countdown
+// runs from the order's creation time (read once, at the start, from an
+// injectable clock) and ticks every second; it ends with the page, and so do
+// the page's own dialogs (the questions, the notices and the reasons dialog).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
+#include <QPointer>
+#include <QString>
+
+#include "Models/CourierParameters.h"
+#include "Models/VendorOrderDetail.h"
+#include "Utulity/CustomDateTimeConvert.h"
+#include "platform/TaskRunner.h"
+#include "ui/Navigator.h"
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+// One panel of the reasons dialog's expanding list.
+struct ExpendNewItem {
+  bool isExpanded = false;
+  QString headerValue;
+  QWidget* body = nullptr;
+};
+
+class NewPackageOrderDetailState : public Page {
+  Q_OBJECT
+ public:
+  NewPackageOrderDetailState(std::int64_t remainingSeconds, VendorOrderDetail orderDetail);
+  ~NewPackageOrderDetailState() override;
+
+  // The clock the countdown starts from (tests); an empty function puts the
+  // local time back.
+  static void setClock(std::function<LocalDateTime()> now);
+
+  std::int64_t remainingSeconds = 0;
+  const VendorOrderDetail orderDetail;
+  std::vector<ExpendNewItem> cancelPanels;
+
+  // One tick of the countdown (the timer calls it every second).
+  void tick();
+  bool counting() const { return counting_; }
+  // The countdown line as shown.
+  QString countdownText() const;
+  // The bottom bar: 0 reject (or "tamam"), 1 confirm (or the empty item).
+  void onItemTapped(int index);
+  // Accepts (true) or rejects (false; opens the reasons dialog) the order.
+  QCoro::Task<> confirmation(bool confirm);
+  QCoro::Task<> cancelCarrierOrder();
+  // The reasons dialog while it is open.
+  Page* reasonsDialog() const { return reasons_; }
+
+ protected:
+  void afterFirstFrame() override;
+  void dispose() override;
+
+ private:
+  void arm();
+  void stopCountdown();
+  void closeWith(bool withId);
+  QCoro::Task<> ask(bool confirm);
+  QCoro::Task<> reject(couriers::VendorOrderCancelReasons reason, QPointer<QWidget> button);
+  QCoro::Task<> notice(QString text);
+  // Keeps a dialog this page opened, so that it closes with the page.
+  void own(Page* dialog);
+  void togglePanel(std::size_t index);
+
+  bool counting_ = false;
+  bool busy_ = false;
+  TaskRunner* runner_ = nullptr;
+  TaskRunner::TaskId tickTask_ = 0;
+  QLabel* countdown_ = nullptr;
+  QToolButton* item0_ = nullptr;
+  QToolButton* item1_ = nullptr;
+  QPointer<Page> reasons_;
+  std::vector<QPointer<Page>> dialogs_;
+};
+
+using NewPackageOrderDetail = NewPackageOrderDetailState;
