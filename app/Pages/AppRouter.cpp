@@ -6,6 +6,7 @@
 
 #include "Auth/PermissionControl.h"
 #include "Pages/CaseMenu.h"
+#include "Pages/CaseReport.h"
 #include "Pages/ChangePriceList.h"
 #include "Pages/CashRegisterPage.h"
 #include "Pages/FireUp.h"
@@ -22,6 +23,7 @@
 #include "Pages/PopUp/ChooseTable.h"
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
+#include "Pages/Reports/OrderStatusReport.h"
 #include "Pages/Reports/ReportsMenu.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
@@ -110,6 +112,7 @@ Page* AppRouter::fireUpPage() { return new FireUpPage(); }
 Page* AppRouter::caseMenuPage() {
   auto* menu = new CaseMenu();
   menu->setCardOpener(static_cast<int>(MenuId::PaymentCorrection), [] { return new ChangePaymentType(true); });
+  menu->setCardOpener(static_cast<int>(MenuId::CaseReport), [] { return Router::current().caseReportPage(); });
   return menu;
 }
 
@@ -122,6 +125,8 @@ QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
 }
 
 Page* AppRouter::reportsPage() { return new Reports(); }
+Page* AppRouter::caseReportPage() { return new CaseReport(); }
+Page* AppRouter::orderStatusReportPage() { return new order_status_report(); }
 Page* AppRouter::settingsPage() { return new Settings(); }
 Page* AppRouter::takeAccountPage() { return new MyTakePaymentTransaction(); }
 Page* AppRouter::expenseApprovalPage() { return new CaseTransactionList(); }

@@ -26,6 +26,8 @@ class AppRouter : public Router {
   Page* cashRegisterPage() override;
   Page* fireUpPage() override;
   Page* reportsPage() override;
+  Page* caseReportPage() override;
+  Page* orderStatusReportPage() override;
   Page* settingsPage() override;
   Page* caseMenuPage() override;
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;

@@ -9,6 +9,7 @@
 #include "Pages/BaseScreen.h"
 #include "Pages/DivideDay.h"
 #include "Pages/PrinterScanner.h"
+#include "Pages/Router.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -27,7 +28,8 @@ SettingsState::SettingsState()
                    {QStringLiteral("hesap_ayarlari"), 113, QStringLiteral("\u263A"), QStringLiteral("#00BCD4"), notBuilt},
                    {QStringLiteral("yazici_bul"), 114, QStringLiteral("\U0001F5A8"), QStringLiteral("#FF9800"),
                     [](TileMenu* m) { m->pushPage(new PrinterScanner()); }},
-                   {QStringLiteral("yazar_kasa"), 115, QStringLiteral("\u20BA"), QStringLiteral("#4A148C"), notBuilt},
+                   {QStringLiteral("yazar_kasa"), 115, QStringLiteral("\u20BA"), QStringLiteral("#4A148C"),
+                    [](TileMenu* m) { m->pushPage(Router::current().cashRegisterPage()); }},
                    {QStringLiteral("terazi_ayarlari"), 116, QStringLiteral("\u2696"), QStringLiteral("#4CAF50"), notBuilt},
                    {QStringLiteral("caller_id_ayarlari"), 117, QStringLiteral("\u260E"), QStringLiteral("#FFC107"), notBuilt},
                    {QStringLiteral("kullancilar"), 32, QStringLiteral("\u263B"), QStringLiteral("#F44336"), notBuilt},
