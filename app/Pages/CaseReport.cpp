@@ -134,7 +134,8 @@ QCoro::Task<> CaseReportState::getPayments() {
   QPointer<CaseReportState> self(this);
   const int request = ++request_;
   const CaseReportParameter body = parameter();
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/casereport/report", this);
+  QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), "/api/casereport/report", this);
+  ApiResult r = co_await std::move(call);
   if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
   if (!r.ok()) {
     loadError_ = qs(r.firstMessage());  // shown above what was shown before

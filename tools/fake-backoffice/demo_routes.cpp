@@ -18,6 +18,7 @@
 #include "routes_pavo.h"
 #include "routes_till.h"
 #include "routes_day.h"
+#include "routes_reports.h"
 #include "routes_edocument.h"
 #include "routes_kitchen.h"
 #include "routes_stock.h"
@@ -58,11 +59,12 @@ void addDemoRoutes(FakeBackOffice& office) {
   reportjobs::queueDemo(print, 601);
   TillRoutes& till = addTillRoutes(office);
   addApprovalRoutes(office, till).seedDemo();
-  addDayRoutes(office);
+  DayRoutes& day = addDayRoutes(office);
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   addCashierActionRoutes(office, orders, cashier);
   addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
+  addReportRoutes(office, &day).seedDemo();
 }

@@ -128,7 +128,8 @@ QCoro::Task<> order_status_reportState::getPayments() {
   const int request = ++request_;
   const OrderStatusFilter asked = filter();
   const std::string path = "/api/report/order_status_report?" + orderStatusQuery(asked);
-  ApiResult r = co_await RestApi().get(path, this);
+  QCoro::Task<ApiResult> call = RestApi().get(path, this);
+  ApiResult r = co_await std::move(call);
   if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
   if (!r.ok()) {
     loadError_ = qs(r.firstMessage());  // shown above the lines shown before
@@ -158,13 +159,15 @@ QCoro::Task<> order_status_reportState::getPayments_excel() {
   exporting_ = true;
   excel_->setEnabled(false);
   const std::string path = "/api/report/order_status_report_excel?" + orderStatusQuery(filter());
-  ApiResult r = co_await RestApi().get(path, this);
+  QCoro::Task<ApiResult> call = RestApi().get(path, this);
+  ApiResult r = co_await std::move(call);
   if (!self) co_return;
   exporting_ = false;
   excel_->setEnabled(true);
   if (!self->mounted()) co_return;
   if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+    const QString message = qs(r.firstMessage());
+    co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
     co_return;
   }
   if (!r.result) co_return;
@@ -173,16 +176,18 @@ QCoro::Task<> order_status_reportState::getPayments_excel() {
   link = link.trimmed();
   const QUrl url(link, QUrl::StrictMode);
   if (!Utulity::isOpenableLink(url)) {
-    co_await Dialogs::messageDialog(tr_("baglanti_guvenli_degil"), DialogIcon::Warning, this);
+    const QString message = tr_("baglanti_guvenli_degil");
+    co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
     co_return;
   }
   if (!Utulity::openLink(url)) {
-    co_await Dialogs::messageDialog(tr_("baglanti_acilamadi"), DialogIcon::Warning, this);
+    const QString message = tr_("baglanti_acilamadi");
+    co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
     co_return;
   }
   if (!self || !self->mounted()) co_return;
-  co_await Dialogs::messageDialog(QStringLiteral("Üyelik bilgilerinize ait mail adresine rapor gönderilmiştir."),
-                                  DialogIcon::Success, this);
+  const QString mailed = QStringLiteral("Üyelik bilgilerinize ait mail adresine rapor gönderilmiştir.");
+  co_await Dialogs::messageDialog(mailed, DialogIcon::Success, this);
 }
 
 void order_status_reportState::redraw() {

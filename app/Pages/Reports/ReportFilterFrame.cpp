@@ -234,7 +234,8 @@ QCoro::Task<> ReportFilterFrame::Getperiods() {
   GetAllPeriodsParameter p;
   p.branchID = selectedBranchID;
   p.langID = userrole.user.languageID;
-  ApiResult r = co_await RestApi().post(p.toJson(), "/api/periods/getall", page_);
+  QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", page_);
+  ApiResult r = co_await std::move(call);
   if (!self || !alive() || request != periodsRequest_) co_return;  // gone, or an older request
   if (!r.ok()) {
     if (failed) failed(qs(r.firstMessage()));
@@ -261,7 +262,8 @@ QCoro::Task<> ReportFilterFrame::Getperiods() {
 
 QCoro::Task<> ReportFilterFrame::getvendors() {
   QPointer<ReportFilterFrame> self(this);
-  ApiResult r = co_await RestApi().get("/api/vendor/gets", page_);
+  QCoro::Task<ApiResult> call = RestApi().get("/api/vendor/gets", page_);
+  ApiResult r = co_await std::move(call);
   if (!self || !alive() || !r.ok() || !r.result) co_return;
   std::vector<vendors> list;
   try {
@@ -320,7 +322,8 @@ QCoro::Task<> ReportFilterFrame::subesec() {
   QPointer<ReportFilterFrame> self(this);
   Navigator* nav = Navigator::of(page_);
   if (!nav) co_return;
-  const std::optional<QVariant> v = co_await nav->push(new ChooseBranch(Branch{}));
+  PageFuture picked = nav->push(new ChooseBranch(Branch{}));
+  const std::optional<QVariant> v = co_await picked;
   if (!self || !alive() || !v || !v->canConvert<Branch>()) co_return;
   const Branch b = v->value<Branch>();
   applyBranch(b.id, qs(b.name));
@@ -333,7 +336,8 @@ QCoro::Task<> ReportFilterFrame::kullanici_sec() {
   Users filter;
   filter.branchID = selectedBranchID;
   filter.isPrintServer = options_.printServerUsers;
-  const std::optional<QVariant> v = co_await nav->push(new ChooseUser(filter, options_.usersPath));
+  PageFuture picked = nav->push(new ChooseUser(filter, options_.usersPath));
+  const std::optional<QVariant> v = co_await picked;
   if (!self || !alive() || !v || !v->canConvert<Users>()) co_return;
   const Users u = v->value<Users>();
   applyUser(u.id, fullName(u));
@@ -352,9 +356,9 @@ QCoro::Task<> ReportFilterFrame::pickDate(bool begin) {
   Navigator* nav = Navigator::of(page_);
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? beginDate() : endDate());
-  const std::optional<QVariant> v =
-      co_await nav->push(new ReportDatePicker(current.isValid() ? current.date() : QDate::currentDate(),
-                                              options_.withTime));
+  PageFuture dialog =
+      nav->push(new ReportDatePicker(current.isValid() ? current.date() : QDate::currentDate(), options_.withTime));
+  const std::optional<QVariant> v = co_await dialog;
   if (!self || !alive() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDateTime picked = v->toDateTime();
   const LocalDateTime when = makeLocal(picked.date().year(), picked.date().month(), picked.date().day(),
