@@ -123,7 +123,6 @@ QLineEdit* makeDateField(QWidget* parent, const char* name, const char* key) {
   f->setMinimumHeight(kPieceHeight);
   f->setPlaceholderText(tr_(key));
   f->setToolTip(tr_(key));
-  f->addAction(icons::icon(Icon::Timer, 20, Qt::black), QLineEdit::LeadingPosition);
   return f;
 }
 
@@ -184,7 +183,6 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
     note_->setMinimumHeight(kPieceHeight);
     note_->setPlaceholderText(tr_("not"));
     note_->setToolTip(tr_("not"));
-    note_->addAction(icons::icon(Icon::Notes, 20, Qt::black), QLineEdit::LeadingPosition);
     connect(note_, &QLineEdit::textChanged, this, [this](const QString& t) { noteText = t; });
   }
   branch_ = makeButton(this, "reportBranch", QColor(0x4C, 0xAF, 0x50));
@@ -449,8 +447,7 @@ void ReportFilterFrame::refresh() {
 int ReportFilterFrame::piecesPerRow(int width) {
   if (width < 596) return 2;
   if (width < 897) return 3;
-  if (width < 1232) return 5;
-  return 10;
+  return 5;
 }
 
 void ReportFilterFrame::relayout() {
@@ -475,7 +472,7 @@ void ReportFilterFrame::relayout() {
   while (grid_->count() > 0) delete grid_->takeAt(0);
   for (std::size_t i = 0; i < order.size(); ++i)
     grid_->addWidget(order[i], static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
-  for (int c = 0; c < 10; ++c) grid_->setColumnStretch(c, c < perRow ? 1 : 0);
+  for (int c = 0; c < 5; ++c) grid_->setColumnStretch(c, c < perRow ? 1 : 0);
 }
 
 void ReportFilterFrame::resizeEvent(QResizeEvent* e) {

@@ -142,7 +142,8 @@ class ReportFilterFrame : public QWidget {
   QPushButton* courierButton() const { return courier_; }
   QPushButton* searchButton() const { return search_; }
 
-  // Pieces per row at a width (2 on the narrowest windows).
+  // Pieces per row at a width: 2 on the narrowest windows, 3 on narrow ones,
+  // else 5.
   static int piecesPerRow(int width);
 
  protected:
