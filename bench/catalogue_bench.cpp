@@ -1,14 +1,17 @@
 // Reading the product catalogue at login: the raw simdjson parse of a
 // generated 5,000-product catalogue (about 36 MB) beside parsing and reading
-// it into Products records.
+// it into Products records, and the app's whole path for the catalogue
+// answer (envelope and records from one parse) beside a raw parse and walk.
 //
 //   build/bench/catalogue_bench --benchmark_min_time=1
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "CatalogueGenerator.h"
 #include "Data/Product.h"
+#include "Models/ApiResult.h"
 #include "Models/Products.h"
 #include "platform/json/Record.h"
 
@@ -17,6 +20,52 @@ namespace {
 const std::string& catalogueText() {
   static const std::string text = catalogue_gen::generate(5000).json;
   return text;
+}
+
+// The catalogue answer as the back office sends it: the list in an envelope.
+const std::string& envelopeText() {
+  static const std::string text = "{\"result\":" + catalogueText() +
+                                  ",\"valid\":[],\"id\":0,\"recordCount\":5000,\"status\":200}";
+  return text;
+}
+
+// Touches every value of a parsed document once.
+std::size_t walk(simdjson::dom::element e) {
+  using T = simdjson::dom::element_type;
+  switch (e.type()) {
+    case T::ARRAY: {
+      std::size_t n = 1;
+      simdjson::dom::array arr = e.get_array().value_unsafe();
+      for (auto x : arr) n += walk(x);
+      return n;
+    }
+    case T::OBJECT: {
+      std::size_t n = 1;
+      simdjson::dom::object obj = e.get_object().value_unsafe();
+      for (auto f : obj) n += f.key.size() + walk(f.value);
+      return n;
+    }
+    case T::STRING: return e.get_string().value_unsafe().size();
+    case T::INT64: return std::size_t(e.get_int64().value_unsafe() & 1);
+    case T::UINT64: return std::size_t(e.get_uint64().value_unsafe() & 1);
+    case T::DOUBLE: return e.get_double().value_unsafe() > 0 ? 1 : 0;
+    case T::BOOL: return e.get_bool().value_unsafe() ? 1 : 0;
+    case T::NULL_VALUE: return 0;
+  }
+  return 0;
+}
+
+// The body as the REST client hands it over: its own string with room for
+// the parser's padding.
+std::string receivedBody() {
+  std::string body;
+  body.reserve(envelopeText().size() + simdjson::SIMDJSON_PADDING);
+  body = envelopeText();
+  return body;
+}
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void setBytes(benchmark::State& state, const std::string& text) {
@@ -84,6 +133,59 @@ void BM_ReadRecordsOnly(benchmark::State& state) {
   setBytes(state, text);
 }
 BENCHMARK(BM_ReadRecordsOnly)->Unit(benchmark::kMillisecond);
+
+// The app's whole path for the catalogue answer (the envelope read by
+// ApiResult::parse, the records read from its parse) beside a raw simdjson
+// parse of the same bytes and a full walk of the parsed document, each on a
+// fresh parser as at login. Counters: both times and their ratio (goal <= 2).
+void BM_CataloguePathVsRawParseAndWalk(benchmark::State& state) {
+  double raw = 0, app = 0, rawReused = 0;
+  simdjson::dom::parser reused;
+  for (auto _ : state) {
+    std::string body = receivedBody();
+    auto t0 = std::chrono::steady_clock::now();
+    {
+      simdjson::dom::parser parser;
+      simdjson::dom::element root;
+      if (auto err = parser.parse(body.data(), body.size(), false).get(root)) {
+        state.SkipWithError(simdjson::error_message(err));
+        return;
+      }
+      benchmark::DoNotOptimize(walk(root));
+    }
+    raw += msSince(t0);
+
+    t0 = std::chrono::steady_clock::now();
+    {
+      simdjson::dom::element root;
+      if (auto err = reused.parse(body.data(), body.size(), false).get(root)) {
+        state.SkipWithError(simdjson::error_message(err));
+        return;
+      }
+      benchmark::DoNotOptimize(walk(root));
+    }
+    rawReused += msSince(t0);
+
+    t0 = std::chrono::steady_clock::now();
+    std::vector<Products> products;
+    {
+      ApiResult answer = ApiResult::parse(std::move(body));
+      products = rec::readList<Products>(*answer.result.element());
+    }
+    app += msSince(t0);
+    benchmark::DoNotOptimize(products.data());
+    state.PauseTiming();
+    products = {};
+    state.ResumeTiming();
+  }
+  const double n = double(state.iterations());
+  state.counters["raw_ms"] = raw / n;
+  state.counters["raw_reused_ms"] = rawReused / n;
+  state.counters["app_ms"] = app / n;
+  state.counters["ratio"] = app / raw;
+  state.counters["ratio_vs_reused"] = app / rawReused;
+}
+BENCHMARK(BM_CataloguePathVsRawParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // Pricing every product of the catalogue for its tag.
 void BM_PriceCatalogue(benchmark::State& state) {

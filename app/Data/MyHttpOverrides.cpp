@@ -5,7 +5,10 @@
 
 #include <QHostAddress>
 #include <QMetaObject>
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -27,6 +30,19 @@ LoadingOverlayHook*& installedHook() {
   static LoadingOverlayHook* h = nullptr;
   return h;
 }
+QPointer<QNetworkAccessManager>& sharedValue() {
+  static QPointer<QNetworkAccessManager> c;
+  return c;
+}
+
+// Cookies of one answer are never sent with a later request.
+class NoCookies : public QNetworkCookieJar {
+ public:
+  using QNetworkCookieJar::QNetworkCookieJar;
+  bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+  QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+};
+
 std::chrono::milliseconds& idleTimeoutValue() {
   static std::chrono::milliseconds t{std::chrono::seconds(60)};
   return t;
@@ -126,7 +142,36 @@ void MyHttpOverrides::prepare(QNetworkRequest& request) const {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 }
 
-void MyHttpOverrides::install(std::unique_ptr<MyHttpOverrides> overrides) { installedOverrides() = std::move(overrides); }
+void MyHttpOverrides::install(std::unique_ptr<MyHttpOverrides> overrides) {
+  installedOverrides() = std::move(overrides);
+  // Requests under way finish on the old client; it goes once they did.
+  if (QNetworkAccessManager* old = sharedValue().data()) {
+    sharedValue().clear();
+    auto idle = [old] {
+      for (QNetworkReply* r : old->findChildren<QNetworkReply*>())
+        if (r->isRunning()) return false;
+      return true;
+    };
+    if (idle()) {
+      old->deleteLater();
+    } else {
+      QObject::connect(old, &QNetworkAccessManager::finished, old, [old, idle] {
+        if (idle()) old->deleteLater();
+      }, Qt::QueuedConnection);
+    }
+  }
+}
+
+QNetworkAccessManager* MyHttpOverrides::sharedClient() {
+  QPointer<QNetworkAccessManager>& c = sharedValue();
+  if (!c) {
+    QNetworkAccessManager* client = current().createHttpClient().release();
+    client->setCookieJar(new NoCookies(client));
+    client->setParent(QCoreApplication::instance());
+    c = client;
+  }
+  return c.data();
+}
 
 const MyHttpOverrides& MyHttpOverrides::current() {
   static const MyHttpOverrides fallback;

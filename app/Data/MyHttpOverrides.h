@@ -1,5 +1,8 @@
-// The process-wide HTTP client factory. Each call of the REST client makes its
-// own client from it and shares no connection with other calls. Clients verify
+// The process-wide HTTP client factory and the program's one HTTP client
+// (sharedClient()): every call of the REST client goes through it, so its
+// connections are kept alive and reused and one network thread serves them
+// all. The shared client keeps no cookies, as a client per call did not.
+// Clients verify
 // the server's certificate against the system's trust store; there is no
 // switch that turns verification off.
 //
@@ -36,8 +39,12 @@ class MyHttpOverrides {
 
   virtual ~MyHttpOverrides() = default;
 
-  // A new client for one call.
+  // A new client, from the installed factory.
   virtual std::unique_ptr<QNetworkAccessManager> createHttpClient() const;
+  // The program's client, made by the installed factory at first use and
+  // made anew after install(); deleted with the application object. UI
+  // thread only.
+  static QNetworkAccessManager* sharedClient();
   // Puts the transport settings that every request carries on `request`:
   // peer verification against the system's trust store, redirects followed
   // only within the same origin (the credential never leaves its host).

@@ -44,17 +44,35 @@ QByteArray charsetOf(const QByteArray& contentType) {
 }
 
 // The body's text as UTF-8: in the charset the content type names, UTF-8
-// when it names none (or one this build does not know).
-std::string decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
+// when it names none (or one this build does not know). UTF-8 is kept as it
+// came, without a copy.
+std::string decodeBody(std::string&& bytes, const QByteArray& contentType) {
   const QByteArray charset = charsetOf(contentType).toLower();
-  if (charset.isEmpty() || charset == "utf-8" || charset == "utf8") return bytes.toStdString();
+  if (charset.isEmpty() || charset == "utf-8" || charset == "utf8") return std::move(bytes);
   QStringDecoder decoder(charset.constData());
   if (!decoder.isValid()) {
     qDebug().noquote() << "unknown charset" << charset << "- the answer is read as UTF-8";
-    return bytes.toStdString();
+    return std::move(bytes);
   }
-  QString text = decoder.decode(bytes);
+  QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
   return text.toUtf8().toStdString();
+}
+
+// Appends what the reply has ready to `out`. The first read makes room for
+// the whole announced body and the JSON parser's padding, so the body is
+// neither grown piecewise nor copied to be parsed.
+void takeAvailable(QNetworkReply* r, std::string& out) {
+  const qint64 ready = r->bytesAvailable();
+  if (ready <= 0) return;
+  if (out.empty()) {
+    const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > 0 && length.toLongLong() <= MyHttpOverrides::maxAnswerBytes())
+      out.reserve(std::size_t(length.toLongLong()) + simdjson::SIMDJSON_PADDING);
+  }
+  const std::size_t old = out.size();
+  out.resize(old + std::size_t(ready));
+  const qint64 got = r->read(out.data() + old, ready);
+  out.resize(old + std::size_t(std::max<qint64>(got, 0)));
 }
 
 QByteArray bodyBytes(const rec::Json& body) {
@@ -81,7 +99,7 @@ std::string tooLargeText() {
   return "Sunucunun cevabı çok büyük (" + limit + " sınırı aşıldı)";
 }
 
-// One request with its own client. `timeout` limits the whole exchange (the
+// One request on the program's client. `timeout` limits the whole exchange (the
 // loopback calls); without it the client's idle time-out ends a request on
 // which no byte moves (the back-office calls). An answer past the cap is
 // aborted while it arrives.
@@ -90,8 +108,9 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
                                std::optional<std::chrono::milliseconds> timeout) {
   const MyHttpOverrides& http = MyHttpOverrides::current();
   // The coroutine resumes inside the reply's finished signal (also inside an
-  // abort()), so the reply and its client are deleted later, never there.
-  std::unique_ptr<QNetworkAccessManager, LaterDeleter> client(RestApi::createHttpClient().release());
+  // abort()), so the reply is deleted later, never there. The program's one
+  // client keeps its connections alive between calls.
+  QNetworkAccessManager* client = MyHttpOverrides::sharedClient();
   QNetworkRequest request{QUrl(url)};
   http.prepare(request);
   request.setRawHeader("Content-type", "application/json");
@@ -116,13 +135,13 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
 
   // The body is taken as it arrives, so that the reply holds no second copy
   // and an answer past the cap ends before it was buffered whole.
-  auto received = std::make_shared<QByteArray>();
+  auto received = std::make_shared<std::string>();
   QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [r = reply.get(), received] {
     if (MyHttpOverrides::tooLarge(r)) return;
-    received->append(r->readAll());
-    if (received->size() > MyHttpOverrides::maxAnswerBytes()) {
+    takeAvailable(r, *received);
+    if (std::int64_t(received->size()) > MyHttpOverrides::maxAnswerBytes()) {
       received->clear();
-      received->squeeze();
+      received->shrink_to_fit();
       MyHttpOverrides::abortTooLarge(r);
     }
   });
@@ -167,20 +186,20 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
     out.error = reply->errorString().toStdString();
     co_return out;
   }
-  received->append(reply->readAll());
-  if (received->size() > MyHttpOverrides::maxAnswerBytes()) {
+  takeAvailable(reply.get(), *received);
+  if (std::int64_t(received->size()) > MyHttpOverrides::maxAnswerBytes()) {
     out.error = tooLargeText();
     co_return out;
   }
   out.status = status.toInt();
-  out.body = decodeBody(*received, reply->rawHeader("Content-Type"));
+  out.body = decodeBody(std::move(*received), reply->rawHeader("Content-Type"));
   co_return out;
 }
 
 // Decodes a 200 answer; a body that is not an envelope gives the error's text.
-ApiResult decodeEnvelope(const std::string& body) {
+ApiResult decodeEnvelope(std::string&& body) {
   try {
-    return ApiResult::parse(body);
+    return ApiResult::parse(std::move(body));
   } catch (const std::exception& e) {
     return ApiResult::failure(e.what(), 0);
   }
@@ -217,7 +236,7 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
       qDebug().noquote() << QString::fromStdString(RestApi::shownBody(ex.body, RestApi::kConsoleBodyChars));
     co_return ApiResult::failure(std::string(RestApi::kErrorText) + "." + RestApi::shownBody(ex.body), 0);
   }
-  ApiResult result = decodeEnvelope(ex.body);
+  ApiResult result = decodeEnvelope(std::move(ex.body));
   // A new order that the back office took ends the call that led to it: the
   // caller picked from the incoming-call list is put back.
   if (verb != Verb::Get && path.find("/api/order/new") != std::string::npos && result.valid.empty() &&
@@ -243,7 +262,7 @@ QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, s
   const bool isGet = kind == External::Get;
   if (!ex.status) co_return ApiResult::failure(ex.error, isGet ? 0 : 400);
   if (*ex.status != 200) co_return ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status);
-  co_return decodeEnvelope(ex.body);
+  co_return decodeEnvelope(std::move(ex.body));
 }
 
 }  // namespace

@@ -31,8 +31,9 @@
 // sends nothing at all without one; every other call takes `userCredentials`.
 //
 // A page context shows the loading overlay for the call (patch, externalget
-// and externalPostList always show it). Each call makes its own HTTP client
-// (MyHttpOverrides); certificates are verified against the system's store.
+// and externalPostList always show it). Every call goes through the
+// program's one HTTP client (MyHttpOverrides::sharedClient), which keeps its
+// connections alive; certificates are verified against the system's store.
 //
 // RestApi has no state: make one for each call,
 //   ApiResult r = co_await RestApi().post(order.toJson(), "/api/order/new", this);
@@ -98,7 +99,8 @@ class RestApi {
   static std::chrono::milliseconds externalTimeout();
   static void setExternalTimeout(std::chrono::milliseconds timeout);
 
-  // The HTTP client of one call, from the process's factory (MyHttpOverrides).
+  // A new HTTP client from the process's factory (MyHttpOverrides); calls
+  // use MyHttpOverrides::sharedClient().
   static std::unique_ptr<QNetworkAccessManager> createHttpClient();
 
   // Whether `post` takes the stored credential for this path.

@@ -65,7 +65,7 @@ QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, s
   ApiResult result;
   {
     const MyHttpOverrides& http = MyHttpOverrides::current();
-    std::unique_ptr<QNetworkAccessManager, LaterDeleter> client(RestApi::createHttpClient().release());
+    QNetworkAccessManager* client = MyHttpOverrides::sharedClient();  // the program's one client
     QNetworkRequest request{QUrl(QString::fromStdString(apiBaseUrl + kPath))};
     http.prepare(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded; charset=utf-8"));

@@ -3,7 +3,11 @@
 // first message's `value`.
 #pragma once
 
+#ifndef Q_MOC_RUN
+#include <concepts>
+#endif
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,13 +25,69 @@ struct Valid {
   rec::Json toJson() const;
 };
 
+// An answer's body with its parsed document; shared by the copies of an
+// ApiResult so that the result is read from the one parse of the body.
+struct ParsedBody;
+
+// The answer's "result" as JSON text in the answer's own order (an object or
+// list as its text, a string with its double quotes, a number or boolean in
+// its JSON form); absent when missing, null or the empty text. Used like an
+// std::optional<std::string>. For an answer parsed by ApiResult::parse the
+// text is written only when asked for: element() reads the value from the
+// answer's own parse, raw() gives its bytes as they came.
+class ResultText {
+ public:
+  ResultText() = default;
+  ResultText(std::nullopt_t) {}
+  ResultText(std::string text) : text_(std::move(text)), present_(true) {}
+  ResultText(const char* text) : text_(std::string(text)), present_(true) {}
+  ResultText(std::optional<std::string> text) : text_(std::move(text)), present_(text_.has_value()) {}
+  template <class U>
+    requires(std::convertible_to<U, std::string> && !std::same_as<std::decay_t<U>, ResultText> &&
+             !std::same_as<std::decay_t<U>, std::string> && !std::same_as<std::decay_t<U>, const char*>)
+  ResultText(U&& text) : ResultText(std::string(std::forward<U>(text))) {}
+  // The value at `e` inside a parsed answer.
+  ResultText(std::shared_ptr<const ParsedBody> body, rec::Element e);
+
+  bool has_value() const { return present_; }
+  explicit operator bool() const { return present_; }
+  const std::string& operator*() const { return text(); }
+  const std::string* operator->() const { return &text(); }
+  const std::string& value() const;
+  std::string value_or(std::string other) const { return present_ ? text() : std::move(other); }
+  void reset() { *this = ResultText(); }
+  operator std::optional<std::string>() const {
+    return present_ ? std::optional<std::string>(text()) : std::nullopt;
+  }
+
+  // The parsed value when the text came from an answer, else nullopt.
+  std::optional<rec::Element> element() const;
+  // The value's bytes as the answer held them (white space and number forms
+  // kept), or the text when it came from elsewhere; "" when absent.
+  std::string_view raw() const;
+
+  friend bool operator==(const ResultText& a, const ResultText& b) {
+    if (a.present_ != b.present_) return false;
+    return !a.present_ || a.text() == b.text();
+  }
+  friend bool operator==(const ResultText& a, std::nullopt_t) { return !a.present_; }
+  friend bool operator==(const ResultText& a, const std::optional<std::string>& b) {
+    return b ? (a.present_ && a.text() == *b) : !a.present_;
+  }
+  friend bool operator==(const ResultText& a, const std::string& b) { return a.present_ && a.text() == b; }
+  friend bool operator==(const ResultText& a, const char* b) { return a.present_ && a.text() == b; }
+
+ private:
+  const std::string& text() const;
+  mutable std::optional<std::string> text_;
+  std::shared_ptr<const ParsedBody> body_;
+  rec::Element element_;
+  std::string_view raw_;
+  bool present_ = false;
+};
+
 struct ApiResult {
-  // The answer's "result" as JSON text in the answer's own order (an object or
-  // list as its text, a string with its double quotes, a number or boolean in
-  // its JSON form); absent when missing, null or the empty text. Callers
-  // decode it again (rec::read / rec::readList / rec::Document), and the
-  // catalogue writes it to its cache as it stands.
-  std::optional<std::string> result;
+  ResultText result;
   std::vector<Valid> valid;
   std::int64_t id = 0;
   std::int64_t recordCount = 0;
@@ -36,6 +96,10 @@ struct ApiResult {
   static ApiResult fromJson(rec::Element e);
   // Parses an answer's body (UTF-8) and reads it; throws rec::ReadError.
   static ApiResult parse(std::string_view body);
+  // The same for a body handed over whole: parsed where it lies (no copy
+  // when its buffer has room for the parser's padding) and kept for result.
+  static ApiResult parse(std::string&& body);
+  static ApiResult parse(const char* body) { return parse(std::string_view(body)); }
   rec::Json toJson() const;
 
   // The envelope that the client builds for a failure: one message with

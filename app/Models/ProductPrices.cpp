@@ -1,5 +1,7 @@
 #include "Models/ProductPrices.h"
 
+#include <set>
+
 #include <QDebug>
 
 using rec::Need;
@@ -180,13 +182,18 @@ LabelProduct LabelProduct::fromJson(rec::Element e) {
   rec::KeyIndex index(e);
   rec::Reader r(e, "LabelProduct", index);
   LabelProduct l;
-  try {
-    r.realOnly("quantity", l.quantity, Need::Optional);
-  } catch (const rec::ReadError& err) {
-    // The back office sends whole-number label quantities now and then; the
-    // label is still usable, so only the console hears of it.
-    qDebug().noquote() << err.what();
+  // The back office sends whole-number label quantities now and then; the
+  // label is still usable, so only the console hears of it, once per kind of
+  // fault (a catalogue has thousands of labels).
+  auto quantity = r.get("quantity");
+  if (quantity && quantity->type() != simdjson::dom::element_type::DOUBLE) {
+    static std::set<std::string> reported;
+    const std::string text = std::string("LabelProduct.quantity: expected real, got ") + rec::typeName(*quantity);
+    if (reported.insert(text).second)
+      qDebug().noquote() << QString::fromStdString(text) << "(read as 0; not repeated for further labels)";
     l.quantity = 0;
+  } else if (quantity) {
+    l.quantity = quantity->get_double().value_unsafe();
   }
   r.opt("releaseOrderMinute", l.releaseOrderMinute);
   r.opt("parentProductID", l.parentProductID);

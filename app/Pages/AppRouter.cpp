@@ -20,7 +20,10 @@
 #include "Pages/PopUp/ChangePaymentType.h"
 #include "Pages/PopUp/CaseTransactionList.h"
 #include "Pages/PopUp/CaseTransactionRequestConfirmation.h"
+#include "Models/PosMenu.h"
 #include "Pages/PopUp/ChooseTable.h"
+#include "Pages/PopUp/DeliveryNote.h"
+#include "Pages/orderpage/MenuActions.h"
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
 #include "Pages/Reports/OrderStatusReport.h"
@@ -31,8 +34,12 @@
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
 #include "Pages/cashier/TerminalScreen.h"
+#include "Pages/ProductsPage.h"
+#include "Pages/UserProfile.h"
+#include "Pages/Users/User.h"
 #include "Session/Globals.h"
 #include "ui/Navigator.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -128,6 +135,9 @@ Page* AppRouter::reportsPage() { return new Reports(); }
 Page* AppRouter::caseReportPage() { return new CaseReport(); }
 Page* AppRouter::orderStatusReportPage() { return new order_status_report(); }
 Page* AppRouter::settingsPage() { return new Settings(); }
+Page* AppRouter::accountSettingsPage() { return new UserProfile(); }
+Page* AppRouter::usersPage() { return new screens::User(); }
+Page* AppRouter::productsPage() { return new ProductsPage(); }
 Page* AppRouter::takeAccountPage() { return new MyTakePaymentTransaction(); }
 Page* AppRouter::expenseApprovalPage() { return new CaseTransactionList(); }
 
@@ -154,4 +164,25 @@ QCoro::Task<std::optional<Tables>> AppRouter::openNewTempTable(QWidget* from, st
 QCoro::Task<std::optional<int>> AppRouter::paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
                                                          std::vector<PaymentTypes>, double orderTotal) {
   co_return co_await DirectPayment::PaymentOption(std::move(screen), std::move(entry), orderTotal);
+}
+
+QStringList AppRouter::orderMenuChoices(bool openRestaurantSale) {
+  return openRestaurantSale ? PosMenu::choices() : PosMenu::choicesCustomer();
+}
+
+void AppRouter::orderMenuChoice(OrderState& page, const QString& choice) {
+  ui::spawn(&page, orderpage::choiceAction(&page, choice), "Order.choiceAction");
+}
+
+void AppRouter::moveQuickSaleToTable(OrderState& page) {
+  ui::spawn(&page, orderpage::hizli_satisi_masaya_tasi(&page), "Order.moveQuickSaleToTable");
+}
+
+QCoro::Task<std::optional<DeliveryNoteParameter>> AppRouter::deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
+                                                                          double orderTotal) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> v = co_await nav->push(new PopUp::DeliveryNote(std::move(parameter), orderTotal));
+  if (!v || !v->canConvert<DeliveryNoteParameter>()) co_return std::nullopt;
+  co_return v->value<DeliveryNoteParameter>();
 }

@@ -29,6 +29,9 @@ class AppRouter : public Router {
   Page* caseReportPage() override;
   Page* orderStatusReportPage() override;
   Page* settingsPage() override;
+  Page* accountSettingsPage() override;
+  Page* usersPage() override;
+  Page* productsPage() override;
   Page* caseMenuPage() override;
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;
   Page* takeAccountPage() override;
@@ -42,4 +45,10 @@ class AppRouter : public Router {
                                                       std::int64_t tableID) override;
   QCoro::Task<std::optional<int>> paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
                                                 std::vector<PaymentTypes> offered, double orderTotal) override;
+
+  QStringList orderMenuChoices(bool openRestaurantSale) override;
+  void orderMenuChoice(OrderState& page, const QString& choice) override;
+  void moveQuickSaleToTable(OrderState& page) override;
+  QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
+                                                                 double orderTotal) override;
 };

@@ -333,7 +333,7 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
         break;
       }
       case ProcessTypes::ProductUpdate:
-        ui::spawn(this, Utulity::getProducts(this), "BaseScreen.getProducts");
+        ui::spawn(this, Utulity::loadProducts(this), "BaseScreen.getProducts");
         break;
       case ProcessTypes::AppUpdate:
         ui::spawn(this, checkVersion(), "BaseScreen.checkVersion");

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
@@ -159,7 +160,7 @@ void PinPad::afterFirstFrame() {
 QCoro::Task<> PinPad::loadBranchLogo() {
   QPointer<PinPad> self(this);
   const QUrl url(branchLogoUrl());
-  std::unique_ptr<QNetworkAccessManager, LaterDeleter> client(RestApi::createHttpClient().release());
+  QNetworkAccessManager* client = MyHttpOverrides::sharedClient();  // the program's one client
   std::unique_ptr<QNetworkReply, LaterDeleter> reply(client->get(QNetworkRequest(url)));
   co_await reply.get();
   if (!self || !self->mounted()) co_return;

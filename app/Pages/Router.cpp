@@ -90,6 +90,9 @@ Page* Router::periodsPage() { return nullptr; }
 Page* Router::sequenceMaticPage() { return nullptr; }
 Page* Router::kitchenDisplayPage() { return nullptr; }
 Page* Router::settingsPage() { return nullptr; }
+Page* Router::accountSettingsPage() { return nullptr; }
+Page* Router::usersPage() { return nullptr; }
+Page* Router::productsPage() { return nullptr; }
 Page* Router::ticketPage() { return nullptr; }
 Page* Router::contactPage() { return nullptr; }
 Page* Router::cashRegisterPage() { return nullptr; }
@@ -111,6 +114,8 @@ void Router::orderMenuChoice(OrderState& page, const QString&) {
   showNotAvailable(&page);
 }
 void Router::moveQuickSaleToTable(OrderState& page) { showNotAvailable(&page); }
+QCoro::Task<> Router::openPackageDetail(QWidget* from, VendorOrderDetail) { co_await notAvailable(from); }
+QCoro::Task<> Router::editCustomer(QWidget* from, Customers) { co_await notAvailable(from); }
 
 QCoro::Task<Customers> Router::customerSearch(QWidget* from, Customers) {
   co_await notAvailable(from);

@@ -138,6 +138,9 @@ class Router {
   virtual Page* sequenceMaticPage();   // "sira_matik": the order-ready board
   virtual Page* kitchenDisplayPage();  // "mutfak_ekrani"
   virtual Page* settingsPage();        // "ayarlar"
+  virtual Page* accountSettingsPage(); // settings "hesap_ayarlari": the account settings
+  virtual Page* usersPage();           // settings "kullancilar": the users, an empty list
+  virtual Page* productsPage();        // settings "urunler": the products
   virtual Page* ticketPage();          // "destek_talebi": an empty list
   virtual Page* contactPage();         // "iletisim"
   virtual Page* cashRegisterPage();    // the settings menu's cash registers
@@ -179,6 +182,11 @@ class Router {
   virtual void orderMenuChoice(OrderState& page, const QString& choice);
   // The bottom bar's "masaya_tasi" on a quick sale.
   virtual void moveQuickSaleToTable(OrderState& page);
+  // The package detail of a vendor order, full-screen ("paket_detaylari").
+  virtual QCoro::Task<> openPackageDetail(QWidget* from, VendorOrderDetail detail);
+  // The customer editor with a loaded customer (mode Edit), full-screen;
+  // completes when it closes.
+  virtual QCoro::Task<> editCustomer(QWidget* from, Customers customer);
 
   // ---- order entry ---------------------------------------------------------
 

@@ -25,15 +25,18 @@ void notBuilt(TileMenu* menu) { menu->pushPage(nullptr); }
 SettingsState::SettingsState()
     : TileMenu(QStringLiteral("ayarlar"), QStringLiteral("-"),
                {
-                   {QStringLiteral("hesap_ayarlari"), 113, QStringLiteral("\u263A"), QStringLiteral("#00BCD4"), notBuilt},
+                   {QStringLiteral("hesap_ayarlari"), 113, QStringLiteral("\u263A"), QStringLiteral("#00BCD4"),
+                    [](TileMenu* m) { m->pushPage(Router::current().accountSettingsPage()); }},
                    {QStringLiteral("yazici_bul"), 114, QStringLiteral("\U0001F5A8"), QStringLiteral("#FF9800"),
                     [](TileMenu* m) { m->pushPage(new PrinterScanner()); }},
                    {QStringLiteral("yazar_kasa"), 115, QStringLiteral("\u20BA"), QStringLiteral("#4A148C"),
                     [](TileMenu* m) { m->pushPage(Router::current().cashRegisterPage()); }},
                    {QStringLiteral("terazi_ayarlari"), 116, QStringLiteral("\u2696"), QStringLiteral("#4CAF50"), notBuilt},
                    {QStringLiteral("caller_id_ayarlari"), 117, QStringLiteral("\u260E"), QStringLiteral("#FFC107"), notBuilt},
-                   {QStringLiteral("kullancilar"), 32, QStringLiteral("\u263B"), QStringLiteral("#F44336"), notBuilt},
-                   {QStringLiteral("urunler"), 119, QStringLiteral("\U0001F6D2"), QStringLiteral("#607D8B"), notBuilt},
+                   {QStringLiteral("kullancilar"), 32, QStringLiteral("\u263B"), QStringLiteral("#F44336"),
+                    [](TileMenu* m) { m->pushPage(Router::current().usersPage()); }},
+                   {QStringLiteral("urunler"), 119, QStringLiteral("\U0001F6D2"), QStringLiteral("#607D8B"),
+                    [](TileMenu* m) { m->pushPage(Router::current().productsPage()); }},
                    {QStringLiteral("guncelle"), std::nullopt, QStringLiteral("\u21BB"), QStringLiteral("#2E7D32"),
                     [](TileMenu* m) {
                       auto* s = static_cast<SettingsState*>(m);

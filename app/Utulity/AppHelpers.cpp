@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <qcoro/qcoronetworkreply.h>
 
+#include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
 #include "Session/Globals.h"
 #include "platform/channels/Channels.h"
@@ -131,7 +132,7 @@ QCoro::Task<QString> downloadToDocuments(std::string address) {
   if (!name) throw DownloadError("İndirme başarısız: geçersiz dosya adı");
   const QString target = documentsFolder() + QLatin1Char('/') + *name;
 
-  std::unique_ptr<QNetworkAccessManager, LaterDeleter> client(RestApi::createHttpClient().release());
+  QNetworkAccessManager* client = MyHttpOverrides::sharedClient();  // the program's one client
   QNetworkRequest request(url);
   std::unique_ptr<QNetworkReply, LaterDeleter> reply(client->get(request));
   co_await reply.get();

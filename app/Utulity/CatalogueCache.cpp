@@ -36,7 +36,7 @@ std::string readText(const QString& path) {
 }
 
 // Replaces the file's content whole; a failed write leaves the old content.
-void writeText(const QString& path, const std::string& text) {
+void writeText(const QString& path, std::string_view text) {
   const QString dir = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(dir)) throw std::runtime_error("cannot create the folder " + dir.toStdString());
   QSaveFile f(path);
@@ -49,6 +49,14 @@ void writeText(const QString& path, const std::string& text) {
 // string keeps its double quotes): the back office compares the text it
 // gets back with the one it sent.
 std::optional<std::string> versionText(const ApiResult& r) { return r.result; }
+
+// A list read from the answer's own parse (the text is parsed only when the
+// result was set from elsewhere).
+template <class T>
+std::vector<T> readResultList(const ResultText& result) {
+  if (auto e = result.element()) return rec::readList<T>(*e);
+  return rec::readList<T>(*result);
+}
 
 }  // namespace
 
@@ -65,13 +73,18 @@ QString productsCachePath(std::int64_t companyId, std::int64_t branchId) { retur
 QString categoryCachePath(std::int64_t companyId, std::int64_t branchId) { return cachePath("category_", companyId, branchId); }
 
 QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
+  co_await loadProducts(context);
+  co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+}
+
+QCoro::Task<> loadProducts(QObject* context) {
   std::string stored;
   try {
     SettingsStore& settings = SettingsStore::instance();
     if (settings.containsKey("password")) stored = settings.getString("product_version").value_or("");
   } catch (const std::exception& e) {
     reportError(e.what(), context);
-    co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+    co_return;
   }
 
   const std::int64_t companyId = userrole.user.companyID;
@@ -89,7 +102,7 @@ QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
       auto cachedCategories = rec::readList<Categories>(readText(categoryPath));
       products = std::move(cachedProducts);
       category = std::move(cachedCategories);
-      co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
+      co_return;
     } catch (const std::exception& e) {
       // A damaged cache is replaced by a fresh download.
       qWarning().noquote() << "catalogue cache unreadable, downloading:" << e.what();
@@ -109,22 +122,24 @@ QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
   bool categoriesWritten = false;
   try {
     if (categoryAnswer.result) {
-      auto fresh = rec::readList<Categories>(*categoryAnswer.result);
+      auto fresh = readResultList<Categories>(categoryAnswer.result);
       category = std::move(fresh);
-      writeText(categoryPath, *categoryAnswer.result);
+      writeText(categoryPath, categoryAnswer.result.raw());
       categoriesWritten = true;
     }
     if (productAnswer.result) {
-      auto fresh = rec::readList<Products>(*productAnswer.result);
+      // The old list goes before the answer's parse does, so the two never
+      // add up with the new list.
+      auto fresh = readResultList<Products>(productAnswer.result);
       products = std::move(fresh);
-      writeText(productsPath, *productAnswer.result);
+      writeText(productsPath, productAnswer.result.raw());
+      productAnswer = ApiResult();
       if (categoriesWritten && !SettingsStore::instance().setString("product_version", serverVersion.value_or("")))
         throw std::runtime_error("the settings cannot be written");
     }
   } catch (const std::exception& e) {
     reportError(e.what(), context);
   }
-  co_return std::vector<Products>(products);  // a copy: the task would move from an lvalue
 }
 
 }  // namespace Utulity

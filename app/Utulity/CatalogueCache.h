@@ -2,7 +2,8 @@
 // in two files in the per-user data folder, beside the settings file
 // (SettingsStore::folder())
 //   products_<companyID>_<branchID>.json, category_<companyID>_<branchID>.json
-// holding the back office's result texts as they came. The version is kept
+// holding the back office's result texts as they came (the answer's bytes;
+// the lists are read from the answer's one parse). The version is kept
 // as the version answer's result text as it came, quotes of a JSON string
 // included, and sent back so. The back office is
 // asked for the catalogue's version; when it equals the stored
@@ -43,7 +44,9 @@ void reportError(const std::string& message, QObject* context, MessageIcon icon 
 QString productsCachePath(std::int64_t companyId, std::int64_t branchId);
 QString categoryCachePath(std::int64_t companyId, std::int64_t branchId);
 
-// Loads `products` and `category` and returns `products`.
+// Loads `products` and `category`.
+QCoro::Task<> loadProducts(QObject* context = nullptr);
+// The same, returning a copy of `products`.
 QCoro::Task<std::vector<Products>> getProducts(QObject* context = nullptr);
 
 }  // namespace Utulity

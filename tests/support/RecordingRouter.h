@@ -39,6 +39,9 @@ class RecordingRouter : public AppRouter {
 
 
   Fn<QCoro::Task<std::optional<int>>(QWidget*)> changePriceListFn;
+  Fn<QCoro::Task<Customers>(QWidget*, Customers)> customerSearchFn;
+  Fn<QCoro::Task<>(QWidget*, Customers)> editCustomerFn;
+  Fn<QCoro::Task<>(QWidget*, VendorOrderDetail)> openPackageDetailFn;
 
   Page* homePage() override { return homePageFn ? homePageFn() : AppRouter::homePage(); }
   void openPos(QWidget* from) override { openPosFn ? openPosFn(from) : AppRouter::openPos(from); }
@@ -111,5 +114,15 @@ class RecordingRouter : public AppRouter {
 
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override {
     return changePriceListFn ? changePriceListFn(from) : AppRouter::changePriceList(from);
+  }
+  QCoro::Task<Customers> customerSearch(QWidget* from, Customers query) override {
+    return customerSearchFn ? customerSearchFn(from, std::move(query)) : AppRouter::customerSearch(from, std::move(query));
+  }
+  QCoro::Task<> editCustomer(QWidget* from, Customers customer) override {
+    return editCustomerFn ? editCustomerFn(from, std::move(customer)) : AppRouter::editCustomer(from, std::move(customer));
+  }
+  QCoro::Task<> openPackageDetail(QWidget* from, VendorOrderDetail detail) override {
+    return openPackageDetailFn ? openPackageDetailFn(from, std::move(detail))
+                               : AppRouter::openPackageDetail(from, std::move(detail));
   }
 };

@@ -19,6 +19,7 @@
 #include "FakeBackOffice.h"
 #include "Pages/ChooseCheck.h"
 #include "Pages/Order.h"
+#include "Pages/PopUp/ChooseTable.h"
 #include "Pages/OrderCheckList.h"
 #include "Pages/PopUp/PaxSheet.h"
 #include "Session/Globals.h"
@@ -292,7 +293,7 @@ class OrderPageTest : public uitest::ScreenTest {
 
   // "masaya_tasi" of a quick sale has no screen behind it yet: the tap shows
   // the "not available" dialog over the Order page, which stays as it was.
-  void quickSaleToTableAnswersNotAvailable() {
+  void quickSaleToTableOpensThePicker() {
     const std::int64_t id =
         orders_->addSale(rec::Json{{"vendorTypeID", 3},
                                    {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array()}}})}},
@@ -308,9 +309,12 @@ class OrderPageTest : public uitest::ScreenTest {
     OrderState* page = open(info, &answer, &done);
     QTRY_VERIFY(page->checkId != 0);
     page->findChild<QToolButton*>("orderToTable")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(uitest::topDialog(nav_.get()), uitest::kWaitMs);
-    QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("ekran_mevcut_degil"));
+    // The picker of empty tables; left by its back arrow, nothing moves.
+    QTRY_VERIFY(qobject_cast<PopUp::ChooseTable*>(nav_->top()));
+    nav_->top()->back();
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QTest::qWait(20);
+    QVERIFY(office_->requestsTo("/api/order/movetotable").empty());
     QVERIFY(!done);
   }
 

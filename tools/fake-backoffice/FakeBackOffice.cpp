@@ -119,6 +119,10 @@ void FakeBackOffice::route(const QByteArray& method, const QString& path, Handle
   list.push_back(Route{method, std::move(handler), open});
 }
 
+void FakeBackOffice::routePrefix(const QByteArray& method, const QString& prefix, Handler handler) {
+  prefixRoutes_.emplace_back(prefix.toLower(), Route{method, std::move(handler), false});
+}
+
 void FakeBackOffice::script(const QString& path, FakeReply reply, int times, const QByteArray& method) {
   scripts_[path.toLower()].push_back(Script{method.toUpper(), std::move(reply), times});
 }
@@ -167,6 +171,9 @@ void FakeBackOffice::handle(FakeRequest request, std::function<void(const FakeRe
         for (const auto& r : it->second)
           if (r.method == "*") route = &r;
     }
+    if (!route)
+      for (const auto& [prefix, r] : prefixRoutes_)
+        if (key.startsWith(prefix) && (r.method == request.method || r.method == "*")) route = &r;
     if (!route) {
       reply = invalid(QStringLiteral("Bulunamadı: %1 %2").arg(QString::fromLatin1(request.method), request.path), 404);
     } else {
@@ -233,6 +240,8 @@ QByteArray FakeBackOffice::envelope(const rec::Json& result, const std::vector<Q
   rec::Json env{{"result", result}, {"valid", valid}, {"id", 0}, {"recordCount", recordCount}, {"status", status}};
   return QByteArray::fromStdString(env.dump(-1, ' ', false, rec::Json::error_handler_t::replace));
 }
+
+void FakeBackOffice::prepareCatalogue() { preparedCatalogue_ = ok(seed_.products).body; }
 
 FakeReply FakeBackOffice::ok(const rec::Json& result, std::optional<int> recordCount) {
   int count = recordCount ? *recordCount : (result.is_array() ? int(result.size()) : 0);

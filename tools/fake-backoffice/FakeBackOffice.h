@@ -103,6 +103,9 @@ class FakeBackOffice : public QObject {
   // `method` "*" takes every method. A later route for the same method and
   // path replaces the earlier one. Open routes need no session.
   void route(const QByteArray& method, const QString& path, Handler handler, bool open = false);
+  // A route for every path that starts with `prefix` (an id at the end of the
+  // path); used when no route matches the whole path.
+  void routePrefix(const QByteArray& method, const QString& prefix, Handler handler);
 
   // ---- scripted answers
   // The next `times` requests to `path` (any method when `method` is empty)
@@ -142,6 +145,12 @@ class FakeBackOffice : public QObject {
   SeedData& seed() { return seed_; }
   const SeedData& seed() const { return seed_; }
 
+  // Makes the catalogue answer (/api/product/getall) once, now, and serves
+  // those bytes from then on instead of writing seed().products for every
+  // answer (a large catalogue costs seconds to write). A later change of
+  // seed().products needs another call.
+  void prepareCatalogue();
+
  Q_SIGNALS:
   void requestLogged(const QString& path);
 
@@ -164,11 +173,13 @@ class FakeBackOffice : public QObject {
   };
 
   SeedData seed_;
+  std::optional<QByteArray> preparedCatalogue_;
   std::unique_ptr<FakeHttpServer> server_;
   std::unique_ptr<FakeHub> hub_;
   quint16 port_ = 0;
   std::map<QString, std::vector<Route>> routes_;   // key: lower-case path
   std::map<QString, std::vector<Script>> scripts_;  // key: lower-case path
+  std::vector<std::pair<QString, Route>> prefixRoutes_;  // lower-case prefix
   std::vector<FakeRequest> log_;
   std::map<QString, FakeSession> sessions_;
   quint64 sessionCounter_ = 0;

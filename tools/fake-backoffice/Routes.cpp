@@ -63,7 +63,14 @@ void FakeBackOffice::addDefaultRoutes() {
   // Catalogue.
   route("GET", "/api/product/version",
         [this](const FakeRequest&, const FakeSession*) { return ok(seed_.productVersion().toStdString()); });
-  route("POST", "/api/product/getall", [this](const FakeRequest&, const FakeSession*) { return ok(seed_.products); });
+  route("POST", "/api/product/getall", [this](const FakeRequest&, const FakeSession*) {
+    if (preparedCatalogue_) {
+      FakeReply r;
+      r.body = *preparedCatalogue_;
+      return r;
+    }
+    return ok(seed_.products);
+  });
   route("POST", "/api/category/getall",
         [this](const FakeRequest&, const FakeSession*) { return ok(seed_.categories); });
 

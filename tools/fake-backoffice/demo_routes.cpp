@@ -3,6 +3,7 @@
 #include "demo_routes.h"
 
 #include "routes_actions.h"
+#include "routes_admin.h"
 #include "routes_approvals.h"
 #include "routes_base.h"
 #include "routes_cashier.h"
@@ -21,6 +22,7 @@
 #include "routes_reports.h"
 #include "routes_edocument.h"
 #include "routes_kitchen.h"
+#include "routes_menu.h"
 #include "routes_stock.h"
 
 void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print) {
@@ -61,10 +63,12 @@ void addDemoRoutes(FakeBackOffice& office) {
   addApprovalRoutes(office, till).seedDemo();
   DayRoutes& day = addDayRoutes(office);
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
+  addMenuRoutes(office, orders);
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   addCashierActionRoutes(office, orders, cashier);
   addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
+  addAdminRoutes(office);
   addReportRoutes(office, &day).seedDemo();
 }

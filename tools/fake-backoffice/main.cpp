@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   try {
     FakeBackOffice office(cli.value(seedOpt));
     addDemoRoutes(office);
+    office.prepareCatalogue();  // the seed's catalogue does not change while the program runs
     if (!office.start(quint16(port), quint16(hubPort))) {
       std::fprintf(stderr, "fake-backoffice: cannot listen on 127.0.0.1:%u and :%u\n", port, hubPort);
       return 1;

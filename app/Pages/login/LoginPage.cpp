@@ -287,7 +287,7 @@ QCoro::Task<> LoginPageState::DataLoad() {
   QPointer<LoginPageState> self(this);
   if (userrole.user.isActivePinPad) servantUsers = userrole.servantUsers;
 
-  co_await Utulity::getProducts(this);
+  co_await Utulity::loadProducts(this);
   if (!self || !mounted()) co_return;
 
   changeLanguage();

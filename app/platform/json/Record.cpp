@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 
 #include <QDebug>
@@ -15,10 +16,61 @@ ReadError ReadError::nested(std::string_view prefix) const {
   return ReadError(std::string(prefix) + path_, reason_);
 }
 
-Document::Document(std::string_view text) : parser_(std::make_unique<simdjson::dom::parser>()) {
+namespace {
+std::mutex& poolMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<std::unique_ptr<simdjson::dom::parser>>& pool() {
+  static std::vector<std::unique_ptr<simdjson::dom::parser>> p;
+  return p;
+}
+}  // namespace
+
+ParserLease::ParserLease() {
+  {
+    std::lock_guard lock(poolMutex());
+    if (!pool().empty()) {
+      parser_ = std::move(pool().back());
+      pool().pop_back();
+    }
+  }
+  if (!parser_) parser_ = std::make_unique<simdjson::dom::parser>();
+}
+
+ParserLease& ParserLease::operator=(ParserLease&& other) noexcept {
+  if (this != &other) {
+    giveBack();
+    parser_ = std::move(other.parser_);
+  }
+  return *this;
+}
+
+ParserLease::~ParserLease() { giveBack(); }
+
+void ParserLease::giveBack() {
+  if (!parser_) return;
+  if (parser_->capacity() <= kKeptCapacity) {
+    std::lock_guard lock(poolMutex());
+    if (pool().size() < kPoolSize) {
+      pool().push_back(std::move(parser_));
+      return;
+    }
+  }
+  parser_.reset();
+}
+
+Document::Document(std::string_view text) {
   auto err = parser_->parse(text.data(), text.size()).get(root_);
   if (err != simdjson::SUCCESS) throw ReadError("<json>", simdjson::error_message(err));
 }
+
+Document::Document(std::string_view text, std::size_t allocated) {
+  const bool padded = allocated >= text.size() + simdjson::SIMDJSON_PADDING;
+  auto err = parser_->parse(text.data(), text.size(), !padded).get(root_);
+  if (err != simdjson::SUCCESS) throw ReadError("<json>", simdjson::error_message(err));
+}
+
 Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;

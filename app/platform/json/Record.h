@@ -73,19 +73,43 @@ class ReadError : public std::runtime_error {
 
 enum class Need { Required, Optional };
 
+// A parser lent from the process's small pool: parsers keep their buffers
+// between documents, so a small answer allocates nothing. A parser that grew
+// past kKeptCapacity (a catalogue) is freed when it comes back, not kept.
+class ParserLease {
+ public:
+  static constexpr std::size_t kKeptCapacity = 4 * 1024 * 1024;
+  static constexpr std::size_t kPoolSize = 4;
+  ParserLease();
+  ParserLease(ParserLease&&) noexcept = default;
+  ParserLease& operator=(ParserLease&&) noexcept;
+  ~ParserLease();
+  simdjson::dom::parser& operator*() const { return *parser_; }
+  simdjson::dom::parser* operator->() const { return parser_.get(); }
+
+ private:
+  void giveBack();
+  std::unique_ptr<simdjson::dom::parser> parser_;
+};
+
 // The parsed document must outlive the elements taken from it; Document keeps
 // the parser that owns the memory.
 class Document {
  public:
-  // Throws ReadError("<json>", ...) on malformed JSON.
+  // Throws ReadError("<json>", ...) on malformed JSON. The text is copied
+  // into the parser's padded buffer.
   explicit Document(std::string_view text);
+  // The same for a text whose buffer holds at least SIMDJSON_PADDING bytes
+  // past its end (`allocated` bytes in all): parsed where it lies, without a
+  // copy; the buffer must outlive the document.
+  Document(std::string_view text, std::size_t allocated);
   Document(Document&&) noexcept;
   Document& operator=(Document&&) noexcept;
   ~Document();
   Element root() const { return root_; }
 
  private:
-  std::unique_ptr<simdjson::dom::parser> parser_;
+  ParserLease parser_;
   Element root_;
 };
 
@@ -95,6 +119,8 @@ T read(std::string_view text);
 // Parses text as a JSON list and reads each element with T::fromJson.
 template <class T>
 std::vector<T> readList(std::string_view text);
+template <class T>
+std::vector<T> readList(Element list);
 
 // Converts any simdjson value into an owned ordered value (document order kept).
 Json toOrdered(Element e);
@@ -311,12 +337,12 @@ T read(std::string_view text) {
   return T::fromJson(doc.root());
 }
 
+// Reads a parsed JSON list with T::fromJson.
 template <class T>
-std::vector<T> readList(std::string_view text) {
-  Document doc(text);
+std::vector<T> readList(Element list) {
   simdjson::dom::array arr;
-  if (doc.root().get_array().get(arr) != simdjson::SUCCESS)
-    throw ReadError("<list>", std::string("expected list, got ") + typeName(doc.root()));
+  if (list.get_array().get(arr) != simdjson::SUCCESS)
+    throw ReadError("<list>", std::string("expected list, got ") + typeName(list));
   std::vector<T> out;
   out.reserve(arr.size());
   std::size_t i = 0;
@@ -329,6 +355,12 @@ std::vector<T> readList(std::string_view text) {
     ++i;
   }
   return out;
+}
+
+template <class T>
+std::vector<T> readList(std::string_view text) {
+  Document doc(text);
+  return readList<T>(doc.root());
 }
 
 }  // namespace rec
