@@ -8,6 +8,7 @@
 #include "Pages/CaseMenu.h"
 #include "Pages/CaseReport.h"
 #include "Pages/ChangePriceList.h"
+#include "Pages/ChooseCarrier.h"
 #include "Pages/CashRegisterPage.h"
 #include "Pages/FireUp.h"
 #include "Pages/Home.h"
@@ -134,6 +135,15 @@ QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
 Page* AppRouter::reportsPage() { return new Reports(); }
 Page* AppRouter::caseReportPage() { return new CaseReport(); }
 Page* AppRouter::orderStatusReportPage() { return new order_status_report(); }
+
+QCoro::Task<std::optional<Users>> AppRouter::chooseCarrier(QWidget* from, Users selected) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  PageFuture picked = nav->push(new ChooseCarrier(std::move(selected), false));
+  const std::optional<QVariant> v = co_await picked;
+  if (!v || !v->canConvert<Users>()) co_return std::nullopt;
+  co_return v->value<Users>();
+}
 Page* AppRouter::settingsPage() { return new Settings(); }
 Page* AppRouter::accountSettingsPage() { return new UserProfile(); }
 Page* AppRouter::usersPage() { return new screens::User(); }

@@ -17,6 +17,7 @@
 #include "Pages/CaseMenu.h"
 #include "Pages/CaseReport.h"
 #include "Pages/CashRegisterPage.h"
+#include "Pages/ChooseCarrier.h"
 #include "Pages/PopUp/ChooseBranch.h"
 #include "Pages/Reports/OrderStatusReport.h"
 #include "Pages/Reports/ReportFilterFrame.h"
@@ -271,6 +272,34 @@ class ReportPagesTest : public uitest::ScreenTest {
     QTRY_VERIFY(!page->loadError().isEmpty());
     QVERIFY(page->report().has_value());
     QCOMPARE(labelText(s, "salesTable_0_4"), QStringLiteral("12.5 ₺"));
+  }
+
+  // The courier picker lists the session's couriers; a courier runs the
+  // report with its id, the picker's back arrow goes back to all couriers.
+  void courierChoice() {
+    Users courier;
+    courier.id = 9;
+    courier.name = "Kemal";
+    courier.surname = "Işık";
+    userrole.user.carrierUsers = {courier};
+    auto* page = openCaseReport();
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 1u);
+    page->filters()->courierButton()->click();
+    ChooseCarrier* picker = nullptr;
+    QTRY_VERIFY((picker = dynamic_cast<ChooseCarrier*>(nav_->top())) != nullptr);
+    QCOMPARE(picker->buttons().size(), 1u);
+    QCOMPARE(picker->buttons()[0]->text(), QStringLiteral("KEMAL IŞIK"));
+    picker->buttons()[0]->click();
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 2u);
+    QCOMPARE(lastBody(*office_, "/api/casereport/report")["courierId"].get<int>(), 9);
+    QCOMPARE(page->filters()->courierButton()->text(), QStringLiteral("Kemal Işık"));
+
+    page->filters()->courierButton()->click();
+    QTRY_VERIFY((picker = dynamic_cast<ChooseCarrier*>(nav_->top())) != nullptr);
+    picker->findChild<QToolButton*>(QStringLiteral("pickerBack"))->click();
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 3u);
+    QCOMPARE(lastBody(*office_, "/api/casereport/report")["courierId"].get<int>(), 0);
+    QCOMPARE(page->filters()->courierButton()->text(), QStringLiteral("Tüm Kuryeler"));
   }
 
   // The slip's header lines for a report by dates and one by days.
