@@ -136,7 +136,11 @@ QCoro::Task<> CaseReportState::getPayments() {
   const CaseReportParameter body = parameter();
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), "/api/casereport/report", this);
   ApiResult r = co_await std::move(call);
-  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
+  if (!self || !self->mounted()) co_return;
+  if (request != request_) {  // an older request: its answer is not shown
+    ++staleAnswers_;
+    co_return;
+  }
   if (!r.ok()) {
     loadError_ = qs(r.firstMessage());  // shown above what was shown before
     redraw();

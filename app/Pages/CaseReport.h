@@ -61,6 +61,8 @@ class CaseReportState : public Page {
   const ApiResult& lastResult() const { return lastResult_; }
   const std::optional<Reconciliations>& report() const { return report_; }
   const QString& loadError() const { return loadError_; }
+  // Answers that arrived after a newer request had been made (not shown).
+  int staleAnswers() const { return staleAnswers_; }
   QToolButton* printButton() const { return print_; }
   QToolButton* toEndButton() const { return toEnd_; }
   QScrollArea* scrollArea() const { return scroll_; }
@@ -82,6 +84,7 @@ class CaseReportState : public Page {
   std::optional<Reconciliations> report_;
   QString loadError_;
   int request_ = 0;
+  int staleAnswers_ = 0;
   bool printing_ = false;
 
   AppBar* bar_ = nullptr;

@@ -302,6 +302,23 @@ class ReportPagesTest : public uitest::ScreenTest {
     QCOMPARE(page->filters()->courierButton()->text(), QStringLiteral("Tüm Kuryeler"));
   }
 
+  // Two runs in flight: the older answer arriving last is dropped.
+  void latestAnswerWins() {
+    auto* page = openCaseReport();
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 1u);
+    FakeReply slow = FakeBackOffice::ok(Json{{"totalChecks", 1}});
+    slow.delay = std::chrono::milliseconds(400);
+    office_->script("/api/casereport/report", slow, 1);
+    office_->script("/api/casereport/report", FakeBackOffice::ok(Json{{"totalChecks", 2}}), 1);
+    page->filters()->searchButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 2u);
+    page->filters()->searchButton()->click();
+    QTRY_VERIFY(page->report().has_value());
+    QCOMPARE(page->report()->totalChecks, 2);
+    QTRY_COMPARE(page->staleAnswers(), 1);  // the slow answer arrived and was not shown
+    QCOMPARE(page->report()->totalChecks, 2);
+  }
+
   // The slip's header lines for a report by dates and one by days.
   void printHeaderLines() {
     auto* page = openCaseReport();
