@@ -11,7 +11,9 @@
 
 #include "Auth/PermissionControl.h"
 #include "Pages/CaseMenu.h"
+#include "Pages/CaseReport.h"
 #include "Pages/ChangePriceList.h"
+#include "Pages/ChooseCarrier.h"
 #include "Pages/CashRegisterPage.h"
 #include "Pages/FireUp.h"
 #include "Pages/Home.h"
@@ -35,6 +37,7 @@
 #include "Pages/orderpage/MenuActions.h"
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
+#include "Pages/Reports/OrderStatusReport.h"
 #include "Pages/Reports/ReportsMenu.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
@@ -128,6 +131,7 @@ Page* AppRouter::fireUpPage() { return new FireUpPage(); }
 Page* AppRouter::caseMenuPage() {
   auto* menu = new CaseMenu();
   menu->setCardOpener(static_cast<int>(MenuId::PaymentCorrection), [] { return new ChangePaymentType(true); });
+  menu->setCardOpener(static_cast<int>(MenuId::CaseReport), [] { return Router::current().caseReportPage(); });
   return menu;
 }
 
@@ -140,6 +144,17 @@ QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
 }
 
 Page* AppRouter::reportsPage() { return new Reports(); }
+Page* AppRouter::caseReportPage() { return new CaseReport(); }
+Page* AppRouter::orderStatusReportPage() { return new order_status_report(); }
+
+QCoro::Task<std::optional<Users>> AppRouter::chooseCarrier(QWidget* from, Users selected) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  PageFuture picked = nav->push(new ChooseCarrier(std::move(selected), false));
+  const std::optional<QVariant> v = co_await picked;
+  if (!v || !v->canConvert<Users>()) co_return std::nullopt;
+  co_return v->value<Users>();
+}
 Page* AppRouter::settingsPage() { return new Settings(); }
 Page* AppRouter::accountSettingsPage() { return new UserProfile(); }
 Page* AppRouter::usersPage() { return new screens::User(); }

@@ -26,6 +26,9 @@ class AppRouter : public Router {
   Page* cashRegisterPage() override;
   Page* fireUpPage() override;
   Page* reportsPage() override;
+  Page* caseReportPage() override;
+  Page* orderStatusReportPage() override;
+  QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected) override;
   Page* settingsPage() override;
   Page* accountSettingsPage() override;
   Page* usersPage() override;

@@ -71,6 +71,14 @@ QCoro::Task<> Router::openCaseTransactionConfirmation(QWidget* from, CaseTransac
   co_await notAvailable(from);
 }
 
+QCoro::Task<std::optional<Users>> Router::chooseCarrier(QWidget* from, Users selected) {
+  co_await notAvailable(from);
+  co_return selected;  // as the picker's back arrow answers
+}
+
+Page* Router::caseReportPage() { return nullptr; }
+Page* Router::orderStatusReportPage() { return nullptr; }
+Page* Router::customerInfoPage(GetCustomerParameter) { return nullptr; }
 Page* Router::fireUpPage() { return nullptr; }
 Page* Router::notificationsPage() { return nullptr; }
 Page* Router::packageServicePage() { return nullptr; }

@@ -42,6 +42,7 @@
 #include "Models/Products.h"
 #include "Models/TableInfo.h"
 #include "Models/Tables.h"
+#include "Models/Users.h"
 #include "Models/VendorOrderDetail.h"
 #include "Pages/LineAction.h"
 #include "Pages/orderentry/NewOrderActions.h"
@@ -143,6 +144,13 @@ class Router {
   virtual Page* ticketPage();          // "destek_talebi": an empty list
   virtual Page* contactPage();         // "iletisim"
   virtual Page* cashRegisterPage();    // the settings menu's cash registers
+  virtual Page* caseReportPage();      // till menu "kasa_raporu": the till report
+  virtual Page* orderStatusReportPage();  // reports menu "urun_durum_raporu"
+  // The read-only card of a customer.
+  virtual Page* customerInfoPage(GetCustomerParameter customer);
+  // The courier picker over the session's couriers: the chosen courier; its
+  // back arrow answers `selected` as given.
+  virtual QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected);
 
   // The Order page of a sale by its context, for screens that push it
   // themselves (the till movements' sale rows).

@@ -1,5 +1,7 @@
 #include "Pages/TileMenu.h"
 
+#include "style/Palette.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,9 +131,10 @@ void TileMenu::redraw() {
     b->setProperty("granted", on);
     b->setProperty("color", color);
     b->setText(t.icon + QStringLiteral("\n") + AppLocalizations::of(t.key));
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: 1px solid white; "
+    // The label in the colour that reads on the tile (white on the darker ones).
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid white; "
                                     "border-radius: 10px; font-size: 14pt; }")
-                         .arg(color));
+                         .arg(color, palette::css(palette::textOn(QColor(color)))));
     grid_->removeWidget(b);
     const int index = static_cast<int>(i);
     grid_->addWidget(b, index / perRow, (index % perRow) * span, 1, span);

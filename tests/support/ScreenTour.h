@@ -19,6 +19,7 @@
 #include "Models/Checks.h"
 #include "Models/TableInfo.h"
 #include "Pages/Announcements.h"
+#include "Pages/CaseReport.h"
 #include "Pages/ChooseCheck.h"
 #include "Pages/Home.h"
 #include "Pages/NewOrder.h"
@@ -28,6 +29,8 @@
 #include "Pages/PinPad.h"
 #include "Pages/PopUp/PaxSheet.h"
 #include "Pages/Pos.h"
+#include "Pages/Reports/OrderStatusReport.h"
+#include "Pages/Reports/ReportsMenu.h"
 #include "Pages/login/LoginPage.h"
 #include "Session/Session.h"
 #include "Utulity/CatalogueCache.h"
@@ -139,6 +142,9 @@ inline std::vector<Stop> stops() {
        {}, {}},
       {QStringLiteral("announcements"),
        [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}},
+      {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {}},
+      {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {}},
+      {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {}},
   };
 }
 

@@ -23,6 +23,7 @@
 #include "routes_pavo.h"
 #include "routes_till.h"
 #include "routes_day.h"
+#include "routes_reports.h"
 #include "routes_edocument.h"
 #include "routes_kitchen.h"
 #include "routes_menu.h"
@@ -65,7 +66,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   reportjobs::queueDemo(print, 601);
   TillRoutes& till = addTillRoutes(office);
   addApprovalRoutes(office, till).seedDemo();
-  addDayRoutes(office);
+  DayRoutes& day = addDayRoutes(office);
   addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
   addMenuRoutes(office, orders);
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
@@ -86,4 +87,5 @@ void addDemoRoutes(FakeBackOffice& office) {
     floor.pushProcess(6);  // VendorStatus: the package lists reload
   };
   addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
+  addReportRoutes(office, &day).seedDemo();
 }

@@ -30,7 +30,8 @@ ReportsState::ReportsState()
     : TileMenu(QStringLiteral("raporlar"), QStringLiteral("- "),
                {
                    {QStringLiteral("satis_raporlari"), 45, QStringLiteral("\U0001F4C8"), QStringLiteral("#00BCD4"), notBuilt},
-                   {QStringLiteral("urun_durum_raporu"), 130, QStringLiteral("\u2116"), QStringLiteral("#512DA8"), notBuilt},
+                   {QStringLiteral("urun_durum_raporu"), 130, QStringLiteral("\u2116"), QStringLiteral("#512DA8"),
+                    [](TileMenu* m) { m->pushPage(Router::current().orderStatusReportPage()); }},
                    {QStringLiteral("yogunluk_raporu"), 85, QStringLiteral("\U0001F4CA"), QStringLiteral("#4CAF50"), notBuilt},
                    {QStringLiteral("kasa_performans_raporu"), 82, QStringLiteral("\U0001F4CA"), QStringLiteral("#FF5722"),
                     notBuilt},

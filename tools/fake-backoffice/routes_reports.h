@@ -1,0 +1,50 @@
+// Routes of the report pages: business days per branch, the platforms, the
+// users and branches of the report filters, the till report and the product
+// status report with its spreadsheet link.
+//
+//   ReportRoutes& reports = addReportRoutes(office, &day);   // day: optional
+//   reports.periodsByBranch[7] = rec::Json::array({...});
+//   reports.caseReport = rec::Json::object({...});           // null: no report
+//   reports.statusLines[1] = rec::Json::array({...});
+//
+// POST /api/periods/getall     {"branchID", "langID"}: that branch's days (a
+//                              branch without its own list: the day routes'
+//                              days when given, else none)
+// GET  /api/vendor/gets        the platforms
+// POST /api/casereport/users   the seed's users
+// POST /api/branch/getall      the seed's branch and a second one ("Kadıköy")
+// POST /api/casereport/report  the twelve keys of the report body in their
+//                              order (else 400); answers `caseReport`
+// GET  /api/report/order_status_report?beginDate=…&endDate=…&startPeriodId=…
+//      &endPeriodId=…&user_id=…&branch_id=…&order_status=…
+//                              those keys in that order (else 400); answers
+//                              the lines of that status
+// GET  /api/report/order_status_report_excel?<the same query>
+//                              answers `excelLink` as a JSON string
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "FakeBackOffice.h"
+
+struct DayRoutes;
+
+struct ReportRoutes {
+  FakeBackOffice* office = nullptr;
+  DayRoutes* day = nullptr;
+
+  std::map<std::int64_t, rec::Json> periodsByBranch;  // branch id -> `Periods` list
+  rec::Json vendors = rec::Json::array();
+  rec::Json branches = rec::Json::array();
+  rec::Json caseReport;                               // one `Reconciliations`, or null
+  std::map<std::int64_t, rec::Json> statusLines;      // order status -> lines
+  std::string excelLink = "https://storage.kestrunpos.com/reports/order_status_report.xlsx";
+
+  // The demo's figures: two days of the second branch, three platforms, a
+  // till report with transactions and sales, cancelled and wasted lines.
+  void seedDemo();
+};
+
+ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day = nullptr);
