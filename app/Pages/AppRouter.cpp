@@ -25,6 +25,7 @@
 #include "Pages/orderpage/MenuActions.h"
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
+#include "Pages/Reports/BalanceReport.h"
 #include "Pages/Reports/ReportsMenu.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
@@ -129,6 +130,7 @@ QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
 }
 
 Page* AppRouter::reportsPage() { return new Reports(); }
+Page* AppRouter::balanceReportPage() { return new BalanceReport(); }
 Page* AppRouter::settingsPage() { return new Settings(); }
 Page* AppRouter::accountSettingsPage() { return new UserProfile(); }
 Page* AppRouter::usersPage() { return new screens::User(); }

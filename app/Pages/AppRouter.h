@@ -26,6 +26,7 @@ class AppRouter : public Router {
   Page* cashRegisterPage() override;
   Page* fireUpPage() override;
   Page* reportsPage() override;
+  Page* balanceReportPage() override;
   Page* settingsPage() override;
   Page* accountSettingsPage() override;
   Page* usersPage() override;

@@ -75,6 +75,7 @@ Page* Router::fireUpPage() { return nullptr; }
 Page* Router::notificationsPage() { return nullptr; }
 Page* Router::packageServicePage() { return nullptr; }
 Page* Router::reportsPage() { return nullptr; }
+Page* Router::balanceReportPage() { return nullptr; }
 Page* Router::caseMenuPage() { return nullptr; }
 Page* Router::takeAccountPage() { return nullptr; }
 Page* Router::expenseApprovalPage() { return nullptr; }
@@ -108,6 +109,7 @@ void Router::orderMenuChoice(OrderState& page, const QString&) {
 void Router::moveQuickSaleToTable(OrderState& page) { showNotAvailable(&page); }
 QCoro::Task<> Router::openPackageDetail(QWidget* from, VendorOrderDetail) { co_await notAvailable(from); }
 QCoro::Task<> Router::editCustomer(QWidget* from, Customers) { co_await notAvailable(from); }
+QCoro::Task<> Router::openCustomerInfo(QWidget* from, GetCustomerParameter) { co_await notAvailable(from); }
 
 QCoro::Task<Customers> Router::customerSearch(QWidget* from, Customers) {
   co_await notAvailable(from);

@@ -143,6 +143,7 @@ class Router {
   virtual Page* ticketPage();          // "destek_talebi": an empty list
   virtual Page* contactPage();         // "iletisim"
   virtual Page* cashRegisterPage();    // the settings menu's cash registers
+  virtual Page* balanceReportPage();   // reports "cari_raporu": the customer balance report
 
   // The Order page of a sale by its context, for screens that push it
   // themselves (the till movements' sale rows).
@@ -179,6 +180,8 @@ class Router {
   // The customer editor with a loaded customer (mode Edit), full-screen;
   // completes when it closes.
   virtual QCoro::Task<> editCustomer(QWidget* from, Customers customer);
+  // The read-only customer card, full-screen; completes when it closes.
+  virtual QCoro::Task<> openCustomerInfo(QWidget* from, GetCustomerParameter parameter);
 
   // ---- order entry ---------------------------------------------------------
 
