@@ -5,6 +5,7 @@
 #include "routes_actions.h"
 #include "routes_admin.h"
 #include "routes_approvals.h"
+#include "routes_balance.h"
 #include "routes_base.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
@@ -69,4 +70,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
+  addBalanceRoutes(office, &print).seedDemo();
 }
