@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Data/LoadingOverlayHook.h"
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Pages/Reports/BalanceReport.h"
@@ -62,6 +63,14 @@ class BalanceRouter : public RecordingRouter {
     cards.push_back(p.id);
     co_return;
   }
+};
+
+// Counts the calls that ended (each ends by hiding the loading overlay).
+class CountingOverlay : public LoadingOverlayHook {
+ public:
+  void show(QObject*) override {}
+  void hide() override { ++ended; }
+  int ended = 0;
 };
 
 }  // namespace
@@ -232,6 +241,30 @@ class BalancePagesTest : public uitest::ScreenTest {
       QCOMPARE(cell(page, row, "cellBalance"), QString::fromLatin1(expected[i][3]));
     }
     QCOMPARE(page->findChildren<balanceui::TapRow*>().size(), 3);
+  }
+
+  // An older answer that arrives after a newer one is dropped.
+  void onlyTheLatestSearchIsShown() {
+    CountingOverlay overlay;
+    LoadingOverlayHook* before = LoadingOverlayHook::installed();
+    LoadingOverlayHook::install(&overlay);
+    balance_->addCustomer(11, "Ali", "Veli", "0532", 3);
+    balance_->addMovement(11, 1, 100, "2024-03-05T10:00:00");
+    const Json old = Json::array({Json{{"customerID", 99}, {"name", "Eski"}, {"amount", 1.0}}});
+    FakeReply late{200, FakeBackOffice::envelope(old, {}, 1, 200)};
+    late.delay = std::chrono::milliseconds(700);
+    office_->script(QStringLiteral("/api/report/balancereport"), late);
+    auto* page = new BalanceReport();
+    nav_->push(page);
+    QTRY_COMPARE(count("/api/report/balancereport"), std::size_t(1));
+    child<QToolButton>(page, "balanceSearch")->click();
+    QTRY_COMPARE(page->rows().size(), std::size_t(1));
+    QCOMPARE(page->rows()[0].customerID, std::int64_t(11));
+    QTRY_COMPARE(overlay.ended, 3);  // types, the late search, the new search
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(page->rows()[0].customerID, std::int64_t(11));
+    QCOMPARE(cell(page, "balanceRow_0", "cellCustomer"), QStringLiteral("Ali Veli"));
+    LoadingOverlayHook::install(before);
   }
 
   void aFailedTypeLoadKeepsTheDefaultTypeAndSearchesNothing() {
