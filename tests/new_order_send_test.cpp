@@ -539,6 +539,30 @@ TEST_F(NewOrderSend, RefusedFollowUpNeverLeavesAStoredOrderSendable) {
   ASSERT_TRUE(pumpUntil([&] { return entry->bills.size() == 1; }));
 }
 
+TEST_F(NewOrderSend, RefusedPackageOrderPostsNoDiscountAndMaySendAgain) {
+  info.vendorType = VendorType::Paket;
+  info.tableId = 115;
+  info.customerID = 4;
+  userrole.user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 3)};
+  DeliveryNoteParameter note;
+  note.discount_amount = 7.5;
+  ui.note = note;
+  office->script("/api/order/new", FakeBackOffice::invalid(QStringLiteral("Adres bulunamadı"), 200));
+  EXPECT_EQ(send(), std::nullopt);
+  EXPECT_EQ(ui.messages.back().first, "Adres bulunamadı");
+  EXPECT_TRUE(posted("/api/Cashier/pay").empty());
+  EXPECT_TRUE(isSendEnabled);
+
+  // Sent again and accepted: the order, then its discount on the new sale.
+  office->script("/api/order/new", answerWithId(6100));
+  office->script("/api/Cashier/pay", FakeBackOffice::ok(nullptr));
+  EXPECT_EQ(send(), 1);
+  ASSERT_EQ(posted().size(), 2u);
+  ASSERT_EQ(posted("/api/Cashier/pay").size(), 1u);
+  EXPECT_EQ(lastBody("/api/Cashier/pay")["checksID"], 6100);
+  EXPECT_EQ(lastBody("/api/Cashier/pay")["amount"], 7.5);
+}
+
 TEST_F(NewOrderSend, PaymentAtOnceFollowsACleanSendOfABodyWithAPaymentType) {
   info.vendorType = VendorType::HizliSatis;
   info.tableId = 120;

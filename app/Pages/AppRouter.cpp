@@ -1,5 +1,10 @@
 #include "Pages/AppRouter.h"
 
+#include "Pages/CustomerSearch.h"
+#include "Pages/EditCustomer.h"
+#include "Pages/PackageOrderStart.h"
+#include "Pages/PopUp/ChooseAddress.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 #include <QVariant>
@@ -14,6 +19,7 @@
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
+#include "Pages/Notifications.h"
 #include "Pages/Order.h"
 #include "Pages/Periods.h"
 #include "Pages/PopUp/ChangePaymentType.h"
@@ -21,6 +27,7 @@
 #include "Pages/PopUp/CaseTransactionRequestConfirmation.h"
 #include "Models/PosMenu.h"
 #include "Pages/PopUp/ChooseTable.h"
+#include "Pages/PopUp/Contact/Contact.h"
 #include "Pages/PopUp/DeliveryNote.h"
 #include "Pages/orderpage/MenuActions.h"
 #include "Pages/PopUp/NewTempTable.h"
@@ -30,6 +37,7 @@
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
 #include "Pages/TakePaymentTransaction.h"
+#include "Pages/TicketPage.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
 #include "Pages/cashier/TerminalScreen.h"
@@ -182,4 +190,57 @@ QCoro::Task<std::optional<DeliveryNoteParameter>> AppRouter::deliveryNote(QWidge
   std::optional<QVariant> v = co_await nav->push(new PopUp::DeliveryNote(std::move(parameter), orderTotal));
   if (!v || !v->canConvert<DeliveryNoteParameter>()) co_return std::nullopt;
   co_return v->value<DeliveryNoteParameter>();
+}
+
+// ---- customers and the package and take-away start --------------------------
+
+QCoro::Task<> AppRouter::startPackageOrder(QWidget* from, Tables area) {
+  PackageOrderStart::Hooks hooks;
+  if (auto* pos = qobject_cast<PosState*>(from)) {
+    QPointer<PosState> page(pos);
+    hooks.openPinPad = [page]() -> QCoro::Task<> {
+      if (page) co_await page->openPinPad();
+    };
+  }
+  PackageOrderStart start(from, std::move(area), std::move(hooks));
+  co_await start.isPackageTakeWay();
+}
+
+QCoro::Task<Customers> AppRouter::customerSearch(QWidget* from, Customers query) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return Customers{};
+  std::optional<QVariant> v = co_await nav->push(new CustomerSearch(std::move(query)));
+  if (!v || !v->canConvert<Customers>()) co_return Customers{};
+  co_return v->value<Customers>();
+}
+
+QCoro::Task<> AppRouter::editCustomer(QWidget* from, Customers customer) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new EditCustomer(std::move(customer)));  // the caller reloads its context itself
+}
+
+QCoro::Task<std::optional<CustomerAddress>> AppRouter::chooseAddress(QWidget* from, std::int64_t customerId,
+                                                                     std::int64_t addressId, std::string tableName,
+                                                                     std::vector<CustomerAddress> addresses) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return std::nullopt;
+  std::optional<QVariant> v =
+      co_await nav->push(new ChooseAddress(customerId, addressId, std::move(tableName), std::move(addresses)));
+  if (!v || !v->canConvert<CustomerAddress>()) co_return std::nullopt;
+  co_return v->value<CustomerAddress>();
+}
+
+// ---- messages, support and contact ------------------------------------------
+
+Page* AppRouter::notificationsPage() { return new NotificationsState(); }
+
+Page* AppRouter::ticketPage() { return new TicketPageState({}); }
+
+Page* AppRouter::contactPage() { return new ContactState(); }
+
+QCoro::Task<> AppRouter::openMessageView(QWidget* from, Message message) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new MessageViewState(std::move(message)));
 }

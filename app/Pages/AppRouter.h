@@ -40,6 +40,10 @@ class AppRouter : public Router {
   Page* sequenceMaticPage() override;
   Page* kitchenDisplayPage() override;
   Page* orderPage(TableInfo info) override;
+  Page* notificationsPage() override;
+  Page* ticketPage() override;
+  Page* contactPage() override;
+  QCoro::Task<> openMessageView(QWidget* from, Message message) override;
   QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parentTableID,
                                                       std::int64_t tableID) override;
   QCoro::Task<std::optional<int>> paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
@@ -50,4 +54,10 @@ class AppRouter : public Router {
   void moveQuickSaleToTable(OrderState& page) override;
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
                                                                  double orderTotal) override;
+  QCoro::Task<> startPackageOrder(QWidget* from, Tables area) override;
+  QCoro::Task<Customers> customerSearch(QWidget* from, Customers query) override;
+  QCoro::Task<> editCustomer(QWidget* from, Customers customer) override;
+  QCoro::Task<std::optional<CustomerAddress>> chooseAddress(QWidget* from, std::int64_t customerId,
+                                                            std::int64_t addressId, std::string tableName,
+                                                            std::vector<CustomerAddress> addresses) override;
 };

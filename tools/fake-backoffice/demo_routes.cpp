@@ -9,13 +9,16 @@
 #include "routes_base.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
+#include "routes_cashregister.h"
 #include "routes_config.h"
+#include "routes_customers.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
 #include "report_jobs.h"
 #include "routes_print.h"
 #include "routes_home.h"
+#include "routes_messages.h"
 #include "routes_product.h"
 #include "routes_pavo.h"
 #include "routes_till.h"
@@ -46,6 +49,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   addHomeRoutes(office);
+  addMessageRoutes(office).seedDemo();  // after the Home routes: its count is the inbox's
   FloorRoutes& floor = addFloorRoutes(office);
   // A quick sale that was sent waits in the quick-sale list, and every POS
   // page showing it reloads.
@@ -66,9 +70,20 @@ void addDemoRoutes(FakeBackOffice& office) {
   addMenuRoutes(office, orders);
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   addCashierActionRoutes(office, orders, cashier);
+  addCashRegisterRoutes(office).seedDemo();
   addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
   addBalanceRoutes(office, &print).seedDemo();
+  // A take-away or package order that was sent waits in the package list
+  // with its customer's name and address.
+  CustomerRoutes& customers = addCustomerRoutes(office);
+  orders.deliveryOrderSent = [&floor, &customers](const rec::Json& sent) {
+    rec::Json row = sent;
+    row["customerName"] = customers.nameOf(sent.value("customerID", std::int64_t{0}));
+    row["customerAddress"] = customers.addressText(sent.value("customerAddressID", std::int64_t{0}));
+    floor.putVendorOrder(row);
+    floor.pushProcess(6);  // VendorStatus: the package lists reload
+  };
 }

@@ -427,6 +427,19 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
                {"customerID", idOf(body, "customerID")}};
       state->quickSaleChanged(row);
     }
+    const std::int64_t kind = idOf(body, "vendorTypeID");
+    if ((kind == 2 || kind == 4) && state->deliveryOrderSent) {
+      state->deliveryOrderSent(Json{{"id", saleId},
+                                    {"checkNo", idOf(*check, "checkNo")},
+                                    {"createDate", (*sale).value("createDate", Json(nowText()))},
+                                    {"paymentNote", text(body, "paymentNote")},
+                                    {"amount", (*sale)["amount"]},
+                                    {"vendorDeliveryStatusID", 1},
+                                    {"vendorTypeID", kind},
+                                    {"tableID", tableId},
+                                    {"customerID", idOf(body, "customerID")},
+                                    {"customerAddressID", idOf(body, "addressID")}});
+    }
     if (state->orderSent) state->orderSent(*sale, sentOrder);
     return okWithId(saleId);
   });

@@ -72,6 +72,9 @@ struct OrderRoutes {
   // Told of every order "/api/order/new" added, with its sale (complete
   // shape); the demo run queues the order's kitchen slip.
   std::function<void(const rec::Json& sale, const rec::Json& order)> orderSent;
+  // Told of every new take-away (2) or package (4) order with its row for
+  // the vendor-order list (new: "vendorDeliveryStatusID" 1).
+  std::function<void(const rec::Json& row)> deliveryOrderSent;
 };
 
 // Adds the routes to `office` and loads seed/orders.json of the office's seed
