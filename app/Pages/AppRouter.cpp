@@ -38,6 +38,7 @@
 #include "Pages/PopUp/NewTempTable.h"
 #include "Pages/Pos.h"
 #include "Pages/Reports/OrderStatusReport.h"
+#include "Pages/Reports/BalanceReport.h"
 #include "Pages/Reports/ReportsMenu.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
@@ -155,6 +156,7 @@ QCoro::Task<std::optional<Users>> AppRouter::chooseCarrier(QWidget* from, Users 
   if (!v || !v->canConvert<Users>()) co_return std::nullopt;
   co_return v->value<Users>();
 }
+Page* AppRouter::balanceReportPage() { return new BalanceReport(); }
 Page* AppRouter::settingsPage() { return new Settings(); }
 Page* AppRouter::accountSettingsPage() { return new UserProfile(); }
 Page* AppRouter::usersPage() { return new screens::User(); }

@@ -29,6 +29,7 @@ class AppRouter : public Router {
   Page* caseReportPage() override;
   Page* orderStatusReportPage() override;
   QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected) override;
+  Page* balanceReportPage() override;
   Page* settingsPage() override;
   Page* accountSettingsPage() override;
   Page* usersPage() override;

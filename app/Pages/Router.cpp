@@ -7,6 +7,7 @@
 
 #include "Pages/AppRouter.h"
 #include "Pages/Order.h"
+#include "ui/Navigator.h"
 #include "ui/Page.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -83,6 +84,7 @@ Page* Router::fireUpPage() { return nullptr; }
 Page* Router::notificationsPage() { return nullptr; }
 Page* Router::packageServicePage() { return nullptr; }
 Page* Router::reportsPage() { return nullptr; }
+Page* Router::balanceReportPage() { return nullptr; }
 Page* Router::caseMenuPage() { return nullptr; }
 Page* Router::takeAccountPage() { return nullptr; }
 Page* Router::expenseApprovalPage() { return nullptr; }
@@ -116,6 +118,15 @@ void Router::orderMenuChoice(OrderState& page, const QString&) {
 void Router::moveQuickSaleToTable(OrderState& page) { showNotAvailable(&page); }
 QCoro::Task<> Router::openPackageDetail(QWidget* from, VendorOrderDetail) { co_await notAvailable(from); }
 QCoro::Task<> Router::editCustomer(QWidget* from, Customers) { co_await notAvailable(from); }
+QCoro::Task<> Router::openCustomerInfo(QWidget* from, GetCustomerParameter parameter) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  Page* card = nav ? customerInfoPage(std::move(parameter)) : nullptr;
+  if (!card) {
+    co_await notAvailable(from);
+    co_return;
+  }
+  co_await nav->push(card);
+}
 
 QCoro::Task<Customers> Router::customerSearch(QWidget* from, Customers) {
   co_await notAvailable(from);

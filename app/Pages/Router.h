@@ -151,6 +151,7 @@ class Router {
   // The courier picker over the session's couriers: the chosen courier; its
   // back arrow answers `selected` as given.
   virtual QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected);
+  virtual Page* balanceReportPage();   // reports "cari_raporu": the customer balance report
 
   // The Order page of a sale by its context, for screens that push it
   // themselves (the till movements' sale rows).
@@ -187,6 +188,9 @@ class Router {
   // The customer editor with a loaded customer (mode Edit), full-screen;
   // completes when it closes.
   virtual QCoro::Task<> editCustomer(QWidget* from, Customers customer);
+  // The read-only customer card (customerInfoPage), full-screen; completes
+  // when it closes.
+  virtual QCoro::Task<> openCustomerInfo(QWidget* from, GetCustomerParameter parameter);
 
   // ---- order entry ---------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "routes_actions.h"
 #include "routes_admin.h"
 #include "routes_approvals.h"
+#include "routes_balance.h"
 #include "routes_base.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
@@ -76,6 +77,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
+  addBalanceRoutes(office, &print).seedDemo();
   // A take-away or package order that was sent waits in the package list
   // with its customer's name and address.
   CustomerRoutes& customers = addCustomerRoutes(office);

@@ -40,7 +40,8 @@ ReportsState::ReportsState()
                    {QStringLiteral("stok"), 123, QStringLiteral("\u2302"), QStringLiteral("#EF6C00"),
                     [](TileMenu* m) { m->pushPage(new Inventory()); }},
                    {QStringLiteral("musteriler"), 124, QStringLiteral("\u263A"), QStringLiteral("#1565C0"), openCustomers},
-                   {QStringLiteral("cari_raporu"), 101, QStringLiteral("\u20BA"), QStringLiteral("#673AB7"), notBuilt},
+                   {QStringLiteral("cari_raporu"), 101, QStringLiteral("\u20BA"), QStringLiteral("#673AB7"),
+                    [](TileMenu* m) { m->pushPage(Router::current().balanceReportPage()); }},
                }) {
   setObjectName(QStringLiteral("reportsMenu"));
 }
