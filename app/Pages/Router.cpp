@@ -72,6 +72,8 @@ QCoro::Task<> Router::openCaseTransactionConfirmation(QWidget* from, CaseTransac
 }
 
 Page* Router::fireUpPage() { return nullptr; }
+Page* Router::callerDevicesPage() { return nullptr; }
+Page* Router::customerInfoPage(std::int64_t) { return nullptr; }
 Page* Router::notificationsPage() { return nullptr; }
 Page* Router::packageServicePage() { return nullptr; }
 Page* Router::reportsPage() { return nullptr; }

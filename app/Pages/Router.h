@@ -143,6 +143,9 @@ class Router {
   virtual Page* ticketPage();          // "destek_talebi": an empty list
   virtual Page* contactPage();         // "iletisim"
   virtual Page* cashRegisterPage();    // the settings menu's cash registers
+  virtual Page* callerDevicesPage();   // settings "caller_id_ayarlari": the caller-ID devices
+  // The read-only card of a customer (the till's and the reports' rows).
+  virtual Page* customerInfoPage(std::int64_t customerId);
 
   // The Order page of a sale by its context, for screens that push it
   // themselves (the till movements' sale rows).
