@@ -6,6 +6,7 @@
 #include "routes_admin.h"
 #include "routes_approvals.h"
 #include "routes_base.h"
+#include "routes_callerid.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_config.h"
@@ -43,7 +44,7 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
-  addConfigRoutes(office);
+  ConfigRoutes& config = addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   addHomeRoutes(office);
   FloorRoutes& floor = addFloorRoutes(office);
@@ -80,4 +81,7 @@ void addDemoRoutes(FakeBackOffice& office) {
     floor.putVendorOrder(row);
     floor.pushProcess(6);  // VendorStatus: the package lists reload
   };
+  // Test calls of the caller-ID devices page ring as calls of the demo's
+  // customers (or unknown callers) and land in the call history.
+  addCallerIdRoutes(office, config, &customers);
 }
