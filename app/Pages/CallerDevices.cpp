@@ -81,7 +81,10 @@ QCoro::Task<> CallerDevicesState::get_cash_register() {
 void CallerDevicesState::redraw() {
   details_.clear();
   while (QLayoutItem* item = cards_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   for (std::size_t i = 0; i < devices_.size(); ++i) cards_->addWidget(getList(static_cast<int>(i)));

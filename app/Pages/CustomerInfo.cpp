@@ -73,7 +73,10 @@ QCoro::Task<> CustomerInfoState::FillCustomer() {
 
 void CustomerInfoState::buildContext() {
   while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   auto divider = [this] {

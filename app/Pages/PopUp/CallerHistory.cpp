@@ -72,7 +72,10 @@ QCoro::Task<> CallerHistoryState::callhistory() {
 
 void CallerHistoryState::redraw() {
   while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   for (std::size_t i = 0; i < logs_.size(); ++i) {

@@ -191,7 +191,10 @@ void CallerListState::onTimer() {
 void CallerListState::redraw() {
   shown_ = phone_caller_list;
   while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   QFont big = font();

@@ -12,7 +12,7 @@
 // While a list is open `isCallerListOpen` is true, and the base screen shows a
 // notice instead of another list; every way the list closes clears it.
 //
-// Widgets: the bar "callerListBar" with "callerListBack" and the history
+// Widgets: the bar "callerListBar" with "callerListBarBack" and the history
 // action "callerListHistory"; per row i "callerLine_<i>", "callerClose_<i>",
 // "callerAddressLine_<i>", the chips "callerChip_<i>_<n>", "callerAddress_<i>"
 // and "callerOrder_<i>".
