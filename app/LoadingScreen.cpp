@@ -7,6 +7,7 @@
 
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
+#include "style/Sheets.h"
 
 LoadingScreenController::LoadingScreenController(QWidget* overlay, QLabel* label)
     : overlay_(overlay), label_(label) {}
@@ -60,7 +61,7 @@ bool LoadingScreen::showOver(QObject* context) {
   auto* overlay = new QWidget(layer);
   overlay->setObjectName(QStringLiteral("loadingOverlay"));
   overlay->setAttribute(Qt::WA_StyledBackground, true);
-  overlay->setStyleSheet(QStringLiteral("#loadingOverlay { background-color: rgba(0, 0, 0, 150); }"));
+  overlay->setStyleSheet(sheet::background(QStringLiteral("#loadingOverlay"), QColor(0, 0, 0, 150)));
   overlay->setGeometry(layer->rect());
 
   auto* outer = new QVBoxLayout(overlay);
@@ -68,7 +69,7 @@ bool LoadingScreen::showOver(QObject* context) {
   auto* box = new QWidget(overlay);
   box->setObjectName(QStringLiteral("loadingBox"));
   box->setAttribute(Qt::WA_StyledBackground, true);
-  box->setStyleSheet(QStringLiteral("#loadingBox { background-color: white; border-radius: 10px; }"));
+  box->setStyleSheet(sheet::surface(QStringLiteral("#loadingBox"), 10));
   box->setMinimumWidth(200);
   box->setMaximumSize(250, 150);
   auto* row = new QHBoxLayout(box);
@@ -80,7 +81,7 @@ bool LoadingScreen::showOver(QObject* context) {
   auto* label = new QLabel(box);
   label->setObjectName(QStringLiteral("loadingText"));
   label->setTextFormat(Qt::PlainText);
-  label->setStyleSheet(QStringLiteral("color: black;"));
+  label->setStyleSheet(sheet::text(Qt::black));
   row->addWidget(spinner);
   row->addWidget(label);
   outer->addWidget(box, 0, Qt::AlignCenter);

@@ -13,6 +13,9 @@
 #include "Data/RestApi.h"
 #include "FakeServerFixture.h"
 #include "Models/AuthenticatedUser.h"
+#include "Models/CashRegister/CashRegister.h"
+#include "Models/Message.h"
+#include "Models/ticket/Ticket.h"
 #include "Models/Categories.h"
 #include "Models/Products.h"
 #include "Models/Tables.h"
@@ -340,6 +343,35 @@ TEST_F(FakeBackOfficeTest, DemoQuickSaleWaitsInTheListAndOnlyChosenMembersAreOrd
   rows = waiting();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]["amount"].get<double>(), 365.0);
+}
+
+// The demo lists the company's registers for the cash-register page: a wired
+// one and a payment terminal, each readable as the page reads it.
+TEST_F(FakeBackOfficeTest, DemoListsTheCashRegisters) {
+  addDemoRoutes(*office);
+  kestrun::test::FakeServerTest::login("admin", "1234");
+  ApiResult r = run(RestApi().get("/api/CashRegister/gets"));
+  ASSERT_TRUE(r.ok() && r.result);
+  const auto registers = rec::readList<CashRegister>(*r.result);
+  ASSERT_EQ(registers.size(), 2u);
+  EXPECT_EQ(registers[0].connectionType, "tcp");
+  EXPECT_FALSE(registers[0].isCordless);
+  EXPECT_EQ(registers[1].connectionType, "p2p");
+  EXPECT_NE(registers[0].id, registers[1].id);
+}
+
+// The demo's inbox (one of two messages unread) and support conversation.
+TEST_F(FakeBackOfficeTest, DemoHasMessagesAndTickets) {
+  addDemoRoutes(*office);
+  kestrun::test::FakeServerTest::login("admin", "1234");
+  ApiResult list = run(RestApi().post(std::nullopt, "/api/message/GetAll"));
+  ASSERT_TRUE(list.ok() && list.result);
+  EXPECT_EQ(rec::readList<Message>(*list.result).size(), 2u);
+  ApiResult count = run(RestApi().post(std::nullopt, "/api/message/count"));
+  EXPECT_EQ(count.resultString(), std::optional<std::string>("1"));
+  ApiResult tickets = run(RestApi().get("/api/ticket/gets"));
+  ASSERT_TRUE(tickets.ok() && tickets.result);
+  EXPECT_EQ(rec::readList<Ticket>(*tickets.result).size(), 2u);
 }
 
 TEST(FakeBackOfficeProgram, RunsStandaloneWithTheDemoSeed) {

@@ -40,3 +40,6 @@ struct DeleteMessageParameter {
 
   rec::Json toJson() const;
 };
+
+// Body of "/api/message/read": the same {"id": n}.
+using ReadMessageParameter = DeleteMessageParameter;

@@ -17,6 +17,10 @@
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Navigator.h"
+#include "style/Sheets.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 namespace {
 
@@ -56,7 +60,7 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   title->setObjectName(QStringLiteral("titleLabel"));
   sum_ = new QLabel(bar);
   sum_->setObjectName(QStringLiteral("sumLabel"));
-  sum_->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeMedium + 10));
+  sum_->setStyleSheet(sheet::fontSize(fontSizeMedium + 10));
   barRow->addWidget(back);
   barRow->addWidget(title, 1);
   barRow->addWidget(sum_);
@@ -75,15 +79,13 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("bottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground, true);
-  bottom->setStyleSheet(QStringLiteral("#bottomBar { background-color: %1; } QPushButton { color: white; border: none; "
-                                       "font-size: 14pt; padding: 10px; }")
-                            .arg(QString::fromStdString(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("#bottomBar"), palette::primary(), 14, 10));
   auto* bottomRow = new QHBoxLayout(bottom);
-  auto* close = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
+  auto* close = new QPushButton(icons::icon(Icon::Close, theme::kIcon, palette::textOn(palette::primary())),
                                 AppLocalizations::of("kapat"), bottom);
   close->setObjectName(QStringLiteral("closeButton"));
   connect(close, &QPushButton::clicked, this, [this] { closeWithOpening(); });
-  auto* ok = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton),
+  auto* ok = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(palette::primary())),
                              AppLocalizations::of("tamam"), bottom);
   ok->setObjectName(QStringLiteral("confirmButton"));
   connect(ok, &QPushButton::clicked, this, [this] { closeWithEdited(); });

@@ -20,6 +20,8 @@
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ void AnnouncementsState::redraw() {
     if (i > 0) {
       auto* divider = new QFrame(rows_);
       divider->setFrameShape(QFrame::HLine);
-      divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+      divider->setStyleSheet(sheet::text(palette::kDivider));
       rowsLayout_->addWidget(divider);
     }
     auto* entry = new QWidget(rows_);
@@ -178,7 +180,7 @@ AnnouncementState::AnnouncementState(std::int64_t id, Announcement announcement)
   scroll->setWidget(content_);
   column->addWidget(scroll, 1);
 
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+  ok_ = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)),
                         AppLocalizations::of(QStringLiteral("tamam")), this);
   ok_->setObjectName(QStringLiteral("announcementOk"));
   ok_->setMinimumHeight(56);

@@ -32,16 +32,16 @@ class AnnouncementsState : public Page {
  public:
   explicit AnnouncementsState(std::vector<Announcement> list);
 
-  // "/api/announcement/all??isNotRead=0" (the back office's own path, two
-  // question marks): the answer replaces the whole list; an answer without a
-  // result leaves the list as it was.
+  // "/api/announcement/all?isNotRead=0" (every announcement, read or not):
+  // the answer replaces the whole list; an answer without a result leaves
+  // the list as it was.
   QCoro::Task<> getannouncement();
 
   const std::vector<Announcement>& list() const { return list_; }
   // The entries' mail buttons, in list order (tests, keyboard focus).
   QList<QToolButton*> openButtons() const;
 
-  static constexpr const char* kListPath = "/api/announcement/all??isNotRead=0";
+  static constexpr const char* kListPath = "/api/announcement/all?isNotRead=0";
 
  protected:
   void afterFirstFrame() override;

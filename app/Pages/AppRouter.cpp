@@ -22,6 +22,7 @@
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
+#include "Pages/Notifications.h"
 #include "Pages/Order.h"
 #include "Pages/Periods.h"
 #include "Pages/PopUp/ChangePaymentType.h"
@@ -29,6 +30,7 @@
 #include "Pages/PopUp/CaseTransactionRequestConfirmation.h"
 #include "Models/PosMenu.h"
 #include "Pages/PopUp/ChooseTable.h"
+#include "Pages/PopUp/Contact/Contact.h"
 #include "Pages/PopUp/DeliveryNote.h"
 #include "Pages/orderpage/MenuActions.h"
 #include "Pages/PopUp/NewTempTable.h"
@@ -37,6 +39,7 @@
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
 #include "Pages/TakePaymentTransaction.h"
+#include "Pages/TicketPage.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
 #include "Pages/cashier/TerminalScreen.h"
@@ -246,4 +249,18 @@ Page* AppRouter::customerInfoPage(std::int64_t customerId) {
   GetCustomerParameter who;
   who.id = customerId;
   return new CustomerInfo(who);
+}
+
+// ---- messages, support and contact ------------------------------------------
+
+Page* AppRouter::notificationsPage() { return new NotificationsState(); }
+
+Page* AppRouter::ticketPage() { return new TicketPageState({}); }
+
+Page* AppRouter::contactPage() { return new ContactState(); }
+
+QCoro::Task<> AppRouter::openMessageView(QWidget* from, Message message) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new MessageViewState(std::move(message)));
 }

@@ -42,6 +42,10 @@ class AppRouter : public Router {
   Page* sequenceMaticPage() override;
   Page* kitchenDisplayPage() override;
   Page* orderPage(TableInfo info) override;
+  Page* notificationsPage() override;
+  Page* ticketPage() override;
+  Page* contactPage() override;
+  QCoro::Task<> openMessageView(QWidget* from, Message message) override;
   QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parentTableID,
                                                       std::int64_t tableID) override;
   QCoro::Task<std::optional<int>> paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,

@@ -30,6 +30,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/mobile/MobileServices.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 using namespace std::chrono_literals;
 
@@ -424,7 +425,7 @@ void BaseScreen::showCallerSnack(QWidget* context) {
   text->setObjectName(QStringLiteral("callerSnackText"));
   text->setTextFormat(Qt::PlainText);
   text->setFont(big);
-  text->setStyleSheet(QStringLiteral("color: white;"));
+  text->setStyleSheet(sheet::text(Qt::white));
   row->addWidget(icon);
   row->addWidget(text, 1);
   const int h = bar->sizeHint().height();

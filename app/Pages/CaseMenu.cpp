@@ -18,6 +18,7 @@
 #include "Pages/CaseTransaction.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
+#include "style/Sheets.h"
 
 const CashierMenuState::Card CashierMenuState::kCards[5] = {
     {"kasa_hareketleri", static_cast<int>(MenuId::CaseTransactions), Icon::List, "#E040FB"},
@@ -78,7 +79,7 @@ CashierMenuState::CashierMenuState() {
       QStringLiteral("QScrollArea#caseMenuBody { border-image: url(%1) 0 0 0 0 stretch stretch; }")
           .arg(AppLocalizations::assetRoot() + QStringLiteral("/images/contact_bg.jpg")));
   auto* inner = new QWidget(scroll);
-  inner->setStyleSheet(QStringLiteral("background: transparent;"));  // the body shows through
+  inner->setStyleSheet(sheet::transparent());  // the body shows through
   auto* innerColumn = new QVBoxLayout(inner);
   grid_ = new QGridLayout();
   innerColumn->addLayout(grid_);

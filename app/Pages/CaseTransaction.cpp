@@ -33,6 +33,7 @@
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   scroll_->setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget(scroll_);
   content->setObjectName(QStringLiteral("tillContent"));
-  content->setStyleSheet(QStringLiteral("QWidget#tillContent { background: white; }"));
+  content->setStyleSheet(sheet::background(QStringLiteral("QWidget#tillContent"), Qt::white));
   auto* contentColumn = new QVBoxLayout(content);
   contentColumn->setAlignment(Qt::AlignTop);
 
@@ -142,7 +143,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   error_->setObjectName(QStringLiteral("tillLoadError"));
   error_->setTextFormat(Qt::PlainText);
   error_->setWordWrap(true);
-  error_->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+  error_->setStyleSheet(sheet::text(sheet::kError));
   contentColumn->addWidget(error_);
   noData_ = new QLabel(content);
   noData_->setObjectName(QStringLiteral("tillNoData"));
@@ -207,9 +208,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("tillBottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground, true);
-  bottom->setStyleSheet(QStringLiteral("QWidget#tillBottomBar { background-color: %1; } QPushButton { color: white; "
-                                       "background: transparent; border: none; font-size: 12pt; }")
-                            .arg(qs(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("QWidget#tillBottomBar"), palette::primary(), 12, 0));
   auto* bottomRow = new QHBoxLayout(bottom);
   print_ = new QPushButton(tr_("yazdir"), bottom);
   icons::set(print_, Icon::Print, 24, Qt::white);
@@ -589,7 +588,7 @@ void MyCaseTransactionState::redraw() {
       auto* divider = new QFrame(rows_);
       divider->setFrameShape(QFrame::HLine);
       divider->setFixedHeight(1);
-      divider->setStyleSheet(QStringLiteral("color: #EEEEEE; background: #EEEEEE;"));
+      divider->setStyleSheet(sheet::frameLine(sheet::kGrey200));
       rowsLayout_->addWidget(divider);
     }
   }

@@ -11,6 +11,7 @@
 #include "Session/Globals.h"
 #include "Pages/TitleBar.h"
 #include "localization/AppLocalizations.h"
+#include "style/Sheets.h"
 
 ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks)) {
   setObjectName(QStringLiteral("chooseCheck"));
@@ -34,15 +35,15 @@ ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks))
   auto* list = new QVBoxLayout(rows);
   list->setContentsMargins(0, 0, 0, 0);
   list->setSpacing(0);
-  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeSmall + 7);
+  const QString textCss = sheet::textSize(Qt::black, fontSizeSmall + 7);
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     const Check& c = checks_[i];
     auto* row = new QWidget(rows);
     row->setObjectName(QStringLiteral("chooseCheckRow"));
     row->setAttribute(Qt::WA_StyledBackground);
     // Rows alternate: light grey first, then white.
-    row->setStyleSheet(i % 2 == 0 ? QStringLiteral("QWidget#chooseCheckRow { background: rgba(0, 0, 0, 31); }")
-                                  : QStringLiteral("QWidget#chooseCheckRow { background: white; }"));
+    row->setStyleSheet(i % 2 == 0 ? sheet::background(QStringLiteral("QWidget#chooseCheckRow"), sheet::kStripe)
+                                  : sheet::background(QStringLiteral("QWidget#chooseCheckRow"), Qt::white));
     auto* h = new QHBoxLayout(row);
     auto* no = new QLabel(QString::number(c.checkNo), row);
     no->setObjectName(QStringLiteral("chooseCheckNo"));

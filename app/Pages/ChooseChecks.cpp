@@ -18,6 +18,10 @@
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 namespace {
 
@@ -112,13 +116,13 @@ void ChooseChecksState::redraw() {
     auto* row = new QWidget();
     row->setObjectName(check ? QStringLiteral("checkRow") : QStringLiteral("checkHeader"));
     row->setAutoFillBackground(true);
-    row->setStyleSheet(QStringLiteral("QWidget#%1 { background-color: %2; }").arg(row->objectName(), colour));
+    row->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + row->objectName(), QColor(colour)));
     auto* line = new QHBoxLayout(row);
     line->addWidget(cell(date, row, QStringLiteral("checkDate")), 3);
     line->addWidget(cell(checkNo, row, QStringLiteral("checkNo")), 2);
     line->addWidget(cell(id, row, QStringLiteral("checkId")), 2);
     if (check) {
-      auto* pick = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), row);
+      auto* pick = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)), QString(), row);
       pick->setObjectName(QStringLiteral("pickCheck"));
       pick->setProperty("checksId", static_cast<qlonglong>(check->id));
       pick->setStyleSheet(buttonStyle::button(0xFF4CAF50u, 0xFF4CAF50u, 8, 8, 4, 4, 16));

@@ -14,6 +14,7 @@
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace Pages {
 
@@ -23,13 +24,13 @@ QWidget* tableRow(const QString& text, bool grey, QWidget* parent, QToolButton**
   auto* row = new QWidget(parent);
   row->setObjectName(QStringLiteral("chooseTableRow"));
   row->setAttribute(Qt::WA_StyledBackground);
-  row->setStyleSheet(grey ? QStringLiteral("QWidget#chooseTableRow { background: rgba(0, 0, 0, 31); }")
-                          : QStringLiteral("QWidget#chooseTableRow { background: white; }"));
+  row->setStyleSheet(grey ? sheet::background(QStringLiteral("QWidget#chooseTableRow"), sheet::kStripe)
+                          : sheet::background(QStringLiteral("QWidget#chooseTableRow"), Qt::white));
   auto* h = new QHBoxLayout(row);
   auto* label = new QLabel(text, row);
   label->setObjectName(QStringLiteral("chooseTableName"));
   label->setTextFormat(Qt::PlainText);
-  label->setStyleSheet(QStringLiteral("font-size: %1pt; color: black;").arg(fontSizeSmall + 7));
+  label->setStyleSheet(sheet::textSize(Qt::black, fontSizeSmall + 7));
   *pick = new QToolButton(row);
   (*pick)->setObjectName(QStringLiteral("chooseTablePick"));
   icons::set(*pick, Icon::Check, 28, palette::primary());
@@ -106,7 +107,7 @@ void ChooseTable::redraw() {
     v->addWidget(heading);
     auto* line = new QFrame(holder);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #EEEEEE; border: none;"));
+    line->setStyleSheet(sheet::line(sheet::kGrey200));
     v->addWidget(line);
     for (std::size_t i = 0; i < area.parentTable.size(); ++i) {
       const Tables& t = area.parentTable[i];

@@ -19,6 +19,7 @@
 #include "Data/RestApi.h"
 #include "LoadingScreen.h"
 #include "Pages/Announcements.h"
+#include "Pages/Notifications.h"
 #include "Pages/PinPad.h"
 #include "Pages/Router.h"
 #include "Pages/login/LoginPage.h"
@@ -30,6 +31,7 @@
 #include "platform/hub/SignalR.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -131,7 +133,7 @@ HomeState::HomeState() {
   scroll->setObjectName(QStringLiteral("homeTiles"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  scroll->setStyleSheet(sheet::background(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"), Qt::transparent));
   tilesHost_ = new QWidget(scroll);
   tilesHost_->setObjectName(QStringLiteral("homeTileGrid"));
   grid_ = new QGridLayout(tilesHost_);
@@ -210,12 +212,10 @@ void HomeState::redraw() {
   const Users& u = userrole.user;
   title_->setText(QString::fromStdString(u.name + " " + u.surname + " | " + u.branchName));
   const QColor primary = qcolour(userrole.theme.primaryColor, QColor(0x67, 0x3A, 0xB7));
-  titleBar_->setStyleSheet(QStringLiteral("#homeTitleBar { background-color: %1; } #homeTitle { color: %2; }")
-                               .arg(primary.name(), palette::css(palette::textOn(primary))));
+  titleBar_->setStyleSheet(theme::bar(QStringLiteral("homeTitleBar"), primary));
   const bool unread = hasUnread();
   announcementsButton_->setProperty("unread", unread);
-  announcementsButton_->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
-  icons::set(announcementsButton_, Icon::Mail, 32,
+  icons::set(announcementsButton_, Icon::Mail, theme::kIconTile,
              unread ? QColor(QString::fromLatin1(kUnreadIconColour)) : palette::textOn(primary));
   version_->setText(QStringLiteral("Windows ") + QString::fromLatin1(kVersion) + QStringLiteral(" - ") +
                     QString::fromStdString(u.userName));
@@ -247,11 +247,11 @@ void HomeState::rebuildTiles() {
     b->setProperty("tileColour", c.name());
     // The label (and icon) in black or white, whichever reads on the tile.
     const QColor fg = palette::textOn(c);
-    icons::set(b, t.icon, theme::kIconLarge, fg);
+    icons::set(b, t.icon, theme::kIconTile, fg);
     b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: %2; border-radius: 6px; "
                                     "font-size: %3pt; padding: 8px; }")
                          .arg(c.name(), palette::css(fg))
-                         .arg(fontW.size + 2));
+                         .arg(fontW.size));
     const QString key = t.key;
     connect(b, &QToolButton::clicked, this, [this, key] { ui::spawn(this, onTile(key), "Home.onTile"); });
     const int row = static_cast<int>(i) / perRow;
@@ -422,16 +422,10 @@ QCoro::Task<> HomeState::openNotifications() {
 QCoro::Task<> HomeState::loadMessageCount() {
   QPointer<HomeState> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/count");
-  if (!r.result) co_return;  // a failed count leaves the number as it was
-  std::string text = r.resultString().value_or(*r.result);
-  try {
-    std::size_t used = 0;
-    const int count = std::stoi(text, &used);
-    if (used != text.size()) co_return;
-    userrole.user.unReadMessageCount = count;
-  } catch (const std::exception&) {
-    co_return;
-  }
+  // A failed or unreadable count leaves the number as it was.
+  const std::optional<int> count = NotificationsState::unreadCount(r);
+  if (!count) co_return;
+  userrole.user.unReadMessageCount = *count;
   if (self && self->mounted()) self->redraw();
 }
 

@@ -30,6 +30,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ constexpr const char* kDeepPurple = "#673AB7";
 constexpr const char* kRed = "#F44336";
 constexpr const char* kLightGrey = "#E0E0E0";
 
-QFrame* divider(QWidget* parent, const QString& colour) {
+QFrame* divider(QWidget* parent, const QColor& colour) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::HLine);
   f->setFixedHeight(1);
-  f->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(colour));
+  f->setStyleSheet(sheet::line(colour));
   return f;
 }
 
@@ -96,22 +97,22 @@ KitchenDisplayState::KitchenDisplayState() : now_([] { return localNow(); }) {
   summaryScroll->setWidgetResizable(true);
   summaryScroll->setFrameShape(QFrame::NoFrame);
   summaryHost_ = new QWidget(summaryScroll);
-  summaryHost_->setStyleSheet(QStringLiteral("background: transparent;"));
+  summaryHost_->setStyleSheet(sheet::transparent());
   summaryList_ = new QVBoxLayout(summaryHost_);
   summaryList_->setContentsMargins(0, 0, 0, 0);
   summaryScroll->setWidget(summaryHost_);
-  summaryScroll->viewport()->setStyleSheet(QStringLiteral("background: #212121;"));
+  summaryScroll->viewport()->setStyleSheet(sheet::background(sheet::kGrey900));
 
   auto* cardScroll = new QScrollArea(body);
   cardScroll->setObjectName(QStringLiteral("kitchenCards"));
   cardScroll->setWidgetResizable(true);
   cardScroll->setFrameShape(QFrame::NoFrame);
   cardsHost_ = new QWidget(cardScroll);
-  cardsHost_->setStyleSheet(QStringLiteral("background: transparent;"));
+  cardsHost_->setStyleSheet(sheet::transparent());
   cardColumns_ = new QHBoxLayout(cardsHost_);
   cardColumns_->setContentsMargins(0, 0, 0, 0);
   cardScroll->setWidget(cardsHost_);
-  cardScroll->viewport()->setStyleSheet(QStringLiteral("background: #212121;"));
+  cardScroll->viewport()->setStyleSheet(sheet::background(sheet::kGrey900));
 
   body_->addWidget(summaryScroll, 1);
   body_->addWidget(cardScroll, columns_ + 1);
@@ -346,12 +347,12 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
   int count = 0;
   auto addRow = [&](const QString& text, QWidget* right, int rightShare) {
     auto* row = new QHBoxLayout;
-    QLabel* l = plainLabel(text, rows, QStringLiteral("color: black;"));
+    QLabel* l = plainLabel(text, rows, sheet::text(Qt::black));
     l->setObjectName(QStringLiteral("summaryRow"));
     row->addWidget(l, 5);
     row->addWidget(right, rightShare);
     rowList->addLayout(row);
-    rowList->addWidget(divider(rows, QStringLiteral("#BDBDBD")));
+    rowList->addWidget(divider(rows, QColor(0xBD, 0xBD, 0xBD)));
     ++count;
   };
   const int cancelType = kitchen::cancelVendorType(key);
@@ -390,7 +391,7 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     for (const kitchen::OrderItem& o : kitchen::itemsOf(kitchen::Summary{summaryItems, {}}, key)) {
       const QString total = qs(ordertext::shortest(get_product_count(key, o.productID))) + QStringLiteral(" x ") +
                             qs(o.serviceTypeName);
-      QLabel* right = plainLabel(total, rows, QStringLiteral("color: black;"));
+      QLabel* right = plainLabel(total, rows, sheet::text(Qt::black));
       right->setObjectName(QStringLiteral("summaryTotal"));
       right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       addRow(qs(o.productName), right, 3);
@@ -561,6 +562,6 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
     note->setObjectName(QStringLiteral("lineNote"));
     column->addWidget(note);
   }
-  column->addWidget(divider(w, QStringLiteral("rgba(0,0,0,31)")));
+  column->addWidget(divider(w, sheet::kStripe));
   return w;
 }

@@ -1,4 +1,5 @@
 #include "Pages/KitchenWidgets.h"
+#include "style/Sheets.h"
 
 #include <QLabel>
 
@@ -22,7 +23,7 @@ QWidget* filled(QWidget* parent, const QString& colour, const QString& name) {
   auto* w = new QWidget(parent);
   w->setObjectName(name);
   w->setAttribute(Qt::WA_StyledBackground);
-  w->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }").arg(name, colour));
+  w->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + name, QColor(colour)));
   return w;
 }
 

@@ -17,6 +17,8 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
 
 using namespace OrderEntry;
 
@@ -51,10 +53,9 @@ NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> check
 void NewOrderState::layOut() {
   setObjectName(QStringLiteral("MyNewOrder"));
   isPoolTable = poolActive(tableInfo().tableId);
-  const QString primary = QString::fromStdString(userrole.theme.primaryColor);
-  appBar_->setStyleSheet(QStringLiteral("#newOrderAppBar { background-color: %1; } QLabel { color: white; }")
-                             .arg(primary));
-  bottomBar_->setStyleSheet(QStringLiteral("#newOrderBottomBar { background-color: %1; }").arg(primary));
+  // The app bar keeps the shared bar style: its back arrow and buttons stay flat.
+  appBar_->setStyleSheet(theme::bar(QStringLiteral("newOrderAppBar"), palette::primary()));
+  bottomBar_->setStyleSheet(sheet::background(QStringLiteral("#newOrderBottomBar"), palette::primary()));
   bottomBar_->setFixedHeight(50);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

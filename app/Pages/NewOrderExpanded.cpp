@@ -18,6 +18,7 @@
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 using namespace OrderEntry;
 
@@ -47,7 +48,7 @@ NewOrderExpandedState::~NewOrderExpandedState() { stopScale(); }
 
 void NewOrderExpandedState::layOut() {
   setObjectName(QStringLiteral("NewOrderExpanded"));
-  bottomBar_->setStyleSheet(QStringLiteral("#newOrderBottomBar { background-color: %1; }").arg(kDeepPurple));
+  bottomBar_->setStyleSheet(sheet::background(QStringLiteral("#newOrderBottomBar"), QColor(kDeepPurple)));
   bottomBar_->setFixedHeight(56);
 
   left_ = new QWidget();
@@ -60,16 +61,14 @@ void NewOrderExpandedState::layOut() {
 
   right_ = new QFrame();
   right_->setObjectName(QStringLiteral("productPanelColumn"));
-  right_->setStyleSheet(QStringLiteral("#productPanelColumn { border-left: 3px solid %1; }").arg(kDeepPurple));
+  right_->setStyleSheet(sheet::leftBorder(QStringLiteral("#productPanelColumn"), QColor(kDeepPurple), 3));
   auto* rightColumn = new QVBoxLayout(right_);
   rightColumn->setContentsMargins(3, 0, 0, 50);
   rightColumn->setSpacing(0);
   header_ = new QWidget();
   header_->setObjectName(QStringLiteral("panelHeader"));
   header_->setAttribute(Qt::WA_StyledBackground, true);
-  header_->setStyleSheet(QStringLiteral("#panelHeader { background-color: %1; border-bottom: 1px solid white; } "
-                                        "QLabel { color: white; }")
-                             .arg(kDeepPurple));
+  header_->setStyleSheet(sheet::header(QStringLiteral("#panelHeader"), QColor(kDeepPurple)));
   auto* headerRow = new QHBoxLayout(header_);
   auto* basket = new QLabel();  // the basket mark
   icons::set(basket, Icon::ShoppingBasket, theme::kIcon, Qt::white);
@@ -77,7 +76,7 @@ void NewOrderExpandedState::layOut() {
   headerName_ = new QLabel();
   headerName_->setObjectName(QStringLiteral("panelProductName"));
   headerName_->setTextFormat(Qt::PlainText);
-  headerName_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  headerName_->setStyleSheet(sheet::bold());
   headerRow->addWidget(headerName_, 1);
   headerAmount_ = new QLabel();
   headerAmount_->setObjectName(QStringLiteral("panelAmount"));

@@ -25,6 +25,10 @@
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 using namespace productpage;
 
@@ -80,7 +84,7 @@ void NewOrderProductState::buildFrame() {
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("appBar"));
   bar->setAttribute(Qt::WA_StyledBackground, true);
-  bar->setStyleSheet(QStringLiteral("#appBar { background-color: %1; }").arg(qs(userrole.theme.primaryColor)));
+  bar->setStyleSheet(sheet::background(QStringLiteral("#appBar"), palette::primary()));
   auto* barRow = new QHBoxLayout(bar);
   auto* back = new QToolButton(bar);
   back->setObjectName(QStringLiteral("backButton"));
@@ -155,7 +159,7 @@ void NewOrderProductState::buildFrame() {
   price_->setPlaceholderText(AppLocalizations::of("urun_fiyati_giriniz"));
   price_->setAlignment(Qt::AlignCenter);
   price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-  price_->addAction(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::LeadingPosition);
+  price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
   price_->installEventFilter(this);
   connect(price_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.priceText = t.toStdString(); });
   connect(price_, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -173,7 +177,7 @@ void NewOrderProductState::buildFrame() {
   note_->setObjectName(QStringLiteral("noteField"));
   note_->setPlaceholderText(AppLocalizations::of("notunuz"));
   note_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  note_->addAction(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::LeadingPosition);
+  note_->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
   note_->setText(qs(model_.noteText));
   connect(note_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.noteText = t.toStdString(); });
   bodyColumn->addWidget(note_);
@@ -185,15 +189,13 @@ void NewOrderProductState::buildFrame() {
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("bottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground, true);
-  bottom->setStyleSheet(QStringLiteral("#bottomBar { background-color: %1; } QPushButton { color: white; border: none; "
-                                       "font-size: 14pt; padding: 10px; background: transparent; }")
-                            .arg(qs(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("#bottomBar"), palette::primary(), 14, 10));
   auto* bottomRow = new QHBoxLayout(bottom);
-  auto* close = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
+  auto* close = new QPushButton(icons::icon(Icon::Close, theme::kIcon, palette::textOn(palette::primary())),
                                 AppLocalizations::of("kapat"), bottom);
   close->setObjectName(QStringLiteral("closeButton"));
   connect(close, &QPushButton::clicked, this, [this] { _onItemTapped(0); });
-  auto* ok = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton),
+  auto* ok = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(palette::primary())),
                              AppLocalizations::of("tamam"), bottom);
   ok->setObjectName(QStringLiteral("confirmButton"));
   connect(ok, &QPushButton::clicked, this, [this] { _onItemTapped(1); });
@@ -257,7 +259,7 @@ void NewOrderProductState::redraw() {
     for (const auto& group : model_.setMenuGroups()) {
       auto* title = new QLabel(qs(group.title), sections_);
       title->setTextFormat(Qt::PlainText);
-      title->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold;"));
+      title->setStyleSheet(sheet::boldSize(20));
       col->addWidget(title);
       auto* rule = new QFrame(sections_);
       rule->setFrameShape(QFrame::HLine);

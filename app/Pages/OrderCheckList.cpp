@@ -14,6 +14,7 @@
 
 #include "Session/Globals.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 QWidget* headerCard(const CheckListRow& row) {
   auto* card = new QFrame;
   card->setObjectName(QStringLiteral("orderHeader"));
-  card->setStyleSheet(QStringLiteral("QFrame#orderHeader { background: %1; border: none; }").arg(colourOf(row.background)));
+  card->setStyleSheet(sheet::background(QStringLiteral("QFrame#orderHeader"), QColor(colourOf(row.background))) + QStringLiteral(" QFrame#orderHeader { border: none; }"));
   auto* h = new QHBoxLayout(card);
   h->setContentsMargins(8, 6, 8, 6);
   auto* left = plainLabel(QString::fromStdString(row.text), card);
@@ -56,7 +57,7 @@ QWidget* divider() {
   auto* line = new QFrame;
   line->setObjectName(QStringLiteral("orderDivider"));
   line->setFixedHeight(1);
-  line->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 115); border: none;"));
+  line->setStyleSheet(sheet::line(sheet::kShade));
   return line;
 }
 
@@ -66,14 +67,13 @@ QWidget* extraRow(const CheckListRow& row) {
                      : row.kind == CheckListRow::Kind::LabelRow ? "orderLabelRow"
                                                                 : "orderExtrasRow";
   card->setObjectName(QString::fromLatin1(name));
-  card->setStyleSheet(
-      QStringLiteral("QFrame#%1 { background: %2; border: none; }").arg(QLatin1String(name), colourOf(row.background)));
+  card->setStyleSheet(sheet::card(QStringLiteral("QFrame#") + QLatin1String(name), QColor(colourOf(row.background))));
   auto* h = new QHBoxLayout(card);
   h->setContentsMargins(10, 5, 4, 5);
   auto* text = plainLabel(QString::fromStdString(row.text), card);
   text->setObjectName(QStringLiteral("orderExtraText"));
   text->setWordWrap(true);
-  text->setStyleSheet(QStringLiteral("color: black; font-size: %1pt;").arg(fontSizeSmall));
+  text->setStyleSheet(sheet::textSize(Qt::black, fontSizeSmall));
   h->addWidget(text);
   auto* wrap = new QWidget;
   auto* v = new QVBoxLayout(wrap);
@@ -90,7 +90,7 @@ OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn
                              QWidget* parent)
     : QFrame(parent), row_(row), start_(std::move(start)), end_(std::move(end)) {
   setObjectName(QStringLiteral("orderItemCard"));
-  setStyleSheet(QStringLiteral("QFrame#orderItemCard { background: %1; border: none; }").arg(colourOf(row.background)));
+  setStyleSheet(sheet::card(QStringLiteral("QFrame#orderItemCard"), QColor(colourOf(row.background))));
   auto* shadow = new QGraphicsDropShadowEffect(this);
   shadow->setBlurRadius(5);
   shadow->setOffset(0, 1);
@@ -106,7 +106,7 @@ OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn
     auto* timer = new QToolButton(content_);
     timer->setObjectName(QStringLiteral("orderReleaseButton"));
     icons::set(timer, Icon::Timer, 24, palette::textOn(QColor(0xE6, 0x51, 0x00)));
-    timer->setStyleSheet(QStringLiteral("QToolButton { background: #E65100; color: white; border-radius: 4px; }"));
+    timer->setStyleSheet(sheet::toolButton(palette::kOrange, Qt::white, 4));
     connect(timer, &QToolButton::clicked, this, [onRelease] {
       if (onRelease) onRelease();
     });
@@ -149,8 +149,7 @@ bool OrderItemCard::openActions(bool startSide) {
   for (const auto& a : actions) {
     auto* b = new QPushButton(a.text, actionsPanel_);
     b->setObjectName(QStringLiteral("orderLineAction"));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; padding: 8px; }")
-                         .arg(a.color.isValid() ? a.color.name() : QStringLiteral("#757575")));
+    b->setStyleSheet(sheet::roundButton(a.color.isValid() ? a.color : palette::kGrey, 0, 8, 8));
     auto run = a.run;
     connect(b, &QPushButton::clicked, this, [this, run] {
       // The action may reload the page and delete this card: close first.

@@ -26,6 +26,10 @@
 #include "main.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 namespace {
 
@@ -185,7 +189,7 @@ PeriodsState::PeriodsState() {
   auto* strip = section(QStringLiteral("platformStrip"), body);
   auto* stripRow = new QHBoxLayout(strip);
   auto* searchIcon = new QLabel(strip);
-  searchIcon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(20, 20));
+  icons::set(searchIcon, Icon::Search, 20, palette::kTextSecondary);
   search_ = new QLineEdit(strip);
   search_->setObjectName(QStringLiteral("platformSearch"));
   search_->setPlaceholderText(QStringLiteral("Search"));
@@ -541,7 +545,7 @@ void PeriodsState::redrawDay() {
                          QStringLiteral(" dk "));
   const bool start = dayState_ != DayState::Known;
   dayButton_->setText(tr_(start ? "gun_basi_yap" : "gun_sonu_yap"));
-  dayButton_->setIcon(style()->standardIcon(start ? QStyle::SP_MediaPlay : QStyle::SP_MediaStop));
+  icons::set(dayButton_, start ? Icon::PlayArrow : Icon::Stop, theme::kIcon, dayButton_->palette().color(QPalette::ButtonText));
   dayButton_->setProperty("action", start ? QStringLiteral("start") : QStringLiteral("end"));
   const Argb colour = dayState_ == DayState::Unknown ? 0xFF9E9E9Eu : (start ? kGreen : kRed);
   dayButton_->setStyleSheet(buttonStyle::button(colour, colour, 12, 12, 8, 8, 6));
@@ -559,12 +563,12 @@ void PeriodsState::redrawRates() {
     auto* cellColumn = new QVBoxLayout(cell);
     cellColumn->setContentsMargins(4, 0, 4, 0);
     auto* label = plainLabel(qs(rate.code), QStringLiteral("rateLabel"), cell);
-    label->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    label->setStyleSheet(sheet::text(sheet::kGrey500));
     auto* field = new QLineEdit(rateText(rate.value), cell);
     field->setObjectName(QStringLiteral("rateField"));
     field->setProperty("code", qs(rate.code));
     field->setPlaceholderText(qs(rate.code));
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid #9E9E9E; }"));
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid %1; }").arg(sheet::css(sheet::kGrey500)));
     connect(field, &QLineEdit::textEdited, this, [this, k](const QString& text) {
       bool ok = false;
       QString normal = text;
@@ -601,7 +605,7 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
   QFont nf = name->font();
   nf.setBold(true);
   name->setFont(nf);
-  name->setStyleSheet(QStringLiteral("background: white; border: none;"));
+  name->setStyleSheet(sheet::line(Qt::white));
   name->setMaximumWidth(400);
   name->setText(name->fontMetrics().elidedText(name->text(), Qt::ElideRight, 380));
   column->addWidget(name, 0, Qt::AlignLeft);
@@ -609,7 +613,7 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
   // First row: auto-confirm switch and the status display.
   auto* first = new QHBoxLayout();
   auto* autoLabel = plainLabel(QStringLiteral("Otomatik Onaylansın"), QStringLiteral("autoConfirmLabel"), card);
-  autoLabel->setStyleSheet(QStringLiteral("border: none;"));
+  autoLabel->setStyleSheet(sheet::noBorder());
   auto* autoSwitch = new QCheckBox(card);
   autoSwitch->setObjectName(QStringLiteral("autoConfirm"));
   autoSwitch->setChecked(entry.isAutoConfirm);

@@ -1,184 +1,44 @@
 #include "Pages/Pos.h"
-#include "style/Palette.h"
-#include "style/Theme.h"
-#include "ui/AppBar.h"
 
 #include <QDebug>
-#include <QDesktopServices>
-#include <QFile>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
-#include <QPushButton>
-#include <QResizeEvent>
-#include <QScrollArea>
-#include <QStackedWidget>
-#include <QTabBar>
+#include <QPointer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
+#include "Auth/PermissionControl.h"
 #include "Data/RestApi.h"
 #include "Models/MessagingData.h"
+#include "Pages/FloorView.h"
 #include "Pages/PinPad.h"
-#include "Pages/PosIcons.h"
+#include "Pages/PosTitleBar.h"
+#include "Pages/QuickSaleList.h"
 #include "Pages/Router.h"
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
-
-namespace {
-
-// A label that cuts its text with an ellipsis when it is too long; text()
-// keeps the whole text.
-class ElideLabel : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setFont(font());
-    p.setPen(palette().color(QPalette::WindowText));
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    p.drawText(contentsRect(), static_cast<int>(alignment()), shown);
-  }
-  QSize minimumSizeHint() const override { return QSize(0, fontMetrics().height()); }
-};
-
-// The table grid of one area: tiles in rows, columns and tile shape from the
-// page's own size.
-class FloorGrid : public QWidget {
-  Q_OBJECT
- public:
-  FloorGrid(QWidget* page, QWidget* parent) : QWidget(parent), page_(page) {}
-  void addTile(QWidget* tile) {
-    tile->setParent(this);
-    tiles_.push_back(tile);
-  }
-  void relayout() {
-    const double pageW = page_ ? page_->width() : width();
-    const double pageH = page_ ? page_->height() : height();
-    const int columns = FloorRules::gridColumns(pageW);
-    const double aspect = FloorRules::tileAspect(pageW, pageH);
-    const double available = std::max(0, width() - 6 - 2 * (columns - 1));
-    const int tileW = std::max(1, static_cast<int>(available / columns));
-    const int tileH = std::max(1, static_cast<int>(tileW / aspect));
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-      const int row = static_cast<int>(i) / columns;
-      const int col = static_cast<int>(i) % columns;
-      tiles_[i]->setGeometry(3 + col * (tileW + 2), 2 + row * (tileH + 2), tileW, tileH);
-    }
-    const int rows = (static_cast<int>(tiles_.size()) + columns - 1) / columns;
-    setMinimumHeight(2 + rows * (tileH + 2));
-    columns_ = columns;
-  }
-  int columns() const { return columns_; }
-
- protected:
-  void resizeEvent(QResizeEvent* e) override {
-    QWidget::resizeEvent(e);
-    relayout();
-  }
-
- private:
-  QPointer<QWidget> page_;
-  std::vector<QWidget*> tiles_;
-  int columns_ = 0;
-};
-
-QColor colourOf(Argb c) { return toQColor(c); }
-
-QString trimmed(const std::string& s) { return QString::fromStdString(s).trimmed(); }
-
-}  // namespace
 
 PosState::PosState() {
   setObjectName(QStringLiteral("posPage"));
-  title = AppLocalizations::of("varliklar");
+  title_ = AppLocalizations::of("varliklar");
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  titleBar_ = new QWidget(this);
-  titleBar_->setObjectName(QStringLiteral("posTitleBar"));
-  titleBar_->setAttribute(Qt::WA_StyledBackground, true);
-  titleBar_->setStyleSheet(theme::bar(QStringLiteral("posTitleBar"), palette::primary()));
-  auto* bar = new QHBoxLayout(titleBar_);
-  bar->setContentsMargins(4, 4, 4, 4);
-  backButton_ = new QToolButton(titleBar_);
-  backButton_->setObjectName(QStringLiteral("posBack"));
-  makeBackButton(backButton_, palette::textOn(palette::primary()));
-  connect(backButton_, &QToolButton::clicked, this, [this] { finish(true); });
-  bar->addWidget(backButton_);
-  titleLabel_ = new QLabel(titleBar_);
-  titleLabel_->setObjectName(QStringLiteral("posTitle"));
-  titleLabel_->setFont(TextStyle{palette::textOn(palette::primary()), 16, true}.font());
-  bar->addWidget(titleLabel_);
-  bar->addStretch(1);
-  logo_ = new QLabel(titleBar_);
-  logo_->setObjectName(QStringLiteral("posLogo"));
-  logo_->setAlignment(Qt::AlignCenter);
-  logoImage_ = QPixmap(AppLocalizations::assetRoot() + QStringLiteral("/svg/kestrunpos_white.svg"));
-  if (logoImage_.isNull()) logo_->setText(QStringLiteral("Kestrun POS"));
-  bar->addWidget(logo_);
-  bar->addStretch(1);
-  actionsLayout_ = new QHBoxLayout();
-  actionsLayout_->setSpacing(2);
-  bar->addLayout(actionsLayout_);
+  titleBar_ = new PosTitleBar(this);
+  connect(titleBar_, &AppBar::backClicked, this, [this] { finish(true); });
+  connect(titleBar_, &PosTitleBar::buttonClicked, this, &PosState::titleButtonClicked);
   column->addWidget(titleBar_);
 
-  tabBar_ = new QTabBar(this);
-  tabBar_->setObjectName(QStringLiteral("posTabs"));
-  tabBar_->setExpanding(false);
-  tabBar_->setDrawBase(false);
-  connect(tabBar_, &QTabBar::currentChanged, this, [this](int index) {
-    if (index >= 0) _updatePage(index);
+  floor_ = new FloorView(this);
+  connect(floor_, &FloorView::areaChosen, this, &PosState::areaChosen);
+  connect(floor_, &FloorView::filterChosen, this, &PosState::setTableFilter);
+  connect(floor_, &FloorView::tableClicked, this, [this](const Tables& area, const Tables& table) {
+    ui::spawn(this, openTable(area, table), "Pos.openTable");
   });
-  column->addWidget(tabBar_);
-
-  body_ = new QStackedWidget(this);
-  body_->setObjectName(QStringLiteral("posBody"));
-  body_->setAttribute(Qt::WA_StyledBackground, true);
-  column->addWidget(body_, 1);
-
-  filterButton_ = new QToolButton(this);
-  filterButton_->setObjectName(QStringLiteral("posFilter"));
-  filterButton_->setIcon(PosIcons::icon(PosIcons::Kind::Filter, 26));
-  filterButton_->setIconSize(QSize(26, 26));
-  filterButton_->setFixedSize(56, 56);
-  filterButton_->setStyleSheet(
-      QStringLiteral("QToolButton { background-color: #F4511E; border: none; border-radius: 28px; }"));
-  connect(filterButton_, &QToolButton::clicked, this, [this] { toggleFilterMenu(); });
-
-  filterMenu_ = new QWidget(this);
-  filterMenu_->setObjectName(QStringLiteral("posFilterMenu"));
-  auto* menu = new QVBoxLayout(filterMenu_);
-  menu->setContentsMargins(0, 0, 0, 0);
-  const struct {
-    const char* text;
-    const char* name;
-    TableFilter filter;
-  } entries[] = {{"Masalarım", "filterMasalarim", TableFilter::Masalarim},
-                 {"Dolu Masalar", "filterDoluMasalar", TableFilter::DoluMasalar},
-                 {"Tüm Masalar", "filterTumMasalar", TableFilter::TumMasalar}};
-  for (const auto& e : entries) {
-    auto* b = new QPushButton(QString::fromUtf8(e.text), filterMenu_);
-    b->setObjectName(QString::fromLatin1(e.name));
-    b->setStyleSheet(buttonStyle::button(0xFF424242u, 0xFF424242u, 12, 12, 8, 8, 16));
-    const TableFilter f = e.filter;
-    connect(b, &QPushButton::clicked, this, [this, f] {
-      toggleFilterMenu();
-      setTableFilter(f);
-    });
-    menu->addWidget(b);
-  }
-  filterMenu_->hide();
+  column->addWidget(floor_, 1);
 
   // The hub handler goes with the page.
   QPointer<PosState> self(this);
@@ -187,7 +47,7 @@ PosState::PosState() {
     self->onHubMessage(args);
   });
 
-  createBody();
+  refresh();
 }
 
 PosState::~PosState() = default;
@@ -196,14 +56,18 @@ void PosState::afterFirstFrame() {
   if (mounted()) ui::spawn(this, FillTables(), "Pos.FillTables");
 }
 
-void PosState::dispose() { filterMenu_->hide(); }
+void PosState::dispose() { floor_->closeFilterMenu(); }
+
+QTabBar* PosState::tabBar() const { return floor_->tabBar(); }
+QStackedWidget* PosState::body() const { return floor_->body(); }
+QLabel* PosState::titleLabel() const { return titleBar_->title(); }
+QToolButton* PosState::filterButton() const { return floor_->filterButton(); }
+QWidget* PosState::filterMenu() const { return floor_->filterMenu(); }
 
 const Tables* PosState::selectedArea() const {
-  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(tables.size())) return nullptr;
-  return &tables[static_cast<std::size_t>(selectedIndex)];
+  if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(tables.size())) return nullptr;
+  return &tables[static_cast<std::size_t>(selectedIndex_)];
 }
-
-bool PosState::hasFrame() const { return tabBar_->count() > 0; }
 
 QCoro::Task<> PosState::FillTables() {
   QPointer<PosState> self(this);
@@ -211,20 +75,20 @@ QCoro::Task<> PosState::FillTables() {
   // The floor is replaced whole: readers on other pages see the old or the new one.
   tables = FloorRules::areasFromAnswer(answer);
   if (!self) co_return;
-  if (auto t = FloorRules::titleAfterLoad(tables)) title = QString::fromStdString(*t);
+  if (auto t = FloorRules::titleAfterLoad(tables)) title_ = QString::fromStdString(*t);
   // A reload may bring fewer areas than before: the selected one stays inside them.
-  selectedIndex = FloorRules::clampIndex(selectedIndex, tables.size());
+  selectedIndex_ = FloorRules::clampIndex(selectedIndex_, tables.size());
   if (!mounted()) co_return;
-  createBody();
+  refresh();
   if (tables.empty()) {
     co_await Dialogs::messageDialog(QStringLiteral("Tanımlı departman bulunamadı"), DialogIcon::Info, this);
     co_return;
   }
-  switch (FloorRules::areaType(tables, selectedIndex)) {
+  switch (FloorRules::areaType(tables, selectedIndex_)) {
     case VendorType::HizliSatis:
       ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
       break;
-    // The package and take-away list comes with the delivery part of the app.
+    // The package and take-away list is loaded by the delivery pages.
     case VendorType::GelAL:
     case VendorType::Paket:
     case VendorType::Restaurant:
@@ -232,190 +96,43 @@ QCoro::Task<> PosState::FillTables() {
   }
 }
 
-QWidget* PosState::loadingText() {
-  auto* l = new QLabel(AppLocalizations::of("yukleniyor"));
-  l->setObjectName(QStringLiteral("posLoading"));
-  l->setAlignment(Qt::AlignCenter);
-  QFont f = l->font();
-  f.setPointSize(20);
-  l->setFont(f);
-  return l;
-}
-
-void PosState::createBody() {
-  selectedIndex = FloorRules::clampIndex(selectedIndex, tables.size());
-  const QSignalBlocker block(tabBar_);
-
-  // Tabs: one per area, in `tables` order; existing tabs are reused so that a
-  // rebuild started from the tab bar's own signal never removes its tabs.
-  while (tabBar_->count() > static_cast<int>(tables.size())) tabBar_->removeTab(tabBar_->count() - 1);
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    const Tables& area = tables[i];
-    const QString label = QStringLiteral(" ") + trimmed(area.name);
-    if (static_cast<int>(i) >= tabBar_->count()) tabBar_->addTab(label);
-    else tabBar_->setTabText(static_cast<int>(i), label);
-    tabBar_->setTabData(static_cast<int>(i), static_cast<qlonglong>(area.id));
+void PosState::refresh() {
+  selectedIndex_ = FloorRules::clampIndex(selectedIndex_, tables.size());
+  floor_->setFloor(tables, selectedIndex_,
+                   FloorView::Grid{tableFilter_, searchText_.toStdString(), userrole.user.id,
+                                   userrole.user.isShowTablePrice});
+  connectQuickSales();
+  const bool frame = !tables.empty();
+  titleBar_->setTitle(frame ? title_ : AppLocalizations::of("yukleniyor"));
+  if (!frame) {
+    titleBar_->setButtons({});
+    return;
   }
-
-  // Bodies: built anew.
-  while (body_->count() > 0) {
-    QWidget* w = body_->widget(0);
-    body_->removeWidget(w);
-    w->hide();
-    w->setParent(nullptr);  // out of the page at once; deleted once its events are done
-    w->deleteLater();
-  }
-  for (const Tables& area : tables) {
-    QWidget* view = nullptr;
-    switch (area.vendorType) {
-      case VendorType::Restaurant: view = buildGrid(area); break;
-      case VendorType::GelAL:
-      case VendorType::Paket: view = loadingText(); break;
-      case VendorType::HizliSatis: view = hizliSatisBuilt_ ? buildQuickSaleBody() : loadingText(); break;
-      case VendorType::Undefined: view = new QWidget; break;
-    }
-    body_->addWidget(view);
-  }
-  if (!tables.empty()) {
-    tabBar_->setCurrentIndex(selectedIndex);
-    body_->setCurrentIndex(selectedIndex);
-  }
-  updateTabMarks();
-  rebuildTitleBar();
-}
-
-void PosState::updateTabMarks() {
-  QPixmap dot(10, 10);
-  dot.fill(Qt::transparent);
-  {
-    QPainter p(&dot);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(Qt::black));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(0, 0, 10, 10);
-  }
-  for (int i = 0; i < tabBar_->count(); ++i) tabBar_->setTabIcon(i, i == selectedIndex ? QIcon(dot) : QIcon());
-
-  const Tables* area = selectedArea();
-  const bool dark = !area || area->vendorType == VendorType::Restaurant;
-  body_->setStyleSheet(QStringLiteral("#posBody { background-color: %1; }").arg(dark ? "black" : "white"));
-
-  const bool frame = hasFrame();
-  tabBar_->setVisible(frame);
-  body_->setVisible(frame);
-  titleLabel_->setText(frame ? title : AppLocalizations::of("yukleniyor"));
-  const bool filterShown = frame && area && area->vendorType == VendorType::Restaurant;
-  filterButton_->setVisible(filterShown);
-  if (!filterShown) filterMenu_->hide();
-  placeFilter();
-}
-
-void PosState::rebuildTitleBar() {
-  for (QToolButton* b : actions_) {
-    actionsLayout_->removeWidget(b);
-    b->hide();
-    b->deleteLater();
-  }
-  actions_.clear();
-  if (!hasFrame()) return;
-  actions_ = scaffoldAction();
-  for (QToolButton* b : actions_) actionsLayout_->addWidget(b);
-}
-
-QWidget* PosState::buildGrid(const Tables& area) {
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName(QStringLiteral("posGridScroll_%1").arg(area.id));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: black; }"));
-  auto* grid = new FloorGrid(this, nullptr);
-  grid->setObjectName(QStringLiteral("posGrid_%1").arg(area.id));
-  // Every area of that id (the answer may repeat one) contributes its tables.
-  for (const Tables& a : tables) {
-    if (a.id != area.id) continue;
-    for (const Tables& t : a.parentTable) {
-      if (!FloorRules::tableVisible(t, tableFilter, searchController.toStdString(), userrole.user.id)) continue;
-      grid->addTile(buildTile(a, t));
-    }
-  }
-  scroll->setWidget(grid);
-  return scroll;
-}
-
-QWidget* PosState::buildTile(const Tables& area, const Tables& table) {
-  auto* tile = new QPushButton;
-  tile->setObjectName(QStringLiteral("table_%1").arg(table.id));
-  const QColor colour = colourOf(FloorRules::tableStatusColor(table.tableStatusID));
-  tile->setProperty("statusColor", colour);
-  tile->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: none; }").arg(colour.name()));
-
-  const FloorRules::TileTexts texts = FloorRules::tileTexts(
-      table, userrole.user.isShowTablePrice, FloorRules::currencyNoDecimals(table.netAmount));
-  const bool wide = width() > 500;
-  const struct {
-    const std::string& text;
-    double size;
-    bool bold;
-  } lines[] = {{texts.line1, wide ? fontB.size + 2 : fontB.size - 1, false},
-               {texts.line2, fontW.size + 2, true},
-               {texts.line3, fontW.size - 3, false},
-               {texts.line4, fontW.size, false}};
-  auto* column = new QVBoxLayout(tile);
-  column->setContentsMargins(2, 2, 2, 2);
-  column->setSpacing(0);
-  column->addStretch(1);
-  int n = 1;
-  for (const auto& line : lines) {
-    auto* l = new ElideLabel(QString::fromStdString(line.text), tile);
-    l->setObjectName(QStringLiteral("tileLine%1").arg(n++));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(TextStyle{QColor(Qt::white), line.size, line.bold}.font());
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    column->addWidget(l);
-  }
-  column->addStretch(1);
-  if (FloorRules::showsFireUpIcon(table)) {
-    auto* timer = new QLabel(tile);
-    timer->setObjectName(QStringLiteral("fireUpIcon"));
-    timer->setPixmap(PosIcons::pixmap(PosIcons::Kind::Timer, 18, QColor(0xFF, 0x57, 0x22)));
-    timer->setFixedSize(18, 18);
-    timer->setStyleSheet(QStringLiteral("background: transparent;"));
-    timer->setAttribute(Qt::WA_TransparentForMouseEvents);
-    timer->move(0, 2);
-  }
-  connect(tile, &QPushButton::clicked, this,
-          [this, area, table] { ui::spawn(this, openTable(area, table), "Pos.openTable"); });
-  return tile;
+  PermissionControl permissions;
+  const bool courierMap = permissions.isPermission(userrole.userRole, Permission::CourierMap);
+  const bool drawer = permissions.isPermission(userrole.userRole, Permission::OpenCashDrawer);
+  titleBar_->setButtons(FloorRules::titleButtons(userrole.user, courierMap, drawer));
+  titleBar_->setDrawerBusy(busyDrawer_);
 }
 
 void PosState::setTableFilter(TableFilter filter) {
-  tableFilter = filter;
-  createBody();
+  tableFilter_ = filter;
+  refresh();
 }
 
 void PosState::setSearchText(const QString& text) {
-  searchController = text;
-  createBody();
+  searchText_ = text;
+  refresh();
 }
 
-void PosState::_updatePage(int index) {
-  searchController.clear();
-  selectedIndex = FloorRules::clampIndex(index, tables.size());
-  if (body_->count() > selectedIndex) body_->setCurrentIndex(selectedIndex);
-  switch (FloorRules::areaType(tables, selectedIndex)) {
-    case VendorType::HizliSatis:
-      ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
-      break;
-    case VendorType::Restaurant: createBody(); break;
-    // The package and take-away list comes with the delivery part of the app.
-    case VendorType::GelAL:
-    case VendorType::Paket:
-    case VendorType::Undefined: break;
-  }
-  if (const Tables* area = selectedArea()) title = QString::fromStdString(area->name);
-  updateTabMarks();
-  rebuildTitleBar();
+void PosState::areaChosen(int index) {
+  searchText_.clear();
+  selectedIndex_ = FloorRules::clampIndex(index, tables.size());
+  if (const Tables* area = selectedArea()) title_ = QString::fromStdString(area->name);
+  refresh();
+  if (FloorRules::areaType(tables, selectedIndex_) == VendorType::HizliSatis)
+    ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
+  // The package and take-away list is loaded by the delivery pages.
 }
 
 QCoro::Task<> PosState::openTable(Tables area, Tables table) {
@@ -461,48 +178,8 @@ void PosState::onHubMessage(const hub::HubArgs& args) {
     qDebug().noquote() << "pos hub message dropped:" << e.what();
     return;
   }
-  if (message.ProcessType == ProcessTypes::TableStatus) {
-    qDebug() << "masalar tazelendi";
-    ui::spawn(this, FillTables(), "Pos.FillTables");
-  }
-  if (message.ProcessType == ProcessTypes::HizliSatisReload) {
-    qDebug() << "hizlisatis tazelendi";
+  if (message.ProcessType == ProcessTypes::TableStatus) ui::spawn(this, FillTables(), "Pos.FillTables");
+  if (message.ProcessType == ProcessTypes::HizliSatisReload)
     ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
-  }
-  // VendorStatus reloads the package list of the delivery part of the app.
+  // VendorStatus reloads the package list of the delivery pages.
 }
-
-void PosState::toggleFilterMenu() {
-  if (filterMenu_->isVisible()) {
-    qDebug() << "DIAL CLOSED";
-    filterMenu_->hide();
-  } else {
-    qDebug() << "OPENING DIAL";
-    placeFilter();
-    filterMenu_->show();
-    filterMenu_->raise();
-  }
-}
-
-void PosState::placeFilter() {
-  const int x = width() - filterButton_->width() - 16;
-  const int y = height() - filterButton_->height() - 16;
-  filterButton_->move(x, y);
-  filterButton_->raise();
-  filterMenu_->adjustSize();
-  filterMenu_->move(width() - filterMenu_->width() - 16, y - filterMenu_->height() - 8);
-}
-
-void PosState::resizeEvent(QResizeEvent* e) {
-  Page::resizeEvent(e);
-  // The logo takes one fifth of the page's width.
-  const int logoWidth = std::max(1, width() / 5);
-  logo_->setFixedWidth(logoWidth);
-  if (!logoImage_.isNull())
-    logo_->setPixmap(logoImage_.scaled(logoWidth, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  for (QWidget* w : findChildren<QWidget*>())
-    if (w->objectName().startsWith(QStringLiteral("posGrid_"))) static_cast<FloorGrid*>(w)->relayout();
-  placeFilter();
-}
-
-#include "Pos.moc"

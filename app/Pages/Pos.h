@@ -1,35 +1,26 @@
-// The POS page: the floor of the branch. One tab per area of the global
-// `tables`; under a restaurant area the grid of its tables in their status
-// colours, under a quick-sale area the quick-sale list (QuickSaleList.h),
-// under a take-away or package area the delivery list of a later part of the
-// app (a loading text until then). The title bar carries the page's shortcuts
-// (PosTitleBar.cpp); a floating button filters the grid.
+// The POS page: the floor of the branch. The page loads the floor into the
+// global `tables` and the quick-sale lists, and coordinates three widgets:
+// the title bar (PosTitleBar.h) with the page's shortcuts, the floor view
+// (FloorView.h: area tabs, table grids, filter button) and the quick-sale
+// list (QuickSaleList.h) of a quick-sale area.
 //
 //   Navigator::of(this)->push(new MyPos);   // closes with true by its back arrow
 //
 // The floor is loaded when the page opens, when its own shortcuts return and
 // whenever the back office announces a table change on the hub
-// ("ReceiveMessage" of kind TableStatus). The selected area survives every
-// reload, kept inside the areas that came back.
+// ("ReceiveMessage" of kind TableStatus); a reload redraws only the tiles
+// that changed. The selected area survives every reload, kept inside the
+// areas that came back.
 //
-// Widgets carry object names for tests: "posBack", "posTitle", "posTabs",
-// "posBody", "posFilter" (the floating button) with "filterMasalarim",
-// "filterDoluMasalar", "filterTumMasalar", the grid "posGrid_<area id>" with
-// one "table_<id>" button per table (lines "tileLine1".."tileLine4", the
-// timer "fireUpIcon"), the title-bar buttons "posCourierMap", "posLock",
-// "posSearch", "posDrawer", "posPhone", "posNoTableOrder", "posPlus", and
-// the search field "posSearchField".
+// The search field of the title bar's search is "posSearchField"; the other
+// object names are in the widgets' headers.
 #pragma once
 
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
-#include <optional>
+#include <cstdint>
 #include <string>
-#include <vector>
-
-#include <QPixmap>
-#include <QPointer>
 
 #include "Data/Floor.h"
 #include "Models/ApiResult.h"
@@ -42,11 +33,13 @@
 #include <qcoro/qcorotask.h>
 #endif
 
+class FloorView;
+class PosTitleBar;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
-class QHBoxLayout;
+class QuickSaleView;
 class QWidget;
 
 class PosState : public Page {
@@ -55,38 +48,53 @@ class PosState : public Page {
   PosState();
   ~PosState() override;
 
-  // ---- page fields
-  QString title;
-  int selectedIndex = 0;
-  ApiResult hizliSatisOrders;
-  int vendorStatusFilter = 1;
-  int hizliSatisFilter = 2;
-  bool isHizliSatisSelected = false;
-  std::int64_t selectedHizliSatisID = 0;
-  TableFilter tableFilter = TableFilter::Undefined;
-  QString searchController;
-  int listScroll = 0;  // scroll position of the quick-sale list
-
-  // ---- floor (Pos.cpp)
-  // Loads the floor into the global `tables` and rebuilds the page.
+  // Loads the floor into the global `tables` and shows it.
   QCoro::Task<> FillTables();
-  // Rebuilds tabs, tab bodies, title bar and filter button from `tables`.
-  void createBody();
   void setTableFilter(TableFilter filter);
-  // The search text of the grid; every change rebuilds the bodies.
+  // The search text of the grid; every change redraws the grids.
   void setSearchText(const QString& text);
+  // The automatic PIN-pad lock after a page of the floor returns (also after
+  // a package or take-away order started from the floor).
+  QCoro::Task<> openPinPad();
+
+  // ---- what the page shows
+  int selectedIndex() const { return selectedIndex_; }
+  // The selected area, or null when there is none.
+  const Tables* selectedArea() const;
+  const QString& searchText() const { return searchText_; }
+  TableFilter tableFilter() const { return tableFilter_; }
+  int quickSaleFilter() const { return quickSaleFilter_; }
+  FloorRules::QuickSaleSelection quickSaleSelection() const { return quickSaleSelection_; }
+  const ApiResult& quickSaleAnswer() const { return quickSaleAnswer_; }
+  // The scroll position of the selected area's quick-sale list.
+  int quickSaleScroll() const;
+
+  // ---- its widgets
+  PosTitleBar* titleBar() const { return titleBar_; }
+  FloorView* floorView() const { return floor_; }
+  QTabBar* tabBar() const;
+  QStackedWidget* body() const;
+  QLabel* titleLabel() const;
+  QToolButton* filterButton() const;
+  QWidget* filterMenu() const;
+
+ protected:
+  void afterFirstFrame() override;
+  void dispose() override;
+
+ private:
+  // ---- floor (Pos.cpp)
+  void refresh();
+  void areaChosen(int index);
+  void onHubMessage(const hub::HubArgs& args);
   // Opens the Order page of a table of an area (asks first when another user is active at it).
   QCoro::Task<> openTable(Tables area, Tables table);
   QCoro::Task<> myOrder(Tables area, Tables table);
-  // The automatic PIN-pad lock after a page of the floor returns.
-  QCoro::Task<> openPinPad();
   // Pushes the PIN pad full-screen, marking it open while it is shown.
   QCoro::Task<> pushPinPad();
-  // The hub's "ReceiveMessage" for this page.
-  void onHubMessage(const hub::HubArgs& args);
 
-  // ---- title bar and shortcuts (PosTitleBar.cpp)
-  std::vector<QToolButton*> scaffoldAction();
+  // ---- title-bar shortcuts (PosShortcuts.cpp)
+  void titleButtonClicked(FloorRules::TitleButton button);
   QCoro::Task<> openTempTable(Tables table);
   QCoro::Task<> openHizliSatis();
   QCoro::Task<> orderWithoutTable();
@@ -97,7 +105,9 @@ class PosState : public Page {
   void openCourierMap();
   void openCallerList();
 
-  // ---- quick-sale list (QuickSaleList.cpp)
+  // ---- quick-sale list (PosQuickSale.cpp)
+  void connectQuickSales();
+  void drawQuickSales();
   QCoro::Task<> getVendorHizliSatisOrders();
   void GetVendorHizliSatisOrderSuccess(ApiResult answer);
   void VendorHizliSatisFilterRadioButtonPress(int status);
@@ -107,46 +117,17 @@ class PosState : public Page {
   QCoro::Task<> quickSaleCancel(ChecksVendor row);
   QCoro::Task<> quickSaleSwipe(std::string key, ChecksVendor row);
 
-  // ---- for tests
-  QTabBar* tabBar() const { return tabBar_; }
-  QStackedWidget* body() const { return body_; }
-  QLabel* titleLabel() const { return titleLabel_; }
-  QToolButton* filterButton() const { return filterButton_; }
-  QWidget* filterMenu() const { return filterMenu_; }
-  // The selected area, or null when there is none.
-  const Tables* selectedArea() const;
-
- protected:
-  void afterFirstFrame() override;
-  void dispose() override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  QWidget* buildGrid(const Tables& area);
-  QWidget* buildTile(const Tables& area, const Tables& table);
-  QWidget* buildQuickSaleBody();
-  QWidget* loadingText();
-  void rebuildTitleBar();
-  void updateTabMarks();
-  void placeFilter();
-  void toggleFilterMenu();
-  void _updatePage(int index);
-  bool hasFrame() const;
-
-  QLabel* titleLabel_ = nullptr;
-  QToolButton* backButton_ = nullptr;
-  QLabel* logo_ = nullptr;
-  QPixmap logoImage_;
-  QWidget* titleBar_ = nullptr;
-  QHBoxLayout* actionsLayout_ = nullptr;
-  QTabBar* tabBar_ = nullptr;
-  QStackedWidget* body_ = nullptr;
-  QToolButton* filterButton_ = nullptr;
-  QWidget* filterMenu_ = nullptr;
-  std::vector<QToolButton*> actions_;
+  QString title_;
+  int selectedIndex_ = 0;
+  TableFilter tableFilter_ = TableFilter::Undefined;
+  QString searchText_;
+  ApiResult quickSaleAnswer_;
+  int quickSaleFilter_ = 2;
+  FloorRules::QuickSaleSelection quickSaleSelection_;
   bool busyDrawer_ = false;
-  // The quick-sale body shows the loading text until its first list was drawn.
-  bool hizliSatisBuilt_ = false;
+
+  PosTitleBar* titleBar_ = nullptr;
+  FloorView* floor_ = nullptr;
 };
 
 using MyPos = PosState;

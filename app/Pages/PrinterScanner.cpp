@@ -24,6 +24,7 @@
 #include "main.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/Completion.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -157,8 +158,7 @@ void PrinterScanner::addRow(const QString& hostAndPort) {
   row->setLayoutDirection(Qt::RightToLeft);  // the printer mark after the address
   row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  row->setStyleSheet(QStringLiteral("QToolButton { border: none; border-bottom: 1px solid #cccccc; "
-                                    "text-align: left; padding: 8px; }"));
+  row->setStyleSheet(sheet::listRow(QStringLiteral("QToolButton"), QColor(0xCC, 0xCC, 0xCC)));
   connect(row, &QToolButton::clicked, this,
           [this, hostAndPort] { app::runReported(printTest(hostAndPort), "PrinterScanner.printTest"); });
   rows_->insertWidget(rows_->count() - 1, row);

@@ -1,12 +1,13 @@
-// The body of a quick-sale area of the POS page: a bar with the new-sale
+// The body of a quick-sale area of the floor: a bar with the new-sale
 // button and the two status filters (waiting, delivered) above one row per
 // quick sale (check number, time, payment type, customer, amount).
 //
 // A tap on a row opens the sale's Order page, a long press selects it and
 // shows its payment and cancel buttons, a horizontal swipe shows the row's
-// status actions. The POS page (PosState, whose quick-sale part lives in
-// QuickSaleList.cpp) builds the body anew from each answer; the body itself
-// keeps no state beyond its widgets.
+// status actions. QuickSaleList is drawn anew from each answer and keeps no
+// state beyond its widgets; QuickSaleView holds it in the floor, shows the
+// loading text until the first answer, keeps the scroll position across
+// answers and passes the list's signals on. The POS page loads the answers.
 //
 // Object names for tests: "qsNew", "qsWaiting", "qsDelivered", "qsEmpty",
 // "qsHeader", one "qsRow_<id>" per sale with its cells "qsCheckNo",
@@ -15,7 +16,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,14 +31,8 @@ class QLabel;
 class QuickSaleRow : public QWidget {
   Q_OBJECT
  public:
-  struct Actions {
-    std::function<void()> tap;
-    std::function<void()> longPress;
-    std::function<void(const std::string& key)> swipe;
-  };
-
-  QuickSaleRow(const ChecksVendor& row, Actions actions, std::vector<std::string> startKeys,
-               std::vector<std::string> endKeys, QWidget* parent = nullptr);
+  QuickSaleRow(const ChecksVendor& row, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
+               QWidget* parent = nullptr);
 
   // How long a press lasts before it counts as a long press (tests shorten it).
   static std::chrono::milliseconds longPressInterval();
@@ -51,6 +45,11 @@ class QuickSaleRow : public QWidget {
   void showSide(int side);
   QHBoxLayout* cells() const { return cells_; }
 
+ signals:
+  void tapped();
+  void longPressed();
+  void swiped(const std::string& key);
+
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -59,7 +58,6 @@ class QuickSaleRow : public QWidget {
  private:
   QWidget* actionPanel(const std::vector<std::string>& keys);
 
-  Actions actions_;
   QWidget* startPanel_ = nullptr;
   QWidget* endPanel_ = nullptr;
   QHBoxLayout* cells_ = nullptr;
@@ -74,28 +72,55 @@ class QuickSaleRow : public QWidget {
 class QuickSaleList : public QWidget {
   Q_OBJECT
  public:
-  struct Actions {
-    std::function<void()> newSale;
-    std::function<void(int status)> filter;
-    std::function<void(const ChecksVendor&)> tap;
-    std::function<void(const ChecksVendor&)> longPress;
-    std::function<void(const ChecksVendor&)> pay;
-    std::function<void(const ChecksVendor&)> cancel;
-    std::function<void(const std::string& key, const ChecksVendor&)> swipe;
-  };
-
   // `answer` is the last answer of the list; `filter` the status shown (2
   // waiting, 3 delivered); `mayAssignToBranch` the role's permission 74.
   QuickSaleList(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection,
-                bool mayAssignToBranch, Actions actions, QWidget* parent = nullptr);
+                bool mayAssignToBranch, QWidget* parent = nullptr);
 
   const std::vector<ChecksVendor>& rows() const { return rows_; }
+
+ signals:
+  void newSaleClicked();
+  void filterClicked(int status);
+  void tapped(const ChecksVendor& sale);
+  void longPressed(const ChecksVendor& sale);
+  void payClicked(const ChecksVendor& sale);
+  void cancelClicked(const ChecksVendor& sale);
+  void swiped(const std::string& key, const ChecksVendor& sale);
 
  private:
   QWidget* bar(int filter);
   QWidget* header(int filter);
   QuickSaleRow* row(const ChecksVendor& sale, int index, bool selected, bool mayAssignToBranch);
 
-  Actions actions_;
   std::vector<ChecksVendor> rows_;
+};
+
+class QuickSaleView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit QuickSaleView(QWidget* parent = nullptr);
+
+  // Draws the list anew from an answer (see QuickSaleList); the scroll
+  // position stays.
+  void show(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection, bool mayAssignToBranch);
+  using QWidget::show;
+
+  QuickSaleList* list() const { return list_; }
+  // The scroll position of the shown list.
+  int scrollPosition() const { return scroll_; }
+
+ signals:
+  void newSaleClicked();
+  void filterClicked(int status);
+  void tapped(const ChecksVendor& sale);
+  void longPressed(const ChecksVendor& sale);
+  void payClicked(const ChecksVendor& sale);
+  void cancelClicked(const ChecksVendor& sale);
+  void swiped(const std::string& key, const ChecksVendor& sale);
+
+ private:
+  QWidget* loading_ = nullptr;
+  QuickSaleList* list_ = nullptr;
+  int scroll_ = 0;
 };

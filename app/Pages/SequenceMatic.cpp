@@ -17,6 +17,7 @@
 #include "Session/Globals.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
+#include "style/Sheets.h"
 
 namespace {
 constexpr const char* kMethod = "SequenceMatic";
@@ -26,7 +27,7 @@ constexpr int kCallSound = 4;
 SequenceMaticState::SequenceMaticState() {
   setObjectName(QStringLiteral("sequenceMatic"));
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("SequenceMaticState { background: black; }"));
+  setStyleSheet(sheet::background(QStringLiteral("SequenceMaticState"), Qt::black));
   stack_ = new QStackedLayout(this);
 
   idle_ = new QSvgWidget(AppLocalizations::assetRoot() + QStringLiteral("/svg/AppIcon.svg"), this);
@@ -42,7 +43,7 @@ SequenceMaticState::SequenceMaticState() {
   scroll->setObjectName(QStringLiteral("sequenceList"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("background: black;"));
+  scroll->setStyleSheet(sheet::background(Qt::black));
   listHost_ = new QWidget(scroll);
   list_ = new QVBoxLayout(listHost_);
   list_->setContentsMargins(4, 4, 4, 4);
@@ -132,7 +133,7 @@ void SequenceMaticState::redraw() {
     if (at > 0) {
       auto* line = new QFrame(listHost_);
       line->setFrameShape(QFrame::HLine);
-      line->setStyleSheet(QStringLiteral("color: white; background: white;"));
+      line->setStyleSheet(sheet::frameLine(Qt::white));
       line->setFixedHeight(1);
       list_->insertWidget(list_->count() - 1, line);
     }

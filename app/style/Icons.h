@@ -64,6 +64,9 @@ enum class Icon : char16_t {
   Warning = 0xe002,
   Error = 0xe000,
   Storefront = 0xea12,
+  Stop = 0xe047,
+  Group = 0xe7ef,
+  Business = 0xe0af,
   ShoppingBasket = 0xe8cb,
   Settings = 0xe8b8,
   Support = 0xf0e2,
@@ -78,6 +81,10 @@ enum class Icon : char16_t {
   SwitchAccount = 0xe9ed,
   SoupKitchen = 0xe7d3,
   RestaurantMenu = 0xe561,
+  MailOutline = 0xe0e1,
+  Link = 0xe157,
+  PinDrop = 0xe55e,
+  Chat = 0xe0c9,
 };
 
 namespace icons {

@@ -38,4 +38,8 @@ QString bar(const QString& objectName, const QColor& background) {
       .arg(objectName, palette::css(background), fg);
 }
 
+QString dialogSurface(const QString& objectName) {
+  return QStringLiteral("#%1 { background: %2; border-radius: 8px; }").arg(objectName, palette::css(palette::kSurface));
+}
+
 }  // namespace theme

@@ -15,6 +15,8 @@ inline constexpr int kAppBarHeight = 56;
 inline constexpr int kBottomBarHeight = 64;
 inline constexpr int kIcon = 24;
 inline constexpr int kIconLarge = 40;
+// Home tiles and the Home bar's message button.
+inline constexpr int kIconTile = 30;
 
 // The base style sheet of the window: touch sizes for buttons, tabs, check
 // boxes, combo boxes and menu items.
@@ -29,5 +31,8 @@ QString filledButton(const QColor& background, int radius = 4);
 // A bar (app bar, bottom bar) named `objectName` in `background` with its
 // labels and buttons in the colour that reads on it.
 QString bar(const QString& objectName, const QColor& background);
+
+// A dialog's white surface with rounded corners, for the widget `objectName`.
+QString dialogSurface(const QString& objectName);
 
 }  // namespace theme

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   }
   apiBaseUrl = office.url().toStdString();
   userCredentials = office.openSession("admin", "1234", 1).toStdString();
+  if (!tour::loadCatalogue()) std::fprintf(stderr, "screens: the demo catalogue did not load\n");
 
   int written = 0;
   for (const tour::Stop& stop : tour::stops()) {
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     Page* page = stop.make();
     nav->push(page);
     settle();
+    if (stop.act) {
+      stop.act(page);
+      settle();
+    }
     if (stop.over) {
       nav->push(stop.over(page));
       settle();

@@ -2,14 +2,20 @@
 // fake back office with the demo restaurant: the screens command renders them
 // to pictures, the touch-size test walks their widgets.
 //
-// Only programs that link the app library include this header.
+// Only programs that link the app library include this header. Call
+// loadCatalogue() once the office answers, before the first stop.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QString>
+#include <QTabBar>
+#include <QTest>
+#include <qcoro/qcorotask.h>
 
+#include "Data/Product.h"
 #include "Models/Checks.h"
 #include "Models/TableInfo.h"
 #include "Pages/Announcements.h"
@@ -17,11 +23,14 @@
 #include "Pages/Home.h"
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
+#include "Pages/NewOrderProduct.h"
 #include "Pages/Order.h"
 #include "Pages/PinPad.h"
 #include "Pages/PopUp/PaxSheet.h"
 #include "Pages/Pos.h"
 #include "Pages/login/LoginPage.h"
+#include "Session/Globals.h"
+#include "Utulity/CatalogueCache.h"
 #include "ui/Page.h"
 
 namespace tour {
@@ -30,6 +39,7 @@ struct Stop {
   QString name;                         // the picture's file name
   std::function<Page*()> make;          // the page, not yet shown
   std::function<Page*(Page*)> over;     // a sheet opened over the page, if any
+  std::function<void(Page*)> act;       // what the user does on the loaded page, if anything
 };
 
 inline TableInfo demoTable() {
@@ -60,22 +70,75 @@ inline Announcement demoAnnouncement() {
   return a;
 }
 
+namespace detail {
+inline QCoro::Task<> loadInto(std::shared_ptr<bool> done) {
+  co_await Utulity::getProducts();
+  *done = true;
+}
+}  // namespace detail
+
+// Loads the demo office's catalogue into `products` and `category` as the app
+// does after login; false when it did not come within 10 s.
+inline bool loadCatalogue() {
+  auto done = std::make_shared<bool>(false);
+  static std::vector<QCoro::Task<>> running;  // kept until it ends
+  running.push_back(detail::loadInto(done));
+  return QTest::qWaitFor([done] { return *done; }, 10000);
+}
+
+// A line of the demo's set menu as order entry adds it (quantity 1, first
+// portion, priced for the table's tag), for the product page.
+inline NewOrders productPageOrder() {
+  Products p;
+  for (const Products& candidate : products)
+    if (candidate.id == 810) p = candidate.copy();
+  if (p.id == 0 && !products.empty()) p = products.front().copy();
+  Product helper;
+  p.quantity = 1;
+  helper.setProductItemSelectedProductPriceMap(p, 0);
+  helper.CalculatePrice(p, demoTable().priceTagID);
+  NewOrders order;
+  Order line;
+  line.productPriceTagID = demoTable().priceTagID;
+  line.product = std::move(p);
+  order.append(std::move(line));
+  return order;
+}
+
+// Selects the floor's first quick-sale area.
+inline void chooseQuickSaleArea(Page* floor) {
+  auto* pos = static_cast<PosState*>(floor);
+  for (std::size_t i = 0; i < tables.size(); ++i)
+    if (tables[i].vendorType == VendorType::HizliSatis) {
+      pos->tabBar()->setCurrentIndex(static_cast<int>(i));
+      return;
+    }
+}
+
 inline std::vector<Stop> stops() {
   return {
-      {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}},
-      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}},
-      {QStringLiteral("home"), [] { return static_cast<Page*>(new HomeState); }, {}},
-      {QStringLiteral("floor"), [] { return static_cast<Page*>(new PosState); }, {}},
-      {QStringLiteral("order"), [] { return static_cast<Page*>(new OrderState(demoTable())); }, {}},
+      {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {}},
+      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}, {}},
+      {QStringLiteral("home"), [] { return static_cast<Page*>(new HomeState); }, {}, {}},
+      {QStringLiteral("floor"), [] { return static_cast<Page*>(new PosState); }, {}, {}},
+      {QStringLiteral("quick-sale-list"), [] { return static_cast<Page*>(new PosState); }, {}, chooseQuickSaleArea},
+      {QStringLiteral("order"), [] { return static_cast<Page*>(new OrderState(demoTable())); }, {}, {}},
       {QStringLiteral("pax-sheet"), [] { return static_cast<Page*>(new OrderState(demoTable())); },
-       [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); }},
-      {QStringLiteral("check-chooser"), [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); }, {}},
+       [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); }, {}},
+      {QStringLiteral("check-chooser"), [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); }, {}, {}},
       {QStringLiteral("order-entry"),
-       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}},
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, {}},
       {QStringLiteral("order-entry-wide"),
-       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}},
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, {}},
+      {QStringLiteral("product-page"),
+       [] {
+         NewOrders order = productPageOrder();
+         Products product = order.order[0].product.copy();
+         return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
+       },
+       {}, {}},
       {QStringLiteral("announcements"),
-       [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}},
+       [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}},
   };
 }
 

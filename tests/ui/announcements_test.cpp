@@ -57,9 +57,9 @@ class AnnouncementsTest : public uitest::ScreenTest {
     auto requests = office_->requestsTo("/api/announcement/all");
     QCOMPARE(requests.size(), 1u);
     QCOMPARE(requests[0].method, QByteArray("GET"));
-    // "all??isNotRead=0": the query starts with the second question mark.
-    QCOMPARE(requests[0].query.queryItemValue("?isNotRead"), QStringLiteral("0"));
-    QVERIFY(!requests[0].query.hasQueryItem("isNotRead"));
+    // One question mark: the back office sees the filter "isNotRead=0".
+    QCOMPARE(requests[0].query.queryItemValue("isNotRead"), QStringLiteral("0"));
+    QVERIFY(!requests[0].query.hasQueryItem("?isNotRead"));
 
     QList<QToolButton*> buttons = list->openButtons();
     QCOMPARE(buttons.size(), 2);

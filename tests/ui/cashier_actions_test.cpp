@@ -27,6 +27,7 @@
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
+#include "routes_pavo.h"
 
 namespace {
 
@@ -36,19 +37,9 @@ rec::Json lineJson(const char* name, double quantity, double amount, int product
   return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"productID", productId}};
 }
 
-// The bridge's transaction reload as the bridge road does it: the balance
-// again, then the transaction after the last recorded payment.
-struct ReloadingBridge : UnavailableBridgeRoad {
-  QCoro::Task<ApiResult> transactionReload(CashierState& page) override {
-    co_await page.getData();
-    const int next = page.balance.payment.empty() ? 0 : static_cast<int>(page.balance.payment.back().cashregister_index) + 1;
-    co_return co_await cash_register_api().CashRegisterReloadTransaction(next, &page);
-  }
-};
-
-// A terminal road that records what the actions ask of it.
+// The holder's own cancel and recall, counted (the device's side of them is
+// the terminal road's own test).
 struct RecordingTerminal : UnavailableTerminalRoad {
-  std::vector<std::pair<std::string, TableInfo>> relayed;
   int cancels = 0;
   int recalls = 0;
   QCoro::Task<> saleCancel(CashierState&) override {
@@ -59,18 +50,12 @@ struct RecordingTerminal : UnavailableTerminalRoad {
     ++recalls;
     co_return;
   }
-  QCoro::Task<> relayToHolder(CashierState&, std::string kind, TableInfo info) override {
-    relayed.emplace_back(std::move(kind), std::move(info));
-    co_return;
-  }
 };
 
 class RoadCashier : public CashierState {
  public:
   using CashierState::CashierState;
-  ReloadingBridge bridge;
   RecordingTerminal terminal;
-  BridgeRoad& bridgeRoad() override { return bridge; }
   TerminalRoad& terminalRoad() override { return terminal; }
 };
 
@@ -81,6 +66,7 @@ class CashierActionsTest : public uitest::ScreenTest {
   OrderRoutes* orders_ = nullptr;
   CashierRoutes* cashier_ = nullptr;
   CashierActionRoutes* actions_ = nullptr;
+  PavoRoutes* pavo_ = nullptr;
 
   std::int64_t sale(rec::Json lines, int checks = 1) {
     rec::Json list = rec::Json::array();
@@ -169,6 +155,7 @@ class CashierActionsTest : public uitest::ScreenTest {
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
+    pavo_ = &addPavoRoutes(*office_);  // first: the cashier's own pay and delete routes win
     orders_ = &addOrderRoutes(*office_);
     addEntryRoutes(*office_, orders_);
     addFloorRoutes(*office_);
@@ -353,7 +340,7 @@ class CashierActionsTest : public uitest::ScreenTest {
     addPayment(id, 30001, 30, 2);
     std::optional<QVariant> result;
     bool done = false;
-    auto* page = open<RoadCashier>(id, &result, &done);
+    CashierState* page = open(id, &result, &done);
     QTRY_COMPARE(page->amountText(), QStringLiteral("70.0"));
     button(page, QStringLiteral("action_fis_cagir"))->click();
     QTRY_VERIFY(nav_->top() && nav_->top()->objectName() == QLatin1String("choosePaymentType"));
@@ -370,8 +357,8 @@ class CashierActionsTest : public uitest::ScreenTest {
   }
 
   // A terminal register held by another user: the cancel and the recall are
-  // relayed to the holder with this user's id; on the holder's own terminal
-  // they run there.
+  // relayed through the back office to the holder with this user's id; on the
+  // holder's own terminal they run there.
   void terminalRequestsGoToTheHolder() {
     userrole.cashRegister.id = 8;
     userrole.cashRegister.connectionType = "p2p";
@@ -379,31 +366,45 @@ class CashierActionsTest : public uitest::ScreenTest {
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
     std::optional<QVariant> result;
     bool done = false;
-    auto* page = open<RoadCashier>(id, &result, &done);
+    CashierState* page = open(id, &result, &done);
     QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
     button(page, QStringLiteral("action_fis_iptal"))->click();
     QVERIFY(answer("dialogYes"));
-    QTRY_COMPARE(page->terminal.relayed.size(), std::size_t(1));
-    QCOMPARE(page->terminal.relayed[0].first, std::string("invoice_cancel"));
-    QCOMPARE(page->terminal.relayed[0].second.paymentProcessType, std::string("invoice_cancel"));
-    QCOMPARE(page->terminal.relayed[0].second.paymentUserID, std::int64_t(1));
-    QCOMPARE(page->terminal.relayed[0].second.cashRegisterUserGuid, userrole.cashRegister.userGuid);
+    QTRY_COMPARE(pavo_->relays.size(), std::size_t(1));
+    QCOMPARE(pavo_->relays[0].kind, std::string("invoice_cancel"));
+    QCOMPARE(pavo_->relays[0].processType, 24);
+    const rec::Json cancel = pavo_->relays[0].tableInfo;
+    QCOMPARE(cancel["paymentProcessType"].get<std::string>(), std::string("invoice_cancel"));
+    QCOMPARE(cancel["paymentUserID"].get<std::int64_t>(), std::int64_t(1));
+    QCOMPARE(cancel["cashRegisterUserGuid"].get<std::string>(), userrole.cashRegister.userGuid);
+    QCOMPARE(cancel["checksId"].get<std::int64_t>(), id);
     QVERIFY(page->tableInfo.paymentProcessType.empty());  // the page's own context is unchanged
     QTRY_VERIFY(!page->actionRunning());
     button(page, QStringLiteral("action_fis_cagir"))->click();
-    QTRY_COMPARE(page->terminal.relayed.size(), std::size_t(2));
-    QCOMPARE(page->terminal.relayed[1].first, std::string("payment_transaction_reload"));
+    QTRY_COMPARE(pavo_->relays.size(), std::size_t(2));
+    QCOMPARE(pavo_->relays[1].kind, std::string("payment_transaction_reload"));
+    QCOMPARE(pavo_->relays[1].processType, 25);
+    QCOMPARE(pavo_->relays[1].tableInfo["paymentProcessType"].get<std::string>(),
+             std::string("payment_transaction_reload"));
+    QCOMPARE(pavo_->relays[1].tableInfo["paymentUserID"].get<std::int64_t>(), std::int64_t(1));
     QVERIFY(bodies("/api/Cashier/deletepayment").empty());
+    QVERIFY(bodies("/api/Cashier/pay").empty());
     QTRY_VERIFY(!page->actionRunning());
+    QVERIFY(!uitest::topDialog(nav_.get()));  // nothing "not available"
+    nav_->pop();
+    QTRY_VERIFY(done);
 
     userrole.cashRegister.userGuid = userrole.user.guid;  // this user holds it
-    button(page, QStringLiteral("action_fis_cagir"))->click();
-    QTRY_COMPARE(page->terminal.recalls, 1);
-    QTRY_VERIFY(!page->actionRunning());
-    button(page, QStringLiteral("action_fis_iptal"))->click();
+    done = false;
+    auto* holder = open<RoadCashier>(id, &result, &done);
+    QTRY_COMPARE(holder->amountText(), QStringLiteral("100.0"));
+    button(holder, QStringLiteral("action_fis_cagir"))->click();
+    QTRY_COMPARE(holder->terminal.recalls, 1);
+    QTRY_VERIFY(!holder->actionRunning());
+    button(holder, QStringLiteral("action_fis_iptal"))->click();
     QVERIFY(answer("dialogYes"));
-    QTRY_COMPARE(page->terminal.cancels, 1);
-    QCOMPARE(page->terminal.relayed.size(), std::size_t(2));
+    QTRY_COMPARE(holder->terminal.cancels, 1);
+    QCOMPARE(pavo_->relays.size(), std::size_t(2));
   }
 
   // 0.5 left: "hesabi_kapat" posts 0 in cash and the page closes.

@@ -216,6 +216,7 @@ class HomeTest : public uitest::ScreenTest {
   void unbuiltTileShowsNotAvailable() {
     QFETCH(QString, key);
     userrole = session({43, 44});
+    router_->contactPageFn = [] { return static_cast<Page*>(nullptr); };  // a build without the page
     HomeState* homePage = pushHome();
     QTRY_COMPARE(nav_->top(), homePage);
     QVERIFY(homePage->tileButton(key)->property("granted").toBool());

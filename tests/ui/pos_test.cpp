@@ -12,6 +12,8 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
+#include "Pages/FloorView.h"
+#include "style/ButtonStyle.h"
 #include "Pages/PinPad.h"
 #include "Pages/Pos.h"
 #include "Session/Globals.h"
@@ -228,7 +230,7 @@ class PosTest : public uitest::ScreenTest {
     // A tap outside closes the dialog; the text stays.
     nav_->top()->barrierTapped();
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(pos));
-    QCOMPARE(pos->searchController, QStringLiteral("Salon"));
+    QCOMPARE(pos->searchText(), QStringLiteral("Salon"));
 
     QTest::mouseClick(pos->filterButton(), Qt::LeftButton);
     QVERIFY(pos->filterMenu()->isVisible());
@@ -247,10 +249,10 @@ class PosTest : public uitest::ScreenTest {
 
     // The filter survives a tab change; the take-away area shows no filter button.
     QTest::mouseClick(pos->tabBar(), Qt::LeftButton, {}, pos->tabBar()->tabRect(1).center());
-    QTRY_COMPARE(pos->selectedIndex, 1);
+    QTRY_COMPARE(pos->selectedIndex(), 1);
     QVERIFY(!pos->filterButton()->isVisible());
     QCOMPARE(pos->titleLabel()->text(), QStringLiteral("Gel Al"));
-    QVERIFY(pos->tableFilter == TableFilter::TumMasalar);
+    QVERIFY(pos->tableFilter() == TableFilter::TumMasalar);
     QCOMPARE(pos->body()->currentIndex(), 1);
   }
 
@@ -261,7 +263,7 @@ class PosTest : public uitest::ScreenTest {
     auto* pos = openPos(standardFloor());
     QTRY_COMPARE(pos->tabBar()->count(), 3);
     pos->tabBar()->setCurrentIndex(2);
-    QTRY_COMPARE(pos->selectedIndex, 2);
+    QTRY_COMPARE(pos->selectedIndex(), 2);
     QCOMPARE(pos->titleLabel()->text(), QStringLiteral("Bahçe"));
 
     // A table changes its status.
@@ -270,13 +272,13 @@ class PosTest : public uitest::ScreenTest {
     QTRY_COMPARE(tiles(pos, 3).value(0) ? tiles(pos, 3)[0]->property("statusColor").value<QColor>() : QColor(),
                  QColor(0xCC, 0x99, 0x00));
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
-    QCOMPARE(pos->selectedIndex, 2);
+    QCOMPARE(pos->selectedIndex(), 2);
 
     // Two areas fewer: the selection moves to the last area left.
     floor_->setFloor(Json::array({areaJson(1, "Salon", 1, 3, Json::array({tableJson(11, "Salon 1", 1)}))}));
     floor_->pushTableStatus();
     QTRY_COMPARE(pos->tabBar()->count(), 1);
-    QCOMPARE(pos->selectedIndex, 0);
+    QCOMPARE(pos->selectedIndex(), 0);
     QCOMPARE(pos->tabBar()->currentIndex(), 0);
     QCOMPARE(pos->body()->currentIndex(), 0);
     QCOMPARE(tileNames(pos, 1), QStringList{"table_11"});
@@ -289,6 +291,42 @@ class PosTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
     QTest::qWait(50);
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
+  }
+
+  // A table change redraws that table's tile only: the other tiles stay the
+  // same widgets, in the same places.
+  void hubPushRedrawsOnlyTheChangedTile() {
+    QVERIFY(connectAppHub(QStringLiteral("user-guid")));
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+    QTRY_VERIFY(tiles(pos, 1)[0]->width() > 1);
+    const QList<QPushButton*> before = tiles(pos, 1);
+    QList<QRect> places;
+    for (QPushButton* b : before) places << b->geometry();
+    const QString firstLine = line(before[2], 2);
+
+    QVERIFY(floor_->setTableField(13, "tableStatusID", 2));
+    QCOMPARE(floor_->pushTableStatus(), 1);
+    QTRY_COMPARE(tiles(pos, 1).value(2)->property("statusColor").value<QColor>(),
+                 toQColor(FloorRules::tableStatusColor(2)));
+    QCOMPARE(pos->floorView()->lastRedrawn(), 1);
+    QCOMPARE(tiles(pos, 1), before);
+    for (int i = 0; i < before.size(); ++i) QCOMPARE(before[i]->geometry(), places[i]);
+    QCOMPARE(line(before[2], 2), firstLine);
+
+    // A table gone and one back: the order follows the answer.
+    floor_->setFloor(Json::array({areaJson(1, "Salon", 1, 3,
+                                           Json::array({tableJson(15, "Salon 5", 1), tableJson(12, "Salon 2", 2),
+                                                        tableJson(11, "Salon 1", 1)}))}));
+    floor_->pushTableStatus();
+    QTRY_COMPARE(tileNames(pos, 1), (QStringList{"table_15", "table_12", "table_11"}));
+    QVERIFY(tiles(pos, 1)[2] == before[0]);  // Salon 1 kept its tile
+    QVERIFY(tiles(pos, 1)[0]->x() < tiles(pos, 1)[2]->x());
+
+    // A tap opens the table as the last answer gave it.
+    QTest::mouseClick(tiles(pos, 1)[1], Qt::LeftButton);
+    QTRY_COMPARE(orderPages_.size(), 1u);
+    QCOMPARE(orderPages_[0].tableId, 12);
   }
 
   // The floor's hub handler goes with the page: ten visits leave one handler
@@ -448,7 +486,7 @@ class PosTest : public uitest::ScreenTest {
 
     // On the take-away area the question mark does nothing.
     pos->tabBar()->setCurrentIndex(1);
-    QTRY_COMPARE(pos->selectedIndex, 1);
+    QTRY_COMPARE(pos->selectedIndex(), 1);
     QTRY_VERIFY(pos->findChild<QToolButton*>(QStringLiteral("posNoTableOrder")));
     QTest::mouseClick(pos->findChild<QToolButton*>(QStringLiteral("posNoTableOrder")), Qt::LeftButton);
     QTest::qWait(20);

@@ -164,7 +164,9 @@ class ProductPageTest : public uitest::ScreenTest {
 
     click("extra_0");  // Acı Sos 10
     QCOMPARE(total(), QStringLiteral("330.00"));
-    QVERIFY(child<QPushButton>(p, "extra_0")->text().startsWith(QStringLiteral("✔")));
+    // The chosen extra carries the check mark.
+    QVERIFY(child<QPushButton>(p, "extra_0")->property("checkedChoice").toBool());
+    QVERIFY(!child<QPushButton>(p, "extra_0")->icon().isNull());
     click("setMember_3");  // Kola 10 replaces Ayran in its category
     QCOMPARE(total(), QStringLiteral("340.00"));
     click("tag_0_1");  // Künefe 60

@@ -14,6 +14,7 @@
 #include "FakeBackOffice.h"
 #include "Pages/Pos.h"
 #include "Pages/QuickSaleList.h"
+#include "style/Palette.h"
 #include "Session/Globals.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
@@ -89,7 +90,7 @@ class QuickSaleTest : public uitest::ScreenTest {
   [[nodiscard]] bool longPress(MyPos* pos, QWidget* w) {
     if (!w) return false;
     QPointer<QWidget> target(w);
-    const auto selection = [pos] { return std::make_pair(pos->isHizliSatisSelected, pos->selectedHizliSatisID); };
+    const auto selection = [pos] { return std::make_pair(pos->quickSaleSelection().on, pos->quickSaleSelection().id); };
     const auto before = selection();
     const QPoint at(w->width() / 2, w->height() / 2);
     QTest::mousePress(w, Qt::LeftButton, {}, at);
@@ -183,14 +184,14 @@ class QuickSaleTest : public uitest::ScreenTest {
     QCOMPARE(row(pos, 103)->property("rowColour").value<QColor>(), QColor(0xE3, 0xF2, 0xFD));
     QLabel* cancelled = row(pos, 102)->findChild<QLabel*>("qsAmount");
     QVERIFY(cancelled->font().strikeOut());
-    QVERIFY(cancelled->styleSheet().contains("red"));
+    QVERIFY(cancelled->styleSheet().contains(palette::css(palette::kRed)));  // red text
     // No selection, no buttons.
     QVERIFY(!pos->findChild<QPushButton*>("qsPay"));
 
     QTest::mouseClick(pos->findChild<QPushButton*>("qsDelivered"), Qt::LeftButton);
     QTRY_COMPARE(rowNames(pos), QStringList{"qsRow_104"});
     QCOMPARE(office_->requestsTo("/api/order/GetVendorOrderAll").back().json()["vendorDeliveryStatusID"], 3);
-    QCOMPARE(pos->hizliSatisFilter, 3);
+    QCOMPARE(pos->quickSaleFilter(), 3);
     QCOMPARE(headerTitles(pos), (QStringList{"adisyon_no", "tarih_saat", "name_surname", "tutar"}));
     QCOMPARE(row(pos, 104)->findChild<QLabel*>("qsPayment")->text(), QStringLiteral("Nakit"));
     QCOMPARE(pos->findChild<QPushButton*>("qsDelivered")->property("colour").toUInt(), 0xFF2E7D32u);
@@ -204,7 +205,7 @@ class QuickSaleTest : public uitest::ScreenTest {
     QLabel* empty = nullptr;
     QTRY_VERIFY((empty = pos->findChild<QLabel*>("qsEmpty")));
     QCOMPARE(empty->text(), QStringLiteral("\n") + AppLocalizations::of("hareket_yok"));
-    QVERIFY(!pos->hizliSatisOrders.result.has_value());  // "[]" is kept as missing
+    QVERIFY(!pos->quickSaleAnswer().result.has_value());  // "[]" is kept as missing
 
     floor_->addVendorOrder(sale(101, 7, 2, "Ali", 12));
     QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
@@ -250,8 +251,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     QVERIFY(longPress(pos, row(pos, 103)));
     QTRY_COMPARE(listRequests(), before + 1);
     QTRY_VERIFY(!pos->findChild<QPushButton*>("qsPay"));
-    QCOMPARE(pos->selectedHizliSatisID, 103);
-    QVERIFY(!pos->isHizliSatisSelected);
+    QCOMPARE(pos->quickSaleSelection().id, 103);
+    QVERIFY(!pos->quickSaleSelection().on);
 
     QVERIFY(longPress(pos, row(pos, 103)));
     QTRY_VERIFY(row(pos, 103) && row(pos, 103)->findChild<QPushButton*>("qsPay"));
@@ -266,8 +267,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     QTRY_COMPARE(cashier_.size(), 1u);
     // The list reloads when the cashier page closes.
     QTRY_COMPARE(listRequests(), beforePay + 1);
-    QVERIFY(!pos->isHizliSatisSelected);
-    QCOMPARE(pos->selectedHizliSatisID, 0);
+    QVERIFY(!pos->quickSaleSelection().on);
+    QCOMPARE(pos->quickSaleSelection().id, 0);
     const TableInfo& info = cashier_[0];
     QCOMPARE(info.checksId, 103);
     QCOMPARE(info.checkId, 103);
@@ -284,7 +285,7 @@ class QuickSaleTest : public uitest::ScreenTest {
     QTest::mouseClick(row(pos, 101)->findChild<QPushButton*>("qsCancel"), Qt::LeftButton);
     QTRY_COMPARE(vendorActions_.size(), 1u);
     QCOMPARE(vendorActions_[0], (std::pair<std::string, std::int64_t>{"iptal", 101}));
-    QVERIFY(!pos->isHizliSatisSelected);
+    QVERIFY(!pos->quickSaleSelection().on);
   }
 
   // The list keeps its scroll position when a reload rebuilds it.
@@ -296,13 +297,13 @@ class QuickSaleTest : public uitest::ScreenTest {
     auto* scroll = pos->findChild<QScrollArea*>("qsScroll");
     QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 300);
     scroll->verticalScrollBar()->setValue(300);
-    QCOMPARE(pos->listScroll, 300);
+    QCOMPARE(pos->quickSaleScroll(), 300);
     const std::size_t before = listRequests();
     QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
     QTRY_COMPARE(listRequests(), before + 1);
     QTRY_VERIFY(pos->findChild<QScrollArea*>("qsScroll") != scroll);
     QTRY_COMPARE(pos->findChild<QScrollArea*>("qsScroll")->verticalScrollBar()->value(), 300);
-    QCOMPARE(pos->listScroll, 300);
+    QCOMPARE(pos->quickSaleScroll(), 300);
   }
 
   // A tap opens the sale's Order page; the list reloads when it returns.
@@ -393,12 +394,12 @@ class QuickSaleTest : public uitest::ScreenTest {
     QTRY_COMPARE(rowNames(pos).size(), 4);
 
     pos->tabBar()->setCurrentIndex(1);
-    QTRY_COMPARE(pos->selectedIndex, 1);
+    QTRY_COMPARE(pos->selectedIndex(), 1);
     floor_->addVendorOrder(sale(106, 11, 2, "Ece", 5));
     const std::size_t before = listRequests();
     floor_->pushQuickSaleReload();
     QTRY_COMPARE(listRequests(), before + 1);
-    QTRY_VERIFY(pos->hizliSatisOrders.result && pos->hizliSatisOrders.result->find("Ece") != std::string::npos);
+    QTRY_VERIFY(pos->quickSaleAnswer().result && pos->quickSaleAnswer().result->find("Ece") != std::string::npos);
     QCOMPARE(rowNames(pos).size(), 4);
   }
 };

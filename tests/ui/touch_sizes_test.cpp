@@ -8,11 +8,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QPushButton>
 
 #include "ScreenTour.h"
 #include "UiTestUtil.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
@@ -55,6 +59,7 @@ class TouchSizesTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     addDemoRoutes(*office_);
     QVERIFY(connectOffice());
+    if (products.empty()) QVERIFY(tour::loadCatalogue());
   }
   void cleanup() {
     nav_.reset();
@@ -84,6 +89,45 @@ class TouchSizesTest : public uitest::ScreenTest {
     QVERIFY(palette::contrastRatio(Qt::white, QColor(0xFB, 0xC0, 0x2D)) < 2.0);
   }
 
+  // Sizes the screens are given: Home tiles and the Home bar's message
+  // button draw their icons at 30 and the tile labels at the base size; order
+  // entry has a bottom bar 50 high, one row of 12 keypad keys and a category
+  // arrow of 40.
+  void givenSizes() {
+    showNavigator(1280, 720);
+    theme::apply(nav_.get());
+    Page* home = nullptr;
+    for (const tour::Stop& s : tour::stops())
+      if (s.name == QStringLiteral("home")) home = s.make();
+    QVERIFY(home);
+    nav_->push(home);
+    QVERIFY(uitest::settleRunner());
+    QTRY_VERIFY(!home->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^homeTile_"))).isEmpty());
+    for (QToolButton* t : home->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^homeTile_")))) {
+      QCOMPARE(t->iconSize(), QSize(30, 30));
+      QVERIFY2(t->styleSheet().contains(QStringLiteral("font-size: %1pt").arg(fontW.size)), qPrintable(t->objectName()));
+    }
+    QCOMPARE(home->findChild<QToolButton*>(QStringLiteral("homeAnnouncements"))->iconSize(), QSize(30, 30));
+
+    Page* entry = nullptr;
+    for (const tour::Stop& s : tour::stops())
+      if (s.name == QStringLiteral("order-entry")) entry = s.make();
+    nav_->push(entry);
+    QVERIFY(uitest::settleRunner());
+    QTRY_VERIFY(entry->isVisible());
+    QCOMPARE(entry->findChild<QWidget*>(QStringLiteral("newOrderBottomBar"))->height(), 50);
+    auto* keypad = entry->findChild<QWidget*>(QStringLiteral("quantityKeypad"));
+    QVERIFY(keypad);
+    QCOMPARE(keypad->findChildren<QPushButton*>().size(), 12);
+    // A category opens its bar with the arrow of 40.
+    QPushButton* category = entry->findChild<QPushButton*>(QStringLiteral("category_1"));
+    QVERIFY(category);
+    QTest::mouseClick(category, Qt::LeftButton);
+    QToolButton* back = nullptr;
+    QTRY_VERIFY((back = entry->findChild<QToolButton*>(QStringLiteral("categoryBack"))));
+    QCOMPARE(back->iconSize(), QSize(40, 40));
+  }
+
   void everyScreen_data() {
     QTest::addColumn<int>("stop");
     QTest::addColumn<QSize>("size");
@@ -102,6 +146,11 @@ class TouchSizesTest : public uitest::ScreenTest {
     nav_->push(page);
     QVERIFY(uitest::settleRunner());
     Page* top = page;
+    if (s.act) {
+      s.act(page);
+      QVERIFY(uitest::settleRunner());
+      QTest::qWait(100);
+    }
     if (s.over) {
       top = s.over(page);
       nav_->push(top);

@@ -9,6 +9,7 @@
 #include "routes_callerid.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
+#include "routes_cashregister.h"
 #include "routes_config.h"
 #include "routes_customers.h"
 #include "routes_entry.h"
@@ -17,6 +18,7 @@
 #include "report_jobs.h"
 #include "routes_print.h"
 #include "routes_home.h"
+#include "routes_messages.h"
 #include "routes_product.h"
 #include "routes_pavo.h"
 #include "routes_till.h"
@@ -47,6 +49,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   ConfigRoutes& config = addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   addHomeRoutes(office);
+  addMessageRoutes(office).seedDemo();  // after the Home routes: its count is the inbox's
   FloorRoutes& floor = addFloorRoutes(office);
   // A quick sale that was sent waits in the quick-sale list, and every POS
   // page showing it reloads.
@@ -67,6 +70,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   addMenuRoutes(office, orders);
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   addCashierActionRoutes(office, orders, cashier);
+  addCashRegisterRoutes(office).seedDemo();
   addEDocumentRoutes(office, &orders);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);

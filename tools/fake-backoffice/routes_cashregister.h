@@ -16,6 +16,10 @@
 struct CashRegisterRoutes {
   rec::Json registers = rec::Json::array();
   std::vector<std::string> connected;  // the cashregister_id of each set_connection
+
+  // The demo company's registers: a wired one behind the bridge and a
+  // payment terminal.
+  void seedDemo();
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.

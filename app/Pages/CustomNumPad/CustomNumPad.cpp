@@ -1,4 +1,5 @@
 #include "Pages/CustomNumPad/CustomNumPad.h"
+#include "style/Icons.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -28,8 +29,8 @@ CustomNumPad::CustomNumPad(Look look, QLineEdit* controller, QWidget* parent)
   grid->addWidget(point, 3, 0);
   grid->addWidget(_buildButton(0), 3, 1);
   auto* back = makeKey(QStringLiteral("numKey_back"));
-  back->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowBack));
-  back->setIconSize(QSize(29, 29));
+  icons::set(back, Icon::Backspace, 29, look_.text.color);
+  back->setAccessibleName(QStringLiteral("backspace"));
   connect(back, &QPushButton::clicked, this, [this] { backspace(); });
   grid->addWidget(back, 3, 2);
 

@@ -10,6 +10,7 @@
 #include "Pages/TitleBar.h"
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
+#include "style/Sheets.h"
 
 namespace PopUp {
 
@@ -22,8 +23,7 @@ QToolButton* bottomItem(QWidget* bar, QStyle::StandardPixmap icon, const char* k
   b->setIcon(bar->style()->standardIcon(icon));
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  b->setStyleSheet(QStringLiteral("QToolButton { background: transparent; color: white; border: none; }"
-                                  "QToolButton:disabled { color: rgba(255, 255, 255, 120); }"));
+  b->setStyleSheet(sheet::barToolButtons(Qt::white));
   return b;
 }
 
@@ -46,7 +46,7 @@ ActionFrame makeActionFrame(QWidget* page, const QString& prefix, const QString&
   auto* content = new QWidget;
   content->setObjectName(prefix + QStringLiteral("Body"));
   content->setAttribute(Qt::WA_StyledBackground);
-  content->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; }").arg(content->objectName()));
+  content->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + content->objectName(), Qt::white));
   f.body = new QVBoxLayout(content);
   f.body->setContentsMargins(16, 16, 16, 16);
   scroll->setWidget(content);
@@ -56,8 +56,7 @@ ActionFrame makeActionFrame(QWidget* page, const QString& prefix, const QString&
   bottom->setObjectName(prefix + QStringLiteral("BottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground);
   bottom->setFixedHeight(55);
-  bottom->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }")
-                            .arg(bottom->objectName(), QString::fromStdString(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + bottom->objectName(), palette::primary()));
   auto* row = new QHBoxLayout(bottom);
   row->setContentsMargins(0, 0, 0, 0);
   f.close = bottomItem(bottom, QStyle::SP_DialogCloseButton, "kapat", prefix + QStringLiteral("Close"));

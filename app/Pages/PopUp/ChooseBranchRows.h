@@ -36,15 +36,11 @@ inline void addRow(QListWidget* list, const QString& text, int index, bool white
 
 inline QHBoxLayout* titleBar(const QString& title, QWidget* parent, std::function<void()> onBack) {
   auto* row = new QHBoxLayout();
-  auto* back = new QToolButton(parent);
-  back->setObjectName(QStringLiteral("pickerBack"));
-  styleAppBar(back);
-  QObject::connect(back, &QToolButton::clicked, parent, [onBack] { onBack(); });
-  auto* label = new QLabel(title, parent);
-  label->setObjectName(QStringLiteral("pickerTitle"));
-  label->setTextFormat(Qt::PlainText);
-  row->addWidget(back);
-  row->addWidget(label, 1);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new AppBar(parent, QStringLiteral("pickerBar"), title, QStringLiteral("pickerBack"),
+                         QStringLiteral("pickerTitle"));
+  QObject::connect(bar, &AppBar::backClicked, parent, [onBack] { onBack(); });
+  row->addWidget(bar);
   return row;
 }
 

@@ -13,6 +13,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ QPushButton* squareButton(const QString& text, const QString& name, QWidget* par
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setFixedSize(48, 48);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: #2196F3; color: %1; font-size: 20pt; border: none; }").arg(palette::css(palette::textOn(QColor(0x21, 0x96, 0xF3)))));
+  b->setStyleSheet(sheet::filled(sheet::kBlue500, palette::textOn(sheet::kBlue500), 20));
   return b;
 }
 
@@ -31,8 +32,7 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
   setKind(Kind::Dialog);
   setBarrierDismissible(true);
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("PaxSheet { background: white; border-top-left-radius: 25px; "
-                               "border-top-right-radius: 25px; }"));
+  setStyleSheet(sheet::bottomSheet(QStringLiteral("PaxSheet"), 25));
   // A bottom sheet: the window's full width at its bottom edge, 0.4 of the
   // window's height (of the window, not of the screen, which may be larger).
   setBottomSheet(0.4);
@@ -49,7 +49,7 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
     count->setObjectName(prefix);
     count->setAlignment(Qt::AlignCenter);
     count->setMinimumWidth(60);
-    count->setStyleSheet(QStringLiteral("font-size: 28pt;"));
+    count->setStyleSheet(sheet::fontSize(28));
     auto* plus = squareButton(QStringLiteral("+"), prefix + QStringLiteral("Plus"), this);
     row->addStretch(1);
     row->addWidget(i);

@@ -17,6 +17,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace PopUp {
 
@@ -44,7 +45,7 @@ QPushButton* stepButton(const QString& text, const QString& name, QWidget* paren
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setFixedSize(48, 48);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: #2196F3; color: white; font-size: 20pt; border: none; }"));
+  b->setStyleSheet(sheet::filled(sheet::kBlue500, Qt::white, 20));
   return b;
 }
 
@@ -84,7 +85,7 @@ Refund::Refund(OrdersItem line, TableInfo tableInfo)
   QWidget* body = f.body->parentWidget();
   if (hasSubLines()) {
     auto* notice = plain(QString::fromUtf8(kSetMenuRefundNotice), body, QStringLiteral("refundNotice"), true, 2);
-    notice->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: %1pt;").arg(fontB.size + 2));
+    notice->setStyleSheet(sheet::boldText(Qt::red, fontB.size + 2));
     f.body->addWidget(notice);
   }
   auto* row = new QHBoxLayout();

@@ -8,25 +8,16 @@
 #include <QVBoxLayout>
 
 #include "localization/AppLocalizations.h"
-
-namespace {
-const char* kBlueGrey = "#607D8B";
-const char* kDeepOrange = "#FF5722";
-}  // namespace
+#include "style/PopupStyle.h"
 
 ReleaseSetTimerState::ReleaseSetTimerState(int minutes) : minutes_(minutes) {
   setObjectName(QStringLiteral("releaseSetTimer"));
   auto* column = new QVBoxLayout(this);
-  auto* bar = new QHBoxLayout();
-  auto* back = new QToolButton(this);
-  back->setObjectName(QStringLiteral("backButton"));
-  styleAppBar(back);
-  connect(back, &QToolButton::clicked, this, [this] { finish(minutes_); });
-  auto* title = new QLabel(AppLocalizations::of("mars_zamani_ayarla"), this);
-  title->setObjectName(QStringLiteral("titleLabel"));
-  bar->addWidget(back);
-  bar->addWidget(title, 1);
-  column->addLayout(bar);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new AppBar(this, QStringLiteral("releaseSetTimerBar"), AppLocalizations::of("mars_zamani_ayarla"),
+                         QStringLiteral("backButton"), QStringLiteral("titleLabel"));
+  connect(bar, &AppBar::backClicked, this, [this] { finish(minutes_); });
+  column->addWidget(bar);
 
   auto* grid = new QGridLayout();
   grid->setContentsMargins(20, 20, 20, 20);
@@ -40,8 +31,7 @@ ReleaseSetTimerState::ReleaseSetTimerState(int minutes) : minutes_(minutes) {
     b->setMaximumWidth(200);
     b->setMinimumSize(90, 60);  // cells 1.5 times as wide as high
     b->setProperty("highlighted", value == minutes_);
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-size: 20pt; }")
-                         .arg(QLatin1String(value == minutes_ ? kBlueGrey : kDeepOrange)));
+    b->setStyleSheet(popupStyle::minuteButton(value == minutes_));
     connect(b, &QPushButton::clicked, this, [this, value] { pick(value); });
     grid->addWidget(b, i / columns, i % columns);
     buttons_.append(b);

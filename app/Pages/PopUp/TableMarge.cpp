@@ -14,6 +14,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace PopUp {
 
@@ -37,7 +38,7 @@ TableMarge::TableMarge(TableInfo tableInfo) : tableInfo_(std::move(tableInfo)) {
   auto* heading = new QLabel(AppLocalizations::of(QStringLiteral("birlestirmek_istediginiz_masayi_seciniz")), this);
   heading->setObjectName(QStringLiteral("margeHeading"));
   heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet(QStringLiteral("font-size: %1pt; padding: 8px;").arg(fontSizeSmall + 7));
+  heading->setStyleSheet(sheet::fontSize(fontSizeSmall + 7) + QStringLiteral(" padding: 8px;"));
   column->addWidget(heading);
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -100,22 +101,21 @@ void TableMarge::redraw() {
     if (i > 0) {
       auto* line = new QFrame(rows_);
       line->setFixedHeight(2);
-      line->setStyleSheet(QStringLiteral("background: black; border: none;"));
+      line->setStyleSheet(sheet::line(Qt::black));
       v->addWidget(line);
     }
     auto* row = new QWidget(rows_);
     row->setObjectName(QStringLiteral("margeRow"));
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("QWidget#margeRow { background: %1; }")
-                           .arg(i % 2 == 0 ? QStringLiteral("rgba(0, 0, 0, 31)") : QStringLiteral("white")));
+    row->setStyleSheet(sheet::background(QStringLiteral("QWidget#margeRow"), i % 2 == 0 ? sheet::kStripe : QColor(Qt::white)));
     auto* h = new QHBoxLayout(row);
     auto* name = new QLabel(QString::fromStdString(tableChecks_[i].name), row);
     name->setObjectName(QStringLiteral("margeName"));
     name->setTextFormat(Qt::PlainText);
-    name->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeSmall + 10));
+    name->setStyleSheet(sheet::fontSize(fontSizeSmall + 10));
     auto* button = new QPushButton(QStringLiteral("Birleştir"), row);
     button->setObjectName(QStringLiteral("margeButton"));
-    button->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeMedium + 4));
+    button->setStyleSheet(sheet::fontSize(fontSizeMedium + 4));
     connect(button, &QPushButton::clicked, this, [this, i] { ui::spawn(this, margeTable(i), "TableMarge.merge"); });
     h->addWidget(name, 1);
     h->addWidget(button);

@@ -20,6 +20,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace PopUp {
 
@@ -29,7 +30,7 @@ QPushButton* stepButton(const QString& text, const QString& name, QWidget* paren
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setFixedSize(56, 56);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: #2196F3; color: white; font-size: 22pt; border: none; }"));
+  b->setStyleSheet(sheet::filled(sheet::kBlue500, Qt::white, 22));
   return b;
 }
 
@@ -53,7 +54,7 @@ QuantityActionPage::QuantityActionPage(Action action, OrdersItem line, TableInfo
   name->setObjectName(QStringLiteral("quantityActionName"));
   name->setTextFormat(Qt::PlainText);
   name->setAlignment(Qt::AlignCenter);
-  name->setStyleSheet(QStringLiteral("color: black; font-weight: bold; font-size: %1pt;").arg(fontB.size + 6));
+  name->setStyleSheet(sheet::boldText(Qt::black, fontB.size + 6));
   f.body->addWidget(name);
   auto* prompt = new QLabel(AppLocalizations::of(treat ? QStringLiteral("ikram_yapacaginiz_miktari_giriniz")
                                                        : QStringLiteral("zayi_yapacaginiz_miktari_giriniz")),
@@ -67,7 +68,7 @@ QuantityActionPage::QuantityActionPage(Action action, OrdersItem line, TableInfo
   quantity_ = new QLineEdit(body);
   quantity_->setObjectName(QStringLiteral("quantityActionQuantity"));
   quantity_->setAlignment(Qt::AlignCenter);
-  quantity_->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontB.size + 10));
+  quantity_->setStyleSheet(sheet::fontSize(fontB.size + 10));
   auto* plusButton = stepButton(QStringLiteral("+"), QStringLiteral("quantityActionPlus"), body);
   connect(minusButton, &QPushButton::clicked, this, [this] { minus(); });
   connect(plusButton, &QPushButton::clicked, this, [this] { plus(); });

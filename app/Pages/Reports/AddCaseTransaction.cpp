@@ -25,6 +25,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   itemTypeError_->setObjectName(QStringLiteral("addItemTypeError"));
   itemTypeError_->setTextFormat(Qt::PlainText);
   itemTypeError_->setWordWrap(true);
-  itemTypeError_->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+  itemTypeError_->setStyleSheet(sheet::text(sheet::kError));
   itemTypeError_->hide();
   form->addWidget(itemTypeError_);
 
@@ -125,9 +126,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
 
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("addBottomBar"));
-  bottom->setStyleSheet(QStringLiteral("QWidget#addBottomBar { background-color: %1; } QPushButton { color: white; "
-                                       "background: transparent; border: none; font-size: 12pt; }")
-                            .arg(QString::fromStdString(userrole.theme.primaryColor)));
+  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("QWidget#addBottomBar"), palette::primary(), 12, 0));
   auto* bottomRow = new QHBoxLayout(bottom);
   close_ = new QPushButton(tr_("kapat"), bottom);
   icons::set(close_, Icon::Close, 24, Qt::white);

@@ -13,6 +13,7 @@
 #include "Session/Globals.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "style/Sheets.h"
 
 namespace {
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
@@ -27,7 +28,7 @@ ChooseWarehouseState::ChooseWarehouseState(Warehouse warehouse) : selectedWareho
   column->addWidget(bar.bar);
   error_ = stockui::plainLabel(QString(), QStringLiteral("chooseWarehouseError"), this);
   error_->setWordWrap(true);
-  error_->setStyleSheet(QStringLiteral("color: #C62828; padding: 8px;"));
+  error_->setStyleSheet(sheet::errorText());
   error_->hide();
   column->addWidget(error_);
   auto* scroll = new QScrollArea(this);
@@ -77,7 +78,7 @@ void ChooseWarehouseState::redraw() {
     auto* row = new QWidget(rows_);
     row->setObjectName(QStringLiteral("warehouseRow"));
     row->setAttribute(Qt::WA_StyledBackground, true);
-    row->setStyleSheet(white ? QStringLiteral("background: white;") : QStringLiteral("background: #EEEEEE;"));
+    row->setStyleSheet(white ? sheet::background(Qt::white) : sheet::background(sheet::kGrey200));
     row->setMinimumHeight(56);
     auto* line = new QHBoxLayout(row);
     auto* name = stockui::plainLabel(text, QStringLiteral("warehouseName"), row);
@@ -85,7 +86,7 @@ void ChooseWarehouseState::redraw() {
     f.setPointSize(16);
     name->setFont(f);
     auto* pick = stockui::iconButton(Icon::Warehouse, QStringLiteral("pickWarehouse"), row);
-    pick->setStyleSheet(QStringLiteral("color: #673AB7;"));
+    pick->setStyleSheet(sheet::text(sheet::kDeepPurple));
     pick->setProperty("warehouseId", id);
     connect(pick, &QToolButton::clicked, this, [onPick] { onPick(); });
     line->addWidget(name, 5);

@@ -22,6 +22,7 @@
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "main.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ StocktakingState::StocktakingState() {
   auto* box = new QWidget(bar.bar);
   box->setObjectName(QStringLiteral("stocktakingChoices"));
   box->setAttribute(Qt::WA_StyledBackground, true);
-  box->setStyleSheet(QStringLiteral("QWidget#stocktakingChoices { background: white; border-radius: 8px; }"));
+  box->setStyleSheet(sheet::surface(QStringLiteral("QWidget#stocktakingChoices")));
   box->setFixedHeight(30);
   auto* boxRow = new QHBoxLayout(box);
   boxRow->setContentsMargins(6, 0, 6, 0);
@@ -81,7 +82,7 @@ StocktakingState::StocktakingState() {
 
   errorLabel_ = stockui::plainLabel(QString(), QStringLiteral("stocktakingError"), this);
   errorLabel_->setWordWrap(true);
-  errorLabel_->setStyleSheet(QStringLiteral("color: #C62828; padding: 8px;"));
+  errorLabel_->setStyleSheet(sheet::errorText());
   errorLabel_->hide();
   column->addWidget(errorLabel_);
 
@@ -93,7 +94,7 @@ StocktakingState::StocktakingState() {
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
-  table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+  table_->setStyleSheet(sheet::background(QStringLiteral("QTableWidget"), Qt::white));
   column->addWidget(table_, 1);
 
   // The two placeholders, chosen until the back office's entries come.

@@ -24,6 +24,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
   auto* strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("demandFilterStrip"));
   strip->setAttribute(Qt::WA_StyledBackground, true);
-  strip->setStyleSheet(QStringLiteral("QWidget#demandFilterStrip { background-color: %1; }").arg(stockui::primaryColour()));
+  strip->setStyleSheet(sheet::background(QStringLiteral("QWidget#demandFilterStrip"), QColor(stockui::primaryColour())));
   auto* stripRow = new QHBoxLayout(strip);
   auto* card = new QFrame(strip);
   card->setObjectName(QStringLiteral("demandFilterCard"));
-  card->setStyleSheet(QStringLiteral("QFrame#demandFilterCard { background: white; border-radius: 6px; }"));
+  card->setStyleSheet(sheet::surface(QStringLiteral("QFrame#demandFilterCard"), 6));
   auto* cardRow = new QHBoxLayout(card);
   auto* cancel = stockui::plainLabel(QString(), QStringLiteral("demandCancelIcon"), card);
   icons::set(cancel, Icon::Close, 24, palette::kTextSecondary);
@@ -96,7 +97,7 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
   errorLabel_ = stockui::plainLabel(QString(), QStringLiteral("demandError"), this);
   errorLabel_->setWordWrap(true);
   errorLabel_->setAlignment(Qt::AlignCenter);
-  errorLabel_->setStyleSheet(QStringLiteral("color: #C62828; padding: 8px;"));
+  errorLabel_->setStyleSheet(sheet::errorText());
   errorLabel_->hide();
   column->addWidget(errorLabel_);
   emptyLabel_ = stockui::plainLabel(QStringLiteral("Kayıt Bulunamadı"), QStringLiteral("demandEmpty"), this);
@@ -250,7 +251,7 @@ QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
     const bool taken = q && *q >= 0;
     if (taken) stepped(*row) = *q + 0.0;  // -0 is 0
     field->setProperty("refused", !taken && !text.trimmed().isEmpty());
-    field->setStyleSheet(field->property("refused").toBool() ? QStringLiteral("border: 1px solid #C62828;") : QString());
+    field->setStyleSheet(field->property("refused").toBool() ? QStringLiteral("border: 1px solid %1;").arg(sheet::css(sheet::kErrorDark)) : QString());
   });
   steps->addWidget(minus, 1);
   steps->addWidget(field, 2);

@@ -82,6 +82,10 @@ QCoro::Task<ApiResult> FiscalBridgeRoad::casRegisterPaymentTransactionReload(Cas
   co_return co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(page), &page);
 }
 
+QCoro::Task<ApiResult> FiscalBridgeRoad::transactionReload(CashierState& page) {
+  co_return co_await casRegisterPaymentTransactionReload(page);
+}
+
 QCoro::Task<bool> FiscalBridgeRoad::closeOpenReceipt(QWidget* page, std::string orderId) {
   QPointer<QWidget> self(page);
   if (!userrole.cashRegister.isConnected) co_return true;

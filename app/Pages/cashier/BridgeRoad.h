@@ -45,6 +45,8 @@ class FiscalBridgeRoad : public BridgeRoad {
   static constexpr const char* kAnonymousTaxNumber = "11111111111";
 
   QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) override;
+  // The receipt recall's reload: casRegisterPaymentTransactionReload.
+  QCoro::Task<ApiResult> transactionReload(CashierState& page) override;
 
   // The payment line of `type` for the page's amount on the open receipt:
   // the bridge's answer, whose result is the payment's index.

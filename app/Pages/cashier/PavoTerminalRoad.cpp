@@ -234,6 +234,13 @@ QCoro::Task<> PavoTerminalRoad::relay(CashierState& page, std::string kind, std:
   co_await client.communication(kind, info, message);
 }
 
+QCoro::Task<> PavoTerminalRoad::relayToHolder(CashierState& page, std::string kind, TableInfo info) {
+  TerminalScreen screen(&page);
+  pavo_app2app client(terminalSession(), &screen);
+  const std::string none;
+  co_await client.communication(kind, info, none);
+}
+
 // ---- cancel and recall --------------------------------------------------------------------
 
 QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
@@ -245,11 +252,7 @@ QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
     request.paymentUserID = userrole.user.id;
     request.cashRegisterUserGuid = userrole.cashRegister.userGuid;
     if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = userrole.user.guid;
-    TerminalScreen screen(&page);
-    pavo_app2app client(session, &screen);
-    const std::string kind = "invoice_cancel";
-    const std::string none;
-    co_await client.communication(kind, request, none);
+    co_await relayToHolder(page, "invoice_cancel", std::move(request));
     co_return;
   }
   std::vector<PavoRecordedPayment> recorded;
@@ -289,11 +292,7 @@ QCoro::Task<> PavoTerminalRoad::recallPayments(CashierState& page) {
     request.paymentProcessType = "payment_transaction_reload";
     request.cashRegisterUserGuid = userrole.cashRegister.userGuid;
     if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = userrole.user.guid;
-    TerminalScreen screen(&page);
-    pavo_app2app client(session, &screen);
-    const std::string kind = "payment_transaction_reload";
-    const std::string none;
-    co_await client.communication(kind, request, none);
+    co_await relayToHolder(page, "payment_transaction_reload", std::move(request));
     co_return;
   }
   TerminalScreen screen(&page);

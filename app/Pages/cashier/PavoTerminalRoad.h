@@ -30,6 +30,9 @@ class PavoTerminalRoad : public TerminalRoad {
   QCoro::Task<> relay(CashierState& page, std::string kind, std::string message) override;
   QCoro::Task<> saleCancel(CashierState& page) override;
   QCoro::Task<> recallPayments(CashierState& page) override;
+  // Hands `info` to the holder's terminal through the back office as `kind`,
+  // with no message.
+  QCoro::Task<> relayToHolder(CashierState& page, std::string kind, TableInfo info) override;
 
   // The payment types the device takes (when the check is not collected by
   // the vendor).

@@ -33,6 +33,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
   autoLoginSwitch_ = new QCheckBox(form);
   autoLoginSwitch_->setObjectName(QStringLiteral("autoLoginSwitch"));
   // The whole touch target toggles it.
-  autoLoginSwitch_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; }"));
+  autoLoginSwitch_->setStyleSheet(sheet::checkIndicator(theme::kMinTouch));
   autoLoginSwitch_->setChecked(autoLogin);
   autoRow->addWidget(autoLabel, 1);
   autoRow->addWidget(autoLoginSwitch_);

@@ -14,6 +14,8 @@
 #include "Data/Product.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 
 namespace {
 
@@ -24,10 +26,12 @@ QString colourName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
 QString literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 QString buttonSheet(Argb background) {
-  return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 4px; "
+  // The back office's colours may be light: the text takes the colour that reads on them.
+  return QStringLiteral("QPushButton { background-color: %1; color: %3; border: none; border-radius: 4px; "
                         "font-size: %2pt; padding: 2px; }")
       .arg(colourName(background))
-      .arg(fontW.size);
+      .arg(fontW.size)
+      .arg(palette::css(palette::textOn(toQColor(background))));
 }
 
 }  // namespace
@@ -139,6 +143,7 @@ void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, std::int6
   auto* back = new QToolButton();
   back->setObjectName(QStringLiteral("categoryBack"));
   makeBackButton(back, palette::kBlue);
+  icons::set(back, Icon::ArrowBack, theme::kIconLarge, palette::kBlue);  // the category bar's arrow is 40
   connect(back, &QToolButton::clicked, this, [this] {
     if (callbacks_.back) callbacks_.back();
   });

@@ -18,6 +18,8 @@
 #include "ui/Navigator.h"
 #include "ui/Page.h"
 #include "ui/Spawn.h"
+#include "ui/MenuPlacement.h"
+#include "style/Sheets.h"
 
 namespace NewOrderActions {
 
@@ -145,7 +147,7 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
     if (info.vendorType != VendorType::Paket) return;
     auto* b = new QPushButton(QString::fromUtf8(kAddressButtonText), row);
     b->setObjectName(QStringLiteral("newOrderAddress"));
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: #FFC107; color: black; padding: 4px 8px; }"));
+    b->setStyleSheet(sheet::roundButton(sheet::kAmber, 0, 4, 8));
     QObject::connect(
         b, &QPushButton::clicked, row,
         [s] { ui::spawn(s.page, packageAddress(s), "NewOrderActions.packageAddress"); },
@@ -159,7 +161,7 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
       // "&" in the name is shown as it is, not taken for a mnemonic.
       auto* named = new QPushButton(qs(info.customerName).replace(QLatin1Char('&'), QStringLiteral("&&")), row);
       named->setFlat(true);
-      if (s.layout == OrderScreen::Wide) named->setStyleSheet(QStringLiteral("QPushButton { color: white; }"));
+      if (s.layout == OrderScreen::Wide) named->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(sheet::text(Qt::white)));
       b = named;
     } else {
       auto* icon = new QToolButton(row);
@@ -201,8 +203,10 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
   icons::set(menuButton, Icon::MoreVert, 24, palette::textOn(palette::primary()));
   menuButton->setAutoRaise(true);
   menuButton->setPopupMode(QToolButton::InstantPopup);
+  menuButton->setStyleSheet(sheet::noMenuIndicator());
   auto* menu = new QMenu(menuButton);
-  menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; }"));
+  ui::keepInWindow(menu);
+  menu->setStyleSheet(sheet::menuItems(48));
   for (const std::string& choice : NewOrderMenu::choices()) {
     QAction* a = menu->addAction(qs(choice));
     QObject::connect(

@@ -14,6 +14,7 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace OrderEntryDialogs {
 
@@ -27,7 +28,7 @@ class DialogBox : public Page {
     setBarrierDismissible(dismissible);
     setObjectName(QStringLiteral("orderEntryDialog"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#orderEntryDialog { background-color: white; border-radius: 8px; }"));
+    setStyleSheet(sheet::surface(QStringLiteral("#orderEntryDialog")));
     column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
   }
@@ -37,9 +38,7 @@ class DialogBox : public Page {
 QPushButton* button(const QString& text, const char* colour, const QString& name) {
   auto* b = new QPushButton(text);
   b->setObjectName(name);
-  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; padding: 8px 20px; "
-                                  "border-radius: 6px; }")
-                       .arg(QLatin1String(colour)));
+  b->setStyleSheet(sheet::roundButton(QColor(QLatin1String(colour)), 6, 8, 20));
   return b;
 }
 
@@ -52,7 +51,7 @@ QCoro::Task<> wrongPriceNotice(QWidget* context) {
   auto* box = new DialogBox(false);
   auto* title = new QLabel(loc("dalvoth_pos"));
   title->setObjectName(QStringLiteral("noticeTitle"));
-  title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  title->setStyleSheet(sheet::bold());
   box->column->addWidget(title);
   auto* text = new QLabel(loc("fiyati_dogru_gir"));
   text->setObjectName(QStringLiteral("noticeText"));
@@ -97,7 +96,7 @@ QCoro::Task<> priceDialog(QWidget* context, std::string productName,
   auto* title = new QLabel(loc("fiyat_degistir") + QStringLiteral("\n") + QString::fromStdString(productName));
   title->setObjectName(QStringLiteral("priceTitle"));
   title->setTextFormat(Qt::PlainText);
-  title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  title->setStyleSheet(sheet::bold());
   box->column->addWidget(title);
   auto* note = new QLineEdit();
   note->setObjectName(QStringLiteral("priceNote"));
@@ -137,7 +136,7 @@ QCoro::Task<> searchDialog(QWidget* context, QString text, std::function<void(co
   field->setObjectName(QStringLiteral("searchField"));
   field->setPlaceholderText(loc("ara"));
   field->setMinimumWidth(320);
-  field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid grey; border-radius: 4px; padding: 6px; }"));
+  field->setStyleSheet(sheet::field(Qt::gray, 4, 6));
   box->column->addWidget(field);
   QPushButton* close = button(loc("kapat"), "black", QStringLiteral("searchClose"));
   box->column->addWidget(close, 0, Qt::AlignRight);

@@ -20,6 +20,7 @@
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 using namespace OrderEntry;
 
@@ -244,8 +245,7 @@ QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, 
   }
   b->setMinimumSize(64, 56);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; background: transparent; } "
-                                  "QToolButton:disabled { color: rgba(255,255,255,0.4); }"));
+  b->setStyleSheet(sheet::barToolButtons(Qt::white));
   return b;
 }
 

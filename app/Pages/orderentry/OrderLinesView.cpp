@@ -13,6 +13,7 @@
 
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
   auto* content = new QWidget();
   content->setObjectName(QStringLiteral("rowContent"));
   content->setAttribute(Qt::WA_StyledBackground, true);
-  content->setStyleSheet(QStringLiteral("#rowContent { background-color: %1; }").arg(rgbName(r.colour)));
+  content->setStyleSheet(sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(r.colour))));
   auto* h = new QHBoxLayout(content);
   h->setContentsMargins(6, 4, 6, 4);
   if (labelButton) {
@@ -231,7 +232,7 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
   auto* content = new QWidget();
   content->setObjectName(QStringLiteral("rowContent"));
   content->setAttribute(Qt::WA_StyledBackground, true);
-  content->setStyleSheet(QStringLiteral("#rowContent { background-color: %1; }").arg(rgbName(OrderEntry::kRowOrange)));
+  content->setStyleSheet(sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(OrderEntry::kRowOrange))));
   auto* h = new QHBoxLayout(content);
   h->setContentsMargins(6, 2, 6, 2);
   const int line = r.lineIndex;

@@ -6,6 +6,8 @@
 
 #include "Data/OrderEntry.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 
 QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("quantityKeypad"));
@@ -14,7 +16,7 @@ QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey
   row->setSpacing(2);
   for (const char* key : OrderEntry::kKeypadKeys) {
     const std::string k(key);
-    auto* b = new QPushButton(k.empty() ? QStringLiteral("\u232B") : QString::fromStdString(k));
+    auto* b = new QPushButton(k.empty() ? QString() : QString::fromStdString(k));
     b->setObjectName(k.empty() ? QStringLiteral("keyDelete") : QStringLiteral("key_%1").arg(QString::fromStdString(k)));
     b->setMinimumHeight(44);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -22,6 +24,10 @@ QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; "
                                     "border-radius: 4px; font-size: 14pt; }")
                          .arg(toQColor(colour).name(), palette::css(palette::textOn(toQColor(colour)))));
+    if (k.empty()) {
+      icons::set(b, Icon::Backspace, theme::kIcon, palette::textOn(toQColor(colour)));
+      b->setAccessibleName(QStringLiteral("delete"));
+    }
     connect(b, &QPushButton::clicked, this, [onKey, k] {
       if (onKey) onKey(k);
     });

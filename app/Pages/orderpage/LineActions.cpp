@@ -23,6 +23,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace orderpage {
 
@@ -107,12 +108,12 @@ QCoro::Task<> alert(QString title, QString content, QWidget* context) {
   page->setObjectName(QStringLiteral("dialogPage"));
   page->setKind(Page::Kind::Dialog);
   page->setAttribute(Qt::WA_StyledBackground);
-  page->setStyleSheet(QStringLiteral("Page { background: white; border-radius: 8px; }"));
+  page->setStyleSheet(sheet::surface(QStringLiteral("Page")));
   auto* column = new QVBoxLayout(page);
   auto* t = new QLabel(title, page);
   t->setObjectName(QStringLiteral("dialogTitle"));
   t->setTextFormat(Qt::PlainText);
-  t->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt;").arg(fontB.size + 2));
+  t->setStyleSheet(sheet::boldSize(fontB.size + 2));
   auto* c = new QLabel(content, page);
   c->setObjectName(QStringLiteral("dialogText"));
   c->setTextFormat(Qt::PlainText);  // back-office messages are never markup

@@ -18,6 +18,7 @@
 #include "style/ButtonStyle.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace orderpage {
 
@@ -26,7 +27,7 @@ PriceDialog::PriceDialog(QPointer<OrderState> page, OrdersItem line) : page_(std
   setKind(Kind::Dialog);
   setBarrierDismissible(true);
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("orderpage--PriceDialog { background: white; border-radius: 8px; }"));
+  setStyleSheet(sheet::surface(QStringLiteral("orderpage--PriceDialog")));
   if (page_) setMinimumSize(page_->width() / 2, page_->height() / 2);
   auto* column = new QVBoxLayout(this);
   auto* title = new QLabel(AppLocalizations::of(QStringLiteral("fiyat_degistir")) + QStringLiteral("\n") +
@@ -35,7 +36,7 @@ PriceDialog::PriceDialog(QPointer<OrderState> page, OrdersItem line) : page_(std
   title->setObjectName(QStringLiteral("priceTitle"));
   title->setTextFormat(Qt::PlainText);
   title->setAlignment(Qt::AlignCenter);
-  title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt;").arg(fontB.size + 2));
+  title->setStyleSheet(sheet::boldSize(fontB.size + 2));
   column->addWidget(title);
   note_ = new QLineEdit(this);
   note_->setObjectName(QStringLiteral("priceNote"));
@@ -45,7 +46,7 @@ PriceDialog::PriceDialog(QPointer<OrderState> page, OrdersItem line) : page_(std
   price_->setObjectName(QStringLiteral("priceText"));
   price_->setPlaceholderText(AppLocalizations::of(QStringLiteral("fiyat")));
   price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-  price_->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontB.size + 8));
+  price_->setStyleSheet(sheet::fontSize(fontB.size + 8));
   column->addWidget(price_);
   column->addStretch(1);
   auto* row = new QHBoxLayout();

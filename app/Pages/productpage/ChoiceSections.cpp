@@ -12,6 +12,7 @@
 #include "Session/Globals.h"
 #include "Utulity/ui/Dialogs.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 using namespace productpage;
 
@@ -113,7 +114,7 @@ QWidget* NewOrderProductState::getProductTags(std::size_t groupIndex) {
     cell->setObjectName(QStringLiteral("tagCell_%1_%2").arg(groupIndex).arg(i));
     cell->setAttribute(Qt::WA_StyledBackground, true);
     cell->setFixedHeight(40);
-    cell->setStyleSheet(QStringLiteral("#%1 { background-color: %2; }").arg(cell->objectName(), colour));
+    cell->setStyleSheet(sheet::background(QStringLiteral("#") + cell->objectName(), QColor(colour)));
     auto* row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -6,6 +6,8 @@
 
 #include "Utulity/ColorHex.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 
 namespace productpage {
 
@@ -21,19 +23,21 @@ inline QString argbName(Argb c) { return toQColor(c).name(QColor::HexArgb); }
 // mnemonic (dropped from the text and bound to Alt and the next key).
 inline QString literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
-// A flat choice button in one colour (background and border), white text, a
-// check mark in front when `checked`.
+// A flat choice button in one colour (background and border), its text in
+// the colour that reads on it, the check icon in front when `checked`.
 inline QPushButton* choiceButton(const QString& text, const QString& name, const QString& colour, bool checked,
                                  QWidget* parent) {
-  auto* b = new QPushButton((checked ? QStringLiteral("✔ ") : QString()) + literal(text), parent);
+  auto* b = new QPushButton(literal(text), parent);
   b->setObjectName(name);
   b->setFocusPolicy(Qt::NoFocus);
   b->setProperty("checkedChoice", checked);
   b->setProperty("colour", colour);
   b->setMinimumHeight(40);
-  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %1; color: white; "
+  const QColor fg = palette::textOn(QColor(colour));
+  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %1; color: %2; "
                                   "border-radius: 4px; padding: 6px 12px; font-size: 12pt; }")
-                       .arg(colour));
+                       .arg(colour, palette::css(fg)));
+  if (checked) icons::set(b, Icon::Check, 18, fg);
   return b;
 }
 

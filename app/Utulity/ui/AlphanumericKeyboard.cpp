@@ -1,4 +1,7 @@
 #include "Utulity/ui/AlphanumericKeyboard.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,7 +47,8 @@ QHBoxLayout* AlphanumericKeyboardState::_buildRow(const QStringList& keys) {
 }
 
 QPushButton* AlphanumericKeyboardState::_buildKey(const QString& key) {
-  const QString label = key == QLatin1String("Back") ? QStringLiteral("⌫") : key;
+  const bool back = key == QLatin1String("Back");
+  const QString label = back ? QString() : key;
   auto* b = new QPushButton(label, this);
   b->setObjectName(QStringLiteral("key_") + key);
   b->setProperty("keyName", key);
@@ -55,6 +59,10 @@ QPushButton* AlphanumericKeyboardState::_buildKey(const QString& key) {
       "font-size: 18px; margin: %1px; }")
                        .arg(kKeySpace));
   b->setFixedHeight(kKeyHeight + 2 * kKeySpace);
+  if (back) {
+    icons::set(b, Icon::Backspace, theme::kIcon, palette::kText);
+    b->setAccessibleName(QStringLiteral("backspace"));
+  }
   connect(b, &QPushButton::clicked, this, [this, key] { _onKeyTap(key); });
   keys_.push_back(b);
   return b;

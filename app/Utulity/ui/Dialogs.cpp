@@ -27,6 +27,7 @@
 #include "ui/Navigator.h"
 #include "ui/Page.h"
 #include "ui/Spawn.h"
+#include "style/Sheets.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class DialogPage : public Page {
     setBarrierDismissible(false);
     setObjectName(QStringLiteral("dialogPage"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#dialogPage { background-color: white; border-radius: 8px; }"));
+    setStyleSheet(sheet::surface(QStringLiteral("#dialogPage")));
     column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
   }
@@ -85,10 +86,7 @@ QScrollArea* boundedScroll(QWidget* content) {
 QPushButton* colouredButton(const QString& text, const char* colour, const QString& name) {
   auto* b = new QPushButton(text);
   b->setObjectName(name);
-  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-size: %2pt; "
-                                  "padding: 8px 20px; border-radius: 6px; }")
-                       .arg(QLatin1String(colour))
-                       .arg(fontSizeDialog));
+  b->setStyleSheet(sheet::roundButton(QColor(QLatin1String(colour)), 6, 8, 20, fontSizeDialog));
   return b;
 }
 
@@ -123,7 +121,7 @@ QLabel* richLabel(const RichText::Tagged& tagged) {
   QFont f = l->font();
   f.setPointSizeF(fontSizeDialog);
   l->setFont(f);
-  l->setStyleSheet(QStringLiteral("color: black;"));
+  l->setStyleSheet(sheet::text(Qt::black));
   // A wrapping label asks for a narrow box; a short message keeps its one
   // line, a long one wraps at a readable width.
   QTextDocument doc;
@@ -192,11 +190,11 @@ QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initi
   auto* titleLabel = new QLabel(title);
   titleLabel->setObjectName(QStringLiteral("dialogTitle"));
   titleLabel->setTextFormat(Qt::PlainText);
-  titleLabel->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeDialog));
+  titleLabel->setStyleSheet(sheet::fontSize(fontSizeDialog));
   page->column->addWidget(titleLabel);
   auto* field = new QLineEdit(initialText);
   field->setObjectName(QStringLiteral("dialogInput"));
-  field->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontSizeDialog + 10));
+  field->setStyleSheet(sheet::fontSize(fontSizeDialog + 10));
   page->column->addWidget(field);
   auto* keyboard = new AlphanumericKeyboard(field);
   keyboard->setObjectName(QStringLiteral("dialogKeyboard"));
@@ -274,7 +272,7 @@ QCoro::Task<> messageDialogTable(PopupDataTable table, QWidget* context) {
   auto* title = new QLabel(QString::fromStdString(table.title));
   title->setObjectName(QStringLiteral("dialogTitle"));
   title->setTextFormat(Qt::PlainText);
-  title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  title->setStyleSheet(sheet::bold());
   page->column->addWidget(title, 0, Qt::AlignCenter);
 
   auto* area = new QWidget();

@@ -1,0 +1,147 @@
+// The floor of the branch: one tab per area, under a restaurant area the grid
+// of its tables in their status colours, under a quick-sale area the
+// quick-sale list (QuickSaleView), under a take-away or package area a
+// loading text; a floating button filters the grids.
+//
+// The view draws what the POS page hands it and reports the user's choices
+// through signals; it loads nothing itself. A new floor (after a hub push)
+// touches only what changed: tabs and area bodies are kept when their area
+// stays, and a grid keeps every tile whose table looks the same.
+//
+//   auto* floor = new FloorView(page);
+//   connect(floor, &FloorView::tableClicked, page, [](const Tables& area, const Tables& table) { ... });
+//   floor->setFloor(areas, selected, FloorView::Grid{filter, search, userId, showPrice});
+//
+// Object names: "posTabs", "posBody", "posFilter" (the floating button) with
+// "filterMasalarim", "filterDoluMasalar", "filterTumMasalar", the grid
+// "posGrid_<area id>" in "posGridScroll_<area id>" with one "table_<id>"
+// button per table (lines "tileLine1".."tileLine4", the timer "fireUpIcon"),
+// "posLoading" for a body still loading.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include "Data/Floor.h"
+#include "Models/Tables.h"
+
+class QLabel;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class QuickSaleView;
+
+// One table of a grid; redrawn in place when its table changes.
+class TableTile : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit TableTile(QWidget* parent = nullptr);
+
+  // Shows `table` of `area`; false when it looked the same already (nothing redrawn).
+  bool draw(const Tables& area, const Tables& table, bool showPrice, bool wide);
+
+  const Tables& area() const { return area_; }
+  const Tables& table() const { return table_; }
+
+ private:
+  QLabel* lines_[4] = {};
+  QLabel* fireUp_ = nullptr;
+  QString drawn_;  // what the tile shows, to skip redrawing the same
+  Tables area_;
+  Tables table_;
+};
+
+// The tiles of one area in rows; columns and tile shape come from the size of
+// `sizeSource` (the page).
+class TableGrid : public QWidget {
+  Q_OBJECT
+ public:
+  TableGrid(QWidget* sizeSource, QWidget* parent = nullptr);
+
+  struct Entry {
+    Tables area;
+    Tables table;
+  };
+  // Shows these tables in this order, keeping the tiles of tables already
+  // shown; returns how many tiles were created or redrawn.
+  int setTables(const std::vector<Entry>& entries, bool showPrice, bool wide);
+  void relayout();
+  int columns() const { return columns_; }
+
+ signals:
+  void tableClicked(const Tables& area, const Tables& table);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QPointer<QWidget> sizeSource_;
+  std::vector<TableTile*> tiles_;
+  int columns_ = 0;
+};
+
+class FloorView : public QWidget {
+  Q_OBJECT
+ public:
+  // What the grids show of their tables.
+  struct Grid {
+    TableFilter filter = TableFilter::Undefined;
+    std::string search;
+    std::int64_t userId = 0;
+    bool showPrice = false;
+  };
+
+  explicit FloorView(QWidget* page);
+
+  // Shows these areas with `selected` chosen (an index into `areas`).
+  void setFloor(const std::vector<Tables>& areas, int selected, const Grid& grid);
+
+  // The quick-sale bodies (one per quick-sale area).
+  std::vector<QuickSaleView*> quickSaleViews() const;
+
+  // The tiles created or redrawn by the last setFloor.
+  int lastRedrawn() const { return lastRedrawn_; }
+
+  QTabBar* tabBar() const { return tabBar_; }
+  QStackedWidget* body() const { return body_; }
+  QToolButton* filterButton() const { return filterButton_; }
+  QWidget* filterMenu() const { return filterMenu_; }
+  void closeFilterMenu();
+
+ signals:
+  void areaChosen(int index);
+  void tableClicked(const Tables& area, const Tables& table);
+  void filterChosen(TableFilter filter);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // The body of an area, kept while the same area stays at that place.
+  struct Body {
+    std::int64_t areaId = -1;
+    VendorType type = VendorType::Undefined;
+    QWidget* widget = nullptr;
+    TableGrid* grid = nullptr;
+    QuickSaleView* quickSale = nullptr;
+  };
+  Body makeBody(const Tables& area);
+  void updateMarks(const std::vector<Tables>& areas);
+  void toggleFilterMenu();
+  void placeFilter();
+
+  QPointer<QWidget> page_;
+  QTabBar* tabBar_ = nullptr;
+  QStackedWidget* body_ = nullptr;
+  QToolButton* filterButton_ = nullptr;
+  QWidget* filterMenu_ = nullptr;
+  std::vector<Body> bodies_;
+  int selected_ = 0;
+  int lastRedrawn_ = 0;
+};

@@ -1,0 +1,265 @@
+#include "Pages/Notifications.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Session/Globals.h"
+#include "Utulity/CustomDateTimeConvert.h"
+#include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+namespace {
+
+const QColor kPurple{0x9C, 0x27, 0xB0};
+
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+QLabel* plainLabel(const QString& text, const QString& name, double pointSize, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->setWordWrap(true);
+  QFont f = l->font();
+  f.setPointSizeF(pointSize);
+  l->setFont(f);
+  return l;
+}
+
+// The message dialog: subject, body, a red "sil" and a black "kapat". Closes
+// with "sil" once the delete was answered, with "kapat", or with nothing for
+// a tap outside.
+class MessageDialog : public Page {
+ public:
+  explicit MessageDialog(const Message& m) : id_(m.id) {
+    setKind(Kind::Dialog);
+    setBarrierDismissible(true);
+    setObjectName(QStringLiteral("messageDialog"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#messageDialog { background-color: white; border-radius: 8px; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto* title = plainLabel(qs(m.subject), QStringLiteral("messageDialogTitle"), fontSizeSmall + 4, this);
+    QFont tf = title->font();
+    tf.setBold(true);
+    title->setFont(tf);
+    column->addWidget(title);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* body = plainLabel(qs(m.body), QStringLiteral("messageDialogBody"), fontSizeSmall, scroll);
+    body->setMinimumWidth(360);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+    auto* row = new QHBoxLayout();
+    del_ = button(loc("sil"), QStringLiteral("messageDelete"), palette::kRed);
+    auto* close = button(loc("kapat"), QStringLiteral("messageClose"), QColor(Qt::black));
+    connect(del_, &QPushButton::clicked, this, [this] { ui::spawn(this, remove(), "Notifications.delete"); });
+    connect(close, &QPushButton::clicked, this, [this] { finish(QStringLiteral("kapat")); });
+    row->addWidget(del_);
+    row->addSpacing(20);
+    row->addWidget(close);
+    column->addLayout(row);
+  }
+
+ private:
+  QPushButton* button(const QString& text, const QString& name, const QColor& colour) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; padding: 8px 20px; "
+                                    "border-radius: 6px; }")
+                         .arg(palette::css(colour)));
+    return b;
+  }
+
+  QCoro::Task<> remove() {
+    QPointer<MessageDialog> self(this);
+    del_->setEnabled(false);  // one delete per tap
+    DeleteMessageParameter p;
+    p.id = id_;
+    co_await RestApi().post(p.toJson(), "/api/message/delete", this);
+    if (self) self->finish(QStringLiteral("sil"));
+  }
+
+  std::int64_t id_ = 0;
+  QPushButton* del_ = nullptr;
+};
+
+}  // namespace
+
+// ---- inbox --------------------------------------------------------------------
+
+NotificationsState::NotificationsState() {
+  setObjectName(QStringLiteral("notificationsPage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bar = new AppBar(this, QStringLiteral("notificationsBar"), loc("bildirimler"));
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  auto* all = new QPushButton(loc("tumunu_sil"), bar);
+  all->setObjectName(QStringLiteral("notificationsDeleteAll"));
+  all->setFlat(true);
+  all->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: bold; padding: 6px 12px; }")
+                         .arg(palette::css(bar->foreground())));
+  connect(all, &QPushButton::clicked, this, [this] { ui::spawn(this, deleteAll(), "Notifications.deleteAll"); });
+  bar->row()->addWidget(all);
+  column->addWidget(bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  body_ = new QWidget(scroll);
+  body_->setObjectName(QStringLiteral("notificationsBody"));
+  bodyLayout_ = new QVBoxLayout(body_);
+  scroll->setWidget(body_);
+  column->addWidget(scroll, 1);
+  redraw();
+}
+
+void NotificationsState::afterFirstFrame() {
+  if (mounted()) ui::spawn(this, GetReport(), "Notifications.GetReport");
+}
+
+QCoro::Task<> NotificationsState::GetReport() {
+  QPointer<NotificationsState> self(this);
+  ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/GetAll", this);
+  if (!self || !self->mounted()) co_return;
+  envelope_ = std::move(r);
+  redraw();
+}
+
+QCoro::Task<> NotificationsState::deleteAll() {
+  QPointer<NotificationsState> self(this);
+  DeleteMessageParameter all;
+  all.id = 0;
+  co_await RestApi().post(all.toJson(), "/api/message/deleteall", this);
+  if (!self || !self->mounted()) co_return;
+  co_await GetReport();
+}
+
+std::optional<int> NotificationsState::unreadCount(const ApiResult& answer) {
+  if (!answer.result) return std::nullopt;
+  const std::string text = answer.resultString().value_or(*answer.result);
+  try {
+    std::size_t used = 0;
+    const int count = std::stoi(text, &used);
+    if (used != text.size()) return std::nullopt;
+    return count;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+QCoro::Task<> NotificationsState::openMessage(Message message) {
+  QPointer<NotificationsState> self(this);
+  ReadMessageParameter read;
+  read.id = message.id;
+  co_await RestApi().post(read.toJson(), "/api/message/read", this);
+  if (!self || !self->mounted()) co_return;
+  ApiResult counted = co_await RestApi().post(std::nullopt, "/api/message/count", this);
+  if (!self || !self->mounted()) co_return;
+  // The message was marked read: it is shown even when the count is not
+  // readable (the count then stays as it was).
+  if (const std::optional<int> count = unreadCount(counted)) userrole.user.unReadMessageCount = *count;
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  const std::optional<QVariant> closed = co_await nav->push(new MessageDialog(message));
+  if (!self || !self->mounted() || !closed) co_return;  // a tap outside: no reload
+  co_await GetReport();
+}
+
+QList<QToolButton*> NotificationsState::openButtons() const {
+  QList<QToolButton*> out = body_->findChildren<QToolButton*>(QStringLiteral("messageOpen"));
+  std::sort(out.begin(), out.end(),
+            [](QToolButton* a, QToolButton* b) { return a->property("row").toInt() < b->property("row").toInt(); });
+  return out;
+}
+
+void NotificationsState::redraw() {
+  while (QLayoutItem* item = bodyLayout_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  shown_.clear();
+  if (envelope_.ok() && envelope_.result && *envelope_.result != "[]") {
+    try {
+      shown_ = rec::readList<Message>(*envelope_.result);
+    } catch (const std::exception&) {
+      shown_.clear();  // an unreadable list shows as no messages
+    }
+  }
+  if (shown_.empty()) {
+    bodyLayout_->setAlignment(Qt::Alignment());
+    auto* none = plainLabel(loc("mesaj_yok"), QStringLiteral("notificationsEmpty"), 24, body_);
+    none->setAlignment(Qt::AlignCenter);
+    bodyLayout_->addWidget(none, 1);
+    return;
+  }
+  bodyLayout_->setAlignment(Qt::AlignTop);
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    const Message& m = shown_[i];
+    auto* rowWidget = new QWidget(body_);
+    rowWidget->setObjectName(QStringLiteral("messageRow"));
+    auto* row = new QHBoxLayout(rowWidget);
+    row->addWidget(plainLabel(qs(DateToString(m.createDate)), QStringLiteral("messageDate"), fontSizeSmall, rowWidget), 2);
+    row->addWidget(plainLabel(qs(m.sendUserName), QStringLiteral("messageSender"), fontSizeSmall, rowWidget), 2);
+    row->addWidget(plainLabel(qs(m.subject), QStringLiteral("messageSubject"), fontSizeSmall, rowWidget), 6);
+    auto* open = new QToolButton(rowWidget);
+    open->setObjectName(QStringLiteral("messageOpen"));
+    open->setProperty("row", static_cast<int>(i));
+    open->setProperty("isRead", m.isRead);
+    open->setAutoRaise(true);
+    icons::set(open, m.isRead ? Icon::MailOutline : Icon::Mail, 34, kPurple);
+    const Message message = m;
+    connect(open, &QToolButton::clicked, this,
+            [this, message] { ui::spawn(this, openMessage(message), "Notifications.openMessage"); });
+    row->addWidget(open, 1);
+    bodyLayout_->addWidget(rowWidget);
+    auto* divider = new QFrame(body_);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::kDivider)));
+    bodyLayout_->addWidget(divider);
+  }
+}
+
+// ---- one message ----------------------------------------------------------------
+
+MessageViewState::MessageViewState(Message message) : message_(std::move(message)) {
+  setObjectName(QStringLiteral("messageViewPage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new AppBar(this, QStringLiteral("messageViewBar"), qs(message_.subject));
+  bar->title()->setTextFormat(Qt::PlainText);
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  column->addWidget(bar);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* inner = new QWidget(scroll);
+  auto* texts = new QVBoxLayout(inner);
+  texts->setAlignment(Qt::AlignTop);
+  auto* subject = plainLabel(qs(message_.subject), QStringLiteral("messageViewSubject"), fontSizeSmall + 4, inner);
+  QFont sf = subject->font();
+  sf.setBold(true);
+  subject->setFont(sf);
+  texts->addWidget(subject);
+  texts->addWidget(plainLabel(qs(message_.body), QStringLiteral("messageViewBody"), fontSizeSmall, inner));
+  scroll->setWidget(inner);
+  column->addWidget(scroll, 1);
+}

@@ -1,0 +1,74 @@
+// The message inbox and the page of one message.
+//
+//   co_await Navigator::of(this)->push(new Notifications());          // the inbox
+//   co_await Navigator::of(this)->push(new MessageView(message));     // one message
+//
+// The inbox lists the user's in-app messages; the envelope at the end of a row
+// marks the message read, refreshes the user's unread count and shows the
+// message in a dialog from which it can be deleted. "tumunu_sil" deletes every
+// message without asking. Neither page listens to the hub.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
+#include "Models/ApiResult.h"
+#include "Models/Message.h"
+#include "ui/Navigator.h"
+
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+class NotificationsState : public Page {
+  Q_OBJECT
+ public:
+  NotificationsState();
+
+  // "/api/message/GetAll": the whole answer is kept and drawn.
+  QCoro::Task<> GetReport();
+  // Read mark, unread count, then the message dialog ("sil" deletes the
+  // message; "sil" and "kapat" reload the list, a tap outside does not).
+  QCoro::Task<> openMessage(Message message);
+  // "/api/message/deleteall" with id 0, then the list again.
+  QCoro::Task<> deleteAll();
+
+  // The unread count of a "/api/message/count" answer: its result as a whole
+  // decimal number (a JSON string or number); nullopt when it is none.
+  static std::optional<int> unreadCount(const ApiResult& answer);
+
+  const ApiResult& envelope() const { return envelope_; }
+  // The messages drawn, in answer order (empty while "mesaj_yok" shows).
+  const std::vector<Message>& shown() const { return shown_; }
+  // The rows' envelope buttons, in row order.
+  QList<QToolButton*> openButtons() const;
+
+ protected:
+  void afterFirstFrame() override;
+
+ private:
+  void redraw();
+
+  ApiResult envelope_;
+  std::vector<Message> shown_;
+  QWidget* body_ = nullptr;
+  QVBoxLayout* bodyLayout_ = nullptr;
+};
+using Notifications = NotificationsState;
+
+// One message in full: its subject as the title, the subject and the body as
+// plain text. Sends nothing.
+class MessageViewState : public Page {
+  Q_OBJECT
+ public:
+  explicit MessageViewState(Message message);
+  const Message& message() const { return message_; }
+
+ private:
+  Message message_;
+};
+using MessageView = MessageViewState;

@@ -1,0 +1,131 @@
+// The POS page's part of the quick-sale list: loading the list, and what its
+// rows and buttons start.
+#include <QPointer>
+
+#include "Auth/PermissionControl.h"
+#include "Data/RestApi.h"
+#include "Models/Parameters.h"
+#include "Pages/FloorView.h"
+#include "Pages/Pos.h"
+#include "Pages/QuickSaleList.h"
+#include "Pages/Router.h"
+#include "Session/Globals.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
+
+void PosState::connectQuickSales() {
+  for (QuickSaleView* view : floor_->quickSaleViews()) {
+    if (view->property("posConnected").toBool()) continue;
+    view->setProperty("posConnected", true);
+    connect(view, &QuickSaleView::newSaleClicked, this,
+            [this] { ui::spawn(this, openHizliSatis(), "QuickSaleList.openHizliSatis"); });
+    connect(view, &QuickSaleView::filterClicked, this, &PosState::VendorHizliSatisFilterRadioButtonPress);
+    connect(view, &QuickSaleView::tapped, this, [this](const ChecksVendor& row) {
+      ui::spawn(this, openQuickSale(row), "QuickSaleList.openQuickSale");
+    });
+    connect(view, &QuickSaleView::longPressed, this, [this](const ChecksVendor& row) { quickSaleLongPress(row); });
+    connect(view, &QuickSaleView::payClicked, this, [this](const ChecksVendor& row) {
+      quickSaleSelection_ = {};
+      drawQuickSales();
+      ui::spawn(this, Odeme(row), "QuickSaleList.Odeme");
+    });
+    connect(view, &QuickSaleView::cancelClicked, this, [this](const ChecksVendor& row) {
+      quickSaleSelection_ = {};
+      drawQuickSales();
+      ui::spawn(this, quickSaleCancel(row), "QuickSaleList.quickSaleCancel");
+    });
+    connect(view, &QuickSaleView::swiped, this, [this](const std::string& key, const ChecksVendor& row) {
+      ui::spawn(this, quickSaleSwipe(key, row), "QuickSaleList.quickSaleSwipe");
+    });
+  }
+}
+
+void PosState::drawQuickSales() {
+  const bool mayAssign = PermissionControl().isPermission(userrole.userRole, Permission::AssignToBranch);
+  for (QuickSaleView* view : floor_->quickSaleViews())
+    view->show(quickSaleAnswer_, quickSaleFilter_, quickSaleSelection_, mayAssign);
+}
+
+int PosState::quickSaleScroll() const {
+  const std::vector<QuickSaleView*> views = floor_->quickSaleViews();
+  for (QuickSaleView* view : views)
+    if (view->isVisible()) return view->scrollPosition();
+  return views.empty() ? 0 : views.front()->scrollPosition();
+}
+
+QCoro::Task<> PosState::getVendorHizliSatisOrders() {
+  if (!mounted()) co_return;
+  QPointer<PosState> self(this);
+  ApiResult answer = co_await RestApi().post(VendorChecksParameter::quickSaleList(quickSaleFilter_).toJson(),
+                                             "/api/order/GetVendorOrderAll");
+  if (!self) co_return;
+  GetVendorHizliSatisOrderSuccess(std::move(answer));
+}
+
+void PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
+  if (answer.result && *answer.result == "[]") answer.result.reset();
+  quickSaleAnswer_ = std::move(answer);
+  // An answer that arrives after the user moved to another area is kept but not drawn.
+  if (FloorRules::areaType(tables, selectedIndex_) != VendorType::HizliSatis) return;
+  drawQuickSales();
+}
+
+void PosState::VendorHizliSatisFilterRadioButtonPress(int status) {
+  quickSaleFilter_ = status;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+void PosState::quickSaleLongPress(ChecksVendor row) {
+  quickSaleSelection_ = FloorRules::toggleSelection(quickSaleSelection_, row.id);
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+QCoro::Task<> PosState::openQuickSale(ChecksVendor row) {
+  const Tables* selected = selectedArea();
+  if (!selected) co_return;
+  QPointer<PosState> self(this);
+  const TableInfo info = FloorRules::quickSaleRowInfo(*selected, row);
+  co_await Router::current().openOrderPage(this, info);
+  if (!self) co_return;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+  co_await openPinPad();
+}
+
+QCoro::Task<> PosState::Odeme(ChecksVendor row) {
+  QPointer<PosState> self(this);
+  const Tables* selected = selectedArea();
+  const Tables area = selected ? *selected : Tables{};
+  const TableInfo info =
+      FloorRules::quickSalePaymentInfo(area, row, AppLocalizations::of("hizli_satis").toStdString());
+  if (info.checksId == 0 || info.tableId == 0) {
+    co_await Dialogs::messageDialog(QStringLiteral("Lütfen yüklenmesini bekleyin ve tekrar deneyiniz"),
+                                    DialogIcon::Info, this);
+    co_return;
+  }
+  co_await Router::current().openCashier(this, info);
+  if (!self) co_return;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+QCoro::Task<> PosState::quickSaleCancel(ChecksVendor row) {
+  QPointer<PosState> self(this);
+  co_await Router::current().cancelVendorOrder(this, row);
+  if (!self) co_return;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+QCoro::Task<> PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
+  QPointer<PosState> self(this);
+  using Flow = QCoro::Task<> (Router::*)(QWidget*, ChecksVendor);
+  const Flow flow = key == "iptal"            ? &Router::cancelVendorOrder
+                    : key == "1_adima_don"    ? &Router::vendorOrderStepBack
+                    : key == "subeye_ata"     ? &Router::assignVendorOrderToBranch
+                    : key == "kurye_degistir" ? &Router::changeCourier
+                    : key == "kurye_odeme"    ? &Router::courierPayment
+                                              : nullptr;
+  if (!flow) co_return;
+  co_await (Router::current().*flow)(this, row);
+  if (!self) co_return;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}

@@ -1,0 +1,459 @@
+// The message inbox, the support conversation and the contact page against
+// the fake back office and its hub: read marks and counts, deletes, the
+// ticket request's body, hub answers while (and only while) the page is shown,
+// and the contact page's clipboard texts and links.
+#include <QtTest>
+
+#include <QClipboard>
+#include <QCoroTask>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "FakeBackOffice.h"
+#include "Pages/AppRouter.h"
+#include "Pages/Home.h"
+#include "Pages/Notifications.h"
+#include "Pages/PopUp/Contact/Contact.h"
+#include "Pages/TicketPage.h"
+#include "RecordingRouter.h"
+#include "Session/Globals.h"
+#include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
+#include "platform/channels/ChannelRegistry.h"
+#include "platform/channels/Channels.h"
+#include "routes_messages.h"
+
+namespace {
+
+// The host's url launcher and audio plug-ins: every call recorded, answered
+// with success.
+struct RecordingChannels {
+  struct Call {
+    std::string channel;
+    std::string method;
+    rec::Json args;
+  };
+  struct Slot {
+    RecordingChannels* host;
+    std::string channel;
+  };
+  std::shared_ptr<ChannelRegistry> registry = std::make_shared<ChannelRegistry>();
+  std::vector<Call> calls;
+  std::vector<std::unique_ptr<Slot>> slotList;
+
+  RecordingChannels() {
+    for (const char* ch : {channel::kAudio, channel::kUrlLauncher}) {
+      slotList.push_back(std::make_unique<Slot>(Slot{this, ch}));
+      registry->setMethodHandler(ch, &RecordingChannels::handle, slotList.back().get());
+    }
+  }
+  static void handle(void* userData, const char* method, const char* args, KestrunReply* reply) {
+    auto* slot = static_cast<Slot*>(userData);
+    rec::Json a = args && *args ? rec::Json::parse(args, nullptr, false) : rec::Json();
+    slot->host->calls.push_back({slot->channel, method, a});
+    completeReply(reply, ChannelResult::success(nullptr));
+  }
+  std::vector<std::string> values(const char* ch, const char* key) const {
+    std::vector<std::string> out;
+    for (const Call& c : calls)
+      if (c.channel == ch) out.push_back(c.args.value(key, std::string()));
+    return out;
+  }
+};
+
+// The paths of the inbox's requests, in the order they arrived.
+QStringList messagePaths(const FakeBackOffice& office) {
+  QStringList out;
+  for (const FakeRequest& r : office.requests())
+    if (r.path.startsWith(QLatin1String("/api/message/"), Qt::CaseInsensitive)) out << r.path;
+  return out;
+}
+
+// The keys of a JSON object in the order they were written.
+QStringList keysOf(const QByteArray& body) {
+  QStringList out;
+  const rec::Json j = rec::Json::parse(body.toStdString(), nullptr, false);
+  for (auto it = j.begin(); it != j.end(); ++it) out << QString::fromStdString(it.key());
+  return out;
+}
+
+}  // namespace
+
+class MessagesTest : public uitest::ScreenTest {
+  Q_OBJECT
+  MessageRoutes* msgs_ = nullptr;
+  std::unique_ptr<RecordingChannels> channels_;
+
+  template <class P>
+  P* push(P* page) {
+    nav_->push(page);
+    return page;
+  }
+  Page* messageDialog() {
+    Page* top = nav_->top();
+    return top && top->objectName() == QLatin1String("messageDialog") ? top : nullptr;
+  }
+  QString dialogText() {
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return {};
+    return uitest::plainOf(uitest::closeMessage(nav_.get()));
+  }
+  static QString emptyText(QWidget* page) {
+    auto* l = page->findChild<QLabel*>(QStringLiteral("notificationsEmpty"));
+    return l && l->isVisibleTo(page) ? l->text() : QString();
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+  }
+  void cleanupTestCase() { stopRunner(); }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    msgs_ = &addMessageRoutes(*office_);
+    QVERIFY(connectOffice());
+    channels_ = std::make_unique<RecordingChannels>();
+    ChannelRegistry::setCurrent(channels_->registry);
+    userrole = AuthenticatedUser();
+    userrole.user.id = 1;
+    userrole.user.companyID = 4711;
+    showNavigator(1000, 700);
+  }
+  void cleanup() {
+    nav_.reset();
+    dropAppHub();
+    ChannelRegistry::setCurrent(nullptr);
+    channels_.reset();
+    disconnectOffice();
+    userrole = AuthenticatedUser();
+  }
+
+  // ---- the inbox --------------------------------------------------------------
+
+  // An unread message: the read mark, then the count, then the dialog; the
+  // count becomes the user's, and "kapat" reloads the list, whose envelope is
+  // then the read one.
+  void openingAMessageReadsCountsThenShows() {
+    const int first = msgs_->addMessage("Toplantı", "Yarın 10:00'da toplantı var.", "Yönetici");
+    msgs_->addMessage("Menü", "Kahvaltı menüsü değişti.", "Merkez");
+    userrole.user.unReadMessageCount = 2;
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(page->openButtons().size(), 2);
+    QCOMPARE(page->openButtons()[0]->property("isRead").toBool(), false);
+    QCOMPARE(messagePaths(*office_), QStringList{"/api/message/GetAll"});
+    QVERIFY(office_->requestsTo("/api/message/GetAll")[0].body.isEmpty());
+
+    page->openButtons()[0]->click();
+    QTRY_VERIFY(messageDialog());
+    QCOMPARE(messagePaths(*office_),
+             (QStringList{"/api/message/GetAll", "/api/message/read", "/api/message/count"}));
+    QCOMPARE(office_->requestsTo("/api/message/read")[0].json(), (rec::Json{{"id", first}}));
+    QCOMPARE(userrole.user.unReadMessageCount, 1);
+    QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogTitle")), QStringLiteral("Toplantı"));
+    QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogBody")),
+             QStringLiteral("Yarın 10:00'da toplantı var."));
+
+    messageDialog()->findChild<QPushButton*>(QStringLiteral("messageClose"))->click();
+    QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 2u);
+    QTRY_COMPARE(page->openButtons().size(), 2);
+    QTRY_COMPARE(page->openButtons()[0]->property("isRead").toBool(), true);
+    QVERIFY(office_->requestsTo("/api/message/delete").empty());
+  }
+
+  // A tap outside the dialog closes it without reloading the list.
+  void tapOutsideDoesNotReload() {
+    msgs_->addMessage("Toplantı", "Yarın.", "Yönetici");
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(page->openButtons().size(), 1);
+    page->openButtons()[0]->click();
+    QTRY_VERIFY(messageDialog());
+    messageDialog()->barrierTapped();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(office_->requestsTo("/api/message/GetAll").size(), 1u);
+    // The row's envelope changes only with a reload.
+    QCOMPARE(page->openButtons()[0]->property("isRead").toBool(), false);
+  }
+
+  // "sil" deletes that message, then the list comes again without it.
+  void deleteFromTheDialog() {
+    msgs_->addMessage("Bir", "1", "A");
+    const int second = msgs_->addMessage("İki", "2", "B");
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(page->openButtons().size(), 2);
+    page->openButtons()[1]->click();
+    QTRY_VERIFY(messageDialog());
+    messageDialog()->findChild<QPushButton*>(QStringLiteral("messageDelete"))->click();
+    QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 2u);
+    QCOMPARE(office_->requestsTo("/api/message/delete").size(), 1u);
+    QCOMPARE(office_->requestsTo("/api/message/delete")[0].json(), (rec::Json{{"id", second}}));
+    QCOMPARE(messagePaths(*office_).mid(3),
+             (QStringList{"/api/message/delete", "/api/message/GetAll"}));
+    QTRY_COMPARE(page->shown().size(), 1u);
+    QCOMPARE(page->shown()[0].subject, std::string("Bir"));
+    QCOMPARE(nav_->top(), static_cast<Page*>(page));
+  }
+
+  // "tumunu_sil" asks nothing, sends id 0 and then shows "mesaj_yok".
+  void deleteAllSendsZero() {
+    msgs_->addMessage("Bir", "1", "A");
+    msgs_->addMessage("İki", "2", "B");
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(page->openButtons().size(), 2);
+    page->findChild<QPushButton*>(QStringLiteral("notificationsDeleteAll"))->click();
+    QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 2u);
+    QCOMPARE(office_->requestsTo("/api/message/deleteall")[0].json(), (rec::Json{{"id", 0}}));
+    QVERIFY(!uitest::topDialog(nav_.get()));
+    QTRY_COMPARE(emptyText(page), QStringLiteral("Mesaj Yok"));
+    QCOMPARE(page->openButtons().size(), 0);
+  }
+
+  // "mesaj_yok" for an empty list and for a failed request.
+  void emptyOrFailedListShowsNoMessages_data() {
+    QTest::addColumn<bool>("fail");
+    QTest::newRow("empty list") << false;
+    QTest::newRow("failed request") << true;
+  }
+  void emptyOrFailedListShowsNoMessages() {
+    QFETCH(bool, fail);
+    msgs_->addMessage("Bir", "1", "A");
+    if (fail) office_->script(QStringLiteral("/api/message/GetAll"), FakeBackOffice::invalid("Sunucu hatası", 500));
+    else msgs_->messages = rec::Json::array();
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 1u);
+    QTRY_COMPARE(emptyText(page), QStringLiteral("Mesaj Yok"));
+    QVERIFY(!uitest::topDialog(nav_.get()));
+  }
+
+  // An unreadable count still opens the message (its read mark was sent);
+  // the user's count stays as it was.
+  void unreadableCountStillOpens() {
+    msgs_->addMessage("Toplantı", "Yarın.", "Yönetici");
+    userrole.user.unReadMessageCount = 5;
+    office_->script(QStringLiteral("/api/message/count"), FakeReply{200, FakeBackOffice::envelope("iki", {}, 0, 200)});
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(page->openButtons().size(), 1);
+    page->openButtons()[0]->click();
+    QTRY_VERIFY(messageDialog());
+    QCOMPARE(office_->requestsTo("/api/message/read").size(), 1u);
+    QCOMPARE(userrole.user.unReadMessageCount, 5);
+  }
+
+  // ---- support tickets ---------------------------------------------------------
+
+  // The newest entry (the answer's first) at the bottom; support's on the
+  // left in white, the user's on the right in the theme colour.
+  void conversationFromTheBottomUp() {
+    msgs_->addTicket("Yazıcı çalışmıyor", 5, "2026-12-16T11:02:00");
+    msgs_->addTicket("Kapağı açıp temizleyiniz", 0, "2026-12-16T11:20:00");  // newest: first in the answer
+    auto* page = push(new TicketPage({}));
+    QTRY_COMPARE(page->list().size(), 2u);
+    const QList<QWidget*> bubbles = page->bubbles();
+    QCOMPARE(bubbles.size(), 2);
+    QCOMPARE(bubbles[0]->findChild<QLabel*>(QStringLiteral("ticketContent"))->text(),
+             QStringLiteral("Kapağı açıp temizleyiniz"));
+    QCOMPARE(bubbles[0]->findChild<QLabel*>(QStringLiteral("ticketDate"))->text(), QStringLiteral("16.12.2026 11:20"));
+    QCOMPARE(bubbles[0]->property("own").toBool(), false);
+    QCOMPARE(bubbles[1]->property("own").toBool(), true);
+    QTRY_VERIFY(bubbles[0]->mapTo(page, QPoint(0, 0)).y() > bubbles[1]->mapTo(page, QPoint(0, 0)).y());
+    QVERIFY(bubbles[0]->mapTo(page, QPoint(0, 0)).x() < bubbles[1]->mapTo(page, QPoint(0, 0)).x());
+    QVERIFY(bubbles[0]->width() <= page->width() * 0.8 + 1);
+  }
+
+  // "merhaba": the request's keys in order with the new request's values,
+  // the confirmation, then the conversation again; the field keeps the text.
+  void sendPostsTheRequestInKeyOrder() {
+    auto* page = push(new TicketPage({}));
+    QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
+    page->entry()->setText(QStringLiteral("merhaba"));
+    page->sendButton()->click();
+    QCOMPARE(dialogText(), QStringLiteral("Talebiniz başarıyla gönderilmiştir."));
+    const auto inserts = office_->requestsTo("/api/ticket/insert");
+    QCOMPARE(inserts.size(), 1u);
+    QCOMPARE(keysOf(inserts[0].body),
+             (QStringList{"content", "status", "companyId", "branchId", "createDate", "iscomplate", "Id"}));
+    const rec::Json body = inserts[0].json();
+    QCOMPARE(body["content"], rec::Json("merhaba"));
+    QCOMPARE(body["status"], rec::Json(1));
+    QCOMPARE(body["companyId"], rec::Json(0));
+    QCOMPARE(body["branchId"], rec::Json(0));
+    QCOMPARE(body["iscomplate"], rec::Json(false));
+    QCOMPARE(body["Id"], rec::Json(0));
+    QVERIFY(!body.contains("id"));
+    const QString date = QString::fromStdString(body["createDate"].get<std::string>());
+    QVERIFY2(QDateTime::fromString(date.left(19), Qt::ISODate).isValid() && !date.endsWith('Z'), qPrintable(date));
+    QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 2u);
+    QTRY_COMPARE(page->list().size(), 1u);
+    QCOMPARE(page->list()[0].content, std::string("merhaba"));
+    QCOMPARE(page->entry()->text(), QStringLiteral("merhaba"));
+  }
+
+  // An empty field sends nothing; a refused send shows the back office's
+  // message, no confirmation and no reload.
+  void emptyOrRefusedSendConfirmsNothing() {
+    auto* page = push(new TicketPage({}));
+    QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
+    page->entry()->setText(QStringLiteral("   "));
+    page->sendButton()->click();
+    QVERIFY(uitest::settleRunner());
+    QVERIFY(office_->requestsTo("/api/ticket/insert").empty());
+    QVERIFY(!uitest::topDialog(nav_.get()));
+
+    msgs_->refuseTickets = "Talep kaydedilemedi";
+    page->entry()->setText(QStringLiteral("Yazıcı çalışmıyor"));
+    page->sendButton()->click();
+    QCOMPARE(dialogText(), QStringLiteral("Talep kaydedilemedi"));
+    QCOMPARE(office_->requestsTo("/api/ticket/insert").size(), 1u);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY(!uitest::topDialog(nav_.get()));
+    QCOMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
+    QCOMPARE(page->entry()->text(), QStringLiteral("Yazıcı çalışmıyor"));
+  }
+
+  // A TicketAnswer push reloads with alert 64; another kind does nothing;
+  // after the page closed nothing happens.
+  void hubAnswerReloadsOnlyWhileShown() {
+    QVERIFY(connectAppHub(QStringLiteral("a1000000-0000-0000-0000-000000000001")));
+    // Every push, seen after the page's own handler had its turn.
+    QObject witness;
+    int seen = 0;
+    hubConnection->on("ReceiveMessage", &witness, [&seen](const hub::HubArgs&) { ++seen; });
+    auto* page = push(new TicketPage({}));
+    QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
+    QVERIFY(uitest::settleRunner());
+
+    QVERIFY(msgs_->pushTicketAnswer(12) > 0);  // NewAnnouncement: not the page's
+    QTRY_COMPARE(seen, 1);
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
+    QVERIFY(msgs_->pushTicketAnswer(13) > 0);
+    QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 2u);
+    QTRY_COMPARE(channels_->values(channel::kAudio, "asset"), std::vector<std::string>{"sound/64.mp3"});
+
+    page->back();
+    QTRY_VERIFY(nav_->top() != page);
+    QVERIFY(msgs_->pushTicketAnswer(13) > 0);
+    QTRY_COMPARE(seen, 3);
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(office_->requestsTo("/api/ticket/gets").size(), 2u);
+    QCOMPARE(channels_->values(channel::kAudio, "asset").size(), std::size_t(1));
+  }
+
+  // ---- the contact page ----------------------------------------------------------
+
+  // The copies: the IBAN without blanks, the holder's name with the icon's
+  // and the text's own notices, the logged-in company's code in decimal.
+  void contactCopiesToTheClipboard() {
+    ContactData data = ContactData::deployment();
+    data.ibanShown = "TR12 3456 7890 1234 5678 9012 34";
+    data.ibanCopied = "TR123456789012345678901234";
+    data.company = "Örnek Yazılım A.Ş.";
+    auto* page = push(new ContactPage(data));
+    struct Case {
+      const char* button;
+      QString copied;
+      QString notice;
+    };
+    const Case cases[] = {
+        {"contactIbanIcon", "TR123456789012345678901234", "IBAN Panoya Kopyanaldı"},
+        {"contactIbanText", "TR123456789012345678901234", "IBAN Panoya Kopyanaldı"},
+        {"contactHolderIcon", "Örnek Yazılım A.Ş.", "Alıcı Adı Panoya Kopyanaldı"},
+        {"contactHolderText", "Örnek Yazılım A.Ş.", "Alıcı Panoya Kopyanaldı"},
+        {"contactCompanyCodeIcon", "4711", "Firma Kodu Panoya Kopyanaldı"},
+        {"contactCompanyCodeText", "4711", "Firma Kodu Panoya Kopyanaldı"},
+    };
+    for (const Case& c : cases) {
+      QGuiApplication::clipboard()->setText(QStringLiteral("önce"));
+      auto* b = page->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+      QVERIFY2(b, c.button);
+      b->click();
+      QCOMPARE(dialogText(), c.notice);
+      QCOMPARE(QGuiApplication::clipboard()->text(), c.copied);
+    }
+    QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("contactIbanText"))->text(),
+             QStringLiteral("TR12 3456 7890 1234 5678 9012 34"));
+    // Whoever is logged in at the moment of the tap.
+    userrole.user.companyID = 12;
+    page->findChild<QToolButton*>(QStringLiteral("contactCompanyCodeIcon"))->click();
+    QCOMPARE(dialogText(), QStringLiteral("Firma Kodu Panoya Kopyanaldı"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+  }
+
+  // The phone goes to the url launcher as a tel link without blanks; the mail
+  // and the web links to the browser.
+  void contactLinks() {
+    RecordingRouter router;
+    std::vector<std::string> opened;
+    router.openBrowserFn = [&opened](const std::string& url) { opened.push_back(url); };
+    Router::Scope scope(router);
+    ContactData data = ContactData::deployment();
+    data.phoneShown = "0850 123 45 67";
+    data.phoneDialled = "0850 1234567";
+    data.email = "destek@ornek.example";
+    auto* page = push(new ContactPage(data));
+    QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("contactPhoneText"))->text(), QStringLiteral("0850 123 45 67"));
+    page->findChild<QToolButton*>(QStringLiteral("contactPhoneIcon"))->click();
+    page->findChild<QPushButton*>(QStringLiteral("contactPhoneText"))->click();
+    QTRY_COMPARE(channels_->values(channel::kUrlLauncher, "url"),
+                 (std::vector<std::string>{"tel:08501234567", "tel:08501234567"}));
+    page->findChild<QToolButton*>(QStringLiteral("contactMailIcon"))->click();
+    page->findChild<QPushButton*>(QStringLiteral("contactProductSiteText"))->click();
+    page->findChild<QPushButton*>(QStringLiteral("contactAddress2Text"))->click();
+    QCOMPARE(opened, (std::vector<std::string>{"mailto:destek@ornek.example", data.productUrl, data.mapUrl}));
+    QVERIFY(office_->requests().empty());  // the page sends nothing
+  }
+
+  // ---- the router ------------------------------------------------------------------
+
+  // The Home tiles and the push routing reach the real pages; the inbox's
+  // count is on the Home page when it closes.
+  void routerOpensThePages() {
+    uitest::grant({1}, 97);
+    msgs_->addMessage("Toplantı", "Yarın.", "Yönetici");
+    msgs_->addMessage("Menü", "Değişti.", "Merkez");
+    auto* home = push(new HomeState());
+    home->tileButton(QStringLiteral("bildirimler"))->click();
+    QTRY_VERIFY(dynamic_cast<Notifications*>(nav_->top()));
+    auto* inbox = static_cast<Notifications*>(nav_->top());
+    QTRY_COMPARE(inbox->openButtons().size(), 2);
+    inbox->openButtons()[0]->click();
+    QTRY_VERIFY(messageDialog());
+    messageDialog()->findChild<QPushButton*>(QStringLiteral("messageClose"))->click();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(inbox));
+    inbox->back();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(home));
+    QTRY_COMPARE(office_->requestsTo("/api/message/count").size(), 2u);  // the inbox's and the Home page's
+    QCOMPARE(userrole.user.unReadMessageCount, 1);
+
+    home->tileButton(QStringLiteral("destek_talebi"))->click();
+    QTRY_VERIFY(dynamic_cast<TicketPage*>(nav_->top()));
+    nav_->top()->back();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(home));
+    home->tileButton(QStringLiteral("iletisim"))->click();
+    QTRY_VERIFY(dynamic_cast<ContactPage*>(nav_->top()));
+    nav_->top()->back();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(home));
+
+    Message m;
+    m.subject = "Duyuru";
+    m.body = "Yarın kapalıyız.";
+    bool done = false;
+    [](QWidget* from, Message m, bool* done) -> QCoro::Task<> {
+      co_await Router::current().openMessageView(from, std::move(m));
+      *done = true;
+    }(home, m, &done);
+    QTRY_VERIFY(dynamic_cast<MessageView*>(nav_->top()));
+    QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("messageViewBody")), QStringLiteral("Yarın kapalıyız."));
+    QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("messageViewBarTitle")), QStringLiteral("Duyuru"));
+    nav_->top()->findChild<QToolButton*>(QStringLiteral("messageViewBarBack"))->click();
+    QTRY_VERIFY(done);
+    QCOMPARE(nav_->top(), static_cast<Page*>(home));
+  }
+};
+
+QTEST_MAIN(MessagesTest)
+#include "messages_test.moc"
