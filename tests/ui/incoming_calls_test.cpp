@@ -117,10 +117,19 @@ QStringList dialogTexts(Navigator* nav) {
   return out;
 }
 
+// Clicks the shown button of that name, once a repaint has shown it.
 void click(QWidget* root, const QString& name) {
+  QPointer<QWidget> guard(root);
   QAbstractButton* b = nullptr;
-  for (QAbstractButton* candidate : root->findChildren<QAbstractButton*>(name))
-    if (candidate->isVisibleTo(root)) b = candidate;
+  QTest::qWaitFor(
+      [&] {
+        b = nullptr;
+        if (!guard) return false;
+        for (QAbstractButton* candidate : guard->findChildren<QAbstractButton*>(name))
+          if (candidate->isVisibleTo(guard) && candidate->isEnabled()) b = candidate;
+        return b != nullptr;
+      },
+      uitest::kWaitMs);
   QVERIFY2(b, qPrintable(name));
   b->click();
 }
