@@ -4,6 +4,9 @@
 #include "Pages/EditCustomer.h"
 #include "Pages/PackageOrderStart.h"
 #include "Pages/PopUp/ChooseAddress.h"
+#include "Pages/CallerDevices.h"
+#include "Pages/CustomerInfo.h"
+#include "Pages/PopUp/CallerList.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -247,6 +250,25 @@ QCoro::Task<std::optional<CustomerAddress>> AppRouter::chooseAddress(QWidget* fr
       co_await nav->push(new ChooseAddress(customerId, addressId, std::move(tableName), std::move(addresses)));
   if (!v || !v->canConvert<CustomerAddress>()) co_return std::nullopt;
   co_return v->value<CustomerAddress>();
+}
+
+// ---- incoming calls, caller-ID devices and the customer card -----------------
+
+QCoro::Task<> AppRouter::openCallerList(QWidget* from) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) {
+    session().setIsCallerListOpen(false);  // nothing opened: the next call may open the list
+    co_return;
+  }
+  co_await nav->push(new CallerList());  // its 0 is not used
+}
+
+Page* AppRouter::callerDevicesPage() { return new CallerDevices({}); }
+
+Page* AppRouter::customerInfoPage(std::int64_t customerId) {
+  GetCustomerParameter who;
+  who.id = customerId;
+  return new CustomerInfo(who);
 }
 
 // ---- messages, support and contact ------------------------------------------

@@ -24,6 +24,9 @@ class AppRouter : public Router {
   QCoro::Task<std::optional<bool>> openCashier(QWidget* from, TableInfo info) override;
   QCoro::Task<bool> performBatchEod(QWidget* from, bool print, std::string demandingUserGuid = {}) override;
   Page* cashRegisterPage() override;
+  QCoro::Task<> openCallerList(QWidget* from) override;
+  Page* callerDevicesPage() override;
+  Page* customerInfoPage(std::int64_t customerId) override;
   Page* fireUpPage() override;
   Page* reportsPage() override;
   Page* caseReportPage() override;

@@ -44,6 +44,9 @@ CashierMenuState::CashierMenuState() {
       info.checksId = checksId;
       return Router::current().orderPage(std::move(info));
     });
+    // A payment on a customer's account opens the customer's card.
+    movements->setCustomerOpener(
+        [](std::int64_t customerId) -> Page* { return Router::current().customerInfoPage(customerId); });
     return movements;
   };
   openers_[static_cast<int>(MenuId::TakeAccount)] = [] { return Router::current().takeAccountPage(); };

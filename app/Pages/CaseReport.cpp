@@ -338,9 +338,7 @@ void CaseReportState::openPayment(const Payment& p) {
     return;
   }
   if (p.checksID == 0 && p.customerID >= 1) {
-    GetCustomerParameter customer;
-    customer.id = p.customerID;
-    if (Page* page = Router::current().customerInfoPage(customer))
+    if (Page* page = Router::current().customerInfoPage(p.customerID))
       nav->push(page);
     else
       Router::showNotAvailable(this);

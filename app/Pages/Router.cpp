@@ -79,8 +79,9 @@ QCoro::Task<std::optional<Users>> Router::chooseCarrier(QWidget* from, Users sel
 
 Page* Router::caseReportPage() { return nullptr; }
 Page* Router::orderStatusReportPage() { return nullptr; }
-Page* Router::customerInfoPage(GetCustomerParameter) { return nullptr; }
 Page* Router::fireUpPage() { return nullptr; }
+Page* Router::callerDevicesPage() { return nullptr; }
+Page* Router::customerInfoPage(std::int64_t) { return nullptr; }
 Page* Router::notificationsPage() { return nullptr; }
 Page* Router::packageServicePage() { return nullptr; }
 Page* Router::reportsPage() { return nullptr; }
@@ -120,7 +121,7 @@ QCoro::Task<> Router::openPackageDetail(QWidget* from, VendorOrderDetail) { co_a
 QCoro::Task<> Router::editCustomer(QWidget* from, Customers) { co_await notAvailable(from); }
 QCoro::Task<> Router::openCustomerInfo(QWidget* from, GetCustomerParameter parameter) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
-  Page* card = nav ? customerInfoPage(std::move(parameter)) : nullptr;
+  Page* card = nav ? customerInfoPage(parameter.id) : nullptr;
   if (!card) {
     co_await notAvailable(from);
     co_return;

@@ -146,12 +146,13 @@ class Router {
   virtual Page* cashRegisterPage();    // the settings menu's cash registers
   virtual Page* caseReportPage();      // till menu "kasa_raporu": the till report
   virtual Page* orderStatusReportPage();  // reports menu "urun_durum_raporu"
-  // The read-only card of a customer.
-  virtual Page* customerInfoPage(GetCustomerParameter customer);
   // The courier picker over the session's couriers: the chosen courier; its
   // back arrow answers `selected` as given.
   virtual QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected);
   virtual Page* balanceReportPage();   // reports "cari_raporu": the customer balance report
+  virtual Page* callerDevicesPage();   // settings "caller_id_ayarlari": the caller-ID devices
+  // The read-only card of a customer (the till's and the reports' rows).
+  virtual Page* customerInfoPage(std::int64_t customerId);
 
   // The Order page of a sale by its context, for screens that push it
   // themselves (the till movements' sale rows).

@@ -201,12 +201,17 @@ QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter par
 }
 
 void TakePaymentTransactionState::openPayment(const Payment& p) {
-  if (p.checksID <= 0) return;
+  if (p.checksID < 0 || (p.checksID == 0 && p.customerID <= 0)) return;
   Navigator* nav = Navigator::of(this);
   if (!nav) return;
-  TableInfo info;
-  info.checksId = p.checksID;
-  Page* page = Router::current().orderPage(std::move(info));
+  Page* page = nullptr;
+  if (p.checksID > 0) {
+    TableInfo info;
+    info.checksId = p.checksID;
+    page = Router::current().orderPage(std::move(info));
+  } else {
+    page = Router::current().customerInfoPage(p.customerID);  // a payment on a customer's account
+  }
   if (page)
     nav->push(page);
   else
@@ -318,7 +323,7 @@ void TakePaymentTransactionState::redraw() {
       info->setObjectName(QStringLiteral("takePaymentInfo"));
       info->setText(QStringLiteral("\u2139"));
       info->setAutoRaise(true);
-      info->setEnabled(p.checksID > 0);  // a customer's card is not reachable from here
+      info->setEnabled(p.checksID > 0 || (p.checksID == 0 && p.customerID > 0));
       connect(info, &QToolButton::clicked, this, [this, p] { openPayment(p); });
       static_cast<QHBoxLayout*>(row->layout())->addWidget(info, 1, Qt::AlignCenter);
       rowsLayout_->addWidget(row);

@@ -13,6 +13,7 @@
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Pages/CaseMenu.h"
+#include "Pages/CustomerInfo.h"
 #include "Pages/CaseTransaction.h"
 #include "Pages/Reports/AddCaseTransaction.h"
 #include "Session/Session.h"
@@ -144,6 +145,29 @@ class TillPagesTest : public uitest::ScreenTest {
     session().editUser()->userRole = {menu(128)};
     m->card(48)->click();
     QCOMPARE(nav_->top(), m);
+  }
+
+  // The movements opened from the menu open the customer's card for a
+  // payment on a customer's account.
+  void menuMovementsOpenTheCustomerCard() {
+    session().editUser()->userRole = {menu(48)};
+    till_->payments = rec::Json::parse(
+        R"([{"id":2,"checksID":0,"checkNo":0,"customerID":9,"paymentTypeName":"Nakit","amount":12.5}])");
+    auto* m = new CaseMenu();
+    nav_->push(m);
+    QTRY_VERIFY(m->isVisible());
+    m->card(48)->click();
+    MyCaseTransaction* page = nullptr;
+    QTRY_VERIFY((page = dynamic_cast<MyCaseTransaction*>(nav_->top())) != nullptr);
+    QTRY_VERIFY(page->reconciliation().has_value());
+    QToolButton* info = nullptr;
+    QTRY_VERIFY((info = page->findChild<QToolButton*>(QStringLiteral("tillPaymentInfo"))) != nullptr);
+    QCOMPARE(info->property("source").toString(), QStringLiteral("customer"));
+    QVERIFY(info->isEnabled());
+    info->click();
+    auto* card = dynamic_cast<CustomerInfo*>(nav_->top());
+    QVERIFY(card);
+    QCOMPARE(card->parameter().id, std::int64_t(9));
   }
 
   // A role that grants only 128 shows that card green and the rest grey; the

@@ -7,6 +7,7 @@
 #include "routes_approvals.h"
 #include "routes_balance.h"
 #include "routes_base.h"
+#include "routes_callerid.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_cashregister.h"
@@ -48,7 +49,7 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
 
 void addDemoRoutes(FakeBackOffice& office) {
   addBaseRoutes(office);
-  addConfigRoutes(office);
+  ConfigRoutes& config = addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   addHomeRoutes(office);
   addMessageRoutes(office).seedDemo();  // after the Home routes: its count is the inbox's
@@ -90,4 +91,7 @@ void addDemoRoutes(FakeBackOffice& office) {
   };
   addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
   addReportRoutes(office, &day).seedDemo();
+  // Test calls of the caller-ID devices page ring as calls of the demo's
+  // customers (or unknown callers) and land in the call history.
+  addCallerIdRoutes(office, config, &customers);
 }

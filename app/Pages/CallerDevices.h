@@ -1,0 +1,54 @@
+// The company's caller-ID devices as the back office knows them, one card per
+// device (name, model, serial number), each with a "test_gonder" button that
+// asks the back office for a test call of that device from the fixed number
+// 5555555555 on line 1. Opened from the settings menu with an empty list; the
+// devices load after the first frame. A failed load shows its message and
+// leaves the page without cards.
+//
+//   nav->push(new CallerDevices({}));
+//
+// Widgets: "callerDevicesBar"; per card i "callerDeviceCard_<i>",
+// "callerDeviceName_<i>", "callerDeviceModel_<i>", "callerDeviceSerial_<i>",
+// "callerDeviceTest_<i>".
+#pragma once
+
+#include <vector>
+
+#include "Models/Customers.h"
+#include "ui/Navigator.h"
+
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
+class QBoxLayout;
+class QVBoxLayout;
+
+class CallerDevicesState : public Page {
+  Q_OBJECT
+ public:
+  explicit CallerDevicesState(std::vector<CallerIdGroup> devices);
+
+  const std::vector<CallerIdGroup>& devices() const { return devices_; }
+  // Loads the company's devices; the answer replaces the cards.
+  QCoro::Task<> get_cash_register();
+  // The card of the device at `index`.
+  QWidget* getList(int index);
+  // The test call of the device at `index`.
+  QCoro::Task<> sendTest(int index);
+
+ protected:
+  void afterFirstFrame() override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void redraw();
+  void placeDetails();
+
+  std::vector<CallerIdGroup> devices_;
+  QWidget* body_ = nullptr;
+  QVBoxLayout* cards_ = nullptr;
+  std::vector<QBoxLayout*> details_;
+};
+
+using CallerDevices = CallerDevicesState;
