@@ -291,7 +291,9 @@ bool sameRow(const OrderEntry::LineRow& a, const std::string& aCustomer, const O
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton, bool separatorPrice) {
   // Rows that stay as they were are kept (a tap that adds a line draws one
   // row, not the whole order); the others are replaced in place.
-  const bool sameKind = drawnLabelButton_ == labelButton && drawnSeparatorPrice_ == separatorPrice;
+  // The label button changes product rows, the price pane separator rows.
+  const bool sameProductRows = drawnLabelButton_ == labelButton;
+  const bool sameSeparatorRows = drawnSeparatorPrice_ == separatorPrice;
   drawnLabelButton_ = labelButton;
   drawnSeparatorPrice_ = separatorPrice;
   const auto drop = [this](SwipeRow* r) {
@@ -306,6 +308,7 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     drawn_.pop_back();
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool sameKind = rows[i].separator ? sameSeparatorRows : sameProductRows;
     if (i < rows_.size() && sameKind && sameRow(drawn_[i].row, drawn_[i].customer, rows[i])) {
       // What a rebuild did to a kept row: its panes close.
       rows_[i]->closePanes();
