@@ -240,9 +240,8 @@ void OrderEntryPage::redraw() {
     drawn.categoryID = selectedCategoryID;
     browserKey_ = drawn;
   }
-  // The bottom bar changes with the send state only (a send or a payment
-  // rebuilds it directly).
-  if (!barDrawn_ || barSendOn_ != (!sendBusy_ && isSendEnabled)) rebuildBar();
+  // The bottom bar is built again only when what it offers changed.
+  if (!barKey_ || !(*barKey_ == barKey())) rebuildBar();
   redrawOwn();
 }
 
@@ -258,8 +257,12 @@ void OrderEntryPage::rebuildBar() {
   }
   paymentTypes.clear();
   buildBottomBar(row);
-  barDrawn_ = true;
-  barSendOn_ = !sendBusy_ && isSendEnabled;
+  barKey_ = barKey();
+}
+
+OrderEntryPage::BarKey OrderEntryPage::barKey() const {
+  return BarKey{!sendBusy_ && isSendEnabled, tableInfo().vendorType, userrole.branch.isUseSeperator,
+                userrole.cashRegister.id, userrole.user.paymentTypes};
 }
 
 QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, std::optional<Icon> icon) {

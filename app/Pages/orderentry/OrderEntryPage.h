@@ -184,8 +184,17 @@ class OrderEntryPage : public Page {
   ActionRowKey actionKey_;
   QLabel* actionTotal_ = nullptr;
   std::optional<BrowserKey> browserKey_;
-  bool barDrawn_ = false;
-  bool barSendOn_ = false;
+  // What the bottom bar offers.
+  struct BarKey {
+    bool sendOn = false;
+    VendorType vendorType{};
+    bool separator = false;
+    std::int64_t cashRegisterID = 0;
+    std::vector<PaymentTypes> paymentTypes;
+    bool operator==(const BarKey&) const = default;
+  };
+  BarKey barKey() const;
+  std::optional<BarKey> barKey_;
 
   OrderEntry::Layout layout_;
   TableInfo own_;
