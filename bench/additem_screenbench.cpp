@@ -55,11 +55,15 @@ struct Figures {
   Stats handler, painted;
 };
 
-std::optional<Figures> measure(OrderEntryPage* page, QPushButton* button, int lines, int taps) {
+std::optional<Figures> measure(OrderEntryPage* page, const QString& name, int lines, int taps) {
   PaintWatch paints;
+  // Found again before every tap (not timed): a screen may draw its grid anew.
+  QPushButton* button = nullptr;
+  auto find = [&] { return (button = page->browser()->findChild<QPushButton*>(name)) != nullptr; };
   // Up to lines - 1 lines first.
   while (page->lines()->rowCount() < lines - 1) {
     const int before = page->lines()->rowCount();
+    if (!find()) return std::nullopt;
     QTest::mouseClick(button, Qt::LeftButton);
     if (!spinUntil([&] { return page->lines()->rowCount() > before; })) {
       std::fprintf(stderr, "prefill stopped at %d lines\n", before);
@@ -70,6 +74,7 @@ std::optional<Figures> measure(OrderEntryPage* page, QPushButton* button, int li
   std::vector<double> handler, painted;
   for (int i = 0; i < taps + 3; ++i) {
     const int before = page->lines()->rowCount();
+    if (!find()) return std::nullopt;
     QElapsedTimer t;
     t.start();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -162,13 +167,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no plain product button found\n");
       return 1;
     }
-    QPointer<QPushButton> kept(button);
+    const QString name = button->objectName();
     for (const int lines : {1, 50}) {
-      if (!kept) {
-        std::fprintf(stderr, "the product button went away\n");
-        return 1;
-      }
-      const std::optional<Figures> f = measure(page, kept, lines, taps);
+      const std::optional<Figures> f = measure(page, name, lines, taps);
       if (!f) {
         std::printf("  %s, %2d lines: the line did not come\n", wide ? "wide   " : "compact", lines);
         status = 1;
