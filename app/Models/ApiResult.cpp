@@ -140,9 +140,18 @@ std::optional<rec::Element> ResultText::element() const {
   return std::nullopt;
 }
 
+bool ResultText::dropBytes() {
+  if (!present_ || !body_ || body_.use_count() != 1) return false;
+  // The parse was made from the bytes but does not point into them.
+  std::string().swap(const_cast<ParsedBody&>(*body_).body);
+  raw_ = {};
+  return true;
+}
+
 std::string_view ResultText::raw() const {
   if (!present_) return {};
   if (!body_) return *text_;
+  if (raw_.empty() && body_->body.empty()) return text();
   if (raw_.empty()) {
     // Found once; the text written from the parse when the layout is odd.
     std::string_view found;

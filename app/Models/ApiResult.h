@@ -65,6 +65,11 @@ class ResultText {
   // The value's bytes as the answer held them (white space and number forms
   // kept), or the text when it came from elsewhere; "" when absent.
   std::string_view raw() const;
+  // Frees the answer's bytes when this text is the only holder of its parse
+  // (a large answer, once raw() was used): the parsed values keep their own
+  // copies of the texts and stay readable; raw() gives the text written from
+  // the parse afterwards. False when nothing was freed.
+  bool dropBytes();
 
   friend bool operator==(const ResultText& a, const ResultText& b) {
     if (a.present_ != b.present_) return false;

@@ -195,6 +195,11 @@ QWidget* NewOrderExpandedState::tareButtons(QWidget* parent) {
   return Router::current().tareButtons(this, parent);
 }
 
+int NewOrderExpandedState::tareKey() {
+  Products* p = selectedProduct();
+  return p && p->isScaled ? selection_.lineIndex : -1;
+}
+
 void NewOrderExpandedState::redrawOwn() {
   const int w = width() > 0 ? width() : 1280;
   body_->setDirection(w < kSmallWidth ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);

@@ -54,6 +54,7 @@ class NewOrderExpandedState : public OrderEntryPage {
   std::string separatorPriceName() const override;
   void buildBottomBar(QHBoxLayout* row) override;
   QWidget* tareButtons(QWidget* parent) override;
+  int tareKey() override;
   void redrawOwn() override;
   void started() override;
   void disposeOwn() override;

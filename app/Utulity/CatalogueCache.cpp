@@ -128,12 +128,19 @@ QCoro::Task<> loadProducts(QObject* context) {
       categoriesWritten = true;
     }
     if (productAnswer.result) {
-      // The old list goes before the answer's parse does, so the two never
-      // add up with the new list.
-      auto fresh = readResultList<Products>(productAnswer.result);
-      session().setProducts(std::move(fresh));
+      // The cache is written from the answer's bytes, which then go before
+      // the records are read: the bytes, the parse and the records never
+      // add up. A list that cannot be read leaves no cache behind.
       writeText(productsPath, productAnswer.result.raw());
-      productAnswer = ApiResult();
+      productAnswer.result.dropBytes();
+      try {
+        auto fresh = readResultList<Products>(productAnswer.result);
+        productAnswer = ApiResult();
+        session().setProducts(std::move(fresh));
+      } catch (...) {
+        QFile::remove(productsPath);
+        throw;
+      }
       if (categoriesWritten && !SettingsStore::instance().setString("product_version", serverVersion.value_or("")))
         throw std::runtime_error("the settings cannot be written");
     }

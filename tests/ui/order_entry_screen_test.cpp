@@ -786,6 +786,43 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QVERIFY(shown(label).endsWith(QStringLiteral("Ali & Veli")));
     QVERIFY(label->shortcut().isEmpty());
   }
+
+  // A product tap draws the new line and the total only: on both screens the
+  // lines already there, the product grid and the bottom bar are the same
+  // widgets after the tap (the wide screen redraws the panel of the line it
+  // selects and the rows whose marking changed, never the first line here).
+  void productTapKeepsTheOtherLinesAndTheGrid() {
+    for (const bool wide : {false, true}) {
+      OrderEntryPage* page = open(wide, VendorType::Restaurant);
+      QVERIFY(page);
+      QVERIFY(tapWhenShown(page, "category_2"));
+      QVERIFY(tapWhenShown(page, "product_201"));
+      QTRY_COMPARE(page->lines()->rowCount(), 1);
+      QVERIFY(tapWhenShown(page, "product_201"));
+      QTRY_COMPARE(page->lines()->rowCount(), 2);
+
+      QPointer<SwipeRow> first = page->lines()->row(0);
+      QPointer<QPushButton> grid = find<QPushButton>(page->browser(), "product_201");
+      QPointer<QToolButton> send = find<QToolButton>(page->bottomBar(), "bar_gonder");
+      QPointer<QWidget> actions = find<QWidget>(page, "newOrderActionRow");
+      QVERIFY(first && grid && send && actions);
+
+      click(grid);
+      QTRY_COMPARE(page->lines()->rowCount(), 3);
+      QTRY_VERIFY(find<QLabel>(page, "newOrderTotal")->text().contains(QStringLiteral("45.00")));
+      QCOMPARE(find<QLabel>(page->lines()->row(2), "rowAmount")->text(), QStringLiteral("15.00"));
+      QVERIFY2(first && page->lines()->row(0) == first.data(), wide ? "wide: first line redrawn" : "first line redrawn");
+      QVERIFY2(grid && find<QPushButton>(page->browser(), "product_201") == grid.data(), "product grid rebuilt");
+      QVERIFY2(send && find<QToolButton>(page->bottomBar(), "bar_gonder") == send.data(), "bottom bar rebuilt");
+      QVERIFY2(actions && find<QWidget>(page, "newOrderActionRow") == actions.data(), "action row rebuilt");
+
+      // A change of category still draws the grid anew.
+      click(find<QToolButton>(page->browser(), "categoryBack"));
+      QTRY_VERIFY(!grid);
+      page->actionBack();
+      QTRY_VERIFY(done_);
+    }
+  }
 };
 
 QTEST_MAIN(OrderEntryScreenTest)

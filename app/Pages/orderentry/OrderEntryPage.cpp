@@ -187,32 +187,62 @@ void OrderEntryPage::redraw() {
   title_->setText(addressLine ? titleText() + QStringLiteral("\n") + QString::fromStdString(tableInfo().address)
                               : titleText());
 
-  // The action row follows every redraw (total, customer, address).
-  if (actions_) {
-    actions_->hide();
-    actions_->setParent(nullptr);
-    actions_->deleteLater();
+  // The action row follows every redraw (total, customer, address); a new
+  // total alone changes only its label.
+  const ActionRowKey actionKey{vt, tableInfo().customerID, tableInfo().customerName, tareKey()};
+  const double orderTotal = total();
+  if (actions_ && actionKey == actionKey_ && actionTotal_) {
+    actionTotal_->setText(QString::number(orderTotal, 'f', 2));
+  } else {
+    if (actions_) {
+      actions_->hide();
+      actions_->setParent(nullptr);
+      actions_->deleteLater();
+    }
+    actions_ = NewOrderActions::action_menu(screen(), orderTotal, actionsHolder_, tareButtons(nullptr));
+    actionTotal_ = actions_ ? actions_->findChild<QLabel*>(QStringLiteral("newOrderTotal")) : nullptr;
+    if (actions_) actionsHolder_->layout()->addWidget(actions_);
+    actionKey_ = actionKey;
   }
-  actions_ = NewOrderActions::action_menu(screen(), total(), actionsHolder_, tareButtons(nullptr));
-  if (actions_) actionsHolder_->layout()->addWidget(actions_);
 
+  // Only the rows that changed are drawn again.
   rows_ = buildRows();
   lines_->setRows(rows_, labelButton(), separatorPrice());
   lines_->setVisible(!isSearchMode);
   lines_->scrollToEnd();
 
+  // The browser is drawn again only when what it shows changed.
   const std::int64_t languageID = session().user().user.languageID;
   const bool priceOnButton = session().user().branch.isShowPriceOnButton;
-  if (isSearchMode) {
-    browser_->showSearch(searchResults(searchText.toStdString(), layout_, session().products(), session().categories(), session().user().branch.id),
-                         tableInfo(), languageID, priceOnButton);
-  } else {
-    const std::int64_t highlighted = selectedCategoryID;
-    BrowserView view = browse(selectedCategoryID, session().categories(), session().products());
-    browser_->showBrowser(view, highlighted, tableInfo(), languageID, priceOnButton);
-    selectedCategoryID = view.selectedCategoryID;
+  const QWidget* win = window();
+  const BrowserKey browserKey{isSearchMode,
+                              isSearchMode ? searchText : QString(),
+                              selectedCategoryID,
+                              tableInfo().priceTagID,
+                              languageID,
+                              priceOnButton,
+                              session().products().data(),
+                              session().products().size(),
+                              session().categories().data(),
+                              session().categories().size(),
+                              win ? win->size() : QSize()};
+  if (!browserKey_ || !(*browserKey_ == browserKey)) {
+    if (isSearchMode) {
+      browser_->showSearch(searchResults(searchText.toStdString(), layout_, session().products(), session().categories(), session().user().branch.id),
+                           tableInfo(), languageID, priceOnButton);
+    } else {
+      const std::int64_t highlighted = selectedCategoryID;
+      BrowserView view = browse(selectedCategoryID, session().categories(), session().products());
+      browser_->showBrowser(view, highlighted, tableInfo(), languageID, priceOnButton);
+      selectedCategoryID = view.selectedCategoryID;
+    }
+    // Keyed on the category it ends on: the next redraw of the same view skips.
+    BrowserKey drawn = browserKey;
+    drawn.categoryID = selectedCategoryID;
+    browserKey_ = drawn;
   }
-  rebuildBar();
+  // The bottom bar is built again only when what it offers changed.
+  if (!barKey_ || !(*barKey_ == barKey())) rebuildBar();
   redrawOwn();
 }
 
@@ -228,6 +258,12 @@ void OrderEntryPage::rebuildBar() {
   }
   paymentTypes.clear();
   buildBottomBar(row);
+  barKey_ = barKey();
+}
+
+OrderEntryPage::BarKey OrderEntryPage::barKey() const {
+  return BarKey{!sendBusy_ && isSendEnabled, tableInfo().vendorType, session().user().branch.isUseSeperator,
+                session().user().cashRegister.id, session().user().user.paymentTypes};
 }
 
 QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, std::optional<Icon> icon) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <QSize>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
@@ -116,6 +117,9 @@ class OrderEntryPage : public Page {
   virtual void buildBottomBar(QHBoxLayout* row) = 0;
   // Extra widgets of the app bar's action row (the wide screen's tare).
   virtual QWidget* tareButtons(QWidget* parent) { return nullptr; }
+  // What the tare widgets depend on (-1: none shown); the action row is
+  // built again when it changes.
+  virtual int tareKey() { return -1; }
   // Before leaving without sending.
   virtual void beforeBack() {}
   // Runs after the first frame, after the shared start.
@@ -154,6 +158,43 @@ class OrderEntryPage : public Page {
   QCoro::Task<> labelNameAction(int rowIndex);
   void productButton(const std::vector<const Products*>& shown, int index);
   void rebuildBar();
+
+  // What the parts a redraw may keep were last drawn from.
+  struct ActionRowKey {
+    VendorType vendorType{};
+    std::int64_t customerID = 0;
+    std::string customerName;
+    int tare = -1;
+    bool operator==(const ActionRowKey&) const = default;
+  };
+  struct BrowserKey {
+    bool search = false;
+    QString searchText;
+    std::int64_t categoryID = 0;
+    std::int64_t priceTagID = 0;
+    std::int64_t languageID = 0;
+    bool priceOnButton = false;
+    const void* products = nullptr;
+    std::size_t productCount = 0;
+    const void* categories = nullptr;
+    std::size_t categoryCount = 0;
+    QSize window;
+    bool operator==(const BrowserKey&) const = default;
+  };
+  ActionRowKey actionKey_;
+  QLabel* actionTotal_ = nullptr;
+  std::optional<BrowserKey> browserKey_;
+  // What the bottom bar offers.
+  struct BarKey {
+    bool sendOn = false;
+    VendorType vendorType{};
+    bool separator = false;
+    std::int64_t cashRegisterID = 0;
+    std::vector<PaymentTypes> paymentTypes;
+    bool operator==(const BarKey&) const = default;
+  };
+  BarKey barKey() const;
+  std::optional<BarKey> barKey_;
 
   OrderEntry::Layout layout_;
   TableInfo own_;

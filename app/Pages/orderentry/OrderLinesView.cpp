@@ -274,20 +274,64 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
   return new SwipeRow(content, start, end, nullptr);
 }
 
+namespace {
+
+// Whether a row drawn for `a` shows and does exactly what one drawn for `b`
+// would (same texts, colour, panes and the line its buttons act on).
+std::string customerOf(const OrderEntry::LineRow& r) { return r.product ? r.product->customer_name : std::string(); }
+
+bool sameRow(const OrderEntry::LineRow& a, const std::string& aCustomer, const OrderEntry::LineRow& b) {
+  return a.separator == b.separator && a.lineIndex == b.lineIndex && a.subIndex == b.subIndex &&
+         a.head == b.head && a.small == b.small && a.body == b.body && a.quantity == b.quantity &&
+         a.amount == b.amount && a.colour == b.colour && a.offersPriceAndRemove == b.offersPriceAndRemove &&
+         aCustomer == customerOf(b);
+}
+
+}  // namespace
+
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton, bool separatorPrice) {
-  for (SwipeRow* r : rows_) {
+  // Rows that stay as they were are kept (a tap that adds a line draws one
+  // row, not the whole order); the others are replaced in place.
+  // The label button changes product rows, the price pane separator rows.
+  const bool sameProductRows = drawnLabelButton_ == labelButton;
+  const bool sameSeparatorRows = drawnSeparatorPrice_ == separatorPrice;
+  drawnLabelButton_ = labelButton;
+  drawnSeparatorPrice_ = separatorPrice;
+  const auto drop = [this](SwipeRow* r) {
     column_->removeWidget(r);
     r->hide();
     r->setParent(nullptr);
     r->deleteLater();
+  };
+  while (rows_.size() > rows.size()) {
+    drop(rows_.back());
+    rows_.pop_back();
+    drawn_.pop_back();
   }
-  rows_.clear();
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool sameKind = rows[i].separator ? sameSeparatorRows : sameProductRows;
+    if (i < rows_.size() && sameKind && sameRow(drawn_[i].row, drawn_[i].customer, rows[i])) {
+      // What a rebuild did to a kept row: its panes close.
+      rows_[i]->closePanes();
+      continue;
+    }
     const int index = static_cast<int>(i);
     QWidget* w = rows[i].separator ? separatorRow(rows[i], index, separatorPrice)
                                    : productRow(rows[i], index, labelButton);
     auto* row = static_cast<SwipeRow*>(w);
-    column_->insertWidget(column_->count() - 1, row);
-    rows_.push_back(row);
+    Drawn copy{rows[i], customerOf(rows[i])};
+    // The order's vector may move: the drawn copy keeps no pointer into it.
+    copy.row.product = nullptr;
+    copy.row.group = nullptr;
+    if (i < rows_.size()) {
+      column_->insertWidget(index, row);
+      drop(rows_[i]);
+      rows_[i] = row;
+      drawn_[i] = std::move(copy);
+    } else {
+      column_->insertWidget(column_->count() - 1, row);
+      rows_.push_back(row);
+      drawn_.push_back(std::move(copy));
+    }
   }
 }

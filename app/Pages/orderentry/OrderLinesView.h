@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QFrame>
@@ -65,7 +66,8 @@ class OrderLinesView : public QScrollArea {
   OrderLinesView(OrderEntry::Layout layout, QWidget* parent = nullptr);
   void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
-  // Rebuilds the rows. `labelButton`: the compact label-name button on each
+  // Shows the rows: rows equal to the ones shown are kept, the others are
+  // drawn anew. `labelButton`: the compact label-name button on each
   // product row; `separatorPrice`: the separator's start pane offers "fiyat".
   void setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton, bool separatorPrice);
   int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -88,5 +90,12 @@ class OrderLinesView : public QScrollArea {
   QWidget* content_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   std::vector<SwipeRow*> rows_;
+  struct Drawn {
+    OrderEntry::LineRow row;  // without its pointers
+    std::string customer;     // the label-name button's text
+  };
+  std::vector<Drawn> drawn_;  // what each row shows
+  bool drawnLabelButton_ = false;
+  bool drawnSeparatorPrice_ = false;
   bool stickToEnd_ = false;
 };

@@ -1,0 +1,127 @@
+// What the screen benchmarks share: the offscreen application with its
+// runner, languages and settings folder, a fake back office in this process
+// (its answers cost this process a little; the work measured here asks it
+// nothing or one short list), a clock, and waiting by spinning the event
+// loop (no sleeps between the checks: they would be measured).
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "FakeBackOffice.h"
+#include "Session/Session.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace screen_bench {
+
+// Spins the event loop until `cond` holds; false after `ms`.
+inline bool spinUntil(const std::function<bool()>& cond, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!cond()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
+
+// Lets the loop run for `ms` (between samples, not measured).
+inline void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Notes when a watched widget (or one inside it) gets painted.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch() { qApp->installEventFilter(this); }
+  ~PaintWatch() override { qApp->removeEventFilter(this); }
+  void watch(QWidget* w) {
+    target_ = w;
+    painted_ = false;
+  }
+  bool painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && target_ && o->isWidgetType()) {
+      for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget())
+        if (w == target_) {
+          painted_ = true;
+          break;
+        }
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> target_;
+  bool painted_ = false;
+};
+
+struct Stats {
+  double median = 0, p90 = 0, max = 0;
+};
+
+inline Stats stats(std::vector<double> ms) {
+  Stats s;
+  if (ms.empty()) return s;
+  std::sort(ms.begin(), ms.end());
+  s.median = ms[ms.size() / 2];
+  s.p90 = ms[std::min(ms.size() - 1, ms.size() * 9 / 10)];
+  s.max = ms.back();
+  return s;
+}
+
+// The application parts every screen bench sets up, in order.
+class Environment {
+ public:
+  Environment() : driver_(runner_) {
+    TaskRunner::setInstance(&runner_);
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    AppLocalizations::instance().load("tr");
+    SettingsStore::setFolder(settings_.path());
+    QDir::setCurrent(work_.path());
+  }
+  ~Environment() {
+    session().editApiBaseUrl()->clear();
+    session().editUserCredentials()->clear();
+    TaskRunner::setInstance(nullptr);
+  }
+  // Starts `office` and logs "admin" in against it; false when it did not start.
+  bool connect(FakeBackOffice& office) {
+    if (!office.start()) return false;
+    session().setApiBaseUrl(office.url().toStdString());
+    session().setUserCredentials(office.openSession("admin", "1234", 1).toStdString());
+    return true;
+  }
+
+ private:
+  TaskRunner runner_;
+  QtTaskDriver driver_;
+  QTemporaryDir settings_, work_;
+};
+
+inline double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+}  // namespace screen_bench

@@ -1,0 +1,191 @@
+// Add item, offscreen: the app's own catalogue load from the fake back office
+// (generated catalogue, 5,000 products by default), the order-entry screen
+// (compact and wide) opened as the floor opens it, and a tap on a product
+// button measured until the list of lines is painted with the new line, with 1 and with 50 lines on
+// the order (the goal: <= 16 ms, the same for both). Between two taps the
+// tapped line is taken off again (not measured).
+//
+//   build/bench/additem_screenbench [products] [taps]
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include "LargeSeed.h"
+#include "Pages/orderentry/CategoryBrowser.h"
+#include "Pages/orderentry/OrderEntryPage.h"
+#include "Pages/orderentry/OrderLinesView.h"
+#include "RecordingRouter.h"
+#include "ScreenBench.h"
+#include "Utulity/CatalogueCache.h"
+#include "ui/Navigator.h"
+
+using namespace screen_bench;
+
+namespace {
+
+QCoro::Task<> load(bool* done) {
+  co_await Utulity::loadProducts();
+  *done = true;
+}
+
+QCoro::Task<> openEntry(QWidget* from, TableInfo* info, bool* done) {
+  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  (void)co_await std::move(entry);
+  *done = true;
+}
+
+// A product button of the shown grid whose tap adds a line on the spot (no
+// product page, no dialog).
+QPushButton* plainProduct(QWidget* browser) {
+  for (QPushButton* b : browser->findChildren<QPushButton*>()) {
+    if (!b->objectName().startsWith(QStringLiteral("product_")) || !b->isVisible()) continue;
+    const long long id = b->objectName().mid(8).toLongLong();
+    for (const Products& p : session().products())
+      if (p.id == id && !p.isMandortiyExtraProduct && !p.isReleaseOrder && !p.isCookType &&
+          !p.isRequestQuantityChange && !p.isRequestPriceChange && !p.isScaled)
+        return b;
+  }
+  return nullptr;
+}
+
+struct Figures {
+  Stats handler, painted;
+};
+
+std::optional<Figures> measure(OrderEntryPage* page, const QString& name, int lines, int taps) {
+  PaintWatch paints;
+  // Found again before every tap (not timed): a screen may draw its grid anew.
+  QPushButton* button = nullptr;
+  auto find = [&] { return (button = page->browser()->findChild<QPushButton*>(name)) != nullptr; };
+  // Up to lines - 1 lines first.
+  while (page->lines()->rowCount() < lines - 1) {
+    const int before = page->lines()->rowCount();
+    if (!find()) return std::nullopt;
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!spinUntil([&] { return page->lines()->rowCount() > before; })) {
+      std::fprintf(stderr, "prefill stopped at %d lines\n", before);
+      return std::nullopt;
+    }
+  }
+  settle(200);
+  std::vector<double> handler, painted;
+  for (int i = 0; i < taps + 3; ++i) {
+    const int before = page->lines()->rowCount();
+    if (!find()) return std::nullopt;
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const double h = msSince(t);
+    if (!spinUntil([&] { return page->lines()->rowCount() == before + 1; })) return std::nullopt;
+    // The list repainted with the new row in it (a long list scrolls to its end).
+    paints.watch(page->lines());
+    if (!spinUntil([&] { return paints.painted(); })) {
+      std::fprintf(stderr, "line %d not painted\n", before + 1);
+      return std::nullopt;
+    }
+    const double p = msSince(t);
+    if (i >= 3) {  // the first taps warm up caches
+      handler.push_back(h);
+      painted.push_back(p);
+    }
+    page->newOrders.order.pop_back();
+    page->redraw();
+    if (!spinUntil([&] { return page->lines()->rowCount() == before; })) return std::nullopt;
+    settle(30);
+  }
+  return Figures{stats(handler), stats(painted)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int count = argc > 1 ? std::atoi(argv[1]) : 5000;
+  const int taps = argc > 2 ? std::atoi(argv[2]) : 30;
+
+  Environment env;
+  QTemporaryDir seedDir;
+  const std::size_t bytes =
+      large_seed::write(QStringLiteral(FAKE_BACKOFFICE_SEED_DIR), seedDir.path() + "/seed", count);
+  FakeBackOffice office(seedDir.path() + "/seed");
+  office.prepareCatalogue();
+  if (!env.connect(office)) {
+    std::fprintf(stderr, "the fake back office did not start\n");
+    return 1;
+  }
+  session().setUser(AuthenticatedUser{});
+  session().editUser()->user.companyID = 1;
+  session().editUser()->user.branchID = 1;
+  session().editUser()->user.languageID = 1;
+  session().editUser()->branch.id = 1;
+  bool loaded = false;
+  load(&loaded);
+  if (!spinUntil([&] { return loaded; }, 120000) || session().products().empty()) {
+    std::fprintf(stderr, "the catalogue did not load\n");
+    return 1;
+  }
+  std::printf("add item: %zu products (%.1f MB catalogue), %d taps per figure\n", session().products().size(),
+              double(bytes) / 1e6, taps);
+
+  RecordingRouter router;
+  Router::Scope scope(router);
+  int status = 0;
+  for (const bool wide : {false, true}) {
+    session().setIsActiveExpandedOrderScreen(wide);
+    Navigator nav;
+    nav.resize(1280, 720);
+    nav.show();
+    auto* base = new Page;
+    nav.push(base);
+    TableInfo info;
+    info.tableId = 101;
+    info.tableParentId = 1;
+    info.tableName = "Salon 1";
+    info.priceTagID = 1;
+    info.vendorType = VendorType::Restaurant;
+    bool closed = false;
+    openEntry(base, &info, &closed);
+    auto* page = dynamic_cast<OrderEntryPage*>(nav.top());
+    if (!page || !spinUntil([&] { return page->mounted(); })) return 1;
+    settle(200);
+    // The first category that holds a plain product.
+    QPushButton* button = nullptr;
+    for (const Categories& c : session().categories()) {
+      if (c.parentID != 0) continue;
+      QPushButton* cat = page->browser()->findChild<QPushButton*>(QStringLiteral("category_%1").arg(c.id));
+      if (!cat || !cat->isVisible()) continue;
+      QTest::mouseClick(cat, Qt::LeftButton);
+      spinUntil([&] { return page->selectedCategoryID == c.id; }, 2000);
+      settle(100);
+      if ((button = plainProduct(page->browser()))) break;
+    }
+    if (!button) {
+      std::fprintf(stderr, "no plain product button found\n");
+      return 1;
+    }
+    const QString name = button->objectName();
+    for (const int lines : {1, 50}) {
+      const std::optional<Figures> f = measure(page, name, lines, taps);
+      if (!f) {
+        std::printf("  %s, %2d lines: the line did not come\n", wide ? "wide   " : "compact", lines);
+        status = 1;
+        continue;
+      }
+      std::printf("  %s, %2d lines: tap -> line painted median %.2f ms (p90 %.2f, max %.2f); handler median %.2f ms"
+                  " (goal <= 16 ms, flat)\n",
+                  wide ? "wide   " : "compact", lines, f->painted.median, f->painted.p90, f->painted.max,
+                  f->handler.median);
+      // Back to no lines for the next figure.
+      page->newOrders.order.clear();
+      page->redraw();
+      settle(100);
+    }
+    page->actionBack();
+    spinUntil([&] { return closed; });
+  }
+  return status;
+}
