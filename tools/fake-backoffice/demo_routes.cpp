@@ -13,6 +13,7 @@
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
+#include "routes_packages.h"
 #include "report_jobs.h"
 #include "routes_print.h"
 #include "routes_home.h"
@@ -80,4 +81,6 @@ void addDemoRoutes(FakeBackOffice& office) {
     floor.putVendorOrder(row);
     floor.pushProcess(6);  // VendorStatus: the package lists reload
   };
+  // Package orders in every state, couriers, cancel reasons and history.
+  addPackageRoutes(office, floor).seedDemo();
 }
