@@ -21,7 +21,7 @@ namespace {
 using PackageRules::Mark;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString tr(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QLabel* text(const QString& t, const char* name, double size, bool bold) {
   auto* l = new QLabel(t);
@@ -208,8 +208,8 @@ QWidget* PackageOrderList::bar(int status) {
     b->setMinimumWidth(packageStyle::kTouch);
     return b;
   };
-  auto* gelal = button(tr("gelal"), "pkgGelal", Icon::ShoppingBasket, packageStyle::kBlue);
-  auto* paket = button(tr("paket"), "pkgPaket", Icon::Delivery, packageStyle::kRed);
+  auto* gelal = button(loc("gelal"), "pkgGelal", Icon::ShoppingBasket, packageStyle::kBlue);
+  auto* paket = button(loc("paket"), "pkgPaket", Icon::Delivery, packageStyle::kRed);
   auto* filter = button(QString(), "pkgFilter", Icon::Filter, packageStyle::kPurple);
   connect(gelal, &QPushButton::clicked, this, [this] { emit newOrderClicked(2); });
   connect(paket, &QPushButton::clicked, this, [this] { emit newOrderClicked(4); });
@@ -227,7 +227,7 @@ QWidget* PackageOrderList::bar(int status) {
                 {"dagitimda", "pkgStatus_2", Icon::Delivery, 2},
                 {"teslim", "pkgStatus_3", Icon::Check, 3}};
   for (const auto& s : states) {
-    auto* b = button(tr(s.key), s.name, s.icon, s.status == status ? packageStyle::kStatusOn : packageStyle::kStatusOff);
+    auto* b = button(loc(s.key), s.name, s.icon, s.status == status ? packageStyle::kStatusOn : packageStyle::kStatusOff);
     const int to = s.status;
     connect(b, &QPushButton::clicked, this, [this, to] { emit statusClicked(to); });
     row->addWidget(b, 3);
@@ -302,7 +302,7 @@ QWidget* PackageOrderList::middleColumn(const ChecksVendor& order, const Model& 
   line1->addWidget(text(qs(order.customerName), "pkgCustomer", fontB.size, true), 1);
   col->addLayout(line1);
   auto* line2 = new QHBoxLayout;
-  auto* step = text(qs(PackageRules::stepDuration(order, model.deliveryStatus, tr("dk").toStdString(), model.now)),
+  auto* step = text(qs(PackageRules::stepDuration(order, model.deliveryStatus, loc("dk").toStdString(), model.now)),
                     "pkgLine2", fontB.size, false);
   step->setFixedWidth(140);
   line2->addWidget(step);
@@ -347,30 +347,30 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
   };
   QWidget* w = nullptr;
   switch (m) {
-    case Mark::Cancelled: w = badge(tr("iptal"), packageStyle::kRed, Icon::Cancel); break;
+    case Mark::Cancelled: w = badge(loc("iptal"), packageStyle::kRed, Icon::Cancel); break;
     case Mark::Ready:
-      w = button((order.vendorDeliveryStatusID == 9 ? tr("siparis_hazirlandi") : tr("sipairs_hazirlaniyor")) +
+      w = button((order.vendorDeliveryStatusID == 9 ? loc("siparis_hazirlandi") : loc("sipairs_hazirlaniyor")) +
                      qs(PackageRules::readySuffix(order, model.now)),
                  order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepOrange, Icon::Check);
       break;
-    case Mark::TakeAway: w = badge(tr("gelal"), packageStyle::kPurple, Icon::Person); break;
+    case Mark::TakeAway: w = badge(loc("gelal"), packageStyle::kPurple, Icon::Person); break;
     case Mark::CourierCallStop:
-      w = button(tr("kurye_firmasini_cagirma") + QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
+      w = button(loc("kurye_firmasini_cagirma") + QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
                                                      order, model.area.courrierProviderAutoAssignmentDuration, model.now)),
                  order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepPurple, Icon::Delivery);
       break;
-    case Mark::CourierCalled: w = button(tr("kurye_firmasini_cagirildi"), packageStyle::kGreen, Icon::Delivery); break;
+    case Mark::CourierCalled: w = button(loc("kurye_firmasini_cagirildi"), packageStyle::kGreen, Icon::Delivery); break;
     case Mark::Scheduled: w = badge(qs(HourString(order.scheduledDeliveryTime)), packageStyle::kRed, Icon::Timer); break;
     case Mark::CourierArrival:
       w = badge(QStringLiteral("Kry.Varış: ") + qs(HourString(order.courierEstimatedArrivalDate)), packageStyle::kGreen,
                 Icon::Timer);
       break;
-    case Mark::RedirectHistory: w = link(tr("subeden_atanmis_siparis"), palette::kGreen, Icon::ArrowOutward, false, true); break;
+    case Mark::RedirectHistory: w = link(loc("subeden_atanmis_siparis"), palette::kGreen, Icon::ArrowOutward, false, true); break;
     case Mark::Address: w = link(qs(order.customerAddress), palette::kRed, Icon::Place, false, true); break;
     case Mark::PlatformCourier:
-      w = link(qs(order.vendorName) + QStringLiteral(" ") + tr("kuryesi"), palette::kRed, Icon::Delivery, true, false);
+      w = link(qs(order.vendorName) + QStringLiteral(" ") + loc("kuryesi"), palette::kRed, Icon::Delivery, true, false);
       break;
-    case Mark::Maps: w = link(tr("harita"), palette::kGreen, Icon::Place, false, true); break;
+    case Mark::Maps: w = link(loc("harita"), palette::kGreen, Icon::Place, false, true); break;
     case Mark::VendorNotes: w = link(qs(order.vendorNotes), palette::kRed, Icon::Info, false, true); break;
     case Mark::WebSale: w = link(QStringLiteral("Web Satış"), palette::kOrange, Icon::Storefront, false, true); break;
     case Mark::ClosedUser:

@@ -78,6 +78,8 @@ class PosState : public Page {
   const ApiResult& packageAnswer() const { return packageAnswer_; }
   const QString& packageError() const { return packageError_; }
   const FilterPosPackageParameter& packageFilter() const { return packageFilter_; }
+  // How many list answers have arrived (dropped ones too).
+  std::size_t answeredPackageLists() const { return packageAnswers_; }
   // The scroll position of the selected area's quick-sale list.
   int quickSaleScroll() const;
 
@@ -155,6 +157,7 @@ class PosState : public Page {
   int shownStatus_ = 1;
   FilterPosPackageParameter packageFilter_;
   std::uint64_t packageRequest_ = 0;
+  std::size_t packageAnswers_ = 0;
   QString packageError_;
   LocalDateTime packageDrawnAt_ = localNow();
 

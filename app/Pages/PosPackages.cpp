@@ -110,6 +110,7 @@ QCoro::Task<> PosState::loadVendorOrders(int status, std::uint64_t request) {
 
 void PosState::GetVendorOrderSuccess(ApiResult answer, int status, std::uint64_t request) {
   if (!mounted()) return;
+  ++packageAnswers_;
   // Only the answer to the latest request is shown.
   if (request != packageRequest_) return;
   if (!answer.ok()) {
