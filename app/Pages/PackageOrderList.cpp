@@ -281,7 +281,7 @@ QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
     auto* invoice = new QPushButton(qs(order.eInvoiceNo));
     invoice->setObjectName(QStringLiteral("pkgInvoice"));
     icons::set(invoice, Icon::Receipt, packageStyle::kSmallIcon, palette::kText);
-    invoice->setStyleSheet(packageStyle::link(palette::kBlue, false));
+    invoice->setStyleSheet(packageStyle::link(packageStyle::kLinkBlue, false));
     invoice->setMinimumHeight(packageStyle::kTouch);
     connect(invoice, &QPushButton::clicked, this, [this, order] { emit invoiceClicked(order); });
     col->addWidget(invoice);
@@ -365,19 +365,19 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
       w = badge(QStringLiteral("Kry.Varış: ") + qs(HourString(order.courierEstimatedArrivalDate)), packageStyle::kGreen,
                 Icon::Timer);
       break;
-    case Mark::RedirectHistory: w = link(loc("subeden_atanmis_siparis"), palette::kGreen, Icon::ArrowOutward, false, true); break;
-    case Mark::Address: w = link(qs(order.customerAddress), palette::kRed, Icon::Place, false, true); break;
+    case Mark::RedirectHistory: w = link(loc("subeden_atanmis_siparis"), packageStyle::kLinkGreen, Icon::ArrowOutward, false, true); break;
+    case Mark::Address: w = link(qs(order.customerAddress), packageStyle::kLinkRed, Icon::Place, false, true); break;
     case Mark::PlatformCourier:
-      w = link(qs(order.vendorName) + QStringLiteral(" ") + loc("kuryesi"), palette::kRed, Icon::Delivery, true, false);
+      w = link(qs(order.vendorName) + QStringLiteral(" ") + loc("kuryesi"), packageStyle::kLinkRed, Icon::Delivery, true, false);
       break;
-    case Mark::Maps: w = link(loc("harita"), palette::kGreen, Icon::Place, false, true); break;
-    case Mark::VendorNotes: w = link(qs(order.vendorNotes), palette::kRed, Icon::Info, false, true); break;
-    case Mark::WebSale: w = link(QStringLiteral("Web Satış"), palette::kOrange, Icon::Storefront, false, true); break;
+    case Mark::Maps: w = link(loc("harita"), packageStyle::kLinkGreen, Icon::Place, false, true); break;
+    case Mark::VendorNotes: w = link(qs(order.vendorNotes), packageStyle::kLinkRed, Icon::Info, false, true); break;
+    case Mark::WebSale: w = link(QStringLiteral("Web Satış"), packageStyle::kLinkOrange, Icon::Storefront, false, true); break;
     case Mark::ClosedUser:
       w = link(QStringLiteral("Hesabı Kapatan: ") + qs(order.closedUser), palette::kText, Icon::Person, false, true);
       break;
-    case Mark::PaymentNote: w = link(qs(order.paymentNote), palette::kRed, Icon::Info, false, true); break;
-    case Mark::CancelReason: w = link(qs(order.cancelReason), palette::kRed, Icon::Info, false, true); break;
+    case Mark::PaymentNote: w = link(qs(order.paymentNote), packageStyle::kLinkRed, Icon::Info, false, true); break;
+    case Mark::CancelReason: w = link(qs(order.cancelReason), packageStyle::kLinkRed, Icon::Info, false, true); break;
   }
   w->setObjectName(QStringLiteral("pkgMark_") + QString::fromLatin1(markName(m)));
   return w;

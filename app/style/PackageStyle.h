@@ -16,6 +16,11 @@ inline constexpr int kTouch = theme::kMinTouch;
 inline constexpr int kSmallIcon = 18;
 inline constexpr int kLogo = 60;
 inline const QColor kText = palette::kText;
+// Link texts that stay readable on the light blue rows.
+inline const QColor kLinkGreen{0x1B, 0x5E, 0x20};
+inline const QColor kLinkRed{0xB7, 0x1C, 0x1C};
+inline const QColor kLinkOrange{0xBF, 0x36, 0x0C};
+inline const QColor kLinkBlue{0x0D, 0x47, 0xA1};
 
 // Buttons of the bar and the row.
 inline constexpr Argb kBlue = 0xFF1565C0u;
