@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 #include "Data/Floor.h"
@@ -65,6 +66,28 @@ const char* markName(Mark m) {
   }
   return "";
 }
+
+// Runs `tapped` for a press and release on the watched widget and keeps both
+// from its parents.
+class TapFilter : public QObject {
+ public:
+  TapFilter(QObject* parent, std::function<void()> tapped) : QObject(parent), tapped_(std::move(tapped)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) return true;
+    if (e->type() == QEvent::MouseButtonRelease) {
+      auto* w = qobject_cast<QWidget*>(watched);
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (w && w->rect().contains(m->position().toPoint())) tapped_();
+      return true;
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<void()> tapped_;
+};
 
 }  // namespace
 
@@ -254,10 +277,9 @@ QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
   auto* w = new QWidget;
   auto* col = new QVBoxLayout(w);
   col->setContentsMargins(0, 0, 0, 0);
-  auto* status = new QPushButton;
+  auto* status = new QWidget;
   status->setObjectName(QStringLiteral("pkgLeft"));
-  status->setFlat(true);
-  status->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+  status->setCursor(Qt::PointingHandCursor);
   auto* inner = new QVBoxLayout(status);
   inner->setContentsMargins(0, 0, 0, 0);
   // No logo images are shipped: the platform's name in a round badge.
@@ -268,14 +290,19 @@ QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
   logo->setFixedSize(packageStyle::kLogo, packageStyle::kLogo);
   logo->setAlignment(Qt::AlignCenter);
   logo->setStyleSheet(packageStyle::logo(packageStyle::kDeepOrange));
-  inner->addWidget(logo);
-  inner->addWidget(text(QString::number(order.id), "pkgId", fontB.size - 1, false));
-  inner->addWidget(text(icons::glyph(Icon::ShoppingBasket) + QStringLiteral(" ") + QString::number(order.orderCount),
-                        "pkgCount", fontB.size, false));
-  if (auto* count = status->findChild<QLabel*>(QStringLiteral("pkgCount"))) count->setFont(icons::font(14));
+  inner->addWidget(logo, 0, Qt::AlignHCenter);
+  inner->addWidget(text(QString::number(order.id), "pkgId", fontB.size - 1, false), 0, Qt::AlignHCenter);
+  auto* count = new QHBoxLayout;
+  auto* basket = new QLabel;
+  icons::set(basket, Icon::ShoppingBasket, 14, palette::kText);
+  count->addWidget(basket);
+  count->addWidget(text(QString::number(order.orderCount), "pkgCount", fontB.size, false));
+  count->addStretch(1);
+  inner->addLayout(count);
   for (QLabel* l : status->findChildren<QLabel*>()) l->setAttribute(Qt::WA_TransparentForMouseEvents);
-  status->setMinimumSize(packageStyle::kTouch, packageStyle::kLogo + 40);
-  connect(status, &QPushButton::clicked, this, [this, order] { emit statusAction(order); });
+  status->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
+  // A tap on the column is its own: the row does not see it.
+  status->installEventFilter(new TapFilter(status, [this, order] { emit statusAction(order); }));
   col->addWidget(status);
   if (!order.eInvoiceNo.empty()) {
     auto* invoice = new QPushButton(qs(order.eInvoiceNo));
@@ -312,7 +339,7 @@ QWidget* PackageOrderList::middleColumn(const ChecksVendor& order, const Model& 
   int at = 0;
   for (Mark m : PackageRules::marks(order, model.courierCompany, model.area.courrierProviderAutoAssignmentDuration,
                                     model.now)) {
-    grid->addWidget(mark(m, order, model), at / 3, at % 3);
+    grid->addWidget(mark(m, order, model), at / 3, at % 3, Qt::AlignLeft | Qt::AlignVCenter);
     ++at;
   }
   col->addLayout(grid);

@@ -283,7 +283,7 @@ class PackageListTest : public uitest::ScreenTest {
     QTRY_COMPARE(rowNames(pos).size(), 3);
     QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
     QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
-    QTest::mouseClick(row(pos, 8004)->findChild<QPushButton*>("pkgLeft"), Qt::LeftButton);
+    QTest::mouseClick(row(pos, 8004)->findChild<QWidget*>("pkgLeft"), Qt::LeftButton);
     QCOMPARE(message(), QStringLiteral("Ödeme alma yetkiniz yok"));
     swipeOpen(row(pos, 8004), 0);
     QTest::mouseClick(row(pos, 8004)->findChild<QPushButton*>("swipe_kurye_odeme"), Qt::LeftButton);

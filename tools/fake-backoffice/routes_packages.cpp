@@ -57,7 +57,7 @@ void PackageRoutes::seedDemo() {
      "vendorID": 2, "vendorName": "YemekSepeti", "vendorShortName": "Merkez", "vendorCheckNo": "YS-5521",
      "customerName": "AYŞE YILMAZ", "customerAddress": "Bağdat Cad. No:12 Kadıköy", "navigationAddress": "40.9631,29.0634",
      "amount": 245.5, "netAmount": 220.0, "paymentRequestTypeName": "Online", "vendorNotes": "Zile basmayın",
-     "tableID": 2, "orderCount": 3, "isVendorCollect": true},
+     "tableID": 2, "orderCount": 3, "isVendorCollect": true, "eInvoiceNo": "KST2026000000123", "email": "ayse@example.com"},
     {"id": 8102, "checkNo": 302, "vendorTypeID": 4, "vendorDeliveryStatusID": 9, "vendorDeliveryTypeID": 2,
      "vendorID": 3, "vendorName": "Getir Yemek", "vendorShortName": "Merkez", "vendorCheckNo": "GT-0931",
      "customerName": "MEHMET KAYA", "customerAddress": "Moda Cad. 5", "amount": 130.0,
