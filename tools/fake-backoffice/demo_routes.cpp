@@ -42,7 +42,7 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
   };
 }
 
-void addDemoRoutes(FakeBackOffice& office) {
+void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addBaseRoutes(office);
   addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
@@ -81,6 +81,9 @@ void addDemoRoutes(FakeBackOffice& office) {
     floor.putVendorOrder(row);
     floor.pushProcess(6);  // VendorStatus: the package lists reload
   };
-  // Package orders in every state, couriers, cancel reasons and history.
-  addPackageRoutes(office, floor).seedDemo();
+  // The package actions with cancel reasons; orders in every state, couriers
+  // and history when asked for.
+  PackageRoutes& packages = addPackageRoutes(office, floor);
+  packages.cancelCategories = PackageRoutes::demoCancelCategories();
+  if (packageOrders) packages.seedDemo();
 }

@@ -51,7 +51,16 @@ void PackageRoutes::seedDemo() {
     {"id": 701, "name": "Ahmet", "surname": "Kurye", "providerCourrierID": 0},
     {"id": 702, "name": "Zeynep", "surname": "Motor", "providerCourrierID": 1},
     {"id": 703, "name": "Hızlı", "surname": "Kargo", "providerCourrierID": 3}])");
-  for (SeedUser& u : office->seed().users) u.user["carrierUsers"] = couriers;
+  // Each courier is a whole user record of the back office (the login reads them).
+  Json full = Json::array();
+  if (!office->seed().users.empty())
+    for (const Json& c : couriers) {
+      Json user = office->seed().users.front().user;
+      user["carrierUsers"] = Json::array();
+      for (auto it = c.begin(); it != c.end(); ++it) user[it.key()] = it.value();
+      full.push_back(user);
+    }
+  for (SeedUser& u : office->seed().users) u.user["carrierUsers"] = full;
   const Json orders = Json::parse(R"([
     {"id": 8101, "checkNo": 301, "vendorTypeID": 4, "vendorDeliveryStatusID": 1, "vendorDeliveryTypeID": 1,
      "vendorID": 2, "vendorName": "YemekSepeti", "vendorShortName": "Merkez", "vendorCheckNo": "YS-5521",
