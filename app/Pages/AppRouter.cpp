@@ -2,6 +2,7 @@
 
 #include "Pages/CustomerSearch.h"
 #include "Pages/EditCustomer.h"
+#include "Pages/PackageActions.h"
 #include "Pages/PackageOrderStart.h"
 #include "Pages/PopUp/ChooseAddress.h"
 #include "Pages/CallerDevices.h"
@@ -154,7 +155,7 @@ Page* AppRouter::orderStatusReportPage() { return new order_status_report(); }
 QCoro::Task<std::optional<Users>> AppRouter::chooseCarrier(QWidget* from, Users selected) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
-  PageFuture picked = nav->push(new ChooseCarrier(std::move(selected), false));
+  PageFuture picked = nav->push(new ChooseCarrier(std::move(selected)));
   const std::optional<QVariant> v = co_await picked;
   if (!v || !v->canConvert<Users>()) co_return std::nullopt;
   co_return v->value<Users>();
@@ -222,9 +223,39 @@ QCoro::Task<> AppRouter::startPackageOrder(QWidget* from, Tables area) {
     hooks.openPinPad = [page]() -> QCoro::Task<> {
       if (page) co_await page->openPinPad();
     };
+    hooks.getVendorOrders = [page] {
+      if (page) page->getVendorOrders();
+    };
   }
   PackageOrderStart start(from, std::move(area), std::move(hooks));
   co_await start.isPackageTakeWay();
+}
+
+// The row actions of a vendor order on the quick-sale list (the caller
+// reloads its list after each).
+namespace {
+packageactions::Hooks vendorHooks(QWidget* from) {
+  packageactions::Hooks hooks;
+  if (auto* pos = qobject_cast<PosState*>(from))
+    if (const Tables* area = pos->selectedArea()) hooks.area = *area;
+  return hooks;
+}
+}  // namespace
+
+QCoro::Task<> AppRouter::cancelVendorOrder(QWidget* from, ChecksVendor row) {
+  co_await packageactions::cancelCarrierOrder(from, vendorHooks(from), std::move(row));
+}
+QCoro::Task<> AppRouter::vendorOrderStepBack(QWidget* from, ChecksVendor row) {
+  co_await packageactions::returnStep1(from, vendorHooks(from), std::move(row));
+}
+QCoro::Task<> AppRouter::assignVendorOrderToBranch(QWidget* from, ChecksVendor row) {
+  co_await packageactions::DirectToBranch(from, vendorHooks(from), std::move(row));
+}
+QCoro::Task<> AppRouter::changeCourier(QWidget* from, ChecksVendor row) {
+  co_await packageactions::SelectCarrierUser(from, vendorHooks(from), std::move(row));
+}
+QCoro::Task<> AppRouter::courierPayment(QWidget* from, ChecksVendor row) {
+  co_await packageactions::payment(from, vendorHooks(from), std::move(row), true);
 }
 
 QCoro::Task<Customers> AppRouter::customerSearch(QWidget* from, Customers query) {

@@ -61,6 +61,11 @@ class AppRouter : public Router {
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(QWidget* from, DeliveryNoteParameter parameter,
                                                                  double orderTotal) override;
   QCoro::Task<> startPackageOrder(QWidget* from, Tables area) override;
+  QCoro::Task<> cancelVendorOrder(QWidget* from, ChecksVendor row) override;
+  QCoro::Task<> vendorOrderStepBack(QWidget* from, ChecksVendor row) override;
+  QCoro::Task<> assignVendorOrderToBranch(QWidget* from, ChecksVendor row) override;
+  QCoro::Task<> changeCourier(QWidget* from, ChecksVendor row) override;
+  QCoro::Task<> courierPayment(QWidget* from, ChecksVendor row) override;
   QCoro::Task<Customers> customerSearch(QWidget* from, Customers query) override;
   QCoro::Task<> editCustomer(QWidget* from, Customers customer) override;
   QCoro::Task<std::optional<CustomerAddress>> chooseAddress(QWidget* from, std::int64_t customerId,

@@ -1,45 +1,81 @@
 #include "Pages/ChooseCarrier.h"
 
+#include <QGridLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "Pages/PopUp/ChooseBranchRows.h"
+#include <algorithm>
+
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
-#include "style/Theme.h"
-#include "ui/Qs.h"
+#include "style/PackageStyle.h"
+#include "ui/AppBar.h"
 
-ChooseCarrierState::ChooseCarrierState(Users selectedCarrier, bool) : selected_(std::move(selectedCarrier)) {
+ChooseCarrier::ChooseCarrier(Users selectedCarrier) : selectedCarrier_(std::move(selectedCarrier)) {
   setObjectName(QStringLiteral("chooseCarrier"));
-  setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
-  column->addLayout(pickerrows::titleBar(AppLocalizations::of("kuryeler"), this, [this] { onBackRequested(); }));
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new AppBar(this, QStringLiteral("chooseCarrierBar"), AppLocalizations::of("kuryeler"));
+  connect(bar, &AppBar::backClicked, this, [this] { SubesSecim(); });
+  column->addWidget(bar);
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  auto* inner = new QWidget(scroll);
-  auto* list = new QVBoxLayout(inner);
-  list->setAlignment(Qt::AlignTop);
-  for (const Users& courier : session().user().user.carrierUsers) {
-    auto* b = new QPushButton(qs(courier.name + " " + courier.surname).toUpper(), inner);
-    b->setObjectName(QStringLiteral("carrierButton"));
-    b->setMinimumHeight(56);
-    b->setStyleSheet(theme::filledButton(QColor(0x21, 0x96, 0xF3)));
-    connect(b, &QPushButton::clicked, this, [this, courier] { SubesSecim(courier); });
-    list->addWidget(b);
-    buttons_.push_back(b);
-  }
-  scroll->setWidget(inner);
+  auto* body = new QWidget;
+  grid_ = new QGridLayout(body);
+  scroll->setWidget(body);
   column->addWidget(scroll, 1);
+  getSearchResult();
 }
 
-void ChooseCarrierState::SubesSecim(const Users& courier) {
-  selected_ = courier;
-  finish(QVariant::fromValue(selected_));
+int ChooseCarrier::columnsFor(int width) { return width >= 1080 ? 3 : width >= 720 ? 2 : 1; }
+
+void ChooseCarrier::getSearchResult() {
+  // Sorted in the session's list itself, by the names' code units, Z before A.
+  auto edit = session().editUser();
+  std::vector<Users>& couriers = edit->user.carrierUsers;
+  std::stable_sort(couriers.begin(), couriers.end(), [](const Users& a, const Users& b) {
+    const QString x = QString::fromStdString(a.name), y = QString::fromStdString(b.name);
+    return std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(),
+                                        [](QChar p, QChar q) { return p.unicode() < q.unicode(); });
+  });
+  while (QLayoutItem* item = grid_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  columns_ = columnsFor(width());
+  for (std::size_t i = 0; i < couriers.size(); ++i) {
+    const Users courier = couriers[i];
+    const QString label = QString::fromStdString(courier.name).toUpper() + QStringLiteral(" ") +
+                          QString::fromStdString(courier.surname).toUpper();
+    auto* b = new QPushButton(label);
+    b->setObjectName(QStringLiteral("carrier_%1").arg(courier.id));
+    b->setProperty("company", courier.providerCourrierID >= 3);
+    b->setStyleSheet(packageStyle::courierButton(courier.providerCourrierID >= 3));
+    QFont f = b->font();
+    f.setPointSize(19);
+    b->setFont(f);
+    b->setMinimumHeight(packageStyle::kTouch);
+    connect(b, &QPushButton::clicked, this, [this, courier] {
+      selectedCarrier_ = courier;
+      SubesSecim();
+    });
+    const int at = static_cast<int>(i);
+    grid_->addWidget(b, at / columns_, at % columns_);
+  }
+  grid_->setRowStretch(grid_->rowCount(), 1);
 }
 
-bool ChooseCarrierState::onBackRequested() {
-  finish(QVariant::fromValue(selected_));  // the courier it was given
+void ChooseCarrier::resizeEvent(QResizeEvent* e) {
+  Page::resizeEvent(e);
+  if (columnsFor(e->size().width()) != columns_) getSearchResult();
+}
+
+void ChooseCarrier::SubesSecim() { finish(QVariant::fromValue(selectedCarrier_)); }
+
+bool ChooseCarrier::onBackRequested() {
+  SubesSecim();
   return false;
 }

@@ -1,35 +1,43 @@
-// The courier picker: one button per courier of the session's user
-// (`carrierUsers`, name and surname in upper case). A tap closes it with that
-// courier; its back arrow closes it with the courier it was given.
+// Full-screen picker of one courier of the session's branch (the logged-in
+// user's `carrierUsers`); sends no request.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseCarrier(Users{}, false));
-//   Users courier = v->value<Users>();
+//   auto v = co_await Navigator::of(this)->push(new ChooseCarrier(current));
+//   Users courier = v->value<Users>();   // the tapped courier, or `current` from the back arrow
+//
+// The couriers are sorted by name in descending order of the texts' code
+// units, in the session's list itself. A person's button is deep orange, a
+// courier company's (providerCourrierID 3 or more) green. One button a row on
+// narrow windows, two from 720 px, three from 1080 px.
+//
+// Object names: "chooseCarrier", the bar "chooseCarrierBar" (back arrow
+// "chooseCarrierBarBack"), buttons "carrier_<id>".
 #pragma once
 
-#include <vector>
-
 #include "Models/Users.h"
-#include "Pages/PopUp/ChooseUser.h"  // Users as a page answer
+#include "Pages/PopUp/ChooseUser.h"
 #include "ui/Navigator.h"
 
-class QPushButton;
+class QGridLayout;
 
-class ChooseCarrierState : public Page {
+class ChooseCarrier : public Page {
   Q_OBJECT
  public:
-  // `selectedCarrier`: the courier chosen so far (a placeholder for none).
-  ChooseCarrierState(Users selectedCarrier, bool flag = false);
+  explicit ChooseCarrier(Users selectedCarrier);
 
-  const std::vector<QPushButton*>& buttons() const { return buttons_; }
-  const Users& selectedCarrier() const { return selected_; }
+  const Users& selectedCarrier() const { return selectedCarrier_; }
+  // Closes the page with `selectedCarrier`.
+  void SubesSecim();
+  // Columns of the grid for a window width.
+  static int columnsFor(int width);
 
  protected:
   bool onBackRequested() override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
-  void SubesSecim(const Users& courier);
+  void getSearchResult();
 
-  Users selected_;
-  std::vector<QPushButton*> buttons_;
+  Users selectedCarrier_;
+  QGridLayout* grid_ = nullptr;
+  int columns_ = 0;
 };
-using ChooseCarrier = ChooseCarrierState;

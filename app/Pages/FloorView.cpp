@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Pages/PackageOrderList.h"
 #include "Pages/QuickSaleList.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -37,14 +38,6 @@ class ElideLabel : public QLabel {
   }
   QSize minimumSizeHint() const override { return QSize(0, fontMetrics().height()); }
 };
-
-QWidget* loadingText() {
-  auto* l = new QLabel(AppLocalizations::of("yukleniyor"));
-  l->setObjectName(QStringLiteral("posLoading"));
-  l->setAlignment(Qt::AlignCenter);
-  l->setFont(floorStyle::loadingFont());
-  return l;
-}
 
 QString trimmed(const std::string& s) { return QString::fromStdString(s).trimmed(); }
 
@@ -249,9 +242,11 @@ FloorView::Body FloorView::makeBody(const Tables& area) {
       b.quickSale = new QuickSaleView;
       b.widget = b.quickSale;
       break;
-    // The package and take-away list is drawn by the delivery pages.
     case VendorType::GelAL:
-    case VendorType::Paket: b.widget = loadingText(); break;
+    case VendorType::Paket:
+      b.packages = new PackageOrderView;
+      b.widget = b.packages;
+      break;
     case VendorType::Undefined: b.widget = new QWidget; break;
   }
   return b;
@@ -320,6 +315,13 @@ void FloorView::setFloor(const std::vector<Tables>& areas, int selected, const G
     body_->setCurrentIndex(selected_);
   }
   updateMarks(areas);
+}
+
+std::vector<PackageOrderView*> FloorView::packageViews() const {
+  std::vector<PackageOrderView*> out;
+  for (const Body& b : bodies_)
+    if (b.packages) out.push_back(b.packages);
+  return out;
 }
 
 std::vector<QuickSaleView*> FloorView::quickSaleViews() const {

@@ -1,7 +1,7 @@
 // The floor of the branch: one tab per area, under a restaurant area the grid
 // of its tables in their status colours, under a quick-sale area the
-// quick-sale list (QuickSaleView), under a take-away or package area a
-// loading text; a floating button filters the grids.
+// quick-sale list (QuickSaleView), under a take-away or package area the
+// package list (PackageOrderView); a floating button filters the grids.
 //
 // The view draws what the POS page hands it and reports the user's choices
 // through signals; it loads nothing itself. A new floor (after a hub push)
@@ -36,6 +36,7 @@ class QStackedWidget;
 class QTabBar;
 class QToolButton;
 class QuickSaleView;
+class PackageOrderView;
 
 // One table of a grid; redrawn in place when its table changes.
 class TableTile : public QPushButton {
@@ -104,6 +105,8 @@ class FloorView : public QWidget {
 
   // The quick-sale bodies (one per quick-sale area).
   std::vector<QuickSaleView*> quickSaleViews() const;
+  // The take-away and package bodies (one per such area).
+  std::vector<PackageOrderView*> packageViews() const;
 
   // The tiles created or redrawn by the last setFloor.
   int lastRedrawn() const { return lastRedrawn_; }
@@ -130,6 +133,7 @@ class FloorView : public QWidget {
     QWidget* widget = nullptr;
     TableGrid* grid = nullptr;
     QuickSaleView* quickSale = nullptr;
+    PackageOrderView* packages = nullptr;
   };
   Body makeBody(const Tables& area);
   void updateMarks(const std::vector<Tables>& areas);

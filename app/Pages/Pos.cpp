@@ -88,9 +88,8 @@ QCoro::Task<> PosState::FillTables() {
     case VendorType::HizliSatis:
       ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
       break;
-    // The package and take-away list is loaded by the delivery pages.
     case VendorType::GelAL:
-    case VendorType::Paket:
+    case VendorType::Paket: getVendorOrders(); break;
     case VendorType::Restaurant:
     case VendorType::Undefined: break;
   }
@@ -102,6 +101,7 @@ void PosState::refresh() {
                    FloorView::Grid{tableFilter_, searchText_.toStdString(), session().user().user.id,
                                    session().user().user.isShowTablePrice});
   connectQuickSales();
+  connectPackages();
   const bool frame = !session().tables().empty();
   titleBar_->setTitle(frame ? title_ : AppLocalizations::of("yukleniyor"));
   if (!frame) {
@@ -123,6 +123,7 @@ void PosState::setTableFilter(TableFilter filter) {
 void PosState::setSearchText(const QString& text) {
   searchText_ = text;
   refresh();
+  drawPackages();
 }
 
 void PosState::areaChosen(int index) {
@@ -132,7 +133,11 @@ void PosState::areaChosen(int index) {
   refresh();
   if (FloorRules::areaType(session().tables(), selectedIndex_) == VendorType::HizliSatis)
     ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
-  // The package and take-away list is loaded by the delivery pages.
+  const VendorType type = FloorRules::areaType(session().tables(), selectedIndex_);
+  if (type == VendorType::GelAL || type == VendorType::Paket) {
+    drawPackages();  // the emptied search
+    getVendorOrders();
+  }
 }
 
 QCoro::Task<> PosState::openTable(Tables area, Tables table) {
@@ -181,5 +186,5 @@ void PosState::onHubMessage(const hub::HubArgs& args) {
   if (message.ProcessType == ProcessTypes::TableStatus) ui::spawn(this, FillTables(), "Pos.FillTables");
   if (message.ProcessType == ProcessTypes::HizliSatisReload)
     ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
-  // VendorStatus reloads the package list of the delivery pages.
+  if (message.ProcessType == ProcessTypes::VendorStatus) getVendorOrders();
 }

@@ -25,6 +25,8 @@
 #include "Data/Floor.h"
 #include "Models/ApiResult.h"
 #include "Models/Checks.h"
+#include "Models/PackageFilter.h"
+#include "Utulity/CustomDateTimeConvert.h"
 #include "Models/Tables.h"
 #include "platform/hub/HubProtocol.h"
 #include "ui/Navigator.h"
@@ -56,6 +58,9 @@ class PosState : public Page {
   // The automatic PIN-pad lock after a page of the floor returns (also after
   // a package or take-away order started from the floor).
   QCoro::Task<> openPinPad();
+  // Asks for the package list of the selected delivery status; the answer is
+  // drawn when it is the answer to the latest request (PosPackages.cpp).
+  void getVendorOrders();
 
   // ---- what the page shows
   int selectedIndex() const { return selectedIndex_; }
@@ -66,6 +71,15 @@ class PosState : public Page {
   int quickSaleFilter() const { return quickSaleFilter_; }
   FloorRules::QuickSaleSelection quickSaleSelection() const { return quickSaleSelection_; }
   const ApiResult& quickSaleAnswer() const { return quickSaleAnswer_; }
+  // The package list: the delivery status asked for, the status and answer
+  // shown, the failure shown above it, and the filter.
+  int deliveryStatus() const { return deliveryStatus_; }
+  int shownDeliveryStatus() const { return shownStatus_; }
+  const ApiResult& packageAnswer() const { return packageAnswer_; }
+  const QString& packageError() const { return packageError_; }
+  const FilterPosPackageParameter& packageFilter() const { return packageFilter_; }
+  // How many list answers have arrived (dropped ones too).
+  std::size_t answeredPackageLists() const { return packageAnswers_; }
   // The scroll position of the selected area's quick-sale list.
   int quickSaleScroll() const;
 
@@ -117,6 +131,18 @@ class PosState : public Page {
   QCoro::Task<> quickSaleCancel(ChecksVendor row);
   QCoro::Task<> quickSaleSwipe(std::string key, ChecksVendor row);
 
+  // ---- take-away and package list (PosPackages.cpp)
+  void connectPackages();
+  void drawPackages();
+  QCoro::Task<> loadVendorOrders(int status, std::uint64_t request);
+  void GetVendorOrderSuccess(ApiResult answer, int status, std::uint64_t request);
+  QCoro::Task<> filterPosPackage();
+  QCoro::Task<> openPackageOrder(ChecksVendor order);
+  QCoro::Task<> packageStatusAction(ChecksVendor order);
+  QCoro::Task<> packageMark(int mark, ChecksVendor order);
+  QCoro::Task<> packageSwipe(std::string key, ChecksVendor order);
+  QCoro::Task<> startDeliveryOrder(int vendorType);
+
   QString title_;
   int selectedIndex_ = 0;
   TableFilter tableFilter_ = TableFilter::Undefined;
@@ -125,6 +151,15 @@ class PosState : public Page {
   int quickSaleFilter_ = 2;
   FloorRules::QuickSaleSelection quickSaleSelection_;
   bool busyDrawer_ = false;
+  ApiResult packageAnswer_;
+  bool packageLoaded_ = false;
+  int deliveryStatus_ = 1;
+  int shownStatus_ = 1;
+  FilterPosPackageParameter packageFilter_;
+  std::uint64_t packageRequest_ = 0;
+  std::size_t packageAnswers_ = 0;
+  QString packageError_;
+  LocalDateTime packageDrawnAt_ = localNow();
 
   PosTitleBar* titleBar_ = nullptr;
   FloorView* floor_ = nullptr;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   AppLocalizations::instance().load(QStringLiteral("tr"));
 
   FakeBackOffice office;
-  addDemoRoutes(office);
+  addDemoRoutes(office, true);
   if (!office.start()) {
     std::fprintf(stderr, "screens: the fake back office did not start\n");
     return 1;

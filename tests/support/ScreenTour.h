@@ -118,6 +118,16 @@ inline void chooseQuickSaleArea(Page* floor) {
     }
 }
 
+// Selects the floor's first package area.
+inline void choosePackageArea(Page* floor) {
+  auto* pos = static_cast<PosState*>(floor);
+  for (std::size_t i = 0; i < session().tables().size(); ++i)
+    if (session().tables()[i].vendorType == VendorType::Paket) {
+      pos->tabBar()->setCurrentIndex(static_cast<int>(i));
+      return;
+    }
+}
+
 inline std::vector<Stop> stops() {
   return {
       {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {}},
@@ -125,6 +135,7 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("home"), [] { return static_cast<Page*>(new HomeState); }, {}, {}},
       {QStringLiteral("floor"), [] { return static_cast<Page*>(new PosState); }, {}, {}},
       {QStringLiteral("quick-sale-list"), [] { return static_cast<Page*>(new PosState); }, {}, chooseQuickSaleArea},
+      {QStringLiteral("package-list"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea},
       {QStringLiteral("order"), [] { return static_cast<Page*>(new OrderState(demoTable())); }, {}, {}},
       {QStringLiteral("pax-sheet"), [] { return static_cast<Page*>(new OrderState(demoTable())); },
        [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); }, {}},

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
@@ -287,16 +288,19 @@ class ReportPagesTest : public uitest::ScreenTest {
     page->filters()->courierButton()->click();
     ChooseCarrier* picker = nullptr;
     QTRY_VERIFY((picker = dynamic_cast<ChooseCarrier*>(nav_->top())) != nullptr);
-    QCOMPARE(picker->buttons().size(), 1u);
-    QCOMPARE(picker->buttons()[0]->text(), QStringLiteral("KEMAL IŞIK"));
-    picker->buttons()[0]->click();
+    auto* kemal = picker->findChild<QAbstractButton*>(QStringLiteral("carrier_9"));
+    QVERIFY(kemal != nullptr);
+    QCOMPARE(kemal->text(), QStringLiteral("KEMAL IŞIK"));
+    kemal->click();
     QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 2u);
     QCOMPARE(lastBody(*office_, "/api/casereport/report")["courierId"].get<int>(), 9);
     QCOMPARE(page->filters()->courierButton()->text(), QStringLiteral("Kemal Işık"));
 
     page->filters()->courierButton()->click();
     QTRY_VERIFY((picker = dynamic_cast<ChooseCarrier*>(nav_->top())) != nullptr);
-    picker->findChild<QToolButton*>(QStringLiteral("pickerBack"))->click();
+    auto* back = picker->findChild<QAbstractButton*>(QStringLiteral("chooseCarrierBarBack"));
+    QVERIFY(back != nullptr);
+    back->click();
     QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 3u);
     QCOMPARE(lastBody(*office_, "/api/casereport/report")["courierId"].get<int>(), 0);
     QCOMPARE(page->filters()->courierButton()->text(), QStringLiteral("Tüm Kuryeler"));

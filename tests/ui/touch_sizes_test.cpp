@@ -57,7 +57,7 @@ class TouchSizesTest : public uitest::ScreenTest {
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
-    addDemoRoutes(*office_);
+    addDemoRoutes(*office_, true);
     QVERIFY(connectOffice());
     if (session().products().empty()) QVERIFY(tour::loadCatalogue());
   }

@@ -17,6 +17,7 @@
 #include "routes_entry.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
+#include "routes_packages.h"
 #include "report_jobs.h"
 #include "routes_print.h"
 #include "routes_home.h"
@@ -47,7 +48,7 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
   };
 }
 
-void addDemoRoutes(FakeBackOffice& office) {
+void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addBaseRoutes(office);
   ConfigRoutes& config = addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
@@ -94,4 +95,9 @@ void addDemoRoutes(FakeBackOffice& office) {
   // Test calls of the caller-ID devices page ring as calls of the demo's
   // customers (or unknown callers) and land in the call history.
   addCallerIdRoutes(office, config, &customers);
+  // The package actions with cancel reasons; orders in every state, couriers
+  // and history when asked for.
+  PackageRoutes& packages = addPackageRoutes(office, floor);
+  packages.cancelCategories = PackageRoutes::demoCancelCategories();
+  if (packageOrders) packages.seedDemo();
 }

@@ -11,4 +11,6 @@ struct PrintRoutes;
 void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print);
 
 // Adds every optional route set to `office` (the demo program calls it once at start).
-void addDemoRoutes(FakeBackOffice& office);
+// `packageOrders`: also package and take-away orders in every state and the
+// demo user's couriers (the demo run and the screen pictures).
+void addDemoRoutes(FakeBackOffice& office, bool packageOrders = false);

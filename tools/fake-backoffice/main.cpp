@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   }
   try {
     FakeBackOffice office(cli.value(seedOpt));
-    addDemoRoutes(office);
+    addDemoRoutes(office, true);
     office.prepareCatalogue();  // the seed's catalogue does not change while the program runs
     if (!office.start(quint16(port), quint16(hubPort))) {
       std::fprintf(stderr, "fake-backoffice: cannot listen on 127.0.0.1:%u and :%u\n", port, hubPort);

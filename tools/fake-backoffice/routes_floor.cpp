@@ -184,7 +184,11 @@ FloorRoutes& addFloorRoutes(FakeBackOffice& office) {
       const int rowType = intOf(row, "vendorTypeID");
       const int rowStatus = intOf(row, "vendorDeliveryStatusID");
       const bool typeOk = type == 0 ? rowType != 3 : rowType == type;
-      const bool statusOk = rowStatus == status || (status == 2 && rowStatus == 6);
+      // The new take-away and package orders come with the prepared and the
+      // cancelled ones; the waiting quick sales with the cancelled ones.
+      const bool cancelled = rowStatus == 6 || rowStatus == 7;
+      const bool statusOk = rowStatus == status || (status == 2 && type == 3 && rowStatus == 6) ||
+                            (status == 1 && type != 3 && (rowStatus == 9 || cancelled));
       if (typeOk && statusOk) list.push_back(row);
     }
     return FakeBackOffice::ok(list);

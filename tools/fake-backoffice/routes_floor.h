@@ -2,8 +2,10 @@
 //   "/api/drawer/open"              opens the cash drawer (counted)
 //   "/api/order/GetVendorOrderAll"  the vendor-order list, filtered by the body's
 //                                   "vendorTypeID" (0: every kind but quick sales)
-//                                   and "vendorDeliveryStatusID"; cancelled sales
-//                                   (6) are listed with the waiting ones (2)
+//                                   and "vendorDeliveryStatusID"; cancelled quick
+//                                   sales (6) are listed with the waiting ones (2),
+//                                   prepared (9) and cancelled (6, 7) package
+//                                   orders with the new ones (1)
 // and hooks for tests to change the floor and push the hub's "ReceiveMessage"
 // messages that make every POS page reload (`TableStatus`, `HizliSatisReload`).
 //

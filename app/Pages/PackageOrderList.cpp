@@ -1,0 +1,512 @@
+#include "Pages/PackageOrderList.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+#include "Data/Floor.h"
+#include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/PackageStyle.h"
+
+namespace {
+
+using PackageRules::Mark;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+QLabel* text(const QString& t, const char* name, double size, bool bold) {
+  auto* l = new QLabel(t);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setTextFormat(Qt::PlainText);
+  l->setFont(TextStyle{fontB.color, size, bold}.font());
+  l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(palette::css(palette::kText)));
+  return l;
+}
+
+struct SwipeLook {
+  Argb colour;
+  Icon icon;
+};
+SwipeLook swipeLook(const std::string& key) {
+  if (key == "kurye_degistir") return {packageStyle::kGreen, Icon::SwitchAccount};
+  if (key == "kurye_odeme") return {packageStyle::kDeepOrange, Icon::Payments};
+  if (key == "iptal") return {packageStyle::kRed, Icon::Close};
+  if (key == "1_adima_don") return {packageStyle::kBlue, Icon::ArrowBack};
+  return {packageStyle::kGreen, Icon::ArrowOutward};  // "subeye_ata"
+}
+
+const char* markName(Mark m) {
+  switch (m) {
+    case Mark::Cancelled: return "cancelled";
+    case Mark::Ready: return "ready";
+    case Mark::TakeAway: return "takeAway";
+    case Mark::CourierCallStop: return "courierCallStop";
+    case Mark::CourierCalled: return "courierCalled";
+    case Mark::Scheduled: return "scheduled";
+    case Mark::CourierArrival: return "arrival";
+    case Mark::RedirectHistory: return "history";
+    case Mark::Address: return "address";
+    case Mark::PlatformCourier: return "platformCourier";
+    case Mark::Maps: return "maps";
+    case Mark::VendorNotes: return "notes";
+    case Mark::WebSale: return "web";
+    case Mark::ClosedUser: return "closedUser";
+    case Mark::PaymentNote: return "paymentNote";
+    case Mark::CancelReason: return "cancelReason";
+  }
+  return "";
+}
+
+// Runs `tapped` for a press and release on the watched widget and keeps both
+// from its parents.
+class TapFilter : public QObject {
+ public:
+  TapFilter(QObject* parent, std::function<void()> tapped) : QObject(parent), tapped_(std::move(tapped)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) return true;
+    if (e->type() == QEvent::MouseButtonRelease) {
+      auto* w = qobject_cast<QWidget*>(watched);
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (w && w->rect().contains(m->position().toPoint())) tapped_();
+      return true;
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<void()> tapped_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- row
+
+PackageRow::PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
+                       QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("pkgRow_%1").arg(order.id));
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  startPanel_ = actionPanel(startKeys);
+  outer->addWidget(startPanel_);
+  auto* content = new QWidget(this);
+  cells_ = new QHBoxLayout(content);
+  cells_->setContentsMargins(8, 6, 8, 6);
+  outer->addWidget(content, 1);
+  endPanel_ = actionPanel(endKeys);
+  outer->addWidget(endPanel_);
+  showSide(-1);
+}
+
+QWidget* PackageRow::actionPanel(const std::vector<std::string>& keys) {
+  auto* panel = new QWidget(this);
+  panel->setProperty("keys", static_cast<int>(keys.size()));
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  for (const std::string& key : keys) {
+    const SwipeLook look = swipeLook(key);
+    auto* b = new QPushButton(AppLocalizations::of(qs(key)), panel);
+    b->setObjectName(QStringLiteral("swipe_") + qs(key));
+    icons::set(b, look.icon, packageStyle::kSmallIcon, palette::textOn(toQColor(look.colour)));
+    b->setStyleSheet(packageStyle::swipeAction(look.colour));
+    b->setMinimumSize(packageStyle::kTouch * 2, packageStyle::kTouch);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(b, &QPushButton::clicked, this, [this, key] {
+      showSide(-1);
+      emit swiped(key);
+    });
+    row->addWidget(b, 1);
+  }
+  return panel;
+}
+
+void PackageRow::showSide(int side) {
+  const bool start = side == 0 && startPanel_->property("keys").toInt() > 0;
+  const bool end = side == 1 && endPanel_->property("keys").toInt() > 0;
+  startPanel_->setVisible(start);
+  endPanel_->setVisible(end);
+  // Each side opens to half the row.
+  if (start) startPanel_->setMinimumWidth(width() / 2);
+  if (end) endPanel_->setMinimumWidth(width() / 2);
+  shownSide_ = start ? 0 : end ? 1 : -1;
+}
+
+void PackageRow::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  pressed_ = true;
+  swiped_ = false;
+  pressPos_ = e->position().toPoint();
+}
+
+void PackageRow::mouseMoveEvent(QMouseEvent* e) {
+  if (!pressed_) return;
+  const int dx = e->position().toPoint().x() - pressPos_.x();
+  if (std::abs(dx) < kSwipeDistance) return;
+  swiped_ = true;
+  showSide(dx > 0 ? 0 : 1);
+}
+
+void PackageRow::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
+  const bool tap = pressed_ && !swiped_;
+  pressed_ = false;
+  if (!tap) return;
+  if (shownSide_ != -1) {
+    showSide(-1);  // a tap on an opened row closes its actions
+    return;
+  }
+  emit tapped();
+}
+
+// ---------------------------------------------------------------- list
+
+PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("packageList"));
+  setAttribute(Qt::WA_StyledBackground, true);
+  setStyleSheet(packageStyle::background(objectName()));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(bar(model.deliveryStatus));
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("pkgScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* list = new QWidget;
+  list->setObjectName(QStringLiteral("pkgRows"));
+  list->setAttribute(Qt::WA_StyledBackground, true);
+  list->setStyleSheet(packageStyle::background(list->objectName()));
+  auto* rows = new QVBoxLayout(list);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+
+  const std::vector<ChecksVendor> found = PackageRules::searched(PackageRules::rows(model.answer), model.search);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (!model.filter.shows(found[i])) continue;
+    shown_.push_back(found[i]);
+    // The colour counts the hidden orders too.
+    rows->addWidget(row(found[i], static_cast<int>(i), model));
+    auto* divider = new QFrame(list);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    rows->addWidget(divider);
+  }
+  if (shown_.empty()) {
+    auto* empty = new QLabel(AppLocalizations::of("hareket_yok"));
+    empty->setObjectName(QStringLiteral("pkgEmpty"));
+    empty->setAlignment(Qt::AlignCenter);
+    rows->addWidget(empty);
+  }
+  rows->addStretch(1);
+  scroll->setWidget(list);
+  column->addWidget(scroll, 1);
+}
+
+QWidget* PackageOrderList::bar(int status) {
+  auto* w = new QWidget(this);
+  auto* row = new QHBoxLayout(w);
+  row->setContentsMargins(4, 4, 4, 4);
+  const auto button = [&](const QString& label, const char* name, Icon icon, Argb colour) {
+    auto* b = new QPushButton(label);
+    b->setObjectName(QString::fromLatin1(name));
+    icons::set(b, icon, packageStyle::kSmallIcon, palette::textOn(toQColor(colour)));
+    b->setProperty("colour", QVariant::fromValue(static_cast<uint>(colour)));
+    b->setStyleSheet(packageStyle::barButton(colour));
+    b->setMinimumHeight(packageStyle::kTouch);
+    b->setMinimumWidth(packageStyle::kTouch);
+    return b;
+  };
+  auto* gelal = button(loc("gelal"), "pkgGelal", Icon::ShoppingBasket, packageStyle::kBlue);
+  auto* paket = button(loc("paket"), "pkgPaket", Icon::Delivery, packageStyle::kRed);
+  auto* filter = button(QString(), "pkgFilter", Icon::Filter, packageStyle::kPurple);
+  connect(gelal, &QPushButton::clicked, this, [this] { emit newOrderClicked(2); });
+  connect(paket, &QPushButton::clicked, this, [this] { emit newOrderClicked(4); });
+  connect(filter, &QPushButton::clicked, this, [this] { emit filterClicked(); });
+  row->addWidget(gelal, 3);
+  row->addWidget(paket, 3);
+  row->addWidget(filter, 1);
+  row->addSpacing(12);
+  const struct {
+    const char* key;
+    const char* name;
+    Icon icon;
+    int status;
+  } states[] = {{"yeni_siparis", "pkgStatus_1", Icon::Notifications, 1},
+                {"dagitimda", "pkgStatus_2", Icon::Delivery, 2},
+                {"teslim", "pkgStatus_3", Icon::Check, 3}};
+  for (const auto& s : states) {
+    auto* b = button(loc(s.key), s.name, s.icon, s.status == status ? packageStyle::kStatusOn : packageStyle::kStatusOff);
+    const int to = s.status;
+    connect(b, &QPushButton::clicked, this, [this, to] { emit statusClicked(to); });
+    row->addWidget(b, 3);
+  }
+  return w;
+}
+
+PackageRow* PackageOrderList::row(const ChecksVendor& order, int index, const Model& model) {
+  auto* r = new PackageRow(order, FloorRules::startSwipeActions(order),
+                           FloorRules::endSwipeActions(order, model.mayAssignToBranch));
+  connect(r, &PackageRow::tapped, this, [this, order] { emit rowTapped(order); });
+  connect(r, &PackageRow::swiped, this, [this, order](const std::string& key) { emit swiped(key, order); });
+  r->setAttribute(Qt::WA_StyledBackground, true);
+  const bool light = index % 2 == 0;
+  r->setProperty("rowColour", light ? packageStyle::kRowLight : packageStyle::kRowPlain);
+  r->setStyleSheet(packageStyle::row(r->objectName(), light));
+  r->cells()->addWidget(leftColumn(order), 1);
+  r->cells()->addWidget(middleColumn(order, model), 8);
+  r->cells()->addWidget(rightColumn(order, model), 2);
+  return r;
+}
+
+QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
+  auto* w = new QWidget;
+  auto* col = new QVBoxLayout(w);
+  col->setContentsMargins(0, 0, 0, 0);
+  auto* status = new QWidget;
+  status->setObjectName(QStringLiteral("pkgLeft"));
+  status->setCursor(Qt::PointingHandCursor);
+  auto* inner = new QVBoxLayout(status);
+  inner->setContentsMargins(0, 0, 0, 0);
+  // No logo images are shipped: the platform's name in a round badge.
+  const std::string platform = PackageRules::platformName(order);
+  auto* logo = new QLabel(qs(platform.empty() ? "-" : platform.substr(0, 2)));
+  logo->setObjectName(QStringLiteral("pkgLogo"));
+  logo->setToolTip(qs(platform));
+  logo->setFixedSize(packageStyle::kLogo, packageStyle::kLogo);
+  logo->setAlignment(Qt::AlignCenter);
+  logo->setStyleSheet(packageStyle::logo(packageStyle::kDeepOrange));
+  inner->addWidget(logo, 0, Qt::AlignHCenter);
+  inner->addWidget(text(QString::number(order.id), "pkgId", fontB.size - 1, false), 0, Qt::AlignHCenter);
+  auto* count = new QHBoxLayout;
+  auto* basket = new QLabel;
+  icons::set(basket, Icon::ShoppingBasket, 14, palette::kText);
+  count->addWidget(basket);
+  count->addWidget(text(QString::number(order.orderCount), "pkgCount", fontB.size, false));
+  count->addStretch(1);
+  inner->addLayout(count);
+  for (QLabel* l : status->findChildren<QLabel*>()) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  status->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
+  // A tap on the column is its own: the row does not see it.
+  status->installEventFilter(new TapFilter(status, [this, order] { emit statusAction(order); }));
+  col->addWidget(status);
+  if (!order.eInvoiceNo.empty()) {
+    auto* invoice = new QPushButton(qs(order.eInvoiceNo));
+    invoice->setObjectName(QStringLiteral("pkgInvoice"));
+    icons::set(invoice, Icon::Receipt, packageStyle::kSmallIcon, palette::kText);
+    invoice->setStyleSheet(packageStyle::link(packageStyle::kLinkBlue, false));
+    invoice->setMinimumHeight(packageStyle::kTouch);
+    connect(invoice, &QPushButton::clicked, this, [this, order] { emit invoiceClicked(order); });
+    col->addWidget(invoice);
+  }
+  col->addStretch(1);
+  return w;
+}
+
+QWidget* PackageOrderList::middleColumn(const ChecksVendor& order, const Model& model) {
+  auto* w = new QWidget;
+  auto* col = new QVBoxLayout(w);
+  col->setContentsMargins(0, 0, 0, 0);
+  auto* line1 = new QHBoxLayout;
+  auto* numbers = text(QStringLiteral("#%1 / %2").arg(order.checkNo).arg(qs(order.vendorCheckNo)), "pkgLine1",
+                       fontB.size, true);
+  numbers->setFixedWidth(140);
+  line1->addWidget(numbers);
+  line1->addWidget(text(qs(order.customerName), "pkgCustomer", fontB.size, true), 1);
+  col->addLayout(line1);
+  auto* line2 = new QHBoxLayout;
+  auto* step = text(qs(PackageRules::stepDuration(order, model.deliveryStatus, loc("dk").toStdString(), model.now)),
+                    "pkgLine2", fontB.size, false);
+  step->setFixedWidth(140);
+  line2->addWidget(step);
+  line2->addWidget(text(qs(order.vendorShortName), "pkgBranch", fontB.size, true), 1);
+  col->addLayout(line2);
+  auto* grid = new QGridLayout;
+  int at = 0;
+  for (Mark m : PackageRules::marks(order, model.courierCompany, model.area.courrierProviderAutoAssignmentDuration,
+                                    model.now)) {
+    grid->addWidget(mark(m, order, model), at / 3, at % 3, Qt::AlignLeft | Qt::AlignVCenter);
+    ++at;
+  }
+  col->addLayout(grid);
+  return w;
+}
+
+QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& model) {
+  const auto badge = [&](const QString& t, Argb colour, Icon icon) -> QWidget* {
+    auto* l = new QLabel(icons::glyph(icon) + QStringLiteral(" ") + t);
+    l->setTextFormat(Qt::PlainText);
+    l->setFixedWidth(140);
+    l->setStyleSheet(packageStyle::badge(colour));
+    return l;
+  };
+  const auto button = [&](const QString& t, Argb colour, Icon icon) -> QWidget* {
+    auto* b = new QPushButton(t);
+    icons::set(b, icon, packageStyle::kSmallIcon, palette::textOn(toQColor(colour)));
+    b->setStyleSheet(packageStyle::barButton(colour));
+    b->setMinimumHeight(packageStyle::kTouch);
+    connect(b, &QPushButton::clicked, this, [this, m, order] { emit markClicked(m, order); });
+    return b;
+  };
+  const auto link = [&](const QString& t, const QColor& colour, Icon icon, bool bold, bool active) -> QWidget* {
+    auto* b = new QPushButton(t);
+    icons::set(b, icon, packageStyle::kSmallIcon, colour);
+    b->setStyleSheet(packageStyle::link(colour, bold));
+    b->setMinimumHeight(packageStyle::kTouch);
+    b->setMaximumWidth(320);
+    b->setToolTip(t);
+    if (active) connect(b, &QPushButton::clicked, this, [this, m, order] { emit markClicked(m, order); });
+    return b;
+  };
+  QWidget* w = nullptr;
+  switch (m) {
+    case Mark::Cancelled: w = badge(loc("iptal"), packageStyle::kRed, Icon::Cancel); break;
+    case Mark::Ready:
+      w = button((order.vendorDeliveryStatusID == 9 ? loc("siparis_hazirlandi") : loc("sipairs_hazirlaniyor")) +
+                     qs(PackageRules::readySuffix(order, model.now)),
+                 order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepOrange, Icon::Check);
+      break;
+    case Mark::TakeAway: w = badge(loc("gelal"), packageStyle::kPurple, Icon::Person); break;
+    case Mark::CourierCallStop:
+      w = button(loc("kurye_firmasini_cagirma") + QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
+                                                     order, model.area.courrierProviderAutoAssignmentDuration, model.now)),
+                 order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepPurple, Icon::Delivery);
+      break;
+    case Mark::CourierCalled: w = button(loc("kurye_firmasini_cagirildi"), packageStyle::kGreen, Icon::Delivery); break;
+    case Mark::Scheduled: w = badge(qs(HourString(order.scheduledDeliveryTime)), packageStyle::kRed, Icon::Timer); break;
+    case Mark::CourierArrival:
+      w = badge(QStringLiteral("Kry.Varış: ") + qs(HourString(order.courierEstimatedArrivalDate)), packageStyle::kGreen,
+                Icon::Timer);
+      break;
+    case Mark::RedirectHistory: w = link(loc("subeden_atanmis_siparis"), packageStyle::kLinkGreen, Icon::ArrowOutward, false, true); break;
+    case Mark::Address: w = link(qs(order.customerAddress), packageStyle::kLinkRed, Icon::Place, false, true); break;
+    case Mark::PlatformCourier:
+      w = link(qs(order.vendorName) + QStringLiteral(" ") + loc("kuryesi"), packageStyle::kLinkRed, Icon::Delivery, true, false);
+      break;
+    case Mark::Maps: w = link(loc("harita"), packageStyle::kLinkGreen, Icon::Place, false, true); break;
+    case Mark::VendorNotes: w = link(qs(order.vendorNotes), packageStyle::kLinkRed, Icon::Info, false, true); break;
+    case Mark::WebSale: w = link(QStringLiteral("Web Satış"), packageStyle::kLinkOrange, Icon::Storefront, false, true); break;
+    case Mark::ClosedUser:
+      w = link(QStringLiteral("Hesabı Kapatan: ") + qs(order.closedUser), palette::kText, Icon::Person, false, true);
+      break;
+    case Mark::PaymentNote: w = link(qs(order.paymentNote), packageStyle::kLinkRed, Icon::Info, false, true); break;
+    case Mark::CancelReason: w = link(qs(order.cancelReason), packageStyle::kLinkRed, Icon::Info, false, true); break;
+  }
+  w->setObjectName(QStringLiteral("pkgMark_") + QString::fromLatin1(markName(m)));
+  return w;
+}
+
+QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& model) {
+  auto* w = new QWidget;
+  auto* col = new QVBoxLayout(w);
+  col->setContentsMargins(0, 0, 0, 0);
+  const int status = model.deliveryStatus;
+  if (status >= 1 && status <= 3) {
+    if (order.netAmount != order.amount) {
+      auto* amount = text(qs(PackageRules::money2(order.amount)), "pkgAmount", fontB.size + 4, true);
+      QFont f = amount->font();
+      f.setStrikeOut(true);
+      amount->setFont(f);
+      amount->setAlignment(Qt::AlignRight);
+      col->addWidget(amount);
+    }
+    auto* net = text(qs(PackageRules::money2(order.netAmount)), "pkgNetAmount", fontB.size + 4, true);
+    net->setAlignment(Qt::AlignRight);
+    col->addWidget(net);
+  }
+  auto* payment = text(qs(order.paymentRequestTypeName), "pkgPayment", fontB.size, false);
+  payment->setAlignment(Qt::AlignRight);
+  col->addWidget(payment);
+  if (order.vendorDeliveryTypeID == 2 || status == 2 || status == 3) {
+    auto* courier = text(qs(order.vendorDeliveryUserName), "pkgCourier", fontB.size, true);
+    courier->setAlignment(Qt::AlignRight);
+    col->addWidget(courier);
+  }
+  auto* minutes = new QPushButton(QString::number(PackageRules::columnMinutes(order, status, model.now)) +
+                                  QStringLiteral("dk"));
+  minutes->setObjectName(QStringLiteral("pkgMinutes"));
+  minutes->setStyleSheet(packageStyle::link(palette::kText, false));
+  minutes->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
+  connect(minutes, &QPushButton::clicked, this, [this, order] { emit minutesClicked(order); });
+  col->addWidget(minutes, 0, Qt::AlignRight);
+  col->addStretch(1);
+  return w;
+}
+
+// ---------------------------------------------------------------- view
+
+PackageOrderView::PackageOrderView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("packageView"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  error_ = new QLabel(this);
+  error_->setObjectName(QStringLiteral("pkgError"));
+  error_->setTextFormat(Qt::PlainText);
+  error_->setWordWrap(true);
+  error_->setStyleSheet(packageStyle::badge(packageStyle::kRed));
+  error_->hide();
+  column->addWidget(error_);
+  auto* loading = new QLabel(AppLocalizations::of("yukleniyor"), this);
+  loading->setObjectName(QStringLiteral("posLoading"));
+  loading->setAlignment(Qt::AlignCenter);
+  QFont f = loading->font();
+  f.setPointSize(20);
+  loading->setFont(f);
+  loading_ = loading;
+  column->addWidget(loading_, 1);
+}
+
+void PackageOrderView::show(const PackageOrderList::Model& model, const QString& error) {
+  error_->setText(error);
+  error_->setVisible(!error.isEmpty());
+  if (loading_) {
+    delete loading_;
+    loading_ = nullptr;
+  }
+  if (list_) {
+    layout()->removeWidget(list_);
+    list_->hide();
+    list_->setParent(nullptr);
+    list_->deleteLater();
+  }
+  list_ = new PackageOrderList(model, this);
+  connect(list_, &PackageOrderList::newOrderClicked, this, &PackageOrderView::newOrderClicked);
+  connect(list_, &PackageOrderList::filterClicked, this, &PackageOrderView::filterClicked);
+  connect(list_, &PackageOrderList::statusClicked, this, &PackageOrderView::statusClicked);
+  connect(list_, &PackageOrderList::rowTapped, this, &PackageOrderView::rowTapped);
+  connect(list_, &PackageOrderList::statusAction, this, &PackageOrderView::statusAction);
+  connect(list_, &PackageOrderList::swiped, this, &PackageOrderView::swiped);
+  connect(list_, &PackageOrderList::markClicked, this, &PackageOrderView::markClicked);
+  connect(list_, &PackageOrderList::invoiceClicked, this, &PackageOrderView::invoiceClicked);
+  connect(list_, &PackageOrderList::minutesClicked, this, &PackageOrderView::minutesClicked);
+  static_cast<QVBoxLayout*>(layout())->addWidget(list_, 1);
+  list_->show();
+
+  if (auto* scroll = list_->findChild<QScrollArea*>(QStringLiteral("pkgScroll"))) {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    auto pending = std::make_shared<int>(scroll_);
+    connect(bar, &QScrollBar::rangeChanged, bar, [bar, pending](int, int max) {
+      if (*pending <= 0 || max < *pending) return;
+      bar->setValue(*pending);
+      *pending = 0;
+    });
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar, pending](int v) {
+      if (bar->isVisible() && *pending <= 0) scroll_ = v;
+    });
+  }
+}

@@ -1,0 +1,146 @@
+// The body of a take-away or package area of the floor: a bar with the two
+// new-order buttons ("gelal", "paket"), the filter button and the three
+// delivery states ("yeni_siparis" 1, "dagitimda" 2, "teslim" 3, the shown
+// one green), above one row per order of the branch: the platform, the
+// order's id and count, an invoice link; the numbers, customer, elapsed time
+// and branch with badges and links; the amounts, payment, courier and the
+// minutes figure. Rows alternate light blue and white.
+//
+// A tap on the left column asks for the status action, a tap elsewhere for
+// the Order page; dragging a row sideways shows its swipe actions (the start
+// side when dragged towards the end). The list is drawn anew from each model
+// and keeps no state; PackageOrderView holds it in the floor, shows the
+// loading text until the first model, a failure's message above the kept
+// list, and keeps the scroll position. The POS page loads the answers and
+// runs what the signals ask for.
+//
+// Object names for tests: "pkgGelal", "pkgPaket", "pkgFilter", "pkgStatus_1",
+// "pkgStatus_2", "pkgStatus_3", "pkgRows", "pkgEmpty", "pkgError", one
+// "pkgRow_<id>" per shown order with "pkgLeft", "pkgInvoice", "pkgLine1",
+// "pkgLine2", "pkgMinutes", "pkgAmount", "pkgNetAmount", the marks
+// "pkgMark_<name>" (cancelled, ready, takeAway, courierCallStop,
+// courierCalled, scheduled, arrival, history, address, platformCourier, maps,
+// notes, web, closedUser, paymentNote, cancelReason) and the swipe buttons
+// "swipe_<key>".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "Data/PackageList.h"
+#include "Models/ApiResult.h"
+#include "Models/Checks.h"
+#include "Models/PackageFilter.h"
+#include "Models/Tables.h"
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+class PackageRow : public QWidget {
+  Q_OBJECT
+ public:
+  PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
+             QWidget* parent = nullptr);
+
+  static constexpr int kSwipeDistance = 40;
+  // The swipe panel shown: -1 none, 0 the start side, 1 the end side.
+  int shownSide() const { return shownSide_; }
+  void showSide(int side);
+  QHBoxLayout* cells() const { return cells_; }
+
+ signals:
+  void tapped();
+  void swiped(const std::string& key);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QWidget* actionPanel(const std::vector<std::string>& keys);
+
+  QWidget* startPanel_ = nullptr;
+  QWidget* endPanel_ = nullptr;
+  QHBoxLayout* cells_ = nullptr;
+  QPoint pressPos_;
+  bool pressed_ = false;
+  bool swiped_ = false;
+  int shownSide_ = -1;
+};
+
+class PackageOrderList : public QWidget {
+  Q_OBJECT
+ public:
+  struct Model {
+    ApiResult answer;                 // the answer shown
+    int deliveryStatus = 1;           // the status of that answer
+    FilterPosPackageParameter filter;
+    std::string search;
+    bool courierCompany = false;      // the user has a courier company
+    bool mayAssignToBranch = false;   // permission 74
+    Tables area;                      // the selected area
+    LocalDateTime now = localNow();
+  };
+  explicit PackageOrderList(const Model& model, QWidget* parent = nullptr);
+
+  // The orders drawn, in order.
+  const std::vector<ChecksVendor>& shown() const { return shown_; }
+
+ signals:
+  void newOrderClicked(int vendorType);  // 2 take-away, 4 package
+  void filterClicked();
+  void statusClicked(int status);
+  void rowTapped(const ChecksVendor& order);
+  void statusAction(const ChecksVendor& order);
+  void swiped(const std::string& key, const ChecksVendor& order);
+  void markClicked(PackageRules::Mark mark, const ChecksVendor& order);
+  void invoiceClicked(const ChecksVendor& order);
+  void minutesClicked(const ChecksVendor& order);
+
+ private:
+  QWidget* bar(int status);
+  PackageRow* row(const ChecksVendor& order, int index, const Model& model);
+  QWidget* leftColumn(const ChecksVendor& order);
+  QWidget* middleColumn(const ChecksVendor& order, const Model& model);
+  QWidget* rightColumn(const ChecksVendor& order, const Model& model);
+  QWidget* mark(PackageRules::Mark m, const ChecksVendor& order, const Model& model);
+
+  std::vector<ChecksVendor> shown_;
+};
+
+class PackageOrderView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PackageOrderView(QWidget* parent = nullptr);
+
+  // Draws the list anew; the scroll position stays. `error` (when not empty)
+  // is shown above it.
+  void show(const PackageOrderList::Model& model, const QString& error);
+  using QWidget::show;
+
+  PackageOrderList* list() const { return list_; }
+  int scrollPosition() const { return scroll_; }
+
+ signals:
+  void newOrderClicked(int vendorType);
+  void filterClicked();
+  void statusClicked(int status);
+  void rowTapped(const ChecksVendor& order);
+  void statusAction(const ChecksVendor& order);
+  void swiped(const std::string& key, const ChecksVendor& order);
+  void markClicked(PackageRules::Mark mark, const ChecksVendor& order);
+  void invoiceClicked(const ChecksVendor& order);
+  void minutesClicked(const ChecksVendor& order);
+
+ private:
+  QWidget* loading_ = nullptr;
+  QLabel* error_ = nullptr;
+  PackageOrderList* list_ = nullptr;
+  int scroll_ = 0;
+};
+
+Q_DECLARE_METATYPE(PackageRules::Mark)

@@ -1,0 +1,423 @@
+// The take-away and package list of the POS page against the fake back
+// office: rows with their badges, the list request, status choice, hub
+// reloads, late answers, failures, the cancel road with reasons, the payment
+// right, courier change, the filter page, the courier picker and the history.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoroTask>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "Auth/PermissionControl.h"
+#include "FakeBackOffice.h"
+#include "Pages/ChooseCarrier.h"
+#include "Pages/History.h"
+#include "Pages/PackageOrderList.h"
+#include "Pages/PopUp/FilterPosPackage.h"
+#include "Pages/PopUp/VendorCancelReasons.h"
+#include "Pages/Pos.h"
+#include "RecordingRouter.h"
+#include "Session/Session.h"
+#include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
+#include "routes_floor.h"
+#include "routes_packages.h"
+#include "style/PackageStyle.h"
+
+namespace {
+
+using Json = rec::Json;
+
+QCoro::Task<std::optional<bool>> noAnswer() { co_return std::nullopt; }
+
+// The package area first (id 7, price tag 3), then a restaurant area.
+Json packageFloor() {
+  return Json::array(
+      {Json{{"id", 7}, {"name", "Paket"}, {"vendorTypeID", 4}, {"productPriceTagID", 3},
+            {"parentTable", Json::array()}},
+       Json{{"id", 1}, {"name", "Salon"}, {"vendorTypeID", 1}, {"productPriceTagID", 1},
+            {"parentTable", Json::array({Json{{"id", 11}, {"name", "S1"}, {"tableStatusID", 1}}})}}});
+}
+
+Json order(int id, int status, int deliveryType, const char* platform, const char* customer) {
+  return Json{{"id", id},
+              {"checkNo", id - 8000},
+              {"vendorTypeID", 4},
+              {"vendorDeliveryStatusID", status},
+              {"vendorDeliveryTypeID", deliveryType},
+              {"vendorID", 2},
+              {"vendorName", platform},
+              {"vendorTypeName", "Paket"},
+              {"vendorShortName", "Merkez"},
+              {"customerName", customer},
+              {"customerID", 40},
+              {"amount", 20.0},
+              {"tableID", 7}};
+}
+
+}  // namespace
+
+class PackageListTest : public uitest::ScreenTest {
+  Q_OBJECT
+ private:
+  RecordingRouter router_;
+  Router::Scope routerScope_{router_};
+  FloorRoutes* floor_ = nullptr;
+  PackageRoutes* packages_ = nullptr;
+  std::vector<TableInfo> cashier_;
+
+  QStringList rowNames(MyPos* pos) {
+    QStringList out;
+    auto* list = pos->findChild<QWidget*>(QStringLiteral("pkgRows"));
+    if (!list) return out;
+    for (QWidget* w : list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->objectName().startsWith(QStringLiteral("pkgRow_"))) out << w->objectName();
+    return out;
+  }
+  PackageRow* row(MyPos* pos, int id) { return pos->findChild<PackageRow*>(QStringLiteral("pkgRow_%1").arg(id)); }
+  std::size_t listRequests() { return office_->requestsTo("/api/order/GetVendorOrderAll").size(); }
+  Json lastListBody() { return office_->requestsTo("/api/order/GetVendorOrderAll").back().json(); }
+  MyPos* openPackageArea() {
+    floor_->setFloor(packageFloor());
+    auto* pos = new MyPos;
+    nav_->push(pos);
+    return pos;
+  }
+  void swipeOpen(PackageRow* r, int side) {
+    const QPoint middle(r->width() / 2, r->height() / 2);
+    const QPoint to = middle + QPoint(side == 0 ? 80 : -80, 0);
+    QTest::mousePress(r, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(r, to);
+    QTest::mouseRelease(r, Qt::LeftButton, {}, to);
+  }
+  // The text of the message dialog that comes on top, closed.
+  QString message() {
+    if (!QTest::qWaitFor([this] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs))
+      return QStringLiteral("<no dialog>");
+    return uitest::plainOf(uitest::closeMessage(nav_.get()));
+  }
+  QPushButton* dialogButton(const char* name) {
+    Page* d = uitest::topDialog(nav_.get());
+    return d ? d->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { startRunner(); }
+  void cleanupTestCase() { stopRunner(); }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    QVERIFY(office_->start());
+    floor_ = &addFloorRoutes(*office_);
+    packages_ = &addPackageRoutes(*office_, *floor_);
+    packages_->cancelCategories = PackageRoutes::demoCancelCategories();
+    floor_->vendorOrders = Json::array();
+    floor_->addVendorOrder(order(8001, 1, 1, "YemekSepeti", "AYŞE"));
+    floor_->addVendorOrder(order(8002, 6, 1, "Trendyol", "MEHMET"));
+    floor_->addVendorOrder(order(8003, 1, 2, "Getir Yemek", "CAN"));
+    floor_->addVendorOrder(order(8004, 2, 1, "Trendyol", "ELİF"));
+    pointAtOffice();
+    session().setUser(AuthenticatedUser());
+    session().editUser()->user.id = 5;
+    session().editUser()->user.languageID = 1;
+    cashier_.clear();
+    router_.openCashierFn = [this](QWidget*, TableInfo info) {
+      cashier_.push_back(info);
+      return noAnswer();
+    };
+    showNavigator(1281, 720);
+  }
+  void cleanup() {
+    nav_.reset();
+    dropAppHub();
+    router_.openCashierFn = nullptr;
+    session().setUser(AuthenticatedUser());
+    session().editTables()->clear();
+    disconnectOffice();
+  }
+
+  // New, cancelled and platform-courier orders: three rows with the cancel
+  // badge, the ready button and the platform courier link; the request's
+  // exact body.
+  void threeOrdersGiveThreeRowsWithTheirMarks() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos), (QStringList{"pkgRow_8001", "pkgRow_8002", "pkgRow_8003"}));
+    QCOMPARE(QString::fromStdString(lastListBody().dump()),
+             QStringLiteral(R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":0,)"
+                            R"("vendorDeliveryStatusID":1,"vendorDeliveryUserID":0})"));
+    QVERIFY(row(pos, 8002)->findChild<QWidget*>("pkgMark_cancelled"));
+    QVERIFY(!row(pos, 8001)->findChild<QWidget*>("pkgMark_cancelled"));
+    auto* ready = row(pos, 8001)->findChild<QPushButton*>("pkgMark_ready");
+    QVERIFY(ready);
+    QVERIFY(ready->text().startsWith(AppLocalizations::of(QStringLiteral("sipairs_hazirlaniyor"))));
+    auto* courier = row(pos, 8003)->findChild<QPushButton*>("pkgMark_platformCourier");
+    QVERIFY(courier);
+    QCOMPARE(courier->text(), QStringLiteral("Getir Yemek ") + AppLocalizations::of(QStringLiteral("kuryesi")));
+    QVERIFY(!row(pos, 8001)->findChild<QWidget*>("pkgMark_platformCourier"));
+    // Rows alternate light blue and white.
+    QCOMPARE(row(pos, 8001)->property("rowColour").value<QColor>(), packageStyle::kRowLight);
+    QCOMPARE(row(pos, 8002)->property("rowColour").value<QColor>(), packageStyle::kRowPlain);
+  }
+
+  // "dagitimda" asks for status 2; the buttons change with the answer.
+  void onTheWaySendsStatusTwo() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
+    QCOMPARE(lastListBody()["vendorDeliveryStatusID"], 2);
+    QCOMPARE(pos->findChild<QPushButton*>("pkgStatus_2")->property("colour").toUInt(),
+             static_cast<uint>(packageStyle::kStatusOn));
+    QCOMPARE(pos->findChild<QPushButton*>("pkgStatus_1")->property("colour").toUInt(),
+             static_cast<uint>(packageStyle::kStatusOff));
+  }
+
+  // The hub's VendorStatus message reloads the list exactly once.
+  void vendorStatusReloadsOnce() {
+    QVERIFY(connectAppHub(QStringLiteral("k")));
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QTRY_COMPARE(pos->answeredPackageLists(), listRequests());
+    const std::size_t before = listRequests();
+    floor_->addVendorOrder(order(8005, 1, 1, "Fuudy", "DENİZ"));
+    QCOMPARE(floor_->pushProcess(6), 1);
+    QTRY_COMPARE(rowNames(pos).size(), 4);
+    // One more request of our own: a second reload from the message would be counted by now.
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_1"), Qt::LeftButton);
+    QTRY_COMPARE(pos->answeredPackageLists(), before + 2);
+    QCOMPARE(listRequests(), before + 2);
+  }
+
+  // An answer to an earlier status choice that arrives last is dropped.
+  void olderAnswerArrivingLastIsDropped() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    FakeReply slow = FakeBackOffice::ok(Json::array({order(8009, 1, 1, "Fuudy", "ESKİ")}));
+    slow.delay = std::chrono::milliseconds(500);
+    office_->script("/api/order/GetVendorOrderAll", slow, 1);
+    const std::size_t before = listRequests();
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_1"), Qt::LeftButton);
+    QTRY_COMPARE(listRequests(), before + 1);
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
+    QTRY_COMPARE(pos->answeredPackageLists(), before + 2);  // the slow answer too has arrived
+    QCOMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
+    QCOMPARE(pos->shownDeliveryStatus(), 2);
+  }
+
+  // A failed list keeps the rows shown and says why.
+  void failedListKeepsRowsAndShowsError() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    office_->script("/api/order/GetVendorOrderAll", FakeBackOffice::invalid("Sunucu meşgul", 200), 1);
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QLabel* error = nullptr;
+    QTRY_VERIFY((error = pos->findChild<QLabel*>("pkgError")) && error->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("Sunucu meşgul"));
+    QCOMPARE(rowNames(pos).size(), 3);
+    QVERIFY(!pos->findChild<QLabel*>("pkgEmpty"));
+    // The next answer clears the message.
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
+    QVERIFY(!pos->findChild<QLabel*>("pkgError")->isVisible());
+  }
+
+  // Search: the query is upper-cased, the orders' texts are not; the check
+  // number matches as a substring.
+  void searchIsCaseSensitiveOnTheOrders() {
+    floor_->addVendorOrder(order(8123, 1, 1, "YemekSepeti", "küçük harf"));
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 4);
+    pos->setSearchText(QStringLiteral("ayşe"));
+    QCOMPARE(rowNames(pos), QStringList{"pkgRow_8001"});
+    pos->setSearchText(QStringLiteral("küçük"));
+    QCOMPARE(rowNames(pos), QStringList{});
+    pos->setSearchText(QStringLiteral("12"));
+    QCOMPARE(rowNames(pos), QStringList{"pkgRow_8123"});
+    pos->setSearchText(QString());
+    QCOMPARE(rowNames(pos).size(), 4);
+  }
+
+  // The cancel road: reasons, the exact body, a refusal keeps the dialog
+  // open, a success closes it and reloads.
+  void cancelWithReasons() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    swipeOpen(row(pos, 8001), 1);
+    QCOMPARE(row(pos, 8001)->shownSide(), 1);
+    QTest::mouseClick(row(pos, 8001)->findChild<QPushButton*>("swipe_iptal"), Qt::LeftButton);
+    VendorCancelReasons* reasons = nullptr;
+    QTRY_VERIFY((reasons = qobject_cast<VendorCancelReasons*>(nav_->top())));
+    QCOMPARE(QString::fromStdString(packages_->bodies["/api/Carrier/VendorOrderCancelReasons"].back().dump()),
+             QStringLiteral(R"({"langID":1,"vendorID":2,"orderStep":1,"checksID":8001})"));
+
+    packages_->cancelRefusal = "Platform iptali reddetti";
+    reasons->findChild<QPushButton*>("reason_12")->click();
+    QTRY_VERIFY(dialogButton("dialogYes"));
+    dialogButton("dialogYes")->click();
+    QTRY_COMPARE(packages_->bodies["/api/Carrier/setorderstatus"].size(), 1u);
+    QCOMPARE(QString::fromStdString(packages_->bodies["/api/Carrier/setorderstatus"][0].dump()),
+             QStringLiteral(R"({"langID":1,"vendorDeliveryStatus":6,"note":"RestoranYoğunluk",)"
+                            R"("cancelReasonId":"RST-2","checksID":8001})"));
+    QCOMPARE(message(), QStringLiteral("Platform iptali reddetti"));
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(reasons));  // still open for another choice
+
+    packages_->cancelRefusal.reset();
+    const std::size_t before = listRequests();
+    reasons->findChild<QPushButton*>("reason_21")->click();
+    QTRY_VERIFY(dialogButton("dialogYes"));
+    dialogButton("dialogYes")->click();
+    QCOMPARE(message(), AppLocalizations::of(QStringLiteral("siparis_iptal_edildi")));
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(pos));
+    QTRY_VERIFY(listRequests() > before);
+    QTRY_VERIFY(row(pos, 8001) && row(pos, 8001)->findChild<QWidget*>("pkgMark_cancelled"));
+  }
+
+  // Without permission 3 the payment says so and opens no cashier page; with
+  // it, the cashier gets the order's context.
+  void paymentNeedsPermissionThree() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
+    QTest::mouseClick(row(pos, 8004)->findChild<QWidget*>("pkgLeft"), Qt::LeftButton);
+    QCOMPARE(message(), QStringLiteral("Ödeme alma yetkiniz yok"));
+    swipeOpen(row(pos, 8004), 0);
+    QTest::mouseClick(row(pos, 8004)->findChild<QPushButton*>("swipe_kurye_odeme"), Qt::LeftButton);
+    QCOMPARE(message(), QStringLiteral("Ödeme alma yetkiniz yok"));
+    QVERIFY(cashier_.empty());
+
+    uitest::grant({Permission::TakePayment});
+    swipeOpen(row(pos, 8004), 0);
+    QTest::mouseClick(row(pos, 8004)->findChild<QPushButton*>("swipe_kurye_odeme"), Qt::LeftButton);
+    QTRY_COMPARE(cashier_.size(), 1u);
+    QCOMPARE(cashier_[0].checksId, 8004);
+    QCOMPARE(cashier_[0].checkId, 8004);
+    QCOMPARE(cashier_[0].adultQuantity, 1);
+    QVERIFY(cashier_[0].vendorType == VendorType::GelAL);
+  }
+
+  // Courier change: the picker lists the session's couriers Z first; the
+  // courier who already carries the order sends nothing; another is sent.
+  void courierChange() {
+    Users a, z, company;
+    a.id = 701; a.name = "Ahmet"; a.surname = "Kurye";
+    z.id = 702; z.name = "Zeynep"; z.surname = "Motor";
+    company.id = 703; company.name = "Hızlı"; company.surname = "Kargo"; company.providerCourrierID = 3;
+    session().editUser()->user.carrierUsers = {a, company, z};
+    floor_->vendorOrders[3]["vendorDeliveryUserID"] = 701;
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
+    swipeOpen(row(pos, 8004), 0);
+    QTest::mouseClick(row(pos, 8004)->findChild<QPushButton*>("swipe_kurye_degistir"), Qt::LeftButton);
+    ChooseCarrier* picker = nullptr;
+    QTRY_VERIFY((picker = qobject_cast<ChooseCarrier*>(nav_->top())));
+    QCOMPARE(session().user().user.carrierUsers[0].name, std::string("Zeynep"));
+    QCOMPARE(session().user().user.carrierUsers[2].name, std::string("Ahmet"));
+    QVERIFY(picker->findChild<QPushButton*>("carrier_703")->property("company").toBool());
+    QCOMPARE(picker->findChild<QPushButton*>("carrier_702")->text(), QStringLiteral("ZEYNEP MOTOR"));
+    picker->findChild<QPushButton*>("carrier_701")->click();  // the same courier
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(pos));
+    QVERIFY(packages_->bodies["/api/Carrier/SetCarrierUser"].empty());
+
+    swipeOpen(row(pos, 8004), 0);
+    QTest::mouseClick(row(pos, 8004)->findChild<QPushButton*>("swipe_kurye_degistir"), Qt::LeftButton);
+    QTRY_VERIFY((picker = qobject_cast<ChooseCarrier*>(nav_->top())));
+    picker->findChild<QPushButton*>("carrier_702")->click();
+    QTRY_COMPARE(packages_->bodies["/api/Carrier/SetCarrierUser"].size(), 1u);
+    QCOMPARE(QString::fromStdString(packages_->bodies["/api/Carrier/SetCarrierUser"][0].dump()),
+             QStringLiteral(R"({"langID":1,"userID":702,"checksID":8004})"));
+  }
+
+  // One step back asks nothing and reloads; a refusal is said.
+  void stepBackWithoutQuestion() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
+    const std::size_t before = listRequests();
+    swipeOpen(row(pos, 8004), 1);
+    QTest::mouseClick(row(pos, 8004)->findChild<QPushButton*>("swipe_1_adima_don"), Qt::LeftButton);
+    QTRY_COMPARE(packages_->bodies["/api/Carrier/SetChecksStep"].size(), 1u);
+    QCOMPARE(QString::fromStdString(packages_->bodies["/api/Carrier/SetChecksStep"][0].dump()),
+             QStringLiteral(R"({"langID":0,"userID":0,"checksID":8004,"step":1})"));
+    QTRY_VERIFY(listRequests() > before);
+    QTRY_COMPARE(rowNames(pos), QStringList{});
+
+    office_->script("/api/Carrier/SetChecksStep", FakeBackOffice::invalid("Adım değiştirilemedi", 200), 1);
+    floor_->vendorOrders[3]["vendorDeliveryStatusID"] = 2;
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8004"});
+    swipeOpen(row(pos, 8004), 1);
+    QTest::mouseClick(row(pos, 8004)->findChild<QPushButton*>("swipe_1_adima_don"), Qt::LeftButton);
+    QCOMPARE(message(), QStringLiteral("Adım değiştirilemedi"));
+  }
+
+  // Assign to a branch is offered with permission 74 only.
+  void assignToBranchNeedsPermission74() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QVERIFY(!row(pos, 8001)->findChild<QPushButton*>("swipe_subeye_ata"));
+    uitest::grant({Permission::AssignToBranch});
+    pos->setSearchText(QString());  // redraws
+    QTRY_VERIFY(row(pos, 8001) && row(pos, 8001)->findChild<QPushButton*>("swipe_subeye_ata"));
+    QVERIFY(!row(pos, 8002)->findChild<QPushButton*>("swipe_subeye_ata"));  // cancelled
+  }
+
+  // The filter page: courier reset, platform, branch, cancelled only; the
+  // list applies it without a request.
+  void filterPage() {
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QCOMPARE(pos->packageFilter().branchNames, (std::vector<std::string>{"Tümü", "Merkez"}));
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgFilter"), Qt::LeftButton);
+    FilterPosPackage* filter = nullptr;
+    QTRY_VERIFY((filter = qobject_cast<FilterPosPackage*>(nav_->top())));
+    QCOMPARE(filter->findChild<QPushButton*>("filterUser")->text(), QStringLiteral("Kullanıcı Seç"));
+    QCOMPARE(filter->findChild<QComboBox*>("filterPlatform")->currentText(), QStringLiteral("Tümü"));
+    filter->findChild<QCheckBox*>("filterOnlyCancelled")->setChecked(true);
+    const std::size_t before = listRequests();
+    filter->findChild<QToolButton*>("filterPosPackageBarBack")->click();
+    QTRY_COMPARE(rowNames(pos), QStringList{"pkgRow_8002"});
+    QCOMPARE(listRequests(), before);
+    QVERIFY(pos->packageFilter().onlyCancelled);
+  }
+
+  // The history page lists the entries of the order, grey and white in turn;
+  // a refusal is said and the list stays.
+  void historyPage() {
+    packages_->history = Json::array(
+        {Json{{"rowID", 8004}, {"tag", "PackageRedirectOrder"}, {"comment", "A"}, {"userName", "Ali"},
+              {"createDate", "2026-03-05T09:07:00"}},
+         Json{{"rowID", 8004}, {"tag", "PackageRedirectOrder"}, {"comment", "B"}},
+         Json{{"rowID", 8004}, {"tag", "PackageRedirectOrder"}, {"comment", "C"}},
+         Json{{"rowID", 9}, {"tag", "PackageRedirectOrder"}, {"comment", "other"}}});
+    auto* page = new HistoryState({}, HistoryParamater::packageRedirect(8004));
+    nav_->push(page);
+    QTRY_COMPARE(page->historyList().size(), 3u);
+    QCOMPARE(QString::fromStdString(packages_->bodies["/api/history/GetAll"][0].dump()),
+             QStringLiteral(R"({"tableName":"Checks","tag":"PackageRedirectOrder","rowID":8004})"));
+    QCOMPARE(uitest::labelText(page->findChild<QWidget*>("historyRow_0"), "historyWhen"),
+             QStringLiteral("05.03.2026 09:07 - Ali"));
+    QVERIFY(uitest::labelText(page->findChild<QWidget*>("historyRow_1"), "historyWhen").endsWith(" - "));
+    QCOMPARE(page->findChild<QWidget*>("historyRow_0")->property("grey").toBool(), true);
+    QCOMPARE(page->findChild<QWidget*>("historyRow_1")->property("grey").toBool(), false);
+    QCOMPARE(page->findChild<QWidget*>("historyRow_2")->property("grey").toBool(), true);
+
+    office_->script("/api/history/GetAll", FakeBackOffice::invalid("Geçmiş okunamadı", 200), 1);
+    auto* failed = new HistoryState({}, HistoryParamater::packageRedirect(8004));
+    nav_->push(failed);
+    QLabel* error = nullptr;
+    QTRY_VERIFY((error = failed->findChild<QLabel*>("historyError")) && error->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("Geçmiş okunamadı"));
+    QVERIFY(failed->historyList().empty());
+  }
+};
+
+QTEST_MAIN(PackageListTest)
+#include "package_list_test.moc"
