@@ -71,18 +71,11 @@ TakePaymentTransactionState::TakePaymentTransactionState() {
   barRow->addWidget(user_);
   column->addWidget(bar);
 
-  scroll_ = new QScrollArea(this);
-  scroll_->setObjectName(QStringLiteral("takeScroll"));
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  rows_ = new QWidget(scroll_);
-  rows_->setObjectName(QStringLiteral("takeRows"));
-  rows_->setStyleSheet(QStringLiteral("QWidget#takeRows { background: white; }"));
-  rowsLayout_ = new QVBoxLayout(rows_);
-  rowsLayout_->setAlignment(Qt::AlignTop);
-  rowsLayout_->setContentsMargins(0, 0, 0, 0);
-  rowsLayout_->setSpacing(0);
-  scroll_->setWidget(rows_);
+  const tillrows::RowList list =
+      tillrows::makeRowList(this, QStringLiteral("takeScroll"), QStringLiteral("takeRows"), true);
+  scroll_ = list.scroll;
+  rows_ = list.rows;
+  rowsLayout_ = list.layout;
   column->addWidget(scroll_, 1);
   redraw();
 }

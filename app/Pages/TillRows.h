@@ -6,9 +6,12 @@
 #include <vector>
 
 #include <QFont>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QString>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace tillrows {
@@ -60,5 +63,31 @@ inline QLabel* titleLabel(QWidget* parent, const QString& name, const QString& t
 inline const QString kBlueBar = QStringLiteral("background-color: #2196F3; color: white;");
 inline const QString kShade = QStringLiteral("background-color: rgba(0, 0, 0, 31);");  // black at 12 %
 inline const QString kWhite = QStringLiteral("background-color: white;");
+
+// The scrolling list under a screen's bar: rows stacked from the top without
+// gaps, on a white page when `white`. An empty `scrollName` leaves the scroll
+// area unnamed.
+struct RowList {
+  QScrollArea* scroll = nullptr;
+  QWidget* rows = nullptr;
+  QVBoxLayout* layout = nullptr;
+};
+
+inline RowList makeRowList(QWidget* parent, const QString& scrollName, const QString& rowsName, bool white) {
+  RowList list;
+  list.scroll = new QScrollArea(parent);
+  if (!scrollName.isEmpty()) list.scroll->setObjectName(scrollName);
+  list.scroll->setWidgetResizable(true);
+  list.scroll->setFrameShape(QFrame::NoFrame);
+  list.rows = new QWidget(list.scroll);
+  list.rows->setObjectName(rowsName);
+  if (white) list.rows->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; }").arg(rowsName));
+  list.layout = new QVBoxLayout(list.rows);
+  list.layout->setAlignment(Qt::AlignTop);
+  list.layout->setContentsMargins(0, 0, 0, 0);
+  list.layout->setSpacing(0);
+  list.scroll->setWidget(list.rows);
+  return list;
+}
 
 }  // namespace tillrows
