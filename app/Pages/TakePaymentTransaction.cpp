@@ -280,11 +280,7 @@ void TakePaymentTransactionState::redraw() {
       rowsLayout_->addWidget(row);
     }
     for (const till::Summary& s : rc.summaryCaseTransaction)
-      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTransactionSummary"),
-                                     {{qs(s.paymentTypeName), 2},
-                                      {qs(s.transactionTypeName), 2},
-                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, kRight}},
-                                     true));
+      rowsLayout_->addWidget(tillrows::movementSummaryRow(rows_, QStringLiteral("takeTransactionSummary"), s));
   }
 
   // Sales, their summary and the reconciliation.
@@ -317,12 +313,8 @@ void TakePaymentTransactionState::redraw() {
       rowsLayout_->addWidget(row);
     }
     for (const till::Summary& s : rc.summaryPayment)
-      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takePaymentSummary"),
-                                     {{qs(s.paymentTypeName), 2},
-                                      {QStringLiteral("%") + qs(till::share(s.amount, fig.total)), 2,
-                                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("takeShare")},
-                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, kRight}},
-                                     true));
+      rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("takePaymentSummary"),
+                                                         QStringLiteral("takeShare"), s, fig.total, true));
     rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTotalRow"),
                                    {{tr_("toplam"), 2},
                                     {QStringLiteral("%100"), 2},

@@ -14,6 +14,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "Data/TillFigures.h"
+#include "Models/CaseTransaction/Summary.h"
+#include "ui/Qs.h"
+
 namespace tillrows {
 
 // One cell of a row: its text, relative width and alignment.
@@ -88,6 +92,27 @@ inline RowList makeRowList(QWidget* parent, const QString& scrollName, const QSt
   list.layout->setSpacing(0);
   list.scroll->setWidget(list.rows);
   return list;
+}
+
+// A bold summary line of the till movements: payment type, movement type and
+// the amount with its currency.
+inline QWidget* movementSummaryRow(QWidget* parent, const QString& name, const till::Summary& s) {
+  return makeRow(parent, name,
+                 {{qs(s.paymentTypeName), 2},
+                  {qs(s.transactionTypeName), 2},
+                  {qs(till::fixed2(s.amount) + " " + s.symbol), 1, Qt::AlignRight | Qt::AlignVCenter}},
+                 true);
+}
+
+// A summary line of the sales: payment type, its share of `total` (in a cell
+// named `shareName`) and the amount with its currency.
+inline QWidget* paymentSummaryRow(QWidget* parent, const QString& name, const QString& shareName,
+                                  const till::Summary& s, double total, bool bold) {
+  return makeRow(parent, name,
+                 {{qs(s.paymentTypeName), 2},
+                  {QStringLiteral("%") + qs(till::share(s.amount, total)), 2, Qt::AlignLeft | Qt::AlignVCenter, shareName},
+                  {qs(till::fixed2(s.amount) + " " + s.symbol), 1, Qt::AlignRight | Qt::AlignVCenter}},
+                 bold);
 }
 
 }  // namespace tillrows
