@@ -1,5 +1,8 @@
 #include "Pages/AddressEditors.h"
 
+#include <optional>
+#include <string>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +30,17 @@ QCoro::Task<> showSaveFailure(const std::string& message, QWidget* context) {
 }  // namespace customerpages
 
 namespace {
+
+// Reads the address the back office answered a save with; returns why it failed, nothing when it did not.
+std::optional<std::string> savedAddressOrFailure(const ApiResult& r, CustomerAddress& saved) {
+  if (!r.ok()) return r.firstMessage();
+  try {
+    saved = rec::read<CustomerAddress>(r.result.value_or("null"));
+  } catch (const std::exception& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
 
 QPushButton* saveAction(AppBar* bar, QWidget* parent) {
   auto* save = new QPushButton(AppLocalizations::of("kaydet"), parent);
@@ -89,19 +103,9 @@ QCoro::Task<> EditAddress::save() {
   work.addressDescription = description_->text().toStdString();
   ApiResult r = co_await RestApi().post(work.toJson(), customers::kUpdateAddressPath, this);
   if (!self || !self->mounted()) co_return;
-  if (!r.ok()) {
-    co_await customerpages::showSaveFailure(r.firstMessage(), this);
-    co_return;
-  }
   CustomerAddress saved;
-  std::string unreadable;
-  try {
-    saved = rec::read<CustomerAddress>(r.result.value_or("null"));
-  } catch (const std::exception& e) {
-    unreadable = e.what();
-  }
-  if (!unreadable.empty()) {
-    co_await customerpages::showSaveFailure(unreadable, this);
+  if (const auto failure = savedAddressOrFailure(r, saved)) {
+    co_await customerpages::showSaveFailure(*failure, this);
     co_return;
   }
   address_ = work;
@@ -155,19 +159,9 @@ QCoro::Task<> NewCustomerAddress::save() {
   fresh.guid = customers::newAddressGuid();
   ApiResult r = co_await RestApi().post(fresh.toJson(), customers::kNewAddressPath, this);
   if (!self || !self->mounted()) co_return;
-  if (!r.ok()) {
-    co_await customerpages::showSaveFailure(r.firstMessage(), this);
-    co_return;
-  }
   CustomerAddress saved;
-  std::string unreadable;
-  try {
-    saved = rec::read<CustomerAddress>(r.result.value_or("null"));
-  } catch (const std::exception& e) {
-    unreadable = e.what();
-  }
-  if (!unreadable.empty()) {
-    co_await customerpages::showSaveFailure(unreadable, this);
+  if (const auto failure = savedAddressOrFailure(r, saved)) {
+    co_await customerpages::showSaveFailure(*failure, this);
     co_return;
   }
   Customers answer = customer_;

@@ -532,11 +532,7 @@ void MyCaseTransactionState::redraw() {
       rowsLayout_->addWidget(row);
     }
     for (const till::Summary& s : rc.summaryCaseTransaction)
-      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillTransactionSummary"),
-                                     {{qs(s.paymentTypeName), 2},
-                                      {qs(s.transactionTypeName), 2},
-                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, right}},
-                                     true));
+      rowsLayout_->addWidget(tillrows::movementSummaryRow(rows_, QStringLiteral("tillTransactionSummary"), s));
   }
 
   // Sales.
@@ -579,12 +575,8 @@ void MyCaseTransactionState::redraw() {
     }
     rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillSummaryTitle"), tr_("hareket_ozeti"), sectionSize));
     for (const till::Summary& s : rc.summaryPayment) {
-      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillPaymentSummary"),
-                                     {{qs(s.paymentTypeName), 2},
-                                      {QStringLiteral("%") + qs(till::share(s.amount, fig.total)), 2, Qt::AlignLeft | Qt::AlignVCenter,
-                                       QStringLiteral("tillShare")},
-                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, right}},
-                                     false));
+      rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("tillPaymentSummary"),
+                                                         QStringLiteral("tillShare"), s, fig.total, false));
       auto* divider = new QFrame(rows_);
       divider->setFrameShape(QFrame::HLine);
       divider->setFixedHeight(1);

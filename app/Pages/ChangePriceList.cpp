@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
+#include "Pages/PickRows.h"
 #include "Pages/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
@@ -59,34 +60,15 @@ QCoro::Task<> ChangePriceList::getproductpricetag() {
 void ChangePriceList::choose(const ProductPriceTag& tag) { finish(QVariant(static_cast<int>(tag.id))); }
 
 void ChangePriceList::getSearchResult() {
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    if (item->widget()) item->widget()->deleteLater();
-    delete item;
-  }
+  pickrows::clear(list_);
   const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeMedium() + 10);
   for (std::size_t i = 0; i < tags_.size(); ++i) {
     const ProductPriceTag& t = tags_[i];
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("priceTagRow"));
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(i % 2 == 0 ? QStringLiteral("QWidget#priceTagRow { background: rgba(0, 0, 0, 31); }")
-                                  : QStringLiteral("QWidget#priceTagRow { background: white; }"));
-    auto* h = new QHBoxLayout(row);
     // A tag without a name shows its code, else "-".
-    auto* name = new QLabel(qs(t.tag.value_or(t.code.value_or("-"))), row);
-    name->setObjectName(QStringLiteral("priceTagName"));
-    name->setTextFormat(Qt::PlainText);
-    name->setStyleSheet(textCss);
-    auto* pick = new QToolButton(row);
-    pick->setObjectName(QStringLiteral("priceTagPick_%1").arg(i));
-    pick->setText(QStringLiteral("\u2714"));
-    pick->setStyleSheet(QStringLiteral("QToolButton { color: #4CAF50; font-size: %1pt; border: none; }")
-                            .arg(session().fontSizeLarge() + 20));
+    QToolButton* pick = pickrows::addRow(list_, i, QStringLiteral("priceTag"), qs(t.tag.value_or(t.code.value_or("-"))),
+                                         textCss, session().fontSizeLarge() + 20);
     const ProductPriceTag chosen = t;
     connect(pick, &QToolButton::clicked, this, [this, chosen] { choose(chosen); });
-    h->addWidget(name, 1);
-    h->addWidget(pick);
-    list_->addWidget(row);
   }
   list_->addStretch(1);
 }

@@ -181,14 +181,10 @@ QCoro::Task<> ProductsPageState::getproduct_cache_Api() {
 QCoro::Task<> ProductsPageState::update_product() {
   if (busy_) co_return;
   QPointer<ProductsPageState> self(this);
-  busy_ = true;
-  save_->setEnabled(false);
-  publish_->setEnabled(false);
+  setBusy(true);
   ApiResult r = co_await RestApi().post(saveBody(), "/api/product/product_update", this);
   if (!self) co_return;
-  busy_ = false;
-  save_->setEnabled(true);
-  publish_->setEnabled(true);
+  setBusy(false);
   if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
@@ -202,14 +198,10 @@ QCoro::Task<> ProductsPageState::update_product() {
 QCoro::Task<> ProductsPageState::update_product_cache() {
   if (busy_) co_return;
   QPointer<ProductsPageState> self(this);
-  busy_ = true;
-  save_->setEnabled(false);
-  publish_->setEnabled(false);
+  setBusy(true);
   ApiResult r = co_await RestApi().get("/api/product/update_cache", this);
   if (!self) co_return;
-  busy_ = false;
-  save_->setEnabled(true);
-  publish_->setEnabled(true);
+  setBusy(false);
   if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
@@ -217,6 +209,13 @@ QCoro::Task<> ProductsPageState::update_product_cache() {
   }
   isPendingCache_ = false;
   redraw();
+}
+
+// While a save or a publish is out, neither button can start another.
+void ProductsPageState::setBusy(bool busy) {
+  busy_ = busy;
+  save_->setEnabled(!busy);
+  publish_->setEnabled(!busy);
 }
 
 void ProductsPageState::redraw() {

@@ -69,6 +69,7 @@ class ProductsPageState : public Page {
 
  private:
   void redraw();
+  void setBusy(bool busy);
   QWidget* row(std::size_t index);
 
   std::vector<Products> allProducts_;

@@ -71,18 +71,11 @@ TakePaymentTransactionState::TakePaymentTransactionState() {
   barRow->addWidget(user_);
   column->addWidget(bar);
 
-  scroll_ = new QScrollArea(this);
-  scroll_->setObjectName(QStringLiteral("takeScroll"));
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  rows_ = new QWidget(scroll_);
-  rows_->setObjectName(QStringLiteral("takeRows"));
-  rows_->setStyleSheet(QStringLiteral("QWidget#takeRows { background: white; }"));
-  rowsLayout_ = new QVBoxLayout(rows_);
-  rowsLayout_->setAlignment(Qt::AlignTop);
-  rowsLayout_->setContentsMargins(0, 0, 0, 0);
-  rowsLayout_->setSpacing(0);
-  scroll_->setWidget(rows_);
+  const tillrows::RowList list =
+      tillrows::makeRowList(this, QStringLiteral("takeScroll"), QStringLiteral("takeRows"), true);
+  scroll_ = list.scroll;
+  rows_ = list.rows;
+  rowsLayout_ = list.layout;
   column->addWidget(scroll_, 1);
   redraw();
 }
@@ -292,11 +285,7 @@ void TakePaymentTransactionState::redraw() {
       rowsLayout_->addWidget(row);
     }
     for (const till::Summary& s : rc.summaryCaseTransaction)
-      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTransactionSummary"),
-                                     {{qs(s.paymentTypeName), 2},
-                                      {qs(s.transactionTypeName), 2},
-                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, kRight}},
-                                     true));
+      rowsLayout_->addWidget(tillrows::movementSummaryRow(rows_, QStringLiteral("takeTransactionSummary"), s));
   }
 
   // Sales, their summary and the reconciliation.
@@ -329,12 +318,8 @@ void TakePaymentTransactionState::redraw() {
       rowsLayout_->addWidget(row);
     }
     for (const till::Summary& s : rc.summaryPayment)
-      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takePaymentSummary"),
-                                     {{qs(s.paymentTypeName), 2},
-                                      {QStringLiteral("%") + qs(till::share(s.amount, fig.total)), 2,
-                                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("takeShare")},
-                                      {qs(till::fixed2(s.amount) + " " + s.symbol), 1, kRight}},
-                                     true));
+      rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("takePaymentSummary"),
+                                                         QStringLiteral("takeShare"), s, fig.total, true));
     rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTotalRow"),
                                    {{tr_("toplam"), 2},
                                     {QStringLiteral("%100"), 2},

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QList>
@@ -48,6 +49,7 @@
 #include "Fixtures.h"
 #include "Models/AuthenticatedUser.h"
 #include "Session/Session.h"
+#include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/hub/HubConnection.h"
 #include "platform/json/Record.h"
@@ -185,6 +187,14 @@ class ScreenTest : public RunnerTest {
   std::unique_ptr<Navigator> nav_;
   std::string savedUrl_;
 
+  // initTestCase's step for screens shown in Turkish: starts the runner and
+  // loads the app's Turkish texts; false when they did not load.
+  bool startTurkishScreens() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    return AppLocalizations::instance().load("tr");
+  }
+
   // Starts office_ (routes added before), points `apiBaseUrl` at it and logs
   // "admin" in; false when the office could not start.
   bool connectOffice() {
@@ -197,6 +207,18 @@ class ScreenTest : public RunnerTest {
     savedUrl_ = session().apiBaseUrl();
     session().setApiBaseUrl(office_->url().toStdString());
     session().setUserCredentials(office_->openSession("admin", "1234", 1).toStdString());
+  }
+  // The office's signed-in user (after connectOffice) as the session holds
+  // them: "Ayşe Yılmaz" of company 1, branch 1, language 1.
+  AuthenticatedUser officeUser() {
+    AuthenticatedUser s;
+    s.user.id = office_->session(QString::fromStdString(session().userCredentials()))->userId;
+    s.user.name = "Ayşe";
+    s.user.surname = "Yılmaz";
+    s.user.companyID = 1;
+    s.user.branchID = 1;
+    s.user.languageID = 1;
+    return s;
   }
   // Puts `apiBaseUrl` back, forgets the session and stops the office.
   void disconnectOffice() {
@@ -233,5 +255,20 @@ class ScreenTest : public RunnerTest {
     nav_->push(new Page);
   }
 };
+
+// A menu entry by its number, with the entries below it.
+inline MenuModel menu(int id, std::vector<MenuModel> subs = {}) {
+  MenuModel m;
+  m.menuID = id;
+  m.subMenu = std::move(subs);
+  return m;
+}
+
+// An object's keys in their written order.
+inline std::vector<std::string> keysOf(const rec::Json& j) {
+  std::vector<std::string> keys;
+  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
 
 }  // namespace uitest

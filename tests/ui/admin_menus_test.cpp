@@ -25,12 +25,7 @@ using uitest::closeMessage;
 using uitest::labelText;
 using uitest::topDialog;
 
-MenuModel menu(int id, std::vector<MenuModel> subs = {}) {
-  MenuModel m;
-  m.menuID = id;
-  m.subMenu = std::move(subs);
-  return m;
-}
+using uitest::menu;
 
 QCoro::Task<> runTask(QCoro::Task<> t, bool* done) {
   co_await std::move(t);

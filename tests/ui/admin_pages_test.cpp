@@ -70,11 +70,7 @@ QCoro::Task<> finishInto(QCoro::Task<> task, bool* done) {
   *done = true;
 }
 
-std::vector<std::string> keysOf(const Json& j) {
-  std::vector<std::string> out;
-  for (auto it = j.begin(); it != j.end(); ++it) out.push_back(it.key());
-  return out;
-}
+using uitest::keysOf;
 
 }  // namespace
 

@@ -33,18 +33,9 @@ using uitest::topDialog;
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
-MenuModel menu(int id, std::vector<MenuModel> subs = {}) {
-  MenuModel m;
-  m.menuID = id;
-  m.subMenu = std::move(subs);
-  return m;
-}
+using uitest::menu;
 
-std::vector<std::string> keysOf(const rec::Json& j) {
-  std::vector<std::string> keys;
-  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
+using uitest::keysOf;
 
 QPushButton* dialogButton(Navigator* nav, const char* name) {
   Page* d = uitest::topDialog(nav);
@@ -116,14 +107,8 @@ class ApprovalsTest : public uitest::ScreenTest {
     till_ = &addTillRoutes(*office_);
     approvals_ = &addApprovalRoutes(*office_, *till_);
     QVERIFY(connectOffice());
-    userId_ = office_->session(QString::fromStdString(session().userCredentials()))->userId;
-    AuthenticatedUser s;
-    s.user.id = userId_;
-    s.user.name = "Ayşe";
-    s.user.surname = "Yılmaz";
-    s.user.companyID = 1;
-    s.user.branchID = 1;
-    s.user.languageID = 1;
+    AuthenticatedUser s = officeUser();
+    userId_ = static_cast<int>(s.user.id);
     s.userRole = {menu(43, {menu(48), menu(128), menu(129)})};
     session().setUser(s);
     showNavigator(1000, 700);

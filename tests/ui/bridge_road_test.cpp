@@ -14,6 +14,7 @@
 #include "Pages/cashier/Cashier.h"
 #include "Pages/cashier/EDocumentPopups.h"
 #include "Session/Session.h"
+#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_cashier.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kTable = 101;
+using cashiertest::kTable;
 const char* const kOfficeSteps[] = {"/api/Customer/getcustomer", "/api/edocument/search_tax",
                                     "/api/cashregister/update_receiptno", "/api/edocument/invoice_orderitems",
                                     "/api/Cashier/pay"};
@@ -35,7 +36,7 @@ rec::Json lineJson(const char* name, double quantity, double amount, const char*
 
 }  // namespace
 
-class BridgeRoadTest : public uitest::ScreenTest {
+class BridgeRoadTest : public CashierScreenTest {
   Q_OBJECT
   OrderRoutes* orders_ = nullptr;
   EDocumentRoutes* edoc_ = nullptr;
@@ -43,45 +44,15 @@ class BridgeRoadTest : public uitest::ScreenTest {
   QStringList steps_;  // bridge and back-office requests of the road, in arrival order
 
   std::int64_t sale(int vendorType, rec::Json lines, int customerId = 0) {
-    rec::Json s{{"vendorTypeID", vendorType},
-                {"customerID", customerId},
-                {"vendorID", 1},
-                {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
-    return orders_->addSale(s, kTable);
+    return orders_->addSale(cashiertest::saleBody(vendorType, std::move(lines), customerId), kTable);
   }
 
   CashierState* open(std::int64_t checksId, std::optional<QVariant>* out, bool* done,
                      VendorType vt = VendorType::Paket) {
-    TableInfo info;
-    info.checksId = checksId;
-    info.tableId = kTable;
-    info.tableName = "Masa 1";
-    info.vendorType = vt;
-    auto* page = new MyCashierPage(info);
-    uitest::awaitInto(nav_->push(page), out, done);
-    return page;
+    return pushCashierOn(checksId, vt, out, done);
   }
 
-  QPushButton* button(QWidget* page, const QString& name) {
-    QPushButton* found = nullptr;
-    QTest::qWaitFor(
-        [&] {
-          for (auto* b : page->findChildren<QPushButton*>(name))
-            if (b->isVisibleTo(page) && b->isEnabled()) found = b;
-          return found != nullptr;
-        },
-        uitest::kWaitMs);
-    return found;
-  }
-  bool answer(const char* name) {
-    QPushButton* b = nullptr;
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
-                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
-                         uitest::kWaitMs))
-      return false;
-    b->click();
-    return true;
-  }
+  QPushButton* button(QWidget* page, const QString& name) { return shownButton(page, name, true); }
   // Types into the input dialog on top and confirms it; answers its title.
   QString type(const QString& text) {
     QLineEdit* field = nullptr;
@@ -100,22 +71,13 @@ class BridgeRoadTest : public uitest::ScreenTest {
       return QStringLiteral("<no dialog>");
     return uitest::closeMessage(nav_.get());
   }
-  std::vector<rec::Json> pays() {
-    std::vector<rec::Json> out;
-    for (const FakeRequest& r : office_->requestsTo("/api/Cashier/pay")) out.push_back(r.json());
-    return out;
-  }
   rec::Json bridgeBody(const QString& step, std::size_t i = 0) {
     const auto r = bridge_->requestsTo("/api/service/" + step);
     return i < r.size() ? r[i].json() : rec::Json();
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-  }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
@@ -135,10 +97,7 @@ class BridgeRoadTest : public uitest::ScreenTest {
       for (const char* p : kOfficeSteps)
         if (path.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) steps_ << QStringLiteral("office ") + path;
     });
-    session().setUser(AuthenticatedUser());
-    session().editUser()->user.id = 1;
-    session().editUser()->user.companyID = 1;
-    session().editUser()->user.guid = "a1000000-0000-0000-0000-000000000001";
+    signInCashier();
     session().editUser()->cashRegister.id = 5;
     session().editUser()->cashRegister.connectionType = "tcp";
     session().editUser()->cashRegister.modelID = 1;

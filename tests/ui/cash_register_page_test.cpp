@@ -16,6 +16,7 @@
 #include "Pages/CashRegisterPage.h"
 #include "Pages/Router.h"
 #include "Session/Session.h"
+#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -47,7 +48,7 @@ using Action = CashRegisterPageState::Action;
 
 }  // namespace
 
-class CashRegisterPageTest : public uitest::ScreenTest {
+class CashRegisterPageTest : public CashierScreenTest {
   Q_OBJECT
   CashRegisterRoutes* regs_ = nullptr;
   PavoRoutes* pavo_ = nullptr;
@@ -65,15 +66,6 @@ class CashRegisterPageTest : public uitest::ScreenTest {
   QPushButton* button(QWidget* page, int card, Action a) {
     return page->findChild<QPushButton*>(
         QStringLiteral("cashRegister_%1_%2").arg(card).arg(QLatin1String(CashRegisterPageState::key(a))));
-  }
-  bool answer(const char* name) {
-    QPushButton* b = nullptr;
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
-                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
-                         uitest::kWaitMs))
-      return false;
-    b->click();
-    return true;
   }
   // The text of the message on top and its icon; closes it.
   std::pair<QString, int> message() {
@@ -96,11 +88,7 @@ class CashRegisterPageTest : public uitest::ScreenTest {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-  }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();

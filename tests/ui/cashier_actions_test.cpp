@@ -19,6 +19,7 @@
 #include "Pages/cashier/Cashier.h"
 #include "Pages/PopUp/ChangePaymentType.h"
 #include "Session/Session.h"
+#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "route_helpers.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kTable = 101;
+using cashiertest::kTable;
 
 rec::Json lineJson(const char* name, double quantity, double amount, int productId = 0) {
   return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"productID", productId}};
@@ -61,7 +62,7 @@ class RoadCashier : public CashierState {
 
 }  // namespace
 
-class CashierActionsTest : public uitest::ScreenTest {
+class CashierActionsTest : public CashierScreenTest {
   Q_OBJECT
   OrderRoutes* orders_ = nullptr;
   CashierRoutes* cashier_ = nullptr;
@@ -78,27 +79,11 @@ class CashierActionsTest : public uitest::ScreenTest {
 
   template <class P = MyCashierPage>
   P* open(std::int64_t checksId, std::optional<QVariant>* out, bool* done) {
-    TableInfo info;
-    info.checksId = checksId;
-    info.tableId = kTable;
-    info.tableName = "Masa 1";
-    info.vendorType = VendorType::Restaurant;
-    auto* page = new P(info);
-    uitest::awaitInto(nav_->push(page), out, done);
-    return page;
+    return pushCashierOn<P>(checksId, VendorType::Restaurant, out, done);
   }
 
   QPushButton* button(QWidget* root, const QString& name, int waitMs = uitest::kWaitMs) {
-    QPushButton* found = nullptr;
-    QTest::qWaitFor(
-        [&] {
-          found = nullptr;
-          for (auto* b : root->findChildren<QPushButton*>(name))
-            if (b->isVisibleTo(root)) found = b;
-          return found != nullptr;
-        },
-        waitMs);
-    return found;
+    return shownButton(root, name, false, waitMs);
   }
   QToolButton* toolButton(const QString& name) {
     QToolButton* found = nullptr;
@@ -111,15 +96,6 @@ class CashierActionsTest : public uitest::ScreenTest {
         uitest::kWaitMs);
     return found;
   }
-  bool answer(const char* name) {
-    QPushButton* b = nullptr;
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
-                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
-                         uitest::kWaitMs))
-      return false;
-    b->click();
-    return true;
-  }
   QString dialogText() {
     QString text;
     QTest::qWaitFor([&] {
@@ -129,11 +105,6 @@ class CashierActionsTest : public uitest::ScreenTest {
       return l != nullptr;
     }, uitest::kWaitMs);
     return text;
-  }
-  std::vector<rec::Json> bodies(const char* path) {
-    std::vector<rec::Json> out;
-    for (const FakeRequest& r : office_->requestsTo(QString::fromLatin1(path))) out.push_back(r.json());
-    return out;
   }
   void addPayment(std::int64_t checksId, std::int64_t id, double amount, int index) {
     rec::Json p = fakeroutes::paymentDefaults();
@@ -147,11 +118,7 @@ class CashierActionsTest : public uitest::ScreenTest {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-  }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();

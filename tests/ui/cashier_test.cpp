@@ -12,6 +12,7 @@
 #include "FakeBackOffice.h"
 #include "Pages/cashier/Cashier.h"
 #include "Session/Session.h"
+#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "Utulity/DualScreen.h"
 #include "routes_entry.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kTable = 101;
+using cashiertest::kTable;
 
 rec::Json lineJson(const char* name, double quantity, double amount) {
   return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}};
@@ -29,66 +30,31 @@ rec::Json lineJson(const char* name, double quantity, double amount) {
 
 }  // namespace
 
-class CashierTest : public uitest::ScreenTest {
+class CashierTest : public CashierScreenTest {
   Q_OBJECT
   OrderRoutes* orders_ = nullptr;
   CashierRoutes* cashier_ = nullptr;
 
   // A sale on the demo table with these lines; answers its checks id.
   std::int64_t sale(int vendorType, rec::Json lines, int customerId = 0) {
-    rec::Json s{{"vendorTypeID", vendorType},
-                {"customerID", customerId},
-                {"vendorID", 1},
-                {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
-    return orders_->addSale(s, kTable);
+    return orders_->addSale(cashiertest::saleBody(vendorType, std::move(lines), customerId), kTable);
   }
 
   CashierState* open(std::int64_t checksId, VendorType vt, std::optional<QVariant>* out, bool* done,
                      TableInfo info = TableInfo()) {
     info.checksId = checksId;
-    info.tableId = kTable;
-    info.tableName = "Masa 1";
-    info.vendorType = vt;
-    auto* page = new MyCashierPage(info);
-    uitest::awaitInto(nav_->push(page), out, done);
-    return page;
+    return pushCashier(info, vt, out, done);
   }
 
   // The shown button of that name, waiting for a redraw to show it; null
   // when none shows.
   QPushButton* button(QWidget* page, const QString& name, int waitMs = uitest::kWaitMs) {
-    QPushButton* found = nullptr;
-    QTest::qWaitFor(
-        [&] {
-          for (auto* b : page->findChildren<QPushButton*>(name))
-            if (b->isVisibleTo(page)) found = b;
-          return found != nullptr;
-        },
-        waitMs);
-    return found;
+    return shownButton(page, name, false, waitMs);
   }
   QString amount(CashierState* page) { return page->amountText(); }
-  bool answer(const char* name) {
-    QPushButton* b = nullptr;
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
-                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
-                         uitest::kWaitMs))
-      return false;
-    b->click();
-    return true;
-  }
-  std::vector<rec::Json> pays() {
-    std::vector<rec::Json> out;
-    for (const FakeRequest& r : office_->requestsTo("/api/Cashier/pay")) out.push_back(r.json());
-    return out;
-  }
 
  private Q_SLOTS:
-  void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-  }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
@@ -96,10 +62,7 @@ class CashierTest : public uitest::ScreenTest {
     addEntryRoutes(*office_, orders_);
     cashier_ = &addCashierRoutes(*office_, *orders_);
     QVERIFY(connectOffice());
-    session().setUser(AuthenticatedUser());
-    session().editUser()->user.id = 1;
-    session().editUser()->user.companyID = 1;
-    session().editUser()->user.guid = "a1000000-0000-0000-0000-000000000001";
+    signInCashier();
     session().setIsActiveDualScreen(false);
     showNavigator(1000, 700);
   }

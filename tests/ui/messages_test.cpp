@@ -106,11 +106,7 @@ class MessagesTest : public uitest::ScreenTest {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-  }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();

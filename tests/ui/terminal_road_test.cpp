@@ -14,6 +14,7 @@
 #include "FakePavoTerminal.h"
 #include "Pages/cashier/Cashier.h"
 #include "Session/Session.h"
+#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kTable = 101;
+using cashiertest::kTable;
 const std::string kHolder = "a1000000-0000-4000-8000-000000000002";
 const std::string kRequester = "a1000000-0000-4000-8000-000000000003";
 const std::string kOther = "a1000000-0000-4000-8000-000000000004";
@@ -60,7 +61,7 @@ FakePavoTerminal::Answer paidWith(const std::string& ref) {
 
 }  // namespace
 
-class TerminalRoadTest : public uitest::ScreenTest {
+class TerminalRoadTest : public CashierScreenTest {
   Q_OBJECT
   OrderRoutes* orders_ = nullptr;
   CashierRoutes* cashier_ = nullptr;
@@ -68,10 +69,7 @@ class TerminalRoadTest : public uitest::ScreenTest {
   std::unique_ptr<FakePavoTerminal> terminal_;
 
   std::int64_t sale(rec::Json lines, rec::Json extra = rec::Json::object()) {
-    rec::Json s{{"vendorTypeID", 4},
-                {"customerID", 0},
-                {"vendorID", 1},
-                {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
+    rec::Json s = cashiertest::saleBody(4, std::move(lines));
     for (auto it = extra.begin(); it != extra.end(); ++it) s[it.key()] = it.value();
     return orders_->addSale(s, kTable);
   }
@@ -87,46 +85,15 @@ class TerminalRoadTest : public uitest::ScreenTest {
   }
 
   CashierState* open(TableInfo info, std::optional<QVariant>* out, bool* done) {
-    info.tableId = kTable;
-    info.tableName = "Masa 1";
-    info.vendorType = VendorType::Paket;
-    auto* page = new MyCashierPage(info);
-    uitest::awaitInto(nav_->push(page), out, done);
-    return page;
+    return pushCashier(std::move(info), VendorType::Paket, out, done);
   }
   CashierState* openCheck(std::int64_t checksId, std::optional<QVariant>* out, bool* done) {
-    TableInfo info;
-    info.checksId = checksId;
-    return open(info, out, done);
+    return pushCashierOn(checksId, VendorType::Paket, out, done);
   }
-  QPushButton* button(QWidget* page, const QString& name) {
-    QPushButton* found = nullptr;
-    QTest::qWaitFor(
-        [&] {
-          for (auto* b : page->findChildren<QPushButton*>(name))
-            if (b->isVisibleTo(page) && b->isEnabled()) found = b;
-          return found != nullptr;
-        },
-        uitest::kWaitMs);
-    return found;
-  }
-  bool answer(const char* name) {
-    QPushButton* b = nullptr;
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
-                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
-                         uitest::kWaitMs))
-      return false;
-    b->click();
-    return true;
-  }
+  QPushButton* button(QWidget* page, const QString& name) { return shownButton(page, name, true); }
   QString message() {
     if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return {};
     return uitest::plainOf(uitest::closeMessage(nav_.get()));
-  }
-  std::vector<rec::Json> pays() {
-    std::vector<rec::Json> out;
-    for (const FakeRequest& r : office_->requestsTo("/api/Cashier/pay")) out.push_back(r.json());
-    return out;
   }
   // Taps the cash button (the first type) for `amount` and confirms.
   void payCash(CashierState* page, const QString& amount) {
@@ -146,11 +113,7 @@ class TerminalRoadTest : public uitest::ScreenTest {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-  }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();

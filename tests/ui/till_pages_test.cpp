@@ -31,12 +31,7 @@ using uitest::topDialog;
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
-MenuModel menu(int id, std::vector<MenuModel> subs = {}) {
-  MenuModel m;
-  m.menuID = id;
-  m.subMenu = std::move(subs);
-  return m;
-}
+using uitest::menu;
 
 QString value(QWidget* page, const char* key) {
   return labelText(page, QStringLiteral("tillValue_%1").arg(QString::fromLatin1(key)));
@@ -49,11 +44,7 @@ QStringList texts(QWidget* root, const QString& name) {
   return out;
 }
 
-std::vector<std::string> keysOf(const rec::Json& j) {
-  std::vector<std::string> keys;
-  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
+using uitest::keysOf;
 
 }  // namespace
 
@@ -85,14 +76,8 @@ class TillPagesTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     till_ = &addTillRoutes(*office_);
     QVERIFY(connectOffice());
-    userId_ = office_->session(QString::fromStdString(session().userCredentials()))->userId;
-    AuthenticatedUser s;
-    s.user.id = userId_;
-    s.user.name = "Ayşe";
-    s.user.surname = "Yılmaz";
-    s.user.companyID = 1;
-    s.user.branchID = 1;
-    s.user.languageID = 1;
+    AuthenticatedUser s = officeUser();
+    userId_ = static_cast<int>(s.user.id);
     PaymentTypes cash;
     cash.paymentTypeID = 1;
     cash.paymentTypeName = "Nakit";

@@ -55,18 +55,11 @@ CaseTransactionListState::CaseTransactionListState() {
   barRow->addWidget(branch_);
   column->addWidget(bar);
 
-  scroll_ = new QScrollArea(this);
-  scroll_->setObjectName(QStringLiteral("approvalScroll"));
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  rows_ = new QWidget(scroll_);
-  rows_->setObjectName(QStringLiteral("approvalRows"));
-  rows_->setStyleSheet(QStringLiteral("QWidget#approvalRows { background: white; }"));
-  rowsLayout_ = new QVBoxLayout(rows_);
-  rowsLayout_->setAlignment(Qt::AlignTop);
-  rowsLayout_->setContentsMargins(0, 0, 0, 0);
-  rowsLayout_->setSpacing(0);
-  scroll_->setWidget(rows_);
+  const tillrows::RowList list =
+      tillrows::makeRowList(this, QStringLiteral("approvalScroll"), QStringLiteral("approvalRows"), true);
+  scroll_ = list.scroll;
+  rows_ = list.rows;
+  rowsLayout_ = list.layout;
   column->addWidget(scroll_, 1);
   redraw();
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
+#include "Pages/PickRows.h"
 #include "Pages/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
@@ -65,32 +66,13 @@ QCoro::Task<> ChoosePaymentType::Search() {
 void ChoosePaymentType::choose(const PaymentTypes& type) { finish(QVariant::fromValue(type)); }
 
 void ChoosePaymentType::getSearchResult() {
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    if (item->widget()) item->widget()->deleteLater();
-    delete item;
-  }
+  pickrows::clear(list_);
   const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeSmall() + 7);
   for (std::size_t i = 0; i < types_.size(); ++i) {
     const PaymentTypes& t = types_[i];
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("paymentTypeRow"));
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(i % 2 == 0 ? QStringLiteral("QWidget#paymentTypeRow { background: rgba(0, 0, 0, 31); }")
-                                  : QStringLiteral("QWidget#paymentTypeRow { background: white; }"));
-    auto* h = new QHBoxLayout(row);
-    auto* name = new QLabel(qs(t.paymentTypeName), row);
-    name->setObjectName(QStringLiteral("paymentTypeName"));
-    name->setTextFormat(Qt::PlainText);
-    name->setStyleSheet(textCss);
-    auto* pick = new QToolButton(row);
-    pick->setObjectName(QStringLiteral("paymentTypePick_%1").arg(i));
-    pick->setText(QStringLiteral("\u2714"));
-    pick->setStyleSheet(QStringLiteral("QToolButton { color: #4CAF50; font-size: 20pt; border: none; }"));
+    QToolButton* pick = pickrows::addRow(list_, i, QStringLiteral("paymentType"), qs(t.paymentTypeName), textCss, 20);
     const PaymentTypes chosen = t;
     connect(pick, &QToolButton::clicked, this, [this, chosen] { choose(chosen); });
-    h->addWidget(name, 1);
-    h->addWidget(pick);
-    list_->addWidget(row);
   }
   list_->addStretch(1);
 }

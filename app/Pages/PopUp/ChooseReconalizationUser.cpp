@@ -37,17 +37,10 @@ ChooseReconalizationUserState::ChooseReconalizationUserState(Users selected) : s
   barRow->addWidget(title, 1);
   column->addWidget(bar);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  rows_ = new QWidget(scroll);
-  rows_->setObjectName(QStringLiteral("takeUserRows"));
-  rowsLayout_ = new QVBoxLayout(rows_);
-  rowsLayout_->setAlignment(Qt::AlignTop);
-  rowsLayout_->setContentsMargins(0, 0, 0, 0);
-  rowsLayout_->setSpacing(0);
-  scroll->setWidget(rows_);
-  column->addWidget(scroll, 1);
+  const tillrows::RowList list = tillrows::makeRowList(this, QString(), QStringLiteral("takeUserRows"), false);
+  rows_ = list.rows;
+  rowsLayout_ = list.layout;
+  column->addWidget(list.scroll, 1);
   redraw();
 }
 

@@ -32,6 +32,17 @@ std::int64_t checkId(const CashierState& page) {
   return page.balance.checks.id > 0 ? page.balance.checks.id : page.tableInfo.checksId;
 }
 
+// What a cashier without the terminal asks its holder to do for the page's
+// check: `kind` on behalf of this user.
+TableInfo holderRequest(const CashierState& page, const char* kind) {
+  TableInfo request = page.tableInfo;
+  request.paymentProcessType = kind;
+  request.paymentUserID = session().user().user.id;
+  request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
+  if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = session().user().user.guid;
+  return request;
+}
+
 bool pendingDiscount(const ::Payment& p) { return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty(); }
 
 }  // namespace
@@ -247,12 +258,7 @@ QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
   QPointer<CashierState> self(&page);
   const PavoSession terminal = terminalSession();
   if (!terminal.holdsRegister()) {
-    TableInfo request = page.tableInfo;
-    request.paymentProcessType = "invoice_cancel";
-    request.paymentUserID = session().user().user.id;
-    request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
-    if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = session().user().user.guid;
-    co_await relayToHolder(page, "invoice_cancel", std::move(request));
+    co_await relayToHolder(page, "invoice_cancel", holderRequest(page, "invoice_cancel"));
     co_return;
   }
   std::vector<PavoRecordedPayment> recorded;
@@ -287,12 +293,7 @@ QCoro::Task<> PavoTerminalRoad::recallPayments(CashierState& page) {
   QPointer<CashierState> self(&page);
   const PavoSession terminal = terminalSession();
   if (!terminal.holdsRegister()) {
-    TableInfo request = page.tableInfo;
-    request.paymentUserID = session().user().user.id;
-    request.paymentProcessType = "payment_transaction_reload";
-    request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
-    if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = session().user().user.guid;
-    co_await relayToHolder(page, "payment_transaction_reload", std::move(request));
+    co_await relayToHolder(page, "payment_transaction_reload", holderRequest(page, "payment_transaction_reload"));
     co_return;
   }
   TerminalScreen screen(&page);

@@ -27,6 +27,17 @@ namespace orderpage {
 
 namespace {
 
+// A back-office answer read as T; nothing (and a warning in the log) when it cannot be read.
+template <class T>
+std::optional<T> readOrWarn(const std::string& json, const char* what) {
+  try {
+    return rec::read<T>(json);
+  } catch (const std::exception& e) {
+    qWarning().noquote() << what << "not readable:" << e.what();
+  }
+  return std::nullopt;
+}
+
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
@@ -142,12 +153,7 @@ QCoro::Task<> packageDetail(QPointer<OrderState> page) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
   }
-  std::optional<VendorOrderDetail> detail;
-  try {
-    detail = rec::read<VendorOrderDetail>(*r.result);
-  } catch (const std::exception& e) {
-    qWarning().noquote() << "package detail not readable:" << e.what();
-  }
+  std::optional<VendorOrderDetail> detail = readOrWarn<VendorOrderDetail>(*r.result, "package detail");
   if (!detail) {
     co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
     co_return;
@@ -325,23 +331,38 @@ QCoro::Task<> hizli_satisi_masaya_tasi(QPointer<OrderState> page) {
 
 // ------------------------------------------------------------------ customers
 
-QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
-  if (gone(page)) co_return;
+namespace {
+
+// What the customer search opens with when the page asks for a customer to pick.
+Customers selectQuery(std::int64_t customerId, std::int64_t addressId, bool openAddresses) {
   Customers query;
-  query.id = page->tableInfo.customerID;
-  query.addressID = page->tableInfo.addressID;
+  query.id = customerId;
+  query.addressID = addressId;
   query.name = "";
   query.vendorType = VendorType::Undefined;
-  query.openAddresses = true;
+  query.openAddresses = openAddresses;
   query.customerMode = CustomerMode::Select;
-  QCoro::Task<Customers> search = Router::current().customerSearch(page.data(), std::move(query));
-  const Customers chosen = co_await std::move(search);
-  if (gone(page) || chosen.id == 0) co_return;
+  return query;
+}
+
+ChangeCustomerParameter changeCustomerBody(const OrderState& page, const Customers& chosen) {
   ChangeCustomerParameter body;
-  body.checksID = page->checks.id;
-  body.tableID = page->tableInfo.tableId;
+  body.checksID = page.checks.id;
+  body.tableID = page.tableInfo.tableId;
   body.customerID = chosen.id;
   body.customerAddressID = chosen.addressID;
+  return body;
+}
+
+}  // namespace
+
+QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
+  if (gone(page)) co_return;
+  QCoro::Task<Customers> search =
+      Router::current().customerSearch(page.data(), selectQuery(page->tableInfo.customerID, page->tableInfo.addressID, true));
+  const Customers chosen = co_await std::move(search);
+  if (gone(page) || chosen.id == 0) co_return;
+  const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changecustomer", page.data());
   if (gone(page)) co_return;
   if (!r.ok()) {
@@ -358,21 +379,11 @@ QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
 
 QCoro::Task<> selectInvoiceCustomer(QPointer<OrderState> page, std::int64_t customerId) {
   if (gone(page)) co_return;
-  Customers query;
-  query.id = customerId;
-  query.addressID = page->tableInfo.addressID;
-  query.name = "";
-  query.vendorType = VendorType::Undefined;
-  query.openAddresses = false;
-  query.customerMode = CustomerMode::Select;
-  QCoro::Task<Customers> search = Router::current().customerSearch(page.data(), std::move(query));
+  QCoro::Task<Customers> search =
+      Router::current().customerSearch(page.data(), selectQuery(customerId, page->tableInfo.addressID, false));
   const Customers chosen = co_await std::move(search);
   if (gone(page) || chosen.id == 0) co_return;
-  ChangeCustomerParameter body;
-  body.checksID = page->checks.id;
-  body.tableID = page->tableInfo.tableId;
-  body.customerID = chosen.id;
-  body.customerAddressID = chosen.addressID;
+  const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changeinvoicecustomer", page.data());
   if (gone(page)) co_return;
   if (!r.ok()) {
@@ -395,12 +406,7 @@ QCoro::Task<> openEditCustomer(QPointer<OrderState> page, std::int64_t customerI
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
   }
-  std::optional<Customers> customer;
-  try {
-    customer = rec::read<Customers>(*r.result);
-  } catch (const std::exception& e) {
-    qWarning().noquote() << "customer not readable:" << e.what();
-  }
+  std::optional<Customers> customer = readOrWarn<Customers>(*r.result, "customer");
   if (!customer) {
     co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
     co_return;

@@ -1,0 +1,50 @@
+// Rows of the short pick lists (price lists, payment types): the name on a
+// row shaded every other line, and a green tick that picks it.
+#pragma once
+
+#include <cstddef>
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+
+namespace pickrows {
+
+// Empties the list; its rows go at the next turn of the event loop.
+inline void clear(QBoxLayout* list) {
+  while (QLayoutItem* item = list->takeAt(0)) {
+    if (item->widget()) item->widget()->deleteLater();
+    delete item;
+  }
+}
+
+// Adds row `i` named `<prefix>Row` with its name label `<prefix>Name` (plain
+// text in `textCss`) and its tick `<prefix>Pick_<i>` at `tickPt` points;
+// answers the tick for the caller to connect.
+inline QToolButton* addRow(QBoxLayout* list, std::size_t i, const QString& prefix, const QString& text,
+                           const QString& textCss, double tickPt) {
+  auto* row = new QWidget;
+  row->setObjectName(prefix + QStringLiteral("Row"));
+  row->setAttribute(Qt::WA_StyledBackground);
+  row->setStyleSheet(i % 2 == 0 ? QStringLiteral("QWidget#%1Row { background: rgba(0, 0, 0, 31); }").arg(prefix)
+                                : QStringLiteral("QWidget#%1Row { background: white; }").arg(prefix));
+  auto* h = new QHBoxLayout(row);
+  auto* name = new QLabel(text, row);
+  name->setObjectName(prefix + QStringLiteral("Name"));
+  name->setTextFormat(Qt::PlainText);
+  name->setStyleSheet(textCss);
+  auto* pick = new QToolButton(row);
+  pick->setObjectName(QStringLiteral("%1Pick_%2").arg(prefix).arg(i));
+  pick->setText(QStringLiteral("\u2714"));
+  pick->setStyleSheet(QStringLiteral("QToolButton { color: #4CAF50; font-size: %1pt; border: none; }").arg(tickPt));
+  h->addWidget(name, 1);
+  h->addWidget(pick);
+  list->addWidget(row);
+  return pick;
+}
+
+}  // namespace pickrows
