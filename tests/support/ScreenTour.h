@@ -27,11 +27,9 @@
 #include "Pages/NewOrderProduct.h"
 #include "Pages/Notifications.h"
 #include "Pages/PackageService.h"
-#include "Pages/PopUp/Contact/Contact.h"
 #include "Pages/PopUp/UserUpdate.h"
 #include "Pages/ProductsPage.h"
 #include "Pages/TicketPage.h"
-#include "Pages/UserProfile.h"
 #include "Pages/Users/User.h"
 #include "Pages/Order.h"
 #include "Pages/PinPad.h"
@@ -155,11 +153,9 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {}},
       {QStringLiteral("notifications"), [] { return static_cast<Page*>(new NotificationsState); }, {}, {}},
       {QStringLiteral("tickets"), [] { return static_cast<Page*>(new TicketPageState({})); }, {}, {}},
-      {QStringLiteral("contact"), [] { return static_cast<Page*>(new ContactState); }, {}, {}},
       {QStringLiteral("packages"), [] { return static_cast<Page*>(new PackageServiceState); }, {}, {}},
       {QStringLiteral("users"), [] { return static_cast<Page*>(new screens::UserState); }, {}, {}},
       {QStringLiteral("user-update"), [] { return static_cast<Page*>(new UserUpdateState(Users{})); }, {}, {}},
-      {QStringLiteral("user-profile"), [] { return static_cast<Page*>(new UserProfileState); }, {}, {}},
       {QStringLiteral("products"), [] { return static_cast<Page*>(new ProductsPageState); }, {}, {}},
   };
 }
