@@ -19,7 +19,9 @@
 #include "Pages/CustomNumPad/CustomNumPad.h"
 #include "Pages/PopUp/ReleaseSetTimer.h"
 #include "Pages/Router.h"
-#include "Pages/productpage/ProductPageStyle.h"
+#include "Pages/productpage/ProductFrame.h"
+#include "Pages/productpage/ProductSections.h"
+#include "Pages/AdditionalProductsPage.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -32,25 +34,6 @@
 
 using namespace productpage;
 
-namespace {
-
-
-QPushButton* roundIconButton(const QString& text, const QString& name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setFixedSize(56, 56);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
-void styleStepButton(QPushButton* b, bool enabled) {
-  const QString colour = enabled ? QStringLiteral("#673AB7") : QStringLiteral("rgba(0,0,0,66)");
-  b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 3px solid %1; "
-                                  "border-radius: 28px; font-size: 24pt; font-weight: bold; }")
-                       .arg(colour));
-}
-
-}  // namespace
 
 NewOrderProductState::NewOrderProductState(NewOrders order, int lineIndex, Products product, TableInfo info,
                                            Result result)
@@ -75,37 +58,20 @@ QCoro::Task<std::optional<NewOrders>> NewOrderProductState::open(QWidget* from, 
   co_return *result;
 }
 
+QLabel* NewOrderProductState::titleLabel() const { return titleBar_->title(); }
+QLabel* NewOrderProductState::totalLabel() const { return titleBar_->total(); }
+QLineEdit* NewOrderProductState::quantityField() const { return quantity_->field(); }
+CustomNumPad* NewOrderProductState::numPad() const { return quantity_->numPad(); }
+
 void NewOrderProductState::buildFrame() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  // App bar: back arrow, title, tare actions, total.
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("appBar"));
-  bar->setAttribute(Qt::WA_StyledBackground, true);
-  bar->setStyleSheet(sheet::background(QStringLiteral("#appBar"), palette::primary()));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("backButton"));
-  styleAppBar(back);
-  connect(back, &QToolButton::clicked, this, [this] { ui::spawn(this, leave(), "NewOrderProduct.leave"); });
-  title_ = new QLabel(bar);
-  title_->setObjectName(QStringLiteral("titleLabel"));
-  title_->setTextFormat(Qt::PlainText);
-  title_->setAlignment(Qt::AlignCenter);
-  title_->setStyleSheet(fontW.css());
-  tareHost_ = new QWidget(bar);
-  auto* tareRow = new QHBoxLayout(tareHost_);
-  tareRow->setContentsMargins(0, 0, 0, 0);
-  total_ = new QLabel(bar);
-  total_->setObjectName(QStringLiteral("totalLabel"));
-  total_->setStyleSheet(fontW.css());
-  barRow->addWidget(back);
-  barRow->addWidget(title_, 1);
-  barRow->addWidget(tareHost_);
-  barRow->addWidget(total_);
-  column->addWidget(bar);
+  titleBar_ = new ProductTitleBar(this);
+  connect(titleBar_, &ProductTitleBar::backPressed, this,
+          [this] { ui::spawn(this, leave(), "NewOrderProduct.leave"); });
+  column->addWidget(titleBar_);
 
   // Body.
   auto* scroll = new QScrollArea(this);
@@ -115,44 +81,25 @@ void NewOrderProductState::buildFrame() {
   auto* body = new QWidget();
   auto* bodyColumn = new QVBoxLayout(body);
 
-  quantityRow_ = new QWidget(body);
-  auto* qRow = new QHBoxLayout(quantityRow_);
-  minus_ = roundIconButton(QStringLiteral("−"), QStringLiteral("quantityMinus"), quantityRow_);
-  plus_ = roundIconButton(QStringLiteral("+"), QStringLiteral("quantityPlus"), quantityRow_);
-  quantity_ = new QLineEdit(quantityRow_);
-  quantity_->setObjectName(QStringLiteral("quantityField"));
-  quantity_->setFixedWidth(100);
-  quantity_->setAlignment(Qt::AlignRight);
-  quantity_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-  quantity_->installEventFilter(this);
-  auto step = [this](bool up) {
-    if (model_.product.isRequestQuantityChange) return;
-    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+  quantity_ = new QuantityEntry(body);
+  quantity_->field()->installEventFilter(this);
+  connect(quantity_, &QuantityEntry::stepPressed, this, [this](bool up) {
     if (up)
       model_.quantityPlus();
     else
       model_.quantityMinus();
     redraw();
-  };
-  connect(minus_, &QPushButton::clicked, this, [step] { step(false); });
-  connect(plus_, &QPushButton::clicked, this, [step] { step(true); });
+  });
   // The field and the working state hold the same text; the pad's keys change
   // only the text, typing also the quantity.
-  connect(quantity_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.quantityText = t.toStdString(); });
-  connect(quantity_, &QLineEdit::textEdited, this, [this](const QString& t) {
+  connect(quantity_, &QuantityEntry::textChanged, this,
+          [this](const QString& t) { model_.quantityText = t.toStdString(); });
+  connect(quantity_, &QuantityEntry::textTyped, this, [this](const QString& t) {
     model_.quantityTyped(t.toStdString());
     redraw();
-    quantity_->setCursorPosition(quantity_->text().size());
+    quantityField()->setCursorPosition(quantityField()->text().size());
   });
-  qRow->addStretch(1);
-  qRow->addWidget(minus_);
-  qRow->addWidget(quantity_);
-  qRow->addWidget(plus_);
-  qRow->addStretch(1);
-  bodyColumn->addWidget(quantityRow_);
-
-  numPad_ = new CustomNumPad(CustomNumPad::Look{}, quantity_, body);
-  bodyColumn->addWidget(numPad_);
+  bodyColumn->addWidget(quantity_);
 
   price_ = new QLineEdit(body);
   price_->setObjectName(QStringLiteral("priceField"));
@@ -185,22 +132,9 @@ void NewOrderProductState::buildFrame() {
   scroll->setWidget(body);
   column->addWidget(scroll, 1);
 
-  // Bottom bar.
-  auto* bottom = new QWidget(this);
-  bottom->setObjectName(QStringLiteral("bottomBar"));
-  bottom->setAttribute(Qt::WA_StyledBackground, true);
-  bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("#bottomBar"), palette::primary(), 14, 10));
-  auto* bottomRow = new QHBoxLayout(bottom);
-  auto* close = new QPushButton(icons::icon(Icon::Close, theme::kIcon, palette::textOn(palette::primary())),
-                                AppLocalizations::of("kapat"), bottom);
-  close->setObjectName(QStringLiteral("closeButton"));
-  connect(close, &QPushButton::clicked, this, [this] { _onItemTapped(0); });
-  auto* ok = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(palette::primary())),
-                             AppLocalizations::of("tamam"), bottom);
-  ok->setObjectName(QStringLiteral("confirmButton"));
-  connect(ok, &QPushButton::clicked, this, [this] { _onItemTapped(1); });
-  bottomRow->addWidget(close);
-  bottomRow->addWidget(ok);
+  auto* bottom = new ProductConfirmBar(this);
+  connect(bottom, &ProductConfirmBar::closePressed, this, [this] { onItemTapped(0); });
+  connect(bottom, &ProductConfirmBar::confirmPressed, this, [this] { onItemTapped(1); });
   column->addWidget(bottom);
 }
 
@@ -209,144 +143,101 @@ void NewOrderProductState::afterFirstFrame() {
   const Products& p = model_.product;
   if (p.isScaled) Router::current().startScaleConnection(this);
   if (p.isScaled)
-    for (QWidget* w : Router::current().tareActions(this)) tareHost_->layout()->addWidget(w);
+    for (QWidget* w : Router::current().tareActions(this)) titleBar_->addTareAction(w);
   if (p.isRequestPriceChange) {
     price_->clear();
     price_->setFocus(Qt::OtherFocusReason);
   }
-  if (p.isRequestQuantityChange) quantity_->setFocus(Qt::OtherFocusReason);
+  if (p.isRequestQuantityChange) quantityField()->setFocus(Qt::OtherFocusReason);
 }
 
 void NewOrderProductState::redraw() {
   const Products& p = model_.product;
-  title_->setText(qs(p.name));
-  total_->setText(qs(model_.totalText()));
-
-  quantityRow_->setVisible(p.parentID == 0);
-  const bool typed = p.isRequestQuantityChange;
-  quantity_->setEnabled(typed);
-  styleStepButton(minus_, !typed);
-  styleStepButton(plus_, !typed);
-  if (quantity_->text().toStdString() != model_.quantityText) quantity_->setText(qs(model_.quantityText));
-  numPad_->setVisible(typed);
+  titleLabel()->setText(qs(p.name));
+  totalLabel()->setText(qs(model_.totalText()));
+  quantity_->showState(p.parentID == 0, p.isRequestQuantityChange, qs(model_.quantityText));
   price_->setVisible(p.isRequestPriceChange);
   if (price_->text().toStdString() != model_.priceText) price_->setText(qs(model_.priceText));
 
-  // The sections are built anew; the old ones go once the running press is over.
+  // The sections are drawn anew; the old ones go once the running press is over.
   if (sections_) {
     sections_->hide();
     sections_->setParent(nullptr);
     sections_->deleteLater();
   }
-  sections_ = new QWidget();
-  sections_->setObjectName(QStringLiteral("sections"));
-  auto* col = new QVBoxLayout(sections_);
-  col->setContentsMargins(0, 0, 0, 0);
-  col->addWidget(header(AppLocalizations::of("servis_tipi")));
-  col->addWidget(getServiceTypes());
-  if (p.isReleaseOrder) col->addWidget(releaseSection());
-  if (p.isCookType) col->addWidget(cookingSection());
-  if (!p.extraProduct.empty()) {
-    col->addWidget(header(AppLocalizations::of("ekstralar")));
-    col->addWidget(getExtraProducts());
-  }
-  if (!p.labelProduct.empty()) {
-    col->addWidget(header(AppLocalizations::of("secimler")));
-    col->addWidget(getLabels());
-  }
-  if (p.productTypeID == ProductTypes::SetMenu) {
-    col->addWidget(header(AppLocalizations::of("set_menu")));
-    for (const auto& group : model_.setMenuGroups()) {
-      auto* title = new QLabel(qs(group.title), sections_);
-      title->setTextFormat(Qt::PlainText);
-      title->setStyleSheet(sheet::boldSize(20));
-      col->addWidget(title);
-      auto* rule = new QFrame(sections_);
-      rule->setFrameShape(QFrame::HLine);
-      rule->setFixedHeight(3);
-      col->addWidget(rule);
-      col->addWidget(getSetMenuProducts(group));
-    }
-  }
-  for (std::size_t g = 0; g < p.productTagGroup.size(); ++g) {
-    col->addWidget(header(qs(ProductPage::tagGroupHeader(p.productTagGroup[g])), fontW.size + 4, true));
-    col->addWidget(getProductTags(g));
-  }
-  if (!p.additionalProducts.empty()) {
-    col->addWidget(header(AppLocalizations::of("ilave_urunler")));
-    col->addWidget(getAddtionalProducts());
-    col->addWidget(getSelectedAddtionalProducts());
-  }
+  sections_ = new ProductSections(model_, tagCellsPerRow());
+  connectSections(sections_);
   sectionsHost_->addWidget(sections_);
 }
 
-QWidget* NewOrderProductState::header(const QString& text, double size, bool bold) {
-  auto* bar = new QLabel(text);
-  bar->setTextFormat(Qt::PlainText);
-  bar->setAlignment(Qt::AlignCenter);
-  TextStyle style = fontW;
-  style.size = size;
-  style.bold = bold;
-  bar->setStyleSheet(QStringLiteral("background-color: %1; %2 padding: 6px;").arg(kDeepPurple, style.css()));
-  return bar;
-}
-
-QWidget* NewOrderProductState::releaseSection() {
-  auto* box = new QWidget();
-  auto* col = new QVBoxLayout(box);
-  col->setContentsMargins(0, 0, 0, 0);
-  col->addWidget(header(AppLocalizations::of("mars")));
-  auto* row = new QHBoxLayout();
-  const int mode = model_.releaseHighlight();
-  auto* command = choiceButton(AppLocalizations::of("komut_ile"), QStringLiteral("release_command"),
-                               mode == 1 ? kRed : kOrange700, false, box);
-  connect(command, &QPushButton::clicked, this, [this] {
-    model_.releaseOnCommand();
-    redraw();
-  });
-  auto* now = choiceButton(AppLocalizations::of("simdi"), QStringLiteral("release_now"), mode == 2 ? kRed : kOrange700,
-                           false, box);
-  connect(now, &QPushButton::clicked, this, [this] {
-    model_.releaseNow();
-    redraw();
-  });
-  row->addWidget(command);
-  row->addWidget(now);
-  if (!model_.product.isFireUpNoDirectPrint) {
-    const QString text =
-        AppLocalizations::of("sureli") + QStringLiteral("(%1)").arg(model_.product.releaseOrderMinute);
-    auto* timed = choiceButton(text, QStringLiteral("release_timed"), mode == 3 ? kRed800 : kOrange700, false, box);
-    connect(timed, &QPushButton::clicked, this,
-            [this] { ui::spawn(this, openFireUpTimer(), "NewOrderProduct.openFireUpTimer"); });
-    row->addWidget(timed);
-  }
-  col->addLayout(row);
-  return box;
-}
-
-QWidget* NewOrderProductState::cookingSection() {
-  auto* box = new QWidget();
-  auto* col = new QVBoxLayout(box);
-  col->setContentsMargins(0, 0, 0, 0);
-  col->addWidget(header(AppLocalizations::of("pisirme")));
-  auto* row = new QHBoxLayout();
-  const char* keys[] = {"az", "orta", "iyi"};
-  for (std::int64_t id = 1; id <= 3; ++id) {
-    const bool current = model_.product.cookTypeID == id;
-    const QString colour = current ? (id == 3 ? kRed800 : kRed) : kOrange700;
-    auto* b = choiceButton(AppLocalizations::of(QLatin1String(keys[id - 1])), QStringLiteral("cook_%1").arg(id), colour,
-                           false, box);
-    connect(b, &QPushButton::clicked, this, [this, id] {
-      model_.setCookType(id);
+void NewOrderProductState::connectSections(ProductSections* s) {
+  // A press changes the working state and draws the page anew.
+  auto change = [this](auto f) {
+    return [this, f](auto... args) {
+      f(args...);
       redraw();
-    });
-    row->addWidget(b);
-  }
-  col->addLayout(row);
-  return box;
+    };
+  };
+  connect(s, &ProductSections::portionPressed, this, change([this](std::int64_t id) { model_.pressPortion(id); }));
+  connect(s, &ProductSections::releaseOnCommandPressed, this, change([this] { model_.releaseOnCommand(); }));
+  connect(s, &ProductSections::releaseNowPressed, this, change([this] { model_.releaseNow(); }));
+  connect(s, &ProductSections::cookTypePressed, this, change([this](std::int64_t id) { model_.setCookType(id); }));
+  connect(s, &ProductSections::extraPressed, this, change([this](std::int64_t id) { model_.pressExtra(id); }));
+  connect(s, &ProductSections::labelPressed, this, change([this](std::int64_t id) { model_.pressLabel(id); }));
+  connect(s, &ProductSections::setMemberPressed, this, change([this](std::size_t i) { model_.pressSetMember(i); }));
+  connect(s, &ProductSections::tagMinusPressed, this,
+          change([this](std::size_t g, std::size_t i) { model_.pressTagMinus(g, i); }));
+  connect(s, &ProductSections::timedReleasePressed, this,
+          [this] { ui::spawn(this, openFireUpTimer(), "NewOrderProduct.openFireUpTimer"); });
+  connect(s, &ProductSections::tagPressed, this,
+          [this](std::size_t g, std::size_t i) { ui::spawn(this, pressTag(g, i), "NewOrderProduct.pressTag"); });
+  connect(s, &ProductSections::additionalPressed, this,
+          [this](std::size_t i) { ui::spawn(this, openAdditional(i), "NewOrderProduct.openAdditional"); });
+  connect(s, &ProductSections::chosenAdditionalPressed, this,
+          [this](std::size_t i) { ui::spawn(this, removeAdditional(i), "NewOrderProduct.removeAdditional"); });
 }
 
-void NewOrderProductState::_onItemTapped(int index) {
+void NewOrderProductState::setWeighedQuantity(double quantity) {
+  model_.product.quantity = quantity;
+  model_.SetQuantity();
+  redraw();
+}
+
+QCoro::Task<> NewOrderProductState::pressTag(std::size_t groupIndex, std::size_t index) {
+  ProductPage::TagPress r = model_.pressTag(groupIndex, index);
+  redraw();
+  if (!r.message.empty()) co_await Dialogs::messageDialog(qs(r.message), DialogIcon::Info, this);
+}
+
+QCoro::Task<> NewOrderProductState::openAdditional(std::size_t entryIndex) {
+  if (entryIndex >= model_.product.additionalProducts.size()) co_return;
+  QPointer<NewOrderProductState> self(this);
+  const AdditionalProducts entry = model_.product.additionalProducts[entryIndex];
+  ProductPage::Candidates candidates = model_.additionalCandidates(entry, session().products());
+  std::optional<std::vector<Products>> list = co_await AdditionalProductsPage::open(this, std::move(candidates));
+  if (!self || !self->mounted() || !list) co_return;
+  model_.mergeAdditional(*list, entry);
+  redraw();
+}
+
+QCoro::Task<> NewOrderProductState::removeAdditional(std::size_t subIndex) {
+  if (subIndex >= model_.product.subProduct.size()) co_return;
+  QPointer<NewOrderProductState> self(this);
+  const std::string uuid = model_.product.subProduct[subIndex].uuid;
+  const bool yes = co_await Dialogs::YesNoDialog(AppLocalizations::of("silmek_istediginizden_emin_misiniz"), this);
+  if (!self || !self->mounted() || !yes) co_return;
+  // The list may have changed meanwhile: find the product again.
+  auto& subs = model_.product.subProduct;
+  for (std::size_t i = 0; i < subs.size(); ++i) {
+    if (subs[i].uuid == uuid && subs[i].quantity > 0) {
+      model_.removeAdditional(i);
+      break;
+    }
+  }
+  redraw();
+}
+
+void NewOrderProductState::onItemTapped(int index) {
   if (index == 0) {
     // "kapat": no answer.
     if (!closing_) back();
@@ -358,13 +249,13 @@ void NewOrderProductState::_onItemTapped(int index) {
 QCoro::Task<> NewOrderProductState::confirm() {
   if (closing_) co_return;
   QPointer<NewOrderProductState> self(this);
-  model_.quantityText = quantity_->text().toStdString();
+  model_.quantityText = quantityField()->text().toStdString();
   model_.priceText = price_->text().toStdString();
   model_.noteText = note_->text().toStdString();
   ProductPage::Confirmation c = model_.confirm();
   // The fields show the texts with their commas replaced.
   price_->setText(qs(model_.priceText));
-  quantity_->setText(qs(model_.quantityText));
+  quantityField()->setText(qs(model_.quantityText));
   if (!c.ok) {
     QString message;
     for (const auto& key : c.failedKeys) message += AppLocalizations::of(qs(key));
@@ -419,10 +310,10 @@ bool NewOrderProductState::eventFilter(QObject* watched, QEvent* event) {
       // Tapping the price field empties it.
       model_.priceTapped();
       price_->clear();
-    } else if (watched == quantity_) {
+    } else if (watched == quantityField()) {
       model_.quantityTapped();
       redraw();
-      quantity_->setCursorPosition(quantity_->text().size());
+      quantityField()->setCursorPosition(quantityField()->text().size());
     } else if (price_ && price_->hasFocus() && watched->isWidgetType()) {
       // A tap outside the focused price field while it is empty puts "0.00" in it.
       auto* w = static_cast<QWidget*>(watched);

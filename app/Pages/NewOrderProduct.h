@@ -25,10 +25,18 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 class CustomNumPad;
 
+namespace productpage {
+class ProductTitleBar;
+class QuantityEntry;
+class ProductSections;
+}  // namespace productpage
+
+// The page coordinates its parts (title bar, quantity entry, price and note
+// fields, the choice sections, the bottom bar): their signals change the
+// working state, and the page draws them anew from it.
 class NewOrderProductState : public Page {
   Q_OBJECT
  public:
@@ -42,40 +50,17 @@ class NewOrderProductState : public Page {
   static QCoro::Task<std::optional<NewOrders>> open(QWidget* from, NewOrders order, int lineIndex, Products product,
                                                    TableInfo info);
 
-  ProductPage& model() { return model_; }
   const ProductPage& model() const { return model_; }
-  const Result& result() const { return result_; }
 
-  QLabel* titleLabel() const { return title_; }
-  QLabel* totalLabel() const { return total_; }
-  QLineEdit* quantityField() const { return quantity_; }
+  QLabel* titleLabel() const;
+  QLabel* totalLabel() const;
+  QLineEdit* quantityField() const;
   QLineEdit* priceField() const { return price_; }
   QLineEdit* noteField() const { return note_; }
-  CustomNumPad* numPad() const { return numPad_; }
+  CustomNumPad* numPad() const;
 
-  // Rebuilds the body from the working state.
-  void redraw();
-
-  // The bottom bar: 0 "kapat", 1 "tamam".
-  void _onItemTapped(int index);
-  QCoro::Task<> confirm();
-  QCoro::Task<> leave();  // the back arrow
-  QCoro::Task<> openFireUpTimer();
-
-  // Choice sections (productpage/ChoiceSections.cpp).
-  QWidget* getServiceTypes();
-  QWidget* getExtraProducts();
-  QWidget* getLabels();
-  QWidget* getSetMenuProducts(const ProductPage::SetMenuGroup& group);
-  QWidget* getProductTags(std::size_t groupIndex);
-  QCoro::Task<> pressTag(std::size_t groupIndex, std::size_t index);
-
-  // Additional products (productpage/AdditionalSection.cpp).
-  QWidget* getAddtionalProducts();
-  QWidget* getSelectedAddtionalProducts();
-  QCoro::Task<> openAdditional(std::size_t entryIndex);
-  void opsiyonluUzerineurunlerisetler(const std::vector<Products>& list, const AdditionalProducts& entry);
-  QCoro::Task<> removeAdditional(std::size_t subIndex);
+  // The scale's net weight: the working product's quantity, recalculated.
+  void setWeighedQuantity(double quantity);
 
  protected:
   void afterFirstFrame() override;
@@ -84,30 +69,34 @@ class NewOrderProductState : public Page {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* header(const QString& text, double size = 12, bool bold = false);
-  QWidget* releaseSection();
-  QWidget* cookingSection();
+  // Draws the page anew from the working state.
+  void redraw();
   void buildFrame();
+  // Connects a freshly drawn sections widget to the working state.
+  void connectSections(productpage::ProductSections* sections);
   // How many tag-group cells fit in a row at the page's width.
   int tagCellsPerRow() const;
+
+  // The bottom bar: 0 "kapat", 1 "tamam".
+  void onItemTapped(int index);
+  QCoro::Task<> confirm();
+  QCoro::Task<> leave();  // the back arrow
+  QCoro::Task<> openFireUpTimer();
+  QCoro::Task<> pressTag(std::size_t groupIndex, std::size_t index);
+  QCoro::Task<> openAdditional(std::size_t entryIndex);
+  QCoro::Task<> removeAdditional(std::size_t subIndex);
 
   ProductPage model_;
   Result result_;
   bool closing_ = false;
   bool disposed_ = false;
 
-  QLabel* title_ = nullptr;
-  QLabel* total_ = nullptr;
-  QWidget* tareHost_ = nullptr;
-  QWidget* quantityRow_ = nullptr;
-  QPushButton* minus_ = nullptr;
-  QPushButton* plus_ = nullptr;
-  QLineEdit* quantity_ = nullptr;
-  CustomNumPad* numPad_ = nullptr;
+  productpage::ProductTitleBar* titleBar_ = nullptr;
+  productpage::QuantityEntry* quantity_ = nullptr;
   QLineEdit* price_ = nullptr;
   QLineEdit* note_ = nullptr;
   QVBoxLayout* sectionsHost_ = nullptr;
-  QWidget* sections_ = nullptr;
+  productpage::ProductSections* sections_ = nullptr;
 };
 
 using MyNewOrderProduct = NewOrderProductState;

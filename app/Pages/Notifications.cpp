@@ -111,7 +111,7 @@ NotificationsState::NotificationsState() {
   auto* all = new QPushButton(loc("tumunu_sil"), bar);
   all->setObjectName(QStringLiteral("notificationsDeleteAll"));
   all->setFlat(true);
-  all->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: bold; padding: 6px 12px; }")
+  all->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; font-weight: bold; padding: 6px 12px; }")
                          .arg(palette::css(bar->foreground())));
   connect(all, &QPushButton::clicked, this, [this] { ui::spawn(this, deleteAll(), "Notifications.deleteAll"); });
   bar->row()->addWidget(all);

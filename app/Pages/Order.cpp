@@ -27,6 +27,8 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -37,17 +39,15 @@ QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(k
 
 bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
 
-QString primary() { return QString::fromStdString(session().user().theme.primaryColor); }
-
-QToolButton* barButton(QStyle::StandardPixmap icon, const char* key, const QString& name, QWidget* parent) {
+QToolButton* barButton(Icon icon, const char* key, const QString& name, QWidget* parent) {
   auto* b = new QToolButton(parent);
   b->setObjectName(name);
   b->setText(tr_(key));
-  b->setIcon(parent->style()->standardIcon(icon));
+  const QColor fg = palette::textOn(palette::primary());
+  icons::set(b, icon, theme::kIcon, fg);
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  b->setStyleSheet(QStringLiteral("QToolButton { background: transparent; color: white; border: none; }"
-                                  "QToolButton:disabled { color: rgba(255, 255, 255, 120); }"));
+  b->setStyleSheet(sheet::barToolButtons(fg));
   return b;
 }
 
@@ -68,9 +68,8 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   title_->setAlignment(Qt::AlignCenter);
   checkLabel_ = new QPushButton(bar.bar);
   checkLabel_->setObjectName(QStringLiteral("orderCheckLabel"));
-  checkLabel_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; font-size: %2pt; }")
-                                 .arg(primary())
-                                 .arg(fontB.size + 7));
+  checkLabel_->setStyleSheet(
+      sheet::filled(palette::primary(), palette::textOn(palette::primary()), fontB.size + 7));
   menu_ = new QToolButton(bar.bar);
   menu_->setObjectName(QStringLiteral("orderMenu"));
   icons::set(menu_, Icon::MoreVert, 24, palette::textOn(palette::primary()));
@@ -84,13 +83,13 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   auto* total = new QWidget(this);
   total->setObjectName(QStringLiteral("orderTotalBar"));
   total->setAttribute(Qt::WA_StyledBackground);
-  total->setStyleSheet(QStringLiteral("QWidget#orderTotalBar { background: %1; }").arg(primary()));
+  total->setStyleSheet(sheet::background(QStringLiteral("QWidget#orderTotalBar"), palette::primary()));
   auto* totalRow = new QHBoxLayout(total);
   TextStyle big = fontW;
   big.size += 5;
   big.bold = true;
   auto* money = new QLabel(total);
-  money->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
+  money->setPixmap(icons::pixmap(Icon::Payments, 24, palette::textOn(palette::primary())));
   totalText_ = new QLabel(total);
   totalText_->setObjectName(QStringLiteral("orderTotalText"));
   totalText_->setStyleSheet(big.css());
@@ -111,13 +110,13 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   bottom->setObjectName(QStringLiteral("orderBottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground);
   bottom->setFixedHeight(55);
-  bottom->setStyleSheet(QStringLiteral("QWidget#orderBottomBar { background: %1; }").arg(primary()));
+  bottom->setStyleSheet(sheet::background(QStringLiteral("QWidget#orderBottomBar"), palette::primary()));
   auto* bottomRow = new QHBoxLayout(bottom);
   bottomRow->setContentsMargins(0, 0, 0, 0);
-  printButton_ = barButton(QStyle::SP_FileDialogDetailedView, "hesap_yazdir", QStringLiteral("orderPrintBill"), bottom);
-  payButton_ = barButton(QStyle::SP_DialogApplyButton, "hesap_al", QStringLiteral("orderPay"), bottom);
-  toTableButton_ = barButton(QStyle::SP_FileDialogListView, "masaya_tasi", QStringLiteral("orderToTable"), bottom);
-  newOrderButton_ = barButton(QStyle::SP_FileDialogNewFolder, "yeni_siparis", QStringLiteral("orderNewOrder"), bottom);
+  printButton_ = barButton(Icon::Print, "hesap_yazdir", QStringLiteral("orderPrintBill"), bottom);
+  payButton_ = barButton(Icon::Payments, "hesap_al", QStringLiteral("orderPay"), bottom);
+  toTableButton_ = barButton(Icon::Table, "masaya_tasi", QStringLiteral("orderToTable"), bottom);
+  newOrderButton_ = barButton(Icon::Add, "yeni_siparis", QStringLiteral("orderNewOrder"), bottom);
   connect(printButton_, &QToolButton::clicked, this,
           [this] { ui::spawn(this, printBill(), "Order.printBill"); });
   connect(payButton_, &QToolButton::clicked, this,

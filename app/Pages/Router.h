@@ -234,7 +234,7 @@ class Router {
   // ---- hooks of the product page (the scale) -------------------------------
   //
   // The scale writes the net weight into the page's working product and
-  // recalculates through the page (page->model().SetQuantity(); page->redraw()).
+  // recalculates through the page (page->setWeighedQuantity(kg)).
 
   // Chooses the scale and connects it; called once, after the first frame.
   virtual void startScaleConnection(NewOrderProductState* page);

@@ -137,6 +137,27 @@ inline QString bottomSheet(const QString& selector, int radius) {
       .arg(selector)
       .arg(radius);
 }
+// A borderless push button showing only its text: `fg` at `pt` points,
+// left-aligned or bold when asked.
+inline QString flatText(const QColor& fg, double pt, bool leftAligned = false, bool isBold = false) {
+  return QStringLiteral("QPushButton { color: %1;%2%3 font-size: %4pt; border: none; }")
+      .arg(css(fg), leftAligned ? QStringLiteral(" text-align: left;") : QString(),
+           isBold ? QStringLiteral(" font-weight: bold;") : QString())
+      .arg(pt);
+}
+// A key of a number pad: `pt` points, tall padding.
+inline QString padKey(double pt) { return QStringLiteral("font-size: %1pt; padding: 10px 3px;").arg(pt); }
+// A filled key in `bg` with the text colour that reads on it, padded like a pad key.
+inline QString filledKey(const QColor& bg, double pt) {
+  return QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; padding: 10px 3px; border: none; }")
+      .arg(css(bg), css(palette::textOn(bg)))
+      .arg(pt);
+}
+// A push button in `bg` with the text colour that reads on it.
+inline QString pushButton(const QColor& bg) {
+  return QStringLiteral("QPushButton { background: %1; color: %2; }").arg(css(bg), css(palette::textOn(bg)));
+}
+
 // A list row made of buttons: left-aligned text, a divider line under it.
 inline QString listRow(const QString& selector, const QColor& divider) {
   return QStringLiteral("%1 { border: none; border-bottom: 1px solid %2; text-align: left; padding: 8px; }")

@@ -25,6 +25,12 @@
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
+#include "Pages/Notifications.h"
+#include "Pages/PackageService.h"
+#include "Pages/PopUp/UserUpdate.h"
+#include "Pages/ProductsPage.h"
+#include "Pages/TicketPage.h"
+#include "Pages/Users/User.h"
 #include "Pages/Order.h"
 #include "Pages/PinPad.h"
 #include "Pages/PopUp/PaxSheet.h"
@@ -156,6 +162,12 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {}},
       {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {}},
       {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {}},
+      {QStringLiteral("notifications"), [] { return static_cast<Page*>(new NotificationsState); }, {}, {}},
+      {QStringLiteral("tickets"), [] { return static_cast<Page*>(new TicketPageState({})); }, {}, {}},
+      {QStringLiteral("packages"), [] { return static_cast<Page*>(new PackageServiceState); }, {}, {}},
+      {QStringLiteral("users"), [] { return static_cast<Page*>(new screens::UserState); }, {}, {}},
+      {QStringLiteral("user-update"), [] { return static_cast<Page*>(new UserUpdateState(Users{})); }, {}, {}},
+      {QStringLiteral("products"), [] { return static_cast<Page*>(new ProductsPageState); }, {}, {}},
   };
 }
 

@@ -3,27 +3,30 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Pages/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "style/Theme.h"
 
 namespace PopUp {
 
 namespace {
 
-QToolButton* bottomItem(QWidget* bar, QStyle::StandardPixmap icon, const char* key, const QString& name) {
+QToolButton* bottomItem(QWidget* bar, Icon icon, const char* key, const QString& name) {
   auto* b = new QToolButton(bar);
   b->setObjectName(name);
   b->setText(AppLocalizations::of(QString::fromLatin1(key)));
-  b->setIcon(bar->style()->standardIcon(icon));
+  const QColor fg = palette::textOn(palette::primary());
+  icons::set(b, icon, theme::kIcon, fg);
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  b->setStyleSheet(sheet::barToolButtons(Qt::white));
+  b->setStyleSheet(sheet::barToolButtons(fg));
   return b;
 }
 
@@ -59,8 +62,8 @@ ActionFrame makeActionFrame(QWidget* page, const QString& prefix, const QString&
   bottom->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + bottom->objectName(), palette::primary()));
   auto* row = new QHBoxLayout(bottom);
   row->setContentsMargins(0, 0, 0, 0);
-  f.close = bottomItem(bottom, QStyle::SP_DialogCloseButton, "kapat", prefix + QStringLiteral("Close"));
-  f.ok = bottomItem(bottom, QStyle::SP_DialogApplyButton, "tamam", prefix + QStringLiteral("Ok"));
+  f.close = bottomItem(bottom, Icon::Close, "kapat", prefix + QStringLiteral("Close"));
+  f.ok = bottomItem(bottom, Icon::Check, "tamam", prefix + QStringLiteral("Ok"));
   row->addWidget(f.close, 1);
   row->addWidget(f.ok, 1);
   column->addWidget(bottom);

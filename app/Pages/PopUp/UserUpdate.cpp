@@ -1,4 +1,6 @@
 #include "Pages/PopUp/UserUpdate.h"
+#include "style/Palette.h"
+#include "style/Sheets.h"
 
 #include <cmath>
 
@@ -364,9 +366,12 @@ void UserUpdateState::redraw() {
   wakelock_->setChecked(user_.isWakelock);
   addressLast_->setChecked(user_.isEnterAddressLastStep);
 
-  cancel_->setStyleSheet(selectedIndex_ == 0 ? QStringLiteral("QToolButton { color: red; font-weight: bold; }")
-                                             : QStringLiteral("QToolButton { color: red; }"));
-  save_->setStyleSheet(selectedIndex_ == 1 ? QStringLiteral("QToolButton { color: green; font-weight: bold; }")
-                                           : QStringLiteral("QToolButton { color: green; }"));
+  // The chosen action in bold, both in the colour that reads on the bar.
+  const QColor fg = palette::textOn(palette::primary());
+  auto look = [&fg](bool chosen) {
+    return QStringLiteral("QToolButton { %1%2 }").arg(sheet::text(fg), chosen ? sheet::bold() : QString());
+  };
+  cancel_->setStyleSheet(look(selectedIndex_ == 0));
+  save_->setStyleSheet(look(selectedIndex_ == 1));
   redrawCallerIds();
 }

@@ -1,5 +1,7 @@
 #include "Pages/cashier/Cashier.h"
+#include "style/Icons.h"
 #include "style/Palette.h"
+#include "style/Sheets.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 
@@ -735,7 +737,7 @@ void CashierState::build() {
     auto* logo = new QLabel(QStringLiteral("Kestrun POS"));
     logo->setObjectName(QStringLiteral("cashierLogo"));
     logo->setAlignment(Qt::AlignCenter);
-    logo->setStyleSheet(QStringLiteral("background: white; font-size: 24pt;"));
+    logo->setStyleSheet(sheet::background(Qt::white) + sheet::fontSize(24));
     col->addWidget(logo, 1);
     amount_ = new QLineEdit(keep, body_);
     amount_->hide();
@@ -806,8 +808,7 @@ QWidget* CashierState::buildOrderLines() {
     rowWidget->setObjectName(QStringLiteral("orderLineRow_%1").arg(i));
     rowWidget->setAttribute(Qt::WA_StyledBackground, true);
     // Black; dimmed while the line has a selection.
-    rowWidget->setStyleSheet(line.selectedQuantity > 0 ? QStringLiteral("background: rgba(0,0,0,115);")
-                                                       : QStringLiteral("background: black;"));
+    rowWidget->setStyleSheet(sheet::background(line.selectedQuantity > 0 ? sheet::kShade : QColor(Qt::black)));
     auto* r = new QHBoxLayout(rowWidget);
     r->setContentsMargins(0, 0, 0, 0);
     auto* lineButton = new QPushButton();
@@ -816,8 +817,7 @@ QWidget* CashierState::buildOrderLines() {
     lineButton->setText(qs(line.name) + QStringLiteral("\n") + qs(line.serviceTypeName) + QStringLiteral("\n") +
                         qs(ordertext::shortest(line.amount)) + QStringLiteral("   ") +
                         qs(ordertext::shortest(line.quantity - line.selectedQuantity)));
-    lineButton->setStyleSheet(QStringLiteral("QPushButton { color: white; text-align: left; font-size: %1pt; border: none; }")
-                                  .arg(base));
+    lineButton->setStyleSheet(sheet::flatText(Qt::white, base, true));
     connect(lineButton, &QPushButton::clicked, this, [this, i] { selectLine(i); });
     r->addWidget(lineButton, 7);
     if (line.selectedQuantity > 0) {
@@ -825,8 +825,7 @@ QWidget* CashierState::buildOrderLines() {
       minus->setObjectName(QStringLiteral("orderLineMinus_%1").arg(i));
       minus->setFlat(true);
       minus->setText(QStringLiteral("-\n\n") + qs(ordertext::shortest(line.selectedQuantity)));
-      minus->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; font-size: %1pt; border: none; }")
-                               .arg(base));
+      minus->setStyleSheet(sheet::flatText(Qt::white, base, false, true));
       connect(minus, &QPushButton::clicked, this, [this, i] { unselectLine(i); });
       r->addWidget(minus, 3);
     }
@@ -851,7 +850,7 @@ QWidget* CashierState::buildPayPanel() {
   auto addRow = [&](const QString& label, QWidget* value, const char* name) {
     auto* r = new QHBoxLayout();
     auto* l = new QLabel(label);
-    l->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(pt + 5));
+    l->setStyleSheet(sheet::fontSize(pt + 5));
     r->addWidget(l);
     r->addStretch(1);
     value->setObjectName(QString::fromLatin1(name));
@@ -860,16 +859,16 @@ QWidget* CashierState::buildPayPanel() {
   };
   if (balance.checks.serviceFee > 0) {
     auto* fee = new QLabel(qs(Cashier::fixedText(balance.checks.serviceFee)));
-    fee->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt;").arg(pt + 8));
+    fee->setStyleSheet(sheet::boldSize(pt + 8));
     addRow(loc("servis_bedeli"), fee, "cashierServiceFee");
   }
   auto* remaining = new QLabel(qs(Cashier::amountText(balance.remainingAmount)));
-  remaining->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(pt + 10));
+  remaining->setStyleSheet(sheet::fontSize(pt + 10));
   addRow(loc("bakiye"), remaining, "cashierRemaining");
   amount_ = new QLineEdit();
   amount_->setReadOnly(true);
   amount_->setAlignment(Qt::AlignRight);
-  amount_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt; border: none;").arg(pt + 8));
+  amount_->setStyleSheet(sheet::boldSize(pt + 8) + sheet::noBorder());
   addRow(QStringLiteral(" ") + loc("odenecek"), amount_, "cashierAmount");
 
   // The numeric pad.
@@ -883,7 +882,7 @@ QWidget* CashierState::buildPayPanel() {
     b->setObjectName(key == QStringLiteral("SİL") ? QStringLiteral("padClear")
                      : key == QStringLiteral(".") ? QStringLiteral("padDot")
                                                   : QStringLiteral("pad_") + key);
-    b->setStyleSheet(QStringLiteral("font-size: %1pt; padding: 10px 3px;").arg(pt));
+    b->setStyleSheet(sheet::padKey(pt));
     connect(b, &QPushButton::clicked, this, [this, key] { padKey(key); });
     pad->addWidget(b, k / 3, k % 3);
   }
@@ -914,9 +913,7 @@ QWidget* CashierState::buildPayPanel() {
     auto* b = new QPushButton(qs(t.paymentTypeName));
     b->setObjectName(QStringLiteral("paymentType_%1").arg(i));
     b->setEnabled(!paymentBusy_);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: %2pt; padding: 10px 3px; border: none; }")
-                         .arg(qs(hex(ColorHex::getColorFromHex(t.color))))
-                         .arg(pt));
+    b->setStyleSheet(sheet::filledKey(QColor(qs(hex(ColorHex::getColorFromHex(t.color)))), pt));
     const PaymentTypes type = t;
     connect(b, &QPushButton::clicked, this, [this, type] { app::runReported(payTapped(type), "cashier pay"); });
     grid->addWidget(b, i / perRow, i % perRow);
@@ -955,9 +952,10 @@ QWidget* CashierState::buildPayments() {
     cell(qs(p.userName.value_or("")), 2, false);
     cell(qs(ordertext::shortest(p.amount)), 1, true);
     cell(qs(p.customerName.value_or("")), 2, true);
-    auto* del = new QPushButton(QStringLiteral("\u2716 ") + loc("sil"));
+    auto* del = new QPushButton(loc("sil"));
     del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
-    del->setStyleSheet(QStringLiteral("QPushButton { background: #d32f2f; color: white; }"));
+    del->setStyleSheet(sheet::pushButton(sheet::kError));
+    icons::set(del, Icon::Close, theme::kIcon, palette::textOn(sheet::kError));
     connect(del, &QPushButton::clicked, this, [this, i] { app::runReported(deletePaymentAsked(i), "cashier delete"); });
     r->addWidget(del, 1);
     list->addWidget(card);

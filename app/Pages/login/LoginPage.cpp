@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -51,8 +52,20 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& hintKey, logi
   auto* f = new QLineEdit(parent);
   f->setObjectName(QString::fromLatin1(name));
   l10n::bind(f, hintKey, l10n::Role::Placeholder);
-  f->addAction(loginicons::icon(icon, QColor(LoginPageState::kAccent)), QLineEdit::LeadingPosition);
   f->setMinimumHeight(40);
+  // The icon sits in a row of the field's own, centred on its height, and
+  // the text starts after it.
+  constexpr int kIcon = 22;
+  auto* mark = new QLabel(f);
+  mark->setObjectName(QString::fromLatin1(name) + QStringLiteral("Icon"));
+  mark->setPixmap(icons::pixmap(loginicons::glyphOf(icon), kIcon, QColor(LoginPageState::kAccent)));
+  mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+  mark->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+  auto* row = new QHBoxLayout(f);
+  row->setContentsMargins(8, 0, 0, 0);
+  row->addWidget(mark, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  row->addStretch(1);
+  f->setTextMargins(kIcon + 8, 0, 0, 0);
   return f;
 }
 

@@ -1,0 +1,71 @@
+// The fixed parts of the product page around its sections: the app bar
+// (back arrow, title, tare actions, total), the quantity row with its number
+// pad, and the bottom bar ("kapat", "tamam"). They show what the page tells
+// them and report presses and typing as signals.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class CustomNumPad;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace productpage {
+
+class ProductTitleBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ProductTitleBar(QWidget* parent);
+
+  QLabel* title() const { return title_; }
+  QLabel* total() const { return total_; }
+  void addTareAction(QWidget* action);
+
+ signals:
+  void backPressed();
+
+ private:
+  QLabel* title_ = nullptr;
+  QLabel* total_ = nullptr;
+  QWidget* tareHost_ = nullptr;
+};
+
+// The "−" field "+" row over the number pad. The field's text and the typing
+// are reported; the steps only when they are allowed (not while typing).
+class QuantityEntry : public QWidget {
+  Q_OBJECT
+ public:
+  explicit QuantityEntry(QWidget* parent);
+
+  QLineEdit* field() const { return field_; }
+  CustomNumPad* numPad() const { return numPad_; }
+  // `typed`: the quantity is typed on the pad (the steps are off).
+  void showState(bool rowVisible, bool typed, const QString& text);
+
+ signals:
+  void stepPressed(bool up);
+  void textChanged(const QString& text);  // any change, the pad's keys too
+  void textTyped(const QString& text);    // typed by the user
+
+ private:
+  QWidget* row_ = nullptr;
+  QPushButton* minus_ = nullptr;
+  QPushButton* plus_ = nullptr;
+  QLineEdit* field_ = nullptr;
+  CustomNumPad* numPad_ = nullptr;
+  bool typed_ = false;
+};
+
+class ProductConfirmBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ProductConfirmBar(QWidget* parent);
+
+ signals:
+  void closePressed();
+  void confirmPressed();
+};
+
+}  // namespace productpage
