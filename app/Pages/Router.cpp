@@ -78,6 +78,7 @@ QCoro::Task<std::optional<Users>> Router::chooseCarrier(QWidget* from, Users sel
 
 Page* Router::caseReportPage() { return nullptr; }
 Page* Router::orderStatusReportPage() { return nullptr; }
+Page* Router::salesReportsPage() { return nullptr; }
 Page* Router::customerInfoPage(GetCustomerParameter) { return nullptr; }
 Page* Router::fireUpPage() { return nullptr; }
 Page* Router::notificationsPage() { return nullptr; }

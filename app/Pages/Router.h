@@ -146,6 +146,7 @@ class Router {
   virtual Page* cashRegisterPage();    // the settings menu's cash registers
   virtual Page* caseReportPage();      // till menu "kasa_raporu": the till report
   virtual Page* orderStatusReportPage();  // reports menu "urun_durum_raporu"
+  virtual Page* salesReportsPage();       // reports menu "satis_raporlari"
   // The read-only card of a customer.
   virtual Page* customerInfoPage(GetCustomerParameter customer);
   // The courier picker over the session's couriers: the chosen courier; its

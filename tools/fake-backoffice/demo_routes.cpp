@@ -9,6 +9,7 @@
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_cashregister.h"
+#include "routes_dynamic_reports.h"
 #include "routes_config.h"
 #include "routes_customers.h"
 #include "routes_couriers.h"
@@ -88,4 +89,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   };
   addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
   addReportRoutes(office, &day).seedDemo();
+  addDynamicReportRoutes(office).seedDemo();
 }
