@@ -238,9 +238,14 @@ class DynamicReportsTest : public uitest::ScreenTest {
   void salesMessageKeepsTables() {
     auto* page = openSales();
     QTRY_COMPARE(page->tables().size(), 3u);
-    office_->script(QStringLiteral("/api/report/sales_reports"), FakeBackOffice::invalid(QStringLiteral("Yetkisiz")));
+    // A branch without business days asks with 0 at both ends.
+    const auto q = queryOf(office_->requestsTo("/api/report/sales_reports").back());
+    QCOMPARE(q.value("begin_period_id"), QStringLiteral("0"));
+    QCOMPARE(q.value("end_period_id"), QStringLiteral("0"));
+    office_->script(QStringLiteral("/api/report/sales_reports"), FakeBackOffice::invalid(QStringLiteral("Yetkisiz"), 200));
     page->filters()->searchButton()->click();
-    QTRY_COMPARE(closeMessage(nav_.get()), QStringLiteral("Yetkisiz"));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Yetkisiz"));
     QCOMPARE(page->tables().size(), 3u);
   }
 
@@ -262,7 +267,8 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QCOMPARE(sent[0]["title"].get<std::string>(), std::string("Ödeme Dağılımı"));
 
     page->findChild<QToolButton*>(QStringLiteral("salesReportsExcel"))->click();
-    QTRY_VERIFY(closeMessage(nav_.get()).startsWith(tr_("dosya_zaten_var")));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QVERIFY(closeMessage(nav_.get()).startsWith(tr_("dosya_zaten_var")));
     QCOMPARE(openedFiles_.size(), 1);
     QCOMPARE(office_->requestsTo("/files/satis_raporu.xlsx").size(), 1u);
   }
@@ -280,7 +286,8 @@ class DynamicReportsTest : public uitest::ScreenTest {
     auto* page = openSales();
     QTRY_COMPARE(page->tables().size(), 3u);
     page->findChild<QToolButton*>(QStringLiteral("salesReportsExcel"))->click();
-    QTRY_COMPARE(closeMessage(nav_.get()), tr_("baglanti_guvenli_degil"));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(closeMessage(nav_.get()), tr_("baglanti_guvenli_degil"));
     QVERIFY(openedFiles_.isEmpty());
     QVERIFY(QDir(docs_.path()).entryList(QDir::Files).isEmpty());
   }

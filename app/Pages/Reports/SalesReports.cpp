@@ -1,5 +1,7 @@
 #include "Pages/Reports/SalesReports.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QPointer>
 #include <QPushButton>
@@ -94,8 +96,9 @@ void SalesReportsState::afterFirstFrame() { filters_->start(); }  // business da
 std::string SalesReportsState::reportPath() const {
   const ReportFilterFrame& f = *filters_;
   const bool branch = f.selectedBranchID != 0;
-  const std::int64_t begin = branch ? f.beginPeriod.id : 0;
-  const std::int64_t end = branch ? f.endPeriod.id : 0;
+  // A branch without business days (placeholder -1) asks with 0.
+  const std::int64_t begin = branch ? std::max<std::int64_t>(f.beginPeriod.id, 0) : 0;
+  const std::int64_t end = branch ? std::max<std::int64_t>(f.endPeriod.id, 0) : 0;
   return "/api/report/sales_reports?user_id=0&branch_id=" + std::to_string(f.selectedBranchID) +
          "&begin_period_id=" + std::to_string(begin) + "&end_period_id=" + std::to_string(end) +
          "&begin_date=" + (branch ? std::string() : dayText(f.beginDateText)) +
