@@ -17,6 +17,7 @@
 #include "Pages/AppRouter.h"
 #include "Pages/Reports/DynamicTable.h"
 #include "Pages/Reports/ReportFilterFrame.h"
+#include "Pages/Reports/ReportsMenu.h"
 #include "Pages/Reports/SalesReports.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
@@ -351,6 +352,13 @@ class DynamicReportsTest : public uitest::ScreenTest {
     Page* p = AppRouter::processRouter().salesReportsPage();
     QVERIFY(dynamic_cast<SalesReportsState*>(p));
     delete p;
+    MenuModel sales;
+    sales.menuID = 45;
+    session().editUser()->userRole = {sales};
+    auto* menu = new Reports();
+    nav_->push(menu);
+    menu->tile(0)->click();
+    QTRY_VERIFY(dynamic_cast<SalesReportsState*>(nav_->top()));
   }
 };
 
