@@ -43,6 +43,7 @@
 #include "Pages/Pos.h"
 #include "Pages/Reports/OrderStatusReport.h"
 #include "Pages/Reports/BalanceReport.h"
+#include "Pages/Reports/SalesReports.h"
 #include "Pages/Reports/ReportsMenu.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
@@ -151,6 +152,7 @@ QCoro::Task<std::optional<int>> AppRouter::changePriceList(QWidget* from) {
 Page* AppRouter::reportsPage() { return new Reports(); }
 Page* AppRouter::caseReportPage() { return new CaseReport(); }
 Page* AppRouter::orderStatusReportPage() { return new order_status_report(); }
+Page* AppRouter::salesReportsPage() { return new SalesReports(); }
 
 QCoro::Task<std::optional<Users>> AppRouter::chooseCarrier(QWidget* from, Users selected) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;

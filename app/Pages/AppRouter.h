@@ -31,6 +31,7 @@ class AppRouter : public Router {
   Page* reportsPage() override;
   Page* caseReportPage() override;
   Page* orderStatusReportPage() override;
+  Page* salesReportsPage() override;
   QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected) override;
   Page* balanceReportPage() override;
   Page* settingsPage() override;

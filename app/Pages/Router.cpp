@@ -79,6 +79,7 @@ QCoro::Task<std::optional<Users>> Router::chooseCarrier(QWidget* from, Users sel
 
 Page* Router::caseReportPage() { return nullptr; }
 Page* Router::orderStatusReportPage() { return nullptr; }
+Page* Router::salesReportsPage() { return nullptr; }
 Page* Router::fireUpPage() { return nullptr; }
 Page* Router::callerDevicesPage() { return nullptr; }
 Page* Router::customerInfoPage(std::int64_t) { return nullptr; }

@@ -146,6 +146,7 @@ class Router {
   virtual Page* cashRegisterPage();    // the settings menu's cash registers
   virtual Page* caseReportPage();      // till menu "kasa_raporu": the till report
   virtual Page* orderStatusReportPage();  // reports menu "urun_durum_raporu"
+  virtual Page* salesReportsPage();       // reports menu "satis_raporlari"
   // The courier picker over the session's couriers: the chosen courier; its
   // back arrow answers `selected` as given.
   virtual QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected);

@@ -74,17 +74,18 @@ class AdminMenusTest : public uitest::ScreenTest {
   // tap does nothing; a granted page that is not part of the app answers
   // "not available".
   void reportsMenuGating() {
-    session().editUser()->userRole = {menu(1, {menu(2, {menu(3, {menu(45)})})}), menu(123)};
+    session().editUser()->userRole = {menu(1, {menu(2, {menu(3, {menu(45)})})}), menu(123), menu(85)};
     auto* m = new Reports();
     nav_->push(m);
     QCOMPARE(labelText(m, QStringLiteral("tileMenuTitle")), AppLocalizations::of("raporlar") + "- Ayşe Yılmaz");
     QCOMPARE(m->tileCount(), 8);
     QCOMPARE(m->tile(0)->property("color").toString(), QStringLiteral("#00BCD4"));  // 45 at depth 4
     QCOMPARE(m->tile(5)->property("color").toString(), QStringLiteral("#EF6C00"));  // 123 at depth 1
-    for (int i : {1, 2, 3, 4, 6, 7}) QCOMPARE(m->tile(i)->property("color").toString(), QString(TileMenu::kGrey));
+    QCOMPARE(m->tile(2)->property("color").toString(), QStringLiteral("#4CAF50"));  // 85 at depth 1
+    for (int i : {1, 3, 4, 6, 7}) QCOMPARE(m->tile(i)->property("color").toString(), QString(TileMenu::kGrey));
     QVERIFY(!m->tap(1));
     QCOMPARE(nav_->top(), m);
-    m->tile(0)->click();  // granted, not part of the app
+    m->tile(2)->click();  // granted, not part of the app
     QTRY_VERIFY(topDialog(nav_.get()));
     QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("ekran_mevcut_degil"));
 

@@ -11,6 +11,7 @@
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_cashregister.h"
+#include "routes_dynamic_reports.h"
 #include "routes_config.h"
 #include "routes_customers.h"
 #include "routes_couriers.h"
@@ -100,4 +101,5 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   PackageRoutes& packages = addPackageRoutes(office, floor);
   packages.cancelCategories = PackageRoutes::demoCancelCategories();
   if (packageOrders) packages.seedDemo();
+  addDynamicReportRoutes(office).seedDemo();
 }

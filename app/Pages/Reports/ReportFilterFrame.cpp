@@ -187,8 +187,10 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   }
   branch_ = makeButton(this, "reportBranch", QColor(0x4C, 0xAF, 0x50));
   connect(branch_, &QPushButton::clicked, this, [this] { ui::spawn(this, subesec(), "ReportFilters.branch"); });
-  user_ = makeButton(this, "reportUser", QColor(0x21, 0x96, 0xF3));
-  connect(user_, &QPushButton::clicked, this, [this] { ui::spawn(this, kullanici_sec(), "ReportFilters.user"); });
+  if (options_.user) {
+    user_ = makeButton(this, "reportUser", QColor(0x21, 0x96, 0xF3));
+    connect(user_, &QPushButton::clicked, this, [this] { ui::spawn(this, kullanici_sec(), "ReportFilters.user"); });
+  }
   if (options_.courier) {
     courier_ = makeButton(this, "reportCourier", QColor(0x21, 0x96, 0xF3));
     connect(courier_, &QPushButton::clicked, this,
@@ -438,7 +440,7 @@ void ReportFilterFrame::refresh() {
   }
   if (note_ && note_->text() != noteText) note_->setText(noteText);
   branch_->setText(selectedBranchName);
-  user_->setText(selectedUserName);
+  if (user_) user_->setText(selectedUserName);
   if (courier_) courier_->setText(selectedCourierName);
   perRow_ = 0;
   relayout();

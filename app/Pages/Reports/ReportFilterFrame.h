@@ -49,6 +49,7 @@ class ReportFilterFrame : public QWidget {
     bool platform = true;
     bool note = true;
     bool courier = true;
+    bool user = true;              // the user picker
     bool printServerUsers = true;  // the user picker lists print-server users only
     std::string usersPath = "/api/casereport/users";
   };

@@ -29,7 +29,8 @@ void openCustomers(TileMenu* menu) {
 ReportsState::ReportsState()
     : TileMenu(QStringLiteral("raporlar"), QStringLiteral("- "),
                {
-                   {QStringLiteral("satis_raporlari"), 45, QStringLiteral("\U0001F4C8"), QStringLiteral("#00BCD4"), notBuilt},
+                   {QStringLiteral("satis_raporlari"), 45, QStringLiteral("\U0001F4C8"), QStringLiteral("#00BCD4"),
+                    [](TileMenu* m) { m->pushPage(Router::current().salesReportsPage()); }},
                    {QStringLiteral("urun_durum_raporu"), 130, QStringLiteral("\u2116"), QStringLiteral("#512DA8"),
                     [](TileMenu* m) { m->pushPage(Router::current().orderStatusReportPage()); }},
                    {QStringLiteral("yogunluk_raporu"), 85, QStringLiteral("\U0001F4CA"), QStringLiteral("#4CAF50"), notBuilt},

@@ -1,0 +1,355 @@
+#include "Pages/Reports/DynamicTable.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Models/Reports/DynamicReportLayout.h"
+#include "Pages/Reports/ReportPrinting.h"
+#include "Utulity/AppHelpers.h"
+#include "Utulity/ui/AppHelpersUi.h"
+#include "Utulity/ui/Dialogs.h"
+#include "Utulity/ui/LinkLauncher.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+namespace {
+
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+constexpr const char* kBlue = "#2196F3";
+constexpr const char* kLightBlueAccent = "#40C4FF";
+
+QString css(Argb c) {
+  const QColor q = QColor::fromRgba(c);
+  return QStringLiteral("rgba(%1,%2,%3,%4)").arg(q.red()).arg(q.green()).arg(q.blue()).arg(q.alpha());
+}
+
+QLabel* plain(QWidget* parent, const QString& name, const std::string& text) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);  // back-office texts are never markup
+  l->setText(qs(text));
+  return l;
+}
+
+// One table cell: its text in its colour and weight, 3 px around.
+QLabel* cell(QWidget* parent, const dynamic_report_cell* c, int row, int col, const QString& background,
+             const QString& topLine, bool forceBold = false, bool defaultColour = false) {
+  QLabel* l = plain(parent, QStringLiteral("dynamicReportCell"), c ? c->value_str : std::string());
+  const bool bold = forceBold || (c && c->option.bold);
+  QString sheet = QStringLiteral("QLabel { padding: 3px; font-weight: %1;").arg(bold ? 700 : 400);
+  if (!defaultColour) sheet += QStringLiteral(" color: %1;").arg(css(c ? c->option.color : 0xff000000));
+  if (!background.isEmpty()) sheet += QStringLiteral(" background: %1;").arg(background);
+  if (!topLine.isEmpty()) sheet += QStringLiteral(" border-top: 1px solid %1;").arg(topLine);
+  sheet += QStringLiteral(" }");
+  l->setStyleSheet(sheet);
+  l->setProperty("row", row);
+  l->setProperty("col", col);
+  l->setProperty("bold", bold);
+  l->setProperty("background", background);
+  l->setProperty("topLine", topLine);
+  return l;
+}
+
+const dynamic_report_cell* at(const std::vector<dynamic_report_cell>& v, std::size_t i) {
+  return i < v.size() ? &v[i] : nullptr;
+}
+
+QWidget* horizontal(const dynamic_report& r, QWidget* parent) {
+  auto* w = new QWidget(parent);
+  w->setObjectName(QStringLiteral("dynamicReportHorizontal"));
+  auto* grid = new QGridLayout(w);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  const std::size_t cols = r.headers.size();
+  int row = 0;
+  for (std::size_t i = 0; i < cols; ++i)
+    grid->addWidget(cell(w, &r.headers[i], row, static_cast<int>(i), {}, {}, false, true), row, static_cast<int>(i));
+  ++row;
+  for (const dynamic_report_body& b : r.body) {
+    for (std::size_t i = 0; i < cols; ++i)
+      grid->addWidget(cell(w, at(b.values, i), row, static_cast<int>(i), css(b.color), {}), row, static_cast<int>(i));
+    ++row;
+  }
+  for (const dynamic_report_body& f : r.footer) {
+    const QString line = HexColor::toHex(f.color) == "#ffffffff" ? QString::fromLatin1(kLightBlueAccent)
+                                                             : QStringLiteral("white");
+    for (std::size_t i = 0; i < cols; ++i)
+      grid->addWidget(cell(w, at(f.values, i), row, static_cast<int>(i), {}, line), row, static_cast<int>(i));
+    ++row;
+  }
+  grid->setColumnStretch(static_cast<int>(cols), 1);  // columns as wide as their widest cell
+  return w;
+}
+
+// A grid with thin blue lines between its cells and equal columns.
+QGridLayout* linedGrid(QWidget* w) {
+  w->setAttribute(Qt::WA_StyledBackground, true);
+  w->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }").arg(w->objectName(), QString::fromLatin1(kBlue)));
+  auto* grid = new QGridLayout(w);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(1);
+  return grid;
+}
+
+QWidget* vertical(const dynamic_report& r, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* body = new QWidget(box);
+  body->setObjectName(QStringLiteral("dynamicReportVertical"));
+  QGridLayout* grid = linedGrid(body);
+  int cols = 1;
+  for (std::size_t i = 0; i < r.headers.size(); ++i) {
+    const int row = static_cast<int>(i);
+    grid->addWidget(cell(body, &r.headers[i], row, 0, QStringLiteral("white"), {}), row, 0);
+    if (i < r.body.size()) {
+      const auto& values = r.body[i].values;
+      for (std::size_t k = 0; k < values.size(); ++k)
+        grid->addWidget(cell(body, &values[k], row, static_cast<int>(k) + 1, QStringLiteral("white"), {}), row,
+                        static_cast<int>(k) + 1);
+      cols = std::max(cols, static_cast<int>(values.size()) + 1);
+    }
+  }
+  for (int c = 0; c < cols; ++c) grid->setColumnStretch(c, 1);
+  column->addWidget(body);
+  if (!r.footer.empty()) {
+    auto* foot = new QWidget(box);
+    foot->setObjectName(QStringLiteral("dynamicReportVerticalFooter"));
+    QGridLayout* fgrid = linedGrid(foot);
+    const int n = static_cast<int>(r.body.size());
+    for (std::size_t k = 0; k < r.footer.size(); ++k) {
+      const int row = static_cast<int>(k);
+      const QString line = k == 0 ? QString::fromLatin1(kBlue) : QString();
+      fgrid->addWidget(cell(foot, nullptr, row, 0, QStringLiteral("white"), line, true), row, 0);
+      for (int j = 0; j < n; ++j)
+        fgrid->addWidget(cell(foot, at(r.footer[k].values, static_cast<std::size_t>(j)), row, j + 1,
+                              QStringLiteral("white"), line),
+                         row, j + 1);
+    }
+    for (int c = 0; c < n + 1; ++c) fgrid->setColumnStretch(c, 1);
+    column->addWidget(foot);
+  }
+  return box;
+}
+
+QWidget* graphic(const dynamic_report& r, QWidget* parent, Page* context) {
+  auto* w = new QWidget(parent);
+  w->setObjectName(QStringLiteral("dynamicReportGraphic"));
+  auto* column = new QVBoxLayout(w);
+  column->setContentsMargins(8, 8, 8, 0);
+  column->setSpacing(0);
+  const int windowWidth = context && context->window() ? context->window()->width() : parent->width();
+  for (const dynreport::Bar& b : dynreport::graphicBars(r)) {
+    auto* line = new QHBoxLayout();
+    line->addWidget(plain(w, QStringLiteral("dynamicReportBarLabel"), b.label + "    %" + b.percent), 1);
+    QLabel* amount = plain(w, QStringLiteral("dynamicReportBarAmount"), b.amount);
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(amount);
+    column->addLayout(line);
+    column->addSpacing(5);
+    auto* bar = new QFrame(w);
+    bar->setObjectName(QStringLiteral("dynamicReportBar"));
+    bar->setFixedHeight(2);
+    bar->setFixedWidth(static_cast<int>(b.fraction * windowWidth));
+    bar->setProperty("fraction", b.fraction);
+    bar->setProperty("color", QColor::fromRgba(b.color).name(QColor::HexArgb));
+    bar->setAttribute(Qt::WA_StyledBackground, true);
+    bar->setStyleSheet(QStringLiteral("background: %1;").arg(css(b.color)));
+    column->addWidget(bar);
+    column->addSpacing(10);
+  }
+  return w;
+}
+
+}  // namespace
+
+namespace dynamic_table {
+
+QWidget* getCard(const dynamic_report& report, Page* context) {
+  auto* card = new QFrame();
+  card->setObjectName(QStringLiteral("dynamicReportCard"));
+  card->setStyleSheet(QStringLiteral("QFrame#dynamicReportCard { background: white; border: 1px solid %1; "
+                                     "border-radius: 9px; }")
+                          .arg(QString::fromLatin1(kBlue)));
+  auto* column = new QVBoxLayout(card);
+  column->setContentsMargins(1, 1, 1, 1);
+  column->setSpacing(0);
+
+  auto* band = new QWidget(card);
+  band->setObjectName(QStringLiteral("dynamicReportBand"));
+  band->setAttribute(Qt::WA_StyledBackground, true);
+  band->setStyleSheet(QStringLiteral("QWidget#dynamicReportBand { background: %1; border-top-left-radius: 8px; "
+                                     "border-top-right-radius: 8px; }")
+                          .arg(QString::fromLatin1(kBlue)));
+  auto* head = new QHBoxLayout(band);
+  head->setContentsMargins(8, 4, 0, 4);
+  QLabel* title = plain(band, QStringLiteral("dynamicReportTitle"), report.title);
+  title->setStyleSheet(QStringLiteral("color: white; font-weight: 700; font-size: 16px;"));
+  title->setMinimumWidth(1);  // a long title is cut, never widens the card
+  head->addWidget(title, 1);
+  const bool graphicLayout = report.type == "graphic";
+  if (!graphicLayout) {
+    auto* info = new QToolButton(band);
+    info->setObjectName(QStringLiteral("dynamicReportInfo"));
+    info->setMinimumSize(44, 44);
+    info->setAutoRaise(true);
+    icons::set(info, Icon::Info, 24, Qt::white);
+    const QString description = qs(report.description);
+    QPointer<Page> ctx(context);
+    QObject::connect(info, &QToolButton::clicked, info, [ctx, description] {
+      if (ctx) ui::spawn(ctx, Dialogs::messageDialog(description, DialogIcon::Info, ctx), "dynamic_table.info");
+    });
+    head->addWidget(info);
+    head->addSpacing(8);
+    if (!report.report_type.empty()) {
+      auto* detail = new QPushButton(QStringLiteral("DETAY"), band);
+      detail->setObjectName(QStringLiteral("dynamicReportDetail"));
+      detail->setMinimumHeight(44);
+      detail->setMinimumWidth(44);
+      detail->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid white; "
+                                           "border-radius: 6px; font-size: 12px; padding: 0 8px; }")
+                                .arg(QString::fromLatin1(kBlue)));
+      const std::string parameters = report.parameters;
+      const std::string key = report.report_type;
+      QObject::connect(detail, &QPushButton::clicked, detail, [ctx, parameters, key] {
+        if (!ctx) return;
+        if (Navigator* nav = Navigator::of(ctx)) nav->push(new DynamicReportsDetail(parameters, key, {}));
+      });
+      head->addWidget(detail);
+      head->addSpacing(8);
+    }
+  }
+  column->addWidget(band);
+  if (graphicLayout)
+    column->addWidget(graphic(report, card, context));
+  else if (report.vertical())
+    column->addWidget(vertical(report, card));
+  else
+    column->addWidget(horizontal(report, card));
+  return card;
+}
+
+}  // namespace dynamic_table
+
+namespace dynreportui {
+
+QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) {
+  QPointer<Page> self(page);
+  rec::Json body = rec::Json::array();
+  for (const dynamic_report& t : tables) body.push_back(t.toJson());
+  QCoro::Task<ApiResult> call = RestApi().patch(std::move(body), "/api/report/dynamic_report_excel", page);
+  ApiResult r = co_await std::move(call);
+  if (!self || !self->mounted()) co_return;
+  if (!r.ok()) {
+    const QString message = qs(r.firstMessage());
+    co_await Dialogs::messageDialog(message, DialogIcon::Info, self);
+    co_return;
+  }
+  if (!r.result) co_return;  // neither a message nor a result
+  std::string address = *r.result;
+  std::erase(address, '"');
+  const QUrl url(qs(address), QUrl::StrictMode);
+  const std::optional<QString> name =
+      url.isValid() ? Utulity::downloadFileName(url, QDateTime::currentMSecsSinceEpoch()) : std::nullopt;
+  if (!url.isValid() || !Utulity::isOpenableLink(url) || !name || !Utulity::isOpenableDownload(*name)) {
+    const QString message = tr_("baglanti_guvenli_degil");
+    co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
+    co_return;
+  }
+  if (QFile::exists(QDir(Utulity::documentsFolder()).filePath(*name))) {
+    const QString message = tr_("dosya_zaten_var") + QStringLiteral(": ") + *name;
+    co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
+    co_return;
+  }
+  app::runReported(Utulity::downloadAndOpenExcel(std::move(address)), "dynamic report spreadsheet");
+}
+
+}  // namespace dynreportui
+
+DynamicReportsDetailState::DynamicReportsDetailState(std::string parameters, std::string reportType,
+                                                     std::vector<dynamic_report> tables)
+    : parameters_(std::move(parameters)), reportType_(std::move(reportType)), tables_(std::move(tables)) {
+  setObjectName(QStringLiteral("dynamicReportsDetail"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  bar_ = new AppBar(this, QStringLiteral("dynamicDetailBar"));
+  connect(bar_, &AppBar::backClicked, this, [this] { back(); });
+  column->addWidget(bar_);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  content->setObjectName(QStringLiteral("dynamicDetailContent"));
+  list_ = new QVBoxLayout(content);
+  list_->setContentsMargins(10, 10, 10, 10);
+  list_->setSpacing(7);
+  list_->setAlignment(Qt::AlignTop);
+  scroll->setWidget(content);
+  column->addWidget(scroll, 1);
+
+  auto* bottom = new BottomBar(this, QStringLiteral("dynamicDetailBottom"), palette::primary());
+  QToolButton* print = bottom->item(Icon::Print, QStringLiteral("dynamicDetailPrint"), tr_("yazdir"));
+  QToolButton* excel = bottom->item(Icon::Print, QStringLiteral("dynamicDetailExcel"), tr_("excel"));
+  bottom->row()->addWidget(print);
+  bottom->row()->addWidget(excel);
+  connect(print, &QToolButton::clicked, this, [this] { _onItemTapped(0); });
+  connect(excel, &QToolButton::clicked, this, [this] { _onItemTapped(1); });
+  column->addWidget(bottom);
+  redraw();
+}
+
+void DynamicReportsDetailState::afterFirstFrame() { ui::spawn(this, GetReport(), "DynamicReportsDetail.GetReport"); }
+
+QCoro::Task<> DynamicReportsDetailState::GetReport() {
+  QPointer<DynamicReportsDetailState> self(this);
+  const std::optional<std::string> path = dynreport::detailPath(reportType_);
+  if (!path) co_return;  // a key that is not one plain path segment is never sent
+  dynamic_report_param param;
+  param.param = parameters_;
+  param.report_type = reportType_;
+  QCoro::Task<ApiResult> call = RestApi().patch(param.toJson(), *path, this);
+  ApiResult r = co_await std::move(call);
+  if (!self || !self->mounted() || !r.result) co_return;
+  try {
+    tables_ = rec::readList<dynamic_report>(*r.result);
+  } catch (const std::exception&) {
+    co_return;  // unreadable: what is shown stays
+  }
+  redraw();
+}
+
+void DynamicReportsDetailState::_onItemTapped(int index) {
+  if (index == 0)
+    app::runReported(reportprint::dynamicReport(this, tables_), "DynamicReportsDetail.print");
+  else if (index == 1)
+    ui::spawn(this, dynreportui::exportSpreadsheet(this, tables_), "DynamicReportsDetail.excel");
+}
+
+void DynamicReportsDetailState::redraw() {
+  bar_->setTitle(tables_.empty() ? QStringLiteral("...") : qs(tables_.front().parent_title));
+  while (QLayoutItem* item = list_->takeAt(0)) {
+    if (QWidget* w = item->widget()) w->deleteLater();
+    delete item;
+  }
+  for (const dynamic_report& t : tables_) list_->addWidget(dynamic_table::getCard(t, this));
+}
