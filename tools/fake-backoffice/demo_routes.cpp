@@ -24,6 +24,7 @@
 #include "routes_till.h"
 #include "routes_day.h"
 #include "routes_reports.h"
+#include "routes_perfreports.h"
 #include "routes_edocument.h"
 #include "routes_kitchen.h"
 #include "routes_menu.h"
@@ -88,4 +89,5 @@ void addDemoRoutes(FakeBackOffice& office) {
   };
   addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
   addReportRoutes(office, &day).seedDemo();
+  addPerfReportRoutes(office).seedDemo();
 }
