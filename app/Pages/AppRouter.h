@@ -28,6 +28,9 @@ class AppRouter : public Router {
   Page* reportsPage() override;
   Page* caseReportPage() override;
   Page* orderStatusReportPage() override;
+  Page* orderDensityReportPage() override;
+  Page* casePerformanceReportPage() override;
+  Page* carrierPerformanceReportPage() override;
   QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected) override;
   Page* settingsPage() override;
   Page* accountSettingsPage() override;

@@ -146,6 +146,9 @@ class Router {
   virtual Page* cashRegisterPage();    // the settings menu's cash registers
   virtual Page* caseReportPage();      // till menu "kasa_raporu": the till report
   virtual Page* orderStatusReportPage();  // reports menu "urun_durum_raporu"
+  virtual Page* orderDensityReportPage();      // reports menu "yogunluk_raporu"
+  virtual Page* casePerformanceReportPage();   // reports menu "kasa_performans_raporu"
+  virtual Page* carrierPerformanceReportPage();  // reports menu "kurye_performans_raporu"
   // The read-only card of a customer.
   virtual Page* customerInfoPage(GetCustomerParameter customer);
   // The courier picker over the session's couriers: the chosen courier; its
