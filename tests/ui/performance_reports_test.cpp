@@ -228,6 +228,7 @@ class PerformanceReportsTest : public uitest::ScreenTest {
     QCOMPARE(y->tickInterval(), double(perfreport::leftLabelStep(y->max())));
     QVERIFY(chart->legend()->isVisible());
 
+    chart->setAnimationOptions(QChart::NoAnimation);  // the picture shows the finished lines
     page->chart()->resize(900, 520);
     const QImage picture = page->chart()->grab().toImage();
     QVERIFY(!picture.isNull());
