@@ -44,6 +44,8 @@
 #include "Pages/Reports/OrderStatusReport.h"
 #include "Pages/Reports/BalanceReport.h"
 #include "Pages/Reports/SalesReports.h"
+#include "Pages/Reports/CasePerformanceReports/CasePerformanceReports.h"
+#include "Pages/Reports/OrderDensityReportByHoursReport/OrderDensityReportByHours.h"
 #include "Pages/Reports/ReportsMenu.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/Settings.h"
@@ -153,6 +155,9 @@ Page* AppRouter::reportsPage() { return new Reports(); }
 Page* AppRouter::caseReportPage() { return new CaseReport(); }
 Page* AppRouter::orderStatusReportPage() { return new order_status_report(); }
 Page* AppRouter::salesReportsPage() { return new SalesReports(); }
+Page* AppRouter::orderDensityReportPage() { return new OrderDensityReportByHours(); }
+Page* AppRouter::casePerformanceReportPage() { return new CasePerformanceReports(); }
+Page* AppRouter::carrierPerformanceReportPage() { return new CarrierPerformanceReports(); }
 
 QCoro::Task<std::optional<Users>> AppRouter::chooseCarrier(QWidget* from, Users selected) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;

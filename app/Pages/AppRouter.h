@@ -32,6 +32,9 @@ class AppRouter : public Router {
   Page* caseReportPage() override;
   Page* orderStatusReportPage() override;
   Page* salesReportsPage() override;
+  Page* orderDensityReportPage() override;
+  Page* casePerformanceReportPage() override;
+  Page* carrierPerformanceReportPage() override;
   QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected) override;
   Page* balanceReportPage() override;
   Page* settingsPage() override;

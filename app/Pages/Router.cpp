@@ -80,6 +80,9 @@ QCoro::Task<std::optional<Users>> Router::chooseCarrier(QWidget* from, Users sel
 Page* Router::caseReportPage() { return nullptr; }
 Page* Router::orderStatusReportPage() { return nullptr; }
 Page* Router::salesReportsPage() { return nullptr; }
+Page* Router::orderDensityReportPage() { return nullptr; }
+Page* Router::casePerformanceReportPage() { return nullptr; }
+Page* Router::carrierPerformanceReportPage() { return nullptr; }
 Page* Router::fireUpPage() { return nullptr; }
 Page* Router::callerDevicesPage() { return nullptr; }
 Page* Router::customerInfoPage(std::int64_t) { return nullptr; }

@@ -147,6 +147,9 @@ class Router {
   virtual Page* caseReportPage();      // till menu "kasa_raporu": the till report
   virtual Page* orderStatusReportPage();  // reports menu "urun_durum_raporu"
   virtual Page* salesReportsPage();       // reports menu "satis_raporlari"
+  virtual Page* orderDensityReportPage();      // reports menu "yogunluk_raporu"
+  virtual Page* casePerformanceReportPage();   // reports menu "kasa_performans_raporu"
+  virtual Page* carrierPerformanceReportPage();  // reports menu "kurye_performans_raporu"
   // The courier picker over the session's couriers: the chosen courier; its
   // back arrow answers `selected` as given.
   virtual QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected);

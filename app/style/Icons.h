@@ -85,6 +85,7 @@ enum class Icon : char16_t {
   Link = 0xe157,
   PinDrop = 0xe55e,
   Chat = 0xe0c9,
+  Calendar = 0xe935,  // calendar_today
 };
 
 namespace icons {

@@ -85,9 +85,16 @@ class AdminMenusTest : public uitest::ScreenTest {
     for (int i : {1, 3, 4, 6, 7}) QCOMPARE(m->tile(i)->property("color").toString(), QString(TileMenu::kGrey));
     QVERIFY(!m->tap(1));
     QCOMPARE(nav_->top(), m);
-    m->tile(2)->click();  // granted, not part of the app
-    QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("ekran_mevcut_degil"));
+    {
+      // A build whose router has no density page: granted, not part of the app.
+      struct NoDensity : AppRouter {
+        Page* orderDensityReportPage() override { return nullptr; }
+      } router;
+      Router::Scope scope(router);
+      m->tile(2)->click();
+      QTRY_VERIFY(topDialog(nav_.get()));
+      QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("ekran_mevcut_degil"));
+    }
 
     // Stock: 123 without 125 opens the stock menu with three grey tiles.
     m->tile(5)->click();

@@ -28,6 +28,7 @@
 #include "routes_till.h"
 #include "routes_day.h"
 #include "routes_reports.h"
+#include "routes_perfreports.h"
 #include "routes_edocument.h"
 #include "routes_kitchen.h"
 #include "routes_menu.h"
@@ -102,4 +103,5 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   packages.cancelCategories = PackageRoutes::demoCancelCategories();
   if (packageOrders) packages.seedDemo();
   addDynamicReportRoutes(office).seedDemo();
+  addPerfReportRoutes(office).seedDemo();
 }

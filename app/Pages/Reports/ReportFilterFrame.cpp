@@ -128,6 +128,8 @@ QLineEdit* makeDateField(QWidget* parent, const char* name, const char* key) {
 
 }  // namespace
 
+Page* makeReportDatePicker(const QDate& initial, bool withTime) { return new ReportDatePicker(initial, withTime); }
+
 ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* parent)
     : QWidget(parent), page_(page), options_(std::move(options)) {
   setObjectName(QStringLiteral("reportFilters"));

@@ -176,3 +176,8 @@ class ReportFilterFrame : public QWidget {
   QPushButton* courier_ = nullptr;
   QPushButton* search_ = nullptr;
 };
+
+// The report date dialog (2000-01-01 to 2101-01-01); answers the picked
+// QDateTime (midnight without times).
+class QDate;
+Page* makeReportDatePicker(const QDate& initial, bool withTime);
