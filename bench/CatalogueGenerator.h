@@ -359,7 +359,9 @@ inline Catalogue generate(int count) {
     for (int e = 0; e < nExtras; ++e) extras += extra(body, id * 100 + e, id, e, (i + e) % 3 == 0, tag);
     body.closeList();
     body.openList("labelProduct");
-    label(body, id * 100 + 50, id, i % 2 == 0, i % 5 == 0);
+    // Real quantities, as the back office sends them: a run prints nothing
+    // (the whole-number case is read by the catalogue record tests).
+    label(body, id * 100 + 50, id, i % 2 == 0, false);
     body.closeList();
     double subExtras = 0;
     body.openList("subProduct");
