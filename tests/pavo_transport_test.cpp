@@ -226,7 +226,9 @@ TEST_F(PavoTransportTest, MessageGoesToTheRequesterOnlyWhenNamedByAGuid) {
     EXPECT_FALSE(run(client().communication("message", info, "x")).ok());
   }
   EXPECT_FALSE(office->waitForRequest("/api/instantmessaging", std::chrono::milliseconds(300)));
-  EXPECT_TRUE(office->requests().empty()) << "a message without a valid requester GUID is dropped";
+  std::string seen;
+  for (const FakeRequest& r : office->requests()) seen += r.method.toStdString() + " " + r.path.toStdString() + "; ";
+  EXPECT_TRUE(office->requests().empty()) << "a message without a valid requester GUID is dropped, got: " << seen;
 }
 
 TEST_F(PavoTransportTest, UnknownKindIsNotSent) {
