@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPointer>
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
@@ -318,10 +319,11 @@ class ApprovalsTest : public uitest::ScreenTest {
     const int id = till_->addTransaction(2, 1, 1, 150, 0, "Manav");
     CaseTransaction t;
     t.id = id;
-    auto* page = new CaseTransactionRequestConfirmation(t);
+    // A closed page may be deleted at any time: watch it through a guard.
+    QPointer<CaseTransactionRequestConfirmation> page = new CaseTransactionRequestConfirmation(t);
     nav_->push(page);
     page->findChild<QToolButton*>(QStringLiteral("confirmBack"))->click();
-    QTRY_VERIFY(page->isClosed());
+    QTRY_VERIFY(!page || page->isClosed());
     QCOMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(0));
 
     page = new CaseTransactionRequestConfirmation(t);
@@ -332,7 +334,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Talep bulunamadı"));
     QVERIFY(!page->isClosed());
     page->noButton()->click();
-    QTRY_VERIFY(page->isClosed());
+    QTRY_VERIFY(!page || page->isClosed());
     const auto sent = bodies("/api/CaseTransaction/confirmation");
     QCOMPARE(sent.size(), std::size_t(2));
     QCOMPARE(sent[1]["isConfirm"].get<bool>(), false);
