@@ -3,6 +3,7 @@
 // injected clock, nothing after closing), the order-ready call board and the
 // fire-up page (bodies, one refusal dialog at a time, the timer ends with the
 // page, the user filter shown is the one applied).
+#include <QPointer>
 #include <QtTest>
 
 #include <QCoroTask>
@@ -258,7 +259,7 @@ class KitchenScreensTest : public uitest::ScreenTest {
   // ---- call board ------------------------------------------------------------------------
 
   void callBoardScript() {
-    auto* board = new SequenceMatic();
+    QPointer<SequenceMatic> board = new SequenceMatic();
     nav_->push(board);
     QTRY_COMPARE(session().hub().handlerCount("SequenceMatic"), std::size_t(1));
     QVERIFY(board->showsIdle());
@@ -288,7 +289,7 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QCOMPARE(board->listTexts(), (QStringList{"C", "B", "A-12 Masa 3"}));
     // A tap closes the board; its handler goes with it.
     QTest::mouseClick(board, Qt::LeftButton);
-    QTRY_VERIFY(board->isClosed());
+    QTRY_VERIFY(!board || board->isClosed());
     QCOMPARE(session().hub().handlerCount("SequenceMatic"), std::size_t(0));
   }
 
