@@ -238,8 +238,9 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(bodiesTo(stock::kProducts).at(0)["wareHouseID"], Json(1));
     QCOMPARE(page->categoryBox()->count(), 4);  // "Tümü" and three categories
     QCOMPARE(page->categoryBox()->itemText(0), QStringLiteral("Tümü"));
-    QWidget* ayran = demandRow(page, 11);
-    QVERIFY(ayran);
+    // The rows are drawn after the list arrives: wait for them.
+    QWidget* ayran = nullptr;
+    QTRY_VERIFY((ayran = demandRow(page, 11)) != nullptr);
     QCOMPARE(uitest::labelText(ayran, "rowName"), QStringLiteral("AYRAN"));
     QCOMPARE(uitest::labelText(ayran, "rowStock"), QStringLiteral("Depo Stok : 24.0"));
     QCOMPARE(uitest::labelText(ayran, "rowMainStock"), QStringLiteral("Ana Depo Stok  Koli:240.0"));
