@@ -25,25 +25,25 @@ void notBuilt(TileMenu* menu) { menu->pushPage(nullptr); }
 SettingsState::SettingsState()
     : TileMenu(QStringLiteral("ayarlar"), QStringLiteral("-"),
                {
-                   {QStringLiteral("hesap_ayarlari"), 113, QStringLiteral("\u263A"), QStringLiteral("#00BCD4"),
+                   {QStringLiteral("hesap_ayarlari"), 113, Icon::Person, QStringLiteral("#00BCD4"),
                     [](TileMenu* m) { m->pushPage(Router::current().accountSettingsPage()); }},
-                   {QStringLiteral("yazici_bul"), 114, QStringLiteral("\U0001F5A8"), QStringLiteral("#FF9800"),
+                   {QStringLiteral("yazici_bul"), 114, Icon::Print, QStringLiteral("#FF9800"),
                     [](TileMenu* m) { m->pushPage(new PrinterScanner()); }},
-                   {QStringLiteral("yazar_kasa"), 115, QStringLiteral("\u20BA"), QStringLiteral("#4A148C"),
+                   {QStringLiteral("yazar_kasa"), 115, Icon::PointOfSale, QStringLiteral("#4A148C"),
                     [](TileMenu* m) { m->pushPage(Router::current().cashRegisterPage()); }},
-                   {QStringLiteral("terazi_ayarlari"), 116, QStringLiteral("\u2696"), QStringLiteral("#4CAF50"), notBuilt},
-                   {QStringLiteral("caller_id_ayarlari"), 117, QStringLiteral("\u260E"), QStringLiteral("#FFC107"),
+                   {QStringLiteral("terazi_ayarlari"), 116, Icon::Inventory, QStringLiteral("#4CAF50"), notBuilt},
+                   {QStringLiteral("caller_id_ayarlari"), 117, Icon::Phone, QStringLiteral("#FFC107"),
                     [](TileMenu* m) { m->pushPage(Router::current().callerDevicesPage()); }},
-                   {QStringLiteral("kullancilar"), 32, QStringLiteral("\u263B"), QStringLiteral("#F44336"),
+                   {QStringLiteral("kullancilar"), 32, Icon::Group, QStringLiteral("#F44336"),
                     [](TileMenu* m) { m->pushPage(Router::current().usersPage()); }},
-                   {QStringLiteral("urunler"), 119, QStringLiteral("\U0001F6D2"), QStringLiteral("#607D8B"),
+                   {QStringLiteral("urunler"), 119, Icon::RestaurantMenu, QStringLiteral("#607D8B"),
                     [](TileMenu* m) { m->pushPage(Router::current().productsPage()); }},
-                   {QStringLiteral("guncelle"), std::nullopt, QStringLiteral("\u21BB"), QStringLiteral("#2E7D32"),
+                   {QStringLiteral("guncelle"), std::nullopt, Icon::Sync, QStringLiteral("#2E7D32"),
                     [](TileMenu* m) {
                       auto* s = static_cast<SettingsState*>(m);
                       ui::spawn(s, s->checkVersion(), "Settings.checkVersion");
                     }},
-                   {QStringLiteral("gun_bolme"), 150, QStringLiteral("\u2298"), QStringLiteral("#FF5722"),
+                   {QStringLiteral("gun_bolme"), 150, Icon::SwapHoriz, QStringLiteral("#FF5722"),
                     [](TileMenu* m) { m->pushPage(new DivideDayState(Checks{})); }},
                }) {
   setObjectName(QStringLiteral("settingsMenu"));

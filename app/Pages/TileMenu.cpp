@@ -1,11 +1,13 @@
 #include "Pages/TileMenu.h"
 
 #include "style/Palette.h"
+#include "style/Theme.h"
+#include "style/ButtonStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include "Pages/Router.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "ui/AppBar.h"
 #include "ui/Qs.h"
 
 TileMenu::TileMenu(QString titleKey, QString titleSeparator, std::vector<Tile> tiles)
@@ -22,19 +25,12 @@ TileMenu::TileMenu(QString titleKey, QString titleSeparator, std::vector<Tile> t
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("tileMenuBar"));
-  auto* row = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("tileMenuBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
-  title_ = new QLabel(bar);
-  title_->setObjectName(QStringLiteral("tileMenuTitle"));
+  // The app's bar; the names the menus' callers and tests know stay.
+  auto* bar = new AppBar(this, QStringLiteral("tileMenuBar"), QString(), QStringLiteral("tileMenuBack"),
+                         QStringLiteral("tileMenuTitle"));
+  connect(bar, &AppBar::backClicked, this, [this] { this->back(); });
+  title_ = bar->title();
   title_->setTextFormat(Qt::PlainText);
-  title_->setAlignment(Qt::AlignCenter);
-  row->addWidget(back);
-  row->addWidget(title_, 1);
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);
@@ -55,11 +51,13 @@ TileMenu::TileMenu(QString titleKey, QString titleSeparator, std::vector<Tile> t
   column->addWidget(scroll, 1);
 
   for (std::size_t i = 0; i < tiles_.size(); ++i) {
-    auto* b = new QPushButton(inner);
+    auto* b = new QToolButton(inner);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setObjectName(QStringLiteral("tile_%1").arg(tiles_[i].key));
     b->setMinimumHeight(110);
     const int index = static_cast<int>(i);
-    connect(b, &QPushButton::clicked, this, [this, index] { tap(index); });
+    connect(b, &QToolButton::clicked, this, [this, index] { tap(index); });
     buttons_.push_back(b);
   }
   span_ = columnSpan(width());
@@ -77,7 +75,7 @@ bool TileMenu::granted(const Tile& t) const {
   return !t.menuId || PermissionControl().isAccessMenu(session().user().userRole, *t.menuId);
 }
 
-QPushButton* TileMenu::tile(int index) const {
+QToolButton* TileMenu::tile(int index) const {
   return index >= 0 && index < tileCount() ? buttons_[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -125,16 +123,19 @@ void TileMenu::redraw() {
   const int perRow = 12 / span;
   for (std::size_t i = 0; i < tiles_.size(); ++i) {
     const Tile& t = tiles_[i];
-    QPushButton* b = buttons_[i];
+    QToolButton* b = buttons_[i];
     const bool on = granted(t);
     const QString color = on ? t.color : QString::fromLatin1(kGrey);
     b->setProperty("granted", on);
     b->setProperty("color", color);
-    b->setText(t.icon + QStringLiteral("\n") + AppLocalizations::of(t.key));
-    // The label in the colour that reads on the tile (white on the darker ones).
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid white; "
-                                    "border-radius: 10px; font-size: 14pt; }")
-                         .arg(color, palette::css(palette::textOn(QColor(color)))));
+    b->setText(AppLocalizations::of(t.key));
+    // The label and icon in the colour that reads on the tile, as on Home.
+    const QColor fg = palette::textOn(QColor(color));
+    icons::set(b, t.icon, theme::kIconTile, fg);
+    b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: %2; border: 1px solid white; "
+                                    "border-radius: 10px; font-size: %3pt; padding: 8px; }")
+                         .arg(color, palette::css(fg))
+                         .arg(fontW.size));
     grid_->removeWidget(b);
     const int index = static_cast<int>(i);
     grid_->addWidget(b, index / perRow, (index % perRow) * span, 1, span);

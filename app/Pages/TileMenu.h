@@ -8,6 +8,8 @@
 // The reports menu, the stock menu and the settings menu are tile menus.
 #pragma once
 
+#include "style/Icons.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,7 +20,7 @@
 
 class QGridLayout;
 class QLabel;
-class QPushButton;
+class QToolButton;
 
 class TileMenu : public Page {
   Q_OBJECT
@@ -26,7 +28,7 @@ class TileMenu : public Page {
   struct Tile {
     QString key;                       // label text key
     std::optional<std::int64_t> menuId;  // none: always granted
-    QString icon;
+    Icon icon;
     QString color;                     // when granted
     // What a granted tap does (nothing when empty).
     std::function<void(TileMenu* menu)> open;
@@ -44,7 +46,7 @@ class TileMenu : public Page {
   // shows the "not available" answer.
   void pushPage(Page* page);
 
-  QPushButton* tile(int index) const;
+  QToolButton* tile(int index) const;
   int tileCount() const { return static_cast<int>(tiles_.size()); }
   // Tiles per grid row at a width.
   static int columnSpan(int width);
@@ -62,7 +64,7 @@ class TileMenu : public Page {
   QString titleKey_;
   QString separator_;
   std::vector<Tile> tiles_;
-  std::vector<QPushButton*> buttons_;
+  std::vector<QToolButton*> buttons_;
   QLabel* title_ = nullptr;
   QGridLayout* grid_ = nullptr;
   int span_ = 0;

@@ -1,6 +1,7 @@
 // The reports menu, the stock menu and the settings menu: tiles gated by the
 // role's menu ids (at any depth), the grid's tiles per row, and the settings
 // menu's update check and updater against the fake back office.
+#include <QToolButton>
 #include <QtTest>
 
 #include <QLabel>
