@@ -133,7 +133,7 @@ void TileMenu::redraw() {
     const QColor fg = palette::textOn(QColor(color));
     icons::set(b, t.icon, theme::kIconTile, fg);
     b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: %2; border: 1px solid white; "
-                                    "border-radius: 10px; font-size: %3pt; padding: 8px; }")
+                                    "border-radius: 10px; font-size: %3pt; padding: 8px 2px; }")
                          .arg(color, palette::css(fg))
                          .arg(fontW.size));
     grid_->removeWidget(b);
