@@ -1,4 +1,5 @@
 #include "Pages/CaseTransaction.h"
+#include "Pages/Reports/BalanceWidgets.h"
 #include "ui/AppBar.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
@@ -55,40 +56,6 @@ using tillrows::kWhite;
 using tillrows::makeRow;
 using tillrows::titleLabel;
 
-// The date picker of the two date fields: a calendar over a barrier.
-class DatePickerPage : public Page {
-  Q_OBJECT
- public:
-  explicit DatePickerPage(const QDate& selected) {
-    setKind(Kind::Dialog);
-    setBarrierDismissible(true);
-    setObjectName(QStringLiteral("tillDatePicker"));
-    setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    calendar_ = new QCalendarWidget(this);
-    calendar_->setObjectName(QStringLiteral("tillCalendar"));
-    calendar_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    calendar_->setMinimumDate(QDate(2000, 1, 1));
-    calendar_->setMaximumDate(QDate(2101, 1, 1));
-    if (selected.isValid()) calendar_->setSelectedDate(selected);
-    column->addWidget(calendar_);
-    auto* buttons = new QHBoxLayout();
-    auto* cancel = new QPushButton(AppLocalizations::of(QStringLiteral("iptal")), this);
-    cancel->setObjectName(QStringLiteral("tillDateCancel"));
-    auto* ok = new QPushButton(AppLocalizations::of(QStringLiteral("tamam")), this);
-    ok->setObjectName(QStringLiteral("tillDateOk"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    column->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, [this] { back(); });
-    connect(ok, &QPushButton::clicked, this, [this] { finish(calendar_->selectedDate()); });
-    connect(calendar_, &QCalendarWidget::activated, this, [this](QDate d) { finish(d); });
-  }
-  QCalendarWidget* calendar() const { return calendar_; }
-
- private:
-  QCalendarWidget* calendar_ = nullptr;
-};
 
 }  // namespace
 
@@ -442,7 +409,7 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
   }
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  const std::optional<QVariant> picked = co_await nav->push(new DatePickerPage(selected));
+  const std::optional<QVariant> picked = co_await nav->push(new balanceui::DatePickerPage(selected, QStringLiteral("till")));
   if (!self || !target || !picked || !picked->toDate().isValid()) co_return;  // cancelled
   const QDate d = picked->toDate();
   target->setText(qs(dateToStringWithouthHourShort(makeLocal(d.year(), d.month(), d.day())).value_or("")));
@@ -630,4 +597,3 @@ void MyCaseTransactionState::redraw() {
   rowsLayout_->addWidget(top);
 }
 
-#include "CaseTransaction.moc"

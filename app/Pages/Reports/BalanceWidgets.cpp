@@ -17,14 +17,14 @@ namespace balanceui {
 
 QString dayText(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
-DatePickerPage::DatePickerPage(const QDate& selected) {
+DatePickerPage::DatePickerPage(const QDate& selected, const QString& prefix) {
   setKind(Kind::Dialog);
   setBarrierDismissible(true);
-  setObjectName(QStringLiteral("balanceDatePicker"));
+  setObjectName(prefix + QStringLiteral("DatePicker"));
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
   calendar_ = new QCalendarWidget(this);
-  calendar_->setObjectName(QStringLiteral("balanceCalendar"));
+  calendar_->setObjectName(prefix + QStringLiteral("Calendar"));
   calendar_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
   calendar_->setMinimumDate(QDate(2000, 1, 1));
   calendar_->setMaximumDate(QDate(2101, 1, 1));
@@ -32,9 +32,9 @@ DatePickerPage::DatePickerPage(const QDate& selected) {
   column->addWidget(calendar_);
   auto* buttons = new QHBoxLayout();
   auto* cancel = new QPushButton(AppLocalizations::of(QStringLiteral("iptal")), this);
-  cancel->setObjectName(QStringLiteral("balanceDateCancel"));
+  cancel->setObjectName(prefix + QStringLiteral("DateCancel"));
   auto* ok = new QPushButton(AppLocalizations::of(QStringLiteral("tamam")), this);
-  ok->setObjectName(QStringLiteral("balanceDateOk"));
+  ok->setObjectName(prefix + QStringLiteral("DateOk"));
   buttons->addWidget(cancel);
   buttons->addWidget(ok);
   column->addLayout(buttons);

@@ -23,11 +23,12 @@ QString dayText(const QDate& d);
 
 // The calendar of a date field over a barrier: the chosen day, or no value
 // when it is dismissed. Days from 1 January 2000 to 1 January 2101, Turkish
-// calendar.
+// calendar. Its parts are named `prefix` + "DatePicker", "Calendar",
+// "DateCancel" and "DateOk" (the till movements use "till").
 class DatePickerPage : public Page {
   Q_OBJECT
  public:
-  explicit DatePickerPage(const QDate& selected);
+  explicit DatePickerPage(const QDate& selected, const QString& prefix = QStringLiteral("balance"));
   QCalendarWidget* calendar() const { return calendar_; }
 
  private:
