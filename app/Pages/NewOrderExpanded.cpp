@@ -109,6 +109,7 @@ Products* NewOrderExpandedState::selectedProduct() { return OrderEntry::selected
 void NewOrderExpandedState::started() { _initState(); }
 
 void NewOrderExpandedState::setUpPanelFields() {
+  ++panelGeneration_;
   Products* p = selectedProduct();
   if (!p) return;
   noteField = p->note;
@@ -135,6 +136,14 @@ void NewOrderExpandedState::_initState() {
   }
   // The check line to repeat, once; it does not become the panel's line.
   if (orderItem.id > 0 && repeatLine(newOrders, orderItem, tableInfo(), session().products())) redraw();
+}
+
+void NewOrderExpandedState::setWeighedQuantity(double quantity) {
+  Products* p = selectedProduct();
+  if (!p) return;
+  p->quantity = quantity;
+  quantityField = Product::realText(quantity);
+  redraw();
 }
 
 void NewOrderExpandedState::stopScale() {

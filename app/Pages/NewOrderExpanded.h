@@ -43,6 +43,13 @@ class NewOrderExpandedState : public OrderEntryPage {
 
   QWidget* panelHeader() const { return header_; }
 
+  // Grows by one whenever the panel is set up for a product (a press, a line
+  // tap, a removed line): input started for one product compares it before it
+  // writes, so it never reaches the next one.
+  int panelGeneration() const { return panelGeneration_; }
+  // The scale's net weight: the panel product's quantity, recalculated.
+  void setWeighedQuantity(double quantity);
+
  protected:
   std::vector<OrderEntry::LineRow> buildRows() override;
   void lineAdded(int lineIndex, OrderEntry::PressSource source) override;
@@ -75,6 +82,7 @@ class NewOrderExpandedState : public OrderEntryPage {
   QWidget* panelHolder_ = nullptr;
   QWidget* panel_ = nullptr;
   bool scaleRunning_ = false;
+  int panelGeneration_ = 0;
 };
 
 using NewOrderExpanded = NewOrderExpandedState;
