@@ -4,6 +4,8 @@
 #include "style/Theme.h"
 #include "style/ButtonStyle.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
+#include "ui/WrapLabel.h"
 
 TileMenu::TileMenu(QString titleKey, QString titleSeparator, std::vector<Tile> tiles)
     : titleKey_(std::move(titleKey)), separator_(std::move(titleSeparator)), tiles_(std::move(tiles)) {
@@ -55,9 +58,9 @@ TileMenu::TileMenu(QString titleKey, QString titleSeparator, std::vector<Tile> t
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setObjectName(QStringLiteral("tile_%1").arg(tiles_[i].key));
-    b->setMinimumHeight(110);
     const int index = static_cast<int>(i);
     connect(b, &QToolButton::clicked, this, [this, index] { tap(index); });
+    b->installEventFilter(this);
     buttons_.push_back(b);
   }
   span_ = columnSpan(width());
@@ -116,6 +119,32 @@ void TileMenu::resizeEvent(QResizeEvent* e) {
   }
 }
 
+bool TileMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    auto* b = qobject_cast<QToolButton*>(watched);
+    if (b && fitLabel(b)) evenHeights();
+  }
+  return Page::eventFilter(watched, event);
+}
+
+bool TileMenu::fitLabel(QToolButton* b) {
+  // The tile's sheet pads 2 px each side; a few more keep the text off the border.
+  b->ensurePolished();
+  const int room = b->width() - 12;
+  const QString text = ui::wrapLabel(b->property("label").toString(), b->fontMetrics(), room);
+  if (text == b->text()) return false;
+  b->setText(text);
+  return true;
+}
+
+void TileMenu::evenHeights() {
+  // Every tile as tall as the tallest, so a two-line label does not make its
+  // row ragged.
+  int h = 110;
+  for (QToolButton* b : buttons_) h = std::max(h, b->sizeHint().height());
+  for (QToolButton* b : buttons_) b->setFixedHeight(h);
+}
+
 void TileMenu::redraw() {
   const Users& u = session().user().user;
   title_->setText(AppLocalizations::of(titleKey_) + separator_ + qs(u.name) + QStringLiteral(" ") + qs(u.surname));
@@ -128,7 +157,7 @@ void TileMenu::redraw() {
     const QString color = on ? t.color : QString::fromLatin1(kGrey);
     b->setProperty("granted", on);
     b->setProperty("color", color);
-    b->setText(AppLocalizations::of(t.key));
+    b->setProperty("label", AppLocalizations::of(t.key));
     // The label and icon in the colour that reads on the tile, as on Home.
     const QColor fg = palette::textOn(QColor(color));
     icons::set(b, t.icon, theme::kIconTile, fg);
@@ -136,9 +165,11 @@ void TileMenu::redraw() {
                                     "border-radius: 10px; font-size: %3pt; padding: 8px 2px; }")
                          .arg(color, palette::css(fg))
                          .arg(fontW.size));
+    fitLabel(b);
     grid_->removeWidget(b);
     const int index = static_cast<int>(i);
     grid_->addWidget(b, index / perRow, (index % perRow) * span, 1, span);
   }
   for (int col = 0; col < 12; ++col) grid_->setColumnStretch(col, 1);
+  evenHeights();
 }

@@ -56,10 +56,16 @@ class TileMenu : public Page {
  protected:
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // A tile that changes its width breaks its label anew.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool granted(const Tile& t) const;
   void redraw();
+  // Sets the tile's label, on two lines when one is too narrow for it; true
+  // when the text changed.
+  static bool fitLabel(QToolButton* b);
+  void evenHeights();
 
   QString titleKey_;
   QString separator_;

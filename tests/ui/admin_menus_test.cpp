@@ -134,6 +134,33 @@ class AdminMenusTest : public uitest::ScreenTest {
     QCOMPARE(TileMenu::columnSpan(width), span);
   }
 
+  // Long labels ("Kurye Performans Raporu") read whole at the widths a till
+  // has: a label too wide for its tile goes on two lines, each inside it.
+  void longLabelsFitTheirTiles_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280") << 1280;
+    QTest::newRow("1024") << 1024;
+    QTest::newRow("600") << 600;
+  }
+  void longLabelsFitTheirTiles() {
+    QFETCH(int, width);
+    nav_->resize(width, 700);
+    auto* m = new Reports();
+    nav_->push(m);
+    bool wrapped = false;
+    for (int i = 0; i < m->tileCount(); ++i) {
+      QToolButton* b = m->tile(i);
+      QTRY_VERIFY(b->width() > 0);
+      const QString label = b->property("label").toString();
+      QTRY_COMPARE(QString(b->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')), label);
+      wrapped = wrapped || b->text().contains(QLatin1Char('\n'));
+      for (const QString& line : b->text().split(QLatin1Char('\n')))
+        QVERIFY2(b->fontMetrics().horizontalAdvance(line) <= b->width() - 4,
+                 qPrintable(QStringLiteral("%1 in %2 px").arg(line).arg(b->width())));
+    }
+    if (width == 1280) QVERIFY(wrapped);  // the long report names do not fit on one line there
+  }
+
   // Empty surname: the title ends with the blank after the first name.
   void titleWithoutSurname() {
     session().editUser()->user.surname.clear();

@@ -520,8 +520,11 @@ class IncomingCallsTest : public uitest::ScreenTest {
     QTRY_COMPARE(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfo_ad")).size(), 1);
     QTRY_COMPARE(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfo_ad")).front()->text(),
                  QStringLiteral("Ayşe"));
+    // The blocks show as the card lays itself out: wait for each one.
+    QTRY_COMPARE(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfo_vergi_no")).size(), 1);
     QCOMPARE(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfo_vergi_no")).front()->text(),
              QStringLiteral("1234567890"));
+    QTRY_COMPARE(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfoAddress_1")).size(), 1);
     QCOMPARE(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfoAddress_1")).front()->text(),
              QStringLiteral("Bahariye Cad. 3"));
     QCOMPARE(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfoAddressHeading_1")).size(), 1);
