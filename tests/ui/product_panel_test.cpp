@@ -208,6 +208,47 @@ class ProductPanelTest : public uitest::ScreenTest {
     QCOMPARE(button("setMember_2")->text(), QStringLiteral("Ayran"));
   }
 
+  // An additional product chosen on its page joins the line at once; the
+  // removal question takes it out again.
+  void additionalProductsJoinAndLeaveTheLine() {
+    Products set = catalogueItem(10).copy();
+    for (Products& m : set.subProduct)
+      if (m.id == 13) m.subProduct[0].quantity = 0;  // no Nane under the Ayran member
+    std::vector<Products> list = catalogue();
+    list[0] = set;
+    session().setProducts(list);
+    open(VendorType::Restaurant);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY(press(10));
+    QTRY_VERIFY(button("additional_0"));
+    QTRY_COMPARE(header(), QStringLiteral("100.00"));
+    QTest::mouseClick(button("additional_0"), Qt::LeftButton);
+    QTRY_COMPARE(nav_->top()->objectName(), QStringLiteral("additionalProductsPage"));
+    Page* picker = nav_->top();
+    QPushButton* ayran = nullptr;
+    QTRY_VERIFY((ayran = find<QPushButton>(picker, QStringLiteral("candidate_0"))));
+    QTest::mouseClick(ayran, Qt::LeftButton);
+    QTRY_VERIFY((ayran = find<QPushButton>(picker, QStringLiteral("candidate_0"))));
+    QTest::mouseClick(ayran, Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(picker, QStringLiteral("confirmButton")), Qt::LeftButton);
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page_));
+    QTRY_COMPARE(header(), QStringLiteral("130.00"));  // 100 + 2 x 15
+    const Products& chosen = page_->newOrders.order[0].product.subProduct.back();
+    QCOMPARE(chosen.id, 601);
+    QCOMPARE(chosen.productTypeID, ProductTypes::AdditionalProducts);
+    QCOMPARE(chosen.quantity, 2.0);
+
+    const std::size_t at = page_->newOrders.order[0].product.subProduct.size() - 1;
+    QPushButton* remove = nullptr;
+    QTRY_VERIFY((remove = button(qPrintable(QStringLiteral("chosenAdditional_%1").arg(at)))));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QTest::mouseClick(find<QPushButton>(nav_->top(), QStringLiteral("dialogYes")), Qt::LeftButton);
+    QTRY_COMPARE(header(), QStringLiteral("100.00"));
+    QCOMPARE(page_->newOrders.order[0].product.subProduct[at].quantity, 0.0);
+    QVERIFY(!page_->newOrders.order[0].product.subProduct[at].selected);
+  }
+
   // "sureli" left by the picker's back arrow (0): held, 0 minutes, the
   // previous release mode; a picked 30 gives the timed mode.
   void timedReleaseLeftWithZeroKeepsTheMode() {
