@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <set>
 
 #include <QElapsedTimer>
@@ -83,6 +85,14 @@ TEST_F(FakeBackOfficeTest, TheLoginAnswersASessionThatTheAppReads) {
   EXPECT_EQ(session.company.name, "Demo Restoran");
   EXPECT_EQ(session.billPrinter.id, 1);
   EXPECT_FALSE(session.userRole.empty());
+  // The demo's manager reaches the account settings (menu 113), where the
+  // station's wide order screen is switched on.
+  std::function<bool(const std::vector<MenuModel>&)> grants = [&](const std::vector<MenuModel>& menus) {
+    for (const MenuModel& m : menus)
+      if (m.menuID == 113 || grants(m.subMenu)) return true;
+    return false;
+  };
+  EXPECT_TRUE(grants(session.userRole));
   EXPECT_FALSE(session.paymentTypes.empty());
   EXPECT_FALSE(session.user.paymentTypes.empty());
   // The PIN users come as whole sessions, each with a live credential of its own.

@@ -173,16 +173,20 @@ void ProductPage::priceTyped(const std::string& text) {
 
 // ---- release and cooking --------------------------------------------------------
 
-void ProductPage::releaseOnCommand() {
-  product.releaseMode = 1;
-  product.isReleaseOrder = true;
-  product.releaseOrderMinute = 0;
+void ProductPage::releaseOnCommand() { releaseOnCommand(product); }
+
+void ProductPage::releaseOnCommand(Products& p) {
+  p.releaseMode = 1;
+  p.isReleaseOrder = true;
+  p.releaseOrderMinute = 0;
 }
 
-void ProductPage::releaseNow() {
-  product.releaseMode = 2;
-  product.isReleaseOrder = false;
-  product.releaseOrderMinute = 0;
+void ProductPage::releaseNow() { releaseNow(product); }
+
+void ProductPage::releaseNow(Products& p) {
+  p.releaseMode = 2;
+  p.isReleaseOrder = false;
+  p.releaseOrderMinute = 0;
 }
 
 std::int64_t ProductPage::beginTimedRelease() {
@@ -191,10 +195,12 @@ std::int64_t ProductPage::beginTimedRelease() {
   return product.releaseOrderMinute;
 }
 
-void ProductPage::applyTimedRelease(int minutes) {
-  product.releaseOrderMinute = minutes;
-  product.isReleaseOrder = true;
-  product.releaseMode = 3;
+void ProductPage::applyTimedRelease(int minutes) { applyTimedRelease(product, minutes); }
+
+void ProductPage::applyTimedRelease(Products& p, int minutes) {
+  p.releaseOrderMinute = minutes;
+  p.isReleaseOrder = true;
+  p.releaseMode = 3;
 }
 
 void ProductPage::setCookType(std::int64_t cookTypeID) { product.cookTypeID = cookTypeID; }
@@ -225,7 +231,9 @@ void ProductPage::pressExtra(std::int64_t extraID) {
 
 void ProductPage::pressLabel(std::int64_t labelID) { Product().setProductItemSelectedLabel(product, labelID); }
 
-std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups() const {
+std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups() const { return setMenuGroups(product); }
+
+std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups(const Products& product) {
   std::vector<SetMenuGroup> groups;
   for (std::size_t i = 0; i < product.subProduct.size(); ++i) {
     const Products& m = product.subProduct[i];
@@ -315,6 +323,11 @@ double ProductPage::Candidates::quantitySum() const {
 
 ProductPage::Candidates ProductPage::additionalCandidates(const AdditionalProducts& entry,
                                                           const std::vector<Products>& catalogue) const {
+  return additionalCandidates(product, entry, catalogue);
+}
+
+ProductPage::Candidates ProductPage::additionalCandidates(const Products& product, const AdditionalProducts& entry,
+                                                          const std::vector<Products>& catalogue) {
   Candidates out;
   Product helper;
   for (const auto& p : catalogue) {
@@ -338,6 +351,12 @@ ProductPage::Candidates ProductPage::additionalCandidates(const AdditionalProduc
 }
 
 void ProductPage::mergeAdditional(const std::vector<Products>& returned, const AdditionalProducts& entry) {
+  mergeAdditionalInto(product, returned, entry);
+  CalculatePrice();
+}
+
+void ProductPage::mergeAdditionalInto(Products& product, const std::vector<Products>& returned,
+                                      const AdditionalProducts& entry) {
   Product helper;
   for (auto& sub : product.subProduct)
     if (sub.additionalProductID == entry.id) sub.quantity = 0;
@@ -363,10 +382,11 @@ void ProductPage::mergeAdditional(const std::vector<Products>& returned, const A
   std::erase_if(product.subProduct, [](const Products& sub) {
     return sub.quantity == 0 && sub.productTypeID == ProductTypes::AdditionalProducts;
   });
-  CalculatePrice();
 }
 
-std::vector<std::size_t> ProductPage::chosenAdditional() const {
+std::vector<std::size_t> ProductPage::chosenAdditional() const { return chosenAdditional(product); }
+
+std::vector<std::size_t> ProductPage::chosenAdditional(const Products& product) {
   std::vector<std::size_t> out;
   for (const auto& entry : product.additionalProducts)
     for (std::size_t i = 0; i < product.subProduct.size(); ++i) {
@@ -446,8 +466,10 @@ std::string ProductPage::portionName(const ProductPriceMap& map, std::int64_t la
   return Product().getServiceTypeName(languageID, map.serviceType);
 }
 
-std::string ProductPage::extraText(const ExtraProduct& extra) const {
-  return extra.name + "(" + Product::realText(Product().getProductItemSelectedExtraProductPrice(extra, linePriceTag())) +
+std::string ProductPage::extraText(const ExtraProduct& extra) const { return extraText(extra, linePriceTag()); }
+
+std::string ProductPage::extraText(const ExtraProduct& extra, std::int64_t priceTagID) {
+  return extra.name + "(" + Product::realText(Product().getProductItemSelectedExtraProductPrice(extra, priceTagID)) +
          ")";
 }
 
@@ -463,13 +485,15 @@ std::string ProductPage::tagGroupHeader(const ProductTagGroup& group) {
          (group.maxQuantity != 0 ? "Max. " + std::to_string(group.maxQuantity) + " seçim" : std::string("Sınırsız Seçim"));
 }
 
-std::string ProductPage::tagProductText(const Products& p) const {
+std::string ProductPage::tagProductText(const Products& p) const { return tagProductText(p, linePriceTag()); }
+
+std::string ProductPage::tagProductText(const Products& p, std::int64_t priceTagID) {
   std::string t = p.name;
   if (p.productTypeID != ProductTypes::Label) t += " " + Product().GetProductServiceTypeName(p);
   t += " ";
   if (p.quantity != 0) t += Product::realText(p.quantity);
   if (p.productTypeID != ProductTypes::Label && p.productTagPriceCalculateID != 2)
-    t += " / " + fixed2(unitPrice(p, linePriceTag()));
+    t += " / " + fixed2(unitPrice(p, priceTagID));
   return t;
 }
 

@@ -90,6 +90,10 @@ class ProductPage {
   // ---- release (fire-up) and cooking --------------------------------------
   void releaseOnCommand();
   void releaseNow();
+  // The same choices on any product.
+  static void releaseOnCommand(Products& p);
+  static void releaseNow(Products& p);
+  static void applyTimedRelease(Products& p, int minutes);
   // The timed-release press: the line is held, its minutes 0; answers the
   // minutes to open the picker with.
   std::int64_t beginTimedRelease();
@@ -113,6 +117,7 @@ class ProductPage {
   };
   // Set members grouped by category, groups in the order of their first members.
   std::vector<SetMenuGroup> setMenuGroups() const;
+  static std::vector<SetMenuGroup> setMenuGroups(const Products& product);
   void pressSetMember(std::size_t index);
 
   struct TagPress {
@@ -134,11 +139,17 @@ class ProductPage {
     double quantitySum() const;
   };
   Candidates additionalCandidates(const AdditionalProducts& entry, const std::vector<Products>& catalogue) const;
+  static Candidates additionalCandidates(const Products& product, const AdditionalProducts& entry,
+                                         const std::vector<Products>& catalogue);
   // Merges a list answered by the picker into the sub-products.
   void mergeAdditional(const std::vector<Products>& returned, const AdditionalProducts& entry);
+  // The same merge into any product, without recalculating it.
+  static void mergeAdditionalInto(Products& product, const std::vector<Products>& returned,
+                                  const AdditionalProducts& entry);
   // The chosen additional products of each offer, in offer order: indices
   // into product.subProduct.
   std::vector<std::size_t> chosenAdditional() const;
+  static std::vector<std::size_t> chosenAdditional(const Products& product);
   // Removes a chosen one (quantity 0, unselected, kept in the list).
   void removeAdditional(std::size_t subIndex);
 
@@ -161,9 +172,11 @@ class ProductPage {
   static std::string fixed2(double v);
   static std::string portionName(const ProductPriceMap& map, std::int64_t languageID);
   std::string extraText(const ExtraProduct& extra) const;
+  static std::string extraText(const ExtraProduct& extra, std::int64_t priceTagID);
   static std::string setMemberText(const Products& member);
   static std::string tagGroupHeader(const ProductTagGroup& group);
   std::string tagProductText(const Products& p) const;
+  static std::string tagProductText(const Products& p, std::int64_t priceTagID);
   static std::string additionalEntryText(const AdditionalProducts& entry);
   static std::string chosenAdditionalText(const Products& sub);
   // The unit price for a tag as the price helpers give it, without marking

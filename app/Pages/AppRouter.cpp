@@ -53,6 +53,7 @@
 #include "Pages/TicketPage.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/orderentry/DirectPayment.h"
+#include "Pages/productpanel/ProductPanelView.h"
 #include "Pages/cashier/TerminalScreen.h"
 #include "Pages/ProductsPage.h"
 #include "Pages/UserProfile.h"
@@ -198,6 +199,23 @@ QCoro::Task<std::optional<Tables>> AppRouter::openNewTempTable(QWidget* from, st
 QCoro::Task<std::optional<int>> AppRouter::paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
                                                          std::vector<PaymentTypes>, double orderTotal) {
   co_return co_await DirectPayment::PaymentOption(std::move(screen), std::move(entry), orderTotal);
+}
+
+QWidget* AppRouter::productPanel(NewOrderExpandedState* page, QWidget* parent) {
+  // One panel per screen, refreshed on every redraw (its fields keep focus).
+  auto* panel = parent->findChild<productpanel::ProductPanelView*>(QString(), Qt::FindDirectChildrenOnly);
+  if (panel) {
+    panel->refresh();
+    return panel;
+  }
+  return new productpanel::ProductPanelView(page, parent);
+}
+
+double AppRouter::panelSubAmount(NewOrderExpandedState* page) {
+  if (page->newOrders.order.empty()) return 0.0;
+  const auto line = static_cast<std::size_t>(page->selectedLineIndex());
+  if (line >= page->newOrders.order.size()) return 0.0;
+  return productpanel::UpdateProductSubAmount(page->newOrders.order[line].product);
 }
 
 QStringList AppRouter::orderMenuChoices(bool openRestaurantSale) {

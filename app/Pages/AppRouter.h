@@ -58,6 +58,8 @@ class AppRouter : public Router {
                                                       std::int64_t tableID) override;
   QCoro::Task<std::optional<int>> paymentOption(NewOrderActions::Screen screen, PaymentTypes entry,
                                                 std::vector<PaymentTypes> offered, double orderTotal) override;
+  QWidget* productPanel(NewOrderExpandedState* page, QWidget* parent) override;
+  double panelSubAmount(NewOrderExpandedState* page) override;
 
   QStringList orderMenuChoices(bool openRestaurantSale) override;
   void orderMenuChoice(OrderState& page, const QString& choice) override;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "Data/Product.h"
+#include "Data/ProductPanel.h"
 #include "Pages/Router.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
@@ -143,6 +144,9 @@ void NewOrderExpandedState::setWeighedQuantity(double quantity) {
   if (!p) return;
   p->quantity = quantity;
   quantityField = Product::realText(quantity);
+  productpanel::ProductPanel(newOrders.order[static_cast<std::size_t>(selection_.lineIndex)], *p, tableInfo(),
+                             productpanel::Fields{&quantityField, &priceField, &noteField})
+      .CalculatePrice();
   redraw();
 }
 
@@ -217,20 +221,24 @@ void NewOrderExpandedState::redrawOwn() {
 
   const bool hasLines = !newOrders.order.empty();
   header_->setVisible(hasLines);
-  if (panel_) {
+  // The router builds the panel, or refreshes the one it built before (so a
+  // field being typed in keeps its focus); a panel it no longer gives goes.
+  QWidget* next = nullptr;
+  if (hasLines) {
+    Products* p = selectedProduct();
+    headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
+    const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
+    const double sub = Router::current().panelSubAmount(this);
+    headerAmount_->setText(QString::number(main.amount + sub, 'f', 2));
+    next = Router::current().productPanel(this, panelHolder_);
+  }
+  if (panel_ && panel_ != next) {
     panel_->hide();
     panel_->setParent(nullptr);
     panel_->deleteLater();
-    panel_ = nullptr;
   }
-  if (!hasLines) return;
-  Products* p = selectedProduct();
-  headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
-  const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
-  const double sub = Router::current().panelSubAmount(this);
-  headerAmount_->setText(QString::number(main.amount + sub, 'f', 2));
-  panel_ = Router::current().productPanel(this, panelHolder_);
-  if (panel_) panelHolder_->layout()->addWidget(panel_);
+  if (next && next != panel_) panelHolder_->layout()->addWidget(next);
+  panel_ = next;
 }
 
 void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
@@ -265,10 +273,27 @@ void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
   QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), Icon::Send);
   send->setEnabled(sendOn);
   add(send, kSend);
+  markBarHighlight();
+}
+
+void NewOrderExpandedState::markBarHighlight() {
+  QLayout* row = bottomBar_->layout();
+  for (int position = 0; position < row->count(); ++position) {
+    auto* b = qobject_cast<QToolButton*>(row->itemAt(position)->widget());
+    if (!b) continue;
+    const bool on = position == barIndex_;
+    if (b->property("highlighted").toBool() == on) continue;
+    b->setProperty("highlighted", on);
+    QFont f = b->font();
+    f.setBold(on);
+    b->setFont(f);
+  }
 }
 
 void NewOrderExpandedState::_onItemTapped(int index) {
   if (index < 0 || index >= static_cast<int>(itemKinds_.size())) return;
+  barIndex_ = index;
+  markBarHighlight();
   switch (itemKinds_[static_cast<std::size_t>(index)]) {
     case kCancel:
       actionBack();
@@ -290,6 +315,7 @@ void NewOrderExpandedState::_onItemTapped(int index) {
       ui::spawn(this, sendPressed(false), "NewOrderExpanded.sendPressed");
       break;
   }
+  redraw();
 }
 
 void NewOrderExpandedState::disposeOwn() { stopScale(); }

@@ -40,6 +40,8 @@ class NewOrderExpandedState : public OrderEntryPage {
   void _initState();
   // A tap on the bottom bar's item at this position.
   void _onItemTapped(int index);
+  // The bottom bar's highlighted position (0 when the screen opens).
+  int barIndex() const { return barIndex_; }
 
   QWidget* panelHeader() const { return header_; }
 
@@ -83,6 +85,8 @@ class NewOrderExpandedState : public OrderEntryPage {
   QWidget* panel_ = nullptr;
   bool scaleRunning_ = false;
   int panelGeneration_ = 0;
+  int barIndex_ = 0;
+  void markBarHighlight();
 };
 
 using NewOrderExpanded = NewOrderExpandedState;

@@ -114,6 +114,16 @@ inline NewOrders productPageOrder() {
   return order;
 }
 
+// A press on the demo's set menu on the wide order screen: its line and
+// the product panel of it.
+inline void addPanelLine(Page* page) {
+  auto* wide = static_cast<NewOrderExpandedState*>(page);
+  const NewOrders order = productPageOrder();
+  if (order.order.empty() || order.order[0].product.id == 0) return;
+  static std::vector<QCoro::Task<>> running;  // kept until it ends
+  running.push_back(wide->productPress(order.order[0].product, OrderEntry::PressSource::Browser));
+}
+
 // Selects the floor's first quick-sale area.
 inline void chooseQuickSaleArea(Page* floor) {
   auto* pos = static_cast<PosState*>(floor);
@@ -150,6 +160,8 @@ inline std::vector<Stop> stops() {
        [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, {}},
       {QStringLiteral("order-entry-wide"),
        [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, {}},
+      {QStringLiteral("order-entry-wide-panel"),
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, addPanelLine},
       {QStringLiteral("product-page"),
        [] {
          NewOrders order = productPageOrder();

@@ -104,7 +104,7 @@ void QuantityEntry::showState(bool rowVisible, bool typed, const QString& text) 
   styleStepButton(minus_, !typed);
   styleStepButton(plus_, !typed);
   if (field_->text() != text) field_->setText(text);
-  numPad_->setVisible(typed);
+  numPad_->setVisible(typed && numPadAllowed_);
 }
 
 ProductConfirmBar::ProductConfirmBar(QWidget* parent) : QWidget(parent) {

@@ -43,6 +43,9 @@ class QuantityEntry : public QWidget {
   CustomNumPad* numPad() const { return numPad_; }
   // `typed`: the quantity is typed on the pad (the steps are off).
   void showState(bool rowVisible, bool typed, const QString& text);
+  // Without the number pad (the wide screen's panel): a typed quantity is
+  // typed into the field alone.
+  void setNumPadAllowed(bool allowed) { numPadAllowed_ = allowed; }
 
  signals:
   void stepPressed(bool up);
@@ -56,6 +59,7 @@ class QuantityEntry : public QWidget {
   QLineEdit* field_ = nullptr;
   CustomNumPad* numPad_ = nullptr;
   bool typed_ = false;
+  bool numPadAllowed_ = true;
 };
 
 class ProductConfirmBar : public QWidget {

@@ -47,9 +47,19 @@ QString offerColour(const std::string& hex) {
 }  // namespace
 
 ProductSections::ProductSections(const ProductPage& model, int tagCellsPerRow, QWidget* parent)
-    : QWidget(parent), model_(model), tagCellsPerRow_(tagCellsPerRow) {
+    : ProductSections(model.product, model.linePriceTag(), model.visiblePortions(), tagCellsPerRow, SectionOptions{},
+                      parent) {}
+
+ProductSections::ProductSections(const Products& product, std::int64_t priceTagID, std::vector<std::size_t> portions,
+                                 int tagCellsPerRow, SectionOptions options, QWidget* parent)
+    : QWidget(parent),
+      product_(product),
+      priceTag_(priceTagID),
+      portions_(std::move(portions)),
+      tagCellsPerRow_(tagCellsPerRow),
+      options_(options) {
   setObjectName(QStringLiteral("sections"));
-  const Products& p = model_.product;
+  const Products& p = product_;
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(0, 0, 0, 0);
   col->addWidget(header(AppLocalizations::of("servis_tipi")));
@@ -66,7 +76,7 @@ ProductSections::ProductSections(const ProductPage& model, int tagCellsPerRow, Q
   }
   if (p.productTypeID == ProductTypes::SetMenu) {
     col->addWidget(header(AppLocalizations::of("set_menu")));
-    for (const auto& group : model_.setMenuGroups()) {
+    for (const auto& group : ProductPage::setMenuGroups(product_)) {
       auto* title = new QLabel(qs(group.title), this);
       title->setTextFormat(Qt::PlainText);
       title->setStyleSheet(sheet::boldSize(20));
@@ -78,7 +88,7 @@ ProductSections::ProductSections(const ProductPage& model, int tagCellsPerRow, Q
       col->addWidget(setMenuProducts(group));
     }
   }
-  for (std::size_t g = 0; g < p.productTagGroup.size(); ++g) {
+  for (std::size_t g = 0; options_.tagGroups && g < p.productTagGroup.size(); ++g) {
     col->addWidget(header(qs(ProductPage::tagGroupHeader(p.productTagGroup[g])), fontW.size + 4, true));
     col->addWidget(productTags(g));
   }
@@ -103,8 +113,9 @@ QWidget* ProductSections::header(const QString& text, double size, bool bold) {
 QWidget* ProductSections::serviceTypes() {
   Rows rows(4);
   const std::int64_t language = session().user().user.languageID;
-  for (std::size_t i : model_.visiblePortions()) {
-    const ProductPriceMap& map = model_.product.productPriceMap[i];
+  for (std::size_t i : portions_) {
+    if (i >= product_.productPriceMap.size()) continue;
+    const ProductPriceMap& map = product_.productPriceMap[i];
     const std::int64_t serviceTypeID = map.serviceTypeID;
     auto* b = choiceButton(qs(ProductPage::portionName(map, language)), QStringLiteral("portion_%1").arg(i),
                            map.selected ? kRed900 : kOrange700, map.selected, rows.box);
@@ -120,7 +131,7 @@ QWidget* ProductSections::releaseSection() {
   col->setContentsMargins(0, 0, 0, 0);
   col->addWidget(header(AppLocalizations::of("mars")));
   auto* row = new QHBoxLayout();
-  const int mode = model_.releaseHighlight();
+  const int mode = product_.releaseMode == 0 ? 1 : static_cast<int>(product_.releaseMode);
   auto* command = choiceButton(AppLocalizations::of("komut_ile"), QStringLiteral("release_command"),
                                mode == 1 ? kRed : kOrange700, false, box);
   connect(command, &QPushButton::clicked, this, [this] { emit releaseOnCommandPressed(); });
@@ -129,9 +140,9 @@ QWidget* ProductSections::releaseSection() {
   connect(now, &QPushButton::clicked, this, [this] { emit releaseNowPressed(); });
   row->addWidget(command);
   row->addWidget(now);
-  if (!model_.product.isFireUpNoDirectPrint) {
+  if (!options_.timedOnlyWhenAllowed || !product_.isFireUpNoDirectPrint) {
     const QString text =
-        AppLocalizations::of("sureli") + QStringLiteral("(%1)").arg(model_.product.releaseOrderMinute);
+        AppLocalizations::of("sureli") + QStringLiteral("(%1)").arg(product_.releaseOrderMinute);
     auto* timed = choiceButton(text, QStringLiteral("release_timed"), mode == 3 ? kRed800 : kOrange700, false, box);
     connect(timed, &QPushButton::clicked, this,
             [this] { emit timedReleasePressed(); });
@@ -149,7 +160,7 @@ QWidget* ProductSections::cookingSection() {
   auto* row = new QHBoxLayout();
   const char* keys[] = {"az", "orta", "iyi"};
   for (std::int64_t id = 1; id <= 3; ++id) {
-    const bool current = model_.product.cookTypeID == id;
+    const bool current = product_.cookTypeID == id;
     const QString colour = current ? (id == 3 ? kRed800 : kRed) : kOrange700;
     auto* b = choiceButton(AppLocalizations::of(QLatin1String(keys[id - 1])), QStringLiteral("cook_%1").arg(id), colour,
                            false, box);
@@ -162,11 +173,12 @@ QWidget* ProductSections::cookingSection() {
 
 QWidget* ProductSections::extraProducts() {
   Rows rows(4);
-  for (std::size_t i = 0; i < model_.product.extraProduct.size(); ++i) {
-    const ExtraProduct& extra = model_.product.extraProduct[i];
+  for (std::size_t i = 0; i < product_.extraProduct.size(); ++i) {
+    const ExtraProduct& extra = product_.extraProduct[i];
     const std::int64_t id = extra.id;
-    auto* b = choiceButton(qs(model_.extraText(extra)), QStringLiteral("extra_%1").arg(i),
-                           extra.selected ? kRed900 : kOrange700, extra.selected, rows.box);
+    auto* b = choiceButton(qs(ProductPage::extraText(extra, priceTag_)), QStringLiteral("extra_%1").arg(i),
+                           extra.selected ? kRed900 : kOrange700,
+                           extra.selected && options_.checkMarksOnExtrasAndLabels, rows.box);
     connect(b, &QPushButton::clicked, this, [this, id] { emit extraPressed(id); });
     rows.add(b);
   }
@@ -175,11 +187,12 @@ QWidget* ProductSections::extraProducts() {
 
 QWidget* ProductSections::labels() {
   Rows rows(4);
-  for (std::size_t i = 0; i < model_.product.labelProduct.size(); ++i) {
-    const LabelProduct& label = model_.product.labelProduct[i];
+  for (std::size_t i = 0; i < product_.labelProduct.size(); ++i) {
+    const LabelProduct& label = product_.labelProduct[i];
     const std::int64_t id = label.id;
-    auto* b = choiceButton(qs(label.name), QStringLiteral("label_%1").arg(i), label.selected ? kRed800 : kOrange700,
-                           label.selected, rows.box);
+    const QString chosen = options_.labelsRed800 ? kRed800 : kRed900;
+    auto* b = choiceButton(qs(label.name), QStringLiteral("label_%1").arg(i), label.selected ? chosen : kOrange700,
+                           label.selected && options_.checkMarksOnExtrasAndLabels, rows.box);
     connect(b, &QPushButton::clicked, this, [this, id] { emit labelPressed(id); });
     rows.add(b);
   }
@@ -189,9 +202,10 @@ QWidget* ProductSections::labels() {
 QWidget* ProductSections::setMenuProducts(const ProductPage::SetMenuGroup& group) {
   Rows rows(4);
   for (std::size_t i : group.members) {
-    const Products& m = model_.product.subProduct[i];
-    const QString colour = argbName(ColorHex::getButtonColor(m.productTypeID, m.selected));
-    QString text = qs(ProductPage::setMemberText(m));
+    const Products& m = product_.subProduct[i];
+    const QString colour = options_.setMembersByType ? argbName(ColorHex::getButtonColor(m.productTypeID, m.selected))
+                                                     : (m.selected ? kRed800 : kOrange700);
+    QString text = options_.setMembersByType ? qs(ProductPage::setMemberText(m)) : qs(m.name);
     if (m.isReleaseOrder) text = QStringLiteral("⏱ ") + text;  // held members: a timer, no check mark
     auto* b = choiceButton(text, QStringLiteral("setMember_%1").arg(i), colour, m.selected && !m.isReleaseOrder,
                            rows.box);
@@ -203,7 +217,7 @@ QWidget* ProductSections::setMenuProducts(const ProductPage::SetMenuGroup& group
 
 QWidget* ProductSections::productTags(std::size_t groupIndex) {
   Rows rows(tagCellsPerRow_);
-  const ProductTagGroup& group = model_.product.productTagGroup[groupIndex];
+  const ProductTagGroup& group = product_.productTagGroup[groupIndex];
   for (std::size_t i = 0; i < group.product.size(); ++i) {
     const Products& p = group.product[i];
     const QString colour = argbName(ColorHex::getButtonColor(p.productTypeID, p.selected));
@@ -226,7 +240,7 @@ QWidget* ProductSections::productTags(std::size_t groupIndex) {
       connect(minus, &QPushButton::clicked, this, [this, groupIndex, i] { emit tagMinusPressed(groupIndex, i); });
       row->addWidget(minus, 1);
     }
-    auto* b = new QPushButton(literal(qs(model_.tagProductText(p))), cell);
+    auto* b = new QPushButton(literal(qs(ProductPage::tagProductText(p, priceTag_))), cell);
     b->setObjectName(QStringLiteral("tag_%1_%2").arg(groupIndex).arg(i));
     b->setFocusPolicy(Qt::NoFocus);
     b->setStyleSheet(buttonStyle);
@@ -242,7 +256,7 @@ QWidget* ProductSections::additionalProducts() {
   auto* box = new QWidget();
   auto* grid = new QGridLayout(box);
   grid->setSpacing(5);
-  const auto& entries = model_.product.additionalProducts;
+  const auto& entries = product_.additionalProducts;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     auto* b = choiceButton(qs(ProductPage::additionalEntryText(entries[i])), QStringLiteral("additional_%1").arg(i),
                            offerColour(entries[i].color), false, box);
@@ -258,10 +272,10 @@ QWidget* ProductSections::selectedAdditionalProducts() {
   auto* grid = new QGridLayout(box);
   grid->setSpacing(5);
   int n = 0;
-  for (std::size_t i : model_.chosenAdditional()) {
-    const Products& sub = model_.product.subProduct[i];
+  for (std::size_t i : ProductPage::chosenAdditional(product_)) {
+    const Products& sub = product_.subProduct[i];
     QString colour = QStringLiteral("#ff000000");
-    for (const auto& entry : model_.product.additionalProducts)
+    for (const auto& entry : product_.additionalProducts)
       if (entry.id == sub.additionalProductID) colour = offerColour(entry.color);
     auto* b = choiceButton(qs(ProductPage::chosenAdditionalText(sub)), QStringLiteral("chosenAdditional_%1").arg(i),
                            colour, false, box);

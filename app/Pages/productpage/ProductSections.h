@@ -16,11 +16,31 @@ class QVBoxLayout;
 
 namespace productpage {
 
+// How the sections look where they are shown. The defaults are the product
+// page's; the wide order screen's panel changes a few.
+struct SectionOptions {
+  // Extras and labels carry the check mark when chosen (else the colour alone).
+  bool checkMarksOnExtrasAndLabels = true;
+  // Labels chosen in red 800 (else red 900, like the extras).
+  bool labelsRed800 = true;
+  // "sureli" only when the product allows a timed release (else always).
+  bool timedOnlyWhenAllowed = true;
+  // The tag-group sections.
+  bool tagGroups = true;
+  // Set members in the product-type colours with their surcharge (else red
+  // 800 / orange 700 by selection and the name alone).
+  bool setMembersByType = true;
+};
+
 class ProductSections : public QWidget {
   Q_OBJECT
  public:
   // `tagCellsPerRow`: how many tag-group cells fit in a row at the page's width.
   ProductSections(const ProductPage& model, int tagCellsPerRow, QWidget* parent = nullptr);
+  // The sections of any product: `priceTagID` prices the extras and tag
+  // products, `portions` are the indices of the portions that get a button.
+  ProductSections(const Products& product, std::int64_t priceTagID, std::vector<std::size_t> portions,
+                  int tagCellsPerRow, SectionOptions options, QWidget* parent = nullptr);
 
  signals:
   void portionPressed(std::int64_t serviceTypeID);
@@ -48,8 +68,11 @@ class ProductSections : public QWidget {
   QWidget* additionalProducts();
   QWidget* selectedAdditionalProducts();
 
-  const ProductPage& model_;
+  const Products& product_;
+  std::int64_t priceTag_;
+  std::vector<std::size_t> portions_;
   int tagCellsPerRow_;
+  SectionOptions options_;
 };
 
 }  // namespace productpage

@@ -115,7 +115,7 @@ roles = [
         menu(43, "Kasa", perms=[84, 129], subs=[menu(84, "Mutabakat"), menu(48, "Kasa Hareketleri"),
                                                  menu(128, "Hesap Alma"), menu(129, "Gider Onay")]),
         menu(36, "Gün İşlemleri"),
-        menu(114, "Ayarlar", perms=[114, 115]),
+        menu(114, "Ayarlar", perms=[114, 115], subs=[menu(113, "Hesap Ayarları")]),
     ]},
     {"id": 2, "roleName": "Garson", "companyID": COMPANY_ID, "userRole": [
         menu(15, "POS", perms=[2, 34]),

@@ -1,0 +1,194 @@
+#include "Data/ProductPanel.h"
+
+#include "Data/Product.h"
+
+namespace productpanel {
+
+void CalculateProductSubAmount(Products& p, std::int64_t priceTagID, bool topLevel) {
+  Product helper;
+  p.amount = p.isCalculatePrice ? helper.getProductItemSelectedProductPrice(p, priceTagID) * p.quantity : 0;
+  for (const auto& extra : p.extraProduct)
+    if (extra.selected) p.amount += helper.getProductItemSelectedExtraProductPrice(extra, priceTagID) * p.quantity;
+  for (auto& sub : p.subProduct) CalculateProductSubAmount(sub, priceTagID, false);
+  // Below the top a product's amount carries everything under it.
+  if (!topLevel) p.amount += UpdateProductSubAmount(p);
+}
+
+double UpdateProductSubAmount(const Products& p) {
+  double sum = 0;
+  for (const auto& sub : p.subProduct) sum += sub.amount;
+  return sum;
+}
+
+double lineTotal(const Products& lineProduct) { return lineProduct.amount + UpdateProductSubAmount(lineProduct); }
+
+void fillTempOrderProduct(const Products& computed, Products& target) {
+  if (&computed == &target) return;
+  target.Index = computed.Index;
+  target.addExtraProductID = computed.addExtraProductID;
+  target.addLabelProductID = computed.addLabelProductID;
+  target.additionalProductID = computed.additionalProductID;
+  target.additionalProducts = computed.additionalProducts;
+  target.amount = computed.amount;
+  target.labelProduct = computed.labelProduct;
+  target.extraProduct = computed.extraProduct;
+  target.subProduct = computed.subProduct;
+  target.quantity = computed.quantity;
+  target.note = computed.note;
+}
+
+ProductPanel::ProductPanel(Order& l, Products& selected, const TableInfo& context, Fields fields)
+    : line(l), product(selected), info(context), fields_(fields) {}
+
+// ---- arithmetic -----------------------------------------------------------------
+
+void ProductPanel::CalculatePrice() {
+  CalculateProductSubAmount(product, linePriceTag(), isLineProduct());
+  fillTempOrderProduct(product, product);
+}
+
+void ProductPanel::SetQuantityDetail() {
+  if (product.quantity == 0) product.quantity = 1;
+  const bool setMenu = product.productTypeID == ProductTypes::SetMenu;
+  const bool additional = product.productTypeID == ProductTypes::AdditionalProducts;
+  for (auto& sub : product.subProduct)
+    if ((setMenu && sub.selected) || additional) sub.quantity = product.quantity;
+  for (auto& extra : product.extraProduct)
+    if (extra.selected) extra.quantity = product.quantity;
+  if (fields_.quantity)
+    *fields_.quantity = line.product.isRequestQuantityChange ? std::string() : Product::realText(product.quantity);
+  CalculatePrice();
+}
+
+// ---- quantity, price and note -------------------------------------------------------
+
+void ProductPanel::plus() {
+  if (product.isRequestQuantityChange) return;
+  product.quantity += 1;
+  SetQuantityDetail();
+}
+
+void ProductPanel::minus() {
+  if (product.isRequestQuantityChange || !(product.quantity > 1)) return;
+  product.quantity -= 1;
+  SetQuantityDetail();
+}
+
+void ProductPanel::quantityTyped(const std::string& text) {
+  if (fields_.quantity) *fields_.quantity = text;
+  std::string t = text;
+  const std::optional<double> v = Product::readDecimalText(t);
+  if (!v) return;
+  product.quantity = *v;
+  CalculatePrice();
+}
+
+bool ProductPanel::priceTapped() {
+  if (!product.isRequestPriceChange || !fields_.price) return false;
+  fields_.price->clear();
+  return true;
+}
+
+bool ProductPanel::priceLeft() {
+  if (!fields_.price || !fields_.price->empty()) return false;
+  *fields_.price = "0.00";
+  return true;
+}
+
+bool ProductPanel::priceTyped(const std::string& text) {
+  if (fields_.price) *fields_.price = text;
+  std::string t = text;
+  const std::optional<double> v = Product::readDecimalText(t);
+  if (!v) return false;
+  product.amount = *v;
+  Product().setProductItemSelectedProductPrice(product, info.priceTagID, *v);
+  CalculatePrice();
+  return true;
+}
+
+void ProductPanel::noteTyped(const std::string& text) {
+  if (fields_.note) *fields_.note = text;
+  line.note = text;
+}
+
+void ProductPanel::noteLeft() {
+  if (fields_.note) product.note = *fields_.note;
+}
+
+// ---- release and cooking ---------------------------------------------------------------
+
+void ProductPanel::releaseOnCommand() { ProductPage::releaseOnCommand(product); }
+
+void ProductPanel::releaseNow() { ProductPage::releaseNow(product); }
+
+int ProductPanel::beginTimedRelease() {
+  product.isReleaseOrder = true;
+  product.releaseOrderMinute = 0;
+  return 0;
+}
+
+void ProductPanel::applyTimedRelease(int minutes) {
+  if (minutes == 0) return;
+  ProductPage::applyTimedRelease(product, minutes);
+}
+
+void ProductPanel::setCookType(std::int64_t cookTypeID) { product.cookTypeID = cookTypeID; }
+
+// ---- choices ---------------------------------------------------------------------------
+
+std::vector<std::size_t> ProductPanel::visiblePortions() const {
+  std::int64_t s = 0;
+  if (product.productTypeID == ProductTypes::SetMenu)
+    for (const auto& map : product.productPriceMap)
+      if (map.selected) s = map.serviceTypeID;
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < product.productPriceMap.size(); ++i)
+    if (s == 0 || product.productPriceMap[i].serviceTypeID == s) out.push_back(i);
+  return out;
+}
+
+void ProductPanel::pressPortion(std::int64_t serviceTypeID) {
+  Product().setProductItemSelectedProductPriceMap(product, serviceTypeID);
+  CalculatePrice();
+}
+
+void ProductPanel::pressExtra(std::int64_t extraID) {
+  Product().setProductItemSelectedExtra(product, extraID);
+  CalculatePrice();
+}
+
+void ProductPanel::pressLabel(std::int64_t labelID) { Product().setProductItemSelectedLabel(product, labelID); }
+
+void ProductPanel::pressSetMember(std::size_t subIndex) {
+  if (subIndex >= product.subProduct.size()) return;
+  const Products& m = product.subProduct[subIndex];
+  const std::int64_t categoryID = m.categoryID, id = m.id, selectTypeID = m.selectTypeID;
+  const bool held = m.isReleaseOrder;
+  Product().setProductItemSelectedSetMenu(product.subProduct, categoryID, id, selectTypeID);
+  if (held) {
+    for (auto& member : product.subProduct) member.parentID = product.id;
+    return;
+  }
+  SetQuantityDetail();
+}
+
+// ---- additional products --------------------------------------------------------------
+
+ProductPage::Candidates ProductPanel::additionalCandidates(const AdditionalProducts& entry,
+                                                           const std::vector<Products>& catalogue) const {
+  return ProductPage::additionalCandidates(product, entry, catalogue);
+}
+
+void ProductPanel::mergeAdditional(const std::vector<Products>& returned, const AdditionalProducts& entry) {
+  ProductPage::mergeAdditionalInto(product, returned, entry);
+  CalculatePrice();
+}
+
+void ProductPanel::removeAdditional(std::size_t subIndex) {
+  if (subIndex >= product.subProduct.size()) return;
+  product.subProduct[subIndex].quantity = 0;
+  product.subProduct[subIndex].selected = false;
+  CalculatePrice();
+}
+
+}  // namespace productpanel
