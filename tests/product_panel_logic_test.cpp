@@ -136,8 +136,10 @@ TEST(ProductPanelArithmetic, HeaderTotals) {
   }
 }
 
-// The member's own amount holds its sub-product; the top holds its own share.
-TEST(ProductPanelArithmetic, SubProductsCarryWhatLiesBelowThem) {
+// Every product holds its own share only, and the header counts what the
+// order's total counts: a set member's own sub-product once, not again
+// inside its member.
+TEST(ProductPanelArithmetic, EachProductHoldsItsOwnShareAndTheHeaderIsTheOrdersTotal) {
   Products set = item(10);
   set.subProduct[subIndex(set, 13)].subProduct[0].quantity = 1;
   set.productTagGroup[0].product[0].amount = 99;  // not touched by the panel
@@ -145,11 +147,12 @@ TEST(ProductPanelArithmetic, SubProductsCarryWhatLiesBelowThem) {
   b.panel().pressPortion(1);
   b.panel().pressSetMember(subIndex(b.lineProduct(), 13));
   const Products& member = b.lineProduct().subProduct[subIndex(b.lineProduct(), 13)];
-  EXPECT_DOUBLE_EQ(member.amount, 7);
+  EXPECT_DOUBLE_EQ(member.amount, 5);
   EXPECT_DOUBLE_EQ(member.subProduct[0].amount, 2);
   EXPECT_DOUBLE_EQ(b.lineProduct().amount, 100);
   EXPECT_DOUBLE_EQ(productpanel::UpdateProductSubAmount(b.lineProduct()), 7);
   EXPECT_DOUBLE_EQ(b.lineProduct().productTagGroup[0].product[0].amount, 99);
+  EXPECT_DOUBLE_EQ(OrderEntry::CalculatePriceTotal(b.order.order, OrderEntry::Layout::Wide), b.header());
 }
 
 // The panel shows the member itself: recalculating it keeps its sub-product

@@ -4,19 +4,20 @@
 
 namespace productpanel {
 
-void CalculateProductSubAmount(Products& p, std::int64_t priceTagID, bool topLevel) {
+void CalculateProductSubAmount(Products& p, std::int64_t priceTagID) {
   Product helper;
   p.amount = p.isCalculatePrice ? helper.getProductItemSelectedProductPrice(p, priceTagID) * p.quantity : 0;
   for (const auto& extra : p.extraProduct)
     if (extra.selected) p.amount += helper.getProductItemSelectedExtraProductPrice(extra, priceTagID) * p.quantity;
-  for (auto& sub : p.subProduct) CalculateProductSubAmount(sub, priceTagID, false);
-  // Below the top a product's amount carries everything under it.
-  if (!topLevel) p.amount += UpdateProductSubAmount(p);
+  // Each product keeps its own share only, as the order's total and the
+  // product page count it: a share folded into its parent would be counted
+  // twice by the total.
+  for (auto& sub : p.subProduct) CalculateProductSubAmount(sub, priceTagID);
 }
 
 double UpdateProductSubAmount(const Products& p) {
   double sum = 0;
-  for (const auto& sub : p.subProduct) sum += sub.amount;
+  for (const auto& sub : p.subProduct) sum += sub.amount + UpdateProductSubAmount(sub);
   return sum;
 }
 
@@ -43,7 +44,7 @@ ProductPanel::ProductPanel(Order& l, Products& selected, const TableInfo& contex
 // ---- arithmetic -----------------------------------------------------------------
 
 void ProductPanel::CalculatePrice() {
-  CalculateProductSubAmount(product, linePriceTag(), isLineProduct());
+  CalculateProductSubAmount(product, linePriceTag());
   fillTempOrderProduct(product, product);
 }
 

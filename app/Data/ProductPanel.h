@@ -8,13 +8,14 @@
 // Its arithmetic is its own and differs from the product page's:
 //   CalculateProductSubAmount  the product's own amount (unit price x quantity
 //                              + selected extras x quantity); every
-//                              sub-product below it is computed in place and,
-//                              not being the top, also holds everything below
-//                              it. Tag groups are not priced.
-//   UpdateProductSubAmount     the sum of the direct sub-products' amounts,
-//                              selected or not, without descending.
+//                              sub-product below it is computed in place, each
+//                              with its own share only. Tag groups are not
+//                              priced.
+//   UpdateProductSubAmount     the sum of the sub-products' amounts at every
+//                              depth, selected or not.
 //   lineTotal                  amount + UpdateProductSubAmount: every
-//                              sub-product at every depth counted once.
+//                              sub-product at every depth counted once, the
+//                              same figure the order's total counts.
 //
 // A ProductPanel is made for one action from the order as it is at that
 // moment (it keeps references only while the action runs):
@@ -34,10 +35,9 @@
 
 namespace productpanel {
 
-// The amount of one product for a price tag; the sub-products are computed
-// as not being the top.
-void CalculateProductSubAmount(Products& p, std::int64_t priceTagID, bool topLevel);
-// The sum of the amounts of the direct sub-products, selected or not.
+// The amount of one product for a price tag, and of each product below it.
+void CalculateProductSubAmount(Products& p, std::int64_t priceTagID);
+// The sum of the amounts of the sub-products at every depth, selected or not.
 double UpdateProductSubAmount(const Products& p);
 // The header's total of a line's product.
 double lineTotal(const Products& lineProduct);
@@ -64,7 +64,6 @@ class ProductPanel {
 
   // The line's price tag: every price of the panel is for it.
   std::int64_t linePriceTag() const { return line.productPriceTagID; }
-  bool isLineProduct() const { return &product == &line.product; }
 
   // ---- arithmetic -------------------------------------------------------
   // Recalculates the panel's product with the line's price tag. The line's

@@ -206,9 +206,10 @@ QWidget* ProductSections::setMenuProducts(const ProductPage::SetMenuGroup& group
     const QString colour = options_.setMembersByType ? argbName(ColorHex::getButtonColor(m.productTypeID, m.selected))
                                                      : (m.selected ? kRed800 : kOrange700);
     QString text = options_.setMembersByType ? qs(ProductPage::setMemberText(m)) : qs(m.name);
-    if (m.isReleaseOrder) text = QStringLiteral("⏱ ") + text;  // held members: a timer, no check mark
     auto* b = choiceButton(text, QStringLiteral("setMember_%1").arg(i), colour, m.selected && !m.isReleaseOrder,
                            rows.box);
+    // Held members show a timer in place of the check mark.
+    if (m.isReleaseOrder) icons::set(b, Icon::Timer, 18, palette::textOn(QColor(colour)));
     connect(b, &QPushButton::clicked, this, [this, i] { emit setMemberPressed(i); });
     rows.add(b);
   }
