@@ -61,6 +61,12 @@ int main(int argc, char** argv) {
   }
   session().setApiBaseUrl(office.url().toStdString());
   session().setUserCredentials(office.openSession("admin", "1234", 1).toStdString());
+  // The demo user as the screens show them: names in the user's language.
+  AuthenticatedUser user;
+  user.user.name = "Ayşe";
+  user.user.surname = "Yılmaz";
+  user.user.languageID = 1;
+  session().setUser(user);
   if (!tour::loadCatalogue()) std::fprintf(stderr, "screens: the demo catalogue did not load\n");
 
   int written = 0;
