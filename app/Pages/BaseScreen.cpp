@@ -20,6 +20,7 @@
 #include "Models/TableInfo.h"
 #include "Models/VendorOrderDetail.h"
 #include "Pages/Router.h"
+#include "Pages/SnackBar.h"
 #include "Pages/SplashPage.h"
 #include "PrinterServices/CashDrawer.h"
 #include "Session/Session.h"
@@ -408,13 +409,9 @@ void BaseScreen::showCallerSnack(QWidget* context) {
   if (session().callers().empty()) return;
   Navigator* nav = Navigator::of(context ? context : this);
   if (!nav) return;
-  auto* bar = new QWidget(nav->overlayLayer());
-  bar->setObjectName(QStringLiteral("callerSnackBar"));
-  bar->setAutoFillBackground(true);
-  QPalette pal = bar->palette();
-  pal.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-  bar->setPalette(pal);
-  auto* row = new QHBoxLayout(bar);
+  const snack::Bar snackBar = snack::make(nav, QStringLiteral("callerSnackBar"));
+  QWidget* bar = snackBar.widget;
+  QHBoxLayout* row = snackBar.row;
   QFont big = bar->font();
   big.setPointSize(30);
   big.setBold(true);
@@ -428,14 +425,7 @@ void BaseScreen::showCallerSnack(QWidget* context) {
   text->setStyleSheet(sheet::text(Qt::white));
   row->addWidget(icon);
   row->addWidget(text, 1);
-  const int h = bar->sizeHint().height();
-  bar->setGeometry(0, nav->overlayLayer()->height() - h, nav->overlayLayer()->width(), h);
-  bar->show();
-  bar->raise();
-  QPointer<QWidget> guard(bar);
-  TaskRunner::instance().post(2s, [guard] {
-    if (guard) guard->deleteLater();
-  });
+  snack::show(nav, bar);
 }
 
 // ---- version -----------------------------------------------------------------------------

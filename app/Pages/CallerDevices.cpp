@@ -10,6 +10,8 @@
 
 #include "Data/CallerRules.h"
 #include "Data/RestApi.h"
+#include "Pages/ReadAnswer.h"
+#include "Pages/ScrolledBody.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -27,24 +29,15 @@ constexpr int kWide = 600;
 
 CallerDevicesState::CallerDevicesState(std::vector<CallerIdGroup> devices) : devices_(std::move(devices)) {
   setObjectName(QStringLiteral("callerDevices"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  auto* bar = new AppBar(this, QStringLiteral("callerDevicesBar"), AppLocalizations::of("caller_id_bilgileri"));
-  bar->title()->setAlignment(Qt::AlignCenter);
-  connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  column->addWidget(bar);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  body_ = new QWidget(scroll);
+  const scrolled::Frame frame = scrolled::barOverBody(this, QStringLiteral("callerDevicesBar"),
+                                                      AppLocalizations::of("caller_id_bilgileri"));
+  frame.bar->title()->setAlignment(Qt::AlignCenter);
+  body_ = frame.body;
   body_->setObjectName(QStringLiteral("callerDevicesBody"));
   body_->setStyleSheet(QStringLiteral("QWidget#callerDevicesBody { background:white; }"));
-  cards_ = new QVBoxLayout(body_);
+  cards_ = frame.rows;
   cards_->setContentsMargins(12, 12, 12, 12);
   cards_->setSpacing(12);
-  scroll->setWidget(body_);
-  column->addWidget(scroll, 1);
   redraw();
 }
 
@@ -57,36 +50,19 @@ QCoro::Task<> CallerDevicesState::get_cash_register() {
   const std::string path = callers::devicesPath(session().user().user.companyID);
   ApiResult r = co_await RestApi().get(path);
   if (!self || !self->mounted()) co_return;
-  if (!r.ok()) {
-    const QString text = QString::fromStdString(r.firstMessage());
-    co_await Dialogs::messageDialog(text, DialogIcon::Info, self);
-    co_return;
-  }
+  if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   std::vector<CallerIdGroup> list;
-  std::string unreadable;
-  try {
-    if (r.result) list = rec::readList<CallerIdGroup>(*r.result);
-  } catch (const std::exception& e) {
-    unreadable = e.what();
-  }
-  if (!unreadable.empty()) {
-    const QString text = QString::fromStdString(unreadable);
-    co_await Dialogs::messageDialog(text, DialogIcon::Warning, self);
+  if (!co_await answer::read(this, [&] {
+        if (r.result) list = rec::readList<CallerIdGroup>(*r.result);
+      }))
     co_return;
-  }
   devices_ = std::move(list);
   redraw();
 }
 
 void CallerDevicesState::redraw() {
   details_.clear();
-  while (QLayoutItem* item = cards_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(cards_, scrolled::Old::Hidden);
   for (std::size_t i = 0; i < devices_.size(); ++i) cards_->addWidget(getList(static_cast<int>(i)));
   cards_->addStretch(1);
   placeDetails();

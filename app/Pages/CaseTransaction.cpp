@@ -1,8 +1,9 @@
 #include "Pages/CaseTransaction.h"
 #include "Pages/Reports/BalanceWidgets.h"
-#include "ui/AppBar.h"
+#include "Pages/ScrolledBody.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
+#include "ui/AppBar.h"
 
 #include "ui/Qs.h"
 
@@ -40,15 +41,6 @@ namespace {
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
-// Screen classes of the 12-column grid.
-int widthClassOf(int width) {
-  if (width < 576) return 0;   // extra small
-  if (width < 768) return 1;   // small
-  if (width < 992) return 2;   // medium
-  if (width < 1200) return 3;  // large
-  return 4;                    // extra large
-}
-
 using tillrows::Cell;
 using tillrows::kBlueBar;
 using tillrows::kShade;
@@ -64,21 +56,13 @@ MyCaseTransactionState::MyCaseTransactionState() {
   chosenPaymentType_.paymentTypeName = "-";
   chosenPaymentType_.paymentTypeID = 0;
 
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-
   // App bar.
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("tillBar"));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("tillBack"));
-  styleAppBar(back);
-  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
-  title_ = new QLabel(bar);
-  title_->setObjectName(QStringLiteral("tillTitle"));
-  title_->setTextFormat(Qt::PlainText);
+  const tillrows::Frame frame = tillrows::makeFrame(this, QStringLiteral("till"), QStringLiteral("tillBack"));
+  QVBoxLayout* column = frame.column;
+  QHBoxLayout* barRow = frame.bar.row();
+  QWidget* bar = frame.bar.widget;
+  styleAppBar(frame.bar.back);
+  title_ = frame.bar.title;
   title_->setAlignment(Qt::AlignCenter);
   toEnd_ = new QToolButton(bar);
   toEnd_->setObjectName(QStringLiteral("tillToEnd"));
@@ -89,11 +73,8 @@ MyCaseTransactionState::MyCaseTransactionState() {
   add_->setText(QStringLiteral("+"));
   connect(add_, &QToolButton::clicked, this,
           [this] { app::runReported(openAddTransaction(), "MyCaseTransaction.add"); });
-  barRow->addWidget(back);
-  barRow->addWidget(title_, 1);
   barRow->addWidget(toEnd_);
   barRow->addWidget(add_);
-  column->addWidget(bar);
 
   // Body: one scrolling list on a white page.
   scroll_ = new QScrollArea(this);
@@ -348,43 +329,23 @@ void MyCaseTransactionState::retranslate() { redraw(); }
 
 void MyCaseTransactionState::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
-  if (widthClassOf(e->size().width()) != widthClass_) placeFilters();
+  if (balanceui::widthClassOf(e->size().width()) != widthClass_) placeFilters();
 }
 
 void MyCaseTransactionState::placeFilters() {
-  widthClass_ = widthClassOf(width());
+  widthClass_ = balanceui::widthClassOf(width());
   // Spans per screen class: extra small, small, medium, large, extra large.
-  struct Item {
-    QWidget* w;
-    int spans[5];
-  };
-  const Item items[] = {
-      {sortBox_, {12, 12, 4, 2, 2}},   {paymentTypeBox_, {12, 12, 3, 3, 3}}, {note_, {6, 6, 3, 2, 2}},
-      {startDate_, {6, 6, 3, 2, 2}},   {endDate_, {6, 6, 4, 2, 2}},          {search_, {6, 6, 4, 1, 1}},
-  };
-  for (const Item& it : items) filterGrid_->removeWidget(it.w);
-  int row = 0, col = 0;
-  for (const Item& it : items) {
-    const int span = it.spans[widthClass_];
-    if (col + span > 12) {
-      ++row;
-      col = 0;
-    }
-    filterGrid_->addWidget(it.w, row, col, 1, span);
-    col += span;
-  }
-  for (int c = 0; c < 12; ++c) filterGrid_->setColumnStretch(c, 1);
+  balanceui::placeCells(filterGrid_,
+                        {{sortBox_, {12, 12, 4, 2, 2}},
+                         {paymentTypeBox_, {12, 12, 3, 3, 3}},
+                         {note_, {6, 6, 3, 2, 2}},
+                         {startDate_, {6, 6, 3, 2, 2}},
+                         {endDate_, {6, 6, 4, 2, 2}},
+                         {search_, {6, 6, 4, 1, 1}}},
+                        widthClass_);
 }
 
-void MyCaseTransactionState::scrollTo(bool end) {
-  QScrollBar* bar = scroll_->verticalScrollBar();
-  auto* anim = new QPropertyAnimation(bar, "value", this);
-  anim->setDuration(200);
-  anim->setEasingCurve(QEasingCurve::InOutCubic);
-  anim->setStartValue(bar->value());
-  anim->setEndValue(end ? bar->maximum() : bar->minimum());
-  anim->start(QAbstractAnimation::DeleteWhenStopped);
-}
+void MyCaseTransactionState::scrollTo(bool end) { tillrows::scrollTo(scroll_, end, this); }
 
 bool MyCaseTransactionState::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == startDate_ || watched == endDate_) && event->type() == QEvent::MouseButtonRelease) {
@@ -423,14 +384,7 @@ void MyCaseTransactionState::redraw() {
   for (int i = 0; i < sortBox_->count(); ++i)
     if (sortBox_->itemData(i).toLongLong() == sort_) sortBox_->setCurrentIndex(i);
 
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
   error_->setText(loadError_);
   error_->setVisible(!loadError_.isEmpty());
   const bool hasData = reconciliation_.has_value();
@@ -451,14 +405,11 @@ void MyCaseTransactionState::redraw() {
 
   // Till transactions.
   if (!rc.caseTransaction.empty()) {
-    auto* t = titleLabel(rows_, QStringLiteral("tillTransactionsTitle"), tr_("kasa_hareketleri"), titleSize);
-    t->setStyleSheet(kBlueBar);
-    rowsLayout_->addWidget(t);
-    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillTransactionHeader"),
-                                   {{tr_("tarih"), 3}, {tr_("islem_tipi"), 2}, {tr_("hareket_tipi"), 2},
-                                    {tr_("odeme_tipi"), 2}, {tr_("aciklama"), 2}, {tr_("durum"), 1, centre},
-                                    {tr_("tutar"), 2, right}},
-                                   false, kBlueBar));
+    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillTransactionsTitle"),
+                             tr_("kasa_hareketleri"), titleSize, QStringLiteral("tillTransactionHeader"),
+                             {{tr_("tarih"), 3}, {tr_("islem_tipi"), 2}, {tr_("hareket_tipi"), 2},
+                              {tr_("odeme_tipi"), 2}, {tr_("aciklama"), 2}, {tr_("durum"), 1, centre},
+                              {tr_("tutar"), 2, right}});
     for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
       const CaseTransaction& ct = rc.caseTransaction[i];
       QWidget* row = makeRow(rows_, QStringLiteral("tillTransactionRow"),
@@ -504,17 +455,13 @@ void MyCaseTransactionState::redraw() {
 
   // Sales.
   if (!rc.payment.empty()) {
-    auto* t = titleLabel(rows_, QStringLiteral("tillSalesTitle"), tr_("satis_hareketleri"), titleSize);
-    t->setStyleSheet(kBlueBar);
-    rowsLayout_->addWidget(t);
-    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillSalesHeader"),
-                                   {{tr_("tarih"), 3}, {tr_("masa"), 1}, {tr_("belge_no"), 1},
-                                    {tr_("odeme_tipi"), 2}, {tr_("tutar"), 1, right}, {QString(), 1}},
-                                   false, kBlueBar));
+    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillSalesTitle"), tr_("satis_hareketleri"),
+                             titleSize, QStringLiteral("tillSalesHeader"),
+                             {{tr_("tarih"), 3}, {tr_("masa"), 1}, {tr_("belge_no"), 1},
+                              {tr_("odeme_tipi"), 2}, {tr_("tutar"), 1, right}, {QString(), 1}});
     for (std::size_t i = 0; i < rc.payment.size(); ++i) {
       const Payment& p = rc.payment[i];
-      std::string amount = slip::shortest(p.amount);
-      if (p.currencyTypeSymbol && !p.currencyTypeSymbol->empty()) amount += " " + *p.currencyTypeSymbol;
+      const std::string amount = tillrows::paymentAmount(p);
       QWidget* row = makeRow(rows_, QStringLiteral("tillPaymentRow"),
                              {{qs(DateToString(p.paymentDate)), 3},
                               {qs(p.tableName.value_or("")), 1},
@@ -553,11 +500,8 @@ void MyCaseTransactionState::redraw() {
   }
 
   // Totals and the reconciliation.
-  rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("tillTotalRow"),
-                                 {{tr_("toplam"), 2},
-                                  {QStringLiteral("%100"), 2},
-                                  {qs(till::fixed2(fig.total)), 1, right, QStringLiteral("tillValue_toplam")}},
-                                 false));
+  rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("tillTotalRow"), tr_("toplam"),
+                                            QStringLiteral("tillValue_toplam"), fig.total, false));
   rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillReconciliationTitle"), tr_("mutabakat"), sectionSize));
   struct Figure {
     const char* key;

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
+#include "Pages/ReadAnswer.h"
+#include "Pages/ScrolledBody.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -22,22 +24,12 @@ constexpr const char* kPath = "/api/Customer/getcustomer";
 
 CustomerInfoState::CustomerInfoState(GetCustomerParameter parameter) : parameter_(parameter) {
   setObjectName(QStringLiteral("customerInfo"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  auto* bar = new AppBar(this, QStringLiteral("customerInfoBar"), QString());
-  connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  column->addWidget(bar);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  body_ = new QWidget(scroll);
+  const scrolled::Frame frame = scrolled::barOverBody(this, QStringLiteral("customerInfoBar"), QString());
+  body_ = frame.body;
   body_->setObjectName(QStringLiteral("customerInfoBody"));
   body_->setStyleSheet(QStringLiteral("QWidget#customerInfoBody { background:white; }"));
-  rows_ = new QVBoxLayout(body_);
+  rows_ = frame.rows;
   rows_->setContentsMargins(12, 8, 12, 8);
-  scroll->setWidget(body_);
-  column->addWidget(scroll, 1);
   buildContext();
 }
 
@@ -51,34 +43,14 @@ QCoro::Task<> CustomerInfoState::FillCustomer() {
   const std::string path = kPath;
   ApiResult r = co_await RestApi().post(body, path, this);
   if (!self || !self->mounted()) co_return;
-  if (!r.ok()) {
-    const QString text = QString::fromStdString(r.firstMessage());
-    co_await Dialogs::messageDialog(text, DialogIcon::Info, self);
-    co_return;
-  }
+  if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
-  std::string unreadable;
-  try {
-    customer_ = rec::read<Customers>(*r.result);
-  } catch (const std::exception& e) {
-    unreadable = e.what();
-  }
-  if (!unreadable.empty()) {
-    const QString text = QString::fromStdString(unreadable);
-    co_await Dialogs::messageDialog(text, DialogIcon::Warning, self);
-    co_return;
-  }
+  if (!co_await answer::read(this, [&] { customer_ = rec::read<Customers>(*r.result); })) co_return;
   buildContext();
 }
 
 void CustomerInfoState::buildContext() {
-  while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(rows_, scrolled::Old::Hidden);
   auto divider = [this] {
     auto* line = new QFrame(body_);
     line->setFrameShape(QFrame::HLine);

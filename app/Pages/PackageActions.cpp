@@ -11,6 +11,7 @@
 #include "Pages/ChooseCarrier.h"
 #include "Pages/PopUp/ChooseBranch.h"
 #include "Pages/PopUp/VendorCancelReasons.h"
+#include "Pages/ReadAnswer.h"
 #include "Pages/Router.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
@@ -218,16 +219,9 @@ QCoro::Task<> cancelCarrierOrder(QWidget* from, Hooks hooks, ChecksVendor order)
   }
   if (!r.result || r.result->empty()) co_return;
   std::vector<couriers::VendorOrderCancelCategory> categories;
-  QString unreadable;
-  try {
-    categories = rec::readList<couriers::VendorOrderCancelCategory>(*r.result);
-  } catch (const std::exception& e) {
-    unreadable = QString::fromUtf8(e.what());
-  }
-  if (!unreadable.isEmpty()) {
-    co_await Dialogs::messageDialog(unreadable, DialogIcon::Warning, from);
+  if (!co_await answer::read(
+          from, [&] { categories = rec::readList<couriers::VendorOrderCancelCategory>(*r.result); }))
     co_return;
-  }
   Navigator* nav = Navigator::of(from);
   if (!nav) co_return;
   std::optional<QVariant> done = co_await nav->push(new VendorCancelReasons(order, std::move(categories)));

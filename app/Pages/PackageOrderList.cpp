@@ -6,11 +6,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <functional>
-#include <memory>
 
 #include "Data/Floor.h"
 #include "localization/AppLocalizations.h"
@@ -93,88 +91,25 @@ class TapFilter : public QObject {
 
 // ---------------------------------------------------------------- row
 
-PackageRow::PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
-                       QWidget* parent)
-    : QWidget(parent) {
-  setObjectName(QStringLiteral("pkgRow_%1").arg(order.id));
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  startPanel_ = actionPanel(startKeys);
-  outer->addWidget(startPanel_);
-  auto* content = new QWidget(this);
-  cells_ = new QHBoxLayout(content);
-  cells_->setContentsMargins(8, 6, 8, 6);
-  outer->addWidget(content, 1);
-  endPanel_ = actionPanel(endKeys);
-  outer->addWidget(endPanel_);
-  showSide(-1);
-}
-
-QWidget* PackageRow::actionPanel(const std::vector<std::string>& keys) {
-  auto* panel = new QWidget(this);
-  panel->setProperty("keys", static_cast<int>(keys.size()));
-  auto* row = new QHBoxLayout(panel);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  for (const std::string& key : keys) {
-    const SwipeLook look = swipeLook(key);
-    auto* b = new QPushButton(AppLocalizations::of(qs(key)), panel);
-    b->setObjectName(QStringLiteral("swipe_") + qs(key));
-    icons::set(b, look.icon, packageStyle::kSmallIcon, palette::textOn(toQColor(look.colour)));
-    b->setStyleSheet(packageStyle::swipeAction(look.colour));
-    b->setMinimumSize(packageStyle::kTouch * 2, packageStyle::kTouch);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(b, &QPushButton::clicked, this, [this, key] {
-      showSide(-1);
-      emit swiped(key);
-    });
-    row->addWidget(b, 1);
-  }
-  return panel;
-}
-
-void PackageRow::showSide(int side) {
-  const bool start = side == 0 && startPanel_->property("keys").toInt() > 0;
-  const bool end = side == 1 && endPanel_->property("keys").toInt() > 0;
-  startPanel_->setVisible(start);
-  endPanel_->setVisible(end);
-  // Each side opens to half the row.
-  if (start) startPanel_->setMinimumWidth(width() / 2);
-  if (end) endPanel_->setMinimumWidth(width() / 2);
-  shownSide_ = start ? 0 : end ? 1 : -1;
-}
-
-void PackageRow::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
-  pressed_ = true;
-  swiped_ = false;
-  pressPos_ = e->position().toPoint();
-}
-
-void PackageRow::mouseMoveEvent(QMouseEvent* e) {
-  if (!pressed_) return;
-  const int dx = e->position().toPoint().x() - pressPos_.x();
-  if (std::abs(dx) < kSwipeDistance) return;
-  swiped_ = true;
-  showSide(dx > 0 ? 0 : 1);
-}
-
-void PackageRow::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
-  const bool tap = pressed_ && !swiped_;
-  pressed_ = false;
-  if (!tap) return;
-  if (shownSide_ != -1) {
-    showSide(-1);  // a tap on an opened row closes its actions
-    return;
-  }
-  emit tapped();
-}
+PackageRow::PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys,
+                       std::vector<std::string> endKeys, QWidget* parent)
+    : FloorListRow(QStringLiteral("pkgRow_%1").arg(order.id), startKeys, endKeys,
+                   {[](const std::string& key, QWidget* panel) {
+                      const SwipeLook look = swipeLook(key);
+                      auto* b = new QPushButton(AppLocalizations::of(qs(key)), panel);
+                      icons::set(b, look.icon, packageStyle::kSmallIcon,
+                                 palette::textOn(toQColor(look.colour)));
+                      b->setStyleSheet(packageStyle::swipeAction(look.colour));
+                      b->setMinimumSize(packageStyle::kTouch * 2, packageStyle::kTouch);
+                      b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+                      return b;
+                    },
+                    1, true},
+                   parent) {}
 
 // ---------------------------------------------------------------- list
 
-PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : QWidget(parent) {
+PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : PackageOrderSignals(parent) {
   setObjectName(QStringLiteral("packageList"));
   setAttribute(Qt::WA_StyledBackground, true);
   setStyleSheet(packageStyle::background(objectName()));
@@ -183,17 +118,11 @@ PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : QWidge
   column->setSpacing(0);
   column->addWidget(bar(model.deliveryStatus));
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("pkgScroll"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* list = new QWidget;
-  list->setObjectName(QStringLiteral("pkgRows"));
-  list->setAttribute(Qt::WA_StyledBackground, true);
-  list->setStyleSheet(packageStyle::background(list->objectName()));
-  auto* rows = new QVBoxLayout(list);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(0);
+  const scrolled::Body area =
+      orderlist::scrolledRows(this, QStringLiteral("pkgScroll"), QStringLiteral("pkgRows"),
+                              packageStyle::background(QStringLiteral("pkgRows")));
+  QWidget* list = area.widget;
+  QVBoxLayout* rows = area.rows;
 
   const std::vector<ChecksVendor> found = PackageRules::searched(PackageRules::rows(model.answer), model.search);
   for (std::size_t i = 0; i < found.size(); ++i) {
@@ -213,8 +142,7 @@ PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : QWidge
     rows->addWidget(empty);
   }
   rows->addStretch(1);
-  scroll->setWidget(list);
-  column->addWidget(scroll, 1);
+  scrolled::place(column, area);
 }
 
 QWidget* PackageOrderList::bar(int status) {
@@ -449,7 +377,9 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
 
 // ---------------------------------------------------------------- view
 
-PackageOrderView::PackageOrderView(QWidget* parent) : QWidget(parent) {
+void PackageOrderSignals::passOn(PackageOrderSignals* list) { orderlist::passOnSignals(list, this, staticMetaObject); }
+
+PackageOrderView::PackageOrderView(QWidget* parent) : PackageOrderSignals(parent) {
   setObjectName(QStringLiteral("packageView"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -478,35 +408,12 @@ void PackageOrderView::show(const PackageOrderList::Model& model, const QString&
     delete loading_;
     loading_ = nullptr;
   }
-  if (list_) {
-    layout()->removeWidget(list_);
-    list_->hide();
-    list_->setParent(nullptr);
-    list_->deleteLater();
-  }
+  if (list_) orderlist::retire(list_, layout());
   list_ = new PackageOrderList(model, this);
-  connect(list_, &PackageOrderList::newOrderClicked, this, &PackageOrderView::newOrderClicked);
-  connect(list_, &PackageOrderList::filterClicked, this, &PackageOrderView::filterClicked);
-  connect(list_, &PackageOrderList::statusClicked, this, &PackageOrderView::statusClicked);
-  connect(list_, &PackageOrderList::rowTapped, this, &PackageOrderView::rowTapped);
-  connect(list_, &PackageOrderList::statusAction, this, &PackageOrderView::statusAction);
-  connect(list_, &PackageOrderList::swiped, this, &PackageOrderView::swiped);
-  connect(list_, &PackageOrderList::markClicked, this, &PackageOrderView::markClicked);
-  connect(list_, &PackageOrderList::invoiceClicked, this, &PackageOrderView::invoiceClicked);
-  connect(list_, &PackageOrderList::minutesClicked, this, &PackageOrderView::minutesClicked);
+  passOn(list_);
   static_cast<QVBoxLayout*>(layout())->addWidget(list_, 1);
   list_->show();
 
-  if (auto* scroll = list_->findChild<QScrollArea*>(QStringLiteral("pkgScroll"))) {
-    QScrollBar* bar = scroll->verticalScrollBar();
-    auto pending = std::make_shared<int>(scroll_);
-    connect(bar, &QScrollBar::rangeChanged, bar, [bar, pending](int, int max) {
-      if (*pending <= 0 || max < *pending) return;
-      bar->setValue(*pending);
-      *pending = 0;
-    });
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar, pending](int v) {
-      if (bar->isVisible() && *pending <= 0) scroll_ = v;
-    });
-  }
+  if (auto* scroll = list_->findChild<QScrollArea*>(QStringLiteral("pkgScroll")))
+    orderlist::keepScrollPosition(scroll, this, &scroll_);
 }

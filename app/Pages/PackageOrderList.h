@@ -34,45 +34,40 @@
 #include "Models/Checks.h"
 #include "Models/PackageFilter.h"
 #include "Models/Tables.h"
+#include "Pages/OrderListParts.h"
 
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
-class PackageRow : public QWidget {
+class PackageRow : public FloorListRow {
   Q_OBJECT
  public:
   PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
              QWidget* parent = nullptr);
-
-  static constexpr int kSwipeDistance = 40;
-  // The swipe panel shown: -1 none, 0 the start side, 1 the end side.
-  int shownSide() const { return shownSide_; }
-  void showSide(int side);
-  QHBoxLayout* cells() const { return cells_; }
-
- signals:
-  void tapped();
-  void swiped(const std::string& key);
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  QWidget* actionPanel(const std::vector<std::string>& keys);
-
-  QWidget* startPanel_ = nullptr;
-  QWidget* endPanel_ = nullptr;
-  QHBoxLayout* cells_ = nullptr;
-  QPoint pressPos_;
-  bool pressed_ = false;
-  bool swiped_ = false;
-  int shownSide_ = -1;
 };
 
-class PackageOrderList : public QWidget {
+// What a package list asks for; the view passes on its list's.
+class PackageOrderSignals : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+  // Emits what `list` emits.
+  void passOn(PackageOrderSignals* list);
+
+ signals:
+  void newOrderClicked(int vendorType);  // 2 take-away, 4 package
+  void filterClicked();
+  void statusClicked(int status);
+  void rowTapped(const ChecksVendor& order);
+  void statusAction(const ChecksVendor& order);
+  void swiped(const std::string& key, const ChecksVendor& order);
+  void markClicked(PackageRules::Mark mark, const ChecksVendor& order);
+  void invoiceClicked(const ChecksVendor& order);
+  void minutesClicked(const ChecksVendor& order);
+};
+
+class PackageOrderList : public PackageOrderSignals {
   Q_OBJECT
  public:
   struct Model {
@@ -90,17 +85,6 @@ class PackageOrderList : public QWidget {
   // The orders drawn, in order.
   const std::vector<ChecksVendor>& shown() const { return shown_; }
 
- signals:
-  void newOrderClicked(int vendorType);  // 2 take-away, 4 package
-  void filterClicked();
-  void statusClicked(int status);
-  void rowTapped(const ChecksVendor& order);
-  void statusAction(const ChecksVendor& order);
-  void swiped(const std::string& key, const ChecksVendor& order);
-  void markClicked(PackageRules::Mark mark, const ChecksVendor& order);
-  void invoiceClicked(const ChecksVendor& order);
-  void minutesClicked(const ChecksVendor& order);
-
  private:
   QWidget* bar(int status);
   PackageRow* row(const ChecksVendor& order, int index, const Model& model);
@@ -112,7 +96,7 @@ class PackageOrderList : public QWidget {
   std::vector<ChecksVendor> shown_;
 };
 
-class PackageOrderView : public QWidget {
+class PackageOrderView : public PackageOrderSignals {
   Q_OBJECT
  public:
   explicit PackageOrderView(QWidget* parent = nullptr);
@@ -124,17 +108,6 @@ class PackageOrderView : public QWidget {
 
   PackageOrderList* list() const { return list_; }
   int scrollPosition() const { return scroll_; }
-
- signals:
-  void newOrderClicked(int vendorType);
-  void filterClicked();
-  void statusClicked(int status);
-  void rowTapped(const ChecksVendor& order);
-  void statusAction(const ChecksVendor& order);
-  void swiped(const std::string& key, const ChecksVendor& order);
-  void markClicked(PackageRules::Mark mark, const ChecksVendor& order);
-  void invoiceClicked(const ChecksVendor& order);
-  void minutesClicked(const ChecksVendor& order);
 
  private:
   QWidget* loading_ = nullptr;

@@ -16,6 +16,8 @@
 
 #include "Data/Money.h"
 #include "Data/RestApi.h"
+#include "Pages/ReadAnswer.h"
+#include "Pages/ScrolledBody.h"
 #include "Utulity/SearchText.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -69,13 +71,9 @@ ProductsPageState::ProductsPageState() {
   searchRow->addWidget(cancel);
   column->addLayout(searchRow);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  list_ = new QWidget(scroll);
-  listLayout_ = new QVBoxLayout(list_);
-  scroll->setWidget(list_);
-  column->addWidget(scroll, 1);
+  const scrolled::Body body = scrolled::addBody(column, this);
+  list_ = body.widget;
+  listLayout_ = body.rows;
   redraw();
 }
 
@@ -148,20 +146,11 @@ QCoro::Task<> ProductsPageState::getproductApi() {
   QPointer<ProductsPageState> self(this);
   ApiResult r = co_await RestApi().get("/api/product/search?product_type_id=1", this);
   if (!self || !self->mounted()) co_return;
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+  if (co_await answer::refused(r, this)) co_return;
+  if (!co_await answer::read(this, [&] {
+        allProducts_ = r.result ? rec::readList<Products>(*r.result) : std::vector<Products>{};
+      }))
     co_return;
-  }
-  QString unreadable;
-  try {
-    allProducts_ = r.result ? rec::readList<Products>(*r.result) : std::vector<Products>{};
-  } catch (const std::exception& e) {
-    unreadable = QString::fromUtf8(e.what());
-  }
-  if (!unreadable.isEmpty()) {
-    co_await Dialogs::messageDialog(unreadable, DialogIcon::Warning, this);
-    co_return;
-  }
   onSearchTextChanged(QString());
   co_await getproduct_cache_Api();
 }
@@ -170,10 +159,7 @@ QCoro::Task<> ProductsPageState::getproduct_cache_Api() {
   QPointer<ProductsPageState> self(this);
   ApiResult r = co_await RestApi().get("/api/product/isproduct_pending_cache", this);
   if (!self || !self->mounted()) co_return;
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this)) co_return;
   isPendingCache_ = r.result.value_or(std::string()) != "false";
   redraw();
 }
@@ -186,10 +172,7 @@ QCoro::Task<> ProductsPageState::update_product() {
   if (!self) co_return;
   setBusy(false);
   if (!self->mounted()) co_return;
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this)) co_return;
   isPendingCache_ = true;
   redraw();
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Warning, this);
@@ -203,10 +186,7 @@ QCoro::Task<> ProductsPageState::update_product_cache() {
   if (!self) co_return;
   setBusy(false);
   if (!self->mounted()) co_return;
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this)) co_return;
   isPendingCache_ = false;
   redraw();
 }
@@ -220,16 +200,7 @@ void ProductsPageState::setBusy(bool busy) {
 
 void ProductsPageState::redraw() {
   publish_->setVisible(isPendingCache_);
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      // Out of the page at once (searches by name see only the new rows),
-      // deleted once the event that may come from it has ended.
-      old->hide();
-      old->setParent(nullptr);
-      old->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(listLayout_, scrolled::Old::Detached);
   for (std::size_t k = 0; k < searchResult_.size(); ++k) {
     if (k > 0) listLayout_->addWidget(divider(list_, "#9C27B0"));
     listLayout_->addWidget(row(searchResult_[k]));

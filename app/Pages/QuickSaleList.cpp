@@ -3,13 +3,10 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <memory>
 
 #include "localization/AppLocalizations.h"
 #include "style/FloorStyle.h"
@@ -46,93 +43,19 @@ void QuickSaleRow::setLongPressInterval(std::chrono::milliseconds interval) { g_
 
 QuickSaleRow::QuickSaleRow(const ChecksVendor& row, std::vector<std::string> startKeys,
                            std::vector<std::string> endKeys, QWidget* parent)
-    : QWidget(parent) {
-  setObjectName(QStringLiteral("qsRow_%1").arg(row.id));
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  startPanel_ = actionPanel(startKeys);
-  outer->addWidget(startPanel_);
-  auto* content = new QWidget(this);
-  cells_ = new QHBoxLayout(content);
-  cells_->setContentsMargins(8, 6, 8, 6);
-  outer->addWidget(content, 1);
-  endPanel_ = actionPanel(endKeys);
-  outer->addWidget(endPanel_);
-  showSide(-1);
-
-  pressTimer_.setSingleShot(true);
-  connect(&pressTimer_, &QTimer::timeout, this, [this] {
-    if (!pressed_ || swiped_) return;
-    longFired_ = true;
-    emit longPressed();
-  });
-}
-
-QWidget* QuickSaleRow::actionPanel(const std::vector<std::string>& keys) {
-  auto* panel = new QWidget(this);
-  panel->setProperty("keys", static_cast<int>(keys.size()));
-  auto* row = new QHBoxLayout(panel);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  for (const std::string& key : keys) {
-    auto* b = new QPushButton(AppLocalizations::of(QString::fromStdString(key)), panel);
-    b->setObjectName(QStringLiteral("swipe_") + QString::fromStdString(key));
-    b->setStyleSheet(floorStyle::swipeAction(key == "iptal"));
-    connect(b, &QPushButton::clicked, this, [this, key] {
-      showSide(-1);
-      emit swiped(key);
-    });
-    row->addWidget(b);
-  }
-  return panel;
-}
-
-void QuickSaleRow::showSide(int side) {
-  const bool start = side == 0 && startPanel_->property("keys").toInt() > 0;
-  const bool end = side == 1 && endPanel_->property("keys").toInt() > 0;
-  startPanel_->setVisible(start);
-  endPanel_->setVisible(end);
-  shownSide_ = start ? 0 : end ? 1 : -1;
-}
-
-void QuickSaleRow::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
-  pressed_ = true;
-  longFired_ = false;
-  swiped_ = false;
-  pressPos_ = e->position().toPoint();
-  pressTimer_.start(g_longPress);
-}
-
-void QuickSaleRow::mouseMoveEvent(QMouseEvent* e) {
-  if (!pressed_ || longFired_) return;
-  const int dx = e->position().toPoint().x() - pressPos_.x();
-  if (std::abs(dx) < kSwipeDistance) return;
-  swiped_ = true;
-  pressTimer_.stop();
-  // Dragging towards the end reveals the start side's actions and back.
-  showSide(dx > 0 ? 0 : 1);
-}
-
-void QuickSaleRow::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
-  pressTimer_.stop();
-  const bool tap = pressed_ && !longFired_ && !swiped_;
-  pressed_ = false;
-  if (!tap) return;
-  if (shownSide_ != -1) {
-    showSide(-1);  // a tap on an opened row closes its actions
-    return;
-  }
-  emit tapped();
-}
+    : FloorListRow(QStringLiteral("qsRow_%1").arg(row.id), startKeys, endKeys,
+                   {[](const std::string& key, QWidget* panel) {
+                     auto* b = new QPushButton(AppLocalizations::of(QString::fromStdString(key)), panel);
+                     b->setStyleSheet(floorStyle::swipeAction(key == "iptal"));
+                     return b;
+                   }},
+                   parent) {}
 
 // ---------------------------------------------------------------- list
 
 QuickSaleList::QuickSaleList(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection,
                              bool mayAssignToBranch, QWidget* parent)
-    : QWidget(parent) {
+    : QuickSaleSignals(parent) {
   setObjectName(QStringLiteral("quickSaleList"));
   setAttribute(Qt::WA_StyledBackground, true);
   setStyleSheet(floorStyle::quickSaleBackground(objectName()));
@@ -141,17 +64,10 @@ QuickSaleList::QuickSaleList(const ApiResult& answer, int filter, FloorRules::Qu
   column->setSpacing(0);
   column->addWidget(bar(filter));
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("qsScroll"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* list = new QWidget;
-  list->setObjectName(QStringLiteral("qsRows"));
-  list->setAttribute(Qt::WA_StyledBackground, true);
-  list->setStyleSheet(floorStyle::quickSaleBackground(list->objectName()));
-  auto* rowsLayout = new QVBoxLayout(list);
-  rowsLayout->setContentsMargins(0, 0, 0, 0);
-  rowsLayout->setSpacing(0);
+  const scrolled::Body area =
+      orderlist::scrolledRows(this, QStringLiteral("qsScroll"), QStringLiteral("qsRows"),
+                              floorStyle::quickSaleBackground(QStringLiteral("qsRows")));
+  QVBoxLayout* rowsLayout = area.rows;
 
   // A failed request and an empty list look the same: no movement.
   rows_ = FloorRules::quickSaleRows(answer);
@@ -168,8 +84,7 @@ QuickSaleList::QuickSaleList(const ApiResult& answer, int filter, FloorRules::Qu
                                 mayAssignToBranch));
   }
   rowsLayout->addStretch(1);
-  scroll->setWidget(list);
-  column->addWidget(scroll, 1);
+  scrolled::place(column, area);
 }
 
 QWidget* QuickSaleList::bar(int filter) {
@@ -262,7 +177,9 @@ QuickSaleRow* QuickSaleList::row(const ChecksVendor& sale, int index, bool selec
 
 // ---------------------------------------------------------------- view
 
-QuickSaleView::QuickSaleView(QWidget* parent) : QWidget(parent) {
+void QuickSaleSignals::passOn(QuickSaleSignals* list) { orderlist::passOnSignals(list, this, staticMetaObject); }
+
+QuickSaleView::QuickSaleView(QWidget* parent) : QuickSaleSignals(parent) {
   setObjectName(QStringLiteral("quickSaleView"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -281,36 +198,13 @@ void QuickSaleView::show(const ApiResult& answer, int filter, FloorRules::QuickS
     delete loading_;
     loading_ = nullptr;
   }
-  if (list_) {
-    layout()->removeWidget(list_);
-    list_->hide();  // a replaced list records no more scroll positions
-    list_->setParent(nullptr);
-    list_->deleteLater();
-  }
+  if (list_) orderlist::retire(list_, layout());
   list_ = new QuickSaleList(answer, filter, selection, mayAssignToBranch, this);
-  connect(list_, &QuickSaleList::newSaleClicked, this, &QuickSaleView::newSaleClicked);
-  connect(list_, &QuickSaleList::filterClicked, this, &QuickSaleView::filterClicked);
-  connect(list_, &QuickSaleList::tapped, this, &QuickSaleView::tapped);
-  connect(list_, &QuickSaleList::longPressed, this, &QuickSaleView::longPressed);
-  connect(list_, &QuickSaleList::payClicked, this, &QuickSaleView::payClicked);
-  connect(list_, &QuickSaleList::cancelClicked, this, &QuickSaleView::cancelClicked);
-  connect(list_, &QuickSaleList::swiped, this, &QuickSaleView::swiped);
+  passOn(list_);
   layout()->addWidget(list_);
   list_->show();
 
   // The list keeps its scroll position across answers.
-  if (auto* scroll = list_->findChild<QScrollArea*>(QStringLiteral("qsScroll"))) {
-    QScrollBar* bar = scroll->verticalScrollBar();
-    // Back to the last position once the rows are laid out far enough.
-    auto pending = std::make_shared<int>(scroll_);
-    connect(bar, &QScrollBar::rangeChanged, bar, [bar, pending](int, int max) {
-      if (*pending <= 0 || max < *pending) return;
-      bar->setValue(*pending);
-      *pending = 0;
-    });
-    // Only the shown list records its position (a replaced one is hidden first).
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar, pending](int v) {
-      if (bar->isVisible() && *pending <= 0) scroll_ = v;
-    });
-  }
+  if (auto* scroll = list_->findChild<QScrollArea*>(QStringLiteral("qsScroll")))
+    orderlist::keepScrollPosition(scroll, this, &scroll_);
 }

@@ -16,19 +16,20 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <QTimer>
 #include <QWidget>
 
 #include "Data/Floor.h"
 #include "Models/Checks.h"
+#include "Pages/OrderListParts.h"
 
 class QHBoxLayout;
 class QLabel;
 
-class QuickSaleRow : public QWidget {
+class QuickSaleRow : public FloorListRow {
   Q_OBJECT
  public:
   QuickSaleRow(const ChecksVendor& row, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
@@ -37,47 +38,18 @@ class QuickSaleRow : public QWidget {
   // How long a press lasts before it counts as a long press (tests shorten it).
   static std::chrono::milliseconds longPressInterval();
   static void setLongPressInterval(std::chrono::milliseconds interval);
-  // How far a press must move sideways to count as a swipe.
-  static constexpr int kSwipeDistance = 40;
-
-  // The swipe panel shown: -1 none, 0 the start side, 1 the end side.
-  int shownSide() const { return shownSide_; }
-  void showSide(int side);
-  QHBoxLayout* cells() const { return cells_; }
-
- signals:
-  void tapped();
-  void longPressed();
-  void swiped(const std::string& key);
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  QWidget* actionPanel(const std::vector<std::string>& keys);
-
-  QWidget* startPanel_ = nullptr;
-  QWidget* endPanel_ = nullptr;
-  QHBoxLayout* cells_ = nullptr;
-  QTimer pressTimer_;
-  QPoint pressPos_;
-  bool pressed_ = false;
-  bool longFired_ = false;
-  bool swiped_ = false;
-  int shownSide_ = -1;
+  std::optional<std::chrono::milliseconds> longPressAfter() const override { return longPressInterval(); }
 };
 
-class QuickSaleList : public QWidget {
+// What a quick-sale list asks for; the view passes on its list's.
+class QuickSaleSignals : public QWidget {
   Q_OBJECT
  public:
-  // `answer` is the last answer of the list; `filter` the status shown (2
-  // waiting, 3 delivered); `mayAssignToBranch` the role's permission 74.
-  QuickSaleList(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection,
-                bool mayAssignToBranch, QWidget* parent = nullptr);
-
-  const std::vector<ChecksVendor>& rows() const { return rows_; }
+  using QWidget::QWidget;
+  // Emits what `list` emits.
+  void passOn(QuickSaleSignals* list);
 
  signals:
   void newSaleClicked();
@@ -87,6 +59,17 @@ class QuickSaleList : public QWidget {
   void payClicked(const ChecksVendor& sale);
   void cancelClicked(const ChecksVendor& sale);
   void swiped(const std::string& key, const ChecksVendor& sale);
+};
+
+class QuickSaleList : public QuickSaleSignals {
+  Q_OBJECT
+ public:
+  // `answer` is the last answer of the list; `filter` the status shown (2
+  // waiting, 3 delivered); `mayAssignToBranch` the role's permission 74.
+  QuickSaleList(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection,
+                bool mayAssignToBranch, QWidget* parent = nullptr);
+
+  const std::vector<ChecksVendor>& rows() const { return rows_; }
 
  private:
   QWidget* bar(int filter);
@@ -96,7 +79,7 @@ class QuickSaleList : public QWidget {
   std::vector<ChecksVendor> rows_;
 };
 
-class QuickSaleView : public QWidget {
+class QuickSaleView : public QuickSaleSignals {
   Q_OBJECT
  public:
   explicit QuickSaleView(QWidget* parent = nullptr);
@@ -109,15 +92,6 @@ class QuickSaleView : public QWidget {
   QuickSaleList* list() const { return list_; }
   // The scroll position of the shown list.
   int scrollPosition() const { return scroll_; }
-
- signals:
-  void newSaleClicked();
-  void filterClicked(int status);
-  void tapped(const ChecksVendor& sale);
-  void longPressed(const ChecksVendor& sale);
-  void payClicked(const ChecksVendor& sale);
-  void cancelClicked(const ChecksVendor& sale);
-  void swiped(const std::string& key, const ChecksVendor& sale);
 
  private:
   QWidget* loading_ = nullptr;

@@ -18,6 +18,7 @@
 #include "Pages/PopUp/ChooseReconalizationUser.h"
 #include "Pages/Reports/ReconciliationsUserCodeSend.h"
 #include "Pages/Router.h"
+#include "Pages/ScrolledBody.h"
 #include "Pages/TillRows.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
@@ -44,32 +45,22 @@ const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 TakePaymentTransactionState::TakePaymentTransactionState() {
   setObjectName(QStringLiteral("takePaymentTransaction"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("takeBar"));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("takeBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
-  title_ = new QLabel(bar);
-  title_->setObjectName(QStringLiteral("takeTitle"));
-  title_->setTextFormat(Qt::PlainText);
+  const tillrows::Frame frame = tillrows::makeFrame(this, QStringLiteral("take"), QStringLiteral("takeBack"));
+  QVBoxLayout* column = frame.column;
+  QHBoxLayout* barRow = frame.bar.row();
+  QWidget* bar = frame.bar.widget;
+  frame.bar.back->setArrowType(Qt::LeftArrow);
+  title_ = frame.bar.title;
   title_->setAlignment(Qt::AlignCenter);
   take_ = new QPushButton(bar);
   take_->setObjectName(QStringLiteral("takeClose"));
   connect(take_, &QPushButton::clicked, this, [this] { ui::spawn(this, hesabiKapat(), "TakePaymentTransaction.take"); });
   user_ = new QPushButton(bar);
   user_->setObjectName(QStringLiteral("takeChooseUser"));
-  connect(user_, &QPushButton::clicked, this, [this] { ui::spawn(this, userSecimi(), "TakePaymentTransaction.user"); });
-  barRow->addWidget(back);
-  barRow->addWidget(title_, 1);
+  connect(user_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, userSecimi(), "TakePaymentTransaction.user"); });
   barRow->addWidget(take_);
   barRow->addWidget(user_);
-  column->addWidget(bar);
 
   const tillrows::RowList list =
       tillrows::makeRowList(this, QStringLiteral("takeScroll"), QStringLiteral("takeRows"), true);
@@ -211,15 +202,7 @@ void TakePaymentTransactionState::openPayment(const Payment& p) {
     Router::showNotAvailable(this);
 }
 
-void TakePaymentTransactionState::scrollTo(bool end) {
-  QScrollBar* bar = scroll_->verticalScrollBar();
-  auto* anim = new QPropertyAnimation(bar, "value", this);
-  anim->setDuration(200);
-  anim->setEasingCurve(QEasingCurve::InOutCubic);
-  anim->setStartValue(bar->value());
-  anim->setEndValue(end ? bar->maximum() : bar->minimum());
-  anim->start(QAbstractAnimation::DeleteWhenStopped);
-}
+void TakePaymentTransactionState::scrollTo(bool end) { tillrows::scrollTo(scroll_, end, this); }
 
 void TakePaymentTransactionState::retranslate() { redraw(); }
 
@@ -228,14 +211,7 @@ void TakePaymentTransactionState::redraw() {
   take_->setText(QStringLiteral("\u2714 ") + tr_("hesabi_kapat"));
   user_->setText(QStringLiteral("\u21C4 ") + tr_("kullanici_sec"));
 
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
   if (!reconciliation_) {
     auto* none = new QLabel(tr_("hareket_yok"), rows_);
     none->setObjectName(QStringLiteral("takeNoData"));
@@ -262,13 +238,10 @@ void TakePaymentTransactionState::redraw() {
 
   // Till transactions: only the approved ones are listed.
   if (!rc.caseTransaction.empty()) {
-    auto* t = titleLabel(rows_, QStringLiteral("takeTransactionsTitle"), tr_("kasa_hareketleri"), titleSize);
-    t->setStyleSheet(kBlueBar);
-    rowsLayout_->addWidget(t);
-    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTransactionHeader"),
-                                   {{tr_("tarih"), 3}, {tr_("islem_tipi"), 2}, {tr_("hareket_tipi"), 2},
-                                    {tr_("odeme_tipi"), 2}, {tr_("aciklama"), 2}, {tr_("tutar"), 2, kRight}},
-                                   false, kBlueBar));
+    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeTransactionsTitle"),
+                             tr_("kasa_hareketleri"), titleSize, QStringLiteral("takeTransactionHeader"),
+                             {{tr_("tarih"), 3}, {tr_("islem_tipi"), 2}, {tr_("hareket_tipi"), 2},
+                              {tr_("odeme_tipi"), 2}, {tr_("aciklama"), 2}, {tr_("tutar"), 2, kRight}});
     for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
       const CaseTransaction& ct = rc.caseTransaction[i];
       if (ct.isApprove != till::kApproved) continue;
@@ -290,17 +263,13 @@ void TakePaymentTransactionState::redraw() {
 
   // Sales, their summary and the reconciliation.
   if (!rc.payment.empty()) {
-    auto* t = titleLabel(rows_, QStringLiteral("takeSalesTitle"), tr_("satis_hareketleri"), titleSize);
-    t->setStyleSheet(kBlueBar);
-    rowsLayout_->addWidget(t);
-    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeSalesHeader"),
-                                   {{tr_("odeme_tipi"), 2}, {tr_("tarih"), 3}, {tr_("belge_no"), 1},
-                                    {tr_("masa"), 1}, {tr_("tutar"), 1, kRight}, {QString(), 1}},
-                                   false, kBlueBar));
+    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeSalesTitle"), tr_("satis_hareketleri"),
+                             titleSize, QStringLiteral("takeSalesHeader"),
+                             {{tr_("odeme_tipi"), 2}, {tr_("tarih"), 3}, {tr_("belge_no"), 1},
+                              {tr_("masa"), 1}, {tr_("tutar"), 1, kRight}, {QString(), 1}});
     for (std::size_t i = 0; i < rc.payment.size(); ++i) {
       const Payment& p = rc.payment[i];
-      std::string amount = slip::shortest(p.amount);
-      if (p.currencyTypeSymbol && !p.currencyTypeSymbol->empty()) amount += " " + *p.currencyTypeSymbol;
+      const std::string amount = tillrows::paymentAmount(p);
       QWidget* row = makeRow(rows_, QStringLiteral("takePaymentRow"),
                              {{qs(p.paymentTypeName), 2},
                               {qs(DateToString(p.paymentDate)), 3},
@@ -320,11 +289,8 @@ void TakePaymentTransactionState::redraw() {
     for (const till::Summary& s : rc.summaryPayment)
       rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("takePaymentSummary"),
                                                          QStringLiteral("takeShare"), s, fig.total, true));
-    rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeTotalRow"),
-                                   {{tr_("toplam"), 2},
-                                    {QStringLiteral("%100"), 2},
-                                    {qs(till::fixed2(fig.total)), 1, kRight, QStringLiteral("takeValue_toplam")}},
-                                   true));
+    rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("takeTotalRow"), tr_("toplam"),
+                                              QStringLiteral("takeValue_toplam"), fig.total, true));
     rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeSummaryTitle"), tr_("hareket_ozeti"), sectionSize));
     rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeReconciliationTitle"), tr_("mutabakat"), sectionSize));
     struct Figure {

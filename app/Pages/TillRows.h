@@ -1,21 +1,29 @@
 // Rows of the till screens' lists: a row of plain-text cells with relative
 // widths, a bold title, and the shared backgrounds (blue bar, the 12 % shade
-// of every other row, white).
+// of every other row, white); the screens' bar and their animated scrolling.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include <QEasingCurve>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "Data/TillFigures.h"
 #include "Models/CaseTransaction/Summary.h"
+#include "Models/Payment/Payment.h"
+#include "Utulity/SlipText.h"
+#include "ui/Navigator.h"
 #include "ui/Qs.h"
 
 namespace tillrows {
@@ -68,6 +76,77 @@ inline const QString kBlueBar = QStringLiteral("background-color: #2196F3; color
 inline const QString kShade = QStringLiteral("background-color: rgba(0, 0, 0, 31);");  // black at 12 %
 inline const QString kWhite = QStringLiteral("background-color: white;");
 
+// The head of a list's section, added to `layout`: its title `titleName`
+// and the row of column titles `headerName`, both on the blue bar.
+inline void addSectionHead(QVBoxLayout* layout, QWidget* parent, const QString& titleName, const QString& title,
+                           double size, const QString& headerName, const std::vector<Cell>& header) {
+  QLabel* t = titleLabel(parent, titleName, title, size);
+  t->setStyleSheet(kBlueBar);
+  layout->addWidget(t);
+  layout->addWidget(makeRow(parent, headerName, header, false, kBlueBar));
+}
+
+// The bar of a till screen named `barName`: the back button `backName` and
+// the plain-text title `titleName` over the spare width. The screen styles
+// and connects them and adds its buttons to row().
+struct Bar {
+  QWidget* widget = nullptr;
+  QToolButton* back = nullptr;
+  QLabel* title = nullptr;
+  QHBoxLayout* row() const { return static_cast<QHBoxLayout*>(widget->layout()); }
+};
+
+inline Bar makeBar(QWidget* parent, const QString& barName, const QString& backName,
+                   const QString& titleName) {
+  auto* widget = new QWidget(parent);
+  widget->setObjectName(barName);
+  auto* row = new QHBoxLayout(widget);
+  Bar b{widget, new QToolButton(widget), new QLabel(widget)};
+  b.back->setObjectName(backName);
+  b.title->setObjectName(titleName);
+  b.title->setTextFormat(Qt::PlainText);
+  row->addWidget(b.back);
+  row->addWidget(b.title, 1);
+  return b;
+}
+
+// The column of a till screen (no margins, no spacing) topped by its bar
+// `<prefix>Bar` (title `<prefix>Title`), whose back button closes the page.
+struct Frame {
+  QVBoxLayout* column = nullptr;
+  Bar bar;
+};
+
+inline Frame makeFrame(Page* page, const QString& prefix, const QString& backName) {
+  Frame f;
+  f.column = new QVBoxLayout(page);
+  f.column->setContentsMargins(0, 0, 0, 0);
+  f.column->setSpacing(0);
+  f.bar = makeBar(page, prefix + QStringLiteral("Bar"), backName, prefix + QStringLiteral("Title"));
+  QObject::connect(f.bar.back, &QToolButton::clicked, page, [page] { page->back(); });
+  f.column->addWidget(f.bar.widget);
+  return f;
+}
+
+// Scrolls the list to its end or its top over 200 ms.
+inline void scrollTo(QScrollArea* scroll, bool end, QObject* owner) {
+  QScrollBar* bar = scroll->verticalScrollBar();
+  auto* anim = new QPropertyAnimation(bar, "value", owner);
+  anim->setDuration(200);
+  anim->setEasingCurve(QEasingCurve::InOutCubic);
+  anim->setStartValue(bar->value());
+  anim->setEndValue(end ? bar->maximum() : bar->minimum());
+  anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// A sale's amount as the sales lists show it: the shortest number with its
+// currency sign.
+inline std::string paymentAmount(const Payment& p) {
+  std::string amount = slip::shortest(p.amount);
+  if (p.currencyTypeSymbol && !p.currencyTypeSymbol->empty()) amount += " " + *p.currencyTypeSymbol;
+  return amount;
+}
+
 // The scrolling list under a screen's bar: rows stacked from the top without
 // gaps, on a white page when `white`. An empty `scrollName` leaves the scroll
 // area unnamed.
@@ -112,6 +191,17 @@ inline QWidget* paymentSummaryRow(QWidget* parent, const QString& name, const QS
                  {{qs(s.paymentTypeName), 2},
                   {QStringLiteral("%") + qs(till::share(s.amount, total)), 2, Qt::AlignLeft | Qt::AlignVCenter, shareName},
                   {qs(till::fixed2(s.amount) + " " + s.symbol), 1, Qt::AlignRight | Qt::AlignVCenter}},
+                 bold);
+}
+
+// The sales' total line: "toplam", 100 % and the total (in a cell named
+// `valueName`).
+inline QWidget* totalRow(QWidget* parent, const QString& name, const QString& label, const QString& valueName,
+                         double total, bool bold) {
+  return makeRow(parent, name,
+                 {{label, 2},
+                  {QStringLiteral("%100"), 2},
+                  {qs(till::fixed2(total)), 1, Qt::AlignRight | Qt::AlignVCenter, valueName}},
                  bold);
 }
 

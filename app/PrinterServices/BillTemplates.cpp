@@ -173,6 +173,55 @@ Bytes orderitem(const std::vector<OrdersItem>& items, Generator& gen) {
   return b;
 }
 
+namespace {
+
+// The items' column titles; 58 mm paper shows the unit as `mm58Unit`.
+Bytes itemHeader(Generator& gen, PaperSize paper, const std::string& mm58Unit) {
+  if (paper == PaperSize::mm58) {
+    const std::vector<int> w = itemColumns(paper);
+    return gen.row({{label("urun_adi"), w[0], st(false, L, 1, 1, B)},
+                    {mm58Unit, w[1], st(false, R)},
+                    {label("birim_fiyati"), w[2], st(false, R)},
+                    {label("toplam"), w[3], st(false, R)}});
+  }
+  return gen.row({{label("urun_adi"), 6, st(false, L, 1, 1, A)},
+                  {label("birim"), 2, st(false, R)},
+                  {label("birim_fiyati"), 2, st(false, R)},
+                  {label("toplam"), 2, st(false, R)}});
+}
+
+// The payments on a customer's account, each with the customer's name and
+// phone; `bold` for the account line.
+Bytes accountPayments(Generator& gen, const PrintOrder& o, bool bold) {
+  Bytes b;
+  for (const PaymentItem& p : o.payment.paymentItem) {
+    if (p.paymentTypeID != 4) continue;
+    b += gen.hr('-');
+    b += gen.row({{label("cari"), 6, st(bold, L, 1, 1, A)}, {money(p.amount), 6, st(bold, R, 1, 1, A)}});
+    b += gen.row({{fold(p.customerName), 6, st(false, L, 1, 1, A)},
+                  {fold(p.customerPhone), 6, st(false, L, 1, 1, A)}});
+  }
+  return b;
+}
+
+// The exchange rates' block (80 mm paper): names, dashes and amounts in
+// columns.
+Bytes exchanges(Generator& gen, const PrintOrder& o) {
+  std::string names, dashes, amounts;
+  for (const Exchange& e : o.exchange) {
+    names += fold(e.name) + "         ";
+    dashes += "--------  ";
+    amounts += slip::padRight(money(e.amount), 8);
+  }
+  Bytes b = gen.emptyLines(1);
+  b += gen.text(names, st(true, L));
+  b += gen.text(dashes, st(true, L));
+  b += gen.text(amounts, st(true, L));
+  return b;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------ standard bill
 
 Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
@@ -194,18 +243,7 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(true, L));
   }
   b += gen.hr('-');
-  if (mm58) {
-    const std::vector<int> w = itemColumns(paper);
-    b += gen.row({{label("urun_adi"), w[0], st(false, L, 1, 1, B)},
-                  {label("birim"), w[1], st(false, R)},
-                  {label("birim_fiyati"), w[2], st(false, R)},
-                  {label("toplam"), w[3], st(false, R)}});
-  } else {
-    b += gen.row({{label("urun_adi"), 6, st(false, L, 1, 1, A)},
-                  {label("birim"), 2, st(false, R)},
-                  {label("birim_fiyati"), 2, st(false, R)},
-                  {label("toplam"), 2, st(false, R)}});
-  }
+  b += itemHeader(gen, paper, label("birim"));
   b += gen.hr('-');
   b += orderitem(o.orderItems, gen);
 
@@ -229,12 +267,7 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
                   {":", 1, st(true, L, 1, 1, A)},
                   {"-" + money(t.shown), 6, st(true, R, 1, 1, A)}});
   }
-  for (const PaymentItem& p : o.payment.paymentItem) {
-    if (p.paymentTypeID != 4) continue;
-    b += gen.hr('-');
-    b += gen.row({{label("cari"), 6, st(true, L, 1, 1, A)}, {money(p.amount), 6, st(true, R, 1, 1, A)}});
-    b += gen.row({{fold(p.customerName), 6, st(false, L, 1, 1, A)}, {fold(p.customerPhone), 6, st(false, L, 1, 1, A)}});
-  }
+  b += accountPayments(gen, o, true);
   if (t.payments > 0) {
     b += gen.hr('-');
     b += gen.row({{label("odemeler"), 5, st(true, L, 1, 1, A)},
@@ -335,20 +368,9 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(false, L));
   }
   b += gen.hr('-');
-  if (mm58) {
-    const std::vector<int> w = itemColumns(paper);
-    std::string unit = label("birim");
-    if (unit.size() > 3) unit.resize(3);
-    b += gen.row({{label("urun_adi"), w[0], st(false, L, 1, 1, B)},
-                  {unit, w[1], st(false, R)},
-                  {label("birim_fiyati"), w[2], st(false, R)},
-                  {label("toplam"), w[3], st(false, R)}});
-  } else {
-    b += gen.row({{label("urun_adi"), 6, st(false, L, 1, 1, A)},
-                  {label("birim"), 2, st(false, R)},
-                  {label("birim_fiyati"), 2, st(false, R)},
-                  {label("toplam"), 2, st(false, R)}});
-  }
+  std::string unit = label("birim");
+  if (unit.size() > 3) unit.resize(3);
+  b += itemHeader(gen, paper, unit);
   b += gen.hr('-');
   b += orderitem(o.orderItems, gen);
   if (job.serviceFee > 0) {
@@ -367,12 +389,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
                   {":", 1, st(false, L, 1, 1, A)},
                   {"-" + money(t.shown), 6, st(true, R, 1, 1, A)}});
   }
-  for (const PaymentItem& p : o.payment.paymentItem) {
-    if (p.paymentTypeID != 4) continue;
-    b += gen.hr('-');
-    b += gen.row({{label("cari"), 6, st(false, L, 1, 1, A)}, {money(p.amount), 6, st(false, R, 1, 1, A)}});
-    b += gen.row({{fold(p.customerName), 6, st(false, L, 1, 1, A)}, {fold(p.customerPhone), 6, st(false, L, 1, 1, A)}});
-  }
+  b += accountPayments(gen, o, false);
   if (t.payments > 0) {
     b += gen.hr('-');
     b += gen.row({{label("odemeler"), 5, st(false, L, 1, 1, A)},
@@ -415,18 +432,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
       b += gen.text(fold(o.billFooterNote), st(false, C));
   }
   if (o.isDivideBill) b += shares(gen, t.billSum, paper);
-  if (mm80 && !o.exchange.empty()) {
-    std::string names, dashes, amounts;
-    for (const Exchange& e : o.exchange) {
-      names += fold(e.name) + "         ";
-      dashes += "--------  ";
-      amounts += slip::padRight(money(e.amount), 8);
-    }
-    b += gen.emptyLines(1);
-    b += gen.text(names, st(true, L));
-    b += gen.text(dashes, st(true, L));
-    b += gen.text(amounts, st(true, L));
-  }
+  if (mm80 && !o.exchange.empty()) b += exchanges(gen, o);
   b += tail(gen, o.minSlipY);
   return b;
 }
@@ -563,18 +569,7 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
     b += gen.text(fold(o.billFooterNote), st(false, C));
   }
   if (o.isDivideBill) b += shares(gen, toCollect, paper);
-  if (mm80 && !o.exchange.empty()) {
-    std::string names, dashes, amounts;
-    for (const Exchange& e : o.exchange) {
-      names += fold(e.name) + "         ";
-      dashes += "--------  ";
-      amounts += slip::padRight(money(e.amount), 8);
-    }
-    b += gen.emptyLines(1);
-    b += gen.text(names, bold);
-    b += gen.text(dashes, bold);
-    b += gen.text(amounts, bold);
-  }
+  if (mm80 && !o.exchange.empty()) b += exchanges(gen, o);
   b += tail(gen, o.minSlipY);
   return b;
 }

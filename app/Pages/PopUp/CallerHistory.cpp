@@ -10,7 +10,9 @@
 
 #include "Data/CallerRules.h"
 #include "Data/RestApi.h"
+#include "Pages/ReadAnswer.h"
 #include "Pages/Router.h"
+#include "Pages/ScrolledBody.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -22,22 +24,13 @@
 
 CallerHistoryState::CallerHistoryState(std::vector<CallerLogs> logs) : logs_(std::move(logs)) {
   setObjectName(QStringLiteral("callerHistory"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  auto* bar = new AppBar(this, QStringLiteral("callerHistoryBar"), AppLocalizations::of("gecmis_cagri_listesi"));
-  connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  column->addWidget(bar);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  body_ = new QWidget(scroll);
+  const scrolled::Frame frame = scrolled::barOverBody(this, QStringLiteral("callerHistoryBar"),
+                                                      AppLocalizations::of("gecmis_cagri_listesi"));
+  body_ = frame.body;
   body_->setStyleSheet(QStringLiteral("background:white;"));
-  rows_ = new QVBoxLayout(body_);
+  rows_ = frame.rows;
   rows_->setContentsMargins(8, 0, 8, 0);
   rows_->setSpacing(0);
-  scroll->setWidget(body_);
-  column->addWidget(scroll, 1);
   redraw();
 }
 
@@ -50,34 +43,14 @@ QCoro::Task<> CallerHistoryState::callhistory() {
   const std::string path = callers::kHistoryPath;
   ApiResult r = co_await RestApi().get(path);
   if (!self || !self->mounted()) co_return;
-  if (!r.ok()) {
-    const QString text = QString::fromStdString(r.firstMessage());
-    co_await Dialogs::messageDialog(text, DialogIcon::Info, self);
-    co_return;
-  }
+  if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
-  std::string unreadable;
-  try {
-    logs_ = rec::readList<CallerLogs>(*r.result);
-  } catch (const std::exception& e) {
-    unreadable = e.what();
-  }
-  if (!unreadable.empty()) {
-    const QString text = QString::fromStdString(unreadable);
-    co_await Dialogs::messageDialog(text, DialogIcon::Warning, self);
-    co_return;
-  }
+  if (!co_await answer::read(this, [&] { logs_ = rec::readList<CallerLogs>(*r.result); })) co_return;
   redraw();
 }
 
 void CallerHistoryState::redraw() {
-  while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(rows_, scrolled::Old::Hidden);
   for (std::size_t i = 0; i < logs_.size(); ++i) {
     const CallerLogs& call = logs_[i];
     const int index = static_cast<int>(i);

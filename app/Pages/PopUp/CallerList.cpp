@@ -15,6 +15,7 @@
 #include "Pages/PopUp/CallerHistory.h"
 #include "Pages/PopUp/CustomerAddress.h"
 #include "Pages/Router.h"
+#include "Pages/ScrolledBody.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -122,17 +123,13 @@ CallerListState::CallerListState() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(_createAppBar());
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("callerListBody"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  body_ = new QWidget(scroll);
+  const scrolled::Body body = scrolled::addBody(column, this);
+  body.scroll->setObjectName(QStringLiteral("callerListBody"));
+  body_ = body.widget;
+  rows_ = body.rows;
   body_->setStyleSheet(QStringLiteral("background:white;"));
-  rows_ = new QVBoxLayout(body_);
   rows_->setContentsMargins(8, 0, 8, 0);
   rows_->setSpacing(0);
-  scroll->setWidget(body_);
-  column->addWidget(scroll, 1);
   redraw();
 }
 
@@ -190,13 +187,7 @@ void CallerListState::onTimer() {
 
 void CallerListState::redraw() {
   shown_ = session().callers();
-  while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(rows_, scrolled::Old::Hidden);
   QFont big = font();
   big.setPointSizeF(big.pointSizeF() * 1.6);
   big.setBold(true);

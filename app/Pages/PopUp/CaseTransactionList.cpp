@@ -13,6 +13,7 @@
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
 #include "Pages/PopUp/ChooseBranch.h"
+#include "Pages/ScrolledBody.h"
 #include "Pages/TillRows.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
@@ -27,20 +28,13 @@ QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(k
 
 CaseTransactionListState::CaseTransactionListState() {
   setObjectName(QStringLiteral("caseTransactionList"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("approvalBar"));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("approvalBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
-  title_ = new QLabel(bar);
-  title_->setObjectName(QStringLiteral("approvalTitle"));
-  title_->setTextFormat(Qt::PlainText);
+  const tillrows::Frame frame =
+      tillrows::makeFrame(this, QStringLiteral("approval"), QStringLiteral("approvalBack"));
+  QVBoxLayout* column = frame.column;
+  QHBoxLayout* barRow = frame.bar.row();
+  QWidget* bar = frame.bar.widget;
+  frame.bar.back->setArrowType(Qt::LeftArrow);
+  title_ = frame.bar.title;
   approveAll_ = new QPushButton(bar);
   approveAll_->setObjectName(QStringLiteral("approvalAll"));
   connect(approveAll_, &QPushButton::clicked, this,
@@ -49,11 +43,8 @@ CaseTransactionListState::CaseTransactionListState() {
   branch_->setObjectName(QStringLiteral("approvalBranch"));
   connect(branch_, &QPushButton::clicked, this,
           [this] { ui::spawn(this, SubeSecimi(), "CaseTransactionList.branch"); });
-  barRow->addWidget(back);
-  barRow->addWidget(title_, 1);
   barRow->addWidget(approveAll_);
   barRow->addWidget(branch_);
-  column->addWidget(bar);
 
   const tillrows::RowList list =
       tillrows::makeRowList(this, QStringLiteral("approvalScroll"), QStringLiteral("approvalRows"), true);
@@ -200,14 +191,7 @@ void CaseTransactionListState::redraw() {
   approveAll_->setText(QStringLiteral("\u2714 ") + tr_("tumunu_onayla"));
   branch_->setText(QStringLiteral("\u2302 ") + tr_("sube_sec"));
 
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
   rowsLayout_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
                                            {{tr_("tarih"), 3},
                                             {tr_("kullanici_adi"), 3},

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
+#include "Pages/ScrolledBody.h"
 #include "Pages/TillRows.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
@@ -19,23 +20,11 @@
 
 ChooseReconalizationUserState::ChooseReconalizationUserState(Users selected) : selected_(std::move(selected)) {
   setObjectName(QStringLiteral("chooseReconalizationUser"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("takeUserBar"));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* close = new QToolButton(bar);
-  close->setObjectName(QStringLiteral("takeUserClose"));
-  close->setText(QStringLiteral("\u2715"));
-  connect(close, &QToolButton::clicked, this, [this] { back(); });
-  auto* title = new QLabel(bar);
-  title->setObjectName(QStringLiteral("takeUserTitle"));
-  title->setTextFormat(Qt::PlainText);
-  title_ = title;
-  barRow->addWidget(close);
-  barRow->addWidget(title, 1);
-  column->addWidget(bar);
+  const tillrows::Frame frame =
+      tillrows::makeFrame(this, QStringLiteral("takeUser"), QStringLiteral("takeUserClose"));
+  QVBoxLayout* column = frame.column;
+  frame.bar.back->setText(QStringLiteral("\u2715"));
+  title_ = frame.bar.title;
 
   const tillrows::RowList list = tillrows::makeRowList(this, QString(), QStringLiteral("takeUserRows"), false);
   rows_ = list.rows;
@@ -90,14 +79,7 @@ void ChooseReconalizationUserState::retranslate() { redraw(); }
 
 void ChooseReconalizationUserState::redraw() {
   static_cast<QLabel*>(title_)->setText(AppLocalizations::of(QStringLiteral("kullanicilar")));
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
   for (std::size_t i = 0; i < users_.size(); ++i) {
     const Users& u = users_[i];
     QWidget* row = tillrows::makeRow(rows_, QStringLiteral("takeUserRow"),

@@ -21,6 +21,8 @@
 
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
+#include "Pages/ScrolledBody.h"
+#include "Pages/TillRows.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -61,24 +63,16 @@ AddCaseTransactionState::AddCaseTransactionState() {
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QWidget(this);
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("addBack"));
-  styleAppBar(back);
-  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
-  auto* title = new QLabel(tr_("kasa_hareketi_girisi"), bar);
-  title->setObjectName(QStringLiteral("addTitle"));
-  title->setTextFormat(Qt::PlainText);
-  barRow->addWidget(back);
-  barRow->addWidget(title, 1);
-  column->addWidget(bar);
+  const tillrows::Bar bar =
+      tillrows::makeBar(this, QString(), QStringLiteral("addBack"), QStringLiteral("addTitle"));
+  styleAppBar(bar.back);
+  connect(bar.back, &QToolButton::clicked, this, [this] { this->back(); });
+  bar.title->setText(tr_("kasa_hareketi_girisi"));
+  column->addWidget(bar.widget);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* body = new QWidget(scroll);
-  auto* form = new QVBoxLayout(body);
+  const scrolled::Body scrolledBody = scrolled::makeBody(this);
+  QWidget* body = scrolledBody.widget;
+  QVBoxLayout* form = scrolledBody.rows;
 
   form->addWidget(caption("islem_tipi", body));
   typeBox_ = new QComboBox(body);
@@ -121,8 +115,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   payRow->addWidget(currencyBox_, 1);
   form->addLayout(payRow);
   form->addStretch(1);
-  scroll->setWidget(body);
-  column->addWidget(scroll, 1);
+  scrolled::place(column, scrolledBody);
 
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("addBottomBar"));

@@ -16,6 +16,7 @@
 
 #include "Data/BalanceFigures.h"
 #include "Data/RestApi.h"
+#include "Pages/ReadAnswer.h"
 #include "Pages/Reports/BalanceReportDetail.h"
 #include "Pages/Reports/BalanceWidgets.h"
 #include "Session/Session.h"
@@ -31,43 +32,9 @@ namespace {
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
-OptDateTime dateOf(const QString& dayText) {
-  try {
-    return stringToDate(dayText.toStdString());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
-struct Column {
-  QString text;
-  int weight;
-  bool right;
-  const char* name;
-};
-
-QWidget* makeRow(QWidget* parent, const QString& name, const std::vector<Column>& cells, const QString& style,
-                 bool tappable) {
-  QFrame* row = tappable ? new balanceui::TapRow(parent) : new QFrame(parent);
-  row->setObjectName(name);
-  row->setAttribute(Qt::WA_StyledBackground, true);
-  row->setStyleSheet(style);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(8, 6, 8, 6);
-  for (const Column& c : cells) {
-    auto* l = new QLabel(c.text, row);
-    l->setObjectName(QString::fromLatin1(c.name));
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setAlignment((c.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    layout->addWidget(l, c.weight);
-  }
-  return row;
-}
-
 }  // namespace
 
-BalanceReportState::BalanceReportState() {
+BalanceReportState::BalanceReportState() : balanceui::ListPage("BalanceReport.search") {
   setObjectName(QStringLiteral("balanceReportPage"));
   selected_.id = 1;
   selected_.name = tr_("musteri").toStdString();
@@ -106,43 +73,22 @@ BalanceReportState::BalanceReportState() {
   end_ = new balanceui::DateField(QDate::currentDate(), filters);
   end_->setObjectName(QStringLiteral("balanceEnd"));
   end_->setToolTip(tr_("bitistarihi"));
-  auto* beginCell = new QWidget(filters);
-  auto* beginColumn = new QVBoxLayout(beginCell);
-  beginColumn->setContentsMargins(0, 0, 0, 0);
-  beginColumn->addWidget(new QLabel(tr_("baslangictarihi"), beginCell));
-  beginColumn->addWidget(begin_);
-  auto* endCell = new QWidget(filters);
-  auto* endColumn = new QVBoxLayout(endCell);
-  endColumn->setContentsMargins(0, 0, 0, 0);
-  endColumn->addWidget(new QLabel(tr_("bitistarihi"), endCell));
-  endColumn->addWidget(end_);
-  auto* withCell = new QWidget(filters);
-  auto* withColumn = new QVBoxLayout(withCell);
-  withColumn->setContentsMargins(0, 0, 0, 0);
-  withColumn->addWidget(new QLabel(QStringLiteral("Bakiyeli"), withCell));
-  withBalance_ = new QCheckBox(withCell);
+  QWidget* beginCell = balanceui::labelledCell(filters, tr_("baslangictarihi"), begin_);
+  QWidget* endCell = balanceui::labelledCell(filters, tr_("bitistarihi"), end_);
+  withBalance_ = new QCheckBox(filters);
   withBalance_->setObjectName(QStringLiteral("balanceWithRest"));
   withBalance_->setChecked(true);
   connect(withBalance_, &QCheckBox::toggled, this, [this] { startSearch(); });
-  withColumn->addWidget(withBalance_);
+  QWidget* withCell = balanceui::labelledCell(filters, QStringLiteral("Bakiyeli"), withBalance_);
   auto* search = new QToolButton(filters);
   search->setObjectName(QStringLiteral("balanceSearch"));
   icons::set(search, Icon::Search, 32, palette::kText);
   search->setToolTip(tr_("ara"));
   connect(search, &QToolButton::clicked, this, [this] { startSearch(); });
-  filterCells_ = {typeBox_, name_, beginCell, endCell, withCell, search};
+  filterCells_ = {{typeBox_, {12, 12, 4, 2, 2}}, {name_, {6, 6, 4, 2, 2}},    {beginCell, {6, 6, 4, 2, 2}},
+                  {endCell, {6, 6, 4, 2, 2}},    {withCell, {6, 6, 2, 1, 1}}, {search, {6, 6, 2, 1, 1}}};
   column->addWidget(filters);
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  list_ = new QWidget(scroll);
-  list_->setObjectName(QStringLiteral("balanceList"));
-  listLayout_ = new QVBoxLayout(list_);
-  listLayout_->setContentsMargins(0, 0, 0, 0);
-  listLayout_->setSpacing(0);
-  scroll->setWidget(list_);
-  column->addWidget(scroll, 1);
+  addList(column, QStringLiteral("balanceList"));
 
   fillTypeChoices();
   placeFilters();
@@ -152,24 +98,6 @@ BalanceReportState::BalanceReportState() {
 void BalanceReportState::afterFirstFrame() {
   if (!mounted()) return;
   ui::spawn(this, getCutomerType(), "BalanceReport.types");
-}
-
-void BalanceReportState::resizeEvent(QResizeEvent* e) {
-  Page::resizeEvent(e);
-  if (balanceui::widthClassOf(e->size().width()) != widthClass_) placeFilters();
-}
-
-void BalanceReportState::placeFilters() {
-  widthClass_ = balanceui::widthClassOf(width());
-  const auto& c = filterCells_;
-  balanceui::placeCells(filterGrid_,
-                        {{c[0], {12, 12, 4, 2, 2}},
-                         {c[1], {6, 6, 4, 2, 2}},
-                         {c[2], {6, 6, 4, 2, 2}},
-                         {c[3], {6, 6, 4, 2, 2}},
-                         {c[4], {6, 6, 2, 1, 1}},
-                         {c[5], {6, 6, 2, 1, 1}}},
-                        widthClass_);
 }
 
 void BalanceReportState::fillTypeChoices() {
@@ -186,8 +114,8 @@ BalanceReportParameter BalanceReportState::parameter(bool withDates) const {
   p.langID = session().user().user.languageID;
   p.customerTypeID = selected_.id;
   if (withDates) {
-    p.beginDate = dateOf(begin_->text());
-    p.endDate = dateOf(end_->text());
+    p.beginDate = begin_->value();
+    p.endDate = end_->value();
   }
   return p;
 }
@@ -201,21 +129,12 @@ QCoro::Task<> BalanceReportState::getCutomerType() {
 
 QCoro::Task<> BalanceReportState::fillCustomerType(ApiResult r) {
   QPointer<BalanceReportState> self(this);
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this)) co_return;
   std::vector<CustomerType> loaded;
-  QString unreadable;
-  try {
-    if (r.result && *r.result != "null") loaded = rec::readList<CustomerType>(*r.result);
-  } catch (const std::exception& e) {
-    unreadable = QString::fromUtf8(e.what());
-  }
-  if (!unreadable.isEmpty()) {
-    co_await Dialogs::messageDialog(unreadable, DialogIcon::Warning, this);
+  if (!co_await answer::read(this, [&] {
+        if (r.result && *r.result != "null") loaded = rec::readList<CustomerType>(*r.result);
+      }))
     co_return;
-  }
   types_ = std::move(loaded);
   if (!types_.empty()) selected_ = types_.front();
   fillTypeChoices();
@@ -223,44 +142,20 @@ QCoro::Task<> BalanceReportState::fillCustomerType(ApiResult r) {
   co_await Search();
 }
 
-void BalanceReportState::startSearch() { ui::spawn(this, Search(), "BalanceReport.search"); }
-
 QCoro::Task<> BalanceReportState::Search() {
   QPointer<BalanceReportState> self(this);
   const std::uint64_t serial = ++searchSerial_;
   const BalanceReportParameter p = parameter(true);
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/report/balancereport", this);
   if (!self || !self->mounted() || serial != searchSerial_) co_return;
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this)) co_return;
   if (!r.result || r.result->empty() || *r.result == "null") co_return;
-  QString unreadable;
-  try {
-    rows_ = rec::readList<BalanceReports>(*r.result);
-  } catch (const std::exception& e) {
-    unreadable = QString::fromUtf8(e.what());
-  }
-  if (!unreadable.isEmpty()) {
-    co_await Dialogs::messageDialog(unreadable, DialogIcon::Warning, this);
-    co_return;
-  }
+  if (!co_await answer::read(this, [&] { rows_ = rec::readList<BalanceReports>(*r.result); })) co_return;
   getSearchResult();
 }
 
 QCoro::Task<> BalanceReportState::print() {
-  if (printing_) co_return;
-  QPointer<BalanceReportState> self(this);
-  printing_ = true;
-  print_->setEnabled(false);
-  const BalanceReportParameter p = parameter(false);
-  ApiResult r = co_await RestApi().post(p.toJson(), "/api/report/balancereportprint", this);
-  if (!self) co_return;
-  printing_ = false;
-  print_->setEnabled(true);
-  if (!self->mounted()) co_return;
-  if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+  return requestPrint(parameter(false).toJson(), "/api/report/balancereportprint");
 }
 
 void BalanceReportState::openRow(int index) {
@@ -273,39 +168,36 @@ void BalanceReportState::openRow(int index) {
   nav->push(new BalanceReportDetail(row.customerID, qs(balance::customerTitle(row)), row.amount));
 }
 
-void BalanceReportState::retranslate() { getSearchResult(); }
-
 void BalanceReportState::getSearchResult() {
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->setParent(nullptr);
-      old->deleteLater();
-    }
-    delete item;
-  }
-  const QString header = QStringLiteral("background-color: %1; color: white;").arg(palette::css(palette::primary()));
-  listLayout_->addWidget(makeRow(list_, QStringLiteral("balanceHeader"),
-                                 {{tr_("musteri"), 3, false, "cellCustomer"},
-                                  {tr_("gsm"), 3, false, "cellGsm"},
-                                  {tr_("borc"), 2, true, "cellDebt"},
-                                  {tr_("alacak"), 2, true, "cellCredit"},
-                                  {tr_("bakiye"), 2, true, "cellBalance"}},
-                                 header, false));
+  clearList();
+  auto addRow = [this](const QString& name, const std::vector<balanceui::Cell>& cells, const QString& style,
+                       bool tappable) {
+    QFrame* row = balanceui::makeRow(list_, name, style, tappable);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 6, 8, 6);
+    balanceui::addCells(layout, row, cells);
+    listLayout_->addWidget(row);
+    return row;
+  };
+  addRow(QStringLiteral("balanceHeader"),
+         {{tr_("musteri"), 3, false, "cellCustomer"},
+          {tr_("gsm"), 3, false, "cellGsm"},
+          {tr_("borc"), 2, true, "cellDebt"},
+          {tr_("alacak"), 2, true, "cellCredit"},
+          {tr_("bakiye"), 2, true, "cellBalance"}},
+         balanceui::headerStyle(), false);
   const std::vector<balance::ReportRow> rows = balance::reportRows(rows_);
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const balance::ReportRow& r = rows[i];
-    const QString style = i % 2 == 1 ? QStringLiteral("background-color: white; color: black;")
-                                     : QStringLiteral("background-color: #EEEEEE; color: black;");
-    QWidget* row = makeRow(list_, QStringLiteral("balanceRow_%1").arg(i),
-                           {{qs(r.customer), 3, false, "cellCustomer"},
-                            {qs(r.gsm), 3, false, "cellGsm"},
-                            {qs(r.debt), 2, true, "cellDebt"},
-                            {qs(r.credit), 2, true, "cellCredit"},
-                            {qs(r.balance), 2, true, "cellBalance"}},
-                           style, true);
-    connect(static_cast<balanceui::TapRow*>(row), &balanceui::TapRow::tapped, this, [this, i] { openRow(i); });
-    listLayout_->addWidget(row);
+    QFrame* row = addRow(QStringLiteral("balanceRow_%1").arg(i),
+                         {{qs(r.customer), 3, false, "cellCustomer"},
+                          {qs(r.gsm), 3, false, "cellGsm"},
+                          {qs(r.debt), 2, true, "cellDebt"},
+                          {qs(r.credit), 2, true, "cellCredit"},
+                          {qs(r.balance), 2, true, "cellBalance"}},
+                         balanceui::rowStyle(i), true);
+    connect(static_cast<balanceui::TapRow*>(row), &balanceui::TapRow::tapped, this,
+            [this, i] { openRow(i); });
   }
   listLayout_->addStretch(1);
 }

@@ -24,19 +24,14 @@
 #include "Models/CustomerType.h"
 #include "Models/Reports/BalanceReportParameter.h"
 #include "Models/Reports/BalanceReports.h"
+#include "Pages/Reports/BalanceWidgets.h"
 #include "ui/Navigator.h"
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLineEdit;
-class QToolButton;
-class QVBoxLayout;
-namespace balanceui {
-class DateField;
-}
 
-class BalanceReportState : public Page {
+class BalanceReportState : public balanceui::ListPage {
   Q_OBJECT
  public:
   BalanceReportState();
@@ -50,41 +45,26 @@ class BalanceReportState : public Page {
 
   QCoro::Task<> getCutomerType();
   QCoro::Task<> fillCustomerType(ApiResult r);
-  QCoro::Task<> Search();
-  // The print request; the print-server terminal prints what the back office
-  // queues for it.
-  QCoro::Task<> print();
+  QCoro::Task<> Search() override;
+  QCoro::Task<> print() override;
   // Opens the account movements of the row at `index`.
-  void openRow(int index);
-
-  void retranslate() override;
+  void openRow(int index) override;
 
  protected:
   void afterFirstFrame() override;
-  void resizeEvent(QResizeEvent* e) override;
+  void getSearchResult() override;
 
  private:
-  void getSearchResult();
   void fillTypeChoices();
-  void placeFilters();
-  void startSearch();
 
   std::vector<CustomerType> types_;
   CustomerType selected_;
   std::vector<BalanceReports> rows_;
-  std::uint64_t searchSerial_ = 0;
-  bool printing_ = false;
-  int widthClass_ = -1;
 
   QComboBox* typeBox_ = nullptr;
   QLineEdit* name_ = nullptr;
   balanceui::DateField* begin_ = nullptr;
   balanceui::DateField* end_ = nullptr;
   QCheckBox* withBalance_ = nullptr;
-  QToolButton* print_ = nullptr;
-  QGridLayout* filterGrid_ = nullptr;
-  std::vector<QWidget*> filterCells_;
-  QWidget* list_ = nullptr;
-  QVBoxLayout* listLayout_ = nullptr;
 };
 using BalanceReport = BalanceReportState;

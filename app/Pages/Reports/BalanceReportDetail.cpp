@@ -18,6 +18,7 @@
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
 #include "Models/TableInfo.h"
+#include "Pages/ReadAnswer.h"
 #include "Pages/Reports/BalanceReportDetailPay.h"
 #include "Pages/Reports/BalanceWidgets.h"
 #include "Pages/Router.h"
@@ -34,55 +35,28 @@ namespace {
 
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
-OptDateTime dateOf(const QString& dayText) {
-  try {
-    return stringToDate(dayText.toStdString());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
-struct Column {
-  QString text;
-  int weight;
-  bool right;
-  const char* name;
-  bool bold = false;
-};
-
-QHBoxLayout* cells(QWidget* row, const std::vector<Column>& columns) {
-  auto* layout = new QHBoxLayout();
-  for (const Column& c : columns) {
-    auto* l = new QLabel(c.text, row);
-    l->setObjectName(QString::fromLatin1(c.name));
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setAlignment((c.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    if (c.bold) {
-      QFont f = l->font();
-      f.setBold(true);
-      l->setFont(f);
-    }
-    layout->addWidget(l, c.weight);
-  }
-  return layout;
-}
-
+// A row whose cells stand over its note.
 QFrame* makeRow(QWidget* parent, const QString& name, const QString& style, bool tappable) {
-  QFrame* row = tappable ? new balanceui::TapRow(parent) : new QFrame(parent);
-  row->setObjectName(name);
-  row->setAttribute(Qt::WA_StyledBackground, true);
-  row->setStyleSheet(style);
+  QFrame* row = balanceui::makeRow(parent, name, style, tappable);
   auto* column = new QVBoxLayout(row);
   column->setContentsMargins(8, 6, 8, 6);
   column->setSpacing(2);
   return row;
 }
 
+QHBoxLayout* cells(QWidget* row, const std::vector<balanceui::Cell>& columns) {
+  auto* layout = new QHBoxLayout();
+  balanceui::addCells(layout, row, columns);
+  return layout;
+}
+
 }  // namespace
 
 BalanceReportDetailState::BalanceReportDetailState(std::int64_t customerId, QString title, double balance)
-    : customerId_(customerId), title_(std::move(title)), balance_(balance) {
+    : balanceui::ListPage("BalanceReportDetail.search"),
+      customerId_(customerId),
+      title_(std::move(title)),
+      balance_(balance) {
   setObjectName(QStringLiteral("balanceDetailPage"));
   selected_.paymentTypeID = 0;
   selected_.paymentTypeName = "-";
@@ -126,33 +100,19 @@ BalanceReportDetailState::BalanceReportDetailState(std::int64_t customerId, QStr
   end_ = new balanceui::DateField(QDate::currentDate(), filters);
   end_->setObjectName(QStringLiteral("balanceDetailEnd"));
   end_->setToolTip(tr_("bitistarihi"));
-  auto labelled = [filters](const QString& label, QWidget* field) {
-    auto* cell = new QWidget(filters);
-    auto* v = new QVBoxLayout(cell);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(new QLabel(label, cell));
-    v->addWidget(field);
-    return cell;
-  };
-  QWidget* beginCell = labelled(tr_("baslangictarihi"), begin_);
-  QWidget* endCell = labelled(tr_("bitistarihi"), end_);
+  QWidget* beginCell = balanceui::labelledCell(filters, tr_("baslangictarihi"), begin_);
+  QWidget* endCell = balanceui::labelledCell(filters, tr_("bitistarihi"), end_);
   auto* search = new QPushButton(QStringLiteral("ARA"), filters);
   search->setObjectName(QStringLiteral("balanceDetailSearch"));
   icons::set(search, Icon::Search, 24, palette::kText);
   connect(search, &QPushButton::clicked, this, [this] { startSearch(); });
-  filterCells_ = {typeBox_, note_, beginCell, endCell, search};
+  filterCells_ = {{typeBox_, {12, 12, 4, 3, 3}},
+                  {note_, {6, 6, 4, 2, 2}},
+                  {beginCell, {6, 6, 4, 2, 2}},
+                  {endCell, {6, 6, 4, 2, 2}},
+                  {search, {6, 6, 4, 2, 2}}};
   column->addWidget(filters);
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  list_ = new QWidget(scroll);
-  list_->setObjectName(QStringLiteral("balanceDetailList"));
-  listLayout_ = new QVBoxLayout(list_);
-  listLayout_->setContentsMargins(0, 0, 0, 0);
-  listLayout_->setSpacing(0);
-  scroll->setWidget(list_);
-  column->addWidget(scroll, 1);
+  addList(column, QStringLiteral("balanceDetailList"));
 
   choices_ = {selected_};
   placeFilters();
@@ -169,23 +129,6 @@ void BalanceReportDetailState::afterFirstFrame() {
   startSearch();
 }
 
-void BalanceReportDetailState::resizeEvent(QResizeEvent* e) {
-  Page::resizeEvent(e);
-  if (balanceui::widthClassOf(e->size().width()) != widthClass_) placeFilters();
-}
-
-void BalanceReportDetailState::placeFilters() {
-  widthClass_ = balanceui::widthClassOf(width());
-  const auto& c = filterCells_;
-  balanceui::placeCells(filterGrid_,
-                        {{c[0], {12, 12, 4, 3, 3}},
-                         {c[1], {6, 6, 4, 2, 2}},
-                         {c[2], {6, 6, 4, 2, 2}},
-                         {c[3], {6, 6, 4, 2, 2}},
-                         {c[4], {6, 6, 4, 2, 2}}},
-                        widthClass_);
-}
-
 BalanceReportDetailParameter BalanceReportDetailState::parameter() const {
   BalanceReportDetailParameter p;
   p.customerID = customerId_;
@@ -193,12 +136,10 @@ BalanceReportDetailParameter BalanceReportDetailState::parameter() const {
   p.langID = session().user().user.languageID;
   p.paymentNote = note_->text().toStdString();
   p.paymentTypeID = selected_.paymentTypeID;
-  p.startDate = dateOf(begin_->text());
-  p.endDate = dateOf(end_->text());
+  p.startDate = begin_->value();
+  p.endDate = end_->value();
   return p;
 }
-
-void BalanceReportDetailState::startSearch() { ui::spawn(this, Search(), "BalanceReportDetail.search"); }
 
 QCoro::Task<> BalanceReportDetailState::Search() {
   QPointer<BalanceReportDetailState> self(this);
@@ -210,36 +151,14 @@ QCoro::Task<> BalanceReportDetailState::Search() {
 }
 
 QCoro::Task<> BalanceReportDetailState::filldata(ApiResult r) {
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this)) co_return;
   if (!r.result || r.result->empty() || *r.result == "null") co_return;
-  QString unreadable;
-  try {
-    details_ = rec::read<BalanceReportDetails>(*r.result);
-  } catch (const std::exception& e) {
-    unreadable = QString::fromUtf8(e.what());
-  }
-  if (!unreadable.isEmpty()) {
-    co_await Dialogs::messageDialog(unreadable, DialogIcon::Warning, this);
-    co_return;
-  }
+  if (!co_await answer::read(this, [&] { details_ = rec::read<BalanceReportDetails>(*r.result); })) co_return;
   getSearchResult();
 }
 
 QCoro::Task<> BalanceReportDetailState::print() {
-  if (printing_) co_return;
-  QPointer<BalanceReportDetailState> self(this);
-  printing_ = true;
-  print_->setEnabled(false);
-  const BalanceReportDetailParameter p = parameter();
-  ApiResult r = co_await RestApi().post(p.toJson(), "/api/report/balancereportdetailprint", this);
-  if (!self) co_return;
-  printing_ = false;
-  print_->setEnabled(true);
-  if (!self->mounted()) co_return;
-  if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+  return requestPrint(parameter().toJson(), "/api/report/balancereportdetailprint");
 }
 
 QCoro::Task<> BalanceReportDetailState::openCustomerCard() {
@@ -275,20 +194,9 @@ void BalanceReportDetailState::openRow(int index) {
   ui::spawn(this, std::move(order), "BalanceReportDetail.order");  // its answer is not used
 }
 
-void BalanceReportDetailState::retranslate() { getSearchResult(); }
-
 void BalanceReportDetailState::getSearchResult() {
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->setParent(nullptr);
-      old->deleteLater();
-    }
-    delete item;
-  }
-  const QString headerStyle =
-      QStringLiteral("background-color: %1; color: white;").arg(palette::css(palette::primary()));
-  QFrame* header = makeRow(list_, QStringLiteral("balanceDetailHeader"), headerStyle, false);
+  clearList();
+  QFrame* header = makeRow(list_, QStringLiteral("balanceDetailHeader"), balanceui::headerStyle(), false);
   static_cast<QVBoxLayout*>(header->layout())
       ->addLayout(cells(header, {{tr_("adisyon"), 2, false, "cellCheck"},
                                  {tr_("tarih"), 3, false, "cellDate"},
@@ -302,9 +210,7 @@ void BalanceReportDetailState::getSearchResult() {
   totals_ = figures.totals;
   for (int i = 0; i < static_cast<int>(figures.rows.size()); ++i) {
     const balance::DetailRow& r = figures.rows[i];
-    const QString style = i % 2 == 1 ? QStringLiteral("background-color: white; color: black;")
-                                     : QStringLiteral("background-color: #EEEEEE; color: black;");
-    QFrame* row = makeRow(list_, QStringLiteral("balanceDetailRow_%1").arg(i), style, true);
+    QFrame* row = makeRow(list_, QStringLiteral("balanceDetailRow_%1").arg(i), balanceui::rowStyle(i), true);
     auto* v = static_cast<QVBoxLayout*>(row->layout());
     v->addLayout(cells(row, {{qs(r.check), 2, false, "cellCheck"},
                              {qs(r.date), 3, false, "cellDate"},

@@ -25,18 +25,13 @@
 #include "Models/Payment/PaymentTypes.h"
 #include "Models/Reports/BalanceReportParameter.h"
 #include "Models/Reports/BalanceReports.h"
+#include "Pages/Reports/BalanceWidgets.h"
 #include "ui/Navigator.h"
 
 class QComboBox;
-class QGridLayout;
 class QLineEdit;
-class QToolButton;
-class QVBoxLayout;
-namespace balanceui {
-class DateField;
-}
 
-class BalanceReportDetailState : public Page {
+class BalanceReportDetailState : public balanceui::ListPage {
   Q_OBJECT
  public:
   BalanceReportDetailState(std::int64_t customerId, QString title, double balance = 0);
@@ -50,25 +45,20 @@ class BalanceReportDetailState : public Page {
   const std::vector<PaymentTypes>& paymentTypeChoices() const { return choices_; }
   BalanceReportDetailParameter parameter() const;
 
-  QCoro::Task<> Search();
+  QCoro::Task<> Search() override;
   QCoro::Task<> filldata(ApiResult r);
-  QCoro::Task<> print();
+  QCoro::Task<> print() override;
   QCoro::Task<> openCustomerCard();
   // The payment on account; the movements are searched again when it closes.
   QCoro::Task<> openPayment();
   // The Order page of the movement at `index` when it has a check.
-  void openRow(int index);
-
-  void retranslate() override;
+  void openRow(int index) override;
 
  protected:
   void afterFirstFrame() override;
-  void resizeEvent(QResizeEvent* e) override;
+  void getSearchResult() override;
 
  private:
-  void getSearchResult();
-  void placeFilters();
-  void startSearch();
 
   std::int64_t customerId_ = 0;
   QString title_;
@@ -77,19 +67,11 @@ class BalanceReportDetailState : public Page {
   balance::DetailTotals totals_;
   std::vector<PaymentTypes> choices_;
   PaymentTypes selected_;
-  std::uint64_t searchSerial_ = 0;
-  bool printing_ = false;
   bool paying_ = false;
-  int widthClass_ = -1;
 
   QComboBox* typeBox_ = nullptr;
   QLineEdit* note_ = nullptr;
   balanceui::DateField* begin_ = nullptr;
   balanceui::DateField* end_ = nullptr;
-  QToolButton* print_ = nullptr;
-  QGridLayout* filterGrid_ = nullptr;
-  std::vector<QWidget*> filterCells_;
-  QWidget* list_ = nullptr;
-  QVBoxLayout* listLayout_ = nullptr;
 };
 using BalanceReportDetail = BalanceReportDetailState;

@@ -11,6 +11,7 @@
 
 #include "Data/BalanceFigures.h"
 #include "Data/RestApi.h"
+#include "Pages/ScrolledBody.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/ui/Dialogs.h"
@@ -104,14 +105,7 @@ QCoro::Task<> BalanceReportDetailPayState::GetPaymentType() {
 }
 
 void BalanceReportDetailPayState::getPaymentType() {
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->setParent(nullptr);
-      old->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(listLayout_, scrolled::Old::Detached);
   buttons_.clear();
   auto add = [this](const PaymentTypes& t) {
     auto* b = new QPushButton(qs(t.paymentTypeName), list_);

@@ -16,6 +16,7 @@
 #include "Data/RestApi.h"
 #include "Models/Reports/DynamicReportLayout.h"
 #include "Pages/Reports/ReportPrinting.h"
+#include "Pages/ScrolledBody.h"
 #include "Utulity/AppHelpers.h"
 #include "Utulity/ui/AppHelpersUi.h"
 #include "Utulity/ui/Dialogs.h"
@@ -282,6 +283,24 @@ QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) 
   app::runReported(Utulity::downloadAndOpenExcel(std::move(address)), "dynamic report spreadsheet");
 }
 
+QVBoxLayout* addCardList(QVBoxLayout* column, Page* page, const QString& name) {
+  const scrolled::Body body = scrolled::addBody(column, page);
+  body.widget->setObjectName(name);
+  QVBoxLayout* list = body.rows;
+  list->setContentsMargins(10, 10, 10, 10);
+  list->setSpacing(7);
+  list->setAlignment(Qt::AlignTop);
+  return list;
+}
+
+void showCards(QVBoxLayout* list, const std::vector<dynamic_report>& tables, Page* page) {
+  while (QLayoutItem* item = list->takeAt(0)) {
+    if (QWidget* w = item->widget()) w->deleteLater();
+    delete item;
+  }
+  for (const dynamic_report& t : tables) list->addWidget(dynamic_table::getCard(t, page));
+}
+
 }  // namespace dynreportui
 
 DynamicReportsDetailState::DynamicReportsDetailState(std::string parameters, std::string reportType,
@@ -295,17 +314,7 @@ DynamicReportsDetailState::DynamicReportsDetailState(std::string parameters, std
   connect(bar_, &AppBar::backClicked, this, [this] { back(); });
   column->addWidget(bar_);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(scroll);
-  content->setObjectName(QStringLiteral("dynamicDetailContent"));
-  list_ = new QVBoxLayout(content);
-  list_->setContentsMargins(10, 10, 10, 10);
-  list_->setSpacing(7);
-  list_->setAlignment(Qt::AlignTop);
-  scroll->setWidget(content);
-  column->addWidget(scroll, 1);
+  list_ = dynreportui::addCardList(column, this, QStringLiteral("dynamicDetailContent"));
 
   auto* bottom = new BottomBar(this, QStringLiteral("dynamicDetailBottom"), palette::primary());
   QToolButton* print = bottom->item(Icon::Print, QStringLiteral("dynamicDetailPrint"), tr_("yazdir"));
@@ -347,9 +356,5 @@ void DynamicReportsDetailState::_onItemTapped(int index) {
 
 void DynamicReportsDetailState::redraw() {
   bar_->setTitle(tables_.empty() ? QStringLiteral("...") : qs(tables_.front().parent_title));
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
-  for (const dynamic_report& t : tables_) list_->addWidget(dynamic_table::getCard(t, this));
+  dynreportui::showCards(list_, tables_, this);
 }

@@ -39,6 +39,12 @@ namespace dynreportui {
 // documents folder; a refused address is told in a dialog. A message of the
 // answer is shown; a failed download is not.
 QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables);
+
+// The scrolled column of a page's table cards, its content named `name`,
+// added to `column` with all spare height.
+QVBoxLayout* addCardList(QVBoxLayout* column, Page* page, const QString& name);
+// Shows one card per table in `list` in place of the cards it held.
+void showCards(QVBoxLayout* list, const std::vector<dynamic_report>& tables, Page* page);
 }  // namespace dynreportui
 
 class DynamicReportsDetailState : public Page {

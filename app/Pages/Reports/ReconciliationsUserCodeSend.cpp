@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
+#include "Pages/ScrolledBody.h"
+#include "Pages/TillRows.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -38,25 +40,16 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("codeBar"));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("codeBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(emptyCodes())); });
-  auto* title = new QLabel(tr_("kasa_hareketi_girisi"), bar);
-  title->setObjectName(QStringLiteral("codeTitle"));
-  title->setTextFormat(Qt::PlainText);
-  barRow->addWidget(back);
-  barRow->addWidget(title, 1);
-  column->addWidget(bar);
+  const tillrows::Bar bar = tillrows::makeBar(this, QStringLiteral("codeBar"), QStringLiteral("codeBack"),
+                                              QStringLiteral("codeTitle"));
+  bar.back->setArrowType(Qt::LeftArrow);
+  connect(bar.back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(emptyCodes())); });
+  bar.title->setText(tr_("kasa_hareketi_girisi"));
+  column->addWidget(bar.widget);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* body = new QWidget(scroll);
-  auto* bodyColumn = new QVBoxLayout(body);
+  const scrolled::Body scrolledBody = scrolled::makeBody(this);
+  QWidget* body = scrolledBody.widget;
+  QVBoxLayout* bodyColumn = scrolledBody.rows;
   bodyColumn->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   bodyColumn->addWidget(fieldLabel(body, QStringLiteral("Hesabını aldığınız kullanıcının kodu")));
   giver_ = new QLineEdit(body);
@@ -66,8 +59,7 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
   taker_ = new QLineEdit(body);
   taker_->setObjectName(QStringLiteral("codeTaker"));
   bodyColumn->addWidget(taker_);
-  scroll->setWidget(body);
-  column->addWidget(scroll, 1);
+  scrolled::place(column, scrolledBody);
 
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("codeBottomBar"));

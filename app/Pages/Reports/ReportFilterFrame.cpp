@@ -130,6 +130,21 @@ QLineEdit* makeDateField(QWidget* parent, const char* name, const char* key) {
 
 Page* makeReportDatePicker(const QDate& initial, bool withTime) { return new ReportDatePicker(initial, withTime); }
 
+ReportDateFields makeReportDateFields(QWidget* parent, const QString& prefix, QObject* taps) {
+  ReportDateFields fields{new QLineEdit(parent), new QLineEdit(parent)};
+  fields.begin->setObjectName(prefix + QStringLiteral("BeginDate"));
+  fields.begin->setPlaceholderText(QStringLiteral("Başlangıç Tarihi"));
+  fields.end->setObjectName(prefix + QStringLiteral("EndDate"));
+  fields.end->setPlaceholderText(QStringLiteral("Bitiş Tarihi"));
+  for (QLineEdit* f : {fields.begin, fields.end}) {
+    f->setReadOnly(true);
+    f->setMinimumHeight(48);
+    f->addAction(icons::icon(Icon::Calendar, 20, Qt::gray), QLineEdit::TrailingPosition);
+    f->installEventFilter(taps);
+  }
+  return fields;
+}
+
 ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* parent)
     : QWidget(parent), page_(page), options_(std::move(options)) {
   setObjectName(QStringLiteral("reportFilters"));

@@ -181,3 +181,12 @@ class ReportFilterFrame : public QWidget {
 // QDateTime (midnight without times).
 class QDate;
 Page* makeReportDatePicker(const QDate& initial, bool withTime);
+
+// The begin and end date fields of a report filter page, `<prefix>BeginDate`
+// and `<prefix>EndDate`: read-only, with a calendar mark; `taps` watches
+// them (its event filter opens the date dialog).
+struct ReportDateFields {
+  QLineEdit* begin;
+  QLineEdit* end;
+};
+ReportDateFields makeReportDateFields(QWidget* parent, const QString& prefix, QObject* taps);

@@ -62,17 +62,7 @@ SalesReportsState::SalesReportsState() {
   };
   column->addWidget(filters_);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(scroll);
-  content->setObjectName(QStringLiteral("salesReportsContent"));
-  list_ = new QVBoxLayout(content);
-  list_->setContentsMargins(10, 10, 10, 10);
-  list_->setSpacing(7);
-  list_->setAlignment(Qt::AlignTop);
-  scroll->setWidget(content);
-  column->addWidget(scroll, 1);
+  list_ = dynreportui::addCardList(column, this, QStringLiteral("salesReportsContent"));
 
   auto* bottom = new BottomBar(this, QStringLiteral("salesReportsBottom"), palette::primary());
   QToolButton* filter = bottom->item(Icon::Filter, QStringLiteral("salesReportsFilter"), tr_("filtre"));
@@ -140,9 +130,5 @@ void SalesReportsState::_onItemTapped(int index) {
 }
 
 void SalesReportsState::redraw() {
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
-  for (const dynamic_report& t : tables_) list_->addWidget(dynamic_table::getCard(t, this));
+  dynreportui::showCards(list_, tables_, this);
 }

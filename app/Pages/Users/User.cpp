@@ -12,6 +12,8 @@
 #include "Data/RestApi.h"
 #include "Models/UserStatusUpdate.h"
 #include "Pages/PopUp/UserUpdate.h"
+#include "Pages/ReadAnswer.h"
+#include "Pages/ScrolledBody.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -33,13 +35,9 @@ UserState::UserState(std::vector<Users> users) : users_(std::move(users)) {
   add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(add, &QToolButton::clicked, this, [this] { ui::spawn(this, openForm(std::nullopt), "Users.new"); });
   column->addWidget(bar);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  list_ = new QWidget(scroll);
-  listLayout_ = new QVBoxLayout(list_);
-  scroll->setWidget(list_);
-  column->addWidget(scroll, 1);
+  const scrolled::Body body = scrolled::addBody(column, this);
+  list_ = body.widget;
+  listLayout_ = body.rows;
   redraw();
 }
 
@@ -101,21 +99,9 @@ QCoro::Task<> UserState::getuserApi() {
   const std::uint64_t serial = ++loadSerial_;
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/users/getall", this);
   if (!self || !self->mounted() || serial != loadSerial_) co_return;
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this)) co_return;
   if (!r.result) co_return;
-  QString unreadable;
-  try {
-    users_ = rec::readList<Users>(*r.result);
-  } catch (const std::exception& e) {
-    unreadable = QString::fromUtf8(e.what());
-  }
-  if (!unreadable.isEmpty()) {
-    co_await Dialogs::messageDialog(unreadable, DialogIcon::Warning, this);
-    co_return;
-  }
+  if (!co_await answer::read(this, [&] { users_ = rec::readList<Users>(*r.result); })) co_return;
   redraw();
 }
 
@@ -130,10 +116,7 @@ QCoro::Task<> UserState::udateUserStatus(int index) {
   if (!self) co_return;
   statusBusy_ = false;
   if (!self->mounted()) co_return;
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this)) co_return;
   co_await getuserApi();
 }
 
@@ -153,16 +136,7 @@ QCoro::Task<> UserState::openForm(std::optional<int> index) {
 }
 
 void UserState::redraw() {
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      // Out of the page at once (searches by name see only the new rows),
-      // deleted once the event that may come from it has ended.
-      old->hide();
-      old->setParent(nullptr);
-      old->deleteLater();
-    }
-    delete item;
-  }
+  scrolled::clearRows(listLayout_, scrolled::Old::Detached);
   for (int i = 0; i < static_cast<int>(users_.size()); ++i) {
     const Users& u = users_[i];
     if (i > 0) {

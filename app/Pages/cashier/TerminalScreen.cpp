@@ -1,18 +1,13 @@
 #include "Pages/cashier/TerminalScreen.h"
 
-#include <chrono>
-
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 
+#include "Pages/SnackBar.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
-#include "platform/TaskRunner.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
-
-using namespace std::chrono_literals;
 
 PavoSession terminalSession() { return PavoSession::of(session().user(), session().appVersion()); }
 
@@ -27,13 +22,9 @@ QCoro::Task<> TerminalScreen::messageDialog(std::string text, PavoIcon icon) {
 void TerminalScreen::notice(std::string text) {
   Navigator* nav = page_ ? Navigator::of(page_.data()) : nullptr;
   if (!nav) return;
-  auto* bar = new QWidget(nav->overlayLayer());
-  bar->setObjectName(QStringLiteral("terminalNotice"));
-  bar->setAutoFillBackground(true);
-  QPalette pal = bar->palette();
-  pal.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-  bar->setPalette(pal);
-  auto* row = new QHBoxLayout(bar);
+  const snack::Bar snackBar = snack::make(nav, QStringLiteral("terminalNotice"));
+  QWidget* bar = snackBar.widget;
+  QHBoxLayout* row = snackBar.row;
   QFont big = bar->font();
   big.setPixelSize(30);
   big.setBold(true);
@@ -47,14 +38,7 @@ void TerminalScreen::notice(std::string text) {
   label->setStyleSheet(QStringLiteral("color: white;"));
   row->addWidget(icon);
   row->addWidget(label, 1);
-  const int h = bar->sizeHint().height();
-  bar->setGeometry(0, nav->overlayLayer()->height() - h, nav->overlayLayer()->width(), h);
-  bar->show();
-  bar->raise();
-  QPointer<QWidget> guard(bar);
-  TaskRunner::instance().post(2s, [guard] {
-    if (guard) guard->deleteLater();
-  });
+  snack::show(nav, bar);
 }
 
 QCoro::Task<bool> terminalEndOfDay(QWidget* from, bool print, std::string demandingUserGuid) {

@@ -11,6 +11,7 @@
 #include "Data/RestApi.h"
 #include "Pages/PopUp/ChooseBranch.h"
 #include "Pages/PopUp/ChooseUser.h"
+#include "Pages/ReadAnswer.h"
 #include "Pages/Reports/ReportFilterFrame.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
@@ -101,18 +102,9 @@ PerformanceReportsFilter::PerformanceReportsFilter(std::shared_ptr<CaseAndCarrie
   dateRow_ = new QWidget(body);
   auto* dateLayout = new QGridLayout(dateRow_);
   dateLayout->setContentsMargins(0, 0, 0, 0);
-  beginDate_ = new QLineEdit(dateRow_);
-  beginDate_->setObjectName(QStringLiteral("filterBeginDate"));
-  beginDate_->setPlaceholderText(QStringLiteral("Başlangıç Tarihi"));
-  endDate_ = new QLineEdit(dateRow_);
-  endDate_->setObjectName(QStringLiteral("filterEndDate"));
-  endDate_->setPlaceholderText(QStringLiteral("Bitiş Tarihi"));
-  for (QLineEdit* f : {beginDate_, endDate_}) {
-    f->setReadOnly(true);
-    f->setMinimumHeight(48);
-    f->addAction(icons::icon(Icon::Calendar, 20, Qt::gray), QLineEdit::TrailingPosition);
-    f->installEventFilter(this);
-  }
+  const ReportDateFields dates = makeReportDateFields(dateRow_, QStringLiteral("filter"), this);
+  beginDate_ = dates.begin;
+  endDate_ = dates.end;
   dateLayout->addWidget(beginDate_, 0, 0);
   dateLayout->addWidget(endDate_, 0, 1);
   grid->addWidget(dateRow_, 3, 0, 1, 4);
@@ -149,11 +141,7 @@ QCoro::Task<> PerformanceReportsFilter::Getperiods() {
   QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", this);
   ApiResult r = co_await std::move(call);
   if (!self || !mounted() || request != request_) co_return;
-  if (!r.ok()) {
-    const QString message = qs(r.firstMessage());
-    co_await Dialogs::messageDialog(message, DialogIcon::Info, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
   std::vector<Periods> list;
   try {

@@ -15,6 +15,7 @@
 #include "Data/RestApi.h"
 #include "Models/Reports/PerformanceReportView.h"
 #include "Pages/PopUp/ChooseBranch.h"
+#include "Pages/ReadAnswer.h"
 #include "Pages/Reports/FrozenTable.h"
 #include "Pages/Reports/OrderDensityReportByHoursReport/DensityChart.h"
 #include "Pages/Reports/ReportFilterFrame.h"
@@ -93,11 +94,7 @@ QCoro::Task<> OrderDensityReportByHoursState::search() {
       RestApi().post(parameter_->toJson(), "/api/OrderDensityReport/OrderDensityReportByHours", this);
   ApiResult r = co_await std::move(call);
   if (!self || !mounted() || request != request_) co_return;
-  if (!r.ok()) {
-    const QString message = qs(r.firstMessage());
-    co_await Dialogs::messageDialog(message, DialogIcon::Info, this);
-    co_return;
-  }
+  if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;  // unusable: the page keeps what it showed
   try {
     report_ = readOrderDensityReport(*r.result);
@@ -171,18 +168,9 @@ OrderDensityReportByHoursFilter::OrderDensityReportByHoursFilter(
     b->setIcon(icons::icon(Icon::Person, 20, Qt::white));
     b->setMinimumHeight(48);
   }
-  beginDate_ = new QLineEdit(body);
-  beginDate_->setObjectName(QStringLiteral("densityBeginDate"));
-  beginDate_->setPlaceholderText(QStringLiteral("Başlangıç Tarihi"));
-  endDate_ = new QLineEdit(body);
-  endDate_->setObjectName(QStringLiteral("densityEndDate"));
-  endDate_->setPlaceholderText(QStringLiteral("Bitiş Tarihi"));
-  for (QLineEdit* f : {beginDate_, endDate_}) {
-    f->setReadOnly(true);
-    f->setMinimumHeight(48);
-    f->addAction(icons::icon(Icon::Calendar, 20, Qt::gray), QLineEdit::TrailingPosition);
-    f->installEventFilter(this);
-  }
+  const ReportDateFields dates = makeReportDateFields(body, QStringLiteral("density"), this);
+  beginDate_ = dates.begin;
+  endDate_ = dates.end;
   grid->addWidget(all, 0, 0);
   grid->addWidget(branch_, 0, 1);
   grid->addWidget(beginDate_, 1, 0);
