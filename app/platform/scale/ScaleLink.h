@@ -24,7 +24,9 @@
 // setTimings() and move the bridge's port with setBridgePort().
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <chrono>
+#endif
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +35,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
+#endif
 
 class QProcess;
 class QTcpSocket;
