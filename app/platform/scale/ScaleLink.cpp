@@ -108,18 +108,31 @@ QCoro::Task<ScaleConnection::Result> ScaleConnection::open(QString host, quint16
   const Timings t = timings();
   bool probed = false;
   for (int i = 0; i < t.probeAttempts && !probed; ++i) {
+    const std::chrono::nanoseconds began = TaskRunner::instance().now();
     std::unique_ptr<QTcpSocket> s = co_await connectWithin(host, port, t.probeTimeout);
     if (!self || self->generation_ != gen) co_return Result::Closed;
     if (s) {
       s->abort();
       probed = true;
+    } else if (i + 1 < t.probeAttempts) {
+      // A refused connect ends at once; the next attempt still waits for the
+      // attempt's time, which gives a bridge just started its time to listen.
+      const std::chrono::nanoseconds rest = t.probeTimeout - (TaskRunner::instance().now() - began);
+      if (rest.count() > 0) co_await TaskRunner::instance().delay(rest);
+      if (!self || self->generation_ != gen) co_return Result::Closed;
     }
   }
   if (!probed) co_return Result::ProbeFailed;
   for (int i = 0; i < t.connectAttempts; ++i) {
+    const std::chrono::nanoseconds began = TaskRunner::instance().now();
     std::unique_ptr<QTcpSocket> s = co_await connectWithin(host, port, t.connectTimeout);
     if (!self || self->generation_ != gen) co_return Result::Closed;
-    if (!s) continue;
+    if (!s) {
+      const std::chrono::nanoseconds rest = t.connectTimeout - (TaskRunner::instance().now() - began);
+      if (i + 1 < t.connectAttempts && rest.count() > 0) co_await TaskRunner::instance().delay(rest);
+      if (!self || self->generation_ != gen) co_return Result::Closed;
+      continue;
+    }
     socket_ = s.release();
     socket_->setParent(this);
     QTcpSocket* sock = socket_;

@@ -4,7 +4,9 @@
 // A network scale (and the bridge, which serves the serial scale's text on
 // 127.0.0.1) is probed first: up to 3 connects of 5 s each, the first that
 // succeeds is closed again. After a good probe the connection is made for
-// good: up to 3 connects of 3 s each. Every block of bytes that arrives is
+// good: up to 3 connects of 3 s each. An attempt that fails early (a refused
+// connect) still takes its time before the next one, so that a bridge just
+// started has that time to come up. Every block of bytes that arrives is
 // one piece of text (UTF-8).
 //
 //   auto* link = new scale::ScaleConnection(owner);
