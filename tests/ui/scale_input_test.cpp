@@ -24,6 +24,7 @@
 #include "Pages/ChooseScale.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
+#include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/scale/ScaleInput.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
@@ -86,6 +87,13 @@ quint16 closedPort() {
   const quint16 p = s.serverPort();
   s.close();
   return p;
+}
+
+// Waits until the app made `connections` connections to the scale in all
+// (each input probes once, then connects) and exactly one is still open.
+bool connectedAfter(const FakeScale& fake, int connections) {
+  return QTest::qWaitFor([&] { return fake.connections() == connections && fake.openClients() == 1; },
+                         uitest::kWaitMs);
 }
 
 bool processAlive(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
@@ -212,8 +220,7 @@ class ScaleInputTest : public uitest::ScreenTest {
     bool done = false;
     NewOrderProductState* page = openProductPage(weighed(700, "Peynir"), &done);
     QVERIFY(page);
-    QTRY_COMPARE(fake.openClients(), 1);
-    QCOMPARE(fake.connections(), 2);  // the probe, then the connection
+    QVERIFY(connectedAfter(fake, 2));  // the probe, then the connection
 
     QCOMPARE(fake.send("  1.250 kg\n"), 1);
     QTRY_VERIFY(qFuzzyCompare(page->model().product.quantity, 1.2));
@@ -258,7 +265,7 @@ class ScaleInputTest : public uitest::ScreenTest {
     bool done = false;
     NewOrderProductState* page = openProductPage(weighed(700, "Peynir"), &done);
     QVERIFY(page);
-    QTRY_COMPARE(bridge.openClients(), 1);
+    QVERIFY(connectedAfter(bridge, 3));  // the bridge check, the probe, the connection
     bridge.send("2.000kg");
     QTRY_VERIFY(qFuzzyCompare(page->model().product.quantity, 2.0));
     QCOMPARE(page->quantityField()->text(), QStringLiteral("2.0"));
@@ -296,7 +303,7 @@ class ScaleInputTest : public uitest::ScreenTest {
     bool done = false;
     NewOrderProductState* page = openProductPage(weighed(700, "Peynir"), &done);
     QVERIFY(page);
-    QTRY_COMPARE(fake.openClients(), 1);
+    QVERIFY(connectedAfter(fake, 2));
     QPushButton* take = nullptr;
     QPushButton* reset = nullptr;
     QTRY_VERIFY((take = page->findChild<QPushButton*>(QStringLiteral("tareTake"))) != nullptr);
@@ -358,7 +365,7 @@ class ScaleInputTest : public uitest::ScreenTest {
     QVERIFY(page);
     page->productPress(weighed(700, "Peynir"), OrderEntry::PressSource::Browser);
     QVERIFY(pickScale(0));
-    QTRY_COMPARE(fake.openClients(), 1);
+    QVERIFY(connectedAfter(fake, 2));
     fake.send("  1.250 kg\n");
     QTRY_VERIFY(page->selectedProduct() && qFuzzyCompare(page->selectedProduct()->quantity, 1.2));
     QCOMPARE(page->quantityField, std::string("1.2"));
@@ -371,6 +378,30 @@ class ScaleInputTest : public uitest::ScreenTest {
     fake.send("0.5 kg");
     QTRY_VERIFY(noticeText().startsWith(AppLocalizations::of("net_agirlik_sifirin_altinda")));
     QCOMPARE(page->selectedProduct()->quantity, 0.0);
+
+    // "Dara Al" on the wide screen takes the last weight read.
+    session().setTareWeight(0);
+    fake.send("0.400 kg");
+    QTRY_VERIFY(qFuzzyCompare(page->selectedProduct()->quantity, 0.4));
+    QPushButton* take = nullptr;
+    QTRY_VERIFY((take = page->findChild<QPushButton*>(QStringLiteral("tareTake"))) != nullptr);
+    QTest::mouseClick(take, Qt::LeftButton);
+    QVERIFY(qFuzzyCompare(session().tareWeight(), 0.4));
+    QTRY_VERIFY(page->findChild<QPushButton*>(QStringLiteral("tareReset"))->isVisibleTo(page));
+    session().setTareWeight(0);
+
+    // Another product, then a tap on the weighed line: its scale again,
+    // without asking.
+    page->productPress(build::product(701, "Ayran", 1, 15, 1), OrderEntry::PressSource::Browser);
+    QTRY_COMPARE(fake.openClients(), 0);
+    QTRY_VERIFY(page->lines()->row(0));
+    QTest::mouseClick(page->lines()->row(0), Qt::LeftButton);
+    QTRY_COMPARE(page->selectedLineIndex(), 0);
+    QVERIFY(connectedAfter(fake, 4));
+    QVERIFY(!dynamic_cast<ChooseScaleState*>(nav_->top()));
+    fake.send("2.5kg");
+    QTRY_VERIFY(qFuzzyCompare(page->newOrders.order[0].product.quantity, 2.5));
+    QCOMPARE(page->newOrders.order[1].product.quantity, 1.0);
   }
 
   // Pressing another product during a reading ends it: the old scale's
@@ -383,7 +414,7 @@ class ScaleInputTest : public uitest::ScreenTest {
     QVERIFY(page);
     page->productPress(weighed(700, "Peynir"), OrderEntry::PressSource::Browser);
     QVERIFY(pickScale(0));
-    QTRY_COMPARE(fake.openClients(), 1);
+    QVERIFY(connectedAfter(fake, 2));
     fake.send("1.5");  // half a reading: no "kg" yet
     QVERIFY(uitest::settleRunner());
     page->productPress(build::product(701, "Ayran", 1, 15, 1), OrderEntry::PressSource::Browser);

@@ -22,6 +22,7 @@
 // "scaleNoticeText" and icon "scaleNoticeIcon" (property "icon": the Icon).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
