@@ -159,6 +159,15 @@ inline std::vector<Stop> stops() {
          return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
        },
        {}, {}},
+      {QStringLiteral("product-page-weighed"),
+       [] {
+         NewOrders order = productPageOrder();
+         order.order[0].product.isScaled = true;
+         Products product = order.order[0].product.copy();
+         session().setTareWeight(0.05);  // "Dara Sıfırla" shows
+         return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
+       },
+       {}, {}},
       {QStringLiteral("announcements"),
        [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}},
       {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {}},

@@ -237,6 +237,10 @@ class ScaleInputTest : public uitest::ScreenTest {
     session().setTareWeight(0);
     fake.send("0,500");
     QTRY_VERIFY(qFuzzyCompare(page->model().product.quantity, 0.5));
+    // A weight of 0 stays 0 (it does not read as one piece).
+    fake.send("0.000kg");
+    QTRY_COMPARE(page->model().product.quantity, 0.0);
+    QCOMPARE(page->quantityField()->text(), QStringLiteral("0.0"));
 
     // Leaving the page ends the input.
     page->back();
