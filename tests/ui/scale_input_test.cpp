@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -24,6 +25,7 @@
 #include "Pages/ChooseScale.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
+#include "Pages/Order.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/scale/ScaleInput.h"
 #include "RecordingRouter.h"
@@ -31,6 +33,7 @@
 #include "UiTestUtil.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/scale/ScaleLink.h"
+#include "routes_orders.h"
 
 namespace {
 
@@ -71,6 +74,8 @@ NewOrders orderWith(Products p) {
   order.append(std::move(line));
   return order;
 }
+
+QCoro::Task<int> readyInt(int v) { co_return v; }
 
 QCoro::Task<> openProduct(QWidget* from, NewOrders order, bool* done) {
   TableInfo info;
@@ -468,6 +473,34 @@ class ScaleInputTest : public uitest::ScreenTest {
     QVERIFY(processAlive(pids[0]));
     page->productPress(build::product(701, "Ayran", 1, 15, 1), OrderEntry::PressSource::Browser);
     QVERIFY(!processAlive(pids[0]));
+  }
+
+  // The tare lives until the order-entry screen that the Order page opened
+  // closes.
+  void theOrderPageClearsTheTareWhenOrderEntryCloses() {
+    addOrderRoutes(*office_);
+    int entries = 0;
+    router_.openOrderEntryFn = [&entries](QWidget*, TableInfo&, OrdersItem, std::vector<OrdersItem>) {
+      ++entries;
+      session().setTareWeight(0.4);  // "Dara Al" inside order entry
+      return readyInt(0);           // left unsent
+    };
+    TableInfo info;
+    info.tableId = 105;
+    info.tableParentId = 1;
+    info.tableName = "Salon 5";
+    info.priceTagID = 1;
+    info.tableStatusID = 2;
+    info.vendorType = VendorType::Restaurant;
+    auto* page = new OrderState(info);
+    nav_->push(page);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    QToolButton* newOrder = page->findChild<QToolButton*>(QStringLiteral("orderNewOrder"));
+    QVERIFY(newOrder);
+    newOrder->click();
+    QTRY_COMPARE(entries, 1);
+    QTRY_COMPARE(session().tareWeight(), 0.0);
+    router_.openOrderEntryFn = nullptr;
   }
 };
 
