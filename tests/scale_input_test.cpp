@@ -41,7 +41,9 @@ TEST_P(ProductPageFrames, ReadAsTheProductPageReadsThem) {
   if (c.kind != scale::FrameKind::Reading) return;
   const std::optional<double> w = scale::readProductPage(f.reading);
   ASSERT_EQ(w.has_value(), c.productPage.has_value()) << c.frame;
-  if (w) EXPECT_DOUBLE_EQ(*w, *c.productPage) << c.frame;
+  if (w) {
+    EXPECT_DOUBLE_EQ(*w, *c.productPage) << c.frame;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +70,9 @@ TEST(WideScreenText, TakesTheLastPartBetweenSpaces) {
   for (const Case& c : cases) {
     const std::optional<double> w = scale::readWideScreen(QString::fromUtf8(c.text));
     ASSERT_EQ(w.has_value(), c.weight.has_value()) << c.text;
-    if (w) EXPECT_DOUBLE_EQ(*w, *c.weight) << c.text;
+    if (w) {
+      EXPECT_DOUBLE_EQ(*w, *c.weight) << c.text;
+    }
   }
 }
 
@@ -141,7 +145,9 @@ TEST(ScaleChoice, ProductPage) {
   for (const Case& c : cases) {
     const scalechoice::Choice got = scalechoice::forProductPage(c.product, c.user);
     EXPECT_EQ(got.kind, c.kind) << c.what;
-    if (c.kind == Kind::Connect) EXPECT_EQ(got.scale.id, c.scale) << c.what;
+    if (c.kind == Kind::Connect) {
+      EXPECT_EQ(got.scale.id, c.scale) << c.what;
+    }
   }
 }
 
@@ -167,7 +173,9 @@ TEST(ScaleChoice, WideScreen) {
     p.scaledID = c.scaledID;
     const scalechoice::Choice got = scalechoice::forWideScreen(p, c.user);
     EXPECT_EQ(got.kind, c.kind) << c.what;
-    if (c.kind == Kind::Connect) EXPECT_EQ(got.scale.id, c.scale) << c.what;
+    if (c.kind == Kind::Connect) {
+      EXPECT_EQ(got.scale.id, c.scale) << c.what;
+    }
   }
 }
 

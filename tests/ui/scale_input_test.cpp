@@ -147,8 +147,9 @@ class ScaleInputTest : public uitest::ScreenTest {
   NewOrderProductState* openProductPage(Products p, bool* done) {
     openProduct(nav_->top(), orderWith(std::move(p)), done);
     NewOrderProductState* page = nullptr;
-    QTest::qWaitFor([&] { return (page = dynamic_cast<NewOrderProductState*>(nav_->top())) != nullptr; },
-                    uitest::kWaitMs);
+    if (!QTest::qWaitFor([&] { return (page = dynamic_cast<NewOrderProductState*>(nav_->top())) != nullptr; },
+                         uitest::kWaitMs))
+      return nullptr;
     return page;
   }
 
@@ -161,7 +162,7 @@ class ScaleInputTest : public uitest::ScreenTest {
     session().setProducts({weighed(700, "Peynir"), build::product(701, "Ayran", 1, 15, 1)});
     auto* page = new NewOrderExpandedState(OrdersItem{}, info);
     nav_->push(page);
-    QTest::qWaitFor([page] { return page->mounted(); }, uitest::kWaitMs);
+    if (!QTest::qWaitFor([page] { return page->mounted(); }, uitest::kWaitMs)) return nullptr;
     if (!uitest::settleRunner()) return nullptr;  // its after-first-frame set-up has run
     return page;
   }
