@@ -110,8 +110,8 @@ void ProductPage::refreshQuantityText() {
   quantityText = product.isRequestQuantityChange ? std::string() : Product::realText(product.quantity);
 }
 
-void ProductPage::SetQuantity() {
-  if (product.quantity == 0) product.quantity = 1;
+void ProductPage::SetQuantity(bool weighed) {
+  if (product.quantity == 0 && !weighed) product.quantity = 1;
   const bool setMenu = product.productTypeID == ProductTypes::SetMenu;
   const bool additional = product.productTypeID == ProductTypes::AdditionalProducts;
   for (auto& sub : product.subProduct)

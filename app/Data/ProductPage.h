@@ -69,9 +69,10 @@ class ProductPage {
   void CalculatePrice();
   // Copies the computed parts of a product into the working product.
   void fillTempOrderProduct(const Products& computed);
-  // A quantity of 0 becomes 1; selected set members (every sub-product of an
-  // additional product) and selected extras follow the quantity; recalculates.
-  void SetQuantity();
+  // A quantity of 0 becomes 1 (unless `weighed`: a scale's 0 stays 0);
+  // selected set members (every sub-product of an additional product) and
+  // selected extras follow the quantity; recalculates.
+  void SetQuantity(bool weighed = false);
   // Recalculates the working product and then the product of the order's line.
   void CalculatePriceTempOrder(int index);
   // The total of the app bar, and its text with two decimals.

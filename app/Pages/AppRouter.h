@@ -26,6 +26,16 @@ class AppRouter : public Router {
   Page* cashRegisterPage() override;
   QCoro::Task<> openCallerList(QWidget* from) override;
   Page* callerDevicesPage() override;
+  Page* scaleDevicePage() override;
+  // The weighing scale of the order-entry screens (AppRouterScale.cpp).
+  QWidget* tareButtons(NewOrderExpandedState* page, QWidget* parent) override;
+  void startScale(NewOrderExpandedState* page) override;
+  void stopScale(NewOrderExpandedState* page) override;
+  void startScaleConnection(NewOrderProductState* page) override;
+  QCoro::Task<> closeScale(NewOrderProductState* page) override;
+  void disposeScale(NewOrderProductState* page) override;
+  std::vector<QWidget*> tareActions(NewOrderProductState* page) override;
+  QCoro::Task<std::optional<Scale>> chooseScale(QWidget* from, std::vector<Scale> scales) override;
   Page* customerInfoPage(std::int64_t customerId) override;
   Page* fireUpPage() override;
   Page* reportsPage() override;

@@ -199,7 +199,7 @@ void NewOrderProductState::connectSections(ProductSections* s) {
 
 void NewOrderProductState::setWeighedQuantity(double quantity) {
   model_.product.quantity = quantity;
-  model_.SetQuantity();
+  model_.SetQuantity(true);
   redraw();
 }
 

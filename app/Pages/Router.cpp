@@ -85,6 +85,7 @@ Page* Router::casePerformanceReportPage() { return nullptr; }
 Page* Router::carrierPerformanceReportPage() { return nullptr; }
 Page* Router::fireUpPage() { return nullptr; }
 Page* Router::callerDevicesPage() { return nullptr; }
+Page* Router::scaleDevicePage() { return nullptr; }
 Page* Router::customerInfoPage(std::int64_t) { return nullptr; }
 Page* Router::notificationsPage() { return nullptr; }
 Page* Router::packageServicePage() { return nullptr; }
@@ -167,3 +168,7 @@ void Router::startScaleConnection(NewOrderProductState*) {}
 QCoro::Task<> Router::closeScale(NewOrderProductState*) { co_return; }
 void Router::disposeScale(NewOrderProductState*) {}
 std::vector<QWidget*> Router::tareActions(NewOrderProductState*) { return {}; }
+QCoro::Task<std::optional<Scale>> Router::chooseScale(QWidget* from, std::vector<Scale>) {
+  co_await notAvailable(from);
+  co_return std::nullopt;
+}

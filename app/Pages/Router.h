@@ -155,6 +155,7 @@ class Router {
   virtual QCoro::Task<std::optional<Users>> chooseCarrier(QWidget* from, Users selected);
   virtual Page* balanceReportPage();   // reports "cari_raporu": the customer balance report
   virtual Page* callerDevicesPage();   // settings "caller_id_ayarlari": the caller-ID devices
+  virtual Page* scaleDevicePage();     // settings "terazi_ayarlari": the scale devices
   // The read-only card of a customer (the till's and the reports' rows).
   virtual Page* customerInfoPage(std::int64_t customerId);
 
@@ -248,4 +249,8 @@ class Router {
   virtual void disposeScale(NewOrderProductState* page);
   // The tare actions of the app bar for a product sold by weight.
   virtual std::vector<QWidget*> tareActions(NewOrderProductState* page);
+
+  // The scale picker of both pages over `from`: the tapped scale, nullopt for
+  // its back arrow.
+  virtual QCoro::Task<std::optional<Scale>> chooseScale(QWidget* from, std::vector<Scale> scales);
 };

@@ -18,10 +18,6 @@
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
-namespace {
-void notBuilt(TileMenu* menu) { menu->pushPage(nullptr); }
-}  // namespace
-
 SettingsState::SettingsState()
     : TileMenu(QStringLiteral("ayarlar"), QStringLiteral("-"),
                {
@@ -31,7 +27,8 @@ SettingsState::SettingsState()
                     [](TileMenu* m) { m->pushPage(new PrinterScanner()); }},
                    {QStringLiteral("yazar_kasa"), 115, Icon::PointOfSale, QStringLiteral("#4A148C"),
                     [](TileMenu* m) { m->pushPage(Router::current().cashRegisterPage()); }},
-                   {QStringLiteral("terazi_ayarlari"), 116, Icon::Inventory, QStringLiteral("#4CAF50"), notBuilt},
+                   {QStringLiteral("terazi_ayarlari"), 116, Icon::Scale, QStringLiteral("#4CAF50"),
+                    [](TileMenu* m) { m->pushPage(Router::current().scaleDevicePage()); }},
                    {QStringLiteral("caller_id_ayarlari"), 117, Icon::Phone, QStringLiteral("#FFC107"),
                     [](TileMenu* m) { m->pushPage(Router::current().callerDevicesPage()); }},
                    {QStringLiteral("kullancilar"), 32, Icon::Group, QStringLiteral("#F44336"),

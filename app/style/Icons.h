@@ -86,6 +86,9 @@ enum class Icon : char16_t {
   PinDrop = 0xe55e,
   Chat = 0xe0c9,
   Calendar = 0xe935,  // calendar_today
+  Cable = 0xefe6,
+  WifiOff = 0xe648,
+  Scale = 0xeb5f,
 };
 
 namespace icons {

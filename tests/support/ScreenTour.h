@@ -21,6 +21,7 @@
 #include "Pages/Announcements.h"
 #include "Pages/CaseReport.h"
 #include "Pages/ChooseCheck.h"
+#include "Pages/ChooseScale.h"
 #include "Pages/Home.h"
 #include "Pages/NewOrder.h"
 #include "Pages/NewOrderExpanded.h"
@@ -29,6 +30,7 @@
 #include "Pages/PackageService.h"
 #include "Pages/PopUp/UserUpdate.h"
 #include "Pages/ProductsPage.h"
+#include "Pages/ScaleDevice.h"
 #include "Pages/TicketPage.h"
 #include "Pages/Users/User.h"
 #include "Pages/Order.h"
@@ -169,6 +171,15 @@ inline std::vector<Stop> stops() {
          return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
        },
        {}, {}},
+      {QStringLiteral("product-page-weighed"),
+       [] {
+         NewOrders order = productPageOrder();
+         order.order[0].product.isScaled = true;
+         Products product = order.order[0].product.copy();
+         session().setTareWeight(0.05);  // "Dara Sıfırla" shows
+         return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
+       },
+       {}, {}},
       {QStringLiteral("announcements"),
        [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}},
       {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {}},
@@ -180,6 +191,20 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("users"), [] { return static_cast<Page*>(new screens::UserState); }, {}, {}},
       {QStringLiteral("user-update"), [] { return static_cast<Page*>(new UserUpdateState(Users{})); }, {}, {}},
       {QStringLiteral("products"), [] { return static_cast<Page*>(new ProductsPageState); }, {}, {}},
+      {QStringLiteral("scale-devices"), [] { return static_cast<Page*>(new ScaleDeviceState({})); }, {}, {}},
+      {QStringLiteral("scale-picker"),
+       [] {
+         Scale counter;
+         counter.id = 1;
+         counter.name = "Kasa Terazisi";
+         counter.connectionTypeID = 1;
+         Scale kitchen;
+         kitchen.id = 2;
+         kitchen.name = "Mutfak Terazisi";
+         kitchen.connectionTypeID = 3;
+         return static_cast<Page*>(new ChooseScaleState({counter, kitchen}));
+       },
+       {}, {}},
   };
 }
 

@@ -8,6 +8,7 @@
 #include "routes_balance.h"
 #include "routes_base.h"
 #include "routes_callerid.h"
+#include "routes_scale.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_cashregister.h"
@@ -97,6 +98,8 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // Test calls of the caller-ID devices page ring as calls of the demo's
   // customers (or unknown callers) and land in the call history.
   addCallerIdRoutes(office, config, &customers);
+  // The scale devices page lists a network scale and a serial one.
+  addScaleRoutes(office).seedDemo();
   // The package actions with cancel reasons; orders in every state, couriers
   // and history when asked for.
   PackageRoutes& packages = addPackageRoutes(office, floor);
