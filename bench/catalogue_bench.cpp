@@ -170,7 +170,7 @@ void BM_CataloguePathVsRawParseAndWalk(benchmark::State& state) {
     std::vector<Products> products;
     {
       ApiResult answer = ApiResult::parse(std::move(body));
-      products = rec::readList<Products>(*answer.result.element());
+      products = answer.result.readList<Products>();
     }
     app += msSince(t0);
     benchmark::DoNotOptimize(products.data());

@@ -2,7 +2,11 @@
 // is written only when asked for, and its bytes are found as they came.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "../bench/CatalogueGenerator.h"
 #include "Models/ApiResult.h"
+#include "Models/Products.h"
 
 TEST(ApiResultParse, TheResultsBytesAreFoundAsTheyCame) {
   struct Case {
@@ -61,4 +65,129 @@ TEST(ApiResultParse, AResultSetInCodeBehavesAsItsText) {
   r.result.reset();
   EXPECT_EQ(r.result, std::nullopt);
   EXPECT_EQ(r.result.value_or("none"), "none");
+}
+
+namespace {
+
+// What a parse gives, as text, for comparing the parse in pieces with the
+// parse in one document.
+std::string seen(const std::function<ApiResult()>& parse) {
+  try {
+    const ApiResult r = parse();
+    std::string out = "ok=" + std::to_string(r.ok()) + " id=" + std::to_string(r.id) +
+                      " count=" + std::to_string(r.recordCount) + " status=" + std::to_string(r.status) +
+                      " first=" + r.firstMessage();
+    if (!r.result) return out + " no result";
+    out += " raw=" + std::string(r.result.raw()) + " text=" + *r.result;
+    out += " string=" + r.resultString().value_or("<none>");
+    try {
+      for (const Valid& v : r.result.readList<Valid>()) out += " item=" + v.toJson().dump();
+    } catch (const rec::ReadError& e) {
+      out += std::string(" list error=") + e.what();
+    }
+    if (auto e = r.result.element()) out += " element=" + rec::minify(*e);
+    return out;
+  } catch (const rec::ReadError& e) {
+    return std::string("thrown ") + e.what();
+  }
+}
+
+std::string parsedWhole(const std::string& body) {
+  return seen([&] { return ApiResult::parseInPieces(std::string(body), 0); });
+}
+
+}  // namespace
+
+// A large list answer is read in runs of items; whatever the runs, it gives
+// what the answer read in one document gives, and every body that is not a
+// plain list answer (or does not parse) is left to the one-document parse.
+TEST(ApiResultParse, AListReadInPiecesGivesWhatTheWholeParseGives) {
+  const char* item = R"({"key":"k","value":"v","code":"c"})";
+  const std::string items3 = std::string("[") + item + "," + item + "," + item + "]";
+  struct Case {
+    std::string body;
+    bool inPieces;
+  } cases[] = {
+      {R"({"result":)" + items3 + R"(,"valid":[],"id":7,"recordCount":3,"status":200})", true},
+      // White space everywhere, members before and after, texts that hold
+      // quotes, escapes, brackets and commas.
+      {" \n{ \"status\" : 200 , \"result\" :\n [ {\"key\":\"a\\\"]},{\",\"value\":\"x\\\\\",\"code\":\"[\"} ,\r\n"
+       "{\"key\":\"\\u00e7\\\\\\\"\",\"value\":\"}{\",\"code\":\"\"}\t] , \"valid\" : [ ] , \"recordCount\" : 2 }\n ",
+       true},
+      // Items of every kind: the list reading fails on the first that is no record.
+      {R"({"result":[{"key":"a"},1,"two",2.50,true,null,[3,[4]],{"x":{"y":[]}}],"recordCount":0,"status":200})", true},
+      {R"({"result":[1],"recordCount":0,"status":200})", true},
+      // A message beside the list.
+      {R"({"result":[1,2],"valid":[{"key":"","value":"olmadı","code":""}],"recordCount":0,"status":400})", true},
+      // Left to the one-document parse.
+      {R"({"result":[],"recordCount":0,"status":200})", false},
+      {R"({"result":{"a":[1,2]},"recordCount":0,"status":200})", false},
+      {R"({"result":"1.2.40","recordCount":0,"status":200})", false},
+      {R"({"result":null,"recordCount":0,"status":200})", false},
+      {R"({"recordCount":0,"status":200})", false},
+      {R"({"result":[1],"result":[2],"recordCount":0,"status":200})", false},
+      {R"({"res\u0075lt":[1],"recordCount":0,"status":200})", false},
+      {R"([{"result":[1]}])", false},
+      {"\xEF\xBB\xBF{\"result\":[1],\"recordCount\":0,\"status\":200}", false},
+      // Faults, each failing as the one-document parse fails.
+      {R"({"result":[1,2,],"recordCount":0,"status":200})", false},
+      {R"({"result":[1,,2],"recordCount":0,"status":200})", false},
+      {R"({"result":[{"a":1},{"a":tru}],"recordCount":0,"status":200})", false},
+      {R"({"result":[{"a":1},{"a":"x}],"recordCount":0,"status":200})", false},
+      {R"({"result":[{"a":1} {"a":2}],"recordCount":0,"status":200})", false},
+      {R"({"result":[{"a":1}],"recordCount":0,"status":200} x)", false},
+      {R"({"result":[{"a":1}],"recordCount":0,"status":200)", false},
+      {R"({"result":[{"a":1}],"recordCount":0,"status":2x0})", false},
+      {"{\"result\":[\"\xC3\x28\"],\"recordCount\":0,\"status\":200}", false},
+      {R"({"result":[1],"status":200})", true},  // the envelope's own fault: recordCount missing
+      {std::string(R"({"result":[)") + std::string(1100, '[') + std::string(1100, ']') + R"(],"recordCount":0,"status":200})",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body.substr(0, 200));
+    const std::string whole = parsedWhole(c.body);
+    for (std::size_t pieceBytes : {1u, 12u, 40u, 1u << 20}) {
+      SCOPED_TRACE(pieceBytes);
+      EXPECT_EQ(seen([&] { return ApiResult::parseInPieces(std::string(c.body), pieceBytes); }), whole);
+      if (c.body.find("recordCount") != std::string::npos && whole.rfind("thrown", 0) != 0) {
+        const ApiResult r = ApiResult::parseInPieces(std::string(c.body), pieceBytes);
+        EXPECT_EQ(r.result.inPieces(), c.inPieces);
+      }
+    }
+  }
+}
+
+// A generated catalogue past the size from which lists are read in pieces:
+// the records, the result's bytes and its text are those of the parse in one
+// document, also once the answer's bytes were dropped.
+TEST(ApiResultParse, ALargeCatalogueIsReadInPieces) {
+  const std::string body = R"({"result":)" + catalogue_gen::generate(700).json +
+                           R"(,"valid":[],"id":0,"recordCount":700,"status":200})";
+  ASSERT_GE(body.size(), ApiResult::kListInPiecesFrom);
+  const ApiResult whole = ApiResult::parseInPieces(std::string(body), 0);
+  ApiResult pieces = ApiResult::parse(std::string(body));
+  ASSERT_FALSE(whole.result.inPieces());
+  ASSERT_TRUE(pieces.result.inPieces());
+  EXPECT_EQ(pieces.result.raw(), whole.result.raw());
+  EXPECT_EQ(*pieces.result, *whole.result);
+  EXPECT_TRUE(pieces.result.dropBytes());
+  EXPECT_EQ(pieces.result.raw(), *whole.result);
+
+  const std::vector<Products> expected = whole.result.readList<Products>();
+  const std::vector<Products> read = pieces.result.readList<Products>();
+  ASSERT_EQ(read.size(), 700u);
+  ASSERT_EQ(read.size(), expected.size());
+  // Every record gets a fresh uuid when read; the rest is the same.
+  std::function<void(rec::Json&)> dropUuids = [&](rec::Json& j) {
+    if (j.is_object()) j.erase("uuid");
+    if (j.is_structured())
+      for (auto& v : j) dropUuids(v);
+  };
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    rec::Json a = read[i].toJson(), b = expected[i].toJson();
+    dropUuids(a);
+    dropUuids(b);
+    ASSERT_TRUE(a == b) << "product " << i;
+  }
+  EXPECT_EQ(rec::minify(*pieces.result.element()), *whole.result);
 }

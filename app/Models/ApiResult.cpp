@@ -1,15 +1,29 @@
 #include "Models/ApiResult.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 struct ParsedBody {
-  explicit ParsedBody(std::string&& text) : body(std::move(text)) {
-    // Room for the parser's padding, so that it reads the body where it lies.
-    body.reserve(body.size() + simdjson::SIMDJSON_PADDING);
-    doc.emplace(std::string_view(body), body.capacity());
-  }
+  ParsedBody(std::string&& text, std::size_t pieceBytes);
+  bool inPieces() const { return !pieces.empty(); }
+  // The list result whole, parsed when its element is asked for.
+  rec::Element wholeList() const;
+  // The compact text of a list read in pieces.
+  std::string listText() const;
+
   std::string body;
+  // The answer; for a list read in pieces, the answer with an empty list in
+  // the result's place.
   std::optional<rec::Document> doc;
+  // A list read in pieces: runs of its items, each parsed as a list.
+  std::vector<simdjson::dom::document> pieces;
+  std::size_t resultBegin = 0, resultEnd = 0;  // the list's bytes in body
+  mutable std::optional<rec::Document> whole;
+
+ private:
+  bool readInPieces(std::size_t pieceBytes);
 };
 
 namespace {
@@ -109,6 +123,138 @@ std::string_view memberBytes(std::string_view body, std::size_t index, std::size
   return body.substr(start, j - start);
 }
 
+constexpr std::size_t npos = std::string_view::npos;
+
+// Past the string that starts at i (its opening quote); npos when it does not end.
+std::size_t stringEnd(std::string_view t, std::size_t i) {
+  const char* p = t.data();
+  const std::size_t n = t.size();
+  for (std::size_t j = i + 1; j < n; ++j) {
+    const char c = p[j];
+    if (c == '\\') ++j;
+    else if (c == '"') return j + 1;
+  }
+  return npos;
+}
+
+// The bytes that count inside a list or object when looking for its end.
+constexpr std::array<bool, 256> kNesting = [] {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {'"', '{', '}', '[', ']'}) t[c] = true;
+  return t;
+}();
+
+// Past the value that starts at i, and how deep it nests; npos when the
+// text ends inside it. Only finds where the value ends: the parse checks it.
+std::size_t valueEnd(std::string_view t, std::size_t i, int& maxDepth) {
+  const char* p = t.data();
+  const std::size_t n = t.size();
+  if (i >= n) return npos;
+  if (p[i] == '"') return stringEnd(t, i);
+  if (p[i] != '{' && p[i] != '[') {
+    // A number or a literal: up to the next separator.
+    while (i < n && p[i] != ',' && p[i] != ':' && p[i] != '}' && p[i] != ']' && !space(p[i])) ++i;
+    return i;
+  }
+  int depth = 0;
+  while (i < n) {
+    while (i < n && !kNesting[static_cast<unsigned char>(p[i])]) ++i;
+    if (i >= n) break;
+    const char c = p[i];
+    if (c == '"') {
+      i = stringEnd(t, i);
+      if (i == npos) return npos;
+      continue;
+    }
+    if (c == '{' || c == '[') {
+      if (++depth > maxDepth) maxDepth = depth;
+    } else if (--depth == 0) {
+      return i + 1;
+    }
+    ++i;
+  }
+  return npos;
+}
+
+// Where the list result of an answer lies and how its items fall into runs.
+struct ListLayout {
+  std::size_t begin = 0, end = 0;                         // '[' to past ']'
+  std::vector<std::pair<std::size_t, std::size_t>> runs;  // items and the commas between them
+  std::size_t longestRun = 0;
+};
+
+// The items of the list at i ('['), in runs of at most pieceBytes (or of one
+// longer item). False when the list is empty or not laid out as a list.
+bool listRuns(std::string_view t, std::size_t i, std::size_t pieceBytes, ListLayout& out) {
+  out.begin = i;
+  i = skipSpace(t, i + 1);
+  if (i >= t.size() || t[i] == ']') return false;
+  std::size_t from = i, to = i;
+  for (;;) {
+    int depth = 0;
+    const std::size_t end = valueEnd(t, i, depth);
+    // Nesting as deep as the parser's limit is left to the whole parse.
+    if (end == npos || end == i || depth > 1000) return false;
+    if (end - from > pieceBytes && to > from) {
+      out.runs.emplace_back(from, to);
+      out.longestRun = std::max(out.longestRun, to - from);
+      from = i;
+    }
+    to = end;
+    i = skipSpace(t, end);
+    if (i < t.size() && t[i] == ',') {
+      i = skipSpace(t, i + 1);
+      continue;
+    }
+    if (i < t.size() && t[i] == ']') {
+      out.runs.emplace_back(from, to);
+      out.longestRun = std::max(out.longestRun, to - from);
+      out.end = i + 1;
+      return true;
+    }
+    return false;
+  }
+}
+
+// The layout of an answer that is an object whose one "result" member is a
+// non-empty list; nullopt for any other answer (it is parsed whole).
+std::optional<ListLayout> listLayout(std::string_view t, std::size_t pieceBytes) {
+  std::size_t i = skipSpace(t, 0);
+  if (i >= t.size() || t[i] != '{') return std::nullopt;
+  i = skipSpace(t, i + 1);
+  ListLayout out;
+  bool seen = false;
+  for (;;) {
+    if (i >= t.size() || t[i] != '"') return std::nullopt;
+    const std::size_t keyEnd = stringEnd(t, i);
+    if (keyEnd == npos) return std::nullopt;
+    const std::string_view key = t.substr(i + 1, keyEnd - i - 2);
+    if (key.find('\\') != npos) return std::nullopt;
+    i = skipSpace(t, keyEnd);
+    if (i >= t.size() || t[i] != ':') return std::nullopt;
+    i = skipSpace(t, i + 1);
+    if (key == "result") {
+      if (seen || i >= t.size() || t[i] != '[' || !listRuns(t, i, pieceBytes, out)) return std::nullopt;
+      seen = true;
+      i = out.end;
+    } else {
+      int depth = 0;
+      const std::size_t end = valueEnd(t, i, depth);
+      if (end == npos || end == i) return std::nullopt;
+      i = end;
+    }
+    i = skipSpace(t, i);
+    if (i < t.size() && t[i] == ',') {
+      i = skipSpace(t, i + 1);
+      continue;
+    }
+    if (i < t.size() && t[i] == '}') break;
+    return std::nullopt;
+  }
+  if (!seen || skipSpace(t, i + 1) != t.size()) return std::nullopt;
+  return out;
+}
+
 bool startsLike(std::string_view raw, rec::Element e) {
   if (raw.empty()) return false;
   using T = simdjson::dom::element_type;
@@ -122,13 +268,83 @@ bool startsLike(std::string_view raw, rec::Element e) {
 
 }  // namespace
 
+ParsedBody::ParsedBody(std::string&& text, std::size_t pieceBytes) : body(std::move(text)) {
+  // Room for the parser's padding, so that it reads the body where it lies.
+  body.reserve(body.size() + simdjson::SIMDJSON_PADDING);
+  if (pieceBytes > 0 && readInPieces(pieceBytes)) return;
+  doc.emplace(std::string_view(body), body.capacity());
+}
+
+// Parses the envelope with an empty list in the result's place and the
+// list's items run by run with one parser. Anything that does not parse
+// leaves it to the whole parse, which then fails as it always did.
+bool ParsedBody::readInPieces(std::size_t pieceBytes) {
+  const std::string_view t(body);
+  std::optional<ListLayout> layout = listLayout(t, pieceBytes);
+  if (!layout) return false;
+  try {
+    std::string envelope;
+    envelope.reserve(t.size() - (layout->end - layout->begin) + 2);
+    envelope.append(t.substr(0, layout->begin)).append("[]").append(t.substr(layout->end));
+    rec::Document envelopeDoc(envelope);
+
+    rec::ParserLease parser;
+    if (parser->allocate(layout->longestRun + 2) != simdjson::SUCCESS) return false;
+    std::string run;
+    run.reserve(layout->longestRun + 2 + simdjson::SIMDJSON_PADDING);
+    pieces.reserve(layout->runs.size());
+    for (const auto& [from, to] : layout->runs) {
+      run.assign(1, '[').append(t.substr(from, to - from)).push_back(']');
+      simdjson::dom::element root;
+      if (parser->parse_into_document(pieces.emplace_back(), run.data(), run.size(), false).get(root) !=
+          simdjson::SUCCESS) {
+        pieces.clear();
+        return false;
+      }
+    }
+    doc.emplace(std::move(envelopeDoc));
+  } catch (const rec::ReadError&) {
+    pieces.clear();
+    return false;
+  }
+  resultBegin = layout->begin;
+  resultEnd = layout->end;
+  return true;
+}
+
+std::string ParsedBody::listText() const {
+  std::string text = "[";
+  bool first = true;
+  for (const auto& piece : pieces) {
+    const simdjson::dom::array items = piece.root().get_array().value_unsafe();
+    for (rec::Element item : items) {
+      if (!first) text += ',';
+      first = false;
+      text += rec::minify(item);
+    }
+  }
+  text += ']';
+  return text;
+}
+
+rec::Element ParsedBody::wholeList() const {
+  if (!whole) {
+    if (!body.empty()) {
+      whole.emplace(std::string_view(body).substr(resultBegin, resultEnd - resultBegin));
+    } else {
+      whole.emplace(listText());
+    }
+  }
+  return whole->root();
+}
+
 ResultText::ResultText(std::shared_ptr<const ParsedBody> body, rec::Element e)
     : body_(std::move(body)), element_(e), present_(true) {}
 
 const std::string& ResultText::text() const {
   if (!text_) {
     if (!present_) throw std::bad_optional_access();
-    text_ = rec::minify(element_);
+    text_ = body_ && body_->inPieces() ? body_->listText() : rec::minify(element_);
   }
   return *text_;
 }
@@ -136,8 +352,22 @@ const std::string& ResultText::text() const {
 const std::string& ResultText::value() const { return text(); }
 
 std::optional<rec::Element> ResultText::element() const {
-  if (present_ && body_) return element_;
-  return std::nullopt;
+  if (!present_ || !body_) return std::nullopt;
+  if (body_->inPieces()) return body_->wholeList();
+  return element_;
+}
+
+bool ResultText::inPieces() const { return present_ && body_ && body_->inPieces(); }
+
+std::vector<rec::Element> ResultText::pieceItems() const {
+  std::vector<rec::Element> items;
+  if (!present_ || !body_ || !body_->inPieces()) return items;
+  for (const auto& piece : body_->pieces) {
+    const simdjson::dom::array list = piece.root().get_array().value_unsafe();
+    items.reserve(items.size() + list.size());
+    for (rec::Element item : list) items.push_back(item);
+  }
+  return items;
 }
 
 bool ResultText::dropBytes() {
@@ -152,6 +382,10 @@ std::string_view ResultText::raw() const {
   if (!present_) return {};
   if (!body_) return *text_;
   if (raw_.empty() && body_->body.empty()) return text();
+  if (raw_.empty() && body_->inPieces()) {
+    const_cast<ResultText*>(this)->raw_ =
+        std::string_view(body_->body).substr(body_->resultBegin, body_->resultEnd - body_->resultBegin);
+  }
   if (raw_.empty()) {
     // Found once; the text written from the parse when the layout is odd.
     std::string_view found;
@@ -209,7 +443,12 @@ ApiResult ApiResult::fromJson(rec::Element e) { return readEnvelope(e, nullptr);
 ApiResult ApiResult::parse(std::string_view body) { return parse(std::string(body)); }
 
 ApiResult ApiResult::parse(std::string&& body) {
-  auto parsed = std::make_shared<ParsedBody>(std::move(body));
+  const std::size_t pieceBytes = body.size() >= kListInPiecesFrom ? kPieceBytes : 0;
+  return parseInPieces(std::move(body), pieceBytes);
+}
+
+ApiResult ApiResult::parseInPieces(std::string&& body, std::size_t pieceBytes) {
+  auto parsed = std::make_shared<ParsedBody>(std::move(body), pieceBytes);
   return readEnvelope(parsed->doc->root(), parsed);
 }
 
@@ -231,6 +470,7 @@ const std::string& ApiResult::firstMessage() const {
 
 std::optional<std::string> ApiResult::resultString() const {
   if (!result) return std::nullopt;
+  if (result.inPieces()) return std::nullopt;  // a list
   if (auto e = result.element()) {
     std::string_view s;
     if (e->get_string().get(s) != simdjson::SUCCESS) return std::nullopt;

@@ -60,11 +60,21 @@ class ResultText {
     return present_ ? std::optional<std::string>(text()) : std::nullopt;
   }
 
-  // The parsed value when the text came from an answer, else nullopt.
+  // The parsed value when the text came from an answer, else nullopt. A list
+  // read in pieces is parsed whole for it on the first call: read such a
+  // list with readList.
   std::optional<rec::Element> element() const;
   // The value's bytes as the answer held them (white space and number forms
   // kept), or the text when it came from elsewhere; "" when absent.
   std::string_view raw() const;
+  // Whether the result is a list from a large answer whose items were parsed
+  // in runs (see ApiResult::kListInPiecesFrom).
+  bool inPieces() const;
+  // The result read as a list of T (T::fromJson per item) from the answer's
+  // own parse, or from the text when it came from elsewhere; throws
+  // rec::ReadError as rec::readList does.
+  template <class T>
+  std::vector<T> readList() const;
   // Frees the answer's bytes when this text is the only holder of its parse
   // (a large answer, once raw() was used): the parsed values keep their own
   // copies of the texts and stay readable; raw() gives the text written from
@@ -84,6 +94,8 @@ class ResultText {
 
  private:
   const std::string& text() const;
+  // The items of a list result that was parsed in pieces; empty otherwise.
+  std::vector<rec::Element> pieceItems() const;
   mutable std::optional<std::string> text_;
   std::shared_ptr<const ParsedBody> body_;
   rec::Element element_;
@@ -105,6 +117,16 @@ struct ApiResult {
   // when its buffer has room for the parser's padding) and kept for result.
   static ApiResult parse(std::string&& body);
   static ApiResult parse(const char* body) { return parse(std::string_view(body)); }
+  // From kListInPiecesFrom bytes on, a result that is a list has its items
+  // parsed in runs of about kPieceBytes, each its own document, instead of
+  // in one document with the rest of the answer: the parser's working memory
+  // is then that of one run, not of the whole answer. What the result gives
+  // is the same either way.
+  static constexpr std::size_t kListInPiecesFrom = 4 * 1024 * 1024;
+  static constexpr std::size_t kPieceBytes = 1024 * 1024;
+  // parse(std::string&&) with the list in runs of `pieceBytes` whatever the
+  // answer's size (0: in one document).
+  static ApiResult parseInPieces(std::string&& body, std::size_t pieceBytes);
   rec::Json toJson() const;
 
   // The envelope that the client builds for a failure: one message with
@@ -119,3 +141,22 @@ struct ApiResult {
   // JSON string.
   std::optional<std::string> resultString() const;
 };
+
+template <class T>
+std::vector<T> ResultText::readList() const {
+  std::vector<rec::Element> items = pieceItems();
+  if (items.empty()) {
+    if (auto e = element()) return rec::readList<T>(*e);
+    return rec::readList<T>(text());
+  }
+  std::vector<T> out;
+  out.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    try {
+      out.push_back(T::fromJson(items[i]));
+    } catch (const rec::ReadError& err) {
+      throw err.nested("[" + std::to_string(i) + "].");
+    }
+  }
+  return out;
+}

@@ -11,6 +11,7 @@
 #include "Models/Categories.h"
 #include "Session/Session.h"
 #include "platform/json/Record.h"
+#include "platform/memory/FreeMemory.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace Utulity {
@@ -49,14 +50,6 @@ void writeText(const QString& path, std::string_view text) {
 // string keeps its double quotes): the back office compares the text it
 // gets back with the one it sent.
 std::optional<std::string> versionText(const ApiResult& r) { return r.result; }
-
-// A list read from the answer's own parse (the text is parsed only when the
-// result was set from elsewhere).
-template <class T>
-std::vector<T> readResultList(const ResultText& result) {
-  if (auto e = result.element()) return rec::readList<T>(*e);
-  return rec::readList<T>(*result);
-}
 
 }  // namespace
 
@@ -122,7 +115,7 @@ QCoro::Task<> loadProducts(QObject* context) {
   bool categoriesWritten = false;
   try {
     if (categoryAnswer.result) {
-      auto fresh = readResultList<Categories>(categoryAnswer.result);
+      auto fresh = categoryAnswer.result.readList<Categories>();
       session().setCategories(std::move(fresh));
       writeText(categoryPath, categoryAnswer.result.raw());
       categoriesWritten = true;
@@ -134,9 +127,11 @@ QCoro::Task<> loadProducts(QObject* context) {
       writeText(productsPath, productAnswer.result.raw());
       productAnswer.result.dropBytes();
       try {
-        auto fresh = readResultList<Products>(productAnswer.result);
+        auto fresh = productAnswer.result.readList<Products>();
         productAnswer = ApiResult();
         session().setProducts(std::move(fresh));
+        // The parse's buffers are freed; their pages go back to the system.
+        platform::releaseFreedMemory();
       } catch (...) {
         QFile::remove(productsPath);
         throw;
