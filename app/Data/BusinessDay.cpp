@@ -29,7 +29,7 @@ Answer<std::vector<T>> readMany(ApiResult api) {
   Answer<std::vector<T>> a;
   if (api.result) {
     try {
-      a.value = rec::readList<T>(*api.result);
+      a.value = api.result.readList<T>();
     } catch (const rec::ReadError& e) {
       qDebug().noquote() << "unreadable answer:" << QString::fromStdString(e.path()) << e.what();
       a.unreadable = true;

@@ -19,7 +19,7 @@ std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
   if (!answer.result) return areas;
   std::vector<Tables> all;
   try {
-    all = rec::readList<Tables>(*answer.result);
+    all = answer.result.readList<Tables>();
   } catch (const std::exception& e) {
     qDebug().noquote() << "floor answer not readable:" << e.what();
     return areas;
@@ -32,7 +32,7 @@ std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
 std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer) {
   if (!answer.result || answer.result->empty()) return std::nullopt;
   try {
-    return rec::readList<Tables>(*answer.result);
+    return answer.result.readList<Tables>();
   } catch (const std::exception& e) {
     qDebug().noquote() << "floor answer not readable:" << e.what();
     return std::vector<Tables>();
@@ -228,7 +228,7 @@ TableInfo quickSalePaymentInfo(const Tables& area, const ChecksVendor& row, cons
 std::vector<ChecksVendor> quickSaleRows(const ApiResult& answer) {
   if (!answer.result || *answer.result == "[]") return {};
   try {
-    return rec::readList<ChecksVendor>(*answer.result);
+    return answer.result.readList<ChecksVendor>();
   } catch (const std::exception& e) {
     qDebug().noquote() << "quick-sale answer not readable:" << e.what();
     return {};

@@ -12,7 +12,7 @@ namespace PackageRules {
 std::vector<ChecksVendor> rows(const ApiResult& answer) {
   if (!answer.result || *answer.result == "[]") return {};
   try {
-    return rec::readList<ChecksVendor>(*answer.result);
+    return answer.result.readList<ChecksVendor>();
   } catch (const std::exception& e) {
     qDebug().noquote() << "package answer not readable:" << e.what();
     return {};

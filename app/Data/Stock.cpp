@@ -17,7 +17,7 @@ ListAnswer<T> readList(ApiResult api, const char* path) {
   ListAnswer<T> a;
   if (api.ok() && api.result) {
     try {
-      a.value = rec::readList<T>(*api.result);
+      a.value = api.result.readList<T>();
     } catch (const rec::ReadError& e) {
       qDebug().noquote() << "unreadable answer of" << path << QString::fromStdString(e.path()) << e.what();
       a.unreadable = true;

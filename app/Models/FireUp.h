@@ -4,7 +4,7 @@
 //   POST "/api/fireup/gets"  FireUpListParameter  → a list of FireUpTable
 //   POST "/api/fireup/set"   FireUpSetParameter   → not looked at
 //
-//   auto tables = rec::readList<FireUpTable>(*answer.result);
+//   auto tables = answer.result.readList<FireUpTable>();
 #pragma once
 
 #include <cstdint>

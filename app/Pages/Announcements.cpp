@@ -81,7 +81,7 @@ QCoro::Task<> AnnouncementsState::getannouncement() {
   if (!self || !self->mounted()) co_return;
   if (!r.result) co_return;  // no result: the list stays as it was
   try {
-    list_ = rec::readList<Announcement>(*r.result);
+    list_ = r.result.readList<Announcement>();
   } catch (const std::exception&) {
     co_return;  // an unreadable answer counts as no answer
   }

@@ -53,7 +53,7 @@ QCoro::Task<> CallerDevicesState::get_cash_register() {
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   std::vector<CallerIdGroup> list;
   if (!co_await answer::read(this, [&] {
-        if (r.result) list = rec::readList<CallerIdGroup>(*r.result);
+        if (r.result) list = r.result.readList<CallerIdGroup>();
       }))
     co_return;
   devices_ = std::move(list);

@@ -109,7 +109,7 @@ QCoro::Task<> CashRegisterPageState::load() {
     failure = r.firstMessage();
   } else {
     try {
-      registers_ = rec::readList<CashRegister>(*r.result);
+      registers_ = r.result.readList<CashRegister>();
     } catch (const std::exception& e) {
       failure = e.what();
     }

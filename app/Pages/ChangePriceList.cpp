@@ -48,7 +48,7 @@ QCoro::Task<> ChangePriceList::getproductpricetag() {
     tags_.clear();
   } else {
     try {
-      tags_ = rec::readList<ProductPriceTag>(*r.result);
+      tags_ = r.result.readList<ProductPriceTag>();
     } catch (const std::exception& e) {
       qDebug().noquote() << "price lists not readable:" << e.what();
       co_return;

@@ -110,7 +110,7 @@ QCoro::Task<> CustomerSearchState::Search() {
   if (!r.ok() || !r.result || r.result->empty()) co_return;
   std::vector<Customers> list;
   try {
-    list = rec::readList<Customers>(*r.result);
+    list = r.result.readList<Customers>();
   } catch (const std::exception&) {
     co_return;  // an unreadable answer leaves the list as it was
   }

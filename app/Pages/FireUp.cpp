@@ -161,7 +161,7 @@ QCoro::Task<> FireUpState::getFireUp() {
   }
   if (!answer.result) co_return;
   try {
-    self->fireUpTables = rec::readList<FireUpTable>(*answer.result);
+    self->fireUpTables = answer.result.readList<FireUpTable>();
   } catch (const std::exception& e) {
     startup::reportError(std::string("fire-up list not readable: ") + e.what(), "FireUpState.getFireUp");
     co_return;

@@ -57,7 +57,7 @@ QCoro::Task<> HistoryState::Search() {
   error_->hide();
   if (!r.result || r.result->empty()) co_return;
   try {
-    historyList_ = rec::readList<History>(*r.result);
+    historyList_ = r.result.readList<History>();
     getSearchResult();
   } catch (const std::exception& e) {
     error_->setText(QString::fromUtf8(e.what()));

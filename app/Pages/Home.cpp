@@ -372,7 +372,7 @@ QCoro::Task<> HomeState::getannouncement() {
   bool loaded = false;
   if (r.result) {
     try {
-      session().setAnnouncements(rec::readList<Announcement>(*r.result));
+      session().setAnnouncements(r.result.readList<Announcement>());
       loaded = true;
     } catch (const std::exception& e) {
       SignalR::console(std::string("Home: unreadable announcements: ") + e.what());

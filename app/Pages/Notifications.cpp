@@ -199,7 +199,7 @@ void NotificationsState::redraw() {
   shown_.clear();
   if (envelope_.ok() && envelope_.result && *envelope_.result != "[]") {
     try {
-      shown_ = rec::readList<Message>(*envelope_.result);
+      shown_ = envelope_.result.readList<Message>();
     } catch (const std::exception&) {
       shown_.clear();  // an unreadable list shows as no messages
     }

@@ -220,7 +220,7 @@ QCoro::Task<> cancelCarrierOrder(QWidget* from, Hooks hooks, ChecksVendor order)
   if (!r.result || r.result->empty()) co_return;
   std::vector<couriers::VendorOrderCancelCategory> categories;
   if (!co_await answer::read(
-          from, [&] { categories = rec::readList<couriers::VendorOrderCancelCategory>(*r.result); }))
+          from, [&] { categories = r.result.readList<couriers::VendorOrderCancelCategory>(); }))
     co_return;
   Navigator* nav = Navigator::of(from);
   if (!nav) co_return;

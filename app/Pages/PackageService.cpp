@@ -272,7 +272,7 @@ QCoro::Task<> PackageServiceState::getVendorOrdersApi() {
   bool readable = true;
   if (answer.result && *answer.result != "[]") {
     try {
-      orders = rec::readList<ChecksVendor>(*answer.result);
+      orders = answer.result.readList<ChecksVendor>();
     } catch (const std::exception& e) {
       startup::reportError(std::string("courier packages not readable: ") + e.what(), "PackageService.load");
       readable = false;

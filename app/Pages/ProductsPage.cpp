@@ -148,7 +148,7 @@ QCoro::Task<> ProductsPageState::getproductApi() {
   if (!self || !self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!co_await answer::read(this, [&] {
-        allProducts_ = r.result ? rec::readList<Products>(*r.result) : std::vector<Products>{};
+        allProducts_ = r.result ? r.result.readList<Products>() : std::vector<Products>{};
       }))
     co_return;
   onSearchTextChanged(QString());

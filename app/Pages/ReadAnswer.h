@@ -3,7 +3,7 @@
 // be is shown.
 //
 //   if (co_await answer::refused(r, this)) co_return;
-//   if (!co_await answer::read(this, [&] { rows_ = rec::readList<Row>(*r.result); })) co_return;
+//   if (!co_await answer::read(this, [&] { rows_ = r.result.readList<Row>(); })) co_return;
 #pragma once
 
 #include <exception>

@@ -80,7 +80,7 @@ QCoro::Task<> ScaleDeviceState::get_cash_register() {
     failure = r.firstMessage();
   } else {
     try {
-      if (r.result) list = rec::readList<Scale>(*r.result);
+      if (r.result) list = r.result.readList<Scale>();
     } catch (const std::exception& e) {
       failure = e.what();
     }

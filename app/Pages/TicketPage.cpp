@@ -106,7 +106,7 @@ QCoro::Task<> TicketPageState::getmessages() {
   ApiResult r = co_await RestApi().get("/api/ticket/gets", this);
   if (!self || !self->mounted() || !r.result) co_return;
   try {
-    list_ = rec::readList<Ticket>(*r.result);
+    list_ = r.result.readList<Ticket>();
   } catch (const std::exception&) {
     co_return;  // an unreadable answer leaves the conversation as it was
   }

@@ -44,7 +44,7 @@ QCoro::Task<std::optional<std::vector<PrinterTask>>> PrinterService::fetch() {
   const ApiResult answer = co_await RestApi().post(std::nullopt, "/api/printer/jobs");
   if (!answer.result) co_return std::nullopt;
   try {
-    co_return rec::readList<PrinterTask>(*answer.result);
+    co_return answer.result.readList<PrinterTask>();
   } catch (const std::exception& e) {
     console(std::string("print jobs not readable: ") + e.what());
     co_return std::nullopt;
@@ -82,7 +82,7 @@ QCoro::Task<void> PrinterService::printjobs(ApiResult answer) {
   if (!answer.result) co_return;
   std::vector<PrinterTask> tasks;
   try {
-    tasks = rec::readList<PrinterTask>(*answer.result);
+    tasks = answer.result.readList<PrinterTask>();
   } catch (const std::exception& e) {
     console(std::string("print jobs not readable: ") + e.what());
     co_return;

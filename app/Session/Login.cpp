@@ -75,7 +75,7 @@ QCoro::Task<void> startServices(QObject* context, Runner run, std::function<bool
   if (!stillWanted() || !jobs.result) co_return;
   std::vector<PrinterTask> tasks;
   try {
-    tasks = rec::readList<PrinterTask>(*jobs.result);
+    tasks = jobs.result.readList<PrinterTask>();
   } catch (const std::exception& e) {
     startup::reportError(std::string("print jobs at login: ") + e.what(), "LoginPage.printjobs");
     startup::console(std::string("Error: print jobs at login: ") + e.what() + " (LoginPage.printjobs)");

@@ -227,7 +227,7 @@ QCoro::Task<void> SignalR::printjobs() {
   if (!answer.result) co_return;
   std::vector<PrinterTask> jobs;
   try {
-    jobs = rec::readList<PrinterTask>(*answer.result);
+    jobs = answer.result.readList<PrinterTask>();
   } catch (const std::exception& e) {
     console(std::string("_postHandshake error: ") + e.what());
     co_return;

@@ -40,7 +40,7 @@ QCoro::Task<void> dualscreen_slider_load(std::string display, QObject* context) 
   if (!answer.result) co_return;
   std::vector<DualScreenSlider> slides;
   try {
-    for (const auto& row : rec::readList<SlideRow>(*answer.result)) slides.push_back(DualScreenSlider{row.fileName});
+    for (const auto& row : answer.result.readList<SlideRow>()) slides.push_back(DualScreenSlider{row.fileName});
   } catch (const std::exception& e) {
     qDebug().noquote() << "dual-screen slides unreadable:" << e.what();
     co_return;

@@ -17,7 +17,7 @@ std::vector<PrintLabel> readLabels(const ApiResult& answer) {
     if (text->empty()) return {};
     return rec::readList<PrintLabel>(*text);
   }
-  return rec::readList<PrintLabel>(*answer.result);
+  return answer.result.readList<PrintLabel>();
 }
 
 QCoro::Task<std::vector<Failure>> sendLabels(std::vector<PrintLabel> labels, std::chrono::milliseconds timeout,

@@ -98,7 +98,7 @@ QCoro::Task<void> get_windows_service_config_callerid(std::optional<QCoro::Task<
   if (!answer.ok() || !answer.result) co_return;
   std::vector<CallerIdGroup> devices;
   try {
-    devices = rec::readList<CallerIdGroup>(*answer.result);
+    devices = answer.result.readList<CallerIdGroup>();
   } catch (const std::exception& e) {
     qWarning().noquote() << "caller-ID device list unreadable:" << e.what();
     co_return;

@@ -45,7 +45,7 @@ QCoro::Task<> CallerHistoryState::callhistory() {
   if (!self || !self->mounted()) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
-  if (!co_await answer::read(this, [&] { logs_ = rec::readList<CallerLogs>(*r.result); })) co_return;
+  if (!co_await answer::read(this, [&] { logs_ = r.result.readList<CallerLogs>(); })) co_return;
   redraw();
 }
 

@@ -84,7 +84,7 @@ QCoro::Task<> CaseTransactionListState::list() {
   bool readable = true;
   if (r.result && *r.result != "null") {
     try {
-      read = rec::readList<CaseTransaction>(*r.result);
+      read = r.result.readList<CaseTransaction>();
     } catch (const std::exception&) {
       readable = false;
     }

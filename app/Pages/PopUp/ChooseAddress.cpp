@@ -44,7 +44,7 @@ QCoro::Task<> ChooseAddress::get_address() {
   if (!self || !self->mounted()) co_return;
   if (!r.ok() || !r.result || r.result->empty()) co_return;
   try {
-    std::vector<CustomerAddress> list = rec::readList<CustomerAddress>(*r.result);
+    std::vector<CustomerAddress> list = r.result.readList<CustomerAddress>();
     if (list.empty()) co_return;
     addresses_ = std::move(list);
   } catch (const std::exception&) {

@@ -39,7 +39,7 @@ QCoro::Task<> ChooseBranch::load() {
   if (!self || !self->mounted()) co_return;  // closed meanwhile: the answer is dropped
   if (!r.result || r.result->empty()) co_return;
   try {
-    branches_ = rec::readList<Branch>(*r.result);
+    branches_ = r.result.readList<Branch>();
   } catch (const std::exception&) {
     branches_.clear();  // an unreadable list leaves only the "all" row
   }

@@ -54,7 +54,7 @@ QCoro::Task<> ChoosePaymentType::Search() {
     types_.clear();
   } else {
     try {
-      types_ = rec::readList<PaymentTypes>(*r.result);
+      types_ = r.result.readList<PaymentTypes>();
     } catch (const std::exception& e) {
       qDebug().noquote() << "payment types not readable:" << e.what();
       types_.clear();

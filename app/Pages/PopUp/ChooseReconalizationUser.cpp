@@ -53,7 +53,7 @@ QCoro::Task<> ChooseReconalizationUserState::Search() {
   bool readable = true;
   if (r.result && *r.result != "null") {
     try {
-      read = rec::readList<Users>(*r.result);
+      read = r.result.readList<Users>();
     } catch (const std::exception&) {
       readable = false;
     }

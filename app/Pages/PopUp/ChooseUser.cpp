@@ -44,7 +44,7 @@ QCoro::Task<> ChooseUser::load() {
   if (!self || !self->mounted()) co_return;  // closed meanwhile: the answer is dropped
   if (!r.result || r.result->empty()) co_return;
   try {
-    users_ = rec::readList<Users>(*r.result);
+    users_ = r.result.readList<Users>();
   } catch (const std::exception&) {
     users_.clear();  // an unreadable list leaves only the "all" row
   }

@@ -341,7 +341,7 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   }
   std::vector<couriers::VendorOrderCancelCategory> categories;
   try {
-    categories = rec::readList<couriers::VendorOrderCancelCategory>(*r.result);
+    categories = r.result.readList<couriers::VendorOrderCancelCategory>();
   } catch (const std::exception& e) {
     startup::reportError(std::string("cancel reasons not readable: ") + e.what(), "NewPackageOrderDetail");
     co_return;

@@ -72,7 +72,7 @@ QCoro::Task<> TableMarge::getables() {
   std::vector<TableChecks> listed;
   if (r.result) {
     try {
-      listed = rec::readList<TableChecks>(*r.result);
+      listed = r.result.readList<TableChecks>();
     } catch (const std::exception&) {
       listed.clear();
     }

@@ -264,7 +264,7 @@ QCoro::Task<> UserUpdateState::callerid_devices() {
   ApiResult r = co_await RestApi().get("/api/Users/callerid_devices", this);
   if (!self || !self->mounted() || !r.ok() || !r.result) co_return;
   try {
-    callerIds_ = rec::readList<CallerId>(*r.result);
+    callerIds_ = r.result.readList<CallerId>();
   } catch (const std::exception&) {
     co_return;
   }

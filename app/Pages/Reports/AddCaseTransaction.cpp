@@ -176,7 +176,7 @@ void AddCaseTransactionState::fillItemTypes(const ApiResult& r) {
     error = tr_("hareket_tipi_yuklenemedi") + QStringLiteral(": ") + QString::fromStdString(r.firstMessage());
   } else {
     try {
-      if (r.result) itemTypes_ = rec::readList<CaseTransactionItemType>(*r.result);
+      if (r.result) itemTypes_ = r.result.readList<CaseTransactionItemType>();
     } catch (const std::exception& e) {
       itemTypes_.clear();
       error = tr_("hareket_tipi_yuklenemedi") + QStringLiteral(": ") + QString::fromUtf8(e.what());

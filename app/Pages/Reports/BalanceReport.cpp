@@ -132,7 +132,7 @@ QCoro::Task<> BalanceReportState::fillCustomerType(ApiResult r) {
   if (co_await answer::refused(r, this)) co_return;
   std::vector<CustomerType> loaded;
   if (!co_await answer::read(this, [&] {
-        if (r.result && *r.result != "null") loaded = rec::readList<CustomerType>(*r.result);
+        if (r.result && *r.result != "null") loaded = r.result.readList<CustomerType>();
       }))
     co_return;
   types_ = std::move(loaded);
@@ -150,7 +150,7 @@ QCoro::Task<> BalanceReportState::Search() {
   if (!self || !self->mounted() || serial != searchSerial_) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!r.result || r.result->empty() || *r.result == "null") co_return;
-  if (!co_await answer::read(this, [&] { rows_ = rec::readList<BalanceReports>(*r.result); })) co_return;
+  if (!co_await answer::read(this, [&] { rows_ = r.result.readList<BalanceReports>(); })) co_return;
   getSearchResult();
 }
 

@@ -95,7 +95,7 @@ QCoro::Task<> BalanceReportDetailPayState::GetPaymentType() {
     failure = qs(r.firstMessage());
   } else if (r.result && *r.result != "null") {
     try {
-      types_ = rec::readList<PaymentTypes>(*r.result);
+      types_ = r.result.readList<PaymentTypes>();
     } catch (const std::exception& e) {
       failure = QString::fromUtf8(e.what());
     }

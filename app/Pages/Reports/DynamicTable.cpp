@@ -340,7 +340,7 @@ QCoro::Task<> DynamicReportsDetailState::GetReport() {
   ApiResult r = co_await std::move(call);
   if (!self || !self->mounted() || !r.result) co_return;
   try {
-    tables_ = rec::readList<dynamic_report>(*r.result);
+    tables_ = r.result.readList<dynamic_report>();
   } catch (const std::exception&) {
     co_return;  // unreadable: what is shown stays
   }

@@ -261,7 +261,7 @@ QCoro::Task<> ReportFilterFrame::Getperiods() {
   if (!r.result) co_return;  // no result: nothing changes, nothing runs
   std::vector<Periods> list;
   try {
-    list = rec::readList<Periods>(*r.result);
+    list = r.result.readList<Periods>();
   } catch (const std::exception&) {
     if (failed) failed(QString::fromUtf8(RestApi::kErrorText));
     co_return;
@@ -284,7 +284,7 @@ QCoro::Task<> ReportFilterFrame::getvendors() {
   if (!self || !alive() || !r.ok() || !r.result) co_return;
   std::vector<vendors> list;
   try {
-    list = rec::readList<vendors>(*r.result);
+    list = r.result.readList<vendors>();
   } catch (const std::exception&) {
     co_return;  // the platform choice stays empty; the report asks for every platform
   }

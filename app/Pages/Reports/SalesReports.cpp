@@ -104,7 +104,7 @@ QCoro::Task<> SalesReportsState::GetReport() {
   bool readable = false;
   if (r.result) {
     try {
-      read = rec::readList<dynamic_report>(*r.result);
+      read = r.result.readList<dynamic_report>();
       readable = true;
     } catch (const std::exception&) {
       readable = false;  // an unreadable answer leaves the tables shown

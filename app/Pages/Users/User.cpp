@@ -72,7 +72,7 @@ QCoro::Task<> UserState::getroles() {
   if (!r.ok() || !r.result) co_return;
   std::vector<Role> loaded;
   try {
-    loaded = rec::readList<Role>(*r.result);
+    loaded = r.result.readList<Role>();
   } catch (const std::exception&) {
     co_return;
   }
@@ -87,7 +87,7 @@ QCoro::Task<> UserState::getadisyonprinters() {
   ApiResult r = co_await RestApi().get("/api/printer/printers", this);
   if (!r.ok() || !r.result) co_return;
   try {
-    session().setPrinters(rec::readList<Printer>(*r.result));
+    session().setPrinters(r.result.readList<Printer>());
   } catch (const std::exception&) {
     co_return;
   }
@@ -101,7 +101,7 @@ QCoro::Task<> UserState::getuserApi() {
   if (!self || !self->mounted() || serial != loadSerial_) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!r.result) co_return;
-  if (!co_await answer::read(this, [&] { users_ = rec::readList<Users>(*r.result); })) co_return;
+  if (!co_await answer::read(this, [&] { users_ = r.result.readList<Users>(); })) co_return;
   redraw();
 }
 

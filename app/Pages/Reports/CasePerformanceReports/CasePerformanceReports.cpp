@@ -79,7 +79,7 @@ QCoro::Task<> PerformanceReportPage::Getperiods() {
   if (!r.result) co_return;  // no result: no search
   std::vector<Periods> list;
   try {
-    list = rec::readList<Periods>(*r.result);
+    list = r.result.readList<Periods>();
   } catch (const std::exception&) {
     co_return;
   }

@@ -145,7 +145,7 @@ QCoro::Task<> PerformanceReportsFilter::Getperiods() {
   if (!r.result) co_return;
   std::vector<Periods> list;
   try {
-    list = rec::readList<Periods>(*r.result);
+    list = r.result.readList<Periods>();
   } catch (const std::exception&) {
     co_return;
   }
