@@ -123,7 +123,7 @@ TEST(BalanceFigures, APaymentAmountIsAFiniteNumberAboveZeroRoundedToTheCent) {
   for (const auto& c : cases) {
     const balance::PaymentAmount a = balance::readPaymentAmount(c.text);
     EXPECT_EQ(a.refusal, c.refusal) << c.text;
-    if (c.refusal == R::None) EXPECT_DOUBLE_EQ(a.amount, c.amount) << c.text;
+    if (c.refusal == R::None) { EXPECT_DOUBLE_EQ(a.amount, c.amount) << c.text; }
   }
   EXPECT_STREQ(balance::refusalKey(R::Zero), "sifir_olamaz");
   EXPECT_STREQ(balance::refusalKey(R::Negative), "tutar_sifirdan_buyuk");

@@ -94,7 +94,7 @@ TEST_F(DateTime, WritesIsoTextWithoutZone) {
   for (const auto& c : cases) {
     EXPECT_EQ(CustomDateTimeConverter::toJson(c.value), c.want);
     // What is written reads back as the same value.
-    if (c.value) EXPECT_EQ(show(CustomDateTimeConverter::fromJson(c.want)), c.want);
+    if (c.value) { EXPECT_EQ(show(CustomDateTimeConverter::fromJson(c.want)), c.want); }
   }
 }
 

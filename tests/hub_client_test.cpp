@@ -1079,8 +1079,11 @@ TEST_F(SignalRTest, AReconnectionClosedDuringItsHandshakeIsAFailedTry) {
   advanceTo(closedAt + 3);
   ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Connected; }));
   ASSERT_TRUE(pumpUntil([&] { return saw("signalr reconnected. connId: "); }));
-  for (const auto& l : console)
-    if (l.rfind("signalr reconnected. connId: ", 0) == 0) EXPECT_GT(l.size(), std::string("signalr reconnected. connId: ").size()) << l;
+  for (const auto& l : console) {
+    if (l.rfind("signalr reconnected. connId: ", 0) == 0) {
+      EXPECT_GT(l.size(), std::string("signalr reconnected. connId: ").size()) << l;
+    }
+  }
   ASSERT_TRUE(pumpUntil([&] { return api.count("/api/printer/jobs") == fetches + 1; }));
 
   // At login the same close makes a failed start, which enters the routine.

@@ -137,8 +137,8 @@ TEST_F(LabelPrintingTest, BackOfficeMessagesAndEmptyAnswers) {
     auto result = run(c.answer, &messages);
     ASSERT_TRUE(fakeprinter::spinUntil([&] { return result->has_value(); }));
     EXPECT_EQ(**result, c.ok);
-    if (!c.messages.empty()) EXPECT_EQ(messages, c.messages);
-    if (!c.ok) EXPECT_EQ(messages.size(), 1u);
+    if (!c.messages.empty()) { EXPECT_EQ(messages, c.messages); }
+    if (!c.ok) { EXPECT_EQ(messages.size(), 1u); }
   }
   fakeprinter::spinFor(20ms);
   EXPECT_TRUE(printer_.connections().empty());

@@ -218,7 +218,7 @@ TEST_F(NewOrderSend, KitchenPrintFollowsTheUsersModeForTheAreaOrTheTable) {
     ASSERT_EQ(posted().size(), 1u);
     EXPECT_EQ(lastBody()["isPrintOrder"], c.printed);
     EXPECT_EQ(ui.questions.size(), c.questions);
-    if (c.questions) EXPECT_EQ(ui.questions[0], "<siparis_yazdirilsinmi>");
+    if (c.questions) { EXPECT_EQ(ui.questions[0], "<siparis_yazdirilsinmi>"); }
   }
 }
 
@@ -407,7 +407,7 @@ TEST_F(NewOrderSend, BillOfTakeAwayAndPackageOrdersFollowsTheBillMode) {
     ASSERT_EQ(posted().size(), 1u);
     ASSERT_TRUE(closed.has_value());
     EXPECT_EQ(ui.questions.size(), c.billQuestions);
-    if (c.billQuestions) EXPECT_EQ(ui.questions.back(), "<adisyon_yazdirilsinmi>");
+    if (c.billQuestions) { EXPECT_EQ(ui.questions.back(), "<adisyon_yazdirilsinmi>"); }
     if (c.billed) {
       ASSERT_TRUE(pumpUntil([&] { return entry->bills.size() == 1; }));
       const Json bill = entry->bills[0];

@@ -662,9 +662,11 @@ TEST(OrderEntryPress, SeveralPortionsGoOnTheOrderInTheDefaultOne) {
     // catalogue record's portions as the back office sent them.
     Products shown = c.product;
     EXPECT_EQ(Product().getProductButtonText(1, shown, 2, true), "AYRAN\n" + Product::realText(c.want)) << c.what;
-    if (c.product.productPriceMap.size() > 1)
-      for (std::size_t i = 0; i < shown.productPriceMap.size(); ++i)
+    if (c.product.productPriceMap.size() > 1) {
+      for (std::size_t i = 0; i < shown.productPriceMap.size(); ++i) {
         EXPECT_EQ(shown.productPriceMap[i].selected, c.product.productPriceMap[i].selected) << c.what;
+      }
+    }
   }
 }
 

@@ -236,9 +236,11 @@ TEST(PriceHelpers, SetMenuChoices) {
     EXPECT_EQ(&same, &c.choices);
     EXPECT_EQ(selection(c.choices), c.want) << c.what;
     // A choice that came on has its first price map marked.
-    for (const auto& ch : c.choices)
-      if (ch.selected && !ch.productPriceMap.empty() && ch.id == c.choiceID && ch.selectTypeID != 1)
+    for (const auto& ch : c.choices) {
+      if (ch.selected && !ch.productPriceMap.empty() && ch.id == c.choiceID && ch.selectTypeID != 1) {
         EXPECT_TRUE(ch.productPriceMap[0].selected) << c.what;
+      }
+    }
   }
   std::vector<Products> one = {choice(7, 1, 1, false)};
   helper.setProductItemSelectedSetMenu(one, 1, 7, 1);

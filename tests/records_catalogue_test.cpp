@@ -337,7 +337,9 @@ TEST(CatalogueRecords, ProductTypeNumbersAndTexts) {
   for (const auto& c : cases) {
     EXPECT_EQ(parseintProductTypes(c.type), c.number) << c.text;
     EXPECT_EQ(productTypesText(c.type), c.text);
-    if (c.type != ProductTypes::SetMenuProduct) EXPECT_EQ(productTypesFromInt(c.number), c.type) << c.text;
+    if (c.type != ProductTypes::SetMenuProduct) {
+      EXPECT_EQ(productTypesFromInt(c.number), c.type) << c.text;
+    }
   }
   for (std::int64_t n : {-1LL, 7LL, 9LL, 1LL << 40}) EXPECT_EQ(productTypesFromInt(n), ProductTypes::Undefined) << n;
   // A type number wider than 32 bits is no error either.

@@ -169,7 +169,7 @@ TEST(SideProgramFiles, CashRegisterFileHasItsFixedKeysInOrder) {
             R"("port":4444,"companyID":1,"branchID":2,"isConnected":true,"terminalID":"T-1","password":"p4ss"},)"
             R"("cash_register_department_matchs":[{"departmentNo":1}],)"
             R"("cash_register_payment_type_matchs":[{"paymentTypeID":1}],"cash_register_kdv_group":[]})");
-  EXPECT_NO_THROW((void)rec::Json::parse(text));
+  EXPECT_TRUE(rec::Json::accept(text)) << "the file must read back as JSON";
   EXPECT_EQ(Utulity::callerIdFileText(R"([{"type_id":1}])"), R"({"callerid":[{"type_id":1}]})");
 }
 

@@ -114,13 +114,15 @@ TEST_F(SlipTemplates, TemplateMatrixByTemplateIdAndColumnSize) {
       const bool standard = templ <= 1, mini = templ == 2;
       const auto* table = s.lineWith(" - BAHCE 3 - ");
       ASSERT_EQ(table != nullptr, templ != 3);
-      if (table) EXPECT_EQ(table->segments[0].height, standard ? 2 : 1);
+      if (table) { EXPECT_EQ(table->segments[0].height, standard ? 2 : 1); }
       EXPECT_EQ(s.contains("5.3.2024 9:5 - Adisyon: 42") && !standard, mini);
       EXPECT_EQ(s.contains("#42"), templ == 3);
       EXPECT_EQ(s.r.events.front(), "reset");
       EXPECT_EQ(s.r.events[1], "beep 1 1");
       EXPECT_EQ(s.r.events.back(), "cut partial");
-      if (standard) EXPECT_NE(std::find(s.r.events.begin(), s.r.events.end(), "feed 8"), s.r.events.end());
+      if (standard) {
+        EXPECT_NE(std::find(s.r.events.begin(), s.r.events.end(), "feed 8"), s.r.events.end());
+      }
     }
   // Targets: the 58 mm standard bill always waits 5 s; 80 mm takes the order's.
   PrintOrder o = read(order(1, 1));

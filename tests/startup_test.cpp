@@ -93,7 +93,7 @@ TEST_F(StartupTest, ReadableStoreIsLeftAlone) {
 }
 
 TEST_F(StartupTest, DamagedStoreIsReplacedMarkedAndKeptAside) {
-  for (const QByteArray garbage : {QByteArray("{\"kestrun.companyid\": \"1\", broken"), QByteArray("[1,2]")}) {
+  for (const QByteArray& garbage : {QByteArray("{\"kestrun.companyid\": \"1\", broken"), QByteArray("[1,2]")}) {
     SettingsStore::reset();
     QFile f(SettingsStore::filePath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -53,7 +53,8 @@ using tillrows::titleLabel;
 
 MyCaseTransactionState::MyCaseTransactionState() {
   setObjectName(QStringLiteral("myCaseTransaction"));
-  chosenPaymentType_.paymentTypeName = "-";
+  // assign(), not = "-": GCC 12 gives a false -Wrestrict on the latter.
+  chosenPaymentType_.paymentTypeName.assign(1, '-');
   chosenPaymentType_.paymentTypeID = 0;
 
   // App bar.

@@ -25,7 +25,8 @@ void settle() {
   for (int i = 0; i < 5; ++i) {
     auto ran = std::make_shared<bool>(false);
     TaskRunner::instance().post([ran] { *ran = true; });
-    QTest::qWaitFor([ran] { return *ran; }, 5000);
+    if (!QTest::qWaitFor([ran] { return *ran; }, 5000))
+      qWarning("settle: the task runner did not run within 5 s");
     QTest::qWait(150);
   }
 }

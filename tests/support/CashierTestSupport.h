@@ -62,7 +62,7 @@ class CashierScreenTest : public uitest::ScreenTest {
   // within `waitMs`.
   QPushButton* shownButton(QWidget* root, const QString& name, bool enabledOnly, int waitMs = uitest::kWaitMs) {
     QPushButton* found = nullptr;
-    QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
           found = nullptr;
           for (auto* b : root->findChildren<QPushButton*>(name))
@@ -70,7 +70,7 @@ class CashierScreenTest : public uitest::ScreenTest {
           return found != nullptr;
         },
         waitMs);
-    return found;
+    return shown ? found : nullptr;
   }
 
   // Clicks the button of that name on the dialog on top once it shows; false

@@ -87,23 +87,25 @@ class CashierActionsTest : public CashierScreenTest {
   }
   QToolButton* toolButton(const QString& name) {
     QToolButton* found = nullptr;
-    QTest::qWaitFor(
-        [&] {
-          Page* top = nav_->top();
-          found = top ? top->findChild<QToolButton*>(name) : nullptr;
-          return found != nullptr;
-        },
-        uitest::kWaitMs);
+    if (!QTest::qWaitFor(
+            [&] {
+              Page* top = nav_->top();
+              found = top ? top->findChild<QToolButton*>(name) : nullptr;
+              return found != nullptr;
+            },
+            uitest::kWaitMs))
+      qWarning() << "no tool button" << name << "on the top page";
     return found;
   }
   QString dialogText() {
     QString text;
-    QTest::qWaitFor([&] {
-      Page* d = uitest::topDialog(nav_.get());
-      auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
-      if (l) text = uitest::plainOf(l->text());
-      return l != nullptr;
-    }, uitest::kWaitMs);
+    if (!QTest::qWaitFor([&] {
+          Page* d = uitest::topDialog(nav_.get());
+          auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
+          if (l) text = uitest::plainOf(l->text());
+          return l != nullptr;
+        }, uitest::kWaitMs))
+      qWarning("no dialog text on top");
     return text;
   }
   void addPayment(std::int64_t checksId, std::int64_t id, double amount, int index) {

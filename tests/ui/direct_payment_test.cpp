@@ -77,15 +77,23 @@ class DirectPaymentTest : public uitest::ScreenTest {
   }
   QToolButton* bar(OrderEntryPage* page, const char* name) {
     QToolButton* b = nullptr;
-    QTest::qWaitFor([&] { return (b = page->bottomBar()->findChild<QToolButton*>(QString::fromLatin1(name))) &&
-                                 b->isEnabled(); },
-                    uitest::kWaitMs);
+    if (!QTest::qWaitFor(
+            [&] {
+              b = page->bottomBar()->findChild<QToolButton*>(QString::fromLatin1(name));
+              return b && b->isEnabled();
+            },
+            uitest::kWaitMs))
+      qWarning() << "no enabled bar button" << name;
     return b;
   }
   QPushButton* dialogButton(const char* name) {
     QPushButton* b = nullptr;
-    QTest::qWaitFor([&] { return nav_->top() && (b = nav_->top()->findChild<QPushButton*>(QString::fromLatin1(name))); },
-                    uitest::kWaitMs);
+    if (!QTest::qWaitFor(
+            [&] {
+              return nav_->top() && (b = nav_->top()->findChild<QPushButton*>(QString::fromLatin1(name)));
+            },
+            uitest::kWaitMs))
+      qWarning() << "no dialog button" << name;
     return b;
   }
   std::vector<rec::Json> orderBodies() {

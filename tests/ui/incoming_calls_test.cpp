@@ -121,7 +121,7 @@ QStringList dialogTexts(Navigator* nav) {
 void click(QWidget* root, const QString& name) {
   QPointer<QWidget> guard(root);
   QAbstractButton* b = nullptr;
-  QTest::qWaitFor(
+  (void)QTest::qWaitFor(  // a time-out leaves b null, which fails below
       [&] {
         b = nullptr;
         if (!guard) return false;

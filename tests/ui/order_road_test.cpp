@@ -67,7 +67,9 @@ class OrderRoadTest : public uitest::RunnerTest {
   // Clicks the shown button of that name on the top page, waiting for it.
   bool click(const QString& name) {
     QAbstractButton* b = nullptr;
-    QTest::qWaitFor([&] { return (b = shown<QAbstractButton>(name)) != nullptr && b->isEnabled(); }, uitest::kWaitMs);
+    if (!QTest::qWaitFor([&] { return (b = shown<QAbstractButton>(name)) != nullptr && b->isEnabled(); },
+                         uitest::kWaitMs) && b)
+      qWarning().noquote() << "button" << name << "stays disabled";
     if (!b) {
       qWarning().noquote() << "no shown button" << name << "on" << (top() ? top()->metaObject()->className() : "-");
       return false;

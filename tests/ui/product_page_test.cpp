@@ -104,7 +104,7 @@ class ProductPageTest : public uitest::ScreenTest {
   // Widgets of a redrawn section are shown from the event loop: wait for it.
   void click(const QString& name) {
     QAbstractButton* b = nullptr;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {  // a time-out fails the checks below
       b = child<QAbstractButton>(nav_->top(), name);
       return b && b->isVisible();
     }, uitest::kWaitMs);
@@ -265,8 +265,9 @@ class ProductPageTest : public uitest::ScreenTest {
     auto* page = open(order, &out);
     QVERIFY(page);
     QPushButton* extra = nullptr;
-    QTest::qWaitFor([&] { return (extra = child<QPushButton>(page, "extra_0")) != nullptr; }, uitest::kWaitMs);
-    QVERIFY(extra);
+    (void)QTest::qWaitFor([&] { return (extra = child<QPushButton>(page, "extra_0")) != nullptr; },
+                          uitest::kWaitMs);
+    QVERIFY(extra);  // a time-out fails here
     QVERIFY(extra->shortcut().isEmpty());
     QVERIFY2(extra->text().replace(QStringLiteral("&&"), QStringLiteral("&")).contains(QStringLiteral("Ketçap & Mayonez")),
              qPrintable(extra->text()));

@@ -106,7 +106,8 @@ QCoro::Task<> FilterPosPackage::SelectCarrierUser() {
     current.name = parameter_.deliveryUserName;
   } else {
     current.id = 0;
-    current.name = "-";
+    // assign(), not = "-": GCC 12 gives a false -Wrestrict on the latter.
+    current.name.assign(1, '-');
   }
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;

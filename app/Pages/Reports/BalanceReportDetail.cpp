@@ -59,7 +59,8 @@ BalanceReportDetailState::BalanceReportDetailState(std::int64_t customerId, QStr
       balance_(balance) {
   setObjectName(QStringLiteral("balanceDetailPage"));
   selected_.paymentTypeID = 0;
-  selected_.paymentTypeName = "-";
+  // assign(), not = "-": GCC 12 gives a false -Wrestrict on the latter.
+  selected_.paymentTypeName.assign(1, '-');
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

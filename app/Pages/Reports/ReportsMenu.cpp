@@ -8,9 +8,6 @@
 
 namespace {
 
-// A report page this app does not hold yet.
-void notBuilt(TileMenu* menu) { menu->pushPage(nullptr); }
-
 // The customer search in edit mode: a tapped customer opens its addresses.
 void openCustomers(TileMenu* menu) {
   Customers query;
