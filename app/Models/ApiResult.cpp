@@ -129,10 +129,16 @@ constexpr std::size_t npos = std::string_view::npos;
 std::size_t stringEnd(std::string_view t, std::size_t i) {
   const char* p = t.data();
   const std::size_t n = t.size();
-  for (std::size_t j = i + 1; j < n; ++j) {
-    const char c = p[j];
-    if (c == '\\') ++j;
-    else if (c == '"') return j + 1;
+  std::size_t j = i + 1;
+  while (j < n) {
+    const void* found = std::memchr(p + j, '"', n - j);
+    if (!found) return npos;
+    const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(found) - p);
+    // The quote closes the string unless an odd run of backslashes escapes it.
+    std::size_t b = k;
+    while (b > i + 1 && p[b - 1] == '\\') --b;
+    if (((k - b) & 1U) == 0) return k + 1;
+    j = k + 1;
   }
   return npos;
 }
