@@ -1,5 +1,7 @@
 #include "Models/Reports/SummaryReport.h"
 
+#include "platform/json/Fields.h"
+
 namespace reports {
 
 Summary Summary::fromJson(rec::Element e) {
@@ -33,27 +35,23 @@ rec::Json Summary::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kSummaryReportFields = rec::fields<SummaryReport>(
+    rec::nul("reportParameter", &SummaryReport::reportParameter).readOnly(),
+    rec::req("totalPax", &SummaryReport::totalPax),
+    rec::req("totalChecksQuantity", &SummaryReport::totalChecksQuantity),
+    rec::req("totalAmount", &SummaryReport::totalAmount),
+    rec::req("avaragePerPersonAmount", &SummaryReport::avaragePerPersonAmount),
+    rec::opt("summary", &SummaryReport::summary));
+}  // namespace
+
 SummaryReport SummaryReport::fromJson(rec::Element e) {
-  SummaryReport s;
-  if (e.is_null()) return s;
-  rec::Reader r(e, "SummaryReport");
-  r.nul("reportParameter", s.reportParameter);
-  r.req("totalPax", s.totalPax);
-  r.req("totalChecksQuantity", s.totalChecksQuantity);
-  r.req("totalAmount", s.totalAmount);
-  r.req("avaragePerPersonAmount", s.avaragePerPersonAmount);
-  r.list("summary", s.summary, rec::Need::Optional);
-  return s;
+  if (e.is_null()) return {};
+  return rec::readFields(e, "SummaryReport", kSummaryReportFields);
 }
 
 rec::Json SummaryReport::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["totalPax"] = totalPax;
-  j["totalChecksQuantity"] = totalChecksQuantity;
-  j["totalAmount"] = totalAmount;
-  j["avaragePerPersonAmount"] = avaragePerPersonAmount;
-  j["summary"] = summary;
-  return j;
+  return rec::writeFields(*this, kSummaryReportFields);
 }
 
 }  // namespace reports
