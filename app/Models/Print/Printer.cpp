@@ -1,5 +1,7 @@
 #include "Models/Print/Printer.h"
 
+#include "platform/json/Fields.h"
+
 #include "Enums/EnumRead.h"
 
 Printer Printer::placeholder() {
@@ -8,42 +10,34 @@ Printer Printer::placeholder() {
   return p;
 }
 
+namespace {
+constexpr auto kPrinterFields = rec::fields<Printer>(
+    rec::opt("printerColumnSizeID", &Printer::printerColumnSizeID).readOnly(),
+    rec::req("id", &Printer::id),
+    rec::req("name", &Printer::name),
+    rec::nul("branchName", &Printer::branchName),
+    rec::req("companyID", &Printer::companyID),
+    rec::req("status", &Printer::status),
+    rec::opt("deviceName", &Printer::deviceName),
+    rec::opt("ipAddress", &Printer::ipAddress),
+    rec::req("itemLineHeight", &Printer::itemLineHeight),
+    rec::req("branchID", &Printer::branchID),
+    rec::nul("guid", &Printer::guid),
+    rec::opt("timeOut", &Printer::timeOut),
+    rec::req("printerConnectionTypeID", &Printer::printerConnectionTypeID));
+}  // namespace
+
 Printer Printer::fromJson(rec::Element e) {
   rec::Reader r(e, "Printer");
   Printer p;
-  r.opt("printerColumnSizeID", p.printerColumnSizeID);
-  r.req("id", p.id);
-  r.req("name", p.name);
-  r.nul("branchName", p.branchName);
-  r.req("companyID", p.companyID);
-  r.req("status", p.status);
-  r.opt("deviceName", p.deviceName);
-  r.opt("ipAddress", p.ipAddress);
-  r.req("itemLineHeight", p.itemLineHeight);
-  r.req("branchID", p.branchID);
-  r.nul("guid", p.guid);
   // A printer from the back office without a time-out waits 5 s.
   p.timeOut = 5;
-  r.opt("timeOut", p.timeOut);
-  r.req("printerConnectionTypeID", p.printerConnectionTypeID);
+  rec::readInto(r, p, kPrinterFields);
   return p;
 }
 
 rec::Json Printer::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["name"] = name;
-  j["branchName"] = branchName;
-  j["companyID"] = companyID;
-  j["status"] = status;
-  j["deviceName"] = deviceName;
-  j["ipAddress"] = ipAddress;
-  j["itemLineHeight"] = itemLineHeight;
-  j["branchID"] = branchID;
-  j["guid"] = guid;
-  j["timeOut"] = timeOut;
-  j["printerConnectionTypeID"] = printerConnectionTypeID;
-  return j;
+  return rec::writeFields(*this, kPrinterFields);
 }
 
 UserPrintMode UserPrintMode::fromJson(rec::Element e) {
@@ -138,11 +132,13 @@ rec::Json PrintOrderParameter::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kPrintLabelFields = rec::fields<PrintLabel>(
+    rec::opt("ip_address", &PrintLabel::ip_address),
+    rec::opt("epl_command", &PrintLabel::epl_command),
+    rec::opt("port", &PrintLabel::port));
+}  // namespace
+
 PrintLabel PrintLabel::fromJson(rec::Element e) {
-  rec::Reader r(e, "PrintLabel");
-  PrintLabel l;
-  r.opt("ip_address", l.ip_address);
-  r.opt("epl_command", l.epl_command);
-  r.opt("port", l.port);
-  return l;
+  return rec::readFields(e, "PrintLabel", kPrintLabelFields);
 }
