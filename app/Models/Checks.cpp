@@ -1,6 +1,7 @@
 #include "Models/Checks.h"
 
-using rec::Need;
+#include "platform/json/Fields.h"
+
 using Kind = rec::Reader::Kind;
 
 namespace {
@@ -46,31 +47,24 @@ rec::Json dateOrNull(const OptDateTime& d) {
 
 // ---------------------------------------------------------------- ChecksTable
 
+namespace {
+constexpr auto kChecksTableFields = rec::fields<ChecksTable>(
+    rec::req("id", &ChecksTable::id),
+    rec::req("tableID", &ChecksTable::tableID),
+    rec::nul("guid", &ChecksTable::guid),
+    rec::req("recentTableID", &ChecksTable::recentTableID),
+    rec::req("companyID", &ChecksTable::companyID),
+    rec::req("checksID", &ChecksTable::checksID),
+    rec::req("tableStatusID", &ChecksTable::tableStatusID),
+    rec::req("status", &ChecksTable::status));
+}  // namespace
+
 ChecksTable ChecksTable::fromJson(rec::Element e) {
-  rec::Reader r(e, "ChecksTable");
-  ChecksTable t;
-  r.req("id", t.id);
-  r.req("tableID", t.tableID);
-  r.nul("guid", t.guid);
-  r.req("recentTableID", t.recentTableID);
-  r.req("companyID", t.companyID);
-  r.req("checksID", t.checksID);
-  r.req("tableStatusID", t.tableStatusID);
-  r.req("status", t.status);
-  return t;
+  return rec::readFields(e, "ChecksTable", kChecksTableFields);
 }
 
 rec::Json ChecksTable::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["tableID"] = tableID;
-  j["guid"] = guid;
-  j["recentTableID"] = recentTableID;
-  j["companyID"] = companyID;
-  j["checksID"] = checksID;
-  j["tableStatusID"] = tableStatusID;
-  j["status"] = status;
-  return j;
+  return rec::writeFields(*this, kChecksTableFields);
 }
 
 // ----------------------------------------------------------------- OrdersItem

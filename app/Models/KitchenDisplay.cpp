@@ -1,5 +1,7 @@
 #include "Models/KitchenDisplay.h"
 
+#include "platform/json/Fields.h"
+
 namespace kitchen {
 
 namespace {
@@ -57,12 +59,14 @@ Checks Checks::fromJson(rec::Element e) {
   return c;
 }
 
+namespace {
+constexpr auto kKitchenDisplayFields = rec::fields<KitchenDisplay>(
+    rec::opt("checks", &KitchenDisplay::checks),
+    rec::opt("cancel_checks", &KitchenDisplay::cancel_checks));
+}  // namespace
+
 KitchenDisplay KitchenDisplay::fromJson(rec::Element e) {
-  rec::Reader r(e, "KitchenDisplay");
-  KitchenDisplay d;
-  r.list("checks", d.checks, rec::Need::Optional);
-  r.list("cancel_checks", d.cancel_checks, rec::Need::Optional);
-  return d;
+  return rec::readFields(e, "KitchenDisplay", kKitchenDisplayFields);
 }
 
 }  // namespace kitchen

@@ -1,36 +1,31 @@
 #include "Models/NewOrders.h"
 
+#include "platform/json/Fields.h"
+
 #include <QDebug>
 
 using rec::Need;
 
 // ---------------------------------------------------------------------- Order
 
+namespace {
+constexpr auto kOrderFields = rec::fields<Order>(
+    rec::opt("CustomerID", &Order::customerID),
+    rec::opt("ParentOrderID", &Order::parentOrderID),
+    rec::opt("Note", &Order::note),
+    rec::opt("OrdersID", &Order::ordersID),
+    rec::opt("OrderID", &Order::orderID),
+    rec::opt("ProductPriceTagID", &Order::productPriceTagID),
+    rec::opt("CheckID", &Order::checkID),
+    rec::opt("Product", &Order::product));
+}  // namespace
+
 Order Order::fromJson(rec::Element e) {
-  rec::Reader r(e, "Order");
-  Order o;
-  r.opt("CustomerID", o.customerID);
-  r.opt("ParentOrderID", o.parentOrderID);
-  r.opt("Note", o.note);
-  r.opt("OrdersID", o.ordersID);
-  r.opt("OrderID", o.orderID);
-  r.opt("ProductPriceTagID", o.productPriceTagID);
-  r.opt("CheckID", o.checkID);
-  r.obj("Product", o.product, Need::Optional);
-  return o;
+  return rec::readFields(e, "Order", kOrderFields);
 }
 
 rec::Json Order::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["CustomerID"] = customerID;
-  j["ParentOrderID"] = parentOrderID;
-  j["Note"] = note;
-  j["OrdersID"] = ordersID;
-  j["OrderID"] = orderID;
-  j["ProductPriceTagID"] = productPriceTagID;
-  j["CheckID"] = checkID;
-  j["Product"] = product;
-  return j;
+  return rec::writeFields(*this, kOrderFields);
 }
 
 Order Order::copy() const {

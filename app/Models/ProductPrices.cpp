@@ -1,5 +1,7 @@
 #include "Models/ProductPrices.h"
 
+#include "platform/json/Fields.h"
+
 #include <set>
 
 #include <QDebug>
@@ -22,64 +24,47 @@ ProductTypes readType(const rec::Reader& r, Need need, ProductTypes current) {
 
 }  // namespace
 
+namespace {
+constexpr auto kProductPriceFields = rec::fields<ProductPrice>(
+    rec::req("id", &ProductPrice::id),
+    rec::req("companyID", &ProductPrice::companyID),
+    rec::req("amount", &ProductPrice::amount),
+    rec::req("productPriceTagID", &ProductPrice::productPriceTagID),
+    rec::req("productPriceMapID", &ProductPrice::productPriceMapID),
+    rec::optNul("productPriceTagName", &ProductPrice::productPriceTagName));
+}  // namespace
+
 ProductPrice ProductPrice::fromJson(rec::Element e) {
-  rec::Reader r(e, "ProductPrice");
-  ProductPrice p;
-  r.req("id", p.id);
-  r.req("companyID", p.companyID);
-  r.req("amount", p.amount);
-  r.req("productPriceTagID", p.productPriceTagID);
-  r.req("productPriceMapID", p.productPriceMapID);
-  r.optNul("productPriceTagName", p.productPriceTagName);
-  return p;
+  return rec::readFields(e, "ProductPrice", kProductPriceFields);
 }
 
 rec::Json ProductPrice::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["companyID"] = companyID;
-  j["amount"] = amount;
-  j["productPriceTagID"] = productPriceTagID;
-  j["productPriceMapID"] = productPriceMapID;
-  j["productPriceTagName"] = productPriceTagName;
-  return j;
+  return rec::writeFields(*this, kProductPriceFields);
 }
 
+namespace {
+constexpr auto kProductPriceMapFields = rec::fields<ProductPriceMap>(
+    rec::opt("id", &ProductPriceMap::id),
+    rec::opt("productID", &ProductPriceMap::productID),
+    rec::opt("factor", &ProductPriceMap::factor),
+    rec::opt("costAmount", &ProductPriceMap::costAmount),
+    rec::opt("serviceTypeID", &ProductPriceMap::serviceTypeID),
+    rec::opt("serviceTypeName", &ProductPriceMap::serviceTypeName),
+    rec::opt("isMeasure", &ProductPriceMap::isMeasure),
+    rec::opt("isDefault", &ProductPriceMap::isDefault),
+    rec::opt("companyID", &ProductPriceMap::companyID),
+    rec::opt("branchID", &ProductPriceMap::branchID),
+    rec::opt("selected", &ProductPriceMap::selected),
+    rec::opt("productPrice", &ProductPriceMap::productPrice),
+    rec::opt("serviceType", &ProductPriceMap::serviceType));
+}  // namespace
+
 ProductPriceMap ProductPriceMap::fromJson(rec::Element e) {
-  rec::Reader r(e, "ProductPriceMap");
-  ProductPriceMap m;
-  r.opt("id", m.id);
-  r.opt("productID", m.productID);
-  r.opt("factor", m.factor);
-  r.opt("costAmount", m.costAmount);
-  r.opt("serviceTypeID", m.serviceTypeID);
-  r.opt("serviceTypeName", m.serviceTypeName);
-  r.opt("isMeasure", m.isMeasure);
-  r.opt("isDefault", m.isDefault);
-  r.opt("companyID", m.companyID);
-  r.opt("branchID", m.branchID);
-  r.opt("selected", m.selected);
-  r.list("productPrice", m.productPrice, Need::Optional);
-  r.list("serviceType", m.serviceType, Need::Optional);
-  return m;
+  return rec::readFields(e, "ProductPriceMap", kProductPriceMapFields);
 }
 
 rec::Json ProductPriceMap::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["productID"] = productID;
-  j["factor"] = factor;
-  j["costAmount"] = costAmount;
-  j["serviceTypeID"] = serviceTypeID;
-  j["serviceTypeName"] = serviceTypeName;
-  j["isMeasure"] = isMeasure;
-  j["isDefault"] = isDefault;
-  j["companyID"] = companyID;
-  j["branchID"] = branchID;
-  j["selected"] = selected;
-  j["productPrice"] = productPrice;
-  j["serviceType"] = serviceType;
-  return j;
+  return rec::writeFields(*this, kProductPriceMapFields);
 }
 
 ExtraProduct ExtraProduct::fromJson(rec::Element e) {
