@@ -28,6 +28,10 @@
 //   out                written, never read;
 //   skip               read for its type only, not kept (Reader::skip);
 //   discard<R>         a nested record read (it must be valid) and dropped;
+//   dateOrNull         a date written as null when there is none;
+//   by                 a member read by a function of its own (a list with
+//                      its own rules), written as its value;
+//   computed           a key only written, by a function of the record;
 //   custom             a key read and/or written by a function of the record,
 //                      for a key that is truly special (a conversion, a list
 //                      with its own rules), keeping its place in both orders.
@@ -58,7 +62,7 @@ namespace rec {
 
 namespace fields_detail {
 
-enum class Mode : unsigned char { Req, Opt, Nul, OptNul, RealReq, RealOpt, Date, Out };
+enum class Mode : unsigned char { Req, Opt, Nul, OptNul, RealReq, RealOpt, Date, DateOrNull, Out };
 
 inline constexpr int kInOrder = -1;
 inline constexpr int kNotWritten = -2;
@@ -142,7 +146,7 @@ struct Field {
       r.realOnly(key, m, Need::Required);
     } else if constexpr (How == Mode::RealOpt) {
       r.realOnly(key, m, Need::Optional);
-    } else if constexpr (How == Mode::Date) {
+    } else if constexpr (How == Mode::Date || How == Mode::DateOrNull) {
       if constexpr (std::is_same_v<M, LocalDateTime>) {
         // A date that always has a value: absent or unreadable keeps it.
         OptDateTime d = m;
@@ -156,6 +160,8 @@ struct Field {
   void write(const T& t, Json& j) const {
     if constexpr (How == fields_detail::Mode::Date)
       j[key] = rec::date(OptDateTime(t.*member));
+    else if constexpr (How == fields_detail::Mode::DateOrNull)
+      j[key] = t.*member ? rec::date(t.*member) : Json(nullptr);
     else if constexpr (std::is_assignable_v<Json&, const M&>)
       j[key] = t.*member;
     else
@@ -216,6 +222,30 @@ struct Custom {
   }
 };
 
+// A key kept in a member, read by a function of its own and written as the
+// member's value.
+template <class T, class M>
+struct By {
+  using ReadFn = void (*)(const Reader& r, std::string_view key, M& m);
+  std::string_view key;
+  M T::*member;
+  ReadFn reader;
+  int pos = fields_detail::kInOrder;
+
+  constexpr By at(int place) const {
+    By b = *this;
+    b.pos = place;
+    return b;
+  }
+  constexpr By readOnly() const {
+    By b = *this;
+    b.pos = fields_detail::kNotWritten;
+    return b;
+  }
+  void read(const Reader& r, T& t) const { reader(r, key, t.*member); }
+  void write(const T& t, Json& j) const { j[key] = t.*member; }
+};
+
 // The entries.
 template <class T, class M>
 constexpr Field<T, M, fields_detail::Mode::Req> req(std::string_view key, M T::*m) {
@@ -246,6 +276,11 @@ template <class T, class M>
 constexpr Field<T, M, fields_detail::Mode::Date> date(std::string_view key, M T::*m) {
   return {key, m};
 }
+template <class T>
+constexpr Field<T, OptDateTime, fields_detail::Mode::DateOrNull> dateOrNull(std::string_view key,
+                                                                           OptDateTime T::*m) {
+  return {key, m};
+}
 template <class T, class M>
 constexpr Field<T, M, fields_detail::Mode::Out> out(std::string_view key, M T::*m) {
   return {key, m};
@@ -259,6 +294,10 @@ template <class T>
 constexpr Custom<T> custom(std::string_view key, typename Custom<T>::ReadFn reader,
                            typename Custom<T>::WriteFn writer = nullptr) {
   return {key, reader, writer};
+}
+template <class T, class M>
+constexpr By<T, M> by(std::string_view key, M T::*m, typename By<T, M>::ReadFn reader) {
+  return {key, m, reader};
 }
 template <class T>
 constexpr Custom<T> computed(std::string_view key, typename Custom<T>::WriteFn writer) {
