@@ -23,7 +23,8 @@ void readParentTable(const rec::Reader& r, std::string_view key, Tables& t) {
   std::string_view text;
   const bool emptyText = tables && tables->get_string().get(text) == simdjson::SUCCESS && text == "[]";
   if (tables && !emptyText)
-    r.listWith(key, t.parentTable, rec::Need::Optional, [](rec::Element item) { return Tables::fromJson(item); });
+    r.listWith(key, t.parentTable, rec::Need::Optional,
+               [](rec::Element item) { return Tables::fromJson(item); });
 }
 rec::Json writeParentTable(const Tables& t) { return t.parentTable; }
 
@@ -39,7 +40,8 @@ constexpr auto kTablesFields = rec::fields<Tables>(
     rec::opt("name", &Tables::name),
     rec::opt("adultPax", &Tables::adultPax).readOnly(),
     rec::opt("childPax", &Tables::childPax).readOnly(),
-    rec::opt("courrierProviderAutoAssignmentDuration", &Tables::courrierProviderAutoAssignmentDuration).readOnly(),
+    rec::opt("courrierProviderAutoAssignmentDuration", &Tables::courrierProviderAutoAssignmentDuration)
+        .readOnly(),
     rec::opt("orderUsers", &Tables::orderUsers).readOnly(),
     rec::nul("menuID", &Tables::menuID),
     rec::nul("guid", &Tables::guid),

@@ -243,7 +243,12 @@ struct By {
     return b;
   }
   void read(const Reader& r, T& t) const { reader(r, key, t.*member); }
-  void write(const T& t, Json& j) const { j[key] = t.*member; }
+  void write(const T& t, Json& j) const {
+    if constexpr (std::is_assignable_v<Json&, const M&>)
+      j[key] = t.*member;
+    else
+      throw std::logic_error(std::string(key) + " cannot be written");
+  }
 };
 
 // The entries.
