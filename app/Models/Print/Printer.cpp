@@ -82,36 +82,33 @@ PrintMode UserPrintMode::choose(const std::vector<UserPrintMode>& rows, int kind
   return answer;
 }
 
-PrinterTask PrinterTask::fromJson(rec::Element e) {
-  rec::Reader r(e, "PrinterTask");
-  PrinterTask t;
-  r.req("id", t.id);
-  r.req("userID", t.userID);
-  r.nul("processValue", t.processValue);
-  // The creation time is checked and not kept; an unreadable one is only
-  // reported on the debug output.
+namespace {
+// The creation time is checked and not kept; an unreadable one is only
+// reported on the debug output.
+void checkCreateDate(const rec::Reader& r, std::string_view key, PrinterTask&) {
   OptDateTime created;
-  r.date("createDate", created);
-  r.nul("printerGuid", t.printerGuid);
-  // Any JSON number: a whole-number fee (12) is the real 12.0.
-  r.req("serviceFee", t.serviceFee);
-  r.req("isComplate", t.isComplate);
-  r.req("companyID", t.companyID);
-  r.nul("jobs", t.jobs);
-  return t;
+  r.date(key, created);
+}
+
+constexpr auto kPrinterTaskFields = rec::fields<PrinterTask>(
+    rec::req("id", &PrinterTask::id).at(0),
+    rec::req("userID", &PrinterTask::userID).at(1),
+    rec::nul("processValue", &PrinterTask::processValue).at(2),
+    rec::custom<PrinterTask>("createDate", checkCreateDate),
+    rec::nul("printerGuid", &PrinterTask::printerGuid).at(3),
+    // Any JSON number: a whole-number fee (12) is the real 12.0.
+    rec::req("serviceFee", &PrinterTask::serviceFee).at(6),
+    rec::req("isComplate", &PrinterTask::isComplate).at(4),
+    rec::req("companyID", &PrinterTask::companyID).at(5),
+    rec::nul("jobs", &PrinterTask::jobs).at(7));
+}  // namespace
+
+PrinterTask PrinterTask::fromJson(rec::Element e) {
+  return rec::readFields(e, "PrinterTask", kPrinterTaskFields);
 }
 
 rec::Json PrinterTask::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["userID"] = userID;
-  j["processValue"] = processValue;
-  j["printerGuid"] = printerGuid;
-  j["isComplate"] = isComplate;
-  j["companyID"] = companyID;
-  j["serviceFee"] = serviceFee;
-  j["jobs"] = jobs;
-  return j;
+  return rec::writeFields(*this, kPrinterTaskFields);
 }
 
 rec::Json PrintBillParameter::toJson() const {

@@ -32,7 +32,8 @@
 //   by                 a member read by a function of its own (a list with
 //                      its own rules), written as its value;
 //   computed           a key only written, by a function of the record;
-//   custom             a key read and/or written by a function of the record,
+//   custom             a key read and/or written by a function of the record
+//                      (without a writer it is not written),
 //                      for a key that is truly special (a conversion, a list
 //                      with its own rules), keeping its place in both orders.
 // The writer writes the written keys in table order, unless the entries say
@@ -298,7 +299,7 @@ constexpr Discard<R> discard(std::string_view key, Need need = Need::Optional) {
 template <class T>
 constexpr Custom<T> custom(std::string_view key, typename Custom<T>::ReadFn reader,
                            typename Custom<T>::WriteFn writer = nullptr) {
-  return {key, reader, writer};
+  return {key, reader, writer, writer ? fields_detail::kInOrder : fields_detail::kNotWritten};
 }
 template <class T, class M>
 constexpr By<T, M> by(std::string_view key, M T::*m, typename By<T, M>::ReadFn reader) {
