@@ -4,35 +4,26 @@
 
 namespace reports {
 
+namespace {
+constexpr auto kSummaryFields = rec::fields<Summary>(
+    rec::date("createDate", &Summary::createDate),
+    rec::req("dayOfTheWeek", &Summary::dayOfTheWeek),
+    rec::req("adultPax", &Summary::adultPax),
+    rec::req("childPax", &Summary::childPax),
+    rec::req("totalPax", &Summary::totalPax),
+    rec::req("checksQuantity", &Summary::checksQuantity),
+    rec::req("creditCardAmount", &Summary::creditCardAmount),
+    rec::req("cashAmount", &Summary::cashAmount),
+    rec::req("totalAmount", &Summary::totalAmount),
+    rec::req("branchName", &Summary::branchName));
+}  // namespace
+
 Summary Summary::fromJson(rec::Element e) {
-  rec::Reader r(e, "Summary");
-  Summary s;
-  r.date("createDate", s.createDate);
-  r.req("dayOfTheWeek", s.dayOfTheWeek);
-  r.req("adultPax", s.adultPax);
-  r.req("childPax", s.childPax);
-  r.req("totalPax", s.totalPax);
-  r.req("checksQuantity", s.checksQuantity);
-  r.req("creditCardAmount", s.creditCardAmount);
-  r.req("cashAmount", s.cashAmount);
-  r.req("totalAmount", s.totalAmount);
-  r.req("branchName", s.branchName);
-  return s;
+  return rec::readFields(e, "Summary", kSummaryFields);
 }
 
 rec::Json Summary::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["createDate"] = rec::date(createDate);
-  j["dayOfTheWeek"] = dayOfTheWeek;
-  j["adultPax"] = adultPax;
-  j["childPax"] = childPax;
-  j["totalPax"] = totalPax;
-  j["checksQuantity"] = checksQuantity;
-  j["creditCardAmount"] = creditCardAmount;
-  j["cashAmount"] = cashAmount;
-  j["totalAmount"] = totalAmount;
-  j["branchName"] = branchName;
-  return j;
+  return rec::writeFields(*this, kSummaryFields);
 }
 
 namespace {
