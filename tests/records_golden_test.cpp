@@ -303,3 +303,47 @@ TEST(RecordGoldens, EveryRecordReadsAndWritesAsItsGolden) {
 }
 
 }  // namespace
+
+// A record written as a table: what the table says is what reading and
+// writing do.
+#include "platform/json/Fields.h"
+
+namespace {
+
+struct TableDemo {
+  std::int64_t id = 0;
+  std::string name;
+  std::optional<std::string> note;
+  bool hidden = false;  // read, never written
+  int version = 3;      // written, never read
+  static TableDemo fromJson(rec::Element e);
+  rec::Json toJson() const;
+};
+
+constexpr auto kTableDemoFields = rec::fields<TableDemo>(
+    rec::req("id", &TableDemo::id).at(1),
+    rec::opt("name", &TableDemo::name).at(0),
+    rec::opt("hidden", &TableDemo::hidden).readOnly(),
+    rec::nul("note", &TableDemo::note).at(2),
+    rec::skip("legacy", rec::Reader::Kind::String),
+    rec::out("version", &TableDemo::version).at(3));
+
+TableDemo TableDemo::fromJson(rec::Element e) { return rec::readFields(e, "TableDemo", kTableDemoFields); }
+rec::Json TableDemo::toJson() const { return rec::writeFields(*this, kTableDemoFields); }
+
+TEST(FieldTable, ReadsInTableOrderAndWritesInTheWriterPlaces) {
+  const TableDemo d =
+      rec::read<TableDemo>(R"({"hidden":true,"note":null,"id":7,"name":"a","legacy":"x","version":9})");
+  EXPECT_TRUE(d.hidden);
+  EXPECT_EQ(d.version, 3);  // never read
+  EXPECT_EQ(d.toJson().dump(), R"({"name":"a","id":7,"note":null,"version":3})");
+
+  // A single bad key names itself; of several, the first in table order wins.
+  EXPECT_EQ(recordtest::failure<TableDemo>(R"({"name":"a"})"), "TableDemo.id");
+  EXPECT_EQ(recordtest::failure<TableDemo>(R"({"id":1,"legacy":2})"), "TableDemo.legacy");
+  EXPECT_EQ(recordtest::failure<TableDemo>(R"({"id":1,"note":5,"legacy":2})"), "TableDemo.note");
+  EXPECT_EQ(recordtest::failure<TableDemo>(R"({"legacy":2,"name":1})"), "TableDemo.id");
+  EXPECT_EQ(recordtest::failure<TableDemo>(R"({"id":1,"version":"not read"})"), "");
+}
+
+}  // namespace
