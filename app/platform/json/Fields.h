@@ -44,7 +44,7 @@
 // Records with many keys (Products) read through rec::readIndexed, which
 // looks the keys up in a rec::KeyIndex. A record whose reading does more than
 // its keys (a value computed from several keys) reads its table into a
-// Reader of its own with rec::readInto and adds the special lines after it.
+// Reader of its own with rec::readInto and adds its own lines after it.
 #pragma once
 
 #include <array>
