@@ -1,39 +1,29 @@
 #include "Models/AdditionalProducts.h"
 
-using rec::Need;
+#include "platform/json/Fields.h"
+
+
+namespace {
+constexpr auto kAdditionalProductsFields = rec::fields<AdditionalProducts>(
+    rec::req("id", &AdditionalProducts::id).at(0),
+    rec::req("parentProductID", &AdditionalProducts::parentProductID).at(1),
+    rec::opt("color", &AdditionalProducts::color).at(4),
+    rec::opt("productName", &AdditionalProducts::productName).at(2),
+    rec::req("productID", &AdditionalProducts::productID).at(3),
+    rec::req("categoryID", &AdditionalProducts::categoryID).at(5),
+    rec::opt("categoryName", &AdditionalProducts::categoryName).at(6),
+    rec::req("status", &AdditionalProducts::status).at(7),
+    rec::req("companyID", &AdditionalProducts::companyID).at(8),
+    rec::req("serviceTypeID", &AdditionalProducts::serviceTypeID).at(9),
+    rec::opt("serviceTypeName", &AdditionalProducts::serviceTypeName).at(10),
+    rec::realOpt("quantity", &AdditionalProducts::quantity).at(11),
+    rec::opt("additionalProducts", &AdditionalProducts::additionalProducts).readOnly());
+}  // namespace
 
 AdditionalProducts AdditionalProducts::fromJson(rec::Element e) {
-  rec::Reader r(e, "AdditionalProducts");
-  AdditionalProducts a;
-  r.req("id", a.id);
-  r.req("parentProductID", a.parentProductID);
-  r.opt("color", a.color);
-  r.opt("productName", a.productName);
-  r.req("productID", a.productID);
-  r.req("categoryID", a.categoryID);
-  r.opt("categoryName", a.categoryName);
-  r.req("status", a.status);
-  r.req("companyID", a.companyID);
-  r.req("serviceTypeID", a.serviceTypeID);
-  r.opt("serviceTypeName", a.serviceTypeName);
-  r.realOnly("quantity", a.quantity, Need::Optional);
-  r.list("additionalProducts", a.additionalProducts, Need::Optional);
-  return a;
+  return rec::readFields(e, "AdditionalProducts", kAdditionalProductsFields);
 }
 
 rec::Json AdditionalProducts::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["parentProductID"] = parentProductID;
-  j["productName"] = productName;
-  j["productID"] = productID;
-  j["color"] = color;
-  j["categoryID"] = categoryID;
-  j["categoryName"] = categoryName;
-  j["status"] = status;
-  j["companyID"] = companyID;
-  j["serviceTypeID"] = serviceTypeID;
-  j["serviceTypeName"] = serviceTypeName;
-  j["quantity"] = quantity;
-  return j;
+  return rec::writeFields(*this, kAdditionalProductsFields);
 }

@@ -1,27 +1,24 @@
 #include "Models/Announcement.h"
 
+#include "platform/json/Fields.h"
+
 Announcement::Announcement() : createDate(localNow()) {}
 
+namespace {
+constexpr auto kAnnouncementFields = rec::fields<Announcement>(
+    rec::opt("isRead", &Announcement::isRead).readOnly(),
+    rec::opt("id", &Announcement::id).at(5),
+    rec::opt("isRequiredRead", &Announcement::isRequiredRead).at(4),
+    rec::opt("status", &Announcement::status).at(3),
+    rec::date("createDate", &Announcement::createDate).at(2),
+    rec::opt("title", &Announcement::title).at(1),
+    rec::opt("content", &Announcement::content).at(0));
+}  // namespace
+
 Announcement Announcement::fromJson(rec::Element e) {
-  rec::Reader r(e, "Announcement");
-  Announcement a;
-  r.opt("isRead", a.isRead);
-  r.opt("id", a.id);
-  r.opt("isRequiredRead", a.isRequiredRead);
-  r.opt("status", a.status);
-  r.date("createDate", a.createDate);
-  r.opt("title", a.title);
-  r.opt("content", a.content);
-  return a;
+  return rec::readFields(e, "Announcement", kAnnouncementFields);
 }
 
 rec::Json Announcement::toJson() const {
-  rec::Json j;
-  j["content"] = content;
-  j["title"] = title;
-  j["createDate"] = rec::date(createDate);
-  j["status"] = status;
-  j["isRequiredRead"] = isRequiredRead;
-  j["id"] = id;
-  return j;
+  return rec::writeFields(*this, kAnnouncementFields);
 }

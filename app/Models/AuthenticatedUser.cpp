@@ -1,5 +1,7 @@
 #include "Models/AuthenticatedUser.h"
 
+#include "platform/json/Fields.h"
+
 namespace {
 
 // The five keys that table and delivery tags share; all required once the
@@ -30,32 +32,38 @@ rec::Json writeTag(const Tag& t) {
 
 }  // namespace
 
+namespace {
+constexpr auto kCompanyFields = rec::fields<Company>(
+    rec::req("name", &Company::name));
+}  // namespace
+
 Company Company::fromJson(rec::Element e) {
-  rec::Reader r(e, "Company");
-  Company c;
-  r.req("name", c.name);
-  return c;
+  return rec::readFields(e, "Company", kCompanyFields);
 }
+
+namespace {
+constexpr auto kRolePermissionFields = rec::fields<RolePermission>(
+    rec::req("permissionType", &RolePermission::permissionType),
+    rec::nul("description", &RolePermission::description),
+    rec::req("menuID", &RolePermission::menuID),
+    rec::nul("name", &RolePermission::name));
+}  // namespace
 
 RolePermission RolePermission::fromJson(rec::Element e) {
-  rec::Reader r(e, "RolePermission");
-  RolePermission p;
-  r.req("permissionType", p.permissionType);
-  r.nul("description", p.description);
-  r.req("menuID", p.menuID);
-  r.nul("name", p.name);
-  return p;
+  return rec::readFields(e, "RolePermission", kRolePermissionFields);
 }
 
+namespace {
+constexpr auto kMenuModelFields = rec::fields<MenuModel>(
+    rec::skip("name", rec::Reader::Kind::String),
+    rec::req("menuID", &MenuModel::menuID),
+    rec::skip("url", rec::Reader::Kind::String),
+    rec::opt("subMenu", &MenuModel::subMenu),
+    rec::opt("permission", &MenuModel::permission));
+}  // namespace
+
 MenuModel MenuModel::fromJson(rec::Element e) {
-  rec::Reader r(e, "MenuModel");
-  MenuModel m;
-  r.skip("name", rec::Reader::Kind::String);
-  r.req("menuID", m.menuID);
-  r.skip("url", rec::Reader::Kind::String);
-  r.list("subMenu", m.subMenu, rec::Need::Optional);
-  r.list("permission", m.permission, rec::Need::Optional);
-  return m;
+  return rec::readFields(e, "MenuModel", kMenuModelFields);
 }
 
 TableTags TableTags::fromJson(rec::Element e) { return readTag<TableTags>(e, "TableTags"); }
@@ -66,21 +74,19 @@ DeliveryTag DeliveryTag::fromJson(rec::Element e) { return readTag<DeliveryTag>(
 DeliveryTag DeliveryTag::fromJson(std::optional<rec::Element> e) { return e ? fromJson(*e) : DeliveryTag{}; }
 rec::Json DeliveryTag::toJson() const { return writeTag(*this); }
 
+namespace {
+constexpr auto kPaymentTypeFields = rec::fields<PaymentType>(
+    rec::req("id", &PaymentType::id),
+    rec::opt("name", &PaymentType::name),
+    rec::opt("color", &PaymentType::color));
+}  // namespace
+
 PaymentType PaymentType::fromJson(rec::Element e) {
-  rec::Reader r(e, "PaymentType");
-  PaymentType t;
-  r.req("id", t.id);
-  r.opt("name", t.name);
-  r.opt("color", t.color);
-  return t;
+  return rec::readFields(e, "PaymentType", kPaymentTypeFields);
 }
 
 rec::Json PaymentType::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["name"] = name;
-  j["color"] = color;
-  return j;
+  return rec::writeFields(*this, kPaymentTypeFields);
 }
 
 AuthenticatedUser AuthenticatedUser::fromJson(rec::Element e) {

@@ -1,68 +1,50 @@
 #include "Models/Branch.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kBranchFields = rec::fields<Branch>(
+    rec::opt("isAskShowDiscountShouldOnChecks", &Branch::isAskShowDiscountShouldOnChecks).readOnly(),
+    rec::opt("eBill_EDocumentProviderSettingID", &Branch::eBill_EDocumentProviderSettingID).readOnly(),
+    rec::opt("eInvoive_EDocumentProviderSettingID", &Branch::eInvoive_EDocumentProviderSettingID).readOnly(),
+    rec::req("id", &Branch::id).at(0),
+    rec::req("guid", &Branch::guid).readOnly(),
+    rec::opt("isOpenFirstCategory", &Branch::isOpenFirstCategory).readOnly(),
+    rec::opt("isCallerIDScreenCloseAfterPackageOrder", &Branch::isCallerIDScreenCloseAfterPackageOrder)
+        .readOnly(),
+    rec::opt("name", &Branch::name).at(4),
+    rec::opt("branchLogo", &Branch::branchLogo).readOnly(),
+    rec::req("isUseSeperator", &Branch::isUseSeperator).at(6),
+    rec::req("companyID", &Branch::companyID).at(7),
+    rec::req("sort", &Branch::sort).at(9),
+    rec::nul("address", &Branch::address).at(10),
+    rec::nul("phone", &Branch::phone).at(11),
+    rec::req("isShowPriceOnButton", &Branch::isShowPriceOnButton).at(8),
+    rec::nul("printerGUID", &Branch::printerGUID).at(5),
+    rec::req("cityID", &Branch::cityID).at(13),
+    rec::req("districtID", &Branch::districtID).at(14),
+    rec::req("countryID", &Branch::countryID).at(15),
+    rec::opt("cityName", &Branch::cityName).at(16),
+    rec::nul("districtName", &Branch::districtName).at(17),
+    rec::nul("countryName", &Branch::countryName).at(18),
+    rec::req("currencyTypeID", &Branch::currencyTypeID).at(1),
+    rec::nul("currencyTypeName", &Branch::currencyTypeName).at(2),
+    rec::nul("currencyTypeSymbol", &Branch::currencyTypeSymbol).at(3),
+    rec::opt("eInvoiceAmountLimit", &Branch::eInvoiceAmountLimit).readOnly(),
+    rec::nul("email", &Branch::email).at(19),
+    rec::req("warehouseID", &Branch::warehouseID).at(20),
+    rec::req("isRequestReconciliationsCode", &Branch::isRequestReconciliationsCode).at(12),
+    // The take-away service table must be readable, but is not kept.
+    rec::discard<Tables>("takeAWayServiceTable", rec::Need::Optional),
+    rec::opt("packageServiceTable", &Branch::packageServiceTable).readOnly());
+}  // namespace
+
 Branch Branch::fromJson(rec::Element e) {
-  rec::Reader r(e, "Branch");
-  Branch b;
-  r.opt("isAskShowDiscountShouldOnChecks", b.isAskShowDiscountShouldOnChecks);
-  r.opt("eBill_EDocumentProviderSettingID", b.eBill_EDocumentProviderSettingID);
-  r.opt("eInvoive_EDocumentProviderSettingID", b.eInvoive_EDocumentProviderSettingID);
-  r.req("id", b.id);
-  r.req("guid", b.guid);
-  r.opt("isOpenFirstCategory", b.isOpenFirstCategory);
-  r.opt("isCallerIDScreenCloseAfterPackageOrder", b.isCallerIDScreenCloseAfterPackageOrder);
-  r.opt("name", b.name);
-  r.opt("branchLogo", b.branchLogo);
-  r.req("isUseSeperator", b.isUseSeperator);
-  r.req("companyID", b.companyID);
-  r.req("sort", b.sort);
-  r.nul("address", b.address);
-  r.nul("phone", b.phone);
-  r.req("isShowPriceOnButton", b.isShowPriceOnButton);
-  r.nul("printerGUID", b.printerGUID);
-  r.req("cityID", b.cityID);
-  r.req("districtID", b.districtID);
-  r.req("countryID", b.countryID);
-  r.opt("cityName", b.cityName);
-  r.nul("districtName", b.districtName);
-  r.nul("countryName", b.countryName);
-  r.req("currencyTypeID", b.currencyTypeID);
-  r.nul("currencyTypeName", b.currencyTypeName);
-  r.nul("currencyTypeSymbol", b.currencyTypeSymbol);
-  r.opt("eInvoiceAmountLimit", b.eInvoiceAmountLimit);
-  r.nul("email", b.email);
-  r.req("warehouseID", b.warehouseID);
-  r.req("isRequestReconciliationsCode", b.isRequestReconciliationsCode);
-  // The take-away service table must be readable, but is not kept.
-  Tables takeAway;
-  r.obj("takeAWayServiceTable", takeAway, rec::Need::Optional);
-  r.obj("packageServiceTable", b.packageServiceTable, rec::Need::Optional);
-  return b;
+  return rec::readFields(e, "Branch", kBranchFields);
 }
 
 rec::Json Branch::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["currencyTypeID"] = currencyTypeID;
-  j["currencyTypeName"] = currencyTypeName;
-  j["currencyTypeSymbol"] = currencyTypeSymbol;
-  j["name"] = name;
-  j["printerGUID"] = printerGUID;
-  j["isUseSeperator"] = isUseSeperator;
-  j["companyID"] = companyID;
-  j["isShowPriceOnButton"] = isShowPriceOnButton;
-  j["sort"] = sort;
-  j["address"] = address;
-  j["phone"] = phone;
-  j["isRequestReconciliationsCode"] = isRequestReconciliationsCode;
-  j["cityID"] = cityID;
-  j["districtID"] = districtID;
-  j["countryID"] = countryID;
-  j["cityName"] = cityName;
-  j["districtName"] = districtName;
-  j["countryName"] = countryName;
-  j["email"] = email;
-  j["warehouseID"] = warehouseID;
-  return j;
+  return rec::writeFields(*this, kBranchFields);
 }
 
 Role Role::placeholder() {
@@ -71,21 +53,19 @@ Role Role::placeholder() {
   return r;
 }
 
+namespace {
+constexpr auto kRoleFields = rec::fields<Role>(
+    rec::req("roleName", &Role::roleName),
+    rec::req("id", &Role::id),
+    rec::req("companyID", &Role::companyID));
+}  // namespace
+
 Role Role::fromJson(rec::Element e) {
-  rec::Reader r(e, "Role");
-  Role role;
-  r.req("roleName", role.roleName);
-  r.req("id", role.id);
-  r.req("companyID", role.companyID);
-  return role;
+  return rec::readFields(e, "Role", kRoleFields);
 }
 
 rec::Json Role::toJson() const {
-  rec::Json j;
-  j["roleName"] = roleName;
-  j["id"] = id;
-  j["companyID"] = companyID;
-  return j;
+  return rec::writeFields(*this, kRoleFields);
 }
 
 std::string toString(DeviceType type) {

@@ -1,5 +1,7 @@
 #include "Models/CallerId.h"
 
+#include "platform/json/Fields.h"
+
 #include <vector>
 
 namespace {
@@ -21,21 +23,19 @@ std::vector<std::string> parts(std::string_view list) {
 
 }  // namespace
 
+namespace {
+constexpr auto kCallerIdFields = rec::fields<CallerId>(
+    rec::req("id", &CallerId::id).at(1),
+    rec::req("name", &CallerId::name).at(0),
+    rec::req("companyID", &CallerId::companyID).at(2));
+}  // namespace
+
 CallerId CallerId::fromJson(rec::Element e) {
-  rec::Reader r(e, "CallerId");
-  CallerId c;
-  r.req("id", c.id);
-  r.req("name", c.name);
-  r.req("companyID", c.companyID);
-  return c;
+  return rec::readFields(e, "CallerId", kCallerIdFields);
 }
 
 rec::Json CallerId::toJson() const {
-  rec::Json j;
-  j["name"] = name;
-  j["id"] = id;
-  j["companyID"] = companyID;
-  return j;
+  return rec::writeFields(*this, kCallerIdFields);
 }
 
 bool CallerId::assigned(std::string_view list, std::int64_t deviceId) {

@@ -1,25 +1,22 @@
 #include "Models/CallerLogs.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kCallerLogsFields = rec::fields<CallerLogs>(
+    rec::date("createDate", &CallerLogs::createDate),
+    rec::req("number", &CallerLogs::number),
+    rec::req("customerID", &CallerLogs::customerID).readOnly(),
+    rec::opt("surname", &CallerLogs::surname).readOnly(),
+    rec::opt("name", &CallerLogs::name).readOnly(),
+    rec::req("branchID", &CallerLogs::branchID),
+    rec::req("companyID", &CallerLogs::companyID));
+}  // namespace
+
 CallerLogs CallerLogs::fromJson(rec::Element e) {
-  rec::Reader r(e, "CallerLogs");
-  CallerLogs c;
-  OptDateTime date = c.createDate;
-  r.date("createDate", date);
-  c.createDate = *date;
-  r.req("number", c.number);
-  r.req("customerID", c.customerID);
-  r.opt("surname", c.surname);
-  r.opt("name", c.name);
-  r.req("branchID", c.branchID);
-  r.req("companyID", c.companyID);
-  return c;
+  return rec::readFields(e, "CallerLogs", kCallerLogsFields);
 }
 
 rec::Json CallerLogs::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["createDate"] = CustomDateTimeConverter::toJson(createDate);
-  j["number"] = number;
-  j["branchID"] = branchID;
-  j["companyID"] = companyID;
-  return j;
+  return rec::writeFields(*this, kCallerLogsFields);
 }

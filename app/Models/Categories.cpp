@@ -1,71 +1,53 @@
 #include "Models/Categories.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kCategoriesNameLangValueFields = rec::fields<Categories::NameLangValue>(
+    rec::opt("ID", &Categories::NameLangValue::ID),
+    rec::opt("RowID", &Categories::NameLangValue::RowID),
+    rec::opt("Status", &Categories::NameLangValue::Status),
+    rec::opt("TableName", &Categories::NameLangValue::TableName),
+    rec::opt("ColumnName", &Categories::NameLangValue::ColumnName),
+    rec::opt("LanguageID", &Categories::NameLangValue::LanguageID),
+    rec::opt("LanguageCode", &Categories::NameLangValue::LanguageCode),
+    rec::opt("Value", &Categories::NameLangValue::Value),
+    rec::opt("MainCategoryID", &Categories::NameLangValue::MainCategoryID),
+    rec::opt("CompanyID", &Categories::NameLangValue::CompanyID));
+}  // namespace
+
 Categories::NameLangValue Categories::NameLangValue::fromJson(rec::Element e) {
-  rec::Reader r(e, "NameLangValue");
-  NameLangValue v;
-  r.opt("ID", v.ID);
-  r.opt("RowID", v.RowID);
-  r.opt("Status", v.Status);
-  r.opt("TableName", v.TableName);
-  r.opt("ColumnName", v.ColumnName);
-  r.opt("LanguageID", v.LanguageID);
-  r.opt("LanguageCode", v.LanguageCode);
-  r.opt("Value", v.Value);
-  r.opt("MainCategoryID", v.MainCategoryID);
-  r.opt("CompanyID", v.CompanyID);
-  return v;
+  return rec::readFields(e, "NameLangValue", kCategoriesNameLangValueFields);
 }
 
 rec::Json Categories::NameLangValue::toJson() const {
-  rec::Json j;
-  j["ID"] = ID;
-  j["RowID"] = RowID;
-  j["Status"] = Status;
-  j["TableName"] = TableName;
-  j["ColumnName"] = ColumnName;
-  j["LanguageID"] = LanguageID;
-  j["LanguageCode"] = LanguageCode;
-  j["Value"] = Value;
-  j["MainCategoryID"] = MainCategoryID;
-  j["CompanyID"] = CompanyID;
-  return j;
+  return rec::writeFields(*this, kCategoriesNameLangValueFields);
 }
 
+namespace {
+constexpr auto kCategoriesFields = rec::fields<Categories>(
+    rec::req("isStopSale", &Categories::isStopSale).readOnly(),
+    rec::req("id", &Categories::id).at(0),
+    rec::req("status", &Categories::status).at(1),
+    rec::nul("color", &Categories::color).at(8),
+    rec::req("parentID", &Categories::parentID).at(2),
+    rec::req("sort", &Categories::sort).at(3),
+    rec::opt("name", &Categories::name).at(4),
+    rec::nul("parentName", &Categories::parentName).at(5),
+    rec::nul("pictureFile", &Categories::pictureFile).at(6),
+    rec::req("productCount", &Categories::productCount).at(7),
+    rec::req("companyID", &Categories::companyID).at(9),
+    rec::opt("subCategory", &Categories::subCategory).at(10),
+    rec::opt("categoryName", &Categories::categoryName).readOnly(),
+    rec::req("branchID", &Categories::branchID).at(11));
+}  // namespace
+
 Categories Categories::fromJson(rec::Element e) {
-  rec::Reader r(e, "Categories");
-  Categories c;
-  r.req("isStopSale", c.isStopSale);
-  r.req("id", c.id);
-  r.req("status", c.status);
-  r.nul("color", c.color);
-  r.req("parentID", c.parentID);
-  r.req("sort", c.sort);
-  r.opt("name", c.name);
-  r.nul("parentName", c.parentName);
-  r.nul("pictureFile", c.pictureFile);
-  r.req("productCount", c.productCount);
-  r.req("companyID", c.companyID);
-  r.list("subCategory", c.subCategory, rec::Need::Optional);
-  r.list("categoryName", c.categoryName, rec::Need::Optional);
-  r.req("branchID", c.branchID);
-  return c;
+  return rec::readFields(e, "Categories", kCategoriesFields);
 }
 
 rec::Json Categories::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["status"] = status;
-  j["parentID"] = parentID;
-  j["sort"] = sort;
-  j["name"] = name;
-  j["parentName"] = parentName;
-  j["pictureFile"] = pictureFile;
-  j["productCount"] = productCount;
-  j["color"] = color;
-  j["companyID"] = companyID;
-  j["subCategory"] = subCategory;
-  j["branchID"] = branchID;
-  return j;
+  return rec::writeFields(*this, kCategoriesFields);
 }
 
 rec::Json CategoryParameter::toJson() const {

@@ -1,6 +1,7 @@
 #include "Models/Checks.h"
 
-using rec::Need;
+#include "platform/json/Fields.h"
+
 using Kind = rec::Reader::Kind;
 
 namespace {
@@ -36,6 +37,22 @@ void readRecords(const rec::Reader& r, std::string_view key, std::vector<T>& out
   out = std::move(tmp);
 }
 
+// A list that must be a list of records.
+template <class T>
+void strictList(const rec::Reader& r, std::string_view key, std::vector<T>& out) {
+  readRecords(r, key, out, NotList::Fail, NotObject::Fail);
+}
+// A list whose elements other than objects are left out.
+template <class T>
+void listOfObjects(const rec::Reader& r, std::string_view key, std::vector<T>& out) {
+  readRecords(r, key, out, NotList::Fail, NotObject::Skip);
+}
+// The same, and a value other than a list leaves the field as it was.
+template <class T>
+void looseList(const rec::Reader& r, std::string_view key, std::vector<T>& out) {
+  readRecords(r, key, out, NotList::LeaveEmpty, NotObject::Skip);
+}
+
 // A date as ISO text, or null when there is none.
 rec::Json dateOrNull(const OptDateTime& d) {
   if (!d) return nullptr;
@@ -46,122 +63,78 @@ rec::Json dateOrNull(const OptDateTime& d) {
 
 // ---------------------------------------------------------------- ChecksTable
 
+namespace {
+constexpr auto kChecksTableFields = rec::fields<ChecksTable>(
+    rec::req("id", &ChecksTable::id),
+    rec::req("tableID", &ChecksTable::tableID),
+    rec::nul("guid", &ChecksTable::guid),
+    rec::req("recentTableID", &ChecksTable::recentTableID),
+    rec::req("companyID", &ChecksTable::companyID),
+    rec::req("checksID", &ChecksTable::checksID),
+    rec::req("tableStatusID", &ChecksTable::tableStatusID),
+    rec::req("status", &ChecksTable::status));
+}  // namespace
+
 ChecksTable ChecksTable::fromJson(rec::Element e) {
-  rec::Reader r(e, "ChecksTable");
-  ChecksTable t;
-  r.req("id", t.id);
-  r.req("tableID", t.tableID);
-  r.nul("guid", t.guid);
-  r.req("recentTableID", t.recentTableID);
-  r.req("companyID", t.companyID);
-  r.req("checksID", t.checksID);
-  r.req("tableStatusID", t.tableStatusID);
-  r.req("status", t.status);
-  return t;
+  return rec::readFields(e, "ChecksTable", kChecksTableFields);
 }
 
 rec::Json ChecksTable::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["tableID"] = tableID;
-  j["guid"] = guid;
-  j["recentTableID"] = recentTableID;
-  j["companyID"] = companyID;
-  j["checksID"] = checksID;
-  j["tableStatusID"] = tableStatusID;
-  j["status"] = status;
-  return j;
+  return rec::writeFields(*this, kChecksTableFields);
 }
 
 // ----------------------------------------------------------------- OrdersItem
 
+namespace {
+constexpr auto kOrdersItemFields = rec::fields<OrdersItem>(
+    rec::optNul("cookTypeName", &OrdersItem::cookTypeName).at(24),
+    rec::opt("orderItemKey", &OrdersItem::orderItemKey).at(35),
+    rec::opt("taxRate", &OrdersItem::taxRate).at(37),
+    rec::opt("fullCategoryName", &OrdersItem::fullCategoryName).at(20),
+    rec::opt("isPrintCategory", &OrdersItem::isPrintCategory).readOnly(),
+    rec::req("categoryID", &OrdersItem::categoryID).at(0),
+    rec::opt("fireUpUserID", &OrdersItem::fireUpUserID).readOnly(),
+    rec::req("orderItemStatusID", &OrdersItem::orderItemStatusID).at(1),
+    rec::optNul("orderItemStatusName", &OrdersItem::orderItemStatusName).at(2),
+    rec::optNul("printerDeviceName", &OrdersItem::printerDeviceName).at(3),
+    rec::optNul("printerIPAddress", &OrdersItem::printerIPAddress).at(4),
+    rec::optNul("staticOrderNote", &OrdersItem::staticOrderNote).at(5),
+    rec::req("langID", &OrdersItem::langID).at(6),
+    rec::req("id", &OrdersItem::id).at(7),
+    rec::req("ordersID", &OrdersItem::ordersID).at(8),
+    rec::req("checkID", &OrdersItem::checkID).at(9),
+    rec::opt("name", &OrdersItem::name).at(10),
+    rec::opt("serviceTypeName", &OrdersItem::serviceTypeName).at(11),
+    rec::req("companyID", &OrdersItem::companyID).at(12),
+    rec::req("productID", &OrdersItem::productID).at(13),
+    rec::req("productPriceID", &OrdersItem::productPriceID).at(14),
+    rec::req("parentID", &OrdersItem::parentID).at(15),
+    rec::req("quantity", &OrdersItem::quantity).at(16),
+    rec::req("status", &OrdersItem::status).at(17),
+    rec::opt("note", &OrdersItem::note).at(18),
+    rec::opt("labelProduct", &OrdersItem::labelProduct).at(19),
+    rec::opt("extraProduct", &OrdersItem::extraProduct).at(21),
+    rec::opt("setMenuProduct", &OrdersItem::setMenuProduct).at(22),
+    rec::req("cookTypeID", &OrdersItem::cookTypeID).at(23),
+    rec::req("productTypeID", &OrdersItem::productTypeID).at(25),
+    rec::nul("tableGUID", &OrdersItem::tableGUID).at(26),
+    rec::date("createDate", &OrdersItem::createDate).at(27),
+    rec::req("amount", &OrdersItem::amount).at(28),
+    rec::req("serviceTypeID", &OrdersItem::serviceTypeID).at(29),
+    rec::req("costAmount", &OrdersItem::costAmount).at(30),
+    rec::req("taxAmount", &OrdersItem::taxAmount).at(31),
+    rec::req("productPriceTagID", &OrdersItem::productPriceTagID).at(32),
+    rec::opt("isReleaseOrder", &OrdersItem::isReleaseOrder).at(33),
+    rec::opt("releaseOrderMinute", &OrdersItem::releaseOrderMinute).at(34),
+    rec::by("ordersItems", &OrdersItem::ordersItems, looseList).at(36));
+}  // namespace
+
 OrdersItem OrdersItem::fromJson(rec::Element e) {
-  rec::Reader r(e, "OrdersItem");
-  OrdersItem o;
-  r.optNul("cookTypeName", o.cookTypeName);
-  r.opt("orderItemKey", o.orderItemKey);
-  r.opt("taxRate", o.taxRate);
-  r.opt("fullCategoryName", o.fullCategoryName);
-  r.opt("isPrintCategory", o.isPrintCategory);
-  r.req("categoryID", o.categoryID);
-  r.opt("fireUpUserID", o.fireUpUserID);
-  r.req("orderItemStatusID", o.orderItemStatusID);
-  r.optNul("orderItemStatusName", o.orderItemStatusName);
-  r.optNul("printerDeviceName", o.printerDeviceName);
-  r.optNul("printerIPAddress", o.printerIPAddress);
-  r.optNul("staticOrderNote", o.staticOrderNote);
-  r.req("langID", o.langID);
-  r.req("id", o.id);
-  r.req("ordersID", o.ordersID);
-  r.req("checkID", o.checkID);
-  r.opt("name", o.name);
-  r.opt("serviceTypeName", o.serviceTypeName);
-  r.req("companyID", o.companyID);
-  r.req("productID", o.productID);
-  r.req("productPriceID", o.productPriceID);
-  r.req("parentID", o.parentID);
-  r.req("quantity", o.quantity);
-  r.req("status", o.status);
-  r.opt("note", o.note);
-  r.opt("labelProduct", o.labelProduct);
-  r.opt("extraProduct", o.extraProduct);
-  r.opt("setMenuProduct", o.setMenuProduct);
-  r.req("cookTypeID", o.cookTypeID);
-  r.req("productTypeID", o.productTypeID);
-  r.nul("tableGUID", o.tableGUID);
-  r.date("createDate", o.createDate);
-  r.req("amount", o.amount);
-  r.req("serviceTypeID", o.serviceTypeID);
-  r.req("costAmount", o.costAmount);
-  r.req("taxAmount", o.taxAmount);
-  r.req("productPriceTagID", o.productPriceTagID);
-  r.opt("isReleaseOrder", o.isReleaseOrder);
-  r.opt("releaseOrderMinute", o.releaseOrderMinute);
-  readRecords(r, "ordersItems", o.ordersItems, NotList::LeaveEmpty, NotObject::Skip);
-  return o;
+  return rec::readFields(e, "OrdersItem", kOrdersItemFields);
 }
 
 rec::Json OrdersItem::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["categoryID"] = categoryID;
-  j["orderItemStatusID"] = orderItemStatusID;
-  j["orderItemStatusName"] = orderItemStatusName;
-  j["printerDeviceName"] = printerDeviceName;
-  j["printerIPAddress"] = printerIPAddress;
-  j["staticOrderNote"] = staticOrderNote;
-  j["langID"] = langID;
-  j["id"] = id;
-  j["ordersID"] = ordersID;
-  j["checkID"] = checkID;
-  j["name"] = name;
-  j["serviceTypeName"] = serviceTypeName;
-  j["companyID"] = companyID;
-  j["productID"] = productID;
-  j["productPriceID"] = productPriceID;
-  j["parentID"] = parentID;
-  j["quantity"] = quantity;
-  j["status"] = status;
-  j["note"] = note;
-  j["labelProduct"] = labelProduct;
-  j["fullCategoryName"] = fullCategoryName;
-  j["extraProduct"] = extraProduct;
-  j["setMenuProduct"] = setMenuProduct;
-  j["cookTypeID"] = cookTypeID;
-  j["cookTypeName"] = cookTypeName;
-  j["productTypeID"] = productTypeID;
-  j["tableGUID"] = tableGUID;
-  j["createDate"] = rec::date(createDate);
-  j["amount"] = amount;
-  j["serviceTypeID"] = serviceTypeID;
-  j["costAmount"] = costAmount;
-  j["taxAmount"] = taxAmount;
-  j["productPriceTagID"] = productPriceTagID;
-  j["isReleaseOrder"] = isReleaseOrder;
-  j["releaseOrderMinute"] = releaseOrderMinute;
-  j["orderItemKey"] = orderItemKey;
-  j["ordersItems"] = ordersItems;
-  j["taxRate"] = taxRate;
-  return j;
+  return rec::writeFields(*this, kOrdersItemFields);
 }
 
 OrdersItem OrdersItem::copy() const {
@@ -181,233 +154,180 @@ std::string selectedOrderItemKeys(const std::vector<OrdersItem>& lines) {
 
 // --------------------------------------------------------------------- Orders
 
+namespace {
+// A creation time that is sent but unreadable is the time of reading.
+void readCreateDate(const rec::Reader& r, std::string_view key, Orders& o) {
+  if (!r.has(key)) return;
+  o.createDate = localNow();
+  r.date(key, o.createDate);
+}
+rec::Json writeCreateDate(const Orders& o) { return dateOrNull(o.createDate); }
+
+constexpr auto kOrdersFields = rec::fields<Orders>(
+    rec::req("orderNo", &Orders::orderNo),
+    rec::req("id", &Orders::id),
+    rec::req("checkID", &Orders::checkID),
+    rec::req("userID", &Orders::userID),
+    rec::req("companyID", &Orders::companyID),
+    rec::nul("guid", &Orders::guid),
+    rec::custom<Orders>("createDate", readCreateDate, writeCreateDate),
+    rec::opt("userName", &Orders::userName),
+    rec::by("ordersItem", &Orders::ordersItem, strictList));
+}  // namespace
+
 Orders Orders::fromJson(rec::Element e) {
-  const LocalDateTime started = localNow();
-  rec::Reader r(e, "Orders");
-  Orders o;
-  r.req("orderNo", o.orderNo);
-  r.req("id", o.id);
-  r.req("checkID", o.checkID);
-  r.req("userID", o.userID);
-  r.req("companyID", o.companyID);
-  r.nul("guid", o.guid);
-  if (r.has("createDate")) {
-    o.createDate = started;
-    r.date("createDate", o.createDate);
-  }
-  r.opt("userName", o.userName);
-  readRecords(r, "ordersItem", o.ordersItem, NotList::Fail, NotObject::Fail);
-  return o;
+  return rec::readFields(e, "Orders", kOrdersFields);
 }
 
 rec::Json Orders::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["orderNo"] = orderNo;
-  j["id"] = id;
-  j["checkID"] = checkID;
-  j["userID"] = userID;
-  j["companyID"] = companyID;
-  j["guid"] = guid;
-  j["createDate"] = dateOrNull(createDate);
-  j["userName"] = userName;
-  j["ordersItem"] = ordersItem;
-  return j;
+  return rec::writeFields(*this, kOrdersFields);
 }
 
 // ---------------------------------------------------------------------- Check
 
+namespace {
+constexpr auto kCheckFields = rec::fields<Check>(
+    rec::req("checkNo", &Check::checkNo),
+    rec::req("printBillUserID", &Check::printBillUserID),
+    rec::optNul("printBillUserName", &Check::printBillUserName),
+    rec::optNul("userName", &Check::userName),
+    rec::req("id", &Check::id),
+    rec::req("checksID", &Check::checksID),
+    rec::req("companyID", &Check::companyID),
+    rec::req("userID", &Check::userID),
+    rec::dateOrNull("createDate", &Check::createDate),
+    rec::computed<Check>("closeDate", [](const Check&) { return rec::Json(nullptr); }),
+    rec::by("orders", &Check::orders, looseList));
+}  // namespace
+
 Check Check::fromJson(rec::Element e) {
-  rec::Reader r(e, "Check");
-  Check c;
-  r.req("checkNo", c.checkNo);
-  r.req("printBillUserID", c.printBillUserID);
-  r.optNul("printBillUserName", c.printBillUserName);
-  r.optNul("userName", c.userName);
-  r.req("id", c.id);
-  r.req("checksID", c.checksID);
-  r.req("companyID", c.companyID);
-  r.req("userID", c.userID);
-  r.date("createDate", c.createDate);
-  readRecords(r, "orders", c.orders, NotList::LeaveEmpty, NotObject::Skip);
-  return c;
+  return rec::readFields(e, "Check", kCheckFields);
 }
 
 rec::Json Check::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["checkNo"] = checkNo;
-  j["printBillUserID"] = printBillUserID;
-  j["printBillUserName"] = printBillUserName;
-  j["userName"] = userName;
-  j["id"] = id;
-  j["checksID"] = checksID;
-  j["companyID"] = companyID;
-  j["userID"] = userID;
-  j["createDate"] = dateOrNull(createDate);
-  j["closeDate"] = nullptr;
-  j["orders"] = orders;
-  return j;
+  return rec::writeFields(*this, kCheckFields);
 }
 
 // --------------------------------------------------------------------- Checks
 
+namespace {
+constexpr auto kChecksFields = rec::fields<Checks>(
+    rec::opt("invoiceNote", &Checks::invoiceNote).at(0),
+    rec::opt("invoiceNo", &Checks::invoiceNo).readOnly(),
+    rec::opt("cashRegisterSerialNo", &Checks::cashRegisterSerialNo).readOnly(),
+    rec::opt("isVendorCollect", &Checks::isVendorCollect).readOnly(),
+    rec::opt("cashRegisterReceiptNo", &Checks::cashRegisterReceiptNo).readOnly(),
+    rec::opt("cashRegisterReceiptZNo", &Checks::cashRegisterReceiptZNo).readOnly(),
+    rec::opt("paymentNote", &Checks::paymentNote).at(18),
+    rec::skip("orderRedirectByBranchID", rec::Reader::Kind::Integer),
+    rec::opt("vendorCheckNo", &Checks::vendorCheckNo).readOnly(),
+    rec::skip("vendorLogo", rec::Reader::Kind::String),
+    rec::opt("checkNo", &Checks::checkNo).readOnly(),
+    rec::opt("vendorOrderID", &Checks::vendorOrderID).readOnly(),
+    rec::skip("vendorTypeName", rec::Reader::Kind::String),
+    rec::opt("vendorName", &Checks::vendorName).readOnly(),
+    rec::opt("amount", &Checks::amount).at(1),
+    rec::opt("childPax", &Checks::childPax).at(3),
+    rec::optNul("isVendorConfirm", &Checks::isVendorConfirm).at(6),
+    rec::opt("adultPax", &Checks::adultPax).at(2),
+    rec::req("vendorDeliveryTypeID", &Checks::vendorDeliveryTypeID).at(21),
+    rec::req("id", &Checks::id).at(4),
+    rec::opt("serviceFee", &Checks::serviceFee).at(9),
+    rec::req("periodsID", &Checks::periodsID).at(5),
+    rec::dateOrNull("createDate", &Checks::createDate).at(7),
+    rec::dateOrNull("closeDate", &Checks::closeDate).at(8),
+    rec::date("scheduledDeliveryTime", &Checks::scheduledDeliveryTime).readOnly(),
+    rec::req("companyID", &Checks::companyID).at(10),
+    rec::req("userID", &Checks::userID).at(11),
+    rec::req("customerID", &Checks::customerID).at(12),
+    rec::req("vendorID", &Checks::vendorID).at(13),
+    rec::req("vendorTypeID", &Checks::vendorTypeID).at(14),
+    rec::opt("paymentRequestTypeID", &Checks::paymentRequestTypeID).at(15),
+    rec::opt("vendorDeliveryStatusID", &Checks::vendorDeliveryStatusID).at(16),
+    rec::opt("vendorNotes", &Checks::vendorNotes).at(17),
+    rec::optNul("vendorOrderSourcaData", &Checks::vendorOrderSourcaData).at(19),
+    rec::opt("vendorDeliveryUserID", &Checks::vendorDeliveryUserID).at(20),
+    rec::by("checksTable", &Checks::checksTable, strictList).at(22),
+    rec::by("check", &Checks::check, listOfObjects).at(23));
+}  // namespace
+
 Checks Checks::fromJson(rec::Element e) {
-  rec::Reader r(e, "Checks");
-  Checks c;
-  r.opt("invoiceNote", c.invoiceNote);
-  r.opt("invoiceNo", c.invoiceNo);
-  r.opt("cashRegisterSerialNo", c.cashRegisterSerialNo);
-  r.opt("isVendorCollect", c.isVendorCollect);
-  r.opt("cashRegisterReceiptNo", c.cashRegisterReceiptNo);
-  r.opt("cashRegisterReceiptZNo", c.cashRegisterReceiptZNo);
-  r.opt("paymentNote", c.paymentNote);
-  r.skip("orderRedirectByBranchID", Kind::Integer);
-  r.opt("vendorCheckNo", c.vendorCheckNo);
-  r.skip("vendorLogo", Kind::String);
-  r.opt("checkNo", c.checkNo);
-  r.opt("vendorOrderID", c.vendorOrderID);
-  r.skip("vendorTypeName", Kind::String);
-  r.opt("vendorName", c.vendorName);
-  r.opt("amount", c.amount);
-  r.opt("childPax", c.childPax);
-  r.optNul("isVendorConfirm", c.isVendorConfirm);
-  r.opt("adultPax", c.adultPax);
-  r.req("vendorDeliveryTypeID", c.vendorDeliveryTypeID);
-  r.req("id", c.id);
-  r.opt("serviceFee", c.serviceFee);
-  r.req("periodsID", c.periodsID);
-  r.date("createDate", c.createDate);
-  r.date("closeDate", c.closeDate);
-  r.date("scheduledDeliveryTime", c.scheduledDeliveryTime);
-  r.req("companyID", c.companyID);
-  r.req("userID", c.userID);
-  r.req("customerID", c.customerID);
-  r.req("vendorID", c.vendorID);
-  r.req("vendorTypeID", c.vendorTypeID);
-  r.opt("paymentRequestTypeID", c.paymentRequestTypeID);
-  r.opt("vendorDeliveryStatusID", c.vendorDeliveryStatusID);
-  r.opt("vendorNotes", c.vendorNotes);
-  r.optNul("vendorOrderSourcaData", c.vendorOrderSourcaData);
-  r.opt("vendorDeliveryUserID", c.vendorDeliveryUserID);
-  readRecords(r, "checksTable", c.checksTable, NotList::Fail, NotObject::Fail);
-  readRecords(r, "check", c.check, NotList::Fail, NotObject::Skip);
-  return c;
+  return rec::readFields(e, "Checks", kChecksFields);
 }
 
 rec::Json Checks::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["invoiceNote"] = invoiceNote;
-  j["amount"] = amount;
-  j["adultPax"] = adultPax;
-  j["childPax"] = childPax;
-  j["id"] = id;
-  j["periodsID"] = periodsID;
-  j["isVendorConfirm"] = isVendorConfirm;
-  j["createDate"] = dateOrNull(createDate);
-  j["closeDate"] = dateOrNull(closeDate);
-  j["serviceFee"] = serviceFee;
-  j["companyID"] = companyID;
-  j["userID"] = userID;
-  j["customerID"] = customerID;
-  j["vendorID"] = vendorID;
-  j["vendorTypeID"] = vendorTypeID;
-  j["paymentRequestTypeID"] = paymentRequestTypeID;
-  j["vendorDeliveryStatusID"] = vendorDeliveryStatusID;
-  j["vendorNotes"] = vendorNotes;
-  j["paymentNote"] = paymentNote;
-  j["vendorOrderSourcaData"] = vendorOrderSourcaData;
-  j["vendorDeliveryUserID"] = vendorDeliveryUserID;
-  j["vendorDeliveryTypeID"] = vendorDeliveryTypeID;
-  j["checksTable"] = checksTable;
-  j["check"] = check;
-  return j;
+  return rec::writeFields(*this, kChecksFields);
 }
 
 // --------------------------------------------------------------- ChecksVendor
 
+namespace {
+// The vendor, sent as its number.
+void readVendorType(const rec::Reader& r, std::string_view key, ChecksVendor& v) {
+  if (!r.has(key)) return;
+  std::int64_t number = 0;
+  r.opt(key, number);
+  v.vendorType = vendorTypeFromInt(number);
+}
+rec::Json writeVendorType(const ChecksVendor& v) { return parseintVendorType(v.vendorType); }
+
+constexpr auto kChecksVendorFields = rec::fields<ChecksVendor>(
+    rec::opt("closedUser", &ChecksVendor::closedUser).readOnly(),
+    rec::opt("cancelReason", &ChecksVendor::cancelReason).readOnly(),
+    rec::opt("restaurantWebSiteID", &ChecksVendor::restaurantWebSiteID).readOnly(),
+    rec::opt("orderCount", &ChecksVendor::orderCount).readOnly(),
+    rec::opt("email", &ChecksVendor::email).readOnly(),
+    rec::opt("eInvoiceNo", &ChecksVendor::eInvoiceNo).readOnly(),
+    rec::opt("courrierProviderOrderID", &ChecksVendor::courrierProviderOrderID).readOnly(),
+    rec::opt("navigationAddress", &ChecksVendor::navigationAddress).readOnly(),
+    rec::opt("isCourrierProviderAutoAssignment", &ChecksVendor::isCourrierProviderAutoAssignment).readOnly(),
+    rec::skip("courrierProviderID", rec::Reader::Kind::Integer),
+    rec::opt("tableName", &ChecksVendor::tableName).readOnly(),
+    rec::opt("customerAddress", &ChecksVendor::customerAddress).readOnly(),
+    rec::opt("customerID", &ChecksVendor::customerID).at(13),
+    rec::opt("customerAddressID", &ChecksVendor::customerAddressID).readOnly(),
+    rec::opt("orderRedirectByBranchID", &ChecksVendor::orderRedirectByBranchID).readOnly(),
+    rec::opt("vendorCheckNo", &ChecksVendor::vendorCheckNo).readOnly(),
+    rec::skip("vendorOrderID", rec::Reader::Kind::String),
+    rec::opt("isVendorConfirm", &ChecksVendor::isVendorConfirm).at(4),
+    rec::opt("paymentNote", &ChecksVendor::paymentNote).readOnly(),
+    rec::opt("isVendorCollect", &ChecksVendor::isVendorCollect).readOnly(),
+    rec::req("checkNo", &ChecksVendor::checkNo).readOnly(),
+    rec::opt("vendorDeliveryUserName", &ChecksVendor::vendorDeliveryUserName).readOnly(),
+    rec::opt("vendorShortName", &ChecksVendor::vendorShortName).readOnly(),
+    rec::opt("amount", &ChecksVendor::amount).at(1),
+    rec::opt("netAmount", &ChecksVendor::netAmount).readOnly(),
+    rec::opt("tableID", &ChecksVendor::tableID).at(2),
+    rec::optNul("userName", &ChecksVendor::userName).at(3),
+    rec::opt("vendorDeliveryTypeID", &ChecksVendor::vendorDeliveryTypeID).readOnly(),
+    rec::opt("vendorName", &ChecksVendor::vendorName).at(5),
+    rec::opt("customerName", &ChecksVendor::customerName).at(6),
+    rec::opt("id", &ChecksVendor::id).at(7),
+    rec::opt("periodsID", &ChecksVendor::periodsID).at(8),
+    rec::dateOrNull("createDate", &ChecksVendor::createDate).at(9),
+    rec::date("courierEstimatedArrivalDate", &ChecksVendor::courierEstimatedArrivalDate).readOnly(),
+    rec::date("preparedDate", &ChecksVendor::preparedDate).readOnly(),
+    rec::date("dispatchedDate", &ChecksVendor::dispatchedDate).readOnly(),
+    rec::date("deliveredDate", &ChecksVendor::deliveredDate).readOnly(),
+    rec::dateOrNull("scheduledDeliveryTime", &ChecksVendor::scheduledDeliveryTime).at(0),
+    rec::dateOrNull("closeDate", &ChecksVendor::closeDate).at(10),
+    rec::opt("companyID", &ChecksVendor::companyID).at(11),
+    rec::opt("userID", &ChecksVendor::userID).at(12),
+    rec::opt("vendorID", &ChecksVendor::vendorID).at(14),
+    rec::opt("paymentRequestTypeName", &ChecksVendor::paymentRequestTypeName).at(15),
+    rec::custom<ChecksVendor>("vendorTypeID", readVendorType, writeVendorType).at(16),
+    rec::opt("vendorTypeName", &ChecksVendor::vendorTypeName).at(17),
+    rec::optNul("vendorLogo", &ChecksVendor::vendorLogo).at(18),
+    rec::opt("vendorDeliveryStatusID", &ChecksVendor::vendorDeliveryStatusID).at(19),
+    rec::opt("vendorNotes", &ChecksVendor::vendorNotes).at(20),
+    rec::optNul("vendorOrderSourcaData", &ChecksVendor::vendorOrderSourcaData).at(21),
+    rec::opt("vendorDeliveryUserID", &ChecksVendor::vendorDeliveryUserID).at(22));
+}  // namespace
+
 ChecksVendor ChecksVendor::fromJson(rec::Element e) {
-  rec::Reader r(e, "ChecksVendor");
-  ChecksVendor v;
-  r.opt("closedUser", v.closedUser);
-  r.opt("cancelReason", v.cancelReason);
-  r.opt("restaurantWebSiteID", v.restaurantWebSiteID);
-  r.opt("orderCount", v.orderCount);
-  r.opt("email", v.email);
-  r.opt("eInvoiceNo", v.eInvoiceNo);
-  r.opt("courrierProviderOrderID", v.courrierProviderOrderID);
-  r.opt("navigationAddress", v.navigationAddress);
-  r.opt("isCourrierProviderAutoAssignment", v.isCourrierProviderAutoAssignment);
-  r.skip("courrierProviderID", Kind::Integer);
-  r.opt("tableName", v.tableName);
-  r.opt("customerAddress", v.customerAddress);
-  r.opt("customerID", v.customerID);
-  r.opt("customerAddressID", v.customerAddressID);
-  r.opt("orderRedirectByBranchID", v.orderRedirectByBranchID);
-  r.opt("vendorCheckNo", v.vendorCheckNo);
-  r.skip("vendorOrderID", Kind::String);
-  r.opt("isVendorConfirm", v.isVendorConfirm);
-  r.opt("paymentNote", v.paymentNote);
-  r.opt("isVendorCollect", v.isVendorCollect);
-  r.req("checkNo", v.checkNo);
-  r.opt("vendorDeliveryUserName", v.vendorDeliveryUserName);
-  r.opt("vendorShortName", v.vendorShortName);
-  r.opt("amount", v.amount);
-  r.opt("netAmount", v.netAmount);
-  r.opt("tableID", v.tableID);
-  r.optNul("userName", v.userName);
-  r.opt("vendorDeliveryTypeID", v.vendorDeliveryTypeID);
-  r.opt("vendorName", v.vendorName);
-  r.opt("customerName", v.customerName);
-  r.opt("id", v.id);
-  r.opt("periodsID", v.periodsID);
-  r.date("createDate", v.createDate);
-  r.date("courierEstimatedArrivalDate", v.courierEstimatedArrivalDate);
-  r.date("preparedDate", v.preparedDate);
-  r.date("dispatchedDate", v.dispatchedDate);
-  r.date("deliveredDate", v.deliveredDate);
-  r.date("scheduledDeliveryTime", v.scheduledDeliveryTime);
-  r.date("closeDate", v.closeDate);
-  r.opt("companyID", v.companyID);
-  r.opt("userID", v.userID);
-  r.opt("vendorID", v.vendorID);
-  r.opt("paymentRequestTypeName", v.paymentRequestTypeName);
-  std::int64_t vendorTypeID = 0;
-  if (r.has("vendorTypeID")) {
-    r.opt("vendorTypeID", vendorTypeID);
-    v.vendorType = vendorTypeFromInt(vendorTypeID);
-  }
-  r.opt("vendorTypeName", v.vendorTypeName);
-  r.optNul("vendorLogo", v.vendorLogo);
-  r.opt("vendorDeliveryStatusID", v.vendorDeliveryStatusID);
-  r.opt("vendorNotes", v.vendorNotes);
-  r.optNul("vendorOrderSourcaData", v.vendorOrderSourcaData);
-  r.opt("vendorDeliveryUserID", v.vendorDeliveryUserID);
-  return v;
+  return rec::readFields(e, "ChecksVendor", kChecksVendorFields);
 }
 
 rec::Json ChecksVendor::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["scheduledDeliveryTime"] = dateOrNull(scheduledDeliveryTime);
-  j["amount"] = amount;
-  j["tableID"] = tableID;
-  j["userName"] = userName;
-  j["isVendorConfirm"] = isVendorConfirm;
-  j["vendorName"] = vendorName;
-  j["customerName"] = customerName;
-  j["id"] = id;
-  j["periodsID"] = periodsID;
-  j["createDate"] = dateOrNull(createDate);
-  j["closeDate"] = dateOrNull(closeDate);
-  j["companyID"] = companyID;
-  j["userID"] = userID;
-  j["customerID"] = customerID;
-  j["vendorID"] = vendorID;
-  j["paymentRequestTypeName"] = paymentRequestTypeName;
-  j["vendorTypeID"] = parseintVendorType(vendorType);
-  j["vendorTypeName"] = vendorTypeName;
-  j["vendorLogo"] = vendorLogo;
-  j["vendorDeliveryStatusID"] = vendorDeliveryStatusID;
-  j["vendorNotes"] = vendorNotes;
-  j["vendorOrderSourcaData"] = vendorOrderSourcaData;
-  j["vendorDeliveryUserID"] = vendorDeliveryUserID;
-  return j;
+  return rec::writeFields(*this, kChecksVendorFields);
 }

@@ -1,5 +1,7 @@
 #include "Models/CourierParameters.h"
 
+#include "platform/json/Fields.h"
+
 namespace couriers {
 
 rec::Json OrderConfirmationParameter::toJson() const {
@@ -27,35 +29,36 @@ rec::Json VendorOrderCancelReasonsParameter::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kVendorOrderCancelReasonsFields = rec::fields<VendorOrderCancelReasons>(
+    rec::opt("id", &VendorOrderCancelReasons::id),
+    rec::opt("categoryID", &VendorOrderCancelReasons::categoryID),
+    rec::opt("vendorID", &VendorOrderCancelReasons::vendorID),
+    rec::opt("name", &VendorOrderCancelReasons::name),
+    rec::opt("vendorCancelID", &VendorOrderCancelReasons::vendorCancelID));
+}  // namespace
+
 VendorOrderCancelReasons VendorOrderCancelReasons::fromJson(rec::Element e) {
-  rec::Reader r(e, "VendorOrderCancelReasons");
-  VendorOrderCancelReasons v;
-  r.opt("id", v.id);
-  r.opt("categoryID", v.categoryID);
-  r.opt("vendorID", v.vendorID);
-  r.opt("name", v.name);
-  r.opt("vendorCancelID", v.vendorCancelID);
-  return v;
+  return rec::readFields(e, "VendorOrderCancelReasons", kVendorOrderCancelReasonsFields);
 }
 
 rec::Json VendorOrderCancelReasons::toJson() const {
-  return rec::Json{{"id", id}, {"categoryID", categoryID}, {"vendorID", vendorID}, {"name", name},
-                   {"vendorCancelID", vendorCancelID}};
+  return rec::writeFields(*this, kVendorOrderCancelReasonsFields);
 }
 
+namespace {
+constexpr auto kVendorOrderCancelCategoryFields = rec::fields<VendorOrderCancelCategory>(
+    rec::opt("id", &VendorOrderCancelCategory::id),
+    rec::opt("name", &VendorOrderCancelCategory::name),
+    rec::opt("vendorOrderCancelReasons", &VendorOrderCancelCategory::vendorOrderCancelReasons));
+}  // namespace
+
 VendorOrderCancelCategory VendorOrderCancelCategory::fromJson(rec::Element e) {
-  rec::Reader r(e, "VendorOrderCancelCategory");
-  VendorOrderCancelCategory c;
-  r.opt("id", c.id);
-  r.opt("name", c.name);
-  r.list("vendorOrderCancelReasons", c.vendorOrderCancelReasons, rec::Need::Optional);
-  return c;
+  return rec::readFields(e, "VendorOrderCancelCategory", kVendorOrderCancelCategoryFields);
 }
 
 rec::Json VendorOrderCancelCategory::toJson() const {
-  rec::Json reasons = rec::Json::array();
-  for (const VendorOrderCancelReasons& r : vendorOrderCancelReasons) reasons.push_back(r.toJson());
-  return rec::Json{{"id", id}, {"name", name}, {"vendorOrderCancelReasons", reasons}};
+  return rec::writeFields(*this, kVendorOrderCancelCategoryFields);
 }
 
 }  // namespace couriers

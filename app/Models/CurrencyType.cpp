@@ -1,5 +1,7 @@
 #include "Models/CurrencyType.h"
 
+#include "platform/json/Fields.h"
+
 rec::Json CurrencyType::toJson() const {
   rec::Json j;
   j["id"] = id;
@@ -10,28 +12,23 @@ rec::Json CurrencyType::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kCurrencyFields = rec::fields<Currency>(
+    rec::opt("value", &Currency::value).at(5),
+    rec::opt("id", &Currency::id).at(0),
+    rec::opt("currencyTypeId", &Currency::id).readOnly(),
+    rec::opt("name", &Currency::name).at(1),
+    rec::opt("status", &Currency::status).at(2),
+    rec::opt("code", &Currency::code).at(3),
+    rec::opt("symbol", &Currency::symbol).at(4));
+}  // namespace
+
 Currency Currency::fromJson(rec::Element e) {
-  rec::Reader r(e, "Currency");
-  Currency c;
-  r.opt("value", c.value);
-  r.opt("id", c.id);
-  r.opt("currencyTypeId", c.id);
-  r.opt("name", c.name);
-  r.opt("status", c.status);
-  r.opt("code", c.code);
-  r.opt("symbol", c.symbol);
-  return c;
+  return rec::readFields(e, "Currency", kCurrencyFields);
 }
 
 rec::Json Currency::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["name"] = name;
-  j["status"] = status;
-  j["code"] = code;
-  j["symbol"] = symbol;
-  j["value"] = value;
-  return j;
+  return rec::writeFields(*this, kCurrencyFields);
 }
 
 rec::Json Currencys::toJson() const {

@@ -1,16 +1,17 @@
 #include "Models/CustomerType.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kCustomerTypeFields = rec::fields<CustomerType>(
+    rec::opt("id", &CustomerType::id),
+    rec::nul("name", &CustomerType::name));
+}  // namespace
+
 CustomerType CustomerType::fromJson(rec::Element e) {
-  rec::Reader r(e, "CustomerType");
-  CustomerType t;
-  r.opt("id", t.id);
-  r.nul("name", t.name);
-  return t;
+  return rec::readFields(e, "CustomerType", kCustomerTypeFields);
 }
 
 rec::Json CustomerType::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["name"] = name ? rec::Json(*name) : rec::Json(nullptr);
-  return j;
+  return rec::writeFields(*this, kCustomerTypeFields);
 }

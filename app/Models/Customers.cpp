@@ -1,49 +1,42 @@
 #include "Models/Customers.h"
 
+#include "platform/json/Fields.h"
+
 using rec::Need;
 
+namespace {
+constexpr auto kLastOrderFields = rec::fields<LastOrder>(
+    rec::date("orderDate", &LastOrder::orderDate),
+    rec::opt("orderDeliveryStatus", &LastOrder::orderDeliveryStatus),
+    rec::skip("orderAddress", rec::Reader::Kind::String),
+    rec::skip("orderPaymentType", rec::Reader::Kind::String),
+    rec::opt("orderCarrierUser", &LastOrder::orderCarrierUser));
+}  // namespace
+
 LastOrder LastOrder::fromJson(rec::Element e) {
-  rec::Reader r(e, "LastOrder");
-  LastOrder o;
-  OptDateTime date = o.orderDate;
-  r.date("orderDate", date);
-  o.orderDate = *date;
-  r.opt("orderDeliveryStatus", o.orderDeliveryStatus);
-  r.skip("orderAddress", rec::Reader::Kind::String);
-  r.skip("orderPaymentType", rec::Reader::Kind::String);
-  r.opt("orderCarrierUser", o.orderCarrierUser);
-  return o;
+  return rec::readFields(e, "LastOrder", kLastOrderFields);
 }
 
+namespace {
+constexpr auto kCustomerAddressFields = rec::fields<CustomerAddress>(
+    rec::req("id", &CustomerAddress::id),
+    rec::opt("isSelected", &CustomerAddress::isSelected),
+    rec::req("companyID", &CustomerAddress::companyID),
+    rec::opt("name", &CustomerAddress::name),
+    rec::opt("address", &CustomerAddress::address),
+    rec::opt("addressDescription", &CustomerAddress::addressDescription),
+    rec::optNul("vendorAddressID", &CustomerAddress::vendorAddressID),
+    rec::req("customerID", &CustomerAddress::customerID),
+    rec::optNul("guid", &CustomerAddress::guid),
+    rec::optNul("navigationAddress", &CustomerAddress::navigationAddress));
+}  // namespace
+
 CustomerAddress CustomerAddress::fromJson(rec::Element e) {
-  rec::Reader r(e, "CustomerAddress");
-  CustomerAddress a;
-  r.req("id", a.id);
-  r.opt("isSelected", a.isSelected);
-  r.req("companyID", a.companyID);
-  r.opt("name", a.name);
-  r.opt("address", a.address);
-  r.opt("addressDescription", a.addressDescription);
-  r.optNul("vendorAddressID", a.vendorAddressID);
-  r.req("customerID", a.customerID);
-  r.optNul("guid", a.guid);
-  r.optNul("navigationAddress", a.navigationAddress);
-  return a;
+  return rec::readFields(e, "CustomerAddress", kCustomerAddressFields);
 }
 
 rec::Json CustomerAddress::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["isSelected"] = isSelected;
-  j["companyID"] = companyID;
-  j["name"] = name;
-  j["address"] = address;
-  j["addressDescription"] = addressDescription;
-  j["vendorAddressID"] = vendorAddressID;
-  j["customerID"] = customerID;
-  j["guid"] = guid;
-  j["navigationAddress"] = navigationAddress;
-  return j;
+  return rec::writeFields(*this, kCustomerAddressFields);
 }
 
 Customers Customers::fromJson(rec::Element e) {
@@ -116,29 +109,23 @@ rec::Json Customers::toJson() const {
 
 rec::Json GetCustomerParameter::toJson() const { return rec::Json{{"id", id}}; }
 
+namespace {
+constexpr auto kCallerIdGroupFields = rec::fields<CallerIdGroup>(
+    rec::opt("ncid", &CallerIdGroup::ncid).at(0),
+    rec::opt("type_name", &CallerIdGroup::typeName).at(3),
+    rec::opt("type_id", &CallerIdGroup::typeId).at(2),
+    rec::opt("is_use_ssl", &CallerIdGroup::isUseSsl).at(4),
+    rec::opt("api_url", &CallerIdGroup::apiUrl).at(5),
+    rec::opt("name", &CallerIdGroup::name).at(6),
+    rec::opt("company_id", &CallerIdGroup::companyId).at(1));
+}  // namespace
+
 CallerIdGroup CallerIdGroup::fromJson(rec::Element e) {
-  rec::Reader r(e, "CallerIdGroup");
-  CallerIdGroup g;
-  r.opt("ncid", g.ncid);
-  r.opt("type_name", g.typeName);
-  r.opt("type_id", g.typeId);
-  r.opt("is_use_ssl", g.isUseSsl);
-  r.opt("api_url", g.apiUrl);
-  r.opt("name", g.name);
-  r.opt("company_id", g.companyId);
-  return g;
+  return rec::readFields(e, "CallerIdGroup", kCallerIdGroupFields);
 }
 
 rec::Json CallerIdGroup::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["ncid"] = ncid;
-  j["company_id"] = companyId;
-  j["type_id"] = typeId;
-  j["type_name"] = typeName;
-  j["is_use_ssl"] = isUseSsl;
-  j["api_url"] = apiUrl;
-  j["name"] = name;
-  return j;
+  return rec::writeFields(*this, kCallerIdGroupFields);
 }
 
 rec::Json LocationParameter::toJson() const {

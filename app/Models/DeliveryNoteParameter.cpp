@@ -1,25 +1,20 @@
 #include "Models/DeliveryNoteParameter.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kDeliveryNoteParameterFields = rec::fields<DeliveryNoteParameter>(
+    rec::opt("note", &DeliveryNoteParameter::note),
+    rec::opt("checksID", &DeliveryNoteParameter::checksID),
+    rec::opt("paymentRequestTypeID", &DeliveryNoteParameter::paymentRequestTypeID),
+    rec::opt("discount_amount", &DeliveryNoteParameter::discount_amount),
+    rec::dateOrNull("scheduledDeliveryTime", &DeliveryNoteParameter::scheduledDeliveryTime));
+}  // namespace
+
 DeliveryNoteParameter DeliveryNoteParameter::fromJson(rec::Element e) {
-  rec::Reader r(e, "DeliveryNoteParameter");
-  DeliveryNoteParameter p;
-  r.opt("note", p.note);
-  r.opt("checksID", p.checksID);
-  r.opt("paymentRequestTypeID", p.paymentRequestTypeID);
-  r.opt("discount_amount", p.discount_amount);
-  r.date("scheduledDeliveryTime", p.scheduledDeliveryTime);
-  return p;
+  return rec::readFields(e, "DeliveryNoteParameter", kDeliveryNoteParameterFields);
 }
 
 rec::Json DeliveryNoteParameter::toJson() const {
-  rec::Json j;
-  j["note"] = note;
-  j["checksID"] = checksID;
-  j["paymentRequestTypeID"] = paymentRequestTypeID;
-  j["discount_amount"] = discount_amount;
-  if (scheduledDeliveryTime)
-    j["scheduledDeliveryTime"] = rec::date(scheduledDeliveryTime);
-  else
-    j["scheduledDeliveryTime"] = nullptr;
-  return j;
+  return rec::writeFields(*this, kDeliveryNoteParameterFields);
 }

@@ -1,5 +1,7 @@
 #include "Models/History.h"
 
+#include "platform/json/Fields.h"
+
 rec::Json HistoryParamater::toJson() const {
   rec::Json j = rec::Json::object();
   j["tableName"] = tableName;
@@ -8,27 +10,21 @@ rec::Json HistoryParamater::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kHistoryFields = rec::fields<History>(
+    rec::opt("rowID", &History::rowID),
+    rec::opt("tableName", &History::tableName),
+    rec::opt("userName", &History::userName).readOnly(),
+    rec::opt("comment", &History::comment),
+    rec::opt("userID", &History::userID),
+    rec::opt("tag", &History::tag),
+    rec::date("createDate", &History::createDate).readOnly());
+}  // namespace
+
 History History::fromJson(rec::Element e) {
-  rec::Reader r(e, "History");
-  History h;
-  r.opt("rowID", h.rowID);
-  r.opt("tableName", h.tableName);
-  r.opt("userName", h.userName);
-  r.opt("comment", h.comment);
-  r.opt("userID", h.userID);
-  r.opt("tag", h.tag);
-  OptDateTime created;
-  r.date("createDate", created);
-  if (created) h.createDate = *created;
-  return h;
+  return rec::readFields(e, "History", kHistoryFields);
 }
 
 rec::Json History::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["rowID"] = rowID;
-  j["tableName"] = tableName;
-  j["comment"] = comment;
-  j["userID"] = userID;
-  j["tag"] = tag;
-  return j;
+  return rec::writeFields(*this, kHistoryFields);
 }

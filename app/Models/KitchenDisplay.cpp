@@ -1,68 +1,59 @@
 #include "Models/KitchenDisplay.h"
 
+#include "platform/json/Fields.h"
+
 namespace kitchen {
 
+
 namespace {
-
-// A date key: the converter's moment when present, else the value given.
-LocalDateTime dateOr(const rec::Reader& r, std::string_view key, LocalDateTime fallback) {
-  OptDateTime d = fallback;
-  r.date(key, d);
-  return d.value_or(fallback);
-}
-
+constexpr auto kOrderItemFields = rec::fields<OrderItem>(
+    rec::req("id", &OrderItem::id),
+    rec::req("orderItemStatusID", &OrderItem::orderItemStatusID).readOnly(),
+    rec::req("user_id", &OrderItem::user_id).readOnly(),
+    rec::opt("isready", &OrderItem::isready).readOnly(),
+    rec::req("checksID", &OrderItem::checksID),
+    rec::opt("note", &OrderItem::note),
+    rec::date("createDate", &OrderItem::createDate),
+    rec::req("productID", &OrderItem::productID),
+    rec::req("quantity", &OrderItem::quantity),
+    rec::opt("productName", &OrderItem::productName),
+    rec::opt("categoryName", &OrderItem::categoryName).readOnly(),
+    rec::opt("serviceTypeName", &OrderItem::serviceTypeName));
 }  // namespace
 
 OrderItem OrderItem::fromJson(rec::Element e) {
-  rec::Reader r(e, "OrderItem");
-  OrderItem o;
-  r.req("id", o.id);
-  r.req("orderItemStatusID", o.orderItemStatusID);
-  r.req("user_id", o.user_id);
-  r.opt("isready", o.isready);
-  r.req("checksID", o.checksID);
-  r.opt("note", o.note);
-  o.createDate = dateOr(r, "createDate", o.createDate);
-  r.req("productID", o.productID);
-  r.req("quantity", o.quantity);
-  r.opt("productName", o.productName);
-  r.opt("categoryName", o.categoryName);
-  r.opt("serviceTypeName", o.serviceTypeName);
-  return o;
+  return rec::readFields(e, "OrderItem", kOrderItemFields);
 }
 
 rec::Json OrderItem::toJson() const {
-  return rec::Json{{"id", id},
-                   {"checksID", checksID},
-                   {"note", note},
-                   {"createDate", rec::date(createDate)},
-                   {"productID", productID},
-                   {"quantity", quantity},
-                   {"productName", productName},
-                   {"serviceTypeName", serviceTypeName}};
+  return rec::writeFields(*this, kOrderItemFields);
 }
+
+namespace {
+constexpr auto kChecksFields = rec::fields<Checks>(
+    rec::req("id", &Checks::id),
+    rec::req("vendorTypeID", &Checks::vendorTypeID),
+    rec::opt("checkNo", &Checks::checkNo),
+    rec::opt("customerName", &Checks::customerName),
+    rec::opt("tableName", &Checks::tableName),
+    rec::opt("vendorNotes", &Checks::vendorNotes),
+    rec::date("lastOrderDate", &Checks::lastOrderDate),
+    rec::date("orderDate", &Checks::orderDate),
+    rec::opt("orderItems", &Checks::orderItems));
+}  // namespace
 
 Checks Checks::fromJson(rec::Element e) {
-  rec::Reader r(e, "Checks");
-  Checks c;
-  r.req("id", c.id);
-  r.req("vendorTypeID", c.vendorTypeID);
-  r.opt("checkNo", c.checkNo);
-  r.opt("customerName", c.customerName);
-  r.opt("tableName", c.tableName);
-  r.opt("vendorNotes", c.vendorNotes);
-  c.lastOrderDate = dateOr(r, "lastOrderDate", c.lastOrderDate);
-  c.orderDate = dateOr(r, "orderDate", c.orderDate);
-  r.list("orderItems", c.orderItems, rec::Need::Optional);
-  return c;
+  return rec::readFields(e, "Checks", kChecksFields);
 }
 
+namespace {
+constexpr auto kKitchenDisplayFields = rec::fields<KitchenDisplay>(
+    rec::opt("checks", &KitchenDisplay::checks),
+    rec::opt("cancel_checks", &KitchenDisplay::cancel_checks));
+}  // namespace
+
 KitchenDisplay KitchenDisplay::fromJson(rec::Element e) {
-  rec::Reader r(e, "KitchenDisplay");
-  KitchenDisplay d;
-  r.list("checks", d.checks, rec::Need::Optional);
-  r.list("cancel_checks", d.cancel_checks, rec::Need::Optional);
-  return d;
+  return rec::readFields(e, "KitchenDisplay", kKitchenDisplayFields);
 }
 
 }  // namespace kitchen

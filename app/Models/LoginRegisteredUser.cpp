@@ -1,25 +1,28 @@
 #include "Models/LoginRegisteredUser.h"
 
+#include "platform/json/Fields.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include "Utulity/SearchText.h"
 
+namespace {
+constexpr auto kLoginRegisteredUserFields = rec::fields<LoginRegisteredUser>(
+    rec::opt("id", &LoginRegisteredUser::id).at(1),
+    rec::opt("user_name", &LoginRegisteredUser::user_name).at(5),
+    rec::opt("company_name", &LoginRegisteredUser::company_name).at(2),
+    rec::opt("companyid", &LoginRegisteredUser::companyid).at(3),
+    rec::opt("password", &LoginRegisteredUser::password).at(4),
+    rec::opt("branch_name", &LoginRegisteredUser::branch_name).at(0));
+}  // namespace
+
 LoginRegisteredUser LoginRegisteredUser::fromJson(rec::Element e) {
-  rec::Reader r(e, "LoginRegisteredUser");
-  LoginRegisteredUser u;
-  r.opt("id", u.id);
-  r.opt("user_name", u.user_name);
-  r.opt("company_name", u.company_name);
-  r.opt("companyid", u.companyid);
-  r.opt("password", u.password);
-  r.opt("branch_name", u.branch_name);
-  return u;
+  return rec::readFields(e, "LoginRegisteredUser", kLoginRegisteredUserFields);
 }
 
 rec::Json LoginRegisteredUser::toJson() const {
-  return rec::Json{{"branch_name", branch_name}, {"id", id},           {"company_name", company_name},
-                   {"companyid", companyid},     {"password", password}, {"user_name", user_name}};
+  return rec::writeFields(*this, kLoginRegisteredUserFields);
 }
 
 std::vector<LoginRegisteredUser> LoginRegisteredUser::readStored(const std::optional<std::string>& text) {

@@ -1,36 +1,30 @@
 #include "Models/NewOrders.h"
 
+#include "platform/json/Fields.h"
+
 #include <QDebug>
 
-using rec::Need;
 
 // ---------------------------------------------------------------------- Order
 
+namespace {
+constexpr auto kOrderFields = rec::fields<Order>(
+    rec::opt("CustomerID", &Order::customerID),
+    rec::opt("ParentOrderID", &Order::parentOrderID),
+    rec::opt("Note", &Order::note),
+    rec::opt("OrdersID", &Order::ordersID),
+    rec::opt("OrderID", &Order::orderID),
+    rec::opt("ProductPriceTagID", &Order::productPriceTagID),
+    rec::opt("CheckID", &Order::checkID),
+    rec::opt("Product", &Order::product));
+}  // namespace
+
 Order Order::fromJson(rec::Element e) {
-  rec::Reader r(e, "Order");
-  Order o;
-  r.opt("CustomerID", o.customerID);
-  r.opt("ParentOrderID", o.parentOrderID);
-  r.opt("Note", o.note);
-  r.opt("OrdersID", o.ordersID);
-  r.opt("OrderID", o.orderID);
-  r.opt("ProductPriceTagID", o.productPriceTagID);
-  r.opt("CheckID", o.checkID);
-  r.obj("Product", o.product, Need::Optional);
-  return o;
+  return rec::readFields(e, "Order", kOrderFields);
 }
 
 rec::Json Order::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["CustomerID"] = customerID;
-  j["ParentOrderID"] = parentOrderID;
-  j["Note"] = note;
-  j["OrdersID"] = ordersID;
-  j["OrderID"] = orderID;
-  j["ProductPriceTagID"] = productPriceTagID;
-  j["CheckID"] = checkID;
-  j["Product"] = product;
-  return j;
+  return rec::writeFields(*this, kOrderFields);
 }
 
 Order Order::copy() const {
@@ -48,60 +42,54 @@ Order Order::copy() const {
 
 // ------------------------------------------------------------------ NewOrders
 
-NewOrders NewOrders::fromJson(rec::Element e) {
-  rec::Reader r(e, "NewOrders");
-  NewOrders n;
-  r.list("Order", n.order, Need::Optional);
-  r.date("scheduledDeliveryTime", n.scheduledDeliveryTime);
-  if (r.has("vendorTypeID")) {
-    std::int64_t number = 0;
-    r.opt("vendorTypeID", number);
-    n.vendorType = vendorTypeFromInt(number);
-  }
-  r.opt("checkID", n.checkID);
-  r.opt("customerID", n.customerID);
-  r.opt("paymentRequestTypeID", n.paymentRequestTypeID);
-  r.opt("paymentNote", n.paymentNote);
-  r.opt("invoice_note", n.invoiceNote);
-  r.opt("addressID", n.addressID);
-  r.opt("isPrintOrder", n.isPrintOrder);
-  r.skip("isPrintBill", rec::Reader::Kind::Bool);
-  if (auto v = r.get("paymentType")) {
+namespace {
+// The vendor, sent as its number.
+void readVendorType(const rec::Reader& r, std::string_view key, NewOrders& n) {
+  if (!r.has(key)) return;
+  std::int64_t number = 0;
+  r.opt(key, number);
+  n.vendorType = vendorTypeFromInt(number);
+}
+rec::Json writeVendorType(const NewOrders& n) { return parseintVendorType(n.vendorType); }
+
+// A payment type that cannot be read is left out (and reported on the debug
+// output); the order is read all the same.
+void readPaymentType(const rec::Reader& r, std::string_view key, PaymentTypes& paymentType) {
+  if (auto v = r.get(key)) {
     try {
-      n.paymentType = PaymentTypes::fromJson(*v);
+      paymentType = PaymentTypes::fromJson(*v);
     } catch (const rec::ReadError& err) {
       qDebug().noquote() << "NewOrders.paymentType:" << err.what();
     }
   }
-  r.opt("checksID", n.checksID);
-  r.opt("tableID", n.tableID);
-  r.opt("adultQuantity", n.adultQuantity);
-  r.opt("childQuantity", n.childQuantity);
-  return n;
+}
+
+constexpr auto kNewOrdersFields = rec::fields<NewOrders>(
+    rec::opt("Order", &NewOrders::order).at(0),
+    rec::dateOrNull("scheduledDeliveryTime", &NewOrders::scheduledDeliveryTime).at(14),
+    rec::custom<NewOrders>("vendorTypeID", readVendorType, writeVendorType).at(1),
+    rec::opt("checkID", &NewOrders::checkID).at(2),
+    rec::opt("customerID", &NewOrders::customerID).at(4),
+    rec::opt("paymentRequestTypeID", &NewOrders::paymentRequestTypeID).at(13),
+    rec::opt("paymentNote", &NewOrders::paymentNote).at(15),
+    rec::opt("invoice_note", &NewOrders::invoiceNote).at(3),
+    rec::opt("addressID", &NewOrders::addressID).at(5),
+    rec::opt("isPrintOrder", &NewOrders::isPrintOrder).at(6),
+    rec::skip("isPrintBill", rec::Reader::Kind::Bool),
+    rec::by("paymentType", &NewOrders::paymentType, readPaymentType).at(9),
+    rec::opt("checksID", &NewOrders::checksID).at(7),
+    rec::opt("tableID", &NewOrders::tableID).at(8),
+    rec::opt("adultQuantity", &NewOrders::adultQuantity).at(10),
+    rec::opt("childQuantity", &NewOrders::childQuantity).at(11),
+    rec::out("isPoolOrder", &NewOrders::isPoolOrder).at(12));
+}  // namespace
+
+NewOrders NewOrders::fromJson(rec::Element e) {
+  return rec::readFields(e, "NewOrders", kNewOrdersFields);
 }
 
 rec::Json NewOrders::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["Order"] = order;
-  j["vendorTypeID"] = parseintVendorType(vendorType);
-  j["checkID"] = checkID;
-  j["invoice_note"] = invoiceNote;
-  j["customerID"] = customerID;
-  j["addressID"] = addressID;
-  j["isPrintOrder"] = isPrintOrder;
-  j["checksID"] = checksID;
-  j["tableID"] = tableID;
-  j["paymentType"] = paymentType;
-  j["adultQuantity"] = adultQuantity;
-  j["childQuantity"] = childQuantity;
-  j["isPoolOrder"] = isPoolOrder;
-  j["paymentRequestTypeID"] = paymentRequestTypeID;
-  if (scheduledDeliveryTime)
-    j["scheduledDeliveryTime"] = rec::date(scheduledDeliveryTime);
-  else
-    j["scheduledDeliveryTime"] = nullptr;
-  j["paymentNote"] = paymentNote;
-  return j;
+  return rec::writeFields(*this, kNewOrdersFields);
 }
 
 NewOrders NewOrders::copy() const {

@@ -1,29 +1,25 @@
 #include "Models/Periods.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kPeriodsFields = rec::fields<Periods>(
+    // Each date has its own guard: a bad start does not keep the end from being read.
+    rec::date("workBegin", &Periods::workBegin).at(0),
+    rec::date("workEnd", &Periods::workEnd).at(2),
+    rec::req("id", &Periods::id).at(1),
+    rec::req("companyID", &Periods::companyID).at(3),
+    rec::req("createUserID", &Periods::createUserID).at(4),
+    rec::nul("workBeginNote", &Periods::workBeginNote).at(5),
+    rec::nul("workEndNote", &Periods::workEndNote).at(6));
+}  // namespace
+
 Periods Periods::fromJson(rec::Element e) {
-  rec::Reader r(e, "Periods");
-  Periods p;
-  // Each date has its own guard: a bad start does not keep the end from being read.
-  r.date("workBegin", p.workBegin);
-  r.date("workEnd", p.workEnd);
-  r.req("id", p.id);
-  r.req("companyID", p.companyID);
-  r.req("createUserID", p.createUserID);
-  r.nul("workBeginNote", p.workBeginNote);
-  r.nul("workEndNote", p.workEndNote);
-  return p;
+  return rec::readFields(e, "Periods", kPeriodsFields);
 }
 
 rec::Json Periods::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["workBegin"] = rec::date(workBegin);
-  j["id"] = id;
-  j["workEnd"] = rec::date(workEnd);
-  j["companyID"] = companyID;
-  j["createUserID"] = createUserID;
-  j["workBeginNote"] = workBeginNote;
-  j["workEndNote"] = workEndNote;
-  return j;
+  return rec::writeFields(*this, kPeriodsFields);
 }
 
 rec::Json GetAllPeriodsParameter::toJson() const {

@@ -1,9 +1,13 @@
 #include "Models/PopupDataTable.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kPopupDataTableFields = rec::fields<PopupDataTable>(
+    rec::opt("title", &PopupDataTable::title),
+    rec::opt("data", &PopupDataTable::data));
+}  // namespace
+
 PopupDataTable PopupDataTable::fromJson(rec::Element e) {
-  rec::Reader r(e, "PopupDataTable");
-  PopupDataTable p;
-  r.opt("title", p.title);
-  r.any("data", p.data, rec::Need::Optional);
-  return p;
+  return rec::readFields(e, "PopupDataTable", kPopupDataTableFields);
 }

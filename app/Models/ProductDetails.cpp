@@ -1,6 +1,7 @@
 #include "Models/ProductDetails.h"
 
-using rec::Need;
+#include "platform/json/Fields.h"
+
 
 void ProductLangText::read(const rec::Reader& r) {
   r.req("id", id);
@@ -44,71 +45,57 @@ ContentLangValue ContentLangValue::fromJson(rec::Element e) {
   return v;
 }
 
+namespace {
+constexpr auto kPicturesFields = rec::fields<Pictures>(
+    rec::req("companyID", &Pictures::companyID),
+    rec::req("isDefault", &Pictures::isDefault),
+    rec::req("id", &Pictures::id),
+    rec::req("status", &Pictures::status),
+    rec::nul("tableName", &Pictures::tableName),
+    rec::req("rowID", &Pictures::rowID),
+    rec::nul("fileName", &Pictures::fileName),
+    rec::req("mediaType", &Pictures::mediaType));
+}  // namespace
+
 Pictures Pictures::fromJson(rec::Element e) {
-  rec::Reader r(e, "Pictures");
-  Pictures p;
-  r.req("companyID", p.companyID);
-  r.req("isDefault", p.isDefault);
-  r.req("id", p.id);
-  r.req("status", p.status);
-  r.nul("tableName", p.tableName);
-  r.req("rowID", p.rowID);
-  r.nul("fileName", p.fileName);
-  r.req("mediaType", p.mediaType);
-  return p;
+  return rec::readFields(e, "Pictures", kPicturesFields);
 }
 
 rec::Json Pictures::toJson() const {
-  rec::Json j;
-  j["companyID"] = companyID;
-  j["isDefault"] = isDefault;
-  j["id"] = id;
-  j["status"] = status;
-  j["tableName"] = tableName;
-  j["rowID"] = rowID;
-  j["fileName"] = fileName;
-  j["mediaType"] = mediaType;
-  return j;
+  return rec::writeFields(*this, kPicturesFields);
 }
 
+namespace {
+constexpr auto kProductSalesHoursFields = rec::fields<ProductSalesHours>(
+    rec::req("id", &ProductSalesHours::id),
+    rec::req("salesHours", &ProductSalesHours::salesHours),
+    rec::req("weekDaysID", &ProductSalesHours::weekDaysID),
+    rec::req("productID", &ProductSalesHours::productID));
+}  // namespace
+
 ProductSalesHours ProductSalesHours::fromJson(rec::Element e) {
-  rec::Reader r(e, "ProductSalesHours");
-  ProductSalesHours h;
-  r.req("id", h.id);
-  r.req("salesHours", h.salesHours);
-  r.req("weekDaysID", h.weekDaysID);
-  r.req("productID", h.productID);
-  return h;
+  return rec::readFields(e, "ProductSalesHours", kProductSalesHoursFields);
 }
 
 rec::Json ProductSalesHours::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["salesHours"] = salesHours;
-  j["weekDaysID"] = weekDaysID;
-  j["productID"] = productID;
-  return j;
+  return rec::writeFields(*this, kProductSalesHoursFields);
 }
 
+namespace {
+constexpr auto kScaleDefaultFields = rec::fields<ScaleDefault>(
+    rec::req("id", &ScaleDefault::id),
+    rec::req("branch_id", &ScaleDefault::branch_id),
+    rec::req("product_id", &ScaleDefault::product_id),
+    rec::req("scale_id", &ScaleDefault::scale_id),
+    rec::opt("name", &ScaleDefault::name));
+}  // namespace
+
 ScaleDefault ScaleDefault::fromJson(rec::Element e) {
-  rec::Reader r(e, "ScaleDefault");
-  ScaleDefault s;
-  r.req("id", s.id);
-  r.req("branch_id", s.branch_id);
-  r.req("product_id", s.product_id);
-  r.req("scale_id", s.scale_id);
-  r.opt("name", s.name);
-  return s;
+  return rec::readFields(e, "ScaleDefault", kScaleDefaultFields);
 }
 
 rec::Json ScaleDefault::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["branch_id"] = branch_id;
-  j["product_id"] = product_id;
-  j["scale_id"] = scale_id;
-  j["name"] = name;
-  return j;
+  return rec::writeFields(*this, kScaleDefaultFields);
 }
 
 SetMenuProduct SetMenuProduct::fromJson(rec::Element e) {

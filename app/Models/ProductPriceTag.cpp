@@ -1,26 +1,23 @@
 #include "Models/ProductPriceTag.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kProductPriceTagFields = rec::fields<ProductPriceTag>(
+    rec::req("id", &ProductPriceTag::id),
+    rec::nul("tag", &ProductPriceTag::tag),
+    rec::req("status", &ProductPriceTag::status),
+    rec::req("companyID", &ProductPriceTag::companyID),
+    rec::nul("code", &ProductPriceTag::code),
+    rec::req("branchID", &ProductPriceTag::branchID));
+}  // namespace
+
 ProductPriceTag ProductPriceTag::fromJson(rec::Element e) {
-  rec::Reader r(e, "ProductPriceTag");
-  ProductPriceTag t;
-  r.req("id", t.id);
-  r.nul("tag", t.tag);
-  r.req("status", t.status);
-  r.req("companyID", t.companyID);
-  r.nul("code", t.code);
-  r.req("branchID", t.branchID);
-  return t;
+  return rec::readFields(e, "ProductPriceTag", kProductPriceTagFields);
 }
 
 rec::Json ProductPriceTag::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["tag"] = tag ? rec::Json(*tag) : rec::Json();
-  j["status"] = status;
-  j["companyID"] = companyID;
-  j["code"] = code ? rec::Json(*code) : rec::Json();
-  j["branchID"] = branchID;
-  return j;
+  return rec::writeFields(*this, kProductPriceTagFields);
 }
 
 rec::Json ChangepricetagParameter::toJson() const {

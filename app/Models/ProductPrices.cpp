@@ -1,5 +1,7 @@
 #include "Models/ProductPrices.h"
 
+#include "platform/json/Fields.h"
+
 #include <set>
 
 #include <QDebug>
@@ -22,220 +24,176 @@ ProductTypes readType(const rec::Reader& r, Need need, ProductTypes current) {
 
 }  // namespace
 
-ProductPrice ProductPrice::fromJson(rec::Element e) {
-  rec::Reader r(e, "ProductPrice");
-  ProductPrice p;
-  r.req("id", p.id);
-  r.req("companyID", p.companyID);
-  r.req("amount", p.amount);
-  r.req("productPriceTagID", p.productPriceTagID);
-  r.req("productPriceMapID", p.productPriceMapID);
-  r.optNul("productPriceTagName", p.productPriceTagName);
-  return p;
-}
-
-rec::Json ProductPrice::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["companyID"] = companyID;
-  j["amount"] = amount;
-  j["productPriceTagID"] = productPriceTagID;
-  j["productPriceMapID"] = productPriceMapID;
-  j["productPriceTagName"] = productPriceTagName;
-  return j;
-}
-
-ProductPriceMap ProductPriceMap::fromJson(rec::Element e) {
-  rec::Reader r(e, "ProductPriceMap");
-  ProductPriceMap m;
-  r.opt("id", m.id);
-  r.opt("productID", m.productID);
-  r.opt("factor", m.factor);
-  r.opt("costAmount", m.costAmount);
-  r.opt("serviceTypeID", m.serviceTypeID);
-  r.opt("serviceTypeName", m.serviceTypeName);
-  r.opt("isMeasure", m.isMeasure);
-  r.opt("isDefault", m.isDefault);
-  r.opt("companyID", m.companyID);
-  r.opt("branchID", m.branchID);
-  r.opt("selected", m.selected);
-  r.list("productPrice", m.productPrice, Need::Optional);
-  r.list("serviceType", m.serviceType, Need::Optional);
-  return m;
-}
-
-rec::Json ProductPriceMap::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["productID"] = productID;
-  j["factor"] = factor;
-  j["costAmount"] = costAmount;
-  j["serviceTypeID"] = serviceTypeID;
-  j["serviceTypeName"] = serviceTypeName;
-  j["isMeasure"] = isMeasure;
-  j["isDefault"] = isDefault;
-  j["companyID"] = companyID;
-  j["branchID"] = branchID;
-  j["selected"] = selected;
-  j["productPrice"] = productPrice;
-  j["serviceType"] = serviceType;
-  return j;
-}
-
-ExtraProduct ExtraProduct::fromJson(rec::Element e) {
-  rec::KeyIndex index(e);
-  rec::Reader r(e, "ExtraProduct", index);
-  ExtraProduct x;
-  r.realOnly("quantity", x.quantity, Need::Required);
-  r.req("releaseOrderMinute", x.releaseOrderMinute);
-  r.req("parentProductID", x.parentProductID);
-  r.req("id", x.id);
-  r.optNul("note", x.note);
-  r.req("categoryID", x.categoryID);
-  r.nul("categoryName", x.categoryName);
-  r.req("status", x.status);
-  r.req("kdvRateID", x.kdvRateID);
-  r.req("langID", x.langID);
-  r.req("parentID", x.parentID);
-  r.req("companyID", x.companyID);
-  r.opt("name", x.name);
-  r.nul("content", x.content);
-  r.nul("menuID", x.menuID);
-  r.nul("labelID", x.labelID);
-  r.nul("extraProductID", x.extraProductID);
-  r.nul("labelProductID", x.labelProductID);
-  r.nul("setMenuProductID", x.setMenuProductID);
-  r.nul("pictureFile", x.pictureFile);
-  x.productTypeID = readType(r, Need::Required, x.productTypeID);
-  r.nul("productTypeName", x.productTypeName);
-  r.req("isFastMenu", x.isFastMenu);
-  r.req("isMandortiyExtraProduct", x.isMandortiyExtraProduct);
-  r.req("isReleaseOrder", x.isReleaseOrder);
-  r.nul("addExtraProductID", x.addExtraProductID);
-  r.nul("addLabelProductID", x.addLabelProductID);
-  r.nul("preparationTime", x.preparationTime);
-  r.req("isCookType", x.isCookType);
-  r.req("cookTypeID", x.cookTypeID);
-  r.req("isDefault", x.isDefault);
-  r.req("selected", x.selected);
-  r.req("amount", x.amount);
-  r.list("nameLangValue", x.nameLangValue, Need::Optional);
-  r.list("contentLangValue", x.contentLangValue, Need::Optional);
-  r.list("productPriceMap", x.productPriceMap, Need::Optional);
-  r.list("productSalesHours", x.productSalesHours, Need::Optional);
-  r.req("branchID", x.branchID);
-  return x;
-}
-
 namespace {
-// The keys an extra and a label write alike, in their order.
+
 template <class P>
-void writeCommonKeys(rec::Json& j, const P& p) {
-  j["quantity"] = p.quantity;
-  j["releaseOrderMinute"] = p.releaseOrderMinute;
-  j["parentProductID"] = p.parentProductID;
-  j["id"] = p.id;
-  j["note"] = p.note;
-  j["categoryID"] = p.categoryID;
-  j["categoryName"] = p.categoryName;
-  j["status"] = p.status;
-  j["kdvRateID"] = p.kdvRateID;
-  j["langID"] = p.langID;
-  j["parentID"] = p.parentID;
-  j["companyID"] = p.companyID;
-  j["name"] = p.name;
-  j["content"] = p.content;
-  j["menuID"] = p.menuID;
-  j["labelID"] = p.labelID;
-  j["extraProductID"] = p.extraProductID;
-  j["labelProductID"] = p.labelProductID;
-  j["setMenuProductID"] = p.setMenuProductID;
-  j["pictureFile"] = p.pictureFile;
-  j["productTypeID"] = parseintProductTypes(p.productTypeID);
-  j["productTypeName"] = p.productTypeName;
-  j["isFastMenu"] = p.isFastMenu;
-  j["isMandortiyExtraProduct"] = p.isMandortiyExtraProduct;
-  j["isReleaseOrder"] = p.isReleaseOrder;
-  j["addExtraProductID"] = p.addExtraProductID;
-  j["addLabelProductID"] = p.addLabelProductID;
-  j["preparationTime"] = p.preparationTime;
-  j["isCookType"] = p.isCookType;
-  j["cookTypeID"] = p.cookTypeID;
-  j["isDefault"] = p.isDefault;
-  j["selected"] = p.selected;
-  j["amount"] = p.amount;
-  j["nameLangValue"] = p.nameLangValue;
-  j["contentLangValue"] = p.contentLangValue;
+void readRequiredType(const rec::Reader& r, std::string_view, P& p) {
+  p.productTypeID = readType(r, Need::Required, p.productTypeID);
 }
-}  // namespace
-
-rec::Json ExtraProduct::toJson() const {
-  rec::Json j;
-  writeCommonKeys(j, *this);
-  j["productPriceMap"] = productPriceMap;
-  j["productSalesHours"] = productSalesHours;
-  j["branchID"] = branchID;
-  return j;
+template <class P>
+void readOptionalType(const rec::Reader& r, std::string_view, P& p) {
+  p.productTypeID = readType(r, Need::Optional, p.productTypeID);
+}
+template <class P>
+rec::Json writeType(const P& p) {
+  return parseintProductTypes(p.productTypeID);
 }
 
-LabelProduct LabelProduct::fromJson(rec::Element e) {
-  rec::KeyIndex index(e);
-  rec::Reader r(e, "LabelProduct", index);
-  LabelProduct l;
-  // The back office sends whole-number label quantities now and then; the
-  // label is still usable, so only the console hears of it, once per kind of
-  // fault (a catalogue has thousands of labels).
-  auto quantity = r.get("quantity");
+// The back office sends whole-number label quantities now and then; the
+// label is still usable, so only the console hears of it, once per kind of
+// fault (a catalogue has thousands of labels).
+void readLabelQuantity(const rec::Reader& r, std::string_view key, double& out) {
+  auto quantity = r.get(key);
   if (quantity && quantity->type() != simdjson::dom::element_type::DOUBLE) {
     static std::set<std::string> reported;
     const std::string text = std::string("LabelProduct.quantity: expected real, got ") + rec::typeName(*quantity);
     if (reported.insert(text).second)
       qDebug().noquote() << QString::fromStdString(text) << "(read as 0; not repeated for further labels)";
-    l.quantity = 0;
+    out = 0;
   } else if (quantity) {
-    l.quantity = quantity->get_double().value_unsafe();
+    out = quantity->get_double().value_unsafe();
   }
-  r.opt("releaseOrderMinute", l.releaseOrderMinute);
-  r.opt("parentProductID", l.parentProductID);
-  r.opt("id", l.id);
-  r.opt("note", l.note);
-  r.opt("categoryID", l.categoryID);
-  r.opt("categoryName", l.categoryName);
-  r.opt("status", l.status);
-  r.opt("kdvRateID", l.kdvRateID);
-  r.opt("langID", l.langID);
-  r.opt("parentID", l.parentID);
-  r.opt("companyID", l.companyID);
-  r.opt("name", l.name);
-  r.opt("content", l.content);
-  r.opt("menuID", l.menuID);
-  r.opt("labelID", l.labelID);
-  r.opt("extraProductID", l.extraProductID);
-  r.opt("labelProductID", l.labelProductID);
-  r.opt("setMenuProductID", l.setMenuProductID);
-  r.opt("pictureFile", l.pictureFile);
-  l.productTypeID = readType(r, Need::Optional, l.productTypeID);
-  r.opt("productTypeName", l.productTypeName);
-  r.opt("isFastMenu", l.isFastMenu);
-  r.opt("isMandortiyExtraProduct", l.isMandortiyExtraProduct);
-  r.opt("isReleaseOrder", l.isReleaseOrder);
-  r.opt("addExtraProductID", l.addExtraProductID);
-  r.opt("addLabelProductID", l.addLabelProductID);
-  r.opt("preparationTime", l.preparationTime);
-  r.opt("isCookType", l.isCookType);
-  r.opt("cookTypeID", l.cookTypeID);
-  r.opt("isDefault", l.isDefault);
-  r.opt("selected", l.selected);
-  r.req("amount", l.amount);
-  r.list("nameLangValue", l.nameLangValue, Need::Optional);
-  r.list("contentLangValue", l.contentLangValue, Need::Optional);
-  r.req("branchID", l.branchID);
-  return l;
+}
+
+}  // namespace
+
+namespace {
+constexpr auto kProductPriceFields = rec::fields<ProductPrice>(
+    rec::req("id", &ProductPrice::id),
+    rec::req("companyID", &ProductPrice::companyID),
+    rec::req("amount", &ProductPrice::amount),
+    rec::req("productPriceTagID", &ProductPrice::productPriceTagID),
+    rec::req("productPriceMapID", &ProductPrice::productPriceMapID),
+    rec::optNul("productPriceTagName", &ProductPrice::productPriceTagName));
+}  // namespace
+
+ProductPrice ProductPrice::fromJson(rec::Element e) {
+  return rec::readFields(e, "ProductPrice", kProductPriceFields);
+}
+
+rec::Json ProductPrice::toJson() const {
+  return rec::writeFields(*this, kProductPriceFields);
+}
+
+namespace {
+constexpr auto kProductPriceMapFields = rec::fields<ProductPriceMap>(
+    rec::opt("id", &ProductPriceMap::id),
+    rec::opt("productID", &ProductPriceMap::productID),
+    rec::opt("factor", &ProductPriceMap::factor),
+    rec::opt("costAmount", &ProductPriceMap::costAmount),
+    rec::opt("serviceTypeID", &ProductPriceMap::serviceTypeID),
+    rec::opt("serviceTypeName", &ProductPriceMap::serviceTypeName),
+    rec::opt("isMeasure", &ProductPriceMap::isMeasure),
+    rec::opt("isDefault", &ProductPriceMap::isDefault),
+    rec::opt("companyID", &ProductPriceMap::companyID),
+    rec::opt("branchID", &ProductPriceMap::branchID),
+    rec::opt("selected", &ProductPriceMap::selected),
+    rec::opt("productPrice", &ProductPriceMap::productPrice),
+    rec::opt("serviceType", &ProductPriceMap::serviceType));
+}  // namespace
+
+ProductPriceMap ProductPriceMap::fromJson(rec::Element e) {
+  return rec::readFields(e, "ProductPriceMap", kProductPriceMapFields);
+}
+
+rec::Json ProductPriceMap::toJson() const {
+  return rec::writeFields(*this, kProductPriceMapFields);
+}
+
+namespace {
+constexpr auto kExtraProductFields = rec::fields<ExtraProduct>(
+    rec::realReq("quantity", &ExtraProduct::quantity),
+    rec::req("releaseOrderMinute", &ExtraProduct::releaseOrderMinute),
+    rec::req("parentProductID", &ExtraProduct::parentProductID),
+    rec::req("id", &ExtraProduct::id),
+    rec::optNul("note", &ExtraProduct::note),
+    rec::req("categoryID", &ExtraProduct::categoryID),
+    rec::nul("categoryName", &ExtraProduct::categoryName),
+    rec::req("status", &ExtraProduct::status),
+    rec::req("kdvRateID", &ExtraProduct::kdvRateID),
+    rec::req("langID", &ExtraProduct::langID),
+    rec::req("parentID", &ExtraProduct::parentID),
+    rec::req("companyID", &ExtraProduct::companyID),
+    rec::opt("name", &ExtraProduct::name),
+    rec::nul("content", &ExtraProduct::content),
+    rec::nul("menuID", &ExtraProduct::menuID),
+    rec::nul("labelID", &ExtraProduct::labelID),
+    rec::nul("extraProductID", &ExtraProduct::extraProductID),
+    rec::nul("labelProductID", &ExtraProduct::labelProductID),
+    rec::nul("setMenuProductID", &ExtraProduct::setMenuProductID),
+    rec::nul("pictureFile", &ExtraProduct::pictureFile),
+    rec::custom<ExtraProduct>("productTypeID", readRequiredType<ExtraProduct>, writeType<ExtraProduct>),
+    rec::nul("productTypeName", &ExtraProduct::productTypeName),
+    rec::req("isFastMenu", &ExtraProduct::isFastMenu),
+    rec::req("isMandortiyExtraProduct", &ExtraProduct::isMandortiyExtraProduct),
+    rec::req("isReleaseOrder", &ExtraProduct::isReleaseOrder),
+    rec::nul("addExtraProductID", &ExtraProduct::addExtraProductID),
+    rec::nul("addLabelProductID", &ExtraProduct::addLabelProductID),
+    rec::nul("preparationTime", &ExtraProduct::preparationTime),
+    rec::req("isCookType", &ExtraProduct::isCookType),
+    rec::req("cookTypeID", &ExtraProduct::cookTypeID),
+    rec::req("isDefault", &ExtraProduct::isDefault),
+    rec::req("selected", &ExtraProduct::selected),
+    rec::req("amount", &ExtraProduct::amount),
+    rec::opt("nameLangValue", &ExtraProduct::nameLangValue),
+    rec::opt("contentLangValue", &ExtraProduct::contentLangValue),
+    rec::opt("productPriceMap", &ExtraProduct::productPriceMap),
+    rec::opt("productSalesHours", &ExtraProduct::productSalesHours),
+    rec::req("branchID", &ExtraProduct::branchID));
+}  // namespace
+
+ExtraProduct ExtraProduct::fromJson(rec::Element e) {
+  return rec::readIndexed(e, "ExtraProduct", kExtraProductFields);
+}
+
+rec::Json ExtraProduct::toJson() const {
+  return rec::writeFields(*this, kExtraProductFields);
+}
+
+namespace {
+constexpr auto kLabelProductFields = rec::fields<LabelProduct>(
+    rec::by("quantity", &LabelProduct::quantity, readLabelQuantity),
+    rec::opt("releaseOrderMinute", &LabelProduct::releaseOrderMinute),
+    rec::opt("parentProductID", &LabelProduct::parentProductID),
+    rec::opt("id", &LabelProduct::id),
+    rec::opt("note", &LabelProduct::note),
+    rec::opt("categoryID", &LabelProduct::categoryID),
+    rec::opt("categoryName", &LabelProduct::categoryName),
+    rec::opt("status", &LabelProduct::status),
+    rec::opt("kdvRateID", &LabelProduct::kdvRateID),
+    rec::opt("langID", &LabelProduct::langID),
+    rec::opt("parentID", &LabelProduct::parentID),
+    rec::opt("companyID", &LabelProduct::companyID),
+    rec::opt("name", &LabelProduct::name),
+    rec::opt("content", &LabelProduct::content),
+    rec::opt("menuID", &LabelProduct::menuID),
+    rec::opt("labelID", &LabelProduct::labelID),
+    rec::opt("extraProductID", &LabelProduct::extraProductID),
+    rec::opt("labelProductID", &LabelProduct::labelProductID),
+    rec::opt("setMenuProductID", &LabelProduct::setMenuProductID),
+    rec::opt("pictureFile", &LabelProduct::pictureFile),
+    rec::custom<LabelProduct>("productTypeID", readOptionalType<LabelProduct>, writeType<LabelProduct>),
+    rec::opt("productTypeName", &LabelProduct::productTypeName),
+    rec::opt("isFastMenu", &LabelProduct::isFastMenu),
+    rec::opt("isMandortiyExtraProduct", &LabelProduct::isMandortiyExtraProduct),
+    rec::opt("isReleaseOrder", &LabelProduct::isReleaseOrder),
+    rec::opt("addExtraProductID", &LabelProduct::addExtraProductID),
+    rec::opt("addLabelProductID", &LabelProduct::addLabelProductID),
+    rec::opt("preparationTime", &LabelProduct::preparationTime),
+    rec::opt("isCookType", &LabelProduct::isCookType),
+    rec::opt("cookTypeID", &LabelProduct::cookTypeID),
+    rec::opt("isDefault", &LabelProduct::isDefault),
+    rec::opt("selected", &LabelProduct::selected),
+    rec::req("amount", &LabelProduct::amount),
+    rec::opt("nameLangValue", &LabelProduct::nameLangValue),
+    rec::opt("contentLangValue", &LabelProduct::contentLangValue),
+    rec::req("branchID", &LabelProduct::branchID));
+}  // namespace
+
+LabelProduct LabelProduct::fromJson(rec::Element e) {
+  return rec::readIndexed(e, "LabelProduct", kLabelProductFields);
 }
 
 rec::Json LabelProduct::toJson() const {
-  rec::Json j;
-  writeCommonKeys(j, *this);
-  j["branchID"] = branchID;
-  return j;
+  return rec::writeFields(*this, kLabelProductFields);
 }

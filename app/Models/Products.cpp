@@ -1,8 +1,9 @@
 #include "Models/Products.h"
 
+#include "platform/json/Fields.h"
+
 #include "platform/Uuid.h"
 
-using rec::Need;
 
 Products::Products() : uuid(Uuid::v1()) {}
 Products::Products(NoUuid) {}
@@ -12,163 +13,106 @@ Products& Products::operator=(const Products&) = default;
 Products& Products::operator=(Products&&) noexcept = default;
 Products::~Products() = default;
 
+namespace {
+// Every new record has its own UUID; "uuid" replaces it when present.
+void readUuid(const rec::Reader& r, std::string_view key, std::string& uuid) {
+  if (r.has(key))
+    r.req(key, uuid);
+  else
+    uuid = Uuid::v1();
+}
+
+void readType(const rec::Reader& r, std::string_view key, Products& p) {
+  std::int64_t type = 0;
+  r.req(key, type);
+  p.productTypeID = productTypesFromInt(type);
+}
+rec::Json writeType(const Products& p) { return parseintProductTypes(p.productTypeID); }
+
+constexpr auto kProductsFields = rec::fields<Products>(
+    rec::opt("maxQuantity", &Products::maxQuantity).at(2),
+    rec::opt("isStopSaleQRMenu", &Products::isStopSaleQRMenu).at(68),
+    rec::opt("isStopSale", &Products::isStopSale).at(67),
+    rec::by("uuid", &Products::uuid, readUuid).at(0),
+    rec::opt("customer_name", &Products::customer_name).at(1),
+    rec::opt("productTagPriceCalculateID", &Products::productTagPriceCalculateID).at(18),
+    rec::opt("scaledID", &Products::scaledID).readOnly(),
+    rec::opt("reasonNote", &Products::reasonNote).at(6),
+    rec::opt("productChoiceDifferentPrice", &Products::productChoiceDifferentPrice).at(10),
+    rec::opt("orderItemStatusID", &Products::orderItemStatusID).at(4),
+    rec::opt("isFireUpNoDirectPrint", &Products::isFireUpNoDirectPrint).at(3),
+    rec::opt("isCalculatePrice", &Products::isCalculatePrice).at(7),
+    rec::opt("isRequestPriceChange", &Products::isRequestPriceChange).at(8),
+    rec::opt("isScaled", &Products::isScaled).at(66),
+    rec::opt("isWebSales", &Products::isWebSales).at(16),
+    rec::opt("isRequestQuantityChange", &Products::isRequestQuantityChange).at(9),
+    rec::optNul("fullCategoryName", &Products::fullCategoryName).at(5),
+    rec::opt("isPrintCategory", &Products::isPrintCategory).at(11),
+    rec::opt("selectTypeID", &Products::selectTypeID).at(12),
+    rec::optNul("staticOrderNote", &Products::staticOrderNote).at(14),
+    rec::opt("Index", &Products::Index).at(15),
+    rec::nul("color", &Products::color).at(19),
+    rec::opt("additionalProductID", &Products::additionalProductID).at(13),
+    rec::opt("quantity", &Products::quantity).at(17),
+    rec::opt("releaseOrderMinute", &Products::releaseOrderMinute).at(20),
+    rec::opt("parentProductID", &Products::parentProductID).at(21),
+    rec::opt("id", &Products::id).at(22),
+    rec::opt("note", &Products::note).at(23),
+    rec::req("categoryID", &Products::categoryID).at(24),
+    rec::opt("categoryName", &Products::categoryName).at(25),
+    rec::req("status", &Products::status).at(26),
+    rec::opt("kdvRateID", &Products::kdvRateID).at(27),
+    rec::opt("langID", &Products::langID).at(28),
+    rec::opt("parentID", &Products::parentID).at(29),
+    rec::opt("companyID", &Products::companyID).at(30),
+    rec::opt("name", &Products::name).at(31),
+    rec::optNul("content", &Products::content).at(32),
+    rec::optNul("menuID", &Products::menuID).at(33),
+    rec::optNul("labelID", &Products::labelID).at(34),
+    rec::opt("extraProductID", &Products::extraProductID).at(35),
+    rec::opt("labelProductID", &Products::labelProductID).at(36),
+    rec::nul("setMenuProductID", &Products::setMenuProductID).at(37),
+    rec::nul("pictureFile", &Products::pictureFile).at(38),
+    rec::custom<Products>("productTypeID", readType, writeType).at(39),
+    rec::opt("productTypeName", &Products::productTypeName).at(40),
+    rec::opt("isFastMenu", &Products::isFastMenu).at(41),
+    rec::opt("isMandortiyExtraProduct", &Products::isMandortiyExtraProduct).at(42),
+    rec::opt("isReleaseOrder", &Products::isReleaseOrder).at(43),
+    rec::optNul("addExtraProductID", &Products::addExtraProductID).at(44),
+    rec::optNul("addLabelProductID", &Products::addLabelProductID).at(45),
+    rec::optNul("preparationTime", &Products::preparationTime).at(46),
+    rec::opt("isCookType", &Products::isCookType).at(47),
+    rec::opt("cookTypeID", &Products::cookTypeID).at(48),
+    rec::opt("isDefault", &Products::isDefault).at(49),
+    rec::opt("selected", &Products::selected).at(50),
+    rec::opt("scaleDefault", &Products::scaleDefault).at(69),
+    rec::opt("productTagGroup", &Products::productTagGroup).at(56),
+    rec::req("amount", &Products::amount).at(51),
+    rec::opt("nameLangValue", &Products::nameLangValue).at(52),
+    rec::opt("category", &Products::category).at(53),
+    rec::opt("productName", &Products::productName).at(54),
+    rec::opt("additionalProducts", &Products::additionalProducts).at(57),
+    rec::opt("contentLangValue", &Products::contentLangValue).at(55),
+    rec::opt("productPriceMap", &Products::productPriceMap).at(58),
+    rec::opt("setMenuProduct", &Products::setMenuProduct).at(59),
+    rec::opt("subProduct", &Products::subProduct).at(60),
+    rec::opt("productSalesHours", &Products::productSalesHours).at(61),
+    rec::opt("extraProduct", &Products::extraProduct).at(62),
+    rec::opt("labelProduct", &Products::labelProduct).at(63),
+    rec::opt("pictures", &Products::pictures).at(64),
+    rec::req("branchID", &Products::branchID).at(65));
+}  // namespace
+
 Products Products::fromJson(rec::Element e) {
   rec::KeyIndex index(e);
   rec::Reader r(e, "Products", index);
   Products p{NoUuid{}};
-  r.opt("maxQuantity", p.maxQuantity);
-  r.opt("isStopSaleQRMenu", p.isStopSaleQRMenu);
-  r.opt("isStopSale", p.isStopSale);
-  // Every new record has its own UUID; "uuid" replaces it when present.
-  if (r.has("uuid"))
-    r.req("uuid", p.uuid);
-  else
-    p.uuid = Uuid::v1();
-  r.opt("customer_name", p.customer_name);
-  r.opt("productTagPriceCalculateID", p.productTagPriceCalculateID);
-  r.opt("scaledID", p.scaledID);
-  r.opt("reasonNote", p.reasonNote);
-  r.opt("productChoiceDifferentPrice", p.productChoiceDifferentPrice);
-  r.opt("orderItemStatusID", p.orderItemStatusID);
-  r.opt("isFireUpNoDirectPrint", p.isFireUpNoDirectPrint);
-  r.opt("isCalculatePrice", p.isCalculatePrice);
-  r.opt("isRequestPriceChange", p.isRequestPriceChange);
-  r.opt("isScaled", p.isScaled);
-  r.opt("isWebSales", p.isWebSales);
-  r.opt("isRequestQuantityChange", p.isRequestQuantityChange);
-  r.optNul("fullCategoryName", p.fullCategoryName);
-  r.opt("isPrintCategory", p.isPrintCategory);
-  r.opt("selectTypeID", p.selectTypeID);
-  r.optNul("staticOrderNote", p.staticOrderNote);
-  r.opt("Index", p.Index);
-  r.nul("color", p.color);
-  r.opt("additionalProductID", p.additionalProductID);
-  r.opt("quantity", p.quantity);
-  r.opt("releaseOrderMinute", p.releaseOrderMinute);
-  r.opt("parentProductID", p.parentProductID);
-  r.opt("id", p.id);
-  r.opt("note", p.note);
-  r.req("categoryID", p.categoryID);
-  r.opt("categoryName", p.categoryName);
-  r.req("status", p.status);
-  r.opt("kdvRateID", p.kdvRateID);
-  r.opt("langID", p.langID);
-  r.opt("parentID", p.parentID);
-  r.opt("companyID", p.companyID);
-  r.opt("name", p.name);
-  r.optNul("content", p.content);
-  r.optNul("menuID", p.menuID);
-  r.optNul("labelID", p.labelID);
-  r.opt("extraProductID", p.extraProductID);
-  r.opt("labelProductID", p.labelProductID);
-  r.nul("setMenuProductID", p.setMenuProductID);
-  r.nul("pictureFile", p.pictureFile);
-  std::int64_t type = 0;
-  r.req("productTypeID", type);
-  p.productTypeID = productTypesFromInt(type);
-  r.opt("productTypeName", p.productTypeName);
-  r.opt("isFastMenu", p.isFastMenu);
-  r.opt("isMandortiyExtraProduct", p.isMandortiyExtraProduct);
-  r.opt("isReleaseOrder", p.isReleaseOrder);
-  r.optNul("addExtraProductID", p.addExtraProductID);
-  r.optNul("addLabelProductID", p.addLabelProductID);
-  r.optNul("preparationTime", p.preparationTime);
-  r.opt("isCookType", p.isCookType);
-  r.opt("cookTypeID", p.cookTypeID);
-  r.opt("isDefault", p.isDefault);
-  r.opt("selected", p.selected);
-  r.list("scaleDefault", p.scaleDefault, Need::Optional);
-  r.list("productTagGroup", p.productTagGroup, Need::Optional);
-  r.req("amount", p.amount);
-  r.list("nameLangValue", p.nameLangValue, Need::Optional);
-  r.list("category", p.category, Need::Optional);
-  r.list("productName", p.productName, Need::Optional);
-  r.list("additionalProducts", p.additionalProducts, Need::Optional);
-  r.list("contentLangValue", p.contentLangValue, Need::Optional);
-  r.list("productPriceMap", p.productPriceMap, Need::Optional);
-  r.list("setMenuProduct", p.setMenuProduct, Need::Optional);
-  r.list("subProduct", p.subProduct, Need::Optional);
-  r.list("productSalesHours", p.productSalesHours, Need::Optional);
-  r.list("extraProduct", p.extraProduct, Need::Optional);
-  r.list("labelProduct", p.labelProduct, Need::Optional);
-  r.list("pictures", p.pictures, Need::Optional);
-  r.req("branchID", p.branchID);
+  rec::readInto(r, p, kProductsFields);
   return p;
 }
 
 rec::Json Products::toJson() const {
-  rec::Json j;
-  j["uuid"] = uuid;
-  j["customer_name"] = customer_name;
-  j["maxQuantity"] = maxQuantity;
-  j["isFireUpNoDirectPrint"] = isFireUpNoDirectPrint;
-  j["orderItemStatusID"] = orderItemStatusID;
-  j["fullCategoryName"] = fullCategoryName;
-  j["reasonNote"] = reasonNote;
-  j["isCalculatePrice"] = isCalculatePrice;
-  j["isRequestPriceChange"] = isRequestPriceChange;
-  j["isRequestQuantityChange"] = isRequestQuantityChange;
-  j["productChoiceDifferentPrice"] = productChoiceDifferentPrice;
-  j["isPrintCategory"] = isPrintCategory;
-  j["selectTypeID"] = selectTypeID;
-  j["additionalProductID"] = additionalProductID;
-  j["staticOrderNote"] = staticOrderNote;
-  j["Index"] = Index;
-  j["isWebSales"] = isWebSales;
-  j["quantity"] = quantity;
-  j["productTagPriceCalculateID"] = productTagPriceCalculateID;
-  j["color"] = color;
-  j["releaseOrderMinute"] = releaseOrderMinute;
-  j["parentProductID"] = parentProductID;
-  j["id"] = id;
-  j["note"] = note;
-  j["categoryID"] = categoryID;
-  j["categoryName"] = categoryName;
-  j["status"] = status;
-  j["kdvRateID"] = kdvRateID;
-  j["langID"] = langID;
-  j["parentID"] = parentID;
-  j["companyID"] = companyID;
-  j["name"] = name;
-  j["content"] = content;
-  j["menuID"] = menuID;
-  j["labelID"] = labelID;
-  j["extraProductID"] = extraProductID;
-  j["labelProductID"] = labelProductID;
-  j["setMenuProductID"] = setMenuProductID;
-  j["pictureFile"] = pictureFile;
-  j["productTypeID"] = parseintProductTypes(productTypeID);
-  j["productTypeName"] = productTypeName;
-  j["isFastMenu"] = isFastMenu;
-  j["isMandortiyExtraProduct"] = isMandortiyExtraProduct;
-  j["isReleaseOrder"] = isReleaseOrder;
-  j["addExtraProductID"] = addExtraProductID;
-  j["addLabelProductID"] = addLabelProductID;
-  j["preparationTime"] = preparationTime;
-  j["isCookType"] = isCookType;
-  j["cookTypeID"] = cookTypeID;
-  j["isDefault"] = isDefault;
-  j["selected"] = selected;
-  j["amount"] = amount;
-  j["nameLangValue"] = nameLangValue;
-  j["category"] = category;
-  j["productName"] = productName;
-  j["contentLangValue"] = contentLangValue;
-  j["productTagGroup"] = productTagGroup;
-  j["additionalProducts"] = additionalProducts;
-  j["productPriceMap"] = productPriceMap;
-  j["setMenuProduct"] = setMenuProduct;
-  j["subProduct"] = subProduct;
-  j["productSalesHours"] = productSalesHours;
-  j["extraProduct"] = extraProduct;
-  j["labelProduct"] = labelProduct;
-  j["pictures"] = pictures;
-  j["branchID"] = branchID;
-  j["isScaled"] = isScaled;
-  j["isStopSale"] = isStopSale;
-  j["isStopSaleQRMenu"] = isStopSaleQRMenu;
-  j["scaleDefault"] = scaleDefault;
-  return j;
+  return rec::writeFields(*this, kProductsFields);
 }
 
 Products Products::copy() const {
@@ -182,35 +126,26 @@ Products Products::copy() const {
   return c;
 }
 
+namespace {
+constexpr auto kProductTagGroupFields = rec::fields<ProductTagGroup>(
+    rec::opt("id", &ProductTagGroup::id),
+    rec::opt("name", &ProductTagGroup::name),
+    rec::opt("companyID", &ProductTagGroup::companyID),
+    rec::opt("branchID", &ProductTagGroup::branchID),
+    rec::opt("maxQuantity", &ProductTagGroup::maxQuantity),
+    rec::opt("status", &ProductTagGroup::status),
+    rec::opt("productTypeName", &ProductTagGroup::productTypeName),
+    rec::opt("choiceOptionName", &ProductTagGroup::choiceOptionName),
+    rec::opt("productTagPriceCalculateID", &ProductTagGroup::productTagPriceCalculateID),
+    rec::opt("product", &ProductTagGroup::product));
+}  // namespace
+
 ProductTagGroup ProductTagGroup::fromJson(rec::Element e) {
-  rec::Reader r(e, "ProductTagGroup");
-  ProductTagGroup g;
-  r.opt("id", g.id);
-  r.opt("name", g.name);
-  r.opt("companyID", g.companyID);
-  r.opt("branchID", g.branchID);
-  r.opt("maxQuantity", g.maxQuantity);
-  r.opt("status", g.status);
-  r.opt("productTypeName", g.productTypeName);
-  r.opt("choiceOptionName", g.choiceOptionName);
-  r.opt("productTagPriceCalculateID", g.productTagPriceCalculateID);
-  r.list("product", g.product, Need::Optional);
-  return g;
+  return rec::readFields(e, "ProductTagGroup", kProductTagGroupFields);
 }
 
 rec::Json ProductTagGroup::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["name"] = name;
-  j["companyID"] = companyID;
-  j["branchID"] = branchID;
-  j["maxQuantity"] = maxQuantity;
-  j["status"] = status;
-  j["productTypeName"] = productTypeName;
-  j["choiceOptionName"] = choiceOptionName;
-  j["productTagPriceCalculateID"] = productTagPriceCalculateID;
-  j["product"] = product;
-  return j;
+  return rec::writeFields(*this, kProductTagGroupFields);
 }
 
 ProductTagGroup ProductTagGroup::copy() const {

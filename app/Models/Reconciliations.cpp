@@ -1,18 +1,22 @@
 #include "Models/Reconciliations.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kReconciliationsFields = rec::fields<Reconciliations>(
+    rec::opt("payment", &Reconciliations::payment),
+    rec::opt("summaryPayment", &Reconciliations::summaryPayment),
+    rec::opt("caseTransaction", &Reconciliations::caseTransaction),
+    rec::opt("summaryCaseTransaction", &Reconciliations::summaryCaseTransaction),
+    rec::opt("totalChecks", &Reconciliations::totalChecks),
+    rec::opt("tableAdultQuantity", &Reconciliations::tableAdultQuantity),
+    rec::opt("tableChildQuantity", &Reconciliations::tableChildQuantity),
+    rec::opt("userName", &Reconciliations::userName),
+    rec::opt("totalDeliveryChecks", &Reconciliations::totalDeliveryChecks));
+}  // namespace
+
 Reconciliations Reconciliations::fromJson(rec::Element e) {
-  rec::Reader r(e, "Reconciliations");
-  Reconciliations out;
-  r.list("payment", out.payment, rec::Need::Optional);
-  r.list("summaryPayment", out.summaryPayment, rec::Need::Optional);
-  r.list("caseTransaction", out.caseTransaction, rec::Need::Optional);
-  r.list("summaryCaseTransaction", out.summaryCaseTransaction, rec::Need::Optional);
-  r.opt("totalChecks", out.totalChecks);
-  r.opt("tableAdultQuantity", out.tableAdultQuantity);
-  r.opt("tableChildQuantity", out.tableChildQuantity);
-  r.opt("userName", out.userName);
-  r.opt("totalDeliveryChecks", out.totalDeliveryChecks);
-  return out;
+  return rec::readFields(e, "Reconciliations", kReconciliationsFields);
 }
 
 rec::Json ReconciliationsParameter::toJson() const {

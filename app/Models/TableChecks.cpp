@@ -1,20 +1,20 @@
 #include "Models/TableChecks.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kTableChecksFields = rec::fields<TableChecks>(
+    rec::opt("checksID", &TableChecks::checksID),
+    rec::opt("tableID", &TableChecks::tableID),
+    rec::opt("name", &TableChecks::name));
+}  // namespace
+
 TableChecks TableChecks::fromJson(rec::Element e) {
-  rec::Reader r(e, "TableChecks");
-  TableChecks t;
-  r.opt("checksID", t.checksID);
-  r.opt("tableID", t.tableID);
-  r.opt("name", t.name);
-  return t;
+  return rec::readFields(e, "TableChecks", kTableChecksFields);
 }
 
 TableChecks TableChecks::fromJson(std::optional<rec::Element> e) { return e ? fromJson(*e) : TableChecks{}; }
 
 rec::Json TableChecks::toJson() const {
-  rec::Json j;
-  j["checksID"] = checksID;
-  j["tableID"] = tableID;
-  j["name"] = name;
-  return j;
+  return rec::writeFields(*this, kTableChecksFields);
 }

@@ -1,28 +1,24 @@
 #include "Models/VendorOrderDetail.h"
 
-using rec::Need;
+#include "platform/json/Fields.h"
+
+
+namespace {
+constexpr auto kVendorOrderDetailFields = rec::fields<VendorOrderDetail>(
+    rec::req("customer", &VendorOrderDetail::customer),
+    rec::req("customerAddress", &VendorOrderDetail::customerAddress),
+    rec::nul("paymentNote", &VendorOrderDetail::paymentNote),
+    rec::req("autoConfirmTimeOut", &VendorOrderDetail::autoConfirmTimeOut).readOnly(),
+    rec::nul("vendorNote", &VendorOrderDetail::vendorNote),
+    rec::nul("vendorOrderID", &VendorOrderDetail::vendorOrderID),
+    rec::nul("paymentRequestTypeName", &VendorOrderDetail::paymentRequestTypeName),
+    rec::opt("checksVendor", &VendorOrderDetail::checksVendor).readOnly());
+}  // namespace
 
 VendorOrderDetail VendorOrderDetail::fromJson(rec::Element e) {
-  rec::Reader r(e, "VendorOrderDetail");
-  VendorOrderDetail d;
-  r.obj("customer", d.customer, Need::Required);
-  r.obj("customerAddress", d.customerAddress, Need::Required);
-  r.nul("paymentNote", d.paymentNote);
-  r.req("autoConfirmTimeOut", d.autoConfirmTimeOut);
-  r.nul("vendorNote", d.vendorNote);
-  r.nul("vendorOrderID", d.vendorOrderID);
-  r.nul("paymentRequestTypeName", d.paymentRequestTypeName);
-  r.obj("checksVendor", d.checksVendor, Need::Optional);
-  return d;
+  return rec::readFields(e, "VendorOrderDetail", kVendorOrderDetailFields);
 }
 
 rec::Json VendorOrderDetail::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["customer"] = customer;
-  j["customerAddress"] = customerAddress;
-  j["paymentNote"] = paymentNote;
-  j["vendorNote"] = vendorNote;
-  j["vendorOrderID"] = vendorOrderID;
-  j["paymentRequestTypeName"] = paymentRequestTypeName;
-  return j;
+  return rec::writeFields(*this, kVendorOrderDetailFields);
 }

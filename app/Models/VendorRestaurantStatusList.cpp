@@ -1,25 +1,23 @@
 #include "Models/VendorRestaurantStatusList.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kVendorRestaurantStatusMapFields = rec::fields<VendorRestaurantStatusMap>(
+    rec::req("id", &VendorRestaurantStatusMap::id),
+    rec::req("vendorID", &VendorRestaurantStatusMap::vendorID),
+    rec::nul("vendorStatus", &VendorRestaurantStatusMap::vendorStatus),
+    rec::nul("vendorRestaurantStatusName", &VendorRestaurantStatusMap::vendorRestaurantStatusName).readOnly(),
+    rec::req("vendorRestaurantStatus", &VendorRestaurantStatusMap::vendorRestaurantStatus),
+    rec::req("selected", &VendorRestaurantStatusMap::selected));
+}  // namespace
+
 VendorRestaurantStatusMap VendorRestaurantStatusMap::fromJson(rec::Element e) {
-  rec::Reader r(e, "VendorRestaurantStatusMap");
-  VendorRestaurantStatusMap m;
-  r.req("id", m.id);
-  r.req("vendorID", m.vendorID);
-  r.nul("vendorStatus", m.vendorStatus);
-  r.nul("vendorRestaurantStatusName", m.vendorRestaurantStatusName);
-  r.req("vendorRestaurantStatus", m.vendorRestaurantStatus);
-  r.req("selected", m.selected);
-  return m;
+  return rec::readFields(e, "VendorRestaurantStatusMap", kVendorRestaurantStatusMapFields);
 }
 
 rec::Json VendorRestaurantStatusMap::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["vendorID"] = vendorID;
-  j["vendorStatus"] = vendorStatus;
-  j["vendorRestaurantStatus"] = vendorRestaurantStatus;
-  j["selected"] = selected;
-  return j;
+  return rec::writeFields(*this, kVendorRestaurantStatusMapFields);
 }
 
 VendorRestaurantStatusList VendorRestaurantStatusList::fromJson(rec::Element e) {

@@ -1,187 +1,206 @@
 #include "Models/XReports.h"
 
-using rec::Need;
+#include "platform/json/Fields.h"
+
+
+namespace {
+constexpr auto kOzetFields = rec::fields<Ozet>(
+    rec::req("adisyonSayisi", &Ozet::adisyonSayisi),
+    rec::req("kisiSayisi", &Ozet::kisiSayisi),
+    rec::req("siparisSayisi", &Ozet::siparisSayisi),
+    rec::req("toplamCiro", &Ozet::toplamCiro),
+    rec::req("acikHesaplar", &Ozet::acikHesaplar),
+    rec::req("indirim", &Ozet::indirim),
+    rec::req("complimentary", &Ozet::complimentary),
+    rec::req("toplamCariSatislar", &Ozet::toplamCariSatislar),
+    rec::req("toplamIkram", &Ozet::toplamIkram),
+    rec::req("caridenTahsilatlar", &Ozet::caridenTahsilatlar),
+    rec::req("totalServiceFee", &Ozet::totalServiceFee));
+}  // namespace
 
 Ozet Ozet::fromJson(rec::Element e) {
-  rec::Reader r(e, "Ozet");
-  Ozet o;
-  r.req("adisyonSayisi", o.adisyonSayisi);
-  r.req("kisiSayisi", o.kisiSayisi);
-  r.req("siparisSayisi", o.siparisSayisi);
-  r.req("toplamCiro", o.toplamCiro);
-  r.req("acikHesaplar", o.acikHesaplar);
-  r.req("indirim", o.indirim);
-  r.req("complimentary", o.complimentary);
-  r.req("toplamCariSatislar", o.toplamCariSatislar);
-  r.req("toplamIkram", o.toplamIkram);
-  r.req("caridenTahsilatlar", o.caridenTahsilatlar);
-  r.req("totalServiceFee", o.totalServiceFee);
-  return o;
+  return rec::readFields(e, "Ozet", kOzetFields);
 }
 
 rec::Json Ozet::toJson() const {
-  return rec::Json{{"adisyonSayisi", adisyonSayisi},
-                   {"kisiSayisi", kisiSayisi},
-                   {"siparisSayisi", siparisSayisi},
-                   {"toplamCiro", toplamCiro},
-                   {"acikHesaplar", acikHesaplar},
-                   {"indirim", indirim},
-                   {"complimentary", complimentary},
-                   {"toplamCariSatislar", toplamCariSatislar},
-                   {"toplamIkram", toplamIkram},
-                   {"caridenTahsilatlar", caridenTahsilatlar},
-                   {"totalServiceFee", totalServiceFee}};
+  return rec::writeFields(*this, kOzetFields);
 }
+
+namespace {
+constexpr auto kAylarFields = rec::fields<Aylar>(
+    rec::req("ay", &Aylar::ay),
+    rec::req("ciro", &Aylar::ciro));
+}  // namespace
 
 Aylar Aylar::fromJson(rec::Element e) {
-  rec::Reader r(e, "Aylar");
-  Aylar a;
-  r.req("ay", a.ay);
-  r.req("ciro", a.ciro);
-  return a;
+  return rec::readFields(e, "Aylar", kAylarFields);
 }
-rec::Json Aylar::toJson() const { return rec::Json{{"ay", ay}, {"ciro", ciro}}; }
+rec::Json Aylar::toJson() const {
+  return rec::writeFields(*this, kAylarFields);
+}
+
+namespace {
+constexpr auto kTahsilatOzetiFields = rec::fields<TahsilatOzeti>(
+    rec::req("amount", &TahsilatOzeti::amount),
+    rec::nul("paymentTypeName", &TahsilatOzeti::paymentTypeName));
+}  // namespace
 
 TahsilatOzeti TahsilatOzeti::fromJson(rec::Element e) {
-  rec::Reader r(e, "TahsilatOzeti");
-  TahsilatOzeti t;
-  r.req("amount", t.amount);
-  r.nul("paymentTypeName", t.paymentTypeName);
-  return t;
+  return rec::readFields(e, "TahsilatOzeti", kTahsilatOzetiFields);
 }
 rec::Json TahsilatOzeti::toJson() const {
-  return rec::Json{{"amount", amount}, {"paymentTypeName", paymentTypeName}};
+  return rec::writeFields(*this, kTahsilatOzetiFields);
 }
+
+namespace {
+constexpr auto kTahsilatDetayiFields = rec::fields<TahsilatDetayi>(
+    rec::req("amount", &TahsilatDetayi::amount),
+    rec::opt("userName", &TahsilatDetayi::userName),
+    rec::nul("paymentTypeName", &TahsilatDetayi::paymentTypeName));
+}  // namespace
 
 TahsilatDetayi TahsilatDetayi::fromJson(rec::Element e) {
-  rec::Reader r(e, "TahsilatDetayi");
-  TahsilatDetayi t;
-  r.req("amount", t.amount);
-  r.opt("userName", t.userName);
-  r.nul("paymentTypeName", t.paymentTypeName);
-  return t;
+  return rec::readFields(e, "TahsilatDetayi", kTahsilatDetayiFields);
 }
 rec::Json TahsilatDetayi::toJson() const {
-  return rec::Json{{"amount", amount}, {"userName", userName}, {"paymentTypeName", paymentTypeName}};
+  return rec::writeFields(*this, kTahsilatDetayiFields);
 }
+
+namespace {
+constexpr auto kKategoriCiroFields = rec::fields<KategoriCiro>(
+    rec::req("amount", &KategoriCiro::amount),
+    rec::req("rate", &KategoriCiro::rate),
+    rec::nul("name", &KategoriCiro::name));
+}  // namespace
 
 KategoriCiro KategoriCiro::fromJson(rec::Element e) {
-  rec::Reader r(e, "KategoriCiro");
-  KategoriCiro k;
-  r.req("amount", k.amount);
-  r.req("rate", k.rate);
-  r.nul("name", k.name);
-  return k;
+  return rec::readFields(e, "KategoriCiro", kKategoriCiroFields);
 }
-rec::Json KategoriCiro::toJson() const { return rec::Json{{"amount", amount}, {"rate", rate}, {"name", name}}; }
+rec::Json KategoriCiro::toJson() const {
+  return rec::writeFields(*this, kKategoriCiroFields);
+}
+
+namespace {
+constexpr auto kProductCiroFields = rec::fields<ProductCiro>(
+    rec::req("amount", &ProductCiro::amount),
+    rec::nul("name", &ProductCiro::name),
+    rec::req("qty", &ProductCiro::qty),
+    rec::nul("serviceTypeName", &ProductCiro::serviceTypeName));
+}  // namespace
 
 ProductCiro ProductCiro::fromJson(rec::Element e) {
-  rec::Reader r(e, "ProductCiro");
-  ProductCiro p;
-  r.req("amount", p.amount);
-  r.nul("name", p.name);
-  r.req("qty", p.qty);
-  r.nul("serviceTypeName", p.serviceTypeName);
-  return p;
+  return rec::readFields(e, "ProductCiro", kProductCiroFields);
 }
 rec::Json ProductCiro::toJson() const {
-  return rec::Json{{"amount", amount}, {"name", name}, {"qty", qty}, {"serviceTypeName", serviceTypeName}};
+  return rec::writeFields(*this, kProductCiroFields);
 }
+
+namespace {
+constexpr auto kCashierReportFields = rec::fields<CashierReport>(
+    rec::opt("userName", &CashierReport::userName),
+    rec::req("amount", &CashierReport::amount));
+}  // namespace
 
 CashierReport CashierReport::fromJson(rec::Element e) {
-  rec::Reader r(e, "CashierReport");
-  CashierReport c;
-  r.opt("userName", c.userName);
-  r.req("amount", c.amount);
-  return c;
+  return rec::readFields(e, "CashierReport", kCashierReportFields);
 }
-rec::Json CashierReport::toJson() const { return rec::Json{{"userName", userName}, {"amount", amount}}; }
+rec::Json CashierReport::toJson() const {
+  return rec::writeFields(*this, kCashierReportFields);
+}
+
+namespace {
+constexpr auto kChannelFields = rec::fields<Channel>(
+    rec::req("amount", &Channel::amount),
+    rec::req("rate", &Channel::rate),
+    rec::req("name", &Channel::name));
+}  // namespace
 
 Channel Channel::fromJson(rec::Element e) {
-  rec::Reader r(e, "Channel");
-  Channel c;
-  r.req("amount", c.amount);
-  r.req("rate", c.rate);
-  r.req("name", c.name);
-  return c;
+  return rec::readFields(e, "Channel", kChannelFields);
 }
-rec::Json Channel::toJson() const { return rec::Json{{"amount", amount}, {"rate", rate}, {"name", name}}; }
+rec::Json Channel::toJson() const {
+  return rec::writeFields(*this, kChannelFields);
+}
+
+namespace {
+constexpr auto kSubeCiroFields = rec::fields<SubeCiro>(
+    rec::req("qty", &SubeCiro::qty),
+    rec::req("amount", &SubeCiro::amount),
+    rec::req("id", &SubeCiro::id),
+    rec::opt("name", &SubeCiro::name));
+}  // namespace
 
 SubeCiro SubeCiro::fromJson(rec::Element e) {
-  rec::Reader r(e, "SubeCiro");
-  SubeCiro s;
-  r.req("qty", s.qty);
-  r.req("amount", s.amount);
-  r.req("id", s.id);
-  r.opt("name", s.name);
-  return s;
+  return rec::readFields(e, "SubeCiro", kSubeCiroFields);
 }
-rec::Json SubeCiro::toJson() const { return rec::Json{{"qty", qty}, {"amount", amount}, {"id", id}, {"name", name}}; }
+rec::Json SubeCiro::toJson() const {
+  return rec::writeFields(*this, kSubeCiroFields);
+}
+
+namespace {
+constexpr auto kCariFields = rec::fields<Cari>(
+    rec::opt("name", &Cari::name),
+    rec::nul("amount", &Cari::amount));
+}  // namespace
 
 Cari Cari::fromJson(rec::Element e) {
-  rec::Reader r(e, "Cari");
-  Cari c;
-  r.opt("name", c.name);
-  r.nul("amount", c.amount);
-  return c;
+  return rec::readFields(e, "Cari", kCariFields);
 }
-rec::Json Cari::toJson() const { return rec::Json{{"name", name}, {"amount", amount}}; }
+rec::Json Cari::toJson() const {
+  return rec::writeFields(*this, kCariFields);
+}
+
+namespace {
+constexpr auto kCaridenTahsilatlarFields = rec::fields<CaridenTahsilatlar>(
+    rec::opt("name", &CaridenTahsilatlar::name),
+    rec::nul("amount", &CaridenTahsilatlar::amount));
+}  // namespace
 
 CaridenTahsilatlar CaridenTahsilatlar::fromJson(rec::Element e) {
-  rec::Reader r(e, "CaridenTahsilatlar");
-  CaridenTahsilatlar c;
-  r.opt("name", c.name);
-  r.nul("amount", c.amount);
-  return c;
+  return rec::readFields(e, "CaridenTahsilatlar", kCaridenTahsilatlarFields);
 }
-rec::Json CaridenTahsilatlar::toJson() const { return rec::Json{{"name", name}, {"amount", amount}}; }
+rec::Json CaridenTahsilatlar::toJson() const {
+  return rec::writeFields(*this, kCaridenTahsilatlarFields);
+}
+
+namespace {
+constexpr auto kDiscountFields = rec::fields<Discount>(
+    rec::nul("userName", &Discount::userName),
+    rec::nul("payNote", &Discount::payNote),
+    rec::req("adisyonNo", &Discount::adisyonNo),
+    rec::req("amount", &Discount::amount));
+}  // namespace
 
 Discount Discount::fromJson(rec::Element e) {
-  rec::Reader r(e, "Discount");
-  Discount d;
-  r.nul("userName", d.userName);
-  r.nul("payNote", d.payNote);
-  r.req("adisyonNo", d.adisyonNo);
-  r.req("amount", d.amount);
-  return d;
+  return rec::readFields(e, "Discount", kDiscountFields);
 }
 rec::Json Discount::toJson() const {
-  return rec::Json{{"userName", userName}, {"payNote", payNote}, {"adisyonNo", adisyonNo}, {"amount", amount}};
+  return rec::writeFields(*this, kDiscountFields);
 }
 
+namespace {
+constexpr auto kXReportsFields = rec::fields<XReports>(
+    rec::opt("branchName", &XReports::branchName).readOnly(),
+    rec::req("ozet", &XReports::ozet).at(1),
+    rec::nul("printerDeviceName", &XReports::printerDeviceName).at(0),
+    rec::opt("aylar", &XReports::aylar).at(2),
+    rec::opt("periods", &XReports::periods).at(3),
+    rec::opt("tahsilatOzeti", &XReports::tahsilatOzeti).at(4),
+    rec::opt("tahsilatDetayi", &XReports::tahsilatDetayi).at(5),
+    rec::opt("kategoriCiro", &XReports::kategoriCiro).at(6),
+    rec::opt("productCiro", &XReports::productCiro).at(7),
+    rec::opt("cashierReport", &XReports::cashierReport).at(8),
+    rec::opt("channel", &XReports::channel).readOnly(),
+    rec::opt("subeCiro", &XReports::subeCiro).readOnly(),
+    rec::opt("cari", &XReports::cari).at(10),
+    rec::opt("caridenTahsilatlar", &XReports::caridenTahsilatlar).readOnly(),
+    rec::opt("discount", &XReports::discount).at(9));
+}  // namespace
+
 XReports XReports::fromJson(rec::Element e) {
-  rec::Reader r(e, "XReports");
-  XReports x;
-  r.opt("branchName", x.branchName);
-  r.obj("ozet", x.ozet, Need::Required);
-  r.nul("printerDeviceName", x.printerDeviceName);
-  r.list("aylar", x.aylar, Need::Optional);
-  r.list("periods", x.periods, Need::Optional);
-  r.list("tahsilatOzeti", x.tahsilatOzeti, Need::Optional);
-  r.list("tahsilatDetayi", x.tahsilatDetayi, Need::Optional);
-  r.list("kategoriCiro", x.kategoriCiro, Need::Optional);
-  r.list("productCiro", x.productCiro, Need::Optional);
-  r.list("cashierReport", x.cashierReport, Need::Optional);
-  r.list("channel", x.channel, Need::Optional);
-  r.list("subeCiro", x.subeCiro, Need::Optional);
-  r.list("cari", x.cari, Need::Optional);
-  r.list("caridenTahsilatlar", x.caridenTahsilatlar, Need::Optional);
-  r.list("discount", x.discount, Need::Optional);
-  return x;
+  return rec::readFields(e, "XReports", kXReportsFields);
 }
 
 rec::Json XReports::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["printerDeviceName"] = printerDeviceName;
-  j["ozet"] = ozet;
-  j["aylar"] = aylar;
-  j["periods"] = periods;
-  j["tahsilatOzeti"] = tahsilatOzeti;
-  j["tahsilatDetayi"] = tahsilatDetayi;
-  j["kategoriCiro"] = kategoriCiro;
-  j["productCiro"] = productCiro;
-  j["cashierReport"] = cashierReport;
-  j["discount"] = discount;
-  j["cari"] = cari;
-  return j;
+  return rec::writeFields(*this, kXReportsFields);
 }

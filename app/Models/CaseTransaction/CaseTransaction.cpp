@@ -1,5 +1,7 @@
 #include "Models/CaseTransaction/CaseTransaction.h"
 
+#include "platform/json/Fields.h"
+
 CaseTransaction::CaseTransaction() {
   const LocalDateTime now = localNow();
   approveDate = now;
@@ -7,70 +9,44 @@ CaseTransaction::CaseTransaction() {
   createDate = now;
 }
 
+namespace {
+constexpr auto kCaseTransactionFields = rec::fields<CaseTransaction>(
+    rec::req("id", &CaseTransaction::id),
+    rec::opt("approveUserName", &CaseTransaction::approveUserName),
+    rec::opt("userName", &CaseTransaction::userName),
+    rec::opt("transactionUserName", &CaseTransaction::transactionUserName),
+    rec::opt("name", &CaseTransaction::name),
+    rec::opt("isApprove", &CaseTransaction::isApprove),
+    rec::opt("approveUserID", &CaseTransaction::approveUserID),
+    rec::opt("branchName", &CaseTransaction::branchName).readOnly(),
+    rec::date("approveDate", &CaseTransaction::approveDate),
+    rec::opt("amount", &CaseTransaction::amount),
+    rec::opt("currencyTypeID", &CaseTransaction::currencyTypeID),
+    rec::opt("currencyTypeSymbol", &CaseTransaction::currencyTypeSymbol),
+    rec::opt("currencyTypeCode", &CaseTransaction::currencyTypeCode),
+    rec::opt("transactionTypeID", &CaseTransaction::transactionTypeID),
+    rec::opt("transactionTypeName", &CaseTransaction::transactionTypeName),
+    rec::opt("userID", &CaseTransaction::userID),
+    rec::date("reconciliationsApprovalDate", &CaseTransaction::reconciliationsApprovalDate),
+    rec::opt("reconciliationsApprovalUserID", &CaseTransaction::reconciliationsApprovalUserID),
+    rec::opt("isReconciliations", &CaseTransaction::isReconciliations),
+    rec::opt("companyID", &CaseTransaction::companyID),
+    rec::date("createDate", &CaseTransaction::createDate),
+    rec::opt("paymentTypeID", &CaseTransaction::paymentTypeID),
+    rec::opt("paymentTypeName", &CaseTransaction::paymentTypeName),
+    rec::opt("caseTransactionItemTypeID", &CaseTransaction::caseTransactionItemTypeID),
+    rec::opt("caseTransactionItemTypeName", &CaseTransaction::caseTransactionItemTypeName),
+    rec::opt("transactionUserID", &CaseTransaction::transactionUserID),
+    rec::opt("specialCode", &CaseTransaction::specialCode),
+    rec::opt("status", &CaseTransaction::status));
+}  // namespace
+
 CaseTransaction CaseTransaction::fromJson(rec::Element e) {
-  rec::Reader r(e, "CaseTransaction");
-  CaseTransaction t;
-  r.req("id", t.id);
-  r.opt("approveUserName", t.approveUserName);
-  r.opt("userName", t.userName);
-  r.opt("transactionUserName", t.transactionUserName);
-  r.opt("name", t.name);
-  r.opt("isApprove", t.isApprove);
-  r.opt("approveUserID", t.approveUserID);
-  r.opt("branchName", t.branchName);
-  r.date("approveDate", t.approveDate);
-  r.opt("amount", t.amount);
-  r.opt("currencyTypeID", t.currencyTypeID);
-  r.opt("currencyTypeSymbol", t.currencyTypeSymbol);
-  r.opt("currencyTypeCode", t.currencyTypeCode);
-  r.opt("transactionTypeID", t.transactionTypeID);
-  r.opt("transactionTypeName", t.transactionTypeName);
-  r.opt("userID", t.userID);
-  r.date("reconciliationsApprovalDate", t.reconciliationsApprovalDate);
-  r.opt("reconciliationsApprovalUserID", t.reconciliationsApprovalUserID);
-  r.opt("isReconciliations", t.isReconciliations);
-  r.opt("companyID", t.companyID);
-  r.date("createDate", t.createDate);
-  r.opt("paymentTypeID", t.paymentTypeID);
-  r.opt("paymentTypeName", t.paymentTypeName);
-  r.opt("caseTransactionItemTypeID", t.caseTransactionItemTypeID);
-  r.opt("caseTransactionItemTypeName", t.caseTransactionItemTypeName);
-  r.opt("transactionUserID", t.transactionUserID);
-  r.opt("specialCode", t.specialCode);
-  r.opt("status", t.status);
-  return t;
+  return rec::readFields(e, "CaseTransaction", kCaseTransactionFields);
 }
 
 rec::Json CaseTransaction::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["approveUserName"] = approveUserName;
-  j["userName"] = userName;
-  j["transactionUserName"] = transactionUserName;
-  j["name"] = name;
-  j["isApprove"] = isApprove;
-  j["approveUserID"] = approveUserID;
-  j["approveDate"] = rec::date(approveDate);
-  j["amount"] = amount;
-  j["currencyTypeID"] = currencyTypeID;
-  j["currencyTypeSymbol"] = currencyTypeSymbol;
-  j["currencyTypeCode"] = currencyTypeCode;
-  j["transactionTypeID"] = transactionTypeID;
-  j["transactionTypeName"] = transactionTypeName;
-  j["userID"] = userID;
-  j["reconciliationsApprovalDate"] = rec::date(reconciliationsApprovalDate);
-  j["reconciliationsApprovalUserID"] = reconciliationsApprovalUserID;
-  j["isReconciliations"] = isReconciliations;
-  j["companyID"] = companyID;
-  j["createDate"] = rec::date(createDate);
-  j["paymentTypeID"] = paymentTypeID;
-  j["paymentTypeName"] = paymentTypeName;
-  j["caseTransactionItemTypeID"] = caseTransactionItemTypeID;
-  j["caseTransactionItemTypeName"] = caseTransactionItemTypeName;
-  j["transactionUserID"] = transactionUserID;
-  j["specialCode"] = specialCode;
-  j["status"] = status;
-  return j;
+  return rec::writeFields(*this, kCaseTransactionFields);
 }
 
 rec::Json CaseTransactionConfirmationParameter::toJson() const {

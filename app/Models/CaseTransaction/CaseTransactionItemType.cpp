@@ -1,22 +1,21 @@
 #include "Models/CaseTransaction/CaseTransactionItemType.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kCaseTransactionItemTypeFields = rec::fields<CaseTransactionItemType>(
+    rec::req("id", &CaseTransactionItemType::id),
+    rec::opt("name", &CaseTransactionItemType::name),
+    rec::req("status", &CaseTransactionItemType::status),
+    rec::req("caseTransactionTypeID", &CaseTransactionItemType::caseTransactionTypeID));
+}  // namespace
+
 CaseTransactionItemType CaseTransactionItemType::fromJson(rec::Element e) {
-  rec::Reader r(e, "CaseTransactionItemType");
-  CaseTransactionItemType t;
-  r.req("id", t.id);
-  r.opt("name", t.name);
-  r.req("status", t.status);
-  r.req("caseTransactionTypeID", t.caseTransactionTypeID);
-  return t;
+  return rec::readFields(e, "CaseTransactionItemType", kCaseTransactionItemTypeFields);
 }
 
 rec::Json CaseTransactionItemType::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["name"] = name;
-  j["status"] = status;
-  j["caseTransactionTypeID"] = caseTransactionTypeID;
-  return j;
+  return rec::writeFields(*this, kCaseTransactionItemTypeFields);
 }
 
 rec::Json CaseTransactionItemTypeParameter::toJson() const {

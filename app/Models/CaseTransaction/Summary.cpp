@@ -1,28 +1,25 @@
 #include "Models/CaseTransaction/Summary.h"
 
+#include "platform/json/Fields.h"
+
 namespace till {
 
+namespace {
+constexpr auto kSummaryFields = rec::fields<Summary>(
+    rec::req("amount", &Summary::amount).at(0),
+    rec::opt("symbol", &Summary::symbol).at(1),
+    rec::opt("paymentTypeName", &Summary::paymentTypeName).at(5),
+    rec::req("paymentTypeID", &Summary::paymentTypeID).at(3),
+    rec::req("transactionTypeID", &Summary::transactionTypeID).at(2),
+    rec::opt("transactionTypeName", &Summary::transactionTypeName).at(4));
+}  // namespace
+
 Summary Summary::fromJson(rec::Element e) {
-  rec::Reader r(e, "Summary");
-  Summary s;
-  r.req("amount", s.amount);
-  r.opt("symbol", s.symbol);
-  r.opt("paymentTypeName", s.paymentTypeName);
-  r.req("paymentTypeID", s.paymentTypeID);
-  r.req("transactionTypeID", s.transactionTypeID);
-  r.opt("transactionTypeName", s.transactionTypeName);
-  return s;
+  return rec::readFields(e, "Summary", kSummaryFields);
 }
 
 rec::Json Summary::toJson() const {
-  rec::Json j;
-  j["amount"] = amount;
-  j["symbol"] = symbol;
-  j["transactionTypeID"] = transactionTypeID;
-  j["paymentTypeID"] = paymentTypeID;
-  j["transactionTypeName"] = transactionTypeName;
-  j["paymentTypeName"] = paymentTypeName;
-  return j;
+  return rec::writeFields(*this, kSummaryFields);
 }
 
 }  // namespace till

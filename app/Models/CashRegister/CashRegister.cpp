@@ -1,47 +1,34 @@
 #include "Models/CashRegister/CashRegister.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kCashRegisterFields = rec::fields<CashRegister>(
+    rec::opt("userGuid", &CashRegister::userGuid).at(0),
+    rec::opt("isCordless", &CashRegister::isCordless).at(3),
+    rec::opt("password", &CashRegister::password).readOnly(),
+    rec::opt("providerID", &CashRegister::providerID).at(4),
+    rec::opt("name", &CashRegister::name).at(2),
+    rec::opt("connectionType", &CashRegister::connectionType).at(15),
+    rec::opt("id", &CashRegister::id).at(1),
+    rec::opt("modelID", &CashRegister::modelID).at(5),
+    rec::opt("brandID", &CashRegister::brandID).at(6),
+    rec::opt("brandName", &CashRegister::brandName).at(7),
+    rec::opt("modelName", &CashRegister::modelName).at(8),
+    rec::opt("ipAddress", &CashRegister::ipAddress).at(9),
+    rec::opt("port", &CashRegister::port).at(10),
+    rec::opt("companyID", &CashRegister::companyID).at(11),
+    rec::opt("branchID", &CashRegister::branchID).at(12),
+    rec::opt("isConnected", &CashRegister::isConnected).at(13),
+    rec::opt("terminalID", &CashRegister::terminalID).at(14));
+}  // namespace
+
 CashRegister CashRegister::fromJson(rec::Element e) {
-  rec::Reader r(e, "CashRegister");
-  CashRegister c;
-  r.opt("userGuid", c.userGuid);
-  r.opt("isCordless", c.isCordless);
-  r.opt("password", c.password);
-  r.opt("providerID", c.providerID);
-  r.opt("name", c.name);
-  r.opt("connectionType", c.connectionType);
-  r.opt("id", c.id);
-  r.opt("modelID", c.modelID);
-  r.opt("brandID", c.brandID);
-  r.opt("brandName", c.brandName);
-  r.opt("modelName", c.modelName);
-  r.opt("ipAddress", c.ipAddress);
-  r.opt("port", c.port);
-  r.opt("companyID", c.companyID);
-  r.opt("branchID", c.branchID);
-  r.opt("isConnected", c.isConnected);
-  r.opt("terminalID", c.terminalID);
-  return c;
+  return rec::readFields(e, "CashRegister", kCashRegisterFields);
 }
 
 rec::Json CashRegister::toJson() const {
-  rec::Json j;
-  j["userGuid"] = userGuid;
-  j["id"] = id;
-  j["name"] = name;
-  j["isCordless"] = isCordless;
-  j["providerID"] = providerID;
-  j["modelID"] = modelID;
-  j["brandID"] = brandID;
-  j["brandName"] = brandName;
-  j["modelName"] = modelName;
-  j["ipAddress"] = ipAddress;
-  j["port"] = port;
-  j["companyID"] = companyID;
-  j["branchID"] = branchID;
-  j["isConnected"] = isConnected;
-  j["terminalID"] = terminalID;
-  j["connectionType"] = connectionType;
-  return j;
+  return rec::writeFields(*this, kCashRegisterFields);
 }
 
 rec::Json cash_register_Items::toJson() const {

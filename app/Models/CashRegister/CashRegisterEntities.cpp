@@ -1,5 +1,7 @@
 #include "Models/CashRegister/CashRegisterEntities.h"
 
+#include "platform/json/Fields.h"
+
 rec::Json cash_register_Header::toJson() const {
   rec::Json j;
   j["tckvkn"] = tckvkn;
@@ -75,38 +77,33 @@ rec::Json cash_register_Connection::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kcashregister_sale_infoFields = rec::fields<cashregister_sale_info>(
+    rec::req("receipt_no", &cashregister_sale_info::receipt_no),
+    rec::req("z_no", &cashregister_sale_info::z_no),
+    rec::req("date", &cashregister_sale_info::date),
+    rec::req("time", &cashregister_sale_info::time),
+    rec::req("okc_serial_no", &cashregister_sale_info::okc_serial_no));
+}  // namespace
+
 cashregister_sale_info cashregister_sale_info::fromJson(rec::Element e) {
-  rec::Reader r(e, "cashregister_sale_info");
-  cashregister_sale_info s;
-  r.req("receipt_no", s.receipt_no);
-  r.req("z_no", s.z_no);
-  r.req("date", s.date);
-  r.req("time", s.time);
-  r.req("okc_serial_no", s.okc_serial_no);
-  return s;
+  return rec::readFields(e, "cashregister_sale_info", kcashregister_sale_infoFields);
 }
 
 rec::Json cashregister_sale_info::toJson() const {
-  rec::Json j;
-  j["receipt_no"] = receipt_no;
-  j["z_no"] = z_no;
-  j["date"] = date;
-  j["time"] = time;
-  j["okc_serial_no"] = okc_serial_no;
-  return j;
+  return rec::writeFields(*this, kcashregister_sale_infoFields);
 }
 
+namespace {
+constexpr auto kTransactionReloadFields = rec::fields<TransactionReload>(
+    rec::opt("payment_index", &TransactionReload::payment_index),
+    rec::opt("amount", &TransactionReload::amount));
+}  // namespace
+
 TransactionReload TransactionReload::fromJson(rec::Element e) {
-  rec::Reader r(e, "TransactionReload");
-  TransactionReload t;
-  r.opt("payment_index", t.payment_index);
-  r.opt("amount", t.amount);
-  return t;
+  return rec::readFields(e, "TransactionReload", kTransactionReloadFields);
 }
 
 rec::Json TransactionReload::toJson() const {
-  rec::Json j;
-  j["payment_index"] = payment_index;
-  j["amount"] = amount;
-  return j;
+  return rec::writeFields(*this, kTransactionReloadFields);
 }

@@ -1,11 +1,15 @@
 #include "Models/ChangePaymentType/ChangePaymentType.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kChangePaymentTypesFields = rec::fields<ChangePaymentTypes>(
+    rec::opt("payments", &ChangePaymentTypes::payments),
+    rec::opt("checks", &ChangePaymentTypes::checks));
+}  // namespace
+
 ChangePaymentTypes ChangePaymentTypes::fromJson(rec::Element e) {
-  rec::Reader r(e, "ChangePaymentTypes");
-  ChangePaymentTypes c;
-  r.list("payments", c.payments, rec::Need::Optional);
-  r.obj("checks", c.checks, rec::Need::Optional);
-  return c;
+  return rec::readFields(e, "ChangePaymentTypes", kChangePaymentTypesFields);
 }
 
 rec::Json ChangePaymentTypeSearchParameter::toJson() const {

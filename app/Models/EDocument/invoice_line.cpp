@@ -1,30 +1,24 @@
 #include "Models/EDocument/invoice_line.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kinvoice_lineFields = rec::fields<invoice_line>(
+    rec::opt("name", &invoice_line::name),
+    rec::opt("description", &invoice_line::description),
+    rec::opt("cashregister_dept_id", &invoice_line::cashregister_dept_id),
+    rec::opt("taxRate", &invoice_line::taxRate),
+    rec::opt("stockCode", &invoice_line::stockCode),
+    rec::opt("quantity", &invoice_line::quantity),
+    rec::opt("stockType", &invoice_line::stockType),
+    rec::opt("amount", &invoice_line::amount),
+    rec::opt("taxAmount", &invoice_line::taxAmount));
+}  // namespace
+
 invoice_line invoice_line::fromJson(rec::Element e) {
-  rec::Reader r(e, "invoice_line");
-  invoice_line l;
-  r.opt("name", l.name);
-  r.opt("description", l.description);
-  r.opt("cashregister_dept_id", l.cashregister_dept_id);
-  r.opt("taxRate", l.taxRate);
-  r.opt("stockCode", l.stockCode);
-  r.opt("quantity", l.quantity);
-  r.opt("stockType", l.stockType);
-  r.opt("amount", l.amount);
-  r.opt("taxAmount", l.taxAmount);
-  return l;
+  return rec::readFields(e, "invoice_line", kinvoice_lineFields);
 }
 
 rec::Json invoice_line::toJson() const {
-  rec::Json j;
-  j["name"] = name;
-  j["description"] = description;
-  j["cashregister_dept_id"] = cashregister_dept_id;
-  j["taxRate"] = taxRate;
-  j["stockCode"] = stockCode;
-  j["quantity"] = quantity;
-  j["stockType"] = stockType;
-  j["amount"] = amount;
-  j["taxAmount"] = taxAmount;
-  return j;
+  return rec::writeFields(*this, kinvoice_lineFields);
 }

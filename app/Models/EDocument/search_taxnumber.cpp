@@ -1,5 +1,7 @@
 #include "Models/EDocument/search_taxnumber.h"
 
+#include "platform/json/Fields.h"
+
 int search_taxnumber::headerDocType() const {
   switch (eDocumentInvoiceType) {
     case 1: return 2;
@@ -8,17 +10,16 @@ int search_taxnumber::headerDocType() const {
   }
 }
 
+namespace {
+constexpr auto ksearch_taxnumberFields = rec::fields<search_taxnumber>(
+    rec::req("eDocumentInvoiceType", &search_taxnumber::eDocumentInvoiceType),
+    rec::req("last_serial", &search_taxnumber::last_serial));
+}  // namespace
+
 search_taxnumber search_taxnumber::fromJson(rec::Element e) {
-  rec::Reader r(e, "search_taxnumber");
-  search_taxnumber s;
-  r.req("eDocumentInvoiceType", s.eDocumentInvoiceType);
-  r.req("last_serial", s.last_serial);
-  return s;
+  return rec::readFields(e, "search_taxnumber", ksearch_taxnumberFields);
 }
 
 rec::Json search_taxnumber::toJson() const {
-  rec::Json j;
-  j["eDocumentInvoiceType"] = eDocumentInvoiceType;
-  j["last_serial"] = last_serial;
-  return j;
+  return rec::writeFields(*this, ksearch_taxnumberFields);
 }

@@ -1,165 +1,127 @@
 #include "Models/Print/PrintOrder.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kPaymentItemFields = rec::fields<PaymentItem>(
+    rec::req("paymentTypeID", &PaymentItem::paymentTypeID).at(1),
+    rec::nul("customerName", &PaymentItem::customerName).at(4),
+    rec::nul("customerPhone", &PaymentItem::customerPhone).at(5),
+    rec::nul("name", &PaymentItem::name).at(2),
+    rec::nul("paymentTypeName", &PaymentItem::paymentTypeName).at(3),
+    rec::nul("currencyTypeSymbol", &PaymentItem::currencyTypeSymbol).at(6),
+    rec::nul("currencyTypeCode", &PaymentItem::currencyTypeCode).at(7),
+    rec::nul("payNote", &PaymentItem::payNote).at(8),
+    rec::req("amount", &PaymentItem::amount).at(9),
+    rec::opt("isShowDiscountsInCheck", &PaymentItem::isShowDiscountsInCheck).at(0));
+}  // namespace
+
 PaymentItem PaymentItem::fromJson(rec::Element e) {
-  rec::Reader r(e, "PaymentItem");
-  PaymentItem p;
-  r.req("paymentTypeID", p.paymentTypeID);
-  r.nul("customerName", p.customerName);
-  r.nul("customerPhone", p.customerPhone);
-  r.nul("name", p.name);
-  r.nul("paymentTypeName", p.paymentTypeName);
-  r.nul("currencyTypeSymbol", p.currencyTypeSymbol);
-  r.nul("currencyTypeCode", p.currencyTypeCode);
-  r.nul("payNote", p.payNote);
-  r.req("amount", p.amount);
-  r.opt("isShowDiscountsInCheck", p.isShowDiscountsInCheck);
-  return p;
+  return rec::readFields(e, "PaymentItem", kPaymentItemFields);
 }
 
 rec::Json PaymentItem::toJson() const {
-  return rec::Json{{"isShowDiscountsInCheck", isShowDiscountsInCheck},
-                   {"paymentTypeID", paymentTypeID},
-                   {"name", name},
-                   {"paymentTypeName", paymentTypeName},
-                   {"customerName", customerName},
-                   {"customerPhone", customerPhone},
-                   {"currencyTypeSymbol", currencyTypeSymbol},
-                   {"currencyTypeCode", currencyTypeCode},
-                   {"payNote", payNote},
-                   {"amount", amount}};
+  return rec::writeFields(*this, kPaymentItemFields);
 }
 
+namespace {
+constexpr auto kPaymentsFields = rec::fields<Payments>(
+    rec::req("remainingAmount", &Payments::remainingAmount),
+    rec::req("totalAmount", &Payments::totalAmount),
+    rec::opt("paymentItem", &Payments::paymentItem));
+}  // namespace
+
 Payments Payments::fromJson(rec::Element e) {
-  rec::Reader r(e, "Payments");
-  Payments p;
-  r.req("remainingAmount", p.remainingAmount);
-  r.req("totalAmount", p.totalAmount);
-  r.list("paymentItem", p.paymentItem, rec::Need::Optional);
-  return p;
+  return rec::readFields(e, "Payments", kPaymentsFields);
 }
 
 rec::Json Payments::toJson() const {
-  rec::Json items = rec::Json::array();
-  for (const PaymentItem& i : paymentItem) items.push_back(i.toJson());
-  return rec::Json{{"remainingAmount", remainingAmount}, {"totalAmount", totalAmount}, {"paymentItem", items}};
+  return rec::writeFields(*this, kPaymentsFields);
 }
 
+namespace {
+constexpr auto kCheckSummaryProductGroupFields = rec::fields<CheckSummaryProductGroup>(
+    rec::nul("productGroupName", &CheckSummaryProductGroup::productGroupName),
+    rec::req("amount", &CheckSummaryProductGroup::amount),
+    rec::req("kdvRate", &CheckSummaryProductGroup::kdvRate),
+    rec::req("kdvSubjectVat", &CheckSummaryProductGroup::kdvSubjectVat),
+    rec::req("totalAmount", &CheckSummaryProductGroup::totalAmount));
+}  // namespace
+
 CheckSummaryProductGroup CheckSummaryProductGroup::fromJson(rec::Element e) {
-  rec::Reader r(e, "CheckSummaryProductGroup");
-  CheckSummaryProductGroup g;
-  r.nul("productGroupName", g.productGroupName);
-  r.req("amount", g.amount);
-  r.req("kdvRate", g.kdvRate);
-  r.req("kdvSubjectVat", g.kdvSubjectVat);
-  r.req("totalAmount", g.totalAmount);
-  return g;
+  return rec::readFields(e, "CheckSummaryProductGroup", kCheckSummaryProductGroupFields);
 }
 
 rec::Json CheckSummaryProductGroup::toJson() const {
-  return rec::Json{{"productGroupName", productGroupName},
-                   {"amount", amount},
-                   {"kdvRate", kdvRate},
-                   {"kdvSubjectVat", kdvSubjectVat},
-                   {"totalAmount", totalAmount}};
+  return rec::writeFields(*this, kCheckSummaryProductGroupFields);
 }
 
+namespace {
+constexpr auto kExchangeFields = rec::fields<Exchange>(
+    rec::opt("name", &Exchange::name),
+    rec::opt("amount", &Exchange::amount));
+}  // namespace
+
 Exchange Exchange::fromJson(rec::Element e) {
-  rec::Reader r(e, "Exchange");
-  Exchange x;
-  r.opt("name", x.name);
-  r.opt("amount", x.amount);
-  return x;
+  return rec::readFields(e, "Exchange", kExchangeFields);
 }
+
+namespace {
+constexpr auto kPrintOrderFields = rec::fields<PrintOrder>(
+    rec::req("checksID", &PrintOrder::checksID).at(25),
+    rec::opt("exchange", &PrintOrder::exchange).readOnly(),
+    rec::skip("qrCode", rec::Reader::Kind::String),
+    rec::opt("orderCount", &PrintOrder::orderCount).readOnly(),
+    rec::opt("isDivideBill", &PrintOrder::isDivideBill).readOnly(),
+    rec::opt("billFooterNote", &PrintOrder::billFooterNote).readOnly(),
+    rec::opt("isPrintQRCodeChecksID", &PrintOrder::isPrintQRCodeChecksID).readOnly(),
+    rec::opt("printerColumnSizeID", &PrintOrder::printerColumnSizeID).at(12),
+    rec::opt("vendorIntegrationName", &PrintOrder::vendorIntegrationName).readOnly(),
+    rec::opt("vendorCheckNo", &PrintOrder::vendorCheckNo).readOnly(),
+    rec::opt("vendorDeliveryStatusID", &PrintOrder::vendorDeliveryStatusID).at(18),
+    rec::opt("departmentName", &PrintOrder::departmentName).readOnly(),
+    rec::opt("timeOut", &PrintOrder::timeOut).at(34),
+    rec::opt("customerAddressDescription", &PrintOrder::customerAddressDescription).at(27),
+    rec::opt("customerAddress", &PrintOrder::customerAddress).at(26),
+    rec::opt("customerPhone", &PrintOrder::customerPhone).at(28),
+    rec::req("fontType", &PrintOrder::fontType).at(14),
+    rec::opt("billTemplateID", &PrintOrder::billTemplateID).at(24),
+    rec::nul("paymentNote", &PrintOrder::paymentNote).at(32),
+    rec::nul("footer", &PrintOrder::footer).at(2),
+    rec::opt("branchName", &PrintOrder::branchName).at(20),
+    rec::opt("printerDeviceName", &PrintOrder::printerDeviceName).at(3),
+    rec::opt("printerIPAddress", &PrintOrder::printerIPAddress).at(21),
+    rec::req("orderNo", &PrintOrder::orderNo).at(0),
+    rec::req("checkNo", &PrintOrder::checkNo).at(4),
+    rec::nul("title", &PrintOrder::title).at(5),
+    rec::date("dateTime", &PrintOrder::dateTime).at(8),
+    rec::date("scheduledDeliveryTime", &PrintOrder::scheduledDeliveryTime).at(33),
+    rec::opt("token", &PrintOrder::token).at(7),
+    rec::opt("companyID", &PrintOrder::companyID).at(6),
+    rec::req("vendorType", &PrintOrder::vendorType).at(9),
+    rec::req("minSlipY", &PrintOrder::minSlipY).at(10),
+    rec::opt("tableName", &PrintOrder::tableName).at(11),
+    rec::nul("logo", &PrintOrder::logo).at(13),
+    rec::opt("userName", &PrintOrder::userName).at(15),
+    rec::req("printerConnectionType", &PrintOrder::printerConnectionType).at(16),
+    rec::optNul("printerName", &PrintOrder::printerName).at(17),
+    rec::opt("vendorName", &PrintOrder::vendorName).at(19),
+    rec::opt("customerName", &PrintOrder::customerName).at(22),
+    rec::opt("orderNote", &PrintOrder::orderNote).at(23),
+    rec::opt("payment", &PrintOrder::payment).at(30),
+    rec::opt("paymentRequestTypeName", &PrintOrder::paymentRequestTypeName).at(1),
+    rec::opt("orderItems", &PrintOrder::orderItems).at(29),
+    rec::opt("checkSummaryProductGroup", &PrintOrder::checkSummaryProductGroup).at(31));
+}  // namespace
 
 PrintOrder PrintOrder::fromJson(rec::Element e) {
   rec::Reader r(e, "PrintOrder");
   PrintOrder o;
-  r.req("checksID", o.checksID);
-  r.list("exchange", o.exchange, rec::Need::Optional);
-  r.skip("qrCode", rec::Reader::Kind::String);
-  r.opt("orderCount", o.orderCount);
-  r.opt("isDivideBill", o.isDivideBill);
-  r.opt("billFooterNote", o.billFooterNote);
-  r.opt("isPrintQRCodeChecksID", o.isPrintQRCodeChecksID);
-  r.opt("printerColumnSizeID", o.printerColumnSizeID);
-  r.opt("vendorIntegrationName", o.vendorIntegrationName);
-  r.opt("vendorCheckNo", o.vendorCheckNo);
-  r.opt("vendorDeliveryStatusID", o.vendorDeliveryStatusID);
-  r.opt("departmentName", o.departmentName);
   o.timeOut = 5;
-  r.opt("timeOut", o.timeOut);
-  r.opt("customerAddressDescription", o.customerAddressDescription);
-  r.opt("customerAddress", o.customerAddress);
-  r.opt("customerPhone", o.customerPhone);
-  r.req("fontType", o.fontType);
-  r.opt("billTemplateID", o.billTemplateID);
-  r.nul("paymentNote", o.paymentNote);
-  r.nul("footer", o.footer);
-  r.opt("branchName", o.branchName);
-  r.opt("printerDeviceName", o.printerDeviceName);
-  r.opt("printerIPAddress", o.printerIPAddress);
-  r.req("orderNo", o.orderNo);
-  r.req("checkNo", o.checkNo);
-  r.nul("title", o.title);
-  r.date("dateTime", o.dateTime);
-  r.date("scheduledDeliveryTime", o.scheduledDeliveryTime);
-  r.opt("token", o.token);
-  r.opt("companyID", o.companyID);
-  r.req("vendorType", o.vendorType);
-  r.req("minSlipY", o.minSlipY);
-  r.opt("tableName", o.tableName);
-  r.nul("logo", o.logo);
-  r.opt("userName", o.userName);
-  r.req("printerConnectionType", o.printerConnectionType);
-  r.optNul("printerName", o.printerName);
-  r.opt("vendorName", o.vendorName);
-  r.opt("customerName", o.customerName);
-  r.opt("orderNote", o.orderNote);
-  r.obj("payment", o.payment, rec::Need::Optional);
-  r.opt("paymentRequestTypeName", o.paymentRequestTypeName);
-  r.list("orderItems", o.orderItems, rec::Need::Optional);
-  r.list("checkSummaryProductGroup", o.checkSummaryProductGroup, rec::Need::Optional);
+  rec::readInto(r, o, kPrintOrderFields);
   return o;
 }
 
 rec::Json PrintOrder::toJson() const {
-  rec::Json items = rec::Json::array();
-  for (const OrdersItem& i : orderItems) items.push_back(i.toJson());
-  rec::Json groups = rec::Json::array();
-  for (const CheckSummaryProductGroup& g : checkSummaryProductGroup) groups.push_back(g.toJson());
-  return rec::Json{{"orderNo", orderNo},
-                   {"paymentRequestTypeName", paymentRequestTypeName},
-                   {"footer", footer},
-                   {"printerDeviceName", printerDeviceName},
-                   {"checkNo", checkNo},
-                   {"title", title},
-                   {"companyID", companyID},
-                   {"token", token},
-                   {"dateTime", rec::date(dateTime)},
-                   {"vendorType", vendorType},
-                   {"minSlipY", minSlipY},
-                   {"tableName", tableName},
-                   {"printerColumnSizeID", printerColumnSizeID},
-                   {"logo", logo},
-                   {"fontType", fontType},
-                   {"userName", userName},
-                   {"printerConnectionType", printerConnectionType},
-                   {"printerName", printerName},
-                   {"vendorDeliveryStatusID", vendorDeliveryStatusID},
-                   {"vendorName", vendorName},
-                   {"branchName", branchName},
-                   {"printerIPAddress", printerIPAddress},
-                   {"customerName", customerName},
-                   {"orderNote", orderNote},
-                   {"billTemplateID", billTemplateID},
-                   {"checksID", checksID},
-                   {"customerAddress", customerAddress},
-                   {"customerAddressDescription", customerAddressDescription},
-                   {"customerPhone", customerPhone},
-                   {"orderItems", items},
-                   {"payment", payment.toJson()},
-                   {"checkSummaryProductGroup", groups},
-                   {"paymentNote", paymentNote},
-                   {"scheduledDeliveryTime", rec::date(scheduledDeliveryTime)},
-                   {"timeOut", timeOut}};
+  return rec::writeFields(*this, kPrintOrderFields);
 }

@@ -1,5 +1,7 @@
 #include "Models/Print/Printer.h"
 
+#include "platform/json/Fields.h"
+
 #include "Enums/EnumRead.h"
 
 Printer Printer::placeholder() {
@@ -8,42 +10,34 @@ Printer Printer::placeholder() {
   return p;
 }
 
+namespace {
+constexpr auto kPrinterFields = rec::fields<Printer>(
+    rec::opt("printerColumnSizeID", &Printer::printerColumnSizeID).readOnly(),
+    rec::req("id", &Printer::id),
+    rec::req("name", &Printer::name),
+    rec::nul("branchName", &Printer::branchName),
+    rec::req("companyID", &Printer::companyID),
+    rec::req("status", &Printer::status),
+    rec::opt("deviceName", &Printer::deviceName),
+    rec::opt("ipAddress", &Printer::ipAddress),
+    rec::req("itemLineHeight", &Printer::itemLineHeight),
+    rec::req("branchID", &Printer::branchID),
+    rec::nul("guid", &Printer::guid),
+    rec::opt("timeOut", &Printer::timeOut),
+    rec::req("printerConnectionTypeID", &Printer::printerConnectionTypeID));
+}  // namespace
+
 Printer Printer::fromJson(rec::Element e) {
   rec::Reader r(e, "Printer");
   Printer p;
-  r.opt("printerColumnSizeID", p.printerColumnSizeID);
-  r.req("id", p.id);
-  r.req("name", p.name);
-  r.nul("branchName", p.branchName);
-  r.req("companyID", p.companyID);
-  r.req("status", p.status);
-  r.opt("deviceName", p.deviceName);
-  r.opt("ipAddress", p.ipAddress);
-  r.req("itemLineHeight", p.itemLineHeight);
-  r.req("branchID", p.branchID);
-  r.nul("guid", p.guid);
   // A printer from the back office without a time-out waits 5 s.
   p.timeOut = 5;
-  r.opt("timeOut", p.timeOut);
-  r.req("printerConnectionTypeID", p.printerConnectionTypeID);
+  rec::readInto(r, p, kPrinterFields);
   return p;
 }
 
 rec::Json Printer::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["name"] = name;
-  j["branchName"] = branchName;
-  j["companyID"] = companyID;
-  j["status"] = status;
-  j["deviceName"] = deviceName;
-  j["ipAddress"] = ipAddress;
-  j["itemLineHeight"] = itemLineHeight;
-  j["branchID"] = branchID;
-  j["guid"] = guid;
-  j["timeOut"] = timeOut;
-  j["printerConnectionTypeID"] = printerConnectionTypeID;
-  return j;
+  return rec::writeFields(*this, kPrinterFields);
 }
 
 UserPrintMode UserPrintMode::fromJson(rec::Element e) {
@@ -88,36 +82,33 @@ PrintMode UserPrintMode::choose(const std::vector<UserPrintMode>& rows, int kind
   return answer;
 }
 
-PrinterTask PrinterTask::fromJson(rec::Element e) {
-  rec::Reader r(e, "PrinterTask");
-  PrinterTask t;
-  r.req("id", t.id);
-  r.req("userID", t.userID);
-  r.nul("processValue", t.processValue);
-  // The creation time is checked and not kept; an unreadable one is only
-  // reported on the debug output.
+namespace {
+// The creation time is checked and not kept; an unreadable one is only
+// reported on the debug output.
+void checkCreateDate(const rec::Reader& r, std::string_view key, PrinterTask&) {
   OptDateTime created;
-  r.date("createDate", created);
-  r.nul("printerGuid", t.printerGuid);
-  // Any JSON number: a whole-number fee (12) is the real 12.0.
-  r.req("serviceFee", t.serviceFee);
-  r.req("isComplate", t.isComplate);
-  r.req("companyID", t.companyID);
-  r.nul("jobs", t.jobs);
-  return t;
+  r.date(key, created);
+}
+
+constexpr auto kPrinterTaskFields = rec::fields<PrinterTask>(
+    rec::req("id", &PrinterTask::id).at(0),
+    rec::req("userID", &PrinterTask::userID).at(1),
+    rec::nul("processValue", &PrinterTask::processValue).at(2),
+    rec::custom<PrinterTask>("createDate", checkCreateDate),
+    rec::nul("printerGuid", &PrinterTask::printerGuid).at(3),
+    // Any JSON number: a whole-number fee (12) is the real 12.0.
+    rec::req("serviceFee", &PrinterTask::serviceFee).at(6),
+    rec::req("isComplate", &PrinterTask::isComplate).at(4),
+    rec::req("companyID", &PrinterTask::companyID).at(5),
+    rec::nul("jobs", &PrinterTask::jobs).at(7));
+}  // namespace
+
+PrinterTask PrinterTask::fromJson(rec::Element e) {
+  return rec::readFields(e, "PrinterTask", kPrinterTaskFields);
 }
 
 rec::Json PrinterTask::toJson() const {
-  rec::Json j;
-  j["id"] = id;
-  j["userID"] = userID;
-  j["processValue"] = processValue;
-  j["printerGuid"] = printerGuid;
-  j["isComplate"] = isComplate;
-  j["companyID"] = companyID;
-  j["serviceFee"] = serviceFee;
-  j["jobs"] = jobs;
-  return j;
+  return rec::writeFields(*this, kPrinterTaskFields);
 }
 
 rec::Json PrintBillParameter::toJson() const {
@@ -138,11 +129,13 @@ rec::Json PrintOrderParameter::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kPrintLabelFields = rec::fields<PrintLabel>(
+    rec::opt("ip_address", &PrintLabel::ip_address),
+    rec::opt("epl_command", &PrintLabel::epl_command),
+    rec::opt("port", &PrintLabel::port));
+}  // namespace
+
 PrintLabel PrintLabel::fromJson(rec::Element e) {
-  rec::Reader r(e, "PrintLabel");
-  PrintLabel l;
-  r.opt("ip_address", l.ip_address);
-  r.opt("epl_command", l.epl_command);
-  r.opt("port", l.port);
-  return l;
+  return rec::readFields(e, "PrintLabel", kPrintLabelFields);
 }

@@ -1,24 +1,30 @@
 #include "Models/Reports/BalanceReports.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kBalanceReportsFields = rec::fields<BalanceReports>(
+    rec::opt("id", &BalanceReports::id),
+    rec::opt("checksID", &BalanceReports::checksID),
+    rec::opt("customerID", &BalanceReports::customerID),
+    rec::date("paymentDate", &BalanceReports::paymentDate),
+    rec::nul("name", &BalanceReports::name),
+    rec::nul("surname", &BalanceReports::surname),
+    rec::nul("gsm", &BalanceReports::gsm),
+    rec::nul("phone", &BalanceReports::phone),
+    rec::opt("amount", &BalanceReports::amount));
+}  // namespace
+
 BalanceReports BalanceReports::fromJson(rec::Element e) {
-  rec::Reader r(e, "BalanceReports");
-  BalanceReports b;
-  r.opt("id", b.id);
-  r.opt("checksID", b.checksID);
-  r.opt("customerID", b.customerID);
-  r.date("paymentDate", b.paymentDate);
-  r.nul("name", b.name);
-  r.nul("surname", b.surname);
-  r.nul("gsm", b.gsm);
-  r.nul("phone", b.phone);
-  r.opt("amount", b.amount);
-  return b;
+  return rec::readFields(e, "BalanceReports", kBalanceReportsFields);
 }
 
+namespace {
+constexpr auto kBalanceReportDetailsFields = rec::fields<BalanceReportDetails>(
+    rec::opt("payments", &BalanceReportDetails::payments),
+    rec::opt("customer", &BalanceReportDetails::customer));
+}  // namespace
+
 BalanceReportDetails BalanceReportDetails::fromJson(rec::Element e) {
-  rec::Reader r(e, "BalanceReportDetails");
-  BalanceReportDetails d;
-  r.list("payments", d.payments, rec::Need::Optional);
-  r.obj("customer", d.customer, rec::Need::Optional);
-  return d;
+  return rec::readFields(e, "BalanceReportDetails", kBalanceReportDetailsFields);
 }

@@ -1,5 +1,7 @@
 #include "Models/Reports/CaseAndCarrierReports.h"
 
+#include "platform/json/Fields.h"
+
 rec::Json CaseAndCarrierReportsParameter::toJson() const {
   auto date = [](const OptDateTime& d) -> rec::Json {
     if (!d) return nullptr;
@@ -17,35 +19,41 @@ rec::Json CaseAndCarrierReportsParameter::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kCaseFields = rec::fields<Case>(
+    rec::opt("amount", &Case::amount),
+    rec::opt("paymentTypeName", &Case::paymentTypeName),
+    rec::opt("userName", &Case::userName),
+    rec::opt("checksQuantity", &Case::checksQuantity),
+    rec::opt("userID", &Case::userID),
+    rec::opt("cases", &Case::cases));
+}  // namespace
+
 Case Case::fromJson(rec::Element e) {
-  rec::Reader r(e, "Case");
-  Case c;
-  r.opt("amount", c.amount);
-  r.opt("paymentTypeName", c.paymentTypeName);
-  r.opt("userName", c.userName);
-  r.opt("checksQuantity", c.checksQuantity);
-  r.opt("userID", c.userID);
-  r.list("cases", c.cases, rec::Need::Optional);
-  return c;
+  return rec::readFields(e, "Case", kCaseFields);
 }
+
+namespace {
+constexpr auto kCarrierFields = rec::fields<Carrier>(
+    rec::date("firstOrderTime", &Carrier::firstOrderTime),
+    rec::date("lastOrderTime", &Carrier::lastOrderTime),
+    rec::opt("elapsedTime", &Carrier::elapsedTime),
+    rec::opt("avg", &Carrier::avg),
+    rec::opt("userName", &Carrier::userName),
+    rec::opt("checksQuantity", &Carrier::checksQuantity),
+    rec::opt("userID", &Carrier::userID));
+}  // namespace
 
 Carrier Carrier::fromJson(rec::Element e) {
-  rec::Reader r(e, "Carrier");
-  Carrier c;
-  r.date("firstOrderTime", c.firstOrderTime);
-  r.date("lastOrderTime", c.lastOrderTime);
-  r.opt("elapsedTime", c.elapsedTime);
-  r.opt("avg", c.avg);
-  r.opt("userName", c.userName);
-  r.opt("checksQuantity", c.checksQuantity);
-  r.opt("userID", c.userID);
-  return c;
+  return rec::readFields(e, "Carrier", kCarrierFields);
 }
 
+namespace {
+constexpr auto kCaseAndCarrierReportsFields = rec::fields<CaseAndCarrierReports>(
+    rec::opt("case", &CaseAndCarrierReports::case_),
+    rec::opt("carrier", &CaseAndCarrierReports::carrier));
+}  // namespace
+
 CaseAndCarrierReports CaseAndCarrierReports::fromJson(rec::Element e) {
-  rec::Reader r(e, "CaseAndCarrierReports");
-  CaseAndCarrierReports out;
-  r.list("case", out.case_, rec::Need::Optional);
-  r.list("carrier", out.carrier, rec::Need::Optional);
-  return out;
+  return rec::readFields(e, "CaseAndCarrierReports", kCaseAndCarrierReportsFields);
 }

@@ -1,5 +1,7 @@
 #include "Models/Reports/CaseReport.h"
 
+#include "platform/json/Fields.h"
+
 #include "Utulity/CustomDateTimeConvert.h"
 
 namespace {
@@ -26,10 +28,12 @@ rec::Json CaseReportParameter::toJson() const {
   return j;
 }
 
+namespace {
+constexpr auto kvendorsFields = rec::fields<vendors>(
+    rec::opt("name", &vendors::name),
+    rec::opt("id", &vendors::id));
+}  // namespace
+
 vendors vendors::fromJson(rec::Element e) {
-  rec::Reader r(e, "vendors");
-  vendors v;
-  r.opt("name", v.name);
-  r.opt("id", v.id);
-  return v;
+  return rec::readFields(e, "vendors", kvendorsFields);
 }

@@ -1,5 +1,7 @@
 #include "Models/Reports/DynamicReport.h"
 
+#include "platform/json/Fields.h"
+
 #include <cstdio>
 
 namespace {
@@ -41,17 +43,19 @@ rec::Json dynamic_report_option::toJson() const {
       {"bold", bold}, {"font_size", font_size}, {"column_size", column_size}, {"align", align}, {"color", hex(color)}};
 }
 
+namespace {
+constexpr auto kdynamic_report_cellFields = rec::fields<dynamic_report_cell>(
+    rec::opt("value_str", &dynamic_report_cell::value_str),
+    rec::opt("value", &dynamic_report_cell::value),
+    rec::opt("option", &dynamic_report_cell::option));
+}  // namespace
+
 dynamic_report_cell dynamic_report_cell::fromJson(rec::Element e) {
-  rec::Reader r(e, "dynamic_report_cell");
-  dynamic_report_cell c;
-  r.opt("value_str", c.value_str);
-  r.opt("value", c.value);
-  r.obj("option", c.option, rec::Need::Optional);
-  return c;
+  return rec::readFields(e, "dynamic_report_cell", kdynamic_report_cellFields);
 }
 
 rec::Json dynamic_report_cell::toJson() const {
-  return rec::Json{{"value_str", value_str}, {"value", value}, {"option", option.toJson()}};
+  return rec::writeFields(*this, kdynamic_report_cellFields);
 }
 
 dynamic_report_body dynamic_report_body::fromJson(rec::Element e) {

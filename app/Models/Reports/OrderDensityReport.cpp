@@ -1,5 +1,7 @@
 #include "Models/Reports/OrderDensityReport.h"
 
+#include "platform/json/Fields.h"
+
 namespace {
 
 std::string hourKey(int n) { return "h" + std::to_string(n); }
@@ -38,13 +40,15 @@ rate rate::fromJson(rec::Element e) {
   return out;
 }
 
+namespace {
+constexpr auto kOrderDensityReportFields = rec::fields<OrderDensityReport>(
+    rec::opt("days", &OrderDensityReport::days),
+    rec::opt("totals", &OrderDensityReport::totals),
+    rec::opt("rates", &OrderDensityReport::rates));
+}  // namespace
+
 OrderDensityReport OrderDensityReport::fromJson(rec::Element e) {
-  rec::Reader r(e, "OrderDensityReport");
-  OrderDensityReport out;
-  r.list("days", out.days, rec::Need::Optional);
-  r.list("totals", out.totals, rec::Need::Optional);
-  r.list("rates", out.rates, rec::Need::Optional);
-  return out;
+  return rec::readFields(e, "OrderDensityReport", kOrderDensityReportFields);
 }
 
 OrderDensityReport readOrderDensityReport(const std::string& resultText) {

@@ -1,59 +1,48 @@
 #include "Models/Reports/SummaryReport.h"
 
+#include "platform/json/Fields.h"
+
 namespace reports {
 
+namespace {
+constexpr auto kSummaryFields = rec::fields<Summary>(
+    rec::date("createDate", &Summary::createDate),
+    rec::req("dayOfTheWeek", &Summary::dayOfTheWeek),
+    rec::req("adultPax", &Summary::adultPax),
+    rec::req("childPax", &Summary::childPax),
+    rec::req("totalPax", &Summary::totalPax),
+    rec::req("checksQuantity", &Summary::checksQuantity),
+    rec::req("creditCardAmount", &Summary::creditCardAmount),
+    rec::req("cashAmount", &Summary::cashAmount),
+    rec::req("totalAmount", &Summary::totalAmount),
+    rec::req("branchName", &Summary::branchName));
+}  // namespace
+
 Summary Summary::fromJson(rec::Element e) {
-  rec::Reader r(e, "Summary");
-  Summary s;
-  r.date("createDate", s.createDate);
-  r.req("dayOfTheWeek", s.dayOfTheWeek);
-  r.req("adultPax", s.adultPax);
-  r.req("childPax", s.childPax);
-  r.req("totalPax", s.totalPax);
-  r.req("checksQuantity", s.checksQuantity);
-  r.req("creditCardAmount", s.creditCardAmount);
-  r.req("cashAmount", s.cashAmount);
-  r.req("totalAmount", s.totalAmount);
-  r.req("branchName", s.branchName);
-  return s;
+  return rec::readFields(e, "Summary", kSummaryFields);
 }
 
 rec::Json Summary::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["createDate"] = rec::date(createDate);
-  j["dayOfTheWeek"] = dayOfTheWeek;
-  j["adultPax"] = adultPax;
-  j["childPax"] = childPax;
-  j["totalPax"] = totalPax;
-  j["checksQuantity"] = checksQuantity;
-  j["creditCardAmount"] = creditCardAmount;
-  j["cashAmount"] = cashAmount;
-  j["totalAmount"] = totalAmount;
-  j["branchName"] = branchName;
-  return j;
+  return rec::writeFields(*this, kSummaryFields);
 }
 
+namespace {
+constexpr auto kSummaryReportFields = rec::fields<SummaryReport>(
+    rec::nul("reportParameter", &SummaryReport::reportParameter).readOnly(),
+    rec::req("totalPax", &SummaryReport::totalPax),
+    rec::req("totalChecksQuantity", &SummaryReport::totalChecksQuantity),
+    rec::req("totalAmount", &SummaryReport::totalAmount),
+    rec::req("avaragePerPersonAmount", &SummaryReport::avaragePerPersonAmount),
+    rec::opt("summary", &SummaryReport::summary));
+}  // namespace
+
 SummaryReport SummaryReport::fromJson(rec::Element e) {
-  SummaryReport s;
-  if (e.is_null()) return s;
-  rec::Reader r(e, "SummaryReport");
-  r.nul("reportParameter", s.reportParameter);
-  r.req("totalPax", s.totalPax);
-  r.req("totalChecksQuantity", s.totalChecksQuantity);
-  r.req("totalAmount", s.totalAmount);
-  r.req("avaragePerPersonAmount", s.avaragePerPersonAmount);
-  r.list("summary", s.summary, rec::Need::Optional);
-  return s;
+  if (e.is_null()) return {};
+  return rec::readFields(e, "SummaryReport", kSummaryReportFields);
 }
 
 rec::Json SummaryReport::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["totalPax"] = totalPax;
-  j["totalChecksQuantity"] = totalChecksQuantity;
-  j["totalAmount"] = totalAmount;
-  j["avaragePerPersonAmount"] = avaragePerPersonAmount;
-  j["summary"] = summary;
-  return j;
+  return rec::writeFields(*this, kSummaryReportFields);
 }
 
 }  // namespace reports

@@ -1,22 +1,21 @@
 #include "Models/Stock/InventoryAndProductCategory.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kInventoryAndProductCategoryFields = rec::fields<InventoryAndProductCategory>(
+    rec::req("id", &InventoryAndProductCategory::id),
+    rec::nul("name", &InventoryAndProductCategory::name),
+    rec::req("categoryType", &InventoryAndProductCategory::categoryType),
+    rec::nul("categoryTypeName", &InventoryAndProductCategory::categoryTypeName));
+}  // namespace
+
 InventoryAndProductCategory InventoryAndProductCategory::fromJson(rec::Element e) {
-  rec::Reader r(e, "InventoryAndProductCategory");
-  InventoryAndProductCategory c;
-  r.req("id", c.id);
-  r.nul("name", c.name);
-  r.req("categoryType", c.categoryType);
-  r.nul("categoryTypeName", c.categoryTypeName);
-  return c;
+  return rec::readFields(e, "InventoryAndProductCategory", kInventoryAndProductCategoryFields);
 }
 
 rec::Json InventoryAndProductCategory::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["name"] = name;
-  j["categoryType"] = categoryType;
-  j["categoryTypeName"] = categoryTypeName;
-  return j;
+  return rec::writeFields(*this, kInventoryAndProductCategoryFields);
 }
 
 InventoryAndProductCategory InventoryAndProductCategory::all(std::string n) {

@@ -1,44 +1,34 @@
 #include "Models/Stock/InventoryAndProductList.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kInventoryAndProductListFields = rec::fields<InventoryAndProductList>(
+    rec::req("id", &InventoryAndProductList::id).at(0),
+    rec::req("currentWarehouseQuantity", &InventoryAndProductList::currentWarehouseQuantity).at(1),
+    rec::req("warehouseTransactionUnitQuantity", &InventoryAndProductList::warehouseTransactionUnitQuantity)
+        .at(2),
+    rec::req("warehouseBaseUnitQuantity", &InventoryAndProductList::warehouseBaseUnitQuantity).at(3),
+    rec::req("demandBaseUnitQuantity", &InventoryAndProductList::demandBaseUnitQuantity).at(9),
+    rec::req("demandBaseUnitID", &InventoryAndProductList::demandBaseUnitID).at(13),
+    rec::req("demandTransactionUnitID", &InventoryAndProductList::demandTransactionUnitID).at(14),
+    rec::req("productInventoryType", &InventoryAndProductList::productInventoryType).at(4),
+    rec::opt("name", &InventoryAndProductList::name).at(5),
+    rec::req("categoryType", &InventoryAndProductList::categoryType).at(11),
+    rec::req("categoryID", &InventoryAndProductList::categoryID).at(12),
+    rec::req("serviceTypeID", &InventoryAndProductList::serviceTypeID).at(6),
+    rec::nul("transactionUnitName", &InventoryAndProductList::transactionUnitName).at(7),
+    rec::nul("baseUnitName", &InventoryAndProductList::baseUnitName).at(8),
+    rec::req("demandTransactionUnitQuantity", &InventoryAndProductList::demandTransactionUnitQuantity)
+        .at(10));
+}  // namespace
+
 InventoryAndProductList InventoryAndProductList::fromJson(rec::Element e) {
-  rec::Reader r(e, "InventoryAndProductList");
-  InventoryAndProductList p;
-  r.req("id", p.id);
-  r.req("currentWarehouseQuantity", p.currentWarehouseQuantity);
-  r.req("warehouseTransactionUnitQuantity", p.warehouseTransactionUnitQuantity);
-  r.req("warehouseBaseUnitQuantity", p.warehouseBaseUnitQuantity);
-  r.req("demandBaseUnitQuantity", p.demandBaseUnitQuantity);
-  r.req("demandBaseUnitID", p.demandBaseUnitID);
-  r.req("demandTransactionUnitID", p.demandTransactionUnitID);
-  r.req("productInventoryType", p.productInventoryType);
-  r.opt("name", p.name);
-  r.req("categoryType", p.categoryType);
-  r.req("categoryID", p.categoryID);
-  r.req("serviceTypeID", p.serviceTypeID);
-  r.nul("transactionUnitName", p.transactionUnitName);
-  r.nul("baseUnitName", p.baseUnitName);
-  r.req("demandTransactionUnitQuantity", p.demandTransactionUnitQuantity);
-  return p;
+  return rec::readFields(e, "InventoryAndProductList", kInventoryAndProductListFields);
 }
 
 rec::Json InventoryAndProductList::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["currentWarehouseQuantity"] = currentWarehouseQuantity;
-  j["warehouseTransactionUnitQuantity"] = warehouseTransactionUnitQuantity;
-  j["warehouseBaseUnitQuantity"] = warehouseBaseUnitQuantity;
-  j["productInventoryType"] = productInventoryType;
-  j["name"] = name;
-  j["serviceTypeID"] = serviceTypeID;
-  j["transactionUnitName"] = transactionUnitName;
-  j["baseUnitName"] = baseUnitName;
-  j["demandBaseUnitQuantity"] = demandBaseUnitQuantity;
-  j["demandTransactionUnitQuantity"] = demandTransactionUnitQuantity;
-  j["categoryType"] = categoryType;
-  j["categoryID"] = categoryID;
-  j["demandBaseUnitID"] = demandBaseUnitID;
-  j["demandTransactionUnitID"] = demandTransactionUnitID;
-  return j;
+  return rec::writeFields(*this, kInventoryAndProductListFields);
 }
 
 rec::Json InventoryDemand::toJson() const {

@@ -1,35 +1,27 @@
 #include "Models/Stock/InventoryCountReport.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kInventoryCountReportFields = rec::fields<InventoryCountReport>(
+    rec::opt("inventoryCategoryID", &InventoryCountReport::inventoryCategoryID).at(1),
+    rec::opt("name", &InventoryCountReport::name).at(2),
+    rec::opt("categoryName", &InventoryCountReport::categoryName).readOnly(),
+    rec::opt("inventoryProductTypeName", &InventoryCountReport::inventoryProductTypeName).at(3),
+    rec::opt("baseUnitName", &InventoryCountReport::baseUnitName).at(0),
+    rec::opt("transactionUnitName", &InventoryCountReport::transactionUnitName).at(4),
+    rec::opt("inventoryProductID", &InventoryCountReport::inventoryProductID).at(5),
+    rec::opt("quantity", &InventoryCountReport::quantity).at(6),
+    rec::opt("update_quantity", &InventoryCountReport::update_quantity).at(7),
+    rec::opt("inventoryProductUnitTypeID", &InventoryCountReport::inventoryProductUnitTypeID).at(8),
+    rec::opt("multipler", &InventoryCountReport::multipler).at(9),
+    rec::opt("warehouseID", &InventoryCountReport::warehouseID).at(10));
+}  // namespace
+
 InventoryCountReport InventoryCountReport::fromJson(rec::Element e) {
-  rec::Reader r(e, "InventoryCountReport");
-  InventoryCountReport c;
-  r.opt("inventoryCategoryID", c.inventoryCategoryID);
-  r.opt("name", c.name);
-  r.opt("categoryName", c.categoryName);
-  r.opt("inventoryProductTypeName", c.inventoryProductTypeName);
-  r.opt("baseUnitName", c.baseUnitName);
-  r.opt("transactionUnitName", c.transactionUnitName);
-  r.opt("inventoryProductID", c.inventoryProductID);
-  r.opt("quantity", c.quantity);
-  r.opt("update_quantity", c.update_quantity);
-  r.opt("inventoryProductUnitTypeID", c.inventoryProductUnitTypeID);
-  r.opt("multipler", c.multipler);
-  r.opt("warehouseID", c.warehouseID);
-  return c;
+  return rec::readFields(e, "InventoryCountReport", kInventoryCountReportFields);
 }
 
 rec::Json InventoryCountReport::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["baseUnitName"] = baseUnitName;
-  j["inventoryCategoryID"] = inventoryCategoryID;
-  j["name"] = name;
-  j["inventoryProductTypeName"] = inventoryProductTypeName;
-  j["transactionUnitName"] = transactionUnitName;
-  j["inventoryProductID"] = inventoryProductID;
-  j["quantity"] = quantity;
-  j["update_quantity"] = update_quantity;
-  j["inventoryProductUnitTypeID"] = inventoryProductUnitTypeID;
-  j["multipler"] = multipler;
-  j["warehouseID"] = warehouseID;
-  return j;
+  return rec::writeFields(*this, kInventoryCountReportFields);
 }

@@ -1,28 +1,24 @@
 #include "Models/Stock/Warehouse.h"
 
+#include "platform/json/Fields.h"
+
+namespace {
+constexpr auto kWarehouseFields = rec::fields<Warehouse>(
+    rec::req("id", &Warehouse::id),
+    rec::req("isMainWarehouse", &Warehouse::isMainWarehouse),
+    rec::nul("name", &Warehouse::name),
+    rec::req("status", &Warehouse::status),
+    rec::req("sort", &Warehouse::sort),
+    rec::req("companyID", &Warehouse::companyID),
+    rec::req("branchID", &Warehouse::branchID));
+}  // namespace
+
 Warehouse Warehouse::fromJson(rec::Element e) {
-  rec::Reader r(e, "Warehouse");
-  Warehouse w;
-  r.req("id", w.id);
-  r.req("isMainWarehouse", w.isMainWarehouse);
-  r.nul("name", w.name);
-  r.req("status", w.status);
-  r.req("sort", w.sort);
-  r.req("companyID", w.companyID);
-  r.req("branchID", w.branchID);
-  return w;
+  return rec::readFields(e, "Warehouse", kWarehouseFields);
 }
 
 rec::Json Warehouse::toJson() const {
-  rec::Json j = rec::Json::object();
-  j["id"] = id;
-  j["isMainWarehouse"] = isMainWarehouse;
-  j["name"] = name;
-  j["status"] = status;
-  j["sort"] = sort;
-  j["companyID"] = companyID;
-  j["branchID"] = branchID;
-  return j;
+  return rec::writeFields(*this, kWarehouseFields);
 }
 
 Warehouse Warehouse::named(std::string n) {

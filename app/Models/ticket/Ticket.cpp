@@ -1,32 +1,28 @@
 #include "Models/ticket/Ticket.h"
 
+#include "platform/json/Fields.h"
+
 Ticket::Ticket() : createDate(localNow()) {}
 
+namespace {
+constexpr auto kTicketFields = rec::fields<Ticket>(
+    rec::opt("Id", &Ticket::id).at(6),
+    rec::opt("id", &Ticket::id).readOnly(),
+    rec::opt("iscomplate", &Ticket::iscomplate).at(5),
+    rec::opt("userId", &Ticket::userId).readOnly(),
+    rec::opt("content", &Ticket::content).at(0),
+    rec::opt("status", &Ticket::status).at(1),
+    rec::opt("companyId", &Ticket::companyId).at(2),
+    rec::opt("branchId", &Ticket::branchId).at(3),
+    rec::date("createDate", &Ticket::createDate).at(4));
+}  // namespace
+
 Ticket Ticket::fromJson(rec::Element e) {
-  rec::Reader r(e, "Ticket");
-  Ticket t;
-  r.opt("Id", t.id);
-  r.opt("id", t.id);
-  r.opt("iscomplate", t.iscomplate);
-  r.opt("userId", t.userId);
-  r.opt("content", t.content);
-  r.opt("status", t.status);
-  r.opt("companyId", t.companyId);
-  r.opt("branchId", t.branchId);
-  r.date("createDate", t.createDate);
-  return t;
+  return rec::readFields(e, "Ticket", kTicketFields);
 }
 
 rec::Json Ticket::toJson() const {
-  rec::Json j;
-  j["content"] = content;
-  j["status"] = status;
-  j["companyId"] = companyId;
-  j["branchId"] = branchId;
-  j["createDate"] = rec::date(createDate);
-  j["iscomplate"] = iscomplate;
-  j["Id"] = id;
-  return j;
+  return rec::writeFields(*this, kTicketFields);
 }
 
 Ticket Ticket::request(std::string content) {

@@ -37,6 +37,12 @@
 // Writers use nlohmann::ordered_json: keys stay in insertion order, a double
 // 12.0 is written "12.0", std::optional writes null when empty, records and
 // lists of records convert through their toJson().
+//
+// New records list their keys in a field table (platform/json/Fields.h):
+// one entry per key says how it is read and where it is written, and
+// fromJson/toJson become rec::readFields/rec::writeFields over the table.
+// Hand-written readers as above remain for records whose keys are read in
+// ways a table entry cannot say briefly.
 #pragma once
 
 #include <cstdint>
