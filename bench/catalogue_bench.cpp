@@ -14,6 +14,7 @@
 #include "Models/ApiResult.h"
 #include "Models/Products.h"
 #include "platform/json/Record.h"
+#include "platform/memory/FreeMemory.h"
 
 namespace {
 
@@ -143,6 +144,10 @@ void BM_CataloguePathVsRawParseAndWalk(benchmark::State& state) {
   simdjson::dom::parser reused;
   for (auto _ : state) {
     std::string body = receivedBody();
+    // Each path starts from a heap that has handed its free pages back, as a
+    // login does: otherwise whichever runs after a large free reuses its
+    // pages and skips the faults the other one paid for.
+    platform::releaseFreedMemory();
     auto t0 = std::chrono::steady_clock::now();
     {
       simdjson::dom::parser parser;
@@ -166,6 +171,7 @@ void BM_CataloguePathVsRawParseAndWalk(benchmark::State& state) {
     }
     rawReused += msSince(t0);
 
+    platform::releaseFreedMemory();
     t0 = std::chrono::steady_clock::now();
     std::vector<Products> products;
     {

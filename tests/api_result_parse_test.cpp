@@ -159,7 +159,7 @@ TEST(ApiResultParse, AListReadInPiecesGivesWhatTheWholeParseGives) {
 
 // A generated catalogue past the size from which lists are read in pieces:
 // the records, the result's bytes and its text are those of the parse in one
-// document, also once the answer's bytes were dropped.
+// document.
 TEST(ApiResultParse, ALargeCatalogueIsReadInPieces) {
   const std::string body = R"({"result":)" + catalogue_gen::generate(700).json +
                            R"(,"valid":[],"id":0,"recordCount":700,"status":200})";
@@ -170,8 +170,9 @@ TEST(ApiResultParse, ALargeCatalogueIsReadInPieces) {
   ASSERT_TRUE(pieces.result.inPieces());
   EXPECT_EQ(pieces.result.raw(), whole.result.raw());
   EXPECT_EQ(*pieces.result, *whole.result);
-  EXPECT_TRUE(pieces.result.dropBytes());
-  EXPECT_EQ(pieces.result.raw(), *whole.result);
+  // The runs are parsed from the bytes when the list is read: they stay.
+  EXPECT_FALSE(pieces.result.dropBytes());
+  EXPECT_EQ(pieces.result.raw(), whole.result.raw());
 
   const std::vector<Products> expected = whole.result.readList<Products>();
   const std::vector<Products> read = pieces.result.readList<Products>();

@@ -3,22 +3,30 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 struct ParsedBody {
   ParsedBody(std::string&& text, std::size_t pieceBytes);
-  bool inPieces() const { return !pieces.empty(); }
+  bool inPieces() const { return !runs.empty(); }
   // The list result whole, parsed when its element is asked for.
   rec::Element wholeList() const;
   // The compact text of a list read in pieces.
   std::string listText() const;
+  // Parses the runs one after another with one parser and hands each, as a
+  // list, to fn before the next overwrites it; false when a run does not
+  // parse (fn has then seen the runs before it).
+  bool eachRun(const std::function<void(rec::Element)>& fn) const;
 
   std::string body;
   // The answer; for a list read in pieces, the answer with an empty list in
   // the result's place.
   std::optional<rec::Document> doc;
-  // A list read in pieces: runs of its items, each parsed as a list.
-  std::vector<simdjson::dom::document> pieces;
+  // A list read in pieces: the runs of its items in body, each parsed as a
+  // list when the list is read.
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  std::size_t longestRun = 0;
+  std::size_t itemCount = 0;
   std::size_t resultBegin = 0, resultEnd = 0;  // the list's bytes in body
   mutable std::optional<rec::Document> whole;
 
@@ -187,6 +195,7 @@ struct ListLayout {
   std::size_t begin = 0, end = 0;                         // '[' to past ']'
   std::vector<std::pair<std::size_t, std::size_t>> runs;  // items and the commas between them
   std::size_t longestRun = 0;
+  std::size_t items = 0;
 };
 
 // The items of the list at i ('['), in runs of at most pieceBytes (or of one
@@ -201,6 +210,7 @@ bool listRuns(std::string_view t, std::size_t i, std::size_t pieceBytes, ListLay
     const std::size_t end = valueEnd(t, i, depth);
     // Nesting as deep as the parser's limit is left to the whole parse.
     if (end == npos || end == i || depth > 1000) return false;
+    ++out.items;
     if (end - from > pieceBytes && to > from) {
       out.runs.emplace_back(from, to);
       out.longestRun = std::max(out.longestRun, to - from);
@@ -292,55 +302,37 @@ bool ParsedBody::readInPieces(std::size_t pieceBytes) {
     std::string envelope;
     envelope.reserve(t.size() - (layout->end - layout->begin) + 2);
     envelope.append(t.substr(0, layout->begin)).append("[]").append(t.substr(layout->end));
-    rec::Document envelopeDoc(envelope);
-
-    rec::ParserLease parser;
-    if (parser->allocate(layout->longestRun + 2) != simdjson::SUCCESS) return false;
-    std::string run;
-    run.reserve(layout->longestRun + 2 + simdjson::SIMDJSON_PADDING);
-    pieces.reserve(layout->runs.size());
-    for (const auto& [from, to] : layout->runs) {
-      run.assign(1, '[').append(t.substr(from, to - from)).push_back(']');
-      simdjson::dom::element root;
-      if (parser->parse_into_document(pieces.emplace_back(), run.data(), run.size(), false).get(root) !=
-          simdjson::SUCCESS) {
-        pieces.clear();
-        return false;
-      }
-    }
-    doc.emplace(std::move(envelopeDoc));
+    doc.emplace(envelope);
   } catch (const rec::ReadError&) {
-    pieces.clear();
     return false;
   }
+  runs = std::move(layout->runs);
+  longestRun = layout->longestRun;
+  itemCount = layout->items;
   resultBegin = layout->begin;
   resultEnd = layout->end;
   return true;
 }
 
-std::string ParsedBody::listText() const {
-  std::string text = "[";
-  bool first = true;
-  for (const auto& piece : pieces) {
-    const simdjson::dom::array items = piece.root().get_array().value_unsafe();
-    for (rec::Element item : items) {
-      if (!first) text += ',';
-      first = false;
-      text += rec::minify(item);
-    }
+bool ParsedBody::eachRun(const std::function<void(rec::Element)>& fn) const {
+  const std::string_view t(body);
+  rec::ParserLease parser;
+  if (parser->allocate(longestRun + 2) != simdjson::SUCCESS) return false;
+  std::string run;
+  run.reserve(longestRun + 2 + simdjson::SIMDJSON_PADDING);
+  for (const auto& [from, to] : runs) {
+    run.assign(1, '[').append(t.substr(from, to - from)).push_back(']');
+    simdjson::dom::element root;
+    if (parser->parse(run.data(), run.size(), false).get(root) != simdjson::SUCCESS) return false;
+    fn(root);
   }
-  text += ']';
-  return text;
+  return true;
 }
 
+std::string ParsedBody::listText() const { return rec::minify(wholeList()); }
+
 rec::Element ParsedBody::wholeList() const {
-  if (!whole) {
-    if (!body.empty()) {
-      whole.emplace(std::string_view(body).substr(resultBegin, resultEnd - resultBegin));
-    } else {
-      whole.emplace(listText());
-    }
-  }
+  if (!whole) whole.emplace(std::string_view(body).substr(resultBegin, resultEnd - resultBegin));
   return whole->root();
 }
 
@@ -365,19 +357,15 @@ std::optional<rec::Element> ResultText::element() const {
 
 bool ResultText::inPieces() const { return present_ && body_ && body_->inPieces(); }
 
-std::vector<rec::Element> ResultText::pieceItems() const {
-  std::vector<rec::Element> items;
-  if (!present_ || !body_ || !body_->inPieces()) return items;
-  for (const auto& piece : body_->pieces) {
-    const simdjson::dom::array list = piece.root().get_array().value_unsafe();
-    items.reserve(items.size() + list.size());
-    for (rec::Element item : list) items.push_back(item);
-  }
-  return items;
+bool ResultText::readRuns(const std::function<void(rec::Element)>& fn) const {
+  return present_ && body_ && body_->inPieces() && body_->eachRun(fn);
 }
 
+std::size_t ResultText::pieceItemCount() const { return inPieces() ? body_->itemCount : 0; }
+
 bool ResultText::dropBytes() {
-  if (!present_ || !body_ || body_.use_count() != 1) return false;
+  // A list read in pieces is parsed from the bytes when it is read: they stay.
+  if (!present_ || !body_ || body_.use_count() != 1 || body_->inPieces()) return false;
   // The parse was made from the bytes but does not point into them.
   std::string().swap(const_cast<ParsedBody&>(*body_).body);
   raw_ = {};

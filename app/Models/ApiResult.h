@@ -7,6 +7,7 @@
 #include <concepts>
 #endif
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +68,8 @@ class ResultText {
   // The value's bytes as the answer held them (white space and number forms
   // kept), or the text when it came from elsewhere; "" when absent.
   std::string_view raw() const;
-  // Whether the result is a list from a large answer whose items were parsed
-  // in runs (see ApiResult::kListInPiecesFrom).
+  // Whether the result is a list from a large answer whose items are parsed
+  // in runs when it is read (see ApiResult::kListInPiecesFrom).
   bool inPieces() const;
   // The result read as a list of T (T::fromJson per item) from the answer's
   // own parse, or from the text when it came from elsewhere; throws
@@ -78,7 +79,8 @@ class ResultText {
   // Frees the answer's bytes when this text is the only holder of its parse
   // (a large answer, once raw() was used): the parsed values keep their own
   // copies of the texts and stay readable; raw() gives the text written from
-  // the parse afterwards. False when nothing was freed.
+  // the parse afterwards. False when nothing was freed; a list read in
+  // pieces keeps its bytes, which its runs are parsed from.
   bool dropBytes();
 
   friend bool operator==(const ResultText& a, const ResultText& b) {
@@ -94,8 +96,11 @@ class ResultText {
 
  private:
   const std::string& text() const;
-  // The items of a list result that was parsed in pieces; empty otherwise.
-  std::vector<rec::Element> pieceItems() const;
+  // A list result read in pieces: each run of its items parsed, as a list,
+  // and handed to fn before the next; false when there are no runs or one
+  // does not parse.
+  bool readRuns(const std::function<void(rec::Element)>& fn) const;
+  std::size_t pieceItemCount() const;
   mutable std::optional<std::string> text_;
   std::shared_ptr<const ParsedBody> body_;
   rec::Element element_;
@@ -118,10 +123,12 @@ struct ApiResult {
   static ApiResult parse(std::string&& body);
   static ApiResult parse(const char* body) { return parse(std::string_view(body)); }
   // From kListInPiecesFrom bytes on, a result that is a list has its items
-  // parsed in runs of about kPieceBytes, each its own document, instead of
-  // in one document with the rest of the answer: the parser's working memory
-  // is then that of one run, not of the whole answer. What the result gives
-  // is the same either way.
+  // parsed in runs of about kPieceBytes, one after another with one parser
+  // when the list is read, instead of in one document with the rest of the
+  // answer: the parse's memory is then that of one run, not of the whole
+  // answer. What the result gives is the same either way, except that a fault
+  // inside the items shows when the list is read (as a rec::ReadError of the
+  // whole list's parse), not when the answer is parsed.
   static constexpr std::size_t kListInPiecesFrom = 4 * 1024 * 1024;
   static constexpr std::size_t kPieceBytes = 1024 * 1024;
   // parse(std::string&&) with the list in runs of `pieceBytes` whatever the
@@ -144,19 +151,27 @@ struct ApiResult {
 
 template <class T>
 std::vector<T> ResultText::readList() const {
-  std::vector<rec::Element> items = pieceItems();
-  if (items.empty()) {
+  if (!inPieces()) {
     if (auto e = element()) return rec::readList<T>(*e);
     return rec::readList<T>(text());
   }
   std::vector<T> out;
-  out.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    try {
-      out.push_back(T::fromJson(items[i]));
-    } catch (const rec::ReadError& err) {
-      throw err.nested("[" + std::to_string(i) + "].");
+  out.reserve(pieceItemCount());
+  std::size_t i = 0;
+  const bool parsed = readRuns([&](rec::Element list) {
+    simdjson::dom::array items;
+    if (list.get_array().get(items) != simdjson::SUCCESS) return;  // a run is always a list
+    for (rec::Element item : items) {
+      try {
+        out.push_back(T::fromJson(item));
+      } catch (const rec::ReadError& err) {
+        throw err.nested("[" + std::to_string(i) + "].");
+      }
+      ++i;
     }
-  }
+  });
+  // A run that does not parse: the whole list's parse reports it as it would
+  // have for the whole answer.
+  if (!parsed) return rec::readList<T>(*element());
   return out;
 }

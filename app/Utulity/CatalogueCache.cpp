@@ -121,9 +121,10 @@ QCoro::Task<> loadProducts(QObject* context) {
       categoriesWritten = true;
     }
     if (productAnswer.result) {
-      // The cache is written from the answer's bytes, which then go before
-      // the records are read: the bytes, the parse and the records never
-      // add up. A list that cannot be read leaves no cache behind.
+      // The cache is written from the answer's bytes. A large list is then
+      // read run by run from those bytes, so only one run's parse is alive
+      // beside the records; a small one lets its bytes go first. A list that
+      // cannot be read leaves no cache behind.
       writeText(productsPath, productAnswer.result.raw());
       productAnswer.result.dropBytes();
       try {
