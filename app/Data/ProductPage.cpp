@@ -208,14 +208,18 @@ void ProductPage::setCookType(std::int64_t cookTypeID) { product.cookTypeID = co
 // ---- choices -----------------------------------------------------------------------
 
 std::vector<std::size_t> ProductPage::visiblePortions() const {
-  std::int64_t s = 0;
   const Order* l = line();
-  if (l && l->product.productTypeID == ProductTypes::SetMenu)
-    for (const auto& map : product.productPriceMap)
+  return visiblePortions(product, l && l->product.productTypeID == ProductTypes::SetMenu);
+}
+
+std::vector<std::size_t> ProductPage::visiblePortions(const Products& p, bool setMenu) {
+  std::int64_t s = 0;
+  if (setMenu)
+    for (const auto& map : p.productPriceMap)
       if (map.selected) s = map.serviceTypeID;
   std::vector<std::size_t> out;
-  for (std::size_t i = 0; i < product.productPriceMap.size(); ++i)
-    if (s == 0 || product.productPriceMap[i].serviceTypeID == s) out.push_back(i);
+  for (std::size_t i = 0; i < p.productPriceMap.size(); ++i)
+    if (s == 0 || p.productPriceMap[i].serviceTypeID == s) out.push_back(i);
   return out;
 }
 

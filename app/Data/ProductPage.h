@@ -107,6 +107,9 @@ class ProductPage {
   // Indices of the portions that get a button (a set-menu line shows only
   // the portion chosen for the set).
   std::vector<std::size_t> visiblePortions() const;
+  // The portions of `p` shown: only the selected one when `setMenu` (the
+  // choice of a set menu stays), else all.
+  static std::vector<std::size_t> visiblePortions(const Products& p, bool setMenu);
   void pressPortion(std::int64_t serviceTypeID);
   void pressExtra(std::int64_t extraID);
   void pressLabel(std::int64_t labelID);

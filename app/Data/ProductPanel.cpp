@@ -138,14 +138,8 @@ void ProductPanel::setCookType(std::int64_t cookTypeID) { product.cookTypeID = c
 // ---- choices ---------------------------------------------------------------------------
 
 std::vector<std::size_t> ProductPanel::visiblePortions() const {
-  std::int64_t s = 0;
-  if (product.productTypeID == ProductTypes::SetMenu)
-    for (const auto& map : product.productPriceMap)
-      if (map.selected) s = map.serviceTypeID;
-  std::vector<std::size_t> out;
-  for (std::size_t i = 0; i < product.productPriceMap.size(); ++i)
-    if (s == 0 || product.productPriceMap[i].serviceTypeID == s) out.push_back(i);
-  return out;
+  // Restricted only when the panel's own product is a set menu.
+  return ProductPage::visiblePortions(product, product.productTypeID == ProductTypes::SetMenu);
 }
 
 void ProductPanel::pressPortion(std::int64_t serviceTypeID) {
