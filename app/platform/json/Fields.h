@@ -296,10 +296,17 @@ template <class R>
 constexpr Discard<R> discard(std::string_view key, Need need = Need::Optional) {
   return {key, need};
 }
+// Read only by its own function: not written.
+template <class T>
+constexpr Custom<T> custom(std::string_view key, typename Custom<T>::ReadFn reader) {
+  return {key, reader, nullptr, fields_detail::kNotWritten};
+}
+// Read and written by its own functions. (Two overloads rather than a test of
+// the writer: a function's address is no constant under the sanitizers.)
 template <class T>
 constexpr Custom<T> custom(std::string_view key, typename Custom<T>::ReadFn reader,
-                           typename Custom<T>::WriteFn writer = nullptr) {
-  return {key, reader, writer, writer ? fields_detail::kInOrder : fields_detail::kNotWritten};
+                           typename Custom<T>::WriteFn writer) {
+  return {key, reader, writer, fields_detail::kInOrder};
 }
 template <class T, class M>
 constexpr By<T, M> by(std::string_view key, M T::*m, typename By<T, M>::ReadFn reader) {
