@@ -12,6 +12,7 @@
 #include "Data/Product.h"
 #include "Data/ProductPanel.h"
 #include "Fixtures.h"
+#include "ProductPageCatalogue.h"
 #include "Models/NewOrders.h"
 #include "Models/Products.h"
 #include "Models/TableInfo.h"
@@ -20,22 +21,9 @@ using productpanel::ProductPanel;
 
 namespace {
 
-const std::vector<Products>& catalogue() {
-  static const std::vector<Products> list = rec::readList<Products>(fixtures::text("product_page", "catalogue.json"));
-  return list;
-}
-
-Products item(int id) {
-  for (const auto& p : catalogue())
-    if (p.id == id) return p.copy();
-  throw std::runtime_error("no product " + std::to_string(id));
-}
-
-std::size_t subIndex(const Products& p, int id) {
-  for (std::size_t i = 0; i < p.subProduct.size(); ++i)
-    if (p.subProduct[i].id == id) return i;
-  throw std::runtime_error("no sub-product " + std::to_string(id));
-}
+using productfixture::catalogue;
+using productfixture::item;
+using productfixture::subIndex;
 
 // The panel over one line of `product` at quantity 1 priced with `tag`; the
 // selected product is the line's own unless `sub` names a sub-product.

@@ -253,17 +253,21 @@ std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups(const Products
   return groups;
 }
 
-void ProductPage::pressSetMember(std::size_t index) {
-  if (index >= product.subProduct.size()) return;
+bool ProductPage::selectSetMember(Products& product, std::size_t index) {
+  if (index >= product.subProduct.size()) return false;
   const Products& m = product.subProduct[index];
   const std::int64_t categoryID = m.categoryID, id = m.id, selectTypeID = m.selectTypeID;
   const bool held = m.isReleaseOrder;
   Product().setProductItemSelectedSetMenu(product.subProduct, categoryID, id, selectTypeID);
   if (held) {
     for (auto& member : product.subProduct) member.parentID = product.id;
-    return;
+    return false;
   }
-  SetQuantity();
+  return true;
+}
+
+void ProductPage::pressSetMember(std::size_t index) {
+  if (selectSetMember(product, index)) SetQuantity();
 }
 
 ProductPage::TagPress ProductPage::pressTag(std::size_t groupIndex, std::size_t index) {
@@ -402,11 +406,15 @@ std::vector<std::size_t> ProductPage::chosenAdditional(const Products& product) 
   return out;
 }
 
-void ProductPage::removeAdditional(std::size_t subIndex) {
-  if (subIndex >= product.subProduct.size()) return;
+bool ProductPage::dropAdditional(Products& product, std::size_t subIndex) {
+  if (subIndex >= product.subProduct.size()) return false;
   product.subProduct[subIndex].quantity = 0;
   product.subProduct[subIndex].selected = false;
-  CalculatePrice();
+  return true;
+}
+
+void ProductPage::removeAdditional(std::size_t subIndex) {
+  if (dropAdditional(product, subIndex)) CalculatePrice();
 }
 
 // ---- confirmation -------------------------------------------------------------------

@@ -123,6 +123,10 @@ class ProductPage {
   std::vector<SetMenuGroup> setMenuGroups() const;
   static std::vector<SetMenuGroup> setMenuGroups(const Products& product);
   void pressSetMember(std::size_t index);
+  // The set-member press on `product` (shared with the wide screen's panel):
+  // true when the member is not held, so the caller copies the quantity and
+  // recalculates; a held member only marks the members as the set's own.
+  static bool selectSetMember(Products& product, std::size_t index);
 
   struct TagPress {
     bool added = false;
@@ -156,6 +160,8 @@ class ProductPage {
   static std::vector<std::size_t> chosenAdditional(const Products& product);
   // Removes a chosen one (quantity 0, unselected, kept in the list).
   void removeAdditional(std::size_t subIndex);
+  // Takes an additional product off `product`; false for an index out of range.
+  static bool dropAdditional(Products& product, std::size_t subIndex);
 
   // ---- confirmation ---------------------------------------------------------
   struct Confirmation {

@@ -155,16 +155,7 @@ void ProductPanel::pressExtra(std::int64_t extraID) {
 void ProductPanel::pressLabel(std::int64_t labelID) { Product().setProductItemSelectedLabel(product, labelID); }
 
 void ProductPanel::pressSetMember(std::size_t subIndex) {
-  if (subIndex >= product.subProduct.size()) return;
-  const Products& m = product.subProduct[subIndex];
-  const std::int64_t categoryID = m.categoryID, id = m.id, selectTypeID = m.selectTypeID;
-  const bool held = m.isReleaseOrder;
-  Product().setProductItemSelectedSetMenu(product.subProduct, categoryID, id, selectTypeID);
-  if (held) {
-    for (auto& member : product.subProduct) member.parentID = product.id;
-    return;
-  }
-  SetQuantityDetail();
+  if (ProductPage::selectSetMember(product, subIndex)) SetQuantityDetail();
 }
 
 // ---- additional products --------------------------------------------------------------
@@ -180,10 +171,7 @@ void ProductPanel::mergeAdditional(const std::vector<Products>& returned, const 
 }
 
 void ProductPanel::removeAdditional(std::size_t subIndex) {
-  if (subIndex >= product.subProduct.size()) return;
-  product.subProduct[subIndex].quantity = 0;
-  product.subProduct[subIndex].selected = false;
-  CalculatePrice();
+  if (ProductPage::dropAdditional(product, subIndex)) CalculatePrice();
 }
 
 }  // namespace productpanel

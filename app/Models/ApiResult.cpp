@@ -43,94 +43,6 @@ std::size_t skipSpace(std::string_view t, std::size_t i) {
   return i;
 }
 
-// Past the string that starts at i (its opening quote).
-std::size_t skipString(std::string_view t, std::size_t i) {
-  for (++i; i < t.size(); ++i) {
-    if (t[i] == '\\') ++i;
-    else if (t[i] == '"') return i + 1;
-  }
-  throw std::out_of_range("string");
-}
-
-// Past the value that starts at i.
-std::size_t skipValue(std::string_view t, std::size_t i) {
-  int depth = 0;
-  while (i < t.size()) {
-    const char c = t[i];
-    if (c == '"') {
-      i = skipString(t, i);
-      if (depth == 0) return i;
-      continue;
-    }
-    if (c == '[' || c == '{') ++depth;
-    else if (c == ']' || c == '}') {
-      if (--depth == 0) return i + 1;
-      if (depth < 0) return i;
-    } else if (depth == 0 && (c == ',' || space(c))) {
-      return i;
-    }
-    ++i;
-  }
-  return i;
-}
-
-// Whether the quote at i is escaped (an odd run of backslashes before it).
-bool escapedQuote(std::string_view t, std::size_t i) {
-  std::size_t n = 0;
-  while (i > n && t[i - 1 - n] == '\\') ++n;
-  return n % 2 == 1;
-}
-
-// The bytes of member `index` (of `count`) of the top-level object in
-// `body`, found by walking over the members before and after it: the
-// parse already proved the text well formed, and the members besides the
-// result are small. Throws when the text is not laid out as expected.
-std::string_view memberBytes(std::string_view body, std::size_t index, std::size_t count) {
-  std::size_t i = 0;
-  if (body.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
-  i = skipSpace(body, i);
-  if (i >= body.size() || body[i] != '{') throw std::out_of_range("object");
-  ++i;
-  for (std::size_t m = 0;; ++m) {
-    i = skipSpace(body, i);
-    if (i >= body.size() || body[i] != '"') throw std::out_of_range("key");
-    i = skipSpace(body, skipString(body, i));
-    if (i >= body.size() || body[i] != ':') throw std::out_of_range("colon");
-    i = skipSpace(body, i + 1);
-    if (m == index) break;
-    i = skipSpace(body, skipValue(body, i));
-    if (i >= body.size() || body[i] != ',') throw std::out_of_range("comma");
-    ++i;
-  }
-  const std::size_t start = i;
-  // From the end: past the closing brace and the members after this one.
-  std::size_t j = body.size();
-  while (j > start && space(body[j - 1])) --j;
-  if (j <= start || body[j - 1] != '}') throw std::out_of_range("end");
-  --j;
-  std::size_t after = count - 1 - index;
-  int depth = 0;
-  while (after > 0) {
-    if (j <= start) throw std::out_of_range("members after");
-    const char c = body[--j];
-    if (c == '"') {
-      // Back to the opening quote of this string.
-      do {
-        if (j <= start) throw std::out_of_range("string");
-        --j;
-      } while (body[j] != '"' || escapedQuote(body, j));
-    } else if (c == ']' || c == '}') {
-      ++depth;
-    } else if (c == '[' || c == '{') {
-      --depth;
-    } else if (c == ',' && depth == 0) {
-      --after;
-    }
-  }
-  while (j > start && space(body[j - 1])) --j;
-  return body.substr(start, j - start);
-}
-
 constexpr std::size_t npos = std::string_view::npos;
 
 // Past the string that starts at i (its opening quote); npos when it does not end.
@@ -188,6 +100,78 @@ std::size_t valueEnd(std::string_view t, std::size_t i, int& maxDepth) {
     ++i;
   }
   return npos;
+}
+
+// The same for text the parse already proved well formed; throws when it is
+// not laid out as expected.
+std::size_t skipString(std::string_view t, std::size_t i) {
+  const std::size_t end = stringEnd(t, i);
+  if (end == npos) throw std::out_of_range("string");
+  return end;
+}
+
+std::size_t skipValue(std::string_view t, std::size_t i) {
+  int depth = 0;
+  const std::size_t end = valueEnd(t, i, depth);
+  if (end == npos) throw std::out_of_range("value");
+  return end;
+}
+
+// Whether the quote at i is escaped (an odd run of backslashes before it).
+bool escapedQuote(std::string_view t, std::size_t i) {
+  std::size_t n = 0;
+  while (i > n && t[i - 1 - n] == '\\') ++n;
+  return n % 2 == 1;
+}
+
+// The bytes of member `index` (of `count`) of the top-level object in
+// `body`, found by walking over the members before and after it: the
+// parse already proved the text well formed, and the members besides the
+// result are small. Throws when the text is not laid out as expected.
+std::string_view memberBytes(std::string_view body, std::size_t index, std::size_t count) {
+  std::size_t i = 0;
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+  i = skipSpace(body, i);
+  if (i >= body.size() || body[i] != '{') throw std::out_of_range("object");
+  ++i;
+  for (std::size_t m = 0;; ++m) {
+    i = skipSpace(body, i);
+    if (i >= body.size() || body[i] != '"') throw std::out_of_range("key");
+    i = skipSpace(body, skipString(body, i));
+    if (i >= body.size() || body[i] != ':') throw std::out_of_range("colon");
+    i = skipSpace(body, i + 1);
+    if (m == index) break;
+    i = skipSpace(body, skipValue(body, i));
+    if (i >= body.size() || body[i] != ',') throw std::out_of_range("comma");
+    ++i;
+  }
+  const std::size_t start = i;
+  // From the end: past the closing brace and the members after this one.
+  std::size_t j = body.size();
+  while (j > start && space(body[j - 1])) --j;
+  if (j <= start || body[j - 1] != '}') throw std::out_of_range("end");
+  --j;
+  std::size_t after = count - 1 - index;
+  int depth = 0;
+  while (after > 0) {
+    if (j <= start) throw std::out_of_range("members after");
+    const char c = body[--j];
+    if (c == '"') {
+      // Back to the opening quote of this string.
+      do {
+        if (j <= start) throw std::out_of_range("string");
+        --j;
+      } while (body[j] != '"' || escapedQuote(body, j));
+    } else if (c == ']' || c == '}') {
+      ++depth;
+    } else if (c == '[' || c == '{') {
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      --after;
+    }
+  }
+  while (j > start && space(body[j - 1])) --j;
+  return body.substr(start, j - start);
 }
 
 // Where the list result of an answer lies and how its items fall into runs.

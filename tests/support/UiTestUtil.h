@@ -117,6 +117,14 @@ QList<T*> visibleChildren(QWidget* root, const QString& name) {
 
 // The text of a label with that object name below `root`, "<none>" when there
 // is none.
+// A horizontal swipe of `dx` pixels across the middle of a row.
+inline void swipe(QWidget* row, int dx) {
+  QVERIFY(row);
+  const QPoint from(row->width() / 2, row->height() / 2);
+  QTest::mousePress(row, Qt::LeftButton, {}, from);
+  QTest::mouseRelease(row, Qt::LeftButton, {}, from + QPoint(dx, 0));
+}
+
 inline QString labelText(QWidget* root, const QString& name) {
   auto* l = root ? root->findChild<QLabel*>(name) : nullptr;
   return l ? l->text() : QStringLiteral("<none>");

@@ -97,12 +97,7 @@ bool tapWhenShown(QWidget* root, const char* name) {
   return true;
 }
 
-void swipe(SwipeRow* row, int dx) {
-  QVERIFY(row);
-  const QPoint from(row->width() / 2, row->height() / 2);
-  QTest::mousePress(row, Qt::LeftButton, {}, from);
-  QTest::mouseRelease(row, Qt::LeftButton, {}, from + QPoint(dx, 0));
-}
+using uitest::swipe;
 
 }  // namespace
 

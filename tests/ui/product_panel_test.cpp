@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "Data/OrderEntry.h"
+#include "ProductPageCatalogue.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/productpage/ProductPageStyle.h"
@@ -23,13 +24,8 @@
 
 namespace {
 
-const std::vector<Products>& catalogue() {
-  static const std::vector<Products> list = rec::readList<Products>(fixtures::text("product_page", "catalogue.json"));
-  return list;
-}
-
 const Products& catalogueItem(int id) {
-  for (const auto& p : catalogue())
+  for (const auto& p : productfixture::catalogue())
     if (p.id == id) return p;
   throw std::runtime_error("no product " + std::to_string(id));
 }
@@ -41,12 +37,8 @@ W* find(QWidget* root, const QString& name) {
 
 QString colourOf(QWidget* w) { return w ? w->property("colour").toString() : QStringLiteral("<none>"); }
 
-void swipe(SwipeRow* row, int dx) {
-  QVERIFY(row);
-  const QPoint from(row->width() / 2, row->height() / 2);
-  QTest::mousePress(row, Qt::LeftButton, {}, from);
-  QTest::mouseRelease(row, Qt::LeftButton, {}, from + QPoint(dx, 0));
-}
+using uitest::swipe;
+using productfixture::catalogue;
 
 }  // namespace
 
@@ -188,7 +180,7 @@ class ProductPanelTest : public uitest::ScreenTest {
   // A set menu whose member has a sub-product of its own: the header counts
   // the sub-product once.
   void setMemberSubProductsCountOnceInTheHeader() {
-    Products set = catalogueItem(10).copy();
+    Products set = productfixture::item(10);
     for (Products& m : set.subProduct)
       if (m.id == 13) m.subProduct[0].quantity = 1;  // Nane, 2.00, under Ayran (5.00)
     std::vector<Products> list = catalogue();
@@ -211,7 +203,7 @@ class ProductPanelTest : public uitest::ScreenTest {
   // An additional product chosen on its page joins the line at once; the
   // removal question takes it out again.
   void additionalProductsJoinAndLeaveTheLine() {
-    Products set = catalogueItem(10).copy();
+    Products set = productfixture::item(10);
     for (Products& m : set.subProduct)
       if (m.id == 13) m.subProduct[0].quantity = 0;  // no Nane under the Ayran member
     std::vector<Products> list = catalogue();

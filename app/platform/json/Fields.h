@@ -108,10 +108,6 @@ void readKey(const Reader& r, std::string_view key, M& m, Need need) {
   }
 }
 
-struct Placed {
-  int pos = kInOrder;
-};
-
 }  // namespace fields_detail
 
 // One key of a record T kept in the member M.
