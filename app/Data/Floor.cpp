@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "Data/RestApi.h"
 #include "Utulity/SearchText.h"
 #include "localization/AppLocalizations.h"
 
@@ -27,6 +28,30 @@ std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
   for (auto& t : all)
     if (t.parentID <= 0) areas.push_back(std::move(t));
   return areas;
+}
+
+FloorLoad loadAreas(const ApiResult& answer) {
+  FloorLoad load;
+  if (!answer.ok()) {
+    load.error = answer.firstMessage();
+    if (load.error.empty()) load.error = RestApi::kErrorText;
+    return load;
+  }
+  std::vector<Tables> areas;
+  if (answer.result) {
+    std::vector<Tables> all;
+    try {
+      all = answer.result.readList<Tables>();
+    } catch (const std::exception& e) {
+      qDebug().noquote() << "floor answer not readable:" << e.what();
+      load.error = std::string(RestApi::kErrorText) + " (" + e.what() + ")";
+      return load;
+    }
+    for (auto& t : all)
+      if (t.parentID <= 0) areas.push_back(std::move(t));
+  }
+  load.areas = std::move(areas);
+  return load;
 }
 
 std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer) {

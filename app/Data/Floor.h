@@ -32,6 +32,15 @@ namespace FloorRules {
 // gives an empty floor.
 std::vector<Tables> areasFromAnswer(const ApiResult& answer);
 
+// The areas of a reload, or the text to show when the answer cannot replace
+// the floor shown: a failed request, or a result that does not read as a
+// list of tables. An accepted answer without a result is an empty floor.
+struct FloorLoad {
+  std::optional<std::vector<Tables>> areas;
+  std::string error;
+};
+FloorLoad loadAreas(const ApiResult& answer);
+
 // The whole list of the same answer as the table pickers take it: nullopt when
 // the answer carries no result (the picker keeps what it shows), an empty list
 // when the result does not read as a list of tables.

@@ -1,6 +1,7 @@
 #include "Data/MyHttpOverrides.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include <QHostAddress>
@@ -48,6 +49,16 @@ std::chrono::milliseconds& idleTimeoutValue() {
   return t;
 }
 
+std::chrono::milliseconds& deadlineValue() {
+  static std::chrono::milliseconds t{std::chrono::minutes(2)};
+  return t;
+}
+
+std::chrono::milliseconds& catalogueDeadlineValue() {
+  static std::chrono::milliseconds t{std::chrono::minutes(10)};
+  return t;
+}
+
 std::int64_t& maxAnswerValue() {
   static std::int64_t v = MyHttpOverrides::kMaxAnswerBytes;
   return v;
@@ -55,16 +66,35 @@ std::int64_t& maxAnswerValue() {
 
 constexpr const char* kTimedOut = "kestrun_timedOut";
 constexpr const char* kTooLarge = "kestrun_tooLarge";
+constexpr const char* kPastDeadline = "kestrun_pastDeadline";
+
+int timerMs(std::chrono::milliseconds d) {
+  return int(std::min<long long>(d.count(), std::numeric_limits<int>::max()));
+}
 
 // Watches one reply: restarts its idle timer whenever bytes move and ends it
 // when they stop or when the answer passes the cap. A child of the reply.
 class ReplyGuard : public QObject {
   Q_OBJECT
  public:
-  ReplyGuard(QNetworkReply* reply, std::chrono::milliseconds idle) : QObject(reply), reply_(reply) {
+  ReplyGuard(QNetworkReply* reply, std::chrono::milliseconds idle, std::chrono::milliseconds deadline)
+      : QObject(reply), reply_(reply) {
+    if (deadline.count() > 0) {
+      // Counts from the start whatever moves: a peer that trickles a byte now
+      // and then does not keep the request open for ever.
+      deadline_.setSingleShot(true);
+      deadline_.setInterval(timerMs(deadline));
+      connect(&deadline_, &QTimer::timeout, this, [this] {
+        if (!reply_->isRunning()) return;
+        reply_->setProperty(kTimedOut, true);
+        reply_->setProperty(kPastDeadline, true);
+        reply_->abort();
+      });
+      deadline_.start();
+    }
     if (idle.count() > 0) {
       timer_.setSingleShot(true);
-      timer_.setInterval(int(std::min<long long>(idle.count(), std::numeric_limits<int>::max())));
+      timer_.setInterval(timerMs(idle));
       connect(&timer_, &QTimer::timeout, this, [this] {
         if (!reply_->isRunning()) return;
         reply_->setProperty(kTimedOut, true);
@@ -91,12 +121,16 @@ class ReplyGuard : public QObject {
       moved();
       if (reply_->bytesAvailable() > MyHttpOverrides::maxAnswerBytes()) MyHttpOverrides::abortTooLarge(reply_);
     });
-    connect(reply, &QNetworkReply::finished, this, [this] { timer_.stop(); });
+    connect(reply, &QNetworkReply::finished, this, [this] {
+      timer_.stop();
+      deadline_.stop();
+    });
   }
 
  private:
   QNetworkReply* reply_;
   QTimer timer_;
+  QTimer deadline_;
 };
 
 // A side program on this machine (fiscal bridge, dual screen, …), not the
@@ -121,7 +155,11 @@ class GuardedClient : public QNetworkAccessManager {
     std::chrono::milliseconds idle = own.isValid()            ? std::chrono::milliseconds(own.toLongLong())
                                      : loopbackPeer(request.url()) ? std::chrono::milliseconds(0)
                                                                    : MyHttpOverrides::idleTimeout();
-    MyHttpOverrides::guard(reply, idle);
+    const QVariant ownDeadline = request.attribute(MyHttpOverrides::kDeadlineAttribute);
+    std::chrono::milliseconds deadline = ownDeadline.isValid() ? std::chrono::milliseconds(ownDeadline.toLongLong())
+                                         : loopbackPeer(request.url()) ? std::chrono::milliseconds(0)
+                                                                       : MyHttpOverrides::requestDeadline();
+    MyHttpOverrides::guard(reply, idle, deadline);
     return reply;
   }
 };
@@ -181,14 +219,34 @@ const MyHttpOverrides& MyHttpOverrides::current() {
 std::chrono::milliseconds MyHttpOverrides::idleTimeout() { return idleTimeoutValue(); }
 void MyHttpOverrides::setIdleTimeout(std::chrono::milliseconds timeout) { idleTimeoutValue() = timeout; }
 
+std::chrono::milliseconds MyHttpOverrides::requestDeadline() { return deadlineValue(); }
+void MyHttpOverrides::setRequestDeadline(std::chrono::milliseconds deadline) { deadlineValue() = deadline; }
+std::chrono::milliseconds MyHttpOverrides::catalogueDeadline() { return catalogueDeadlineValue(); }
+void MyHttpOverrides::setCatalogueDeadline(std::chrono::milliseconds deadline) { catalogueDeadlineValue() = deadline; }
+
+std::chrono::milliseconds MyHttpOverrides::deadlineFor(std::string_view path) {
+  auto startsWith = [path](std::string_view prefix) {
+    if (path.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(path[i])) != prefix[i]) return false;
+    return true;
+  };
+  if (startsWith("/api/product/getall") || startsWith("/api/category/getall")) return catalogueDeadline();
+  return requestDeadline();
+}
+
 std::int64_t MyHttpOverrides::maxAnswerBytes() { return maxAnswerValue(); }
 void MyHttpOverrides::setMaxAnswerBytes(std::int64_t bytes) { maxAnswerValue() = bytes; }
 
-void MyHttpOverrides::guard(QNetworkReply* reply, std::chrono::milliseconds idleTimeout) {
-  if (reply) new ReplyGuard(reply, idleTimeout);
+void MyHttpOverrides::guard(QNetworkReply* reply, std::chrono::milliseconds idleTimeout,
+                            std::chrono::milliseconds deadline) {
+  if (reply) new ReplyGuard(reply, idleTimeout, deadline);
 }
 
 bool MyHttpOverrides::timedOut(const QNetworkReply* reply) { return reply && reply->property(kTimedOut).toBool(); }
+bool MyHttpOverrides::pastDeadline(const QNetworkReply* reply) {
+  return reply && reply->property(kPastDeadline).toBool();
+}
 bool MyHttpOverrides::tooLarge(const QNetworkReply* reply) { return reply && reply->property(kTooLarge).toBool(); }
 
 void MyHttpOverrides::abortTooLarge(QNetworkReply* reply) {

@@ -12,6 +12,11 @@
 //     the loopback interface (any loopback origin other than the back
 //     office's) have none, their callers keep their own limits; a request may
 //     ask for another limit with kIdleTimeoutAttribute (0: none);
+//   - it ends when its whole exchange takes longer than its deadline, even
+//     while bytes still trickle in (2 min by default, 10 min for the
+//     catalogue's lists; settings so that tests can shorten them); the
+//     loopback peers have none here, their callers keep their own limits; a
+//     request may ask for another deadline with kDeadlineAttribute (0: none);
 //   - its answer may not pass the cap (kMaxAnswerBytes; a test may lower it):
 //     the reply is aborted as soon as its Content-Length or the bytes read
 //     pass the cap, before the body is buffered whole.
@@ -22,6 +27,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include <QNetworkRequest>
 
@@ -36,6 +42,10 @@ class MyHttpOverrides {
   // A request's own idle time-out in milliseconds (int); 0 turns it off.
   static constexpr QNetworkRequest::Attribute kIdleTimeoutAttribute =
       QNetworkRequest::Attribute(QNetworkRequest::User + 71);
+
+  // A request's own overall deadline in milliseconds (qint64); 0 turns it off.
+  static constexpr QNetworkRequest::Attribute kDeadlineAttribute =
+      QNetworkRequest::Attribute(QNetworkRequest::User + 72);
 
   virtual ~MyHttpOverrides() = default;
 
@@ -59,14 +69,26 @@ class MyHttpOverrides {
   static std::chrono::milliseconds idleTimeout();
   static void setIdleTimeout(std::chrono::milliseconds timeout);
 
+  // The overall deadline of back-office requests (default 2 min) and of the
+  // catalogue's downloads (default 10 min).
+  static std::chrono::milliseconds requestDeadline();
+  static void setRequestDeadline(std::chrono::milliseconds deadline);
+  static std::chrono::milliseconds catalogueDeadline();
+  static void setCatalogueDeadline(std::chrono::milliseconds deadline);
+  // The deadline of a back-office path: the catalogue's lists get the longer one.
+  static std::chrono::milliseconds deadlineFor(std::string_view path);
+
   // The answer cap in force (kMaxAnswerBytes unless a test lowered it).
   static std::int64_t maxAnswerBytes();
   static void setMaxAnswerBytes(std::int64_t bytes);
 
   // Guards a reply made elsewhere the same way (idle time-out, answer cap).
-  static void guard(QNetworkReply* reply, std::chrono::milliseconds idleTimeout);
-  // Whether the guard ended the reply, and why.
+  static void guard(QNetworkReply* reply, std::chrono::milliseconds idleTimeout,
+                    std::chrono::milliseconds deadline = std::chrono::milliseconds(0));
+  // Whether the guard ended the reply, and why: timedOut() for either limit,
+  // pastDeadline() when it was the overall one.
   static bool timedOut(const QNetworkReply* reply);
+  static bool pastDeadline(const QNetworkReply* reply);
   static bool tooLarge(const QNetworkReply* reply);
   // Marks a reply whose reader found it past the cap and aborts it.
   static void abortTooLarge(QNetworkReply* reply);

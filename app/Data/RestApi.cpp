@@ -60,19 +60,28 @@ std::string decodeBody(std::string&& bytes, const QByteArray& contentType) {
 
 // Appends what the reply has ready to `out`. The first read makes room for
 // the whole announced body and the JSON parser's padding, so the body is
-// neither grown piecewise nor copied to be parsed.
-void takeAvailable(QNetworkReply* r, std::string& out) {
+// neither grown piecewise nor copied to be parsed. What would take the body
+// past the cap is not taken: false, and `out` stays as it was (it never
+// grows past the cap, not even for the moment of a read).
+bool takeAvailable(QNetworkReply* r, std::string& out) {
   const qint64 ready = r->bytesAvailable();
-  if (ready <= 0) return;
+  if (ready <= 0) return true;
+  if (std::int64_t(out.size()) + ready > MyHttpOverrides::maxAnswerBytes()) return false;
   if (out.empty()) {
     const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > 0 && length.toLongLong() <= MyHttpOverrides::maxAnswerBytes())
       out.reserve(std::size_t(length.toLongLong()) + simdjson::SIMDJSON_PADDING);
   }
   const std::size_t old = out.size();
+  if (old + std::size_t(ready) > out.capacity()) {
+    // Without an announced length the buffer doubles, but never past the cap.
+    const std::size_t cap = std::size_t(MyHttpOverrides::maxAnswerBytes()) + simdjson::SIMDJSON_PADDING;
+    out.reserve(std::min(cap, std::max(old + std::size_t(ready), 2 * out.capacity())));
+  }
   out.resize(old + std::size_t(ready));
   const qint64 got = r->read(out.data() + old, ready);
   out.resize(old + std::size_t(std::max<qint64>(got, 0)));
+  return true;
 }
 
 QByteArray bodyBytes(const rec::Json& body) {
@@ -105,7 +114,8 @@ std::string tooLargeText() {
 // aborted while it arrives.
 QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray> body,
                                std::optional<std::string> credential,
-                               std::optional<std::chrono::milliseconds> timeout) {
+                               std::optional<std::chrono::milliseconds> timeout,
+                               std::chrono::milliseconds deadline = MyHttpOverrides::requestDeadline()) {
   const MyHttpOverrides& http = MyHttpOverrides::current();
   // The coroutine resumes inside the reply's finished signal (also inside an
   // abort()), so the reply is deleted later, never there. The program's one
@@ -117,7 +127,12 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
   request.setRawHeader("Accept", "application/json");
   if (credential) request.setRawHeader("Authorization", "basic " + QByteArray::fromStdString(*credential));
   // The loopback calls keep their own whole-exchange limit instead.
-  if (timeout) request.setAttribute(MyHttpOverrides::kIdleTimeoutAttribute, 0);
+  if (timeout) {
+    request.setAttribute(MyHttpOverrides::kIdleTimeoutAttribute, 0);
+    request.setAttribute(MyHttpOverrides::kDeadlineAttribute, 0);
+  } else {
+    request.setAttribute(MyHttpOverrides::kDeadlineAttribute, qint64(deadline.count()));
+  }
 
   const QByteArray payload = body.value_or(QByteArray());
   QNetworkReply* raw = nullptr;
@@ -138,8 +153,7 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
   auto received = std::make_shared<std::string>();
   QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [r = reply.get(), received] {
     if (MyHttpOverrides::tooLarge(r)) return;
-    takeAvailable(r, *received);
-    if (std::int64_t(received->size()) > MyHttpOverrides::maxAnswerBytes()) {
+    if (!takeAvailable(r, *received)) {
       received->clear();
       received->shrink_to_fit();
       MyHttpOverrides::abortTooLarge(r);
@@ -174,7 +188,9 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
     co_return out;
   }
   if (MyHttpOverrides::timedOut(reply.get())) {
-    out.error = "İstek zaman aşımına uğradı (" + durationText(MyHttpOverrides::idleTimeout()) + ")";
+    const std::chrono::milliseconds limit =
+        MyHttpOverrides::pastDeadline(reply.get()) ? deadline : MyHttpOverrides::idleTimeout();
+    out.error = "İstek zaman aşımına uğradı (" + durationText(limit) + ")";
     co_return out;
   }
   if (MyHttpOverrides::tooLarge(reply.get())) {
@@ -186,8 +202,7 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
     out.error = reply->errorString().toStdString();
     co_return out;
   }
-  takeAvailable(reply.get(), *received);
-  if (std::int64_t(received->size()) > MyHttpOverrides::maxAnswerBytes()) {
+  if (!takeAvailable(reply.get(), *received)) {
     out.error = tooLargeText();
     co_return out;
   }
@@ -226,7 +241,8 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
   qDebug().noquote() << QString::fromStdString(path);
   const QString url = QString::fromStdString(session().apiBaseUrl() + path);
   OverlayScope scope(overlay, context);
-  Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), std::nullopt);
+  const std::chrono::milliseconds deadline = MyHttpOverrides::deadlineFor(path);
+  Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), std::nullopt, deadline);
   scope.end();
 
   if (!ex.status) co_return ApiResult::failure(ex.error, 0);

@@ -83,7 +83,8 @@ bool forcedLogoutUnderWay = false;
 
 }  // namespace
 
-BaseScreen::BaseScreen(QWidget* parent) : Page(parent) {}
+BaseScreen::BaseScreen(QWidget* parent)
+    : Page(parent), productReload_(this, [this] { return Utulity::loadProducts(this); }, "BaseScreen.getProducts") {}
 
 BaseScreen::~BaseScreen() {
   Channels::unsubscribe(windowSub_);
@@ -335,7 +336,7 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
         break;
       }
       case ProcessTypes::ProductUpdate:
-        ui::spawn(this, Utulity::loadProducts(this), "BaseScreen.getProducts");
+        productReload_.request();
         break;
       case ProcessTypes::AppUpdate:
         ui::spawn(this, checkVersion(), "BaseScreen.checkVersion");

@@ -48,6 +48,9 @@
 #include "Models/TableInfo.h"
 #include "Models/VendorOrderDetail.h"
 #include "platform/channels/Channels.h"
+#ifndef Q_MOC_RUN
+#include "ui/Coalesce.h"
+#endif
 #include "platform/hub/HubProtocol.h"
 #include "ui/Navigator.h"
 
@@ -134,4 +137,6 @@ class BaseScreen : public Page {
   bool afterFirstFrameDone_ = false;
   Channels::SubscriptionId windowSub_ = 0;
   Channels::SubscriptionId traySub_ = 0;
+  // A catalogue download the hub asks for; requests meanwhile fold into one more.
+  ui::Coalescer productReload_;
 };

@@ -356,8 +356,7 @@ void HomeState::onHubMessage(const hub::HubArgs& args) {
     SignalR::console(std::string("Home: undecodable hub message dropped: ") + e.what());
     return;
   }
-  if (message.ProcessType == ProcessTypes::NewAnnouncement)
-    ui::spawn(this, getannouncement(), "Home.getannouncement");
+  if (message.ProcessType == ProcessTypes::NewAnnouncement) announcementReload_.request();
 }
 
 // ---- announcements ---------------------------------------------------------

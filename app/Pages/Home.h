@@ -119,5 +119,7 @@ class HomeState : public BaseScreen {
   int span_ = 0;
   bool readerOpen_ = false;
   bool switching_ = false;
+  // Announcement reloads the hub asks for, folded while one runs.
+  ui::Coalescer announcementReload_{this, [this] { return getannouncement(); }, "Home.getannouncement"};
 };
 using MyHomePage = HomeState;

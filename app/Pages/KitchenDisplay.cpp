@@ -222,7 +222,7 @@ void KitchenDisplayState::onHubMessage(const hub::HubArgs& args) {
   switch (m.ProcessType) {
     case ProcessTypes::KitchenDisplay:
       qDebug().noquote() << "kitchen ekran tazelendi";
-      app::runReported(gets(), "KitchenDisplay.reload");
+      hubReload_.request();
       break;
     case ProcessTypes::KitchenDisplayAlert:
       NotificationAlerts().show(kAlertSound);

@@ -31,6 +31,8 @@
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
+
+#include "ui/Coalesce.h"
 #endif
 
 #include <QPointer>
@@ -117,6 +119,8 @@ class KitchenDisplayState : public Page {
   QHBoxLayout* body_ = nullptr;
   QList<QWidget*> cards_;
   QList<int> cardColumnOf_;
+  // Reloads the hub asks for, folded while one runs.
+  ui::Coalescer hubReload_{this, [this] { return gets(); }, "KitchenDisplay.reload"};
 };
 
 using KitchenDisplay = KitchenDisplayState;

@@ -241,7 +241,7 @@ void PackageServiceState::onHubMessage(const hub::HubArgs& args) {
   } catch (const std::exception&) {
     return;
   }
-  if (m.ProcessType == ProcessTypes::VendorStatus) ui::spawn(this, getVendorOrdersApi(), "PackageService.hub");
+  if (m.ProcessType == ProcessTypes::VendorStatus) hubReload_.request();
 }
 
 void PackageServiceState::updatePage(int index) {

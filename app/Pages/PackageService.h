@@ -20,6 +20,8 @@
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
+
+#include "ui/Coalesce.h"
 #endif
 
 #include <QPointer>
@@ -119,6 +121,8 @@ class PackageServiceState : public Page {
   QWidget* listHost_ = nullptr;
   QVBoxLayout* list_ = nullptr;
   QToolButton* flash_ = nullptr;
+  // Reloads the hub asks for, folded while one runs.
+  ui::Coalescer hubReload_{this, [this] { return getVendorOrdersApi(); }, "PackageService.hub"};
 };
 
 using PackageService = PackageServiceState;

@@ -53,7 +53,7 @@ PosState::PosState() {
 PosState::~PosState() = default;
 
 void PosState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, FillTables(), "Pos.FillTables");
+  if (mounted()) reloadFloor();
 }
 
 void PosState::dispose() { floor_->closeFilterMenu(); }
@@ -72,8 +72,22 @@ const Tables* PosState::selectedArea() const {
 QCoro::Task<> PosState::FillTables() {
   QPointer<PosState> self(this);
   ApiResult answer = co_await RestApi().post(std::nullopt, "/api/table/getall");
+  FloorRules::FloorLoad load = FloorRules::loadAreas(answer);
+  if (!load.areas) {
+    // The floor shown stays; the failure is said once at a time.
+    qWarning().noquote() << "floor reload failed:" << QString::fromStdString(load.error);
+    if (!self || !mounted() || floorErrorShown_) co_return;
+    floorErrorShown_ = true;
+    // Not awaited: the next reload does not wait for the dialog to be closed.
+    auto say = [](QPointer<PosState> page, QString text) -> QCoro::Task<> {
+      co_await Dialogs::messageDialog(text, DialogIcon::Warning, page.data());
+      if (page) page->floorErrorShown_ = false;
+    };
+    ui::spawn(this, say(self, QString::fromStdString(load.error)), "Pos.floorError");
+    co_return;
+  }
   // The floor is replaced whole: readers on other pages see the old or the new one.
-  session().setTables(FloorRules::areasFromAnswer(answer));
+  session().setTables(std::move(*load.areas));
   if (!self) co_return;
   if (auto t = FloorRules::titleAfterLoad(session().tables())) title_ = QString::fromStdString(*t);
   // A reload may bring fewer areas than before: the selected one stays inside them.
@@ -183,8 +197,8 @@ void PosState::onHubMessage(const hub::HubArgs& args) {
     qWarning().noquote() << "pos hub message dropped:" << e.what();
     return;
   }
-  if (message.ProcessType == ProcessTypes::TableStatus) ui::spawn(this, FillTables(), "Pos.FillTables");
-  if (message.ProcessType == ProcessTypes::HizliSatisReload)
-    ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
-  if (message.ProcessType == ProcessTypes::VendorStatus) getVendorOrders();
+  // However fast the messages come, one reload of each kind runs and one waits.
+  if (message.ProcessType == ProcessTypes::TableStatus) floorReload_.request();
+  if (message.ProcessType == ProcessTypes::HizliSatisReload) quickSaleReload_.request();
+  if (message.ProcessType == ProcessTypes::VendorStatus && mounted()) packageReload_.request();
 }

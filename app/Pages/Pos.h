@@ -33,6 +33,8 @@
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
+
+#include "ui/Coalesce.h"
 #endif
 
 class FloorView;
@@ -50,8 +52,13 @@ class PosState : public Page {
   PosState();
   ~PosState() override;
 
-  // Loads the floor into the global `tables` and shows it.
+  // Loads the floor into the global `tables` and shows it. A failed load
+  // keeps the floor shown and says why.
   QCoro::Task<> FillTables();
+  // Asks for a floor reload: one load in flight and at most one queued, however
+  // many table changes the hub announces meanwhile.
+  void reloadFloor() { floorReload_.request(); }
+  const ui::Coalescer& floorReloads() const { return floorReload_; }
   void setTableFilter(TableFilter filter);
   // The search text of the grid; every change redraws the grids.
   void setSearchText(const QString& text);
@@ -163,6 +170,14 @@ class PosState : public Page {
 
   PosTitleBar* titleBar_ = nullptr;
   FloorView* floor_ = nullptr;
+  bool floorErrorShown_ = false;
+
+  // Reloads the hub asks for, folded while one runs.
+  ui::Coalescer floorReload_{this, [this] { return FillTables(); }, "Pos.FillTables"};
+  ui::Coalescer quickSaleReload_{this, [this] { return getVendorHizliSatisOrders(); },
+                                 "Pos.getVendorHizliSatisOrders"};
+  ui::Coalescer packageReload_{this, [this] { return reloadVendorOrders(); }, "PackageList.getVendorOrders"};
+  QCoro::Task<> reloadVendorOrders();
 };
 
 using MyPos = PosState;

@@ -32,7 +32,7 @@ packageactions::Hooks hooksOf(PosState* page) {
     if (self) self->getVendorOrders();
   };
   h.fillTables = [self] {
-    if (self) ui::spawn(self.data(), self->FillTables(), "Pos.FillTables");
+    if (self) self->reloadFloor();
   };
   return h;
 }
@@ -97,6 +97,13 @@ void PosState::getVendorOrders() {
   qDebug().noquote() << "paket siparişleri yenileme istegi geldi";
   if (!mounted()) return;
   ui::spawn(this, loadVendorOrders(deliveryStatus_, ++packageRequest_), "PackageList.getVendorOrders");
+}
+
+QCoro::Task<> PosState::reloadVendorOrders() {
+  if (!mounted()) co_return;
+  const int status = deliveryStatus_;
+  const std::uint64_t request = ++packageRequest_;
+  co_await loadVendorOrders(status, request);
 }
 
 QCoro::Task<> PosState::loadVendorOrders(int status, std::uint64_t request) {

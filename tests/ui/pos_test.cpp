@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Pages/FloorView.h"
 #include "style/ButtonStyle.h"
@@ -291,6 +292,67 @@ class PosTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
     QTest::qWait(50);
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
+  }
+
+  // A flood of table changes: one floor load runs and at most one waits,
+  // whatever the rate. While a held answer is on its way, 10,000 changes
+  // arrive; they fold into the one load that follows it.
+  void aFloodOfTableChangesRunsOneLoadAndQueuesOne() {
+    QVERIFY(connectAppHub(QStringLiteral("user-guid")));
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(pos->tabBar()->count(), 3);
+    QTRY_VERIFY(!pos->floorReloads().running());
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
+    const std::uint64_t before = pos->floorReloads().requests();
+
+    FakeReply held = FakeBackOffice::ok(office_->seed().tables);
+    held.delay = std::chrono::seconds(8);
+    office_->script("/api/table/getall", held);
+    constexpr int kMessages = 10000;
+    for (int i = 0; i < kMessages; ++i) QCOMPARE(floor_->pushTableStatus(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(pos->floorReloads().requests() == before + kMessages, 60000);
+    // Every message was handled; the back office saw one more request, and one load waits.
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
+    QVERIFY(pos->floorReloads().running());
+    QVERIFY(pos->floorReloads().queued());
+    // The held answer, then the one queued load, then nothing more.
+    QTRY_VERIFY_WITH_TIMEOUT(!pos->floorReloads().running(), 30000);
+    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 3u);
+    QCOMPARE(pos->floorReloads().runs(), std::uint64_t(3));
+    QCOMPARE(pos->tabBar()->count(), 3);
+  }
+
+  // A reload that fails keeps the floor shown and says why; the next change
+  // loads again.
+  void aFailedReloadKeepsTheFloorAndSaysWhy() {
+    QVERIFY(connectAppHub(QStringLiteral("user-guid")));
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+    const QList<QPushButton*> before = tiles(pos, 1);
+
+    office_->script("/api/table/getall", FakeBackOffice::invalid(QStringLiteral("Sunucu meşgul"), 500));
+    QCOMPARE(floor_->pushTableStatus(), 1);
+    QLabel* text = nullptr;
+    QTRY_VERIFY((text = nav_->findChild<QLabel*>(QStringLiteral("dialogText"))));
+    QVERIFY2(text->text().contains(QString::fromStdString(RestApi::kErrorText)), qPrintable(text->text()));
+    QCOMPARE(session().tables().size(), 3u);
+    QCOMPARE(pos->tabBar()->count(), 3);
+    QCOMPARE(tiles(pos, 1), before);
+    QVERIFY(pos->titleLabel()->text() != AppLocalizations::of("yukleniyor"));
+
+    // An answer that does not read as tables is a failure too.
+    office_->script("/api/table/getall", FakeBackOffice::ok(Json::array({Json{{"id", "x"}}})));
+    floor_->pushTableStatus();
+    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 3u);
+    QTRY_VERIFY(!pos->floorReloads().running());
+    QCOMPARE(session().tables().size(), 3u);
+    QCOMPARE(tiles(pos, 1), before);
+
+    // The back office answers again: the change shows.
+    QVERIFY(floor_->setTableField(11, "tableStatusID", 2));
+    floor_->pushTableStatus();
+    QTRY_COMPARE(tiles(pos, 1).value(0)->property("statusColor").value<QColor>(),
+                 toQColor(FloorRules::tableStatusColor(2)));
   }
 
   // A table change redraws that table's tile only: the other tiles stay the
