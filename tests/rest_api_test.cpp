@@ -683,6 +683,52 @@ TEST_F(RestApiTest, AnAnswerThatKeepsComingIsNotCutAndTheLoopbackCallsKeepTheirO
   EXPECT_EQ(loop.resultString(), "fiş");
 }
 
+TEST_F(RestApiTest, APeerThatTricklesBytesIsEndedByTheOverallDeadline) {
+  login();
+  struct Restore {
+    ~Restore() {
+      RestApi::setBackOfficeTimeout(60s);
+      MyHttpOverrides::setRequestDeadline(2min);
+      MyHttpOverrides::setCatalogueDeadline(10min);
+    }
+  } restore;
+  EXPECT_EQ(MyHttpOverrides::requestDeadline(), 2min);
+  EXPECT_EQ(MyHttpOverrides::catalogueDeadline(), 10min);
+  // The catalogue's lists get the longer deadline, whatever the letter case.
+  EXPECT_EQ(MyHttpOverrides::deadlineFor("/api/product/getall"), 10min);
+  EXPECT_EQ(MyHttpOverrides::deadlineFor("/api/Category/GetAll"), 10min);
+  EXPECT_EQ(MyHttpOverrides::deadlineFor("/api/table/getall"), 2min);
+  EXPECT_EQ(MyHttpOverrides::deadlineFor("/api/product/version"), 2min);
+
+  RestApi::setBackOfficeTimeout(300ms);
+  MyHttpOverrides::setRequestDeadline(700ms);
+  MyHttpOverrides::setCatalogueDeadline(1500ms);
+  // One byte every 50 ms: the idle limit never ends it, the deadline does.
+  RawPeer trickle;
+  ASSERT_TRUE(trickle.listen());
+  trickle.onRequest = [](RawPeer&, QTcpSocket* s, const QByteArray&) {
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{");
+    auto* timer = new QTimer(s);
+    QObject::connect(timer, &QTimer::timeout, s, [s] { s->write(" "); });
+    timer->start(50);
+  };
+  session().setApiBaseUrl(trickle.url());
+  for (Op op : {Op::Post, Op::Get}) {
+    ApiResult r = run(call(op, "/api/table/getall", nullptr), 20s);
+    expectFailure(r, "İstek zaman aşımına uğradı (700 ms)", 0, name(op));
+  }
+  ApiResult catalogue = run(RestApi().post(std::nullopt, "/api/product/getall"), 20s);
+  expectFailure(catalogue, "İstek zaman aşımına uğradı (1500 ms)", 0, "catalogue");
+
+  // The login and the other requests made with the client factory directly
+  // have the deadline too.
+  auto client = RestApi::createHttpClient();
+  std::unique_ptr<QNetworkReply> raw(client->get(QNetworkRequest(QUrl(QString::fromStdString(trickle.url())))));
+  ASSERT_TRUE(pumpUntil([&] { return raw->isFinished(); }, 20s));
+  EXPECT_TRUE(MyHttpOverrides::timedOut(raw.get()));
+  EXPECT_TRUE(MyHttpOverrides::pastDeadline(raw.get()));
+}
+
 TEST_F(RestApiTest, AnAnswerPastTheCapEndsWhileItArrives) {
   login();
   // The program's cap, far above the largest catalogue.

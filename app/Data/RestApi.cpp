@@ -74,9 +74,13 @@ bool takeAvailable(QNetworkReply* r, std::string& out) {
   }
   const std::size_t old = out.size();
   if (old + std::size_t(ready) > out.capacity()) {
-    // Without an announced length the buffer doubles, but never past the cap.
+    // Without an announced length the buffer doubles, but never past the cap
+    // (a plain reserve may double past it).
     const std::size_t cap = std::size_t(MyHttpOverrides::maxAnswerBytes()) + simdjson::SIMDJSON_PADDING;
-    out.reserve(std::min(cap, std::max(old + std::size_t(ready), 2 * out.capacity())));
+    std::string bigger;
+    bigger.reserve(std::min(cap, std::max(old + std::size_t(ready), 2 * out.capacity())));
+    bigger.append(out);
+    out.swap(bigger);
   }
   out.resize(old + std::size_t(ready));
   const qint64 got = r->read(out.data() + old, ready);

@@ -12,6 +12,7 @@
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
+#include "ui/Coalesce.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -26,6 +27,19 @@ QCoro::Task<> failLater() {
   co_await TaskRunner::instance().delay(std::chrono::milliseconds(20));
   throw std::runtime_error("floor answer unreadable");
 }
+
+// A run that ends when the test lets it.
+struct Gate {
+  int started = 0;
+  int ended = 0;
+  bool open = false;
+  QCoro::Task<> run() {
+    ++started;
+    while (!open) co_await TaskRunner::instance().delay(std::chrono::milliseconds(2));
+    open = false;
+    ++ended;
+  }
+};
 
 }  // namespace
 
@@ -53,6 +67,63 @@ class SpawnTest : public uitest::RunnerTest {
     QTRY_VERIFY(finished);
     QVERIFY(uitest::settleRunner());
     QVERIFY(!continued);
+  }
+
+  // However many requests arrive while a run is in flight, they fold into
+  // one more run; a request after that starts a new one.
+  void aCoalescerRunsOneAndQueuesOne() {
+    QObject owner;
+    Gate gate;
+    ui::Coalescer reload(&owner, [&gate] { return gate.run(); }, "SpawnTest.coalesce");
+    for (int i = 0; i < 1000; ++i) reload.request();
+    QCOMPARE(gate.started, 1);
+    QVERIFY(reload.running());
+    QVERIFY(reload.queued());
+    QCOMPARE(reload.requests(), std::uint64_t(1000));
+
+    gate.open = true;
+    QTRY_COMPARE(gate.started, 2);
+    QVERIFY(reload.running());
+    QVERIFY(!reload.queued());
+    for (int i = 0; i < 10; ++i) reload.request();
+    QVERIFY(reload.queued());
+    gate.open = true;
+    QTRY_COMPARE(gate.started, 3);
+    gate.open = true;
+    QTRY_VERIFY(!reload.running());
+    QCOMPARE(gate.ended, 3);
+    QCOMPARE(reload.runs(), std::uint64_t(3));
+
+    reload.request();
+    QCOMPARE(gate.started, 4);
+    gate.open = true;
+    QTRY_VERIFY(!reload.running());
+  }
+
+  // Once the owner is gone the queued run does not start; a run that throws
+  // frees the lane for the next request.
+  void aCoalescerStopsWithItsOwnerAndAfterAnError() {
+    auto* owner = new QObject;
+    Gate gate;
+    ui::Coalescer reload(owner, [&gate] { return gate.run(); }, "SpawnTest.coalesceGone");
+    reload.request();
+    reload.request();
+    delete owner;
+    gate.open = true;
+    QTRY_VERIFY(!reload.running());
+    QCOMPARE(gate.started, 1);
+
+    QObject alive;
+    int runs = 0;
+    ui::Coalescer failing(&alive, [&runs] {
+      ++runs;
+      return failLater();
+    }, "SpawnTest.coalesceFails");
+    failing.request();
+    QTRY_VERIFY(!failing.running());
+    failing.request();
+    QCOMPARE(runs, 2);
+    QTRY_VERIFY(!failing.running());
   }
 
   void anEscapingErrorReachesTheErrorLog() {
