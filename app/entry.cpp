@@ -30,8 +30,15 @@ void* createRootView(const KestrunProject* project, void* parent, int width, int
   // same settings file from its own copy and lose the other's changes.
   if (!startup::takeInstanceLock()) {
     AppLocalizations::instance().load(QStringLiteral("tr"));
-    QMessageBox::warning(static_cast<QWidget*>(parent), QString::fromUtf8(MyApp::kTitle),
-                         AppLocalizations::of(QStringLiteral("uygulama_zaten_calisiyor")));
+    // The box has no parent: the host window may be destroyed while it is
+    // up (a shutdown's SIGTERM), and would take a box it owned with it while
+    // the box's own loop still runs. The window's end closes the box instead.
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(MyApp::kTitle),
+                    AppLocalizations::of(QStringLiteral("uygulama_zaten_calisiyor")), QMessageBox::Ok);
+    if (auto* window = static_cast<QWidget*>(parent)) {
+      QObject::connect(window, &QObject::destroyed, &box, [&box] { box.done(QMessageBox::Ok); });
+    }
+    box.exec();
     Utulity::exitProcess(0);
     return nullptr;
   }

@@ -108,6 +108,45 @@ TEST_F(ProgramTest, ANormalCloseEndsWithZero) {
   }
 }
 
+// A second program on the same settings folder shows "already running"; a
+// shutdown's SIGTERM while that box is up ends it normally, not in an abort.
+TEST_F(ProgramTest, ASecondInstanceEndsCleanlyOnSigtermWhileItsBoxIsUp) {
+  QTemporaryDir settings;
+  QProcessEnvironment env = Offscreen();
+  env.insert(QStringLiteral("KESTRUN_SETTINGS_DIR"), settings.path());
+  QProcess first;
+  first.setProcessEnvironment(env);
+  first.start(kProgram, {});
+  ASSERT_TRUE(first.waitForStarted(10000));
+  ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QDir(settings.path()).filePath(QStringLiteral("KestrunPOS.lock"))); },
+                        20000))
+      << "the first program took no lock";
+
+  QProcess second;
+  second.setProcessEnvironment(env);
+  second.setProcessChannelMode(QProcess::MergedChannels);
+  second.start(kProgram, {});
+  ASSERT_TRUE(second.waitForStarted(10000));
+  QByteArray said;
+  ASSERT_TRUE(WaitUntil([&] {
+    second.waitForReadyRead(50);
+    said += second.readAll();
+    return said.contains("zaten") || second.state() == QProcess::NotRunning;
+  }, 20000)) << said.toStdString();
+  ASSERT_EQ(second.state(), QProcess::Running) << said.toStdString();
+  ASSERT_TRUE(WaitUntil([&] { return CatchesSigterm(second.processId()); }, 20000));
+  ::kill(pid_t(second.processId()), SIGTERM);
+  ASSERT_TRUE(second.waitForFinished(20000));
+  said += second.readAll();
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << said.toStdString();
+  EXPECT_EQ(second.exitCode(), 0) << said.toStdString();
+  EXPECT_FALSE(said.contains("free()")) << said.toStdString();
+
+  ::kill(pid_t(first.processId()), SIGTERM);
+  ASSERT_TRUE(first.waitForFinished(20000));
+  EXPECT_EQ(first.exitCode(), 0);
+}
+
 TEST_F(ProgramTest, IdleProgramDoesNotSpin) {
   QProcess p;
   p.setProcessEnvironment(Offscreen());
