@@ -42,11 +42,31 @@ TEST(KitchenRules, SummaryKeysItemsAndTotals) {
   std::vector<std::int64_t> ids;
   for (const auto& o : s.items) ids.push_back(o.id);
   EXPECT_EQ(ids, (std::vector<std::int64_t>{11, 12, 21}));
-  // The total counts every line of the product in the category: ready,
-  // cancelled, treat, any service type.
-  EXPECT_DOUBLE_EQ(kitchen::productCount(d, "Çorbalar", 101), 3.5);
-  EXPECT_DOUBLE_EQ(kitchen::productCount(d, "Ana", 201), 3.0);
-  EXPECT_DOUBLE_EQ(kitchen::productCount(d, "İçecek", 301), 1.0);
+  // A row's total counts what is still to prepare of that product and
+  // service type: pending ordinary and treat lines; ready, cancelled and
+  // waste lines and other service types stay out.
+  struct Case {
+    const char* category;
+    std::int64_t product;
+    const char* service;
+    double total;
+  } cases[] = {
+      {"Çorbalar", 101, "Porsiyon", 2.0},  // 11 and 23; 22 is ready
+      {"Çorbalar", 101, "Yarım", 0.5},     // 12 only
+      {"Ana", 201, "Porsiyon", 2.0},       // treat 21; cancelled 13 out
+      {"İçecek", 301, "", 0.0},            // waste only
+      {"Ana", 101, "Porsiyon", 0.0},       // product of another category
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(kitchen::productCount(d, c.category, c.product, c.service), c.total)
+        << c.category << " " << c.product << " " << c.service;
+  // Every row's total is the sum of the pending lines it stands for.
+  double rows = 0.0, pending = 0.0;
+  for (const auto& o : s.items) rows += kitchen::productCount(d, o.categoryName, o.productID, o.serviceTypeName);
+  for (const auto& c : d.checks)
+    for (const auto& o : c.orderItems)
+      if (o.pending()) pending += o.quantity;
+  EXPECT_DOUBLE_EQ(rows, pending);
   EXPECT_EQ(kitchen::cancelledOf(d, "CANCEL_PACKAGE").size(), 1u);
   EXPECT_TRUE(kitchen::cancelledOf(d, "CANCEL_COMEANDGET").empty());
   EXPECT_EQ(kitchen::summaryTitle("CANCEL_PACKAGE"), "İPTAL PAKETLER");

@@ -74,11 +74,14 @@ std::vector<OrderItem> itemsOf(const Summary& summary, const std::string& catego
   return out;
 }
 
-double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId) {
+double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId,
+                    const std::string& serviceTypeName) {
   double total = 0.0;
   for (const Checks& c : display.checks)
     for (const OrderItem& o : c.orderItems)
-      if (o.categoryName == category && o.productID == productId) total += o.quantity;
+      if (o.pending() && o.categoryName == category && o.productID == productId &&
+          o.serviceTypeName == serviceTypeName)
+        total += o.quantity;
   return total;
 }
 

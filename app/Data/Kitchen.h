@@ -47,10 +47,11 @@ std::string summaryTitle(const std::string& key);
 std::vector<Checks> cancelledOf(const KitchenDisplay& display, const std::string& key);
 // The summary entries of one category, in list order.
 std::vector<OrderItem> itemsOf(const Summary& summary, const std::string& category);
-// The total quantity of a product in a category over every line of every open
-// check: ready or not, of any status and service type. Cancelled checks do
-// not count.
-double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId);
+// The quantity still to prepare of one summary row: the pending lines (not
+// ready, ordinary or treat) of the product in the category with that service
+// type, over every open check. Cancelled checks do not count.
+double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId,
+                    const std::string& serviceTypeName);
 
 // ---- cards -------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 // injected clock, nothing after closing), the order-ready call board and the
 // fire-up page (bodies, one refusal dialog at a time, the timer ends with the
 // page, the user filter shown is the one applied).
+#include <map>
+
 #include <QPointer>
 #include <QtTest>
 
@@ -157,6 +159,37 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QCOMPARE(cards[0]->findChildren<QToolButton*>(QStringLiteral("lineButton")).size(), 1);
     // A check without lines calls no one.
     QVERIFY(!cards[2]->findChild<QToolButton*>(QStringLiteral("bellButton"))->isEnabled());
+  }
+
+  // Each summary row counts what its own row stands for: the pending lines of
+  // that product and portion. A large and a small ayran are one each, not the
+  // two of them on both rows; ready and cancelled lines are not to prepare.
+  void summaryRowsCountTheirOwnPendingLines() {
+    kitchen_->checks = rec::Json::parse(R"([
+      {"id": 1, "vendorTypeID": 1, "checkNo": "10", "tableName": "Salon 1", "orderItems": [
+        {"id": 11, "orderItemStatusID": 0, "user_id": 3, "checksID": 1, "productID": 301, "quantity": 1, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Büyük"},
+        {"id": 12, "orderItemStatusID": 0, "user_id": 3, "checksID": 1, "productID": 301, "quantity": 1, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Küçük"}]},
+      {"id": 2, "vendorTypeID": 2, "checkNo": "11", "orderItems": [
+        {"id": 21, "orderItemStatusID": 2, "user_id": 4, "checksID": 2, "productID": 301, "quantity": 2, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Büyük"},
+        {"id": 22, "orderItemStatusID": 0, "user_id": 4, "isready": true, "checksID": 2, "productID": 301, "quantity": 1, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Küçük"},
+        {"id": 23, "orderItemStatusID": 1, "user_id": 4, "checksID": 2, "productID": 301, "quantity": 1, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Büyük"}]}
+    ])");
+    kitchen_->cancelChecks = rec::Json::array();
+    KitchenDisplay* page = openKitchen();
+    QVERIFY(page);
+    QCOMPARE(texts(page, QStringLiteral("summaryHeader")), QStringList{QStringLiteral("İçecekler (2)")});
+    QCOMPARE(texts(page, QStringLiteral("summaryRow")), (QStringList{QStringLiteral("Ayran"), QStringLiteral("Ayran")}));
+    QCOMPARE(texts(page, QStringLiteral("summaryTotal")),
+             (QStringList{QStringLiteral("3.0 x Büyük"), QStringLiteral("1.0 x Küçük")}));
+    // The same figures from the cards: the lines still to prepare (a play
+    // button, no strike-through) by portion.
+    std::map<QString, double> onCards;
+    for (const kitchen::Checks& c : page->kitchenDisplay.checks)
+      for (const kitchen::OrderItem& o : c.orderItems)
+        if (o.pending()) onCards[QString::fromStdString(o.serviceTypeName)] += o.quantity;
+    for (const kitchen::OrderItem& o : page->summaryItems)
+      QCOMPARE(page->get_product_count(o.categoryName, o.productID, o.serviceTypeName),
+               onCards[QString::fromStdString(o.serviceTypeName)]);
   }
 
   void buttonsSendTheirPuts() {
