@@ -4,7 +4,7 @@
 //    20 s re-sort, the texts of cards and lines and the paths of its calls;
 //  - the order-ready call board's queue (which text is on show, when a sound
 //    plays, when the board goes idle);
-//  - the fire-up bodies of one item and of a whole category.
+//  - the fire-up bodies of one item and of a whole category (one per order).
 //
 //   kitchen::Summary s = kitchen::summarize(display);    // after each load
 //   int columns = kitchen::cardColumns(width());           // 1280 → 4
@@ -111,8 +111,9 @@ namespace fireup {
 
 // Fires up one item.
 FireUpSetParameter itemBody(const FireUp& item);
-// Fires up a whole category of a table: every item id in order, "orderID" 0
-// and the first item's checks id. None for a category without items.
-std::optional<FireUpSetParameter> categoryBody(const FireUpCategory& category, std::int64_t tableId);
+// Fires up a whole category of a table: one body per order and check, in the
+// order they first occur, each with the ids of its own items in category
+// order and the table's id. None for a category without items.
+std::vector<FireUpSetParameter> categoryBodies(const FireUpCategory& category, std::int64_t tableId);
 
 }  // namespace fireup

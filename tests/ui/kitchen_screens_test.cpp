@@ -344,15 +344,21 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QCOMPARE(backgrounds, (QStringList{"#BBDEFB", "#BBDEFB", "white"}));
 
     office_->clearRequests();
+    // The category holds items of two orders: each goes with its own order
+    // and check.
     page->findChildren<QPushButton*>(QStringLiteral("fireUpCategoryButton")).at(0)->click();
-    QVERIFY(office_->waitForRequest(QStringLiteral("/api/fireup/set")));
+    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).size(), std::size_t(2));
     QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(0).body,
-             QByteArray(R"({"orderItemID":[7,8],"orderID":0,"checksID":700,"tableID":101})"));
+             QByteArray(R"({"orderItemID":[7],"orderID":70,"checksID":700,"tableID":101})"));
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(1).body,
+             QByteArray(R"({"orderItemID":[8],"orderID":71,"checksID":701,"tableID":101})"));
+    QCOMPARE(kitchen_->fireUpSets.size(), std::size_t(2));  // both accepted
     // The list is read again and the fired items are gone.
     QTRY_COMPARE(page->findChildren<QWidget*>(QStringLiteral("fireUpItemRow")).size(), 1);
+    QVERIFY(!uitest::topDialog(nav_.get()));
     page->findChildren<QPushButton*>(QStringLiteral("fireUpItemButton")).at(0)->click();
-    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).size(), std::size_t(2));
-    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(1).body,
+    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).size(), std::size_t(3));
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(2).body,
              QByteArray(R"({"orderItemID":[9],"orderID":72,"checksID":702,"tableID":101})"));
     QTRY_COMPARE(page->tableCards().size(), 0);
   }
