@@ -333,12 +333,63 @@ class CustomersTest : public uitest::ScreenTest {
     QVERIFY(!done);
     QCOMPARE(QString::fromStdString(editor->record().name), QStringLiteral("Ayşe"));
     QCOMPARE(QString::fromStdString(customers_->nameOf(41)), QStringLiteral("Ayşe Yılmaz"));
-    // Edit mode sends no address.
-    QVERIFY(body("/api/Customer/updatecustomer")["customerAddress"].empty());
+    // The record came without its addresses: they are fetched and sent, so
+    // the edit does not empty them.
+    QCOMPARE(office_->requestsTo("/api/customeraddress/get_by_customer_id").size(), 1u);
+    const Json sent = body("/api/Customer/updatecustomer")["customerAddress"];
+    QCOMPARE(sent.size(), 2u);
+    QCOMPARE(sent[0].value("id", 0), 501);
+    QCOMPARE(sent[1].value("id", 0), 502);
     // The back arrow pops a copy with id 0.
     child<QToolButton>(editor, "editCustomerBarBack")->click();
     QTRY_VERIFY(done);
     QCOMPARE(out->value<Customers>().id, 0);
+  }
+
+  // An edit sends the customer's own platform, platform id, branch, kind and
+  // addresses: a customer that came from a platform stays that platform's,
+  // and its addresses stay.
+  void editKeepsPlatformDataAndAddresses() {
+    Json platform = customer(43, "Zeynep", "Ak", "05441234567",
+                             Json::array({address(503, "Ev", "Bağdat Cad. 5", "40.96,29.07")}));
+    platform["vendorID"] = 2;
+    platform["vendorCustomerID"] = "YS-778";
+    platform["branchID"] = 8;
+    platform["companyID"] = 1;
+    platform["customerTypeID"] = 2;
+    platform["status"] = 1;
+    platform["isCooperate"] = 1;
+    const Json stored = customers_->add(platform);
+    Customers record;
+    record.customerMode = CustomerMode::Edit;
+    auto* page = new CustomerSearch(record);
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(page), &out, &done);
+    page->searchField()->setText(QStringLiteral("Zeynep"));
+    QTRY_COMPARE(page->found().size(), 1u);
+    child<QPushButton>(page, "customerEdit_0")->click();
+    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
+    auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
+    QVERIFY(uitest::settleRunner());
+    child<QLineEdit>(editor, "customerFullName")->setText(QStringLiteral("Zeynep Akın"));
+    child<QPushButton>(editor, "customerSave")->click();
+    QTRY_COMPARE(office_->requestsTo("/api/Customer/updatecustomer").size(), 1u);
+    const Json b = body("/api/Customer/updatecustomer");
+    QCOMPARE(b.value("id", 0), 43);
+    QCOMPARE(b.value("name", std::string()), std::string("Zeynep Akın"));
+    for (const char* key : {"vendorID", "vendorCustomerID", "branchID", "companyID", "customerTypeID", "status",
+                            "isCooperate", "addressID"})
+      QVERIFY2(b.at(key) == stored.at(key), key);
+    QCOMPARE(b["customerAddress"].size(), 1u);
+    for (const char* key : {"id", "name", "address", "navigationAddress"})
+      QVERIFY2(b["customerAddress"][0].at(key) == stored["customerAddress"][0].at(key), key);
+    // Nothing fetched: the search gave the addresses.
+    QCOMPARE(office_->requestsTo("/api/customeraddress/get_by_customer_id").size(), 0u);
+    // The back office still holds the address after the edit.
+    QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
+    QCOMPARE(customers_->byId(43)->at("customerAddress").size(), 1u);
+    QCOMPARE(QString::fromStdString(customers_->addressText(503)), QStringLiteral("Bağdat Cad. 5"));
   }
 
   void addressDialogNewEditDeleteAndLocation() {
