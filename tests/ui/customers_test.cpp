@@ -113,13 +113,22 @@ class CustomersTest : public uitest::ScreenTest {
     QVERIFY(child<QLabel>(page, "customerName_1") != nullptr);
     QCOMPARE(child<QLabel>(page, "customerName_1")->text(), QStringLiteral("Mehmet "));
 
-    // The button searches at any length; an empty answer keeps the list.
-    page->searchField()->blockSignals(true);
-    page->searchField()->setText(QStringLiteral("zz"));
-    page->searchField()->blockSignals(false);
+    // The button searches at any length; a failed answer keeps the list and
+    // says why; an answer that finds nobody empties it, so no customer of the
+    // earlier search can be picked by mistake.
+    page->searchField()->setText(QStringLiteral("zz"));  // too short to search by itself
+    office_->script("/api/Customer/search", FakeBackOffice::invalid(QStringLiteral("Sunucuya ulaşılamadı"), 200));
     child<QToolButton>(page, "customerSearchButton")->click();
     QTRY_COMPARE(page->answeredSearches(), 2u);
     QCOMPARE(page->found().size(), 2u);
+    QVERIFY(child<QWidget>(page, "customerConfirm_1") != nullptr);
+    QCOMPARE(page->searchError(), QStringLiteral("Sunucuya ulaşılamadı"));
+    child<QToolButton>(page, "customerSearchButton")->click();
+    QTRY_COMPARE(page->answeredSearches(), 3u);
+    QCOMPARE(body("/api/Customer/search", 2).value("word", std::string()), std::string("zz"));
+    QVERIFY(page->found().empty());
+    QTRY_VERIFY(child<QWidget>(page, "customerConfirm_0") == nullptr);
+    QVERIFY(page->searchError().isEmpty());
 
     // Confirm without the address question pops the customer, name + blank.
     page->searchField()->setText(QStringLiteral("Mehmet"));
