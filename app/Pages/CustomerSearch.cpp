@@ -228,11 +228,9 @@ QCoro::Task<> CustomerSearchState::delete_customer(int index) {
 
 QCoro::Task<> CustomerSearchState::_openAddEntryDialog() {
   QPointer<CustomerSearchState> self(this);
-  // Always a new customer, named with the search text, in the page's mode.
-  Customers fresh;
-  fresh.id = 0;
-  fresh.name = searchText_.toStdString();
-  fresh.customerMode = record_.customerMode;
+  // Always a new customer in the page's mode, with the search text as its
+  // gsm when it is a phone number, else as its name.
+  Customers fresh = customers::newCustomerFromSearch(searchText_.toStdString(), record_.customerMode);
   std::optional<QVariant> v = co_await Navigator::of(this)->push(new EditCustomer(fresh));
   if (!self || !self->mounted()) co_return;
   if (!v || !v->canConvert<Customers>()) co_return;

@@ -315,6 +315,45 @@ class CustomersTest : public uitest::ScreenTest {
     QVERIFY(customers::newAddressGuid() != a["guid"].get<std::string>());
   }
 
+  // A phone number searched for and not found goes into the new customer's
+  // gsm, not into its name; a name goes into the name.
+  void newCustomerTakesASearchedPhoneAsItsGsm() {
+    Customers record;
+    record.customerMode = CustomerMode::Select;
+    auto* page = new CustomerSearch(record);
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(page), &out, &done);
+    QVERIFY(uitest::settleRunner());
+    page->searchField()->setText(QStringLiteral("0555 444 33 22"));
+    QTRY_COMPARE(page->answeredSearches(), 1u);
+    QVERIFY(page->found().empty());
+    child<QToolButton>(page, "customerAdd")->click();
+    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
+    auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(child<QLineEdit>(editor, "customerGsm")->text(), QStringLiteral("0555 444 33 22"));
+    QCOMPARE(child<QLineEdit>(editor, "customerFullName")->text().trimmed(), QString());
+
+    const struct {
+      const char* text;
+      const char* gsm;
+      const char* name;
+    } cases[] = {{"0532", "0532", ""},
+                 {" +90 (532) 111-22-33 ", "+90 (532) 111-22-33", ""},
+                 {"Ayşe 0532", "", "Ayşe 0532"},
+                 {"Zeynep", "", "Zeynep"},
+                 {"---", "", "---"},
+                 {"", "", ""}};
+    for (const auto& c : cases) {
+      const Customers fresh = customers::newCustomerFromSearch(c.text, CustomerMode::Edit);
+      QCOMPARE(QString::fromStdString(fresh.gsm), QString::fromUtf8(c.gsm));
+      QCOMPARE(QString::fromStdString(fresh.name), QString::fromUtf8(c.name));
+      QCOMPARE(fresh.customerMode, CustomerMode::Edit);
+      QCOMPARE(fresh.id, 0);
+    }
+  }
+
   void refusedSaveKeepsTheEditorOpenAndTheRecordUnchanged() {
     Customers c;
     c.id = 41;
