@@ -231,11 +231,12 @@ class StockPagesTest : public uitest::ScreenTest {
   // filters: name (Turkish letters folded), category (kind and id), only
   // demanded. Steppers never go below 0; negative typed values are refused.
   void demandFiltersAndSteppers() {
+    stock_->products[2] = stock_->products[1];  // the three rows, in the warehouse asked
     auto* page = new WarehouseProductDemand();
     nav_->push(page);
     QTRY_COMPARE(page->searchList().size(), std::size_t(3));
-    QCOMPARE(page->selectedWarehouse().id, 1);
-    QCOMPARE(bodiesTo(stock::kProducts).at(0)["wareHouseID"], Json(1));
+    QCOMPARE(page->selectedWarehouse().id, 2);
+    QCOMPARE(bodiesTo(stock::kProducts).at(0)["wareHouseID"], Json(2));
     QCOMPARE(page->categoryBox()->count(), 4);  // "Tümü" and three categories
     QCOMPARE(page->categoryBox()->itemText(0), QStringLiteral("Tümü"));
     // The rows are drawn after the list arrives: wait for them.
@@ -300,7 +301,29 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(d.inventoryList.size(), std::size_t(1));
     QCOMPARE(d.inventoryList[0].id, 11);
     QCOMPARE(d.sourceWarehouseID, 1);
-    QCOMPARE(d.targetWarehouseID, 1);
+    QCOMPARE(d.targetWarehouseID, 2);
+  }
+
+  // The branch's own warehouse (the first of the answer here) is never the
+  // one asked: the first other warehouse is chosen; when the answer holds
+  // only the branch's own, none is chosen and no rows are read.
+  void demandNeverTargetsTheBranchsOwnWarehouse() {
+    QCOMPARE(stock_->warehouses[0].value("id", 0), 1);  // the branch's own comes first
+    auto* page = new WarehouseProductDemand();
+    nav_->push(page);
+    QTRY_COMPARE(office_->requestsTo(stock::kProducts).size(), std::size_t(1));
+    QCOMPARE(bodiesTo(stock::kProducts).at(0)["wareHouseID"], Json(2));
+    QTRY_COMPARE(page->selectedWarehouse().id, 2);
+    page->back();
+
+    stock_->warehouses = Json::array({stock_->warehouses[0]});
+    auto* own = new WarehouseProductDemand();
+    nav_->push(own);
+    QTRY_COMPARE(office_->requestsTo(stock::kWarehouses).size(), std::size_t(2));
+    QTRY_VERIFY(own->findChild<QLabel*>("demandEmpty")->isVisibleTo(own));
+    QCOMPARE(own->selectedWarehouse().id, 0);
+    QCOMPARE(office_->requestsTo(stock::kProducts).size(), std::size_t(1));
+    QCOMPARE(own->demandOfShownRows().targetWarehouseID, 0);
   }
 
   // The picker leaves out the branch's own warehouse; a choice reloads the
@@ -308,9 +331,10 @@ class StockPagesTest : public uitest::ScreenTest {
   // pressed twice, shows "Kaydedildi" and returns to the page with its
   // quantities.
   void demandPickerSendAndSaveOnce() {
+    stock_->products[3] = stock_->products[2];
     auto* page = new WarehouseProductDemand();
     nav_->push(page);
-    QTRY_COMPARE(page->searchList().size(), std::size_t(3));
+    QTRY_COMPARE(page->searchList().size(), std::size_t(2));
 
     // Nothing demanded: refused with a message, no pop-up.
     page->sendButton()->click();
@@ -327,10 +351,10 @@ class StockPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE((picks = uitest::visibleChildren<QToolButton>(picker, "pickWarehouse")).size(), 3);
     for (QToolButton* b : picks) QVERIFY(b->property("warehouseId").toLongLong() != 1);
     for (QToolButton* b : picks)
-      if (b->property("warehouseId").toLongLong() == 2) b->click();
-    QTRY_COMPARE(page->selectedWarehouse().id, 2);
+      if (b->property("warehouseId").toLongLong() == 3) b->click();
+    QTRY_COMPARE(page->selectedWarehouse().id, 3);
     QTRY_COMPARE(page->searchList().size(), std::size_t(2));
-    QCOMPARE(bodiesTo(stock::kProducts).back()["wareHouseID"], Json(2));
+    QCOMPARE(bodiesTo(stock::kProducts).back()["wareHouseID"], Json(3));
 
     QWidget* ayran = demandRow(page, 11);
     ayran->findChild<QToolButton*>("rowPlus")->click();
@@ -349,7 +373,7 @@ class StockPagesTest : public uitest::ScreenTest {
     const Json demand = stock_->demands[0];
     QCOMPARE(demand["note"], Json("Acil\nikinci satır"));
     QCOMPARE(demand["sourceWarehouseID"], Json(1));
-    QCOMPARE(demand["targetWarehouseID"], Json(2));
+    QCOMPARE(demand["targetWarehouseID"], Json(3));
     QCOMPARE(demand["inventoryList"].size(), std::size_t(1));
     QCOMPARE(demand["inventoryList"][0]["demandTransactionUnitQuantity"], Json(1.0));
     uitest::closeMessage(nav_.get());
@@ -401,7 +425,7 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo(stock::kProducts).size(), std::size_t(0));
     page->back();
 
-    stock_->products[1][1]["categoryID"] = 3.0;
+    stock_->products[2][1]["categoryID"] = 3.0;  // the rows of the warehouse asked
     auto* second = new WarehouseProductDemand();
     nav_->push(second);
     QTRY_COMPARE(second->errorText(), QString::fromStdString(stock::unreadableText()));

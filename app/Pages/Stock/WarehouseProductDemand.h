@@ -7,8 +7,9 @@
 //
 //   Navigator::of(this)->push(new WarehouseProductDemand());   // stock menu, "depo_urun_talebi"
 //
-// Opening loads the categories, then the warehouses (the first one is
-// chosen), then its rows, one after the other; a load that fails stops the
+// Opening loads the categories, then the warehouses (the first one that is
+// not the branch's own is chosen; the branch never asks its own warehouse),
+// then its rows, one after the other; a load that fails stops the
 // chain and shows its reason (never "Kayıt Bulunamadı"). A rows load after a
 // warehouse choice takes effect only when it succeeds, and only the answer
 // to the latest choice is used. Demanded quantities never go below 0.
