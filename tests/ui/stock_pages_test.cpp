@@ -328,8 +328,8 @@ class StockPagesTest : public uitest::ScreenTest {
 
   // The picker leaves out the branch's own warehouse; a choice reloads the
   // rows for it; the send opens the pop-up, whose save posts once even when
-  // pressed twice, shows "Kaydedildi" and returns to the page with its
-  // quantities.
+  // pressed twice, shows "Kaydedildi" and returns to the page with the sent
+  // quantities cleared, so the send icon cannot post the demand again.
   void demandPickerSendAndSaveOnce() {
     stock_->products[3] = stock_->products[2];
     auto* page = new WarehouseProductDemand();
@@ -378,7 +378,12 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(demand["inventoryList"][0]["demandTransactionUnitQuantity"], Json(1.0));
     uitest::closeMessage(nav_.get());
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
-    QCOMPARE(page->productList()[0]->demandTransactionUnitQuantity, 1.0);
+    // The saved demand is cleared: the send icon has nothing to post.
+    QCOMPARE(page->productList()[0]->demandTransactionUnitQuantity, 0.0);
+    QTRY_VERIFY(demandRow(page, 11) && demandRow(page, 11)->findChild<QLineEdit*>("rowQuantity")->text().isEmpty());
+    page->sendButton()->click();
+    QTRY_COMPARE(topText(), text("talep_edilecek_urun_yok"));
+    uitest::closeMessage(nav_.get());
     QCOMPARE(office_->requestsTo(stock::kDemandSave).size(), std::size_t(1));
 
     // The picker's back arrow: an empty warehouse named "seciniz"; the rows

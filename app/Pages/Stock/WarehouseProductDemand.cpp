@@ -297,8 +297,26 @@ QCoro::Task<> WarehouseProductDemandState::send() {
   }
   // One pop-up at a time.
   sending_ = true;
-  co_await nav->push(new WarehouseProductDemandPrint(std::move(demand), QString()));
-  if (self) sending_ = false;
+  const std::vector<std::int64_t> sent = [&] {
+    std::vector<std::int64_t> ids;
+    for (const auto& row : demand.inventoryList) ids.push_back(row.id);
+    return ids;
+  }();
+  std::optional<QVariant> saved = co_await nav->push(new WarehouseProductDemandPrint(std::move(demand), QString()));
+  if (!self) co_return;
+  sending_ = false;
+  // A saved demand is done: its quantities are cleared, so the send icon
+  // cannot post it a second time.
+  if (saved && saved->toBool()) clearSent(sent);
+}
+
+void WarehouseProductDemandState::clearSent(const std::vector<std::int64_t>& ids) {
+  for (const Row& row : productList_) {
+    if (std::find(ids.begin(), ids.end(), row->id) == ids.end()) continue;
+    row->demandBaseUnitQuantity = 0;
+    row->demandTransactionUnitQuantity = 0;
+  }
+  search();
 }
 
 QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {

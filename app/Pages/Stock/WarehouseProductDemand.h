@@ -12,7 +12,8 @@
 // then its rows, one after the other; a load that fails stops the
 // chain and shows its reason (never "Kayıt Bulunamadı"). A rows load after a
 // warehouse choice takes effect only when it succeeds, and only the answer
-// to the latest choice is used. Demanded quantities never go below 0.
+// to the latest choice is used. Demanded quantities never go below 0. A
+// demand the pop-up saved has its quantities cleared, so it is sent once.
 #pragma once
 
 #include <memory>
@@ -91,6 +92,9 @@ class WarehouseProductDemandState : public Page {
   std::vector<Row> searchList_;
   QString error_;
   unsigned productsRequest_ = 0;  // the latest rows load; older answers are dropped
+  // Sets the demanded quantities of the rows of these ids to 0 and redraws.
+  void clearSent(const std::vector<std::int64_t>& ids);
+
   bool sending_ = false;
   bool choosing_ = false;
 
