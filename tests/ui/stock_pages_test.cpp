@@ -84,9 +84,9 @@ class StockPagesTest : public uitest::ScreenTest {
   // ---- stocktaking
 
   // Opening: categories and warehouses, then the count of the first
-  // warehouse. "7,25" typed into a row and a tapped field left empty: the
-  // save posts every row with its warehouse, the typed count as 7.25 and the
-  // recorded quantity for the others; "Kaydedildi" and a new read follow.
+  // warehouse. "7,25" typed into a row, a typed count kept through a stray
+  // tap, letters and a negative count refused: the save posts every row with
+  // its warehouse and its count; "Kaydedildi" and a new read follow.
   void stocktakingReadsTypesAndSaves() {
     auto* page = new Stocktaking();
     nav_->push(page);
@@ -107,9 +107,28 @@ class StockPagesTest : public uitest::ScreenTest {
 
     typeInto(page->countField(0), QStringLiteral("7,25"));
     QCOMPARE(page->countReports()[0].update_quantity, 7.25);
-    typeInto(page->countField(2), QStringLiteral("x7"));  // no number: the count stays
-    QCOMPARE(page->countReports()[2].update_quantity, 3.0);
-    // Row 1: typed, then tapped and left empty: shows and keeps the recorded stock.
+    // Row 2: no number, then a negative one: the count stays and the field
+    // is marked; the save is refused while it shows them, and nothing is sent.
+    for (const char* wrong : {"x7", "-5"}) {
+      page->countField(2)->setFocus();
+      typeInto(page->countField(2), QString::fromLatin1(wrong));
+      QCOMPARE(page->countReports()[2].update_quantity, 3.0);
+      QVERIFY(page->countField(2)->property("refused").toBool());
+      page->saveButton()->click();
+      QTRY_COMPARE(topText(), text("miktari_dogru_gir"));
+      uitest::closeMessage(nav_.get());
+      QTRY_VERIFY(!topDialog(nav_.get()));
+      QCOMPARE(stock_->savedCounts.size(), std::size_t(0));
+      QCOMPARE(office_->requestsTo(stock::kCountUpdate).size(), std::size_t(0));
+    }
+    // A tap empties it; left empty, it shows the count it holds.
+    page->countField(2)->setFocus();
+    QTRY_COMPARE(page->countField(2)->text(), QString());
+    page->table()->setFocus();
+    QTRY_COMPARE(page->countField(2)->text(), QStringLiteral("3.0"));
+    QVERIFY(!page->countField(2)->property("refused").toBool());
+    // Row 1: typed, then a stray tap and left empty: the typed count stays,
+    // on screen and in the row.
     typeInto(page->countField(1), QStringLiteral("9"));
     QCOMPARE(page->countReports()[1].update_quantity, 9.0);
     page->table()->setFocus();
@@ -117,8 +136,8 @@ class StockPagesTest : public uitest::ScreenTest {
     page->countField(1)->setFocus();
     QTRY_COMPARE(page->countField(1)->text(), QString());
     page->table()->setFocus();
-    QTRY_COMPARE(page->countField(1)->text(), QStringLiteral("12.5"));
-    QCOMPARE(page->countReports()[1].update_quantity, 12.5);
+    QTRY_COMPARE(page->countField(1)->text(), QStringLiteral("9.0"));
+    QCOMPARE(page->countReports()[1].update_quantity, 9.0);
 
     page->saveButton()->click();
     QTRY_COMPARE(topText(), QStringLiteral("Kaydedildi"));
@@ -130,7 +149,7 @@ class StockPagesTest : public uitest::ScreenTest {
       QVERIFY(!row.contains("categoryName"));
     }
     QCOMPARE(saved[0]["update_quantity"], Json(7.25));
-    QCOMPARE(saved[1]["update_quantity"], Json(12.5));
+    QCOMPARE(saved[1]["update_quantity"], Json(9.0));
     QCOMPARE(saved[2]["update_quantity"], Json(3.0));
     QTRY_COMPARE(bodiesTo(stock::kCountReport).size(), std::size_t(2));  // read again
     QTRY_COMPARE(page->countReports().size(), std::size_t(3));
