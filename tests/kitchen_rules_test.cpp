@@ -42,11 +42,31 @@ TEST(KitchenRules, SummaryKeysItemsAndTotals) {
   std::vector<std::int64_t> ids;
   for (const auto& o : s.items) ids.push_back(o.id);
   EXPECT_EQ(ids, (std::vector<std::int64_t>{11, 12, 21}));
-  // The total counts every line of the product in the category: ready,
-  // cancelled, treat, any service type.
-  EXPECT_DOUBLE_EQ(kitchen::productCount(d, "Çorbalar", 101), 3.5);
-  EXPECT_DOUBLE_EQ(kitchen::productCount(d, "Ana", 201), 3.0);
-  EXPECT_DOUBLE_EQ(kitchen::productCount(d, "İçecek", 301), 1.0);
+  // A row's total counts what is still to prepare of that product and
+  // service type: pending ordinary and treat lines; ready, cancelled and
+  // waste lines and other service types stay out.
+  struct Case {
+    const char* category;
+    std::int64_t product;
+    const char* service;
+    double total;
+  } cases[] = {
+      {"Çorbalar", 101, "Porsiyon", 2.0},  // 11 and 23; 22 is ready
+      {"Çorbalar", 101, "Yarım", 0.5},     // 12 only
+      {"Ana", 201, "Porsiyon", 2.0},       // treat 21; cancelled 13 out
+      {"İçecek", 301, "", 0.0},            // waste only
+      {"Ana", 101, "Porsiyon", 0.0},       // product of another category
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(kitchen::productCount(d, c.category, c.product, c.service), c.total)
+        << c.category << " " << c.product << " " << c.service;
+  // Every row's total is the sum of the pending lines it stands for.
+  double rows = 0.0, pending = 0.0;
+  for (const auto& o : s.items) rows += kitchen::productCount(d, o.categoryName, o.productID, o.serviceTypeName);
+  for (const auto& c : d.checks)
+    for (const auto& o : c.orderItems)
+      if (o.pending()) pending += o.quantity;
+  EXPECT_DOUBLE_EQ(rows, pending);
   EXPECT_EQ(kitchen::cancelledOf(d, "CANCEL_PACKAGE").size(), 1u);
   EXPECT_TRUE(kitchen::cancelledOf(d, "CANCEL_COMEANDGET").empty());
   EXPECT_EQ(kitchen::summaryTitle("CANCEL_PACKAGE"), "İPTAL PAKETLER");
@@ -184,6 +204,25 @@ TEST(CallBoard, EqualTextAndArrivalAfterIdle) {
 
 // ---- fire-up --------------------------------------------------------------------------
 
+TEST(FireUpRecords, CategoryBodiesGroupItemsByOrderAndCheck) {
+  auto make = [](std::int64_t item, std::int64_t order, std::int64_t check) {
+    FireUp f;
+    f.orderItemID = item;
+    f.orderID = order;
+    f.checksID = check;
+    f.tableID = 9;
+    return f;
+  };
+  FireUpCategory cat;
+  // Items of two orders interleaved; one order over one check.
+  cat.fireUp = {make(1, 10, 100), make(2, 20, 200), make(3, 10, 100), make(4, 20, 200), make(5, 30, 300)};
+  std::vector<std::string> bodies;
+  for (const auto& b : fireup::categoryBodies(cat, 9)) bodies.push_back(b.toJson().dump());
+  EXPECT_EQ(bodies, (std::vector<std::string>{R"({"orderItemID":[1,3],"orderID":10,"checksID":100,"tableID":9})",
+                                              R"({"orderItemID":[2,4],"orderID":20,"checksID":200,"tableID":9})",
+                                              R"({"orderItemID":[5],"orderID":30,"checksID":300,"tableID":9})"}));
+}
+
 TEST(FireUpRecords, ReadAndBodies) {
   auto tables = rec::readList<FireUpTable>(R"([{"tableID": 5, "tableName": "Salon 1", "fireUpCategory": [
     {"id": 2, "name": "Ana", "fireUp": [
@@ -192,10 +231,12 @@ TEST(FireUpRecords, ReadAndBodies) {
     {"id": 3, "name": "Boş"}]}])");
   ASSERT_EQ(tables.size(), 1u);
   const FireUpCategory& cat = tables[0].fireUpCategory[0];
-  auto body = fireup::categoryBody(cat, 5);
-  ASSERT_TRUE(body.has_value());
-  EXPECT_EQ(body->toJson().dump(), R"({"orderItemID":[7,8],"orderID":0,"checksID":700,"tableID":5})");
-  EXPECT_FALSE(fireup::categoryBody(tables[0].fireUpCategory[1], 5).has_value());
+  // A category over two orders: one body per order, each with its own items.
+  std::vector<std::string> bodies;
+  for (const auto& b : fireup::categoryBodies(cat, 5)) bodies.push_back(b.toJson().dump());
+  EXPECT_EQ(bodies, (std::vector<std::string>{R"({"orderItemID":[7],"orderID":70,"checksID":700,"tableID":5})",
+                                              R"({"orderItemID":[8],"orderID":71,"checksID":701,"tableID":5})"}));
+  EXPECT_TRUE(fireup::categoryBodies(tables[0].fireUpCategory[1], 5).empty());
   EXPECT_EQ(fireup::itemBody(cat.fireUp[1]).toJson().dump(), R"({"orderItemID":[8],"orderID":71,"checksID":701,"tableID":5})");
   EXPECT_EQ(FireUpListParameter{}.toJson().dump(), R"({"userID":0,"tableID":0,"isFireUp":false})");
   // A missing required key loses the whole answer.

@@ -8,6 +8,12 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <QLoggingCategory>
+#include <QString>
+#include <QtGlobal>
 
 #include "Enums/ProductTypes.h"
 #include "Fixtures.h"
@@ -317,6 +323,55 @@ TEST(CatalogueRecords, ReadingRulesOfTheSubRecords) {
   for (const auto& c : cases) EXPECT_EQ(c.got(), c.want) << c.what;
   Products odd = rec::read<Products>(product(R"("productTypeID":9)"));
   EXPECT_EQ(odd.productTypeID, ProductTypes::Undefined);
+}
+
+// The console lines written while `read` runs, debug lines included (the
+// test run switches them off by its logging rules).
+std::vector<std::string> consoleLinesOf(const std::function<void()>& read) {
+  static std::vector<std::string>* lines = nullptr;
+  static QLoggingCategory::CategoryFilter rules = nullptr;
+  std::vector<std::string> out;
+  lines = &out;
+  rules = QLoggingCategory::installFilter([](QLoggingCategory* category) {
+    if (rules) rules(category);
+    if (qstrcmp(category->categoryName(), "default") == 0) category->setEnabled(QtDebugMsg, true);
+  });
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { lines->push_back(text.toStdString()); });
+  read();
+  qInstallMessageHandler(previous);
+  QLoggingCategory::installFilter(rules);
+  lines = nullptr;
+  return out;
+}
+
+// A label whose "quantity" is not a real reads with quantity 0, and the error
+// of that one read goes to the console, for every such label; a real
+// quantity or none writes nothing.
+TEST(CatalogueRecords, LabelQuantityThatIsNoRealIsReportedOnTheConsole) {
+  struct Case {
+    const char* json;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {R"({"quantity":1,"amount":0,"branchID":3})", {"LabelProduct.quantity: expected real, got integer"}},
+      {R"({"quantity":"1","amount":0,"branchID":3})", {"LabelProduct.quantity: expected real, got text"}},
+      {R"({"quantity":2.5,"amount":0,"branchID":3})", {}},
+      {R"({"amount":0,"branchID":3})", {}},
+  };
+  for (const Case& c : cases) {
+    // Read twice: the second label is reported as well as the first.
+    for (int i = 0; i < 2; ++i) {
+      LabelProduct l;
+      EXPECT_EQ(consoleLinesOf([&] { l = rec::read<LabelProduct>(c.json); }), c.lines) << c.json;
+      if (!c.lines.empty()) EXPECT_EQ(l.quantity, 0.0) << c.json;
+    }
+  }
+  // The rest of the label is read after the line.
+  LabelProduct sade;
+  EXPECT_EQ(consoleLinesOf([&] { sade = rec::read<LabelProduct>(R"({"quantity":1,"name":"Sade","amount":0,"branchID":3})"); }),
+            std::vector<std::string>{"LabelProduct.quantity: expected real, got integer"});
+  EXPECT_EQ(sade.name, "Sade");
+  EXPECT_EQ(sade.branchID, 3);
 }
 
 TEST(CatalogueRecords, ProductTypeNumbersAndTexts) {

@@ -3,6 +3,8 @@
 // the stock requests against the fake back office.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Data/Stock.h"
 #include "FakeServerFixture.h"
 #include "RecordTestUtil.h"
@@ -202,6 +204,16 @@ TEST(StockRecords, TypedQuantities) {
       {"inf", false, std::nullopt}, {"1e999", false, std::nullopt}, {"+-1", false, std::nullopt}, {".5", false, 0.5},
   };
   for (const Case& c : cases) EXPECT_EQ(stock::parseQuantity(c.text, c.comma), c.want) << c.text;
+}
+
+TEST(StockRecords, TypedCounts) {
+  // A count is 0 or more: a negative number is no count.
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"7,25", 7.25}, {"0", 0.0}, {"-0", 0.0}, {"-5", std::nullopt}, {"-0,5", std::nullopt},
+      {"12", 12.0},   {"", std::nullopt}, {"x7", std::nullopt}, {"-1e-9", std::nullopt},
+  };
+  for (const auto& [text, want] : cases) EXPECT_EQ(stock::parseCount(text), want) << text;
+  EXPECT_FALSE(std::signbit(*stock::parseCount("-0")));
 }
 
 // The requests against the fake back office: bodies as sent, lists as read,

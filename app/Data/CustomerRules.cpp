@@ -23,6 +23,36 @@ rec::Json SearchCustomerParameter::toJson() const {
 
 std::string fullName(const Customers& c) { return c.name + " " + c.surname; }
 
+bool looksLikePhone(const std::string& text) {
+  bool digit = false;
+  for (unsigned char ch : text) {
+    if (ch >= '0' && ch <= '9') {
+      digit = true;
+    } else if (ch != ' ' && ch != '+' && ch != '-' && ch != '(' && ch != ')') {
+      return false;
+    }
+  }
+  return digit;
+}
+
+Customers newCustomerFromSearch(const std::string& searchText, CustomerMode mode) {
+  Customers fresh;
+  fresh.id = 0;
+  std::string text = searchText;
+  const auto blank = [](unsigned char ch) { return ch == ' ' || ch == '\t'; };
+  while (!text.empty() && blank(static_cast<unsigned char>(text.back()))) text.pop_back();
+  std::size_t start = 0;
+  while (start < text.size() && blank(static_cast<unsigned char>(text[start]))) ++start;
+  text.erase(0, start);
+  if (looksLikePhone(text)) {
+    fresh.gsm = text;
+  } else {
+    fresh.name = searchText;
+  }
+  fresh.customerMode = mode;
+  return fresh;
+}
+
 std::string newAddressGuid() {
   return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString();
 }

@@ -36,6 +36,13 @@ struct SearchCustomerParameter {
 // Name, a blank and surname (one blank also when the surname is empty).
 std::string fullName(const Customers& c);
 
+// The search text reads as a phone number: digits, with only blanks, "+",
+// "-", "(" and ")" besides them.
+bool looksLikePhone(const std::string& text);
+// The new customer that "+" of the search page opens: a phone number typed
+// in the search goes into the gsm, any other text into the name.
+Customers newCustomerFromSearch(const std::string& searchText, CustomerMode mode);
+
 // A fresh address key: upper-case hexadecimal 8-4-4-4-12.
 std::string newAddressGuid();
 

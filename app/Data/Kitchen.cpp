@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 
 #include "Data/OrderTotals.h"
 
@@ -74,11 +75,14 @@ std::vector<OrderItem> itemsOf(const Summary& summary, const std::string& catego
   return out;
 }
 
-double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId) {
+double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId,
+                    const std::string& serviceTypeName) {
   double total = 0.0;
   for (const Checks& c : display.checks)
     for (const OrderItem& o : c.orderItems)
-      if (o.categoryName == category && o.productID == productId) total += o.quantity;
+      if (o.pending() && o.categoryName == category && o.productID == productId &&
+          o.serviceTypeName == serviceTypeName)
+        total += o.quantity;
   return total;
 }
 
@@ -187,14 +191,23 @@ FireUpSetParameter itemBody(const FireUp& item) {
   return p;
 }
 
-std::optional<FireUpSetParameter> categoryBody(const FireUpCategory& category, std::int64_t tableId) {
-  if (category.fireUp.empty()) return std::nullopt;
-  FireUpSetParameter p;
-  for (const FireUp& f : category.fireUp) p.orderItemID.push_back(f.orderItemID);
-  p.orderID = 0;
-  p.checksID = category.fireUp.front().checksID;
-  p.tableID = tableId;
-  return p;
+std::vector<FireUpSetParameter> categoryBodies(const FireUpCategory& category, std::int64_t tableId) {
+  std::vector<FireUpSetParameter> bodies;
+  for (const FireUp& f : category.fireUp) {
+    auto same = std::find_if(bodies.begin(), bodies.end(), [&](const FireUpSetParameter& p) {
+      return p.orderID == f.orderID && p.checksID == f.checksID;
+    });
+    if (same == bodies.end()) {
+      FireUpSetParameter p;
+      p.orderID = f.orderID;
+      p.checksID = f.checksID;
+      p.tableID = tableId;
+      bodies.push_back(std::move(p));
+      same = std::prev(bodies.end());
+    }
+    same->orderItemID.push_back(f.orderItemID);
+  }
+  return bodies;
 }
 
 }  // namespace fireup

@@ -4,7 +4,7 @@
 //    20 s re-sort, the texts of cards and lines and the paths of its calls;
 //  - the order-ready call board's queue (which text is on show, when a sound
 //    plays, when the board goes idle);
-//  - the fire-up bodies of one item and of a whole category.
+//  - the fire-up bodies of one item and of a whole category (one per order).
 //
 //   kitchen::Summary s = kitchen::summarize(display);    // after each load
 //   int columns = kitchen::cardColumns(width());           // 1280 → 4
@@ -47,10 +47,11 @@ std::string summaryTitle(const std::string& key);
 std::vector<Checks> cancelledOf(const KitchenDisplay& display, const std::string& key);
 // The summary entries of one category, in list order.
 std::vector<OrderItem> itemsOf(const Summary& summary, const std::string& category);
-// The total quantity of a product in a category over every line of every open
-// check: ready or not, of any status and service type. Cancelled checks do
-// not count.
-double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId);
+// The quantity still to prepare of one summary row: the pending lines (not
+// ready, ordinary or treat) of the product in the category with that service
+// type, over every open check. Cancelled checks do not count.
+double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId,
+                    const std::string& serviceTypeName);
 
 // ---- cards -------------------------------------------------------------------
 
@@ -110,8 +111,9 @@ namespace fireup {
 
 // Fires up one item.
 FireUpSetParameter itemBody(const FireUp& item);
-// Fires up a whole category of a table: every item id in order, "orderID" 0
-// and the first item's checks id. None for a category without items.
-std::optional<FireUpSetParameter> categoryBody(const FireUpCategory& category, std::int64_t tableId);
+// Fires up a whole category of a table: one body per order and check, in the
+// order they first occur, each with the ids of its own items in category
+// order and the table's id. None for a category without items.
+std::vector<FireUpSetParameter> categoryBodies(const FireUpCategory& category, std::int64_t tableId);
 
 }  // namespace fireup

@@ -106,6 +106,12 @@ ChecksVendor withColumnDefaults(ChecksVendor o, LocalDateTime now) {
 }
 }  // namespace
 
+bool courierButtonOffered(const ChecksVendor& o, int deliveryStatus) {
+  return o.vendorType == VendorType::Paket && o.vendorDeliveryTypeID != 2 &&
+         (deliveryStatus == kNew || deliveryStatus == kOnTheWay) && o.vendorDeliveryStatusID != kDelivered &&
+         !isCancelled(o);
+}
+
 std::int64_t columnMinutes(ChecksVendor o, int deliveryStatus, LocalDateTime now) {
   o = withColumnDefaults(std::move(o), now);
   switch (deliveryStatus) {

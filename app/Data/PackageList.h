@@ -61,6 +61,11 @@ std::vector<Mark> marks(const ChecksVendor& o, bool courierCompany, std::int64_t
 // Minutes left before the automatic courier-company call.
 std::int64_t autoCallMinutesLeft(const ChecksVendor& o, std::int64_t areaAutoMinutes, LocalDateTime now);
 
+// A row offers the courier button: a package order the restaurant delivers
+// (not the platform's courier), neither delivered nor cancelled, in the list
+// of new or of on-the-way orders.
+bool courierButtonOffered(const ChecksVendor& o, int deliveryStatus);
+
 // The ready button's text after its key's text: " " and, when prepared, the
 // time with " (<minutes>dk)".
 std::string readySuffix(const ChecksVendor& o, LocalDateTime now);

@@ -89,4 +89,10 @@ std::optional<double> parseQuantity(std::string_view text, bool commaIsPoint) {
   return v;
 }
 
+std::optional<double> parseCount(std::string_view text) {
+  const std::optional<double> q = parseQuantity(text, true);
+  if (!q || *q < 0) return std::nullopt;
+  return *q + 0.0;  // -0 is 0
+}
+
 }  // namespace stock

@@ -74,6 +74,9 @@ std::string unreadableText();
 // comma as the decimal point first ("12,5" is 12.5); without it a comma
 // makes the text unreadable. Texts that are no finite number give nothing.
 std::optional<double> parseQuantity(std::string_view text, bool commaIsPoint);
+// A typed stock count: read as parseQuantity with the comma as the point,
+// and only a count of 0 or more ("-0" reads as 0); anything else gives nothing.
+std::optional<double> parseCount(std::string_view text);
 
 template <class T>
 std::string failureText(const ListAnswer<T>& a) {

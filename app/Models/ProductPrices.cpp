@@ -2,8 +2,6 @@
 
 #include "platform/json/Fields.h"
 
-#include <set>
-
 #include <QDebug>
 
 using rec::Need;
@@ -40,18 +38,14 @@ rec::Json writeType(const P& p) {
 }
 
 // The back office sends whole-number label quantities now and then; the
-// label is still usable, so only the console hears of it, once per kind of
-// fault (a catalogue has thousands of labels).
+// label is still usable: the quantity reads as 0 and the error of that one
+// read goes to the console, for every such label.
 void readLabelQuantity(const rec::Reader& r, std::string_view key, double& out) {
-  auto quantity = r.get(key);
-  if (quantity && quantity->type() != simdjson::dom::element_type::DOUBLE) {
-    static std::set<std::string> reported;
-    const std::string text = std::string("LabelProduct.quantity: expected real, got ") + rec::typeName(*quantity);
-    if (reported.insert(text).second)
-      qDebug().noquote() << QString::fromStdString(text) << "(read as 0; not repeated for further labels)";
+  try {
+    r.realOnly(key, out, Need::Optional);
+  } catch (const rec::ReadError& e) {
+    qDebug().noquote() << e.what();
     out = 0;
-  } else if (quantity) {
-    out = quantity->get_double().value_unsafe();
   }
 }
 

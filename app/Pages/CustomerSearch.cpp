@@ -67,6 +67,13 @@ CustomerSearchState::CustomerSearchState(Customers record) : record_(std::move(r
   searchRow->addWidget(field_, 1);
   searchRow->addWidget(searchButton);
   column->addLayout(searchRow);
+  error_ = new QLabel(this);
+  error_->setObjectName(QStringLiteral("customerSearchError"));
+  error_->setTextFormat(Qt::PlainText);
+  error_->setWordWrap(true);
+  error_->setStyleSheet(QStringLiteral("color:#C62828; font-weight:bold;"));
+  error_->hide();
+  column->addWidget(error_);
 
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("customerList"));
@@ -107,17 +114,31 @@ QCoro::Task<> CustomerSearchState::Search() {
   if (!self || !self->mounted()) co_return;
   ++answered_;
   if (serial != searchSerial_) co_return;  // a later search is on its way: only its answer counts
-  if (!r.ok() || !r.result || r.result->empty()) co_return;
-  std::vector<Customers> list;
-  try {
-    list = r.result.readList<Customers>();
-  } catch (const std::exception&) {
-    co_return;  // an unreadable answer leaves the list as it was
+  // A failed or unreadable answer keeps the list and says why; an answer that
+  // finds nobody empties it, so no customer of an earlier search stays to be
+  // picked.
+  if (!r.ok()) {
+    error_->setText(QString::fromStdString(r.firstMessage()));
+    error_->show();
+    co_return;
   }
-  if (list.empty()) co_return;
+  std::vector<Customers> list;
+  if (r.result && !r.result->empty()) {
+    try {
+      list = r.result.readList<Customers>();
+    } catch (const std::exception& e) {
+      error_->setText(QString::fromStdString(e.what()));
+      error_->show();
+      co_return;
+    }
+  }
+  error_->clear();
+  error_->hide();
   found_ = std::move(list);
   redraw();
 }
+
+QString CustomerSearchState::searchError() const { return error_->isHidden() ? QString() : error_->text(); }
 
 void CustomerSearchState::redraw() {
   while (QLayoutItem* item = listLayout_->takeAt(0)) {
@@ -207,11 +228,9 @@ QCoro::Task<> CustomerSearchState::delete_customer(int index) {
 
 QCoro::Task<> CustomerSearchState::_openAddEntryDialog() {
   QPointer<CustomerSearchState> self(this);
-  // Always a new customer, named with the search text, in the page's mode.
-  Customers fresh;
-  fresh.id = 0;
-  fresh.name = searchText_.toStdString();
-  fresh.customerMode = record_.customerMode;
+  // Always a new customer in the page's mode, with the search text as its
+  // gsm when it is a phone number, else as its name.
+  Customers fresh = customers::newCustomerFromSearch(searchText_.toStdString(), record_.customerMode);
   std::optional<QVariant> v = co_await Navigator::of(this)->push(new EditCustomer(fresh));
   if (!self || !self->mounted()) co_return;
   if (!v || !v->canConvert<Customers>()) co_return;

@@ -10,8 +10,9 @@
 //
 // The search runs by itself from four typed characters (the record's id and
 // address id then go to 0) and with the search button at any length; only the
-// answer to the latest search is shown. Widgets: "customerSearchField",
-// "customerSearchButton", "customerAdd" (the bar's "+"), the list
+// answer to the latest search is shown: an answer that finds nobody empties
+// the list, a failed one keeps it and says why above it. Widgets: "customerSearchField",
+// "customerSearchButton", "customerAdd" (the bar's "+"), "customerSearchError", the list
 // "customerList" with per row "customerDelete_<i>", "customerEdit_<i>",
 // "customerConfirm_<i>". The address dialog (CustomerAddressDialog) names
 // its rows' buttons "addressDelete_<i>", "addressPin_<i>", "addressEdit_<i>",
@@ -30,6 +31,7 @@
 #include <qcoro/qcorotask.h>
 #endif
 
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class CustomerAddressDialog;
@@ -45,6 +47,8 @@ class CustomerSearchState : public Page {
   // How many search answers arrived (shown or dropped as outdated).
   std::uint64_t answeredSearches() const { return answered_; }
   QLineEdit* searchField() const { return field_; }
+  // The failure of the latest search; empty after an answer.
+  QString searchError() const;
   // The address dialog while it is open.
   CustomerAddressDialog* addressDialog() const { return dialog_; }
 
@@ -80,6 +84,7 @@ class CustomerSearchState : public Page {
   std::uint64_t searchSerial_ = 0;
   std::uint64_t answered_ = 0;
   QLineEdit* field_ = nullptr;
+  QLabel* error_ = nullptr;
   QWidget* listBody_ = nullptr;
   QVBoxLayout* listLayout_ = nullptr;
   QPointer<CustomerAddressDialog> dialog_;

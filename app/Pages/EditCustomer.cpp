@@ -171,14 +171,20 @@ Customers EditCustomerState::bodyFromForm() const {
   c.invoiceCity = city_->text().toStdString();
   c.invoiceAddress = invoiceAddress_->text().toStdString();
   c.vendorType = VendorType::Undefined;
-  c.vendorID = 1;
-  c.companyID = session().user().user.companyID;
-  c.branchID = 0;
-  c.isCooperate = 0;
-  c.status = 1;
-  c.vendorCustomerID = std::string();
-  c.customerTypeID = 1;
-  c.customerAddress.clear();
+  if (c.id > 0) {
+    // A saved customer keeps what the back office and the platforms gave it:
+    // its platform, platform id, branch, kind and addresses go out as they are.
+    if (c.companyID == 0) c.companyID = session().user().user.companyID;
+  } else {
+    c.vendorID = 1;
+    c.companyID = session().user().user.companyID;
+    c.branchID = 0;
+    c.isCooperate = 0;
+    c.status = 1;
+    c.vendorCustomerID = std::string();
+    c.customerTypeID = 1;
+    c.customerAddress.clear();
+  }
   if (record_.customerMode == CustomerMode::Select) {
     CustomerAddress a;
     a.id = 0;
@@ -202,6 +208,25 @@ QCoro::Task<> EditCustomerState::save() {
     co_await Dialogs::messageDialog(QStringLiteral("Lütfen vergi dairesi alanını doldurunuz"), DialogIcon::Warning,
                                     this);
     co_return;
+  }
+  if (record_.id > 0 && record_.customerAddress.empty()) {
+    // The save sends the whole customer: a record opened without its
+    // addresses fetches them first, so that an edit never empties them.
+    ApiResult got =
+        co_await RestApi().get(customers::kAddressesOfCustomerPath + std::to_string(record_.id), this);
+    if (!self || !self->mounted()) co_return;
+    std::string failure = got.ok() ? std::string() : got.firstMessage();
+    if (failure.empty() && got.result && !got.result->empty()) {
+      try {
+        self->record_.customerAddress = got.result.readList<CustomerAddress>();
+      } catch (const std::exception& e) {
+        failure = e.what();
+      }
+    }
+    if (!failure.empty()) {
+      co_await Dialogs::messageDialog(QString::fromStdString(failure), DialogIcon::Warning, this);
+      co_return;
+    }
   }
   const Customers body = bodyFromForm();
   ApiResult r = co_await RestApi().post(body.toJson(), customers::kUpdateCustomerPath, this);

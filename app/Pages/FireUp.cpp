@@ -190,11 +190,17 @@ QCoro::Task<> FireUpState::fireUpSet(FireUp item, QPointer<QAbstractButton> butt
 
 QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64_t tableId,
                                              QPointer<QAbstractButton> button) {
-  const std::optional<FireUpSetParameter> body = fireup::categoryBody(category, tableId);
-  if (!body) co_return;
+  // Each order's items go with their own order and check; a refusal stops
+  // the rest, which stay on the list.
+  const std::vector<FireUpSetParameter> bodies = fireup::categoryBodies(category, tableId);
+  if (bodies.empty()) co_return;
   QPointer<FireUpState> self(this);
   if (button) button->setEnabled(false);
-  ApiResult answer = co_await RestApi().post(body->toJson(), "/api/fireup/set", this);
+  ApiResult answer;
+  for (const FireUpSetParameter& body : bodies) {
+    answer = co_await RestApi().post(body.toJson(), "/api/fireup/set", this);
+    if (!self || !self->mounted() || !answer.ok()) break;
+  }
   if (button) button->setEnabled(true);
   if (!self || !self->mounted()) co_return;
   app::runReported(self->getFireUp(), "FireUp.afterCategorySet");

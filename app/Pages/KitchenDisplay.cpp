@@ -204,8 +204,9 @@ QCoro::Task<> KitchenDisplayState::gets() {
   redraw();
 }
 
-double KitchenDisplayState::get_product_count(const std::string& category, std::int64_t productId) const {
-  return kitchen::productCount(kitchenDisplay, category, productId);
+double KitchenDisplayState::get_product_count(const std::string& category, std::int64_t productId,
+                                              const std::string& serviceTypeName) const {
+  return kitchen::productCount(kitchenDisplay, category, productId, serviceTypeName);
 }
 
 // ---- hub ---------------------------------------------------------------------------------
@@ -389,7 +390,7 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     }
   } else {
     for (const kitchen::OrderItem& o : kitchen::itemsOf(kitchen::Summary{summaryItems, {}}, key)) {
-      const QString total = qs(ordertext::shortest(get_product_count(key, o.productID))) + QStringLiteral(" x ") +
+      const QString total = qs(ordertext::shortest(get_product_count(key, o.productID, o.serviceTypeName))) + QStringLiteral(" x ") +
                             qs(o.serviceTypeName);
       QLabel* right = plainLabel(total, rows, sheet::text(Qt::black));
       right->setObjectName(QStringLiteral("summaryTotal"));

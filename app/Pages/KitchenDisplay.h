@@ -67,7 +67,9 @@ class KitchenDisplayState : public Page {
   // GET "/api/kitchendisplay/gets" and, when it is still the latest load,
   // installs the answer and repaints.
   QCoro::Task<> gets();
-  double get_product_count(const std::string& category, std::int64_t productId) const;
+  // The quantity still to prepare of one summary row (product and service type).
+  double get_product_count(const std::string& category, std::int64_t productId,
+                           const std::string& serviceTypeName) const;
 
   // A hub message of the method "KitchenDisplay" (tests call it directly).
   void onHubMessage(const hub::HubArgs& args);

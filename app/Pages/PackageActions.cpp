@@ -87,7 +87,9 @@ QCoro::Task<> SelectCarrierUser(QWidget* from, Hooks hooks, ChecksVendor order) 
   if (!guard || !v || !v->canConvert<Users>()) co_return;
   const Users chosen = v->value<Users>();
   if (chosen.id == order.vendorDeliveryUserID) co_return;  // the same courier: nothing to send
-  co_await setCarrierUser(from, hooks, order.id, order.vendorDeliveryTypeID == 1 ? chosen.id : 0);
+  // The restaurant delivers the order (the platform's courier is asked above):
+  // the chosen courier carries it.
+  co_await setCarrierUser(from, hooks, order.id, chosen.id);
 }
 
 QCoro::Task<> setCarrierUser(QWidget* from, Hooks hooks, std::int64_t orderId, std::int64_t userId) {

@@ -364,6 +364,15 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
     courier->setAlignment(Qt::AlignRight);
     col->addWidget(courier);
   }
+  if (PackageRules::courierButtonOffered(order, status)) {
+    auto* assign = new QPushButton(loc(order.vendorDeliveryUserID < 1 ? "kurye_ata" : "kurye_degistir"));
+    assign->setObjectName(QStringLiteral("pkgAssignCourier"));
+    icons::set(assign, Icon::SwitchAccount, packageStyle::kSmallIcon, palette::textOn(toQColor(packageStyle::kGreen)));
+    assign->setStyleSheet(packageStyle::barButton(packageStyle::kGreen));
+    assign->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
+    connect(assign, &QPushButton::clicked, this, [this, order] { emit courierClicked(order); });
+    col->addWidget(assign, 0, Qt::AlignRight);
+  }
   auto* minutes = new QPushButton(QString::number(PackageRules::columnMinutes(order, status, model.now)) +
                                   QStringLiteral("dk"));
   minutes->setObjectName(QStringLiteral("pkgMinutes"));

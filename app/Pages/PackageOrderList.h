@@ -6,8 +6,9 @@
 // and branch with badges and links; the amounts, payment, courier and the
 // minutes figure. Rows alternate light blue and white.
 //
-// A tap on the left column asks for the status action, a tap elsewhere for
-// the Order page; dragging a row sideways shows its swipe actions (the start
+// A tap on the left column asks for the status action, the courier button of
+// a package order the restaurant delivers for the courier picker, a tap
+// elsewhere for the Order page; dragging a row sideways shows its swipe actions (the start
 // side when dragged towards the end). The list is drawn anew from each model
 // and keeps no state; PackageOrderView holds it in the floor, shows the
 // loading text until the first model, a failure's message above the kept
@@ -17,7 +18,7 @@
 // Object names for tests: "pkgGelal", "pkgPaket", "pkgFilter", "pkgStatus_1",
 // "pkgStatus_2", "pkgStatus_3", "pkgRows", "pkgEmpty", "pkgError", one
 // "pkgRow_<id>" per shown order with "pkgLeft", "pkgInvoice", "pkgLine1",
-// "pkgLine2", "pkgMinutes", "pkgAmount", "pkgNetAmount", the marks
+// "pkgLine2", "pkgMinutes", "pkgAmount", "pkgNetAmount", "pkgAssignCourier", the marks
 // "pkgMark_<name>" (cancelled, ready, takeAway, courierCallStop,
 // courierCalled, scheduled, arrival, history, address, platformCourier, maps,
 // notes, web, closedUser, paymentNote, cancelReason) and the swipe buttons
@@ -61,6 +62,7 @@ class PackageOrderSignals : public QWidget {
   void statusClicked(int status);
   void rowTapped(const ChecksVendor& order);
   void statusAction(const ChecksVendor& order);
+  void courierClicked(const ChecksVendor& order);  // the courier button of a row
   void swiped(const std::string& key, const ChecksVendor& order);
   void markClicked(PackageRules::Mark mark, const ChecksVendor& order);
   void invoiceClicked(const ChecksVendor& order);

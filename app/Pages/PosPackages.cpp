@@ -55,6 +55,9 @@ void PosState::connectPackages() {
             [this](const ChecksVendor& o) { ui::spawn(this, openPackageOrder(o), "PackageList.openPackageOrder"); });
     connect(view, &PackageOrderView::statusAction, this,
             [this](const ChecksVendor& o) { ui::spawn(this, packageStatusAction(o), "PackageList.statusAction"); });
+    connect(view, &PackageOrderView::courierClicked, this, [this](const ChecksVendor& o) {
+      ui::spawn(this, packageactions::SelectCarrierUser(this, hooksOf(this), o), "PackageList.courier");
+    });
     connect(view, &PackageOrderView::swiped, this, [this](const std::string& key, const ChecksVendor& o) {
       ui::spawn(this, packageSwipe(key, o), "PackageList.swipe");
     });

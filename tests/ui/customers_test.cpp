@@ -113,13 +113,22 @@ class CustomersTest : public uitest::ScreenTest {
     QVERIFY(child<QLabel>(page, "customerName_1") != nullptr);
     QCOMPARE(child<QLabel>(page, "customerName_1")->text(), QStringLiteral("Mehmet "));
 
-    // The button searches at any length; an empty answer keeps the list.
-    page->searchField()->blockSignals(true);
-    page->searchField()->setText(QStringLiteral("zz"));
-    page->searchField()->blockSignals(false);
+    // The button searches at any length; a failed answer keeps the list and
+    // says why; an answer that finds nobody empties it, so no customer of the
+    // earlier search can be picked by mistake.
+    page->searchField()->setText(QStringLiteral("zz"));  // too short to search by itself
+    office_->script("/api/Customer/search", FakeBackOffice::invalid(QStringLiteral("Sunucuya ulaşılamadı"), 200));
     child<QToolButton>(page, "customerSearchButton")->click();
     QTRY_COMPARE(page->answeredSearches(), 2u);
     QCOMPARE(page->found().size(), 2u);
+    QVERIFY(child<QWidget>(page, "customerConfirm_1") != nullptr);
+    QCOMPARE(page->searchError(), QStringLiteral("Sunucuya ulaşılamadı"));
+    child<QToolButton>(page, "customerSearchButton")->click();
+    QTRY_COMPARE(page->answeredSearches(), 3u);
+    QCOMPARE(body("/api/Customer/search", 2).value("word", std::string()), std::string("zz"));
+    QVERIFY(page->found().empty());
+    QTRY_VERIFY(child<QWidget>(page, "customerConfirm_0") == nullptr);
+    QVERIFY(page->searchError().isEmpty());
 
     // Confirm without the address question pops the customer, name + blank.
     page->searchField()->setText(QStringLiteral("Mehmet"));
@@ -306,6 +315,45 @@ class CustomersTest : public uitest::ScreenTest {
     QVERIFY(customers::newAddressGuid() != a["guid"].get<std::string>());
   }
 
+  // A phone number searched for and not found goes into the new customer's
+  // gsm, not into its name; a name goes into the name.
+  void newCustomerTakesASearchedPhoneAsItsGsm() {
+    Customers record;
+    record.customerMode = CustomerMode::Select;
+    auto* page = new CustomerSearch(record);
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(page), &out, &done);
+    QVERIFY(uitest::settleRunner());
+    page->searchField()->setText(QStringLiteral("0555 444 33 22"));
+    QTRY_COMPARE(page->answeredSearches(), 1u);
+    QVERIFY(page->found().empty());
+    child<QToolButton>(page, "customerAdd")->click();
+    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
+    auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(child<QLineEdit>(editor, "customerGsm")->text(), QStringLiteral("0555 444 33 22"));
+    QCOMPARE(child<QLineEdit>(editor, "customerFullName")->text().trimmed(), QString());
+
+    const struct {
+      const char* text;
+      const char* gsm;
+      const char* name;
+    } cases[] = {{"0532", "0532", ""},
+                 {" +90 (532) 111-22-33 ", "+90 (532) 111-22-33", ""},
+                 {"Ayşe 0532", "", "Ayşe 0532"},
+                 {"Zeynep", "", "Zeynep"},
+                 {"---", "", "---"},
+                 {"", "", ""}};
+    for (const auto& c : cases) {
+      const Customers fresh = customers::newCustomerFromSearch(c.text, CustomerMode::Edit);
+      QCOMPARE(QString::fromStdString(fresh.gsm), QString::fromUtf8(c.gsm));
+      QCOMPARE(QString::fromStdString(fresh.name), QString::fromUtf8(c.name));
+      QCOMPARE(fresh.customerMode, CustomerMode::Edit);
+      QCOMPARE(fresh.id, 0);
+    }
+  }
+
   void refusedSaveKeepsTheEditorOpenAndTheRecordUnchanged() {
     Customers c;
     c.id = 41;
@@ -333,12 +381,63 @@ class CustomersTest : public uitest::ScreenTest {
     QVERIFY(!done);
     QCOMPARE(QString::fromStdString(editor->record().name), QStringLiteral("Ayşe"));
     QCOMPARE(QString::fromStdString(customers_->nameOf(41)), QStringLiteral("Ayşe Yılmaz"));
-    // Edit mode sends no address.
-    QVERIFY(body("/api/Customer/updatecustomer")["customerAddress"].empty());
+    // The record came without its addresses: they are fetched and sent, so
+    // the edit does not empty them.
+    QCOMPARE(office_->requestsTo("/api/customeraddress/get_by_customer_id").size(), 1u);
+    const Json sent = body("/api/Customer/updatecustomer")["customerAddress"];
+    QCOMPARE(sent.size(), 2u);
+    QCOMPARE(sent[0].value("id", 0), 501);
+    QCOMPARE(sent[1].value("id", 0), 502);
     // The back arrow pops a copy with id 0.
     child<QToolButton>(editor, "editCustomerBarBack")->click();
     QTRY_VERIFY(done);
     QCOMPARE(out->value<Customers>().id, 0);
+  }
+
+  // An edit sends the customer's own platform, platform id, branch, kind and
+  // addresses: a customer that came from a platform stays that platform's,
+  // and its addresses stay.
+  void editKeepsPlatformDataAndAddresses() {
+    Json platform = customer(43, "Zeynep", "Ak", "05441234567",
+                             Json::array({address(503, "Ev", "Bağdat Cad. 5", "40.96,29.07")}));
+    platform["vendorID"] = 2;
+    platform["vendorCustomerID"] = "YS-778";
+    platform["branchID"] = 8;
+    platform["companyID"] = 1;
+    platform["customerTypeID"] = 2;
+    platform["status"] = 1;
+    platform["isCooperate"] = 1;
+    const Json stored = customers_->add(platform);
+    Customers record;
+    record.customerMode = CustomerMode::Edit;
+    auto* page = new CustomerSearch(record);
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(page), &out, &done);
+    page->searchField()->setText(QStringLiteral("Zeynep"));
+    QTRY_COMPARE(page->found().size(), 1u);
+    child<QPushButton>(page, "customerEdit_0")->click();
+    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
+    auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
+    QVERIFY(uitest::settleRunner());
+    child<QLineEdit>(editor, "customerFullName")->setText(QStringLiteral("Zeynep Akın"));
+    child<QPushButton>(editor, "customerSave")->click();
+    QTRY_COMPARE(office_->requestsTo("/api/Customer/updatecustomer").size(), 1u);
+    const Json b = body("/api/Customer/updatecustomer");
+    QCOMPARE(b.value("id", 0), 43);
+    QCOMPARE(b.value("name", std::string()), std::string("Zeynep Akın"));
+    for (const char* key : {"vendorID", "vendorCustomerID", "branchID", "companyID", "customerTypeID", "status",
+                            "isCooperate", "addressID"})
+      QVERIFY2(b.at(key) == stored.at(key), key);
+    QCOMPARE(b["customerAddress"].size(), 1u);
+    for (const char* key : {"id", "name", "address", "navigationAddress"})
+      QVERIFY2(b["customerAddress"][0].at(key) == stored["customerAddress"][0].at(key), key);
+    // Nothing fetched: the search gave the addresses.
+    QCOMPARE(office_->requestsTo("/api/customeraddress/get_by_customer_id").size(), 0u);
+    // The back office still holds the address after the edit.
+    QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
+    QCOMPARE(customers_->byId(43)->at("customerAddress").size(), 1u);
+    QCOMPARE(QString::fromStdString(customers_->addressText(503)), QStringLiteral("Bağdat Cad. 5"));
   }
 
   void addressDialogNewEditDeleteAndLocation() {

@@ -3,6 +3,8 @@
 // injected clock, nothing after closing), the order-ready call board and the
 // fire-up page (bodies, one refusal dialog at a time, the timer ends with the
 // page, the user filter shown is the one applied).
+#include <map>
+
 #include <QPointer>
 #include <QtTest>
 
@@ -159,6 +161,37 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QVERIFY(!cards[2]->findChild<QToolButton*>(QStringLiteral("bellButton"))->isEnabled());
   }
 
+  // Each summary row counts what its own row stands for: the pending lines of
+  // that product and portion. A large and a small ayran are one each, not the
+  // two of them on both rows; ready and cancelled lines are not to prepare.
+  void summaryRowsCountTheirOwnPendingLines() {
+    kitchen_->checks = rec::Json::parse(R"([
+      {"id": 1, "vendorTypeID": 1, "checkNo": "10", "tableName": "Salon 1", "orderItems": [
+        {"id": 11, "orderItemStatusID": 0, "user_id": 3, "checksID": 1, "productID": 301, "quantity": 1, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Büyük"},
+        {"id": 12, "orderItemStatusID": 0, "user_id": 3, "checksID": 1, "productID": 301, "quantity": 1, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Küçük"}]},
+      {"id": 2, "vendorTypeID": 2, "checkNo": "11", "orderItems": [
+        {"id": 21, "orderItemStatusID": 2, "user_id": 4, "checksID": 2, "productID": 301, "quantity": 2, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Büyük"},
+        {"id": 22, "orderItemStatusID": 0, "user_id": 4, "isready": true, "checksID": 2, "productID": 301, "quantity": 1, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Küçük"},
+        {"id": 23, "orderItemStatusID": 1, "user_id": 4, "checksID": 2, "productID": 301, "quantity": 1, "productName": "Ayran", "categoryName": "İçecekler", "serviceTypeName": "Büyük"}]}
+    ])");
+    kitchen_->cancelChecks = rec::Json::array();
+    KitchenDisplay* page = openKitchen();
+    QVERIFY(page);
+    QCOMPARE(texts(page, QStringLiteral("summaryHeader")), QStringList{QStringLiteral("İçecekler (2)")});
+    QCOMPARE(texts(page, QStringLiteral("summaryRow")), (QStringList{QStringLiteral("Ayran"), QStringLiteral("Ayran")}));
+    QCOMPARE(texts(page, QStringLiteral("summaryTotal")),
+             (QStringList{QStringLiteral("3.0 x Büyük"), QStringLiteral("1.0 x Küçük")}));
+    // The same figures from the cards: the lines still to prepare (a play
+    // button, no strike-through) by portion.
+    std::map<QString, double> onCards;
+    for (const kitchen::Checks& c : page->kitchenDisplay.checks)
+      for (const kitchen::OrderItem& o : c.orderItems)
+        if (o.pending()) onCards[QString::fromStdString(o.serviceTypeName)] += o.quantity;
+    for (const kitchen::OrderItem& o : page->summaryItems)
+      QCOMPARE(page->get_product_count(o.categoryName, o.productID, o.serviceTypeName),
+               onCards[QString::fromStdString(o.serviceTypeName)]);
+  }
+
   void buttonsSendTheirPuts() {
     KitchenDisplay* page = openKitchen();
     QVERIFY(page);
@@ -311,15 +344,21 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QCOMPARE(backgrounds, (QStringList{"#BBDEFB", "#BBDEFB", "white"}));
 
     office_->clearRequests();
+    // The category holds items of two orders: each goes with its own order
+    // and check.
     page->findChildren<QPushButton*>(QStringLiteral("fireUpCategoryButton")).at(0)->click();
-    QVERIFY(office_->waitForRequest(QStringLiteral("/api/fireup/set")));
+    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).size(), std::size_t(2));
     QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(0).body,
-             QByteArray(R"({"orderItemID":[7,8],"orderID":0,"checksID":700,"tableID":101})"));
+             QByteArray(R"({"orderItemID":[7],"orderID":70,"checksID":700,"tableID":101})"));
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(1).body,
+             QByteArray(R"({"orderItemID":[8],"orderID":71,"checksID":701,"tableID":101})"));
+    QCOMPARE(kitchen_->fireUpSets.size(), std::size_t(2));  // both accepted
     // The list is read again and the fired items are gone.
     QTRY_COMPARE(page->findChildren<QWidget*>(QStringLiteral("fireUpItemRow")).size(), 1);
+    QVERIFY(!uitest::topDialog(nav_.get()));
     page->findChildren<QPushButton*>(QStringLiteral("fireUpItemButton")).at(0)->click();
-    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).size(), std::size_t(2));
-    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(1).body,
+    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).size(), std::size_t(3));
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(2).body,
              QByteArray(R"({"orderItemID":[9],"orderID":72,"checksID":702,"tableID":101})"));
     QTRY_COMPARE(page->tableCards().size(), 0);
   }

@@ -334,6 +334,44 @@ class PackageListTest : public uitest::ScreenTest {
              QStringLiteral(R"({"langID":1,"userID":702,"checksID":8004})"));
   }
 
+  // A package order the restaurant delivers, made at the till (no delivery
+  // type): the row's labelled courier button opens the picker and the chosen
+  // courier is sent, so the order goes on its way with that courier. Orders
+  // of the platform's courier and cancelled ones have no such button.
+  void assignCourierButtonSendsTheChosenCourier() {
+    Users a, z;
+    a.id = 701; a.name = "Ahmet"; a.surname = "Kurye";
+    z.id = 702; z.name = "Zeynep"; z.surname = "Motor";
+    session().editUser()->user.carrierUsers = {a, z};
+    floor_->addVendorOrder(order(8005, 1, 0, "", "ÖMER"));
+    auto* pos = openPackageArea();
+    QTRY_VERIFY(rowNames(pos).contains(QStringLiteral("pkgRow_8005")));
+    QVERIFY(!row(pos, 8002)->findChild<QPushButton*>("pkgAssignCourier"));  // cancelled
+    QVERIFY(!row(pos, 8003)->findChild<QPushButton*>("pkgAssignCourier"));  // the platform's courier
+    auto* assign = row(pos, 8005)->findChild<QPushButton*>("pkgAssignCourier");
+    QVERIFY(assign);
+    QCOMPARE(assign->text(), AppLocalizations::of(QStringLiteral("kurye_ata")));
+    QVERIFY(assign->isVisible());
+    QVERIFY(assign->height() >= 44 && assign->width() >= 44);
+    QTest::mouseClick(assign, Qt::LeftButton);
+    ChooseCarrier* picker = nullptr;
+    QTRY_VERIFY((picker = qobject_cast<ChooseCarrier*>(nav_->top())));
+    picker->findChild<QPushButton*>("carrier_701")->click();
+    QTRY_COMPARE(packages_->bodies["/api/Carrier/SetCarrierUser"].size(), 1u);
+    QCOMPARE(QString::fromStdString(packages_->bodies["/api/Carrier/SetCarrierUser"][0].dump()),
+             QStringLiteral(R"({"langID":1,"userID":701,"checksID":8005})"));
+    // On its way with that courier; there the button changes the courier.
+    QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_2"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), (QStringList{"pkgRow_8004", "pkgRow_8005"}));
+    std::int64_t carrier = -1;
+    for (const Json& o : floor_->vendorOrders)
+      if (o.value("id", 0) == 8005) carrier = o.value("vendorDeliveryUserID", std::int64_t{0});
+    QCOMPARE(carrier, std::int64_t{701});
+    assign = row(pos, 8005)->findChild<QPushButton*>("pkgAssignCourier");
+    QVERIFY(assign);
+    QCOMPARE(assign->text(), AppLocalizations::of(QStringLiteral("kurye_degistir")));
+  }
+
   // One step back asks nothing and reloads; a refusal is said.
   void stepBackWithoutQuestion() {
     auto* pos = openPackageArea();

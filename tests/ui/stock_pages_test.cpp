@@ -84,9 +84,9 @@ class StockPagesTest : public uitest::ScreenTest {
   // ---- stocktaking
 
   // Opening: categories and warehouses, then the count of the first
-  // warehouse. "7,25" typed into a row and a tapped field left empty: the
-  // save posts every row with its warehouse, the typed count as 7.25 and the
-  // recorded quantity for the others; "Kaydedildi" and a new read follow.
+  // warehouse. "7,25" typed into a row, a typed count kept through a stray
+  // tap, letters and a negative count refused: the save posts every row with
+  // its warehouse and its count; "Kaydedildi" and a new read follow.
   void stocktakingReadsTypesAndSaves() {
     auto* page = new Stocktaking();
     nav_->push(page);
@@ -107,9 +107,28 @@ class StockPagesTest : public uitest::ScreenTest {
 
     typeInto(page->countField(0), QStringLiteral("7,25"));
     QCOMPARE(page->countReports()[0].update_quantity, 7.25);
-    typeInto(page->countField(2), QStringLiteral("x7"));  // no number: the count stays
-    QCOMPARE(page->countReports()[2].update_quantity, 3.0);
-    // Row 1: typed, then tapped and left empty: shows and keeps the recorded stock.
+    // Row 2: no number, then a negative one: the count stays and the field
+    // is marked; the save is refused while it shows them, and nothing is sent.
+    for (const char* wrong : {"x7", "-5"}) {
+      page->countField(2)->setFocus();
+      typeInto(page->countField(2), QString::fromLatin1(wrong));
+      QCOMPARE(page->countReports()[2].update_quantity, 3.0);
+      QVERIFY(page->countField(2)->property("refused").toBool());
+      page->saveButton()->click();
+      QTRY_COMPARE(topText(), text("miktari_dogru_gir"));
+      uitest::closeMessage(nav_.get());
+      QTRY_VERIFY(!topDialog(nav_.get()));
+      QCOMPARE(stock_->savedCounts.size(), std::size_t(0));
+      QCOMPARE(office_->requestsTo(stock::kCountUpdate).size(), std::size_t(0));
+    }
+    // A tap empties it; left empty, it shows the count it holds.
+    page->countField(2)->setFocus();
+    QTRY_COMPARE(page->countField(2)->text(), QString());
+    page->table()->setFocus();
+    QTRY_COMPARE(page->countField(2)->text(), QStringLiteral("3.0"));
+    QVERIFY(!page->countField(2)->property("refused").toBool());
+    // Row 1: typed, then a stray tap and left empty: the typed count stays,
+    // on screen and in the row.
     typeInto(page->countField(1), QStringLiteral("9"));
     QCOMPARE(page->countReports()[1].update_quantity, 9.0);
     page->table()->setFocus();
@@ -117,8 +136,8 @@ class StockPagesTest : public uitest::ScreenTest {
     page->countField(1)->setFocus();
     QTRY_COMPARE(page->countField(1)->text(), QString());
     page->table()->setFocus();
-    QTRY_COMPARE(page->countField(1)->text(), QStringLiteral("12.5"));
-    QCOMPARE(page->countReports()[1].update_quantity, 12.5);
+    QTRY_COMPARE(page->countField(1)->text(), QStringLiteral("9.0"));
+    QCOMPARE(page->countReports()[1].update_quantity, 9.0);
 
     page->saveButton()->click();
     QTRY_COMPARE(topText(), QStringLiteral("Kaydedildi"));
@@ -130,7 +149,7 @@ class StockPagesTest : public uitest::ScreenTest {
       QVERIFY(!row.contains("categoryName"));
     }
     QCOMPARE(saved[0]["update_quantity"], Json(7.25));
-    QCOMPARE(saved[1]["update_quantity"], Json(12.5));
+    QCOMPARE(saved[1]["update_quantity"], Json(9.0));
     QCOMPARE(saved[2]["update_quantity"], Json(3.0));
     QTRY_COMPARE(bodiesTo(stock::kCountReport).size(), std::size_t(2));  // read again
     QTRY_COMPARE(page->countReports().size(), std::size_t(3));
@@ -231,11 +250,12 @@ class StockPagesTest : public uitest::ScreenTest {
   // filters: name (Turkish letters folded), category (kind and id), only
   // demanded. Steppers never go below 0; negative typed values are refused.
   void demandFiltersAndSteppers() {
+    stock_->products[2] = stock_->products[1];  // the three rows, in the warehouse asked
     auto* page = new WarehouseProductDemand();
     nav_->push(page);
     QTRY_COMPARE(page->searchList().size(), std::size_t(3));
-    QCOMPARE(page->selectedWarehouse().id, 1);
-    QCOMPARE(bodiesTo(stock::kProducts).at(0)["wareHouseID"], Json(1));
+    QCOMPARE(page->selectedWarehouse().id, 2);
+    QCOMPARE(bodiesTo(stock::kProducts).at(0)["wareHouseID"], Json(2));
     QCOMPARE(page->categoryBox()->count(), 4);  // "Tümü" and three categories
     QCOMPARE(page->categoryBox()->itemText(0), QStringLiteral("Tümü"));
     // The rows are drawn after the list arrives: wait for them.
@@ -300,17 +320,40 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(d.inventoryList.size(), std::size_t(1));
     QCOMPARE(d.inventoryList[0].id, 11);
     QCOMPARE(d.sourceWarehouseID, 1);
-    QCOMPARE(d.targetWarehouseID, 1);
+    QCOMPARE(d.targetWarehouseID, 2);
+  }
+
+  // The branch's own warehouse (the first of the answer here) is never the
+  // one asked: the first other warehouse is chosen; when the answer holds
+  // only the branch's own, none is chosen and no rows are read.
+  void demandNeverTargetsTheBranchsOwnWarehouse() {
+    QCOMPARE(stock_->warehouses[0].value("id", 0), 1);  // the branch's own comes first
+    auto* page = new WarehouseProductDemand();
+    nav_->push(page);
+    QTRY_COMPARE(office_->requestsTo(stock::kProducts).size(), std::size_t(1));
+    QCOMPARE(bodiesTo(stock::kProducts).at(0)["wareHouseID"], Json(2));
+    QTRY_COMPARE(page->selectedWarehouse().id, 2);
+    page->back();
+
+    stock_->warehouses = Json::array({stock_->warehouses[0]});
+    auto* own = new WarehouseProductDemand();
+    nav_->push(own);
+    QTRY_COMPARE(office_->requestsTo(stock::kWarehouses).size(), std::size_t(2));
+    QTRY_VERIFY(own->findChild<QLabel*>("demandEmpty")->isVisibleTo(own));
+    QCOMPARE(own->selectedWarehouse().id, 0);
+    QCOMPARE(office_->requestsTo(stock::kProducts).size(), std::size_t(1));
+    QCOMPARE(own->demandOfShownRows().targetWarehouseID, 0);
   }
 
   // The picker leaves out the branch's own warehouse; a choice reloads the
   // rows for it; the send opens the pop-up, whose save posts once even when
-  // pressed twice, shows "Kaydedildi" and returns to the page with its
-  // quantities.
+  // pressed twice, shows "Kaydedildi" and returns to the page with the sent
+  // quantities cleared, so the send icon cannot post the demand again.
   void demandPickerSendAndSaveOnce() {
+    stock_->products[3] = stock_->products[2];
     auto* page = new WarehouseProductDemand();
     nav_->push(page);
-    QTRY_COMPARE(page->searchList().size(), std::size_t(3));
+    QTRY_COMPARE(page->searchList().size(), std::size_t(2));
 
     // Nothing demanded: refused with a message, no pop-up.
     page->sendButton()->click();
@@ -327,10 +370,10 @@ class StockPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE((picks = uitest::visibleChildren<QToolButton>(picker, "pickWarehouse")).size(), 3);
     for (QToolButton* b : picks) QVERIFY(b->property("warehouseId").toLongLong() != 1);
     for (QToolButton* b : picks)
-      if (b->property("warehouseId").toLongLong() == 2) b->click();
-    QTRY_COMPARE(page->selectedWarehouse().id, 2);
+      if (b->property("warehouseId").toLongLong() == 3) b->click();
+    QTRY_COMPARE(page->selectedWarehouse().id, 3);
     QTRY_COMPARE(page->searchList().size(), std::size_t(2));
-    QCOMPARE(bodiesTo(stock::kProducts).back()["wareHouseID"], Json(2));
+    QCOMPARE(bodiesTo(stock::kProducts).back()["wareHouseID"], Json(3));
 
     QWidget* ayran = demandRow(page, 11);
     ayran->findChild<QToolButton*>("rowPlus")->click();
@@ -349,12 +392,17 @@ class StockPagesTest : public uitest::ScreenTest {
     const Json demand = stock_->demands[0];
     QCOMPARE(demand["note"], Json("Acil\nikinci satır"));
     QCOMPARE(demand["sourceWarehouseID"], Json(1));
-    QCOMPARE(demand["targetWarehouseID"], Json(2));
+    QCOMPARE(demand["targetWarehouseID"], Json(3));
     QCOMPARE(demand["inventoryList"].size(), std::size_t(1));
     QCOMPARE(demand["inventoryList"][0]["demandTransactionUnitQuantity"], Json(1.0));
     uitest::closeMessage(nav_.get());
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
-    QCOMPARE(page->productList()[0]->demandTransactionUnitQuantity, 1.0);
+    // The saved demand is cleared: the send icon has nothing to post.
+    QCOMPARE(page->productList()[0]->demandTransactionUnitQuantity, 0.0);
+    QTRY_VERIFY(demandRow(page, 11) && demandRow(page, 11)->findChild<QLineEdit*>("rowQuantity")->text().isEmpty());
+    page->sendButton()->click();
+    QTRY_COMPARE(topText(), text("talep_edilecek_urun_yok"));
+    uitest::closeMessage(nav_.get());
     QCOMPARE(office_->requestsTo(stock::kDemandSave).size(), std::size_t(1));
 
     // The picker's back arrow: an empty warehouse named "seciniz"; the rows
@@ -401,7 +449,7 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo(stock::kProducts).size(), std::size_t(0));
     page->back();
 
-    stock_->products[1][1]["categoryID"] = 3.0;
+    stock_->products[2][1]["categoryID"] = 3.0;  // the rows of the warehouse asked
     auto* second = new WarehouseProductDemand();
     nav_->push(second);
     QTRY_COMPARE(second->errorText(), QString::fromStdString(stock::unreadableText()));

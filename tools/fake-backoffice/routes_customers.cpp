@@ -115,9 +115,7 @@ CustomerRoutes& addCustomerRoutes(FakeBackOffice& office) {
     if (id > 0) {
       Json* existing = state->byId(id);
       if (!existing) return FakeBackOffice::invalid(QStringLiteral("Müşteri bulunamadı"), 200);
-      // An edit without addresses keeps the stored ones.
-      if (!body.contains("customerAddress") || body["customerAddress"].empty())
-        body["customerAddress"] = existing->value("customerAddress", Json::array());
+      // The whole customer is replaced by what is sent, addresses included.
     }
     return FakeBackOffice::ok(state->add(body));
   });

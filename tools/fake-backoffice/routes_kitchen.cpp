@@ -224,10 +224,18 @@ KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
     const Json body = r.json();
     if (!body.is_object() || !body.contains("orderItemID") || !body["orderItemID"].is_array())
       return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
-    state->fireUpSets.push_back(body);
     std::set<std::int64_t> fired;
     for (const Json& id : body["orderItemID"])
       if (id.is_number_integer()) fired.insert(id.get<std::int64_t>());
+    // Every item must be one of the order and check named in the body.
+    const std::int64_t order = idOf(body, "orderID");
+    const std::int64_t check = idOf(body, "checksID");
+    for (const Json& t : state->fireUp)
+      for (const Json& c : listOf(t, "fireUpCategory"))
+        for (const Json& f : listOf(c, "fireUp"))
+          if (fired.count(idOf(f, "orderItemID")) && (idOf(f, "orderID") != order || idOf(f, "checksID") != check))
+            return FakeBackOffice::invalid(QStringLiteral("Ürün bu siparişe ait değil"));
+    state->fireUpSets.push_back(body);
     // Fired items leave the list; so do categories and tables left empty.
     Json tables = Json::array();
     for (Json t : state->fireUp) {

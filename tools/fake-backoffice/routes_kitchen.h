@@ -15,7 +15,8 @@
 // PUT  /api/kitchendisplay/call_waiter/{user}           recorded in `waiterCalls`
 // POST /api/fireup/gets  {"userID","tableID","isFireUp"} the items of `fireUp`
 //        not fired up yet, of that user / table (0 every one)
-// POST /api/fireup/set   {"orderItemID":[...],...}       fires the items up
+// POST /api/fireup/set   {"orderItemID":[...],...}       fires the items up;
+//        refused when an item is not of the body's "orderID" and "checksID"
 //
 // Each change (a status, a fire-up, and with an OrderRoutes every new order)
 // pushes "KitchenDisplay" process type 16 to the hub when `pushOnChange` is

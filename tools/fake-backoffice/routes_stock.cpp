@@ -211,6 +211,8 @@ StockRoutes& addStockRoutes(FakeBackOffice& office) {
       return badRequest();
     if (body["inventoryList"].empty()) return refuse(QStringLiteral("Talep listesi boş"));
     if (int64Of(body, "targetWarehouseID") == 0) return refuse(QStringLiteral("Hedef depo seçilmedi"));
+    if (int64Of(body, "targetWarehouseID") == int64Of(body, "sourceWarehouseID"))
+      return refuse(QStringLiteral("Kaynak ve hedef depo aynı"));
     state->demands.push_back(body);
     return FakeBackOffice::ok(nullptr);
   });

@@ -21,7 +21,8 @@
 //      row's counted quantity becomes the recorded one of its warehouse
 // POST /api/inventory/WarehouseProductDemand/getcategories: records the
 //      demand ({"inventoryList", "note", "sourceWarehouseID",
-//      "targetWarehouseID"}); refuses one without rows or target
+//      "targetWarehouseID"}); refuses one without rows or target, or whose
+//      target is its source
 //
 // Every body is checked key by key (types and the fixed values); a body that
 // is not of its shape is refused with "Geçersiz istek". seed/stock.json of

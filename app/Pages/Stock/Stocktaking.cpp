@@ -21,6 +21,7 @@
 #include "Pages/Stock/StockUi.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Sheets.h"
 
@@ -207,10 +208,13 @@ void StocktakingState::rebuildTable() {
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setProperty(kRowProperty, static_cast<qulonglong>(i));
     field->installEventFilter(this);
-    connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+    connect(field, &QLineEdit::textEdited, this, [this, i, field](const QString& text) {
       if (i >= countReports_.size()) return;
-      // "12,5" counts as 12.5; a text that is no number keeps the count.
-      if (auto q = stock::parseQuantity(text.toStdString(), true)) countReports_[i].update_quantity = *q;
+      // "12,5" counts as 12.5; a text that is no count of 0 or more keeps
+      // the count and marks the field, and the save and print wait for it.
+      const std::optional<double> q = stock::parseCount(text.toStdString());
+      if (q) countReports_[i].update_quantity = *q;
+      markRefused(field, !q && !text.trimmed().isEmpty());
     });
     table_->setCellWidget(row, 3, field);
     controllers_.push_back(field);
@@ -222,7 +226,9 @@ bool StocktakingState::eventFilter(QObject* watched, QEvent* event) {
   if (field && field->property(kRowProperty).isValid()) {
     const std::size_t i = field->property(kRowProperty).toULongLong();
     if (event->type() == QEvent::FocusIn) {
-      field->clear();  // a tap empties the field for the count
+      // A tap empties the field for the count; the count itself stays.
+      field->clear();
+      markRefused(field, false);
     } else if (event->type() == QEvent::FocusOut && field->text().isEmpty()) {
       refill(i);
     }
@@ -232,9 +238,21 @@ bool StocktakingState::eventFilter(QObject* watched, QEvent* event) {
 
 void StocktakingState::refill(std::size_t i) {
   if (i >= countReports_.size() || i >= controllers_.size()) return;
-  // What is shown is what is counted: the recorded quantity.
-  countReports_[i].update_quantity = countReports_[i].quantity;
-  controllers_[i]->setText(qs(ordertext::shortest(countReports_[i].quantity)));
+  // A field left empty shows the row's count again: the one typed before,
+  // else the recorded quantity. A stray tap loses nothing.
+  controllers_[i]->setText(qs(ordertext::shortest(countReports_[i].update_quantity)));
+  markRefused(controllers_[i], false);
+}
+
+void StocktakingState::markRefused(QLineEdit* field, bool refused) {
+  field->setProperty("refused", refused);
+  field->setStyleSheet(refused ? QStringLiteral("border: 1px solid %1;").arg(sheet::css(sheet::kErrorDark)) : QString());
+}
+
+QLineEdit* StocktakingState::refusedField() const {
+  for (QLineEdit* f : controllers_)
+    if (f->property("refused").toBool()) return f;
+  return nullptr;
 }
 
 void StocktakingState::settleFields() {
@@ -251,6 +269,12 @@ QCoro::Task<> StocktakingState::save() {
   if (saving_ || reading_ > 0) co_return;
   QPointer<StocktakingState> self(this);
   settleFields();
+  if (QLineEdit* wrong = refusedField()) {
+    // A negative or unreadable count is never saved, nor is the count it hides.
+    wrong->setFocus();
+    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")), DialogIcon::Warning, this);
+    co_return;
+  }
   saving_ = true;
   updateButtons();
   ApiResult r = co_await stock::saveCount(countReports_, this);
@@ -269,5 +293,12 @@ QCoro::Task<> StocktakingState::save() {
 void StocktakingState::print() {
   if (reading_ > 0 || !slipPrinter_) return;
   settleFields();
+  if (QLineEdit* wrong = refusedField()) {
+    wrong->setFocus();
+    app::runReported(Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")),
+                                            DialogIcon::Warning, this),
+                     "stocktaking: count refused");
+    return;
+  }
   slipPrinter_(countReports_, selectedWarehouse_.shownName());
 }

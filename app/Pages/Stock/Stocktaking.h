@@ -9,7 +9,9 @@
 // the table first and only the answer to the latest read is shown, so
 // counts typed for one warehouse are never saved for another; save and
 // print wait while a read runs. A field that is tapped (emptied) and left
-// empty shows the recorded quantity again and counts it. The page answers
+// empty shows the row's count again, the typed one when there is one: a tap
+// never loses a count. A negative or unreadable count is marked and keeps
+// the save and the print back with "miktari_dogru_gir". The page answers
 // nothing.
 #pragma once
 
@@ -81,6 +83,9 @@ class StocktakingState : public Page {
   void rebuildTable();
   void refill(std::size_t row);
   void settleFields();
+  static void markRefused(QLineEdit* field, bool refused);
+  // The first field whose text is no count of 0 or more; null when none.
+  QLineEdit* refusedField() const;
   void updateButtons();
 
   std::vector<InventoryCountReport> countReports_;

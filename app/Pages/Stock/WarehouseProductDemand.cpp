@@ -159,9 +159,14 @@ QCoro::Task<bool> WarehouseProductDemandState::getWarehouse() {
     showError(qs(stock::failureText(answer)));
     co_return false;
   }
-  if (answer.value.empty()) co_return false;
-  selectedWarehouse_ = answer.value.front();
-  co_return true;
+  // The demand goes to another warehouse: the branch's own is never chosen.
+  const std::int64_t own = session().user().branch.warehouseID;
+  for (const Warehouse& w : answer.value) {
+    if (w.id == own) continue;
+    selectedWarehouse_ = w;
+    co_return true;
+  }
+  co_return false;
 }
 
 QCoro::Task<bool> WarehouseProductDemandState::getProducts(Warehouse warehouse) {
@@ -284,15 +289,34 @@ QCoro::Task<> WarehouseProductDemandState::send() {
   if (!nav || sending_ || choosing_) co_return;
   QPointer<WarehouseProductDemandState> self(this);
   InventoryDemand demand = demandOfShownRows();
-  if (demand.inventoryList.empty() || demand.targetWarehouseID == 0) {
+  const bool noTarget = demand.targetWarehouseID == 0 || demand.targetWarehouseID == demand.sourceWarehouseID;
+  if (demand.inventoryList.empty() || noTarget) {
     const char* key = demand.inventoryList.empty() ? "talep_edilecek_urun_yok" : "talep_deposu_seciniz";
     co_await Dialogs::messageDialog(tr_(key), DialogIcon::Info, this);
     co_return;
   }
   // One pop-up at a time.
   sending_ = true;
-  co_await nav->push(new WarehouseProductDemandPrint(std::move(demand), QString()));
-  if (self) sending_ = false;
+  const std::vector<std::int64_t> sent = [&] {
+    std::vector<std::int64_t> ids;
+    for (const auto& row : demand.inventoryList) ids.push_back(row.id);
+    return ids;
+  }();
+  std::optional<QVariant> saved = co_await nav->push(new WarehouseProductDemandPrint(std::move(demand), QString()));
+  if (!self) co_return;
+  sending_ = false;
+  // A saved demand is done: its quantities are cleared, so the send icon
+  // cannot post it a second time.
+  if (saved && saved->toBool()) clearSent(sent);
+}
+
+void WarehouseProductDemandState::clearSent(const std::vector<std::int64_t>& ids) {
+  for (const Row& row : productList_) {
+    if (std::find(ids.begin(), ids.end(), row->id) == ids.end()) continue;
+    row->demandBaseUnitQuantity = 0;
+    row->demandTransactionUnitQuantity = 0;
+  }
+  search();
 }
 
 QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {
@@ -304,5 +328,11 @@ QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {
   if (!self) co_return;
   choosing_ = false;
   if (!self->mounted() || !answer || !answer->canConvert<Warehouse>()) co_return;
-  co_await getProducts(answer->value<Warehouse>());
+  Warehouse chosen = answer->value<Warehouse>();
+  if (chosen.id != 0 && chosen.id == session().user().branch.warehouseID) {
+    // The branch cannot ask its own warehouse.
+    co_await Dialogs::messageDialog(tr_("talep_deposu_seciniz"), DialogIcon::Info, this);
+    co_return;
+  }
+  co_await getProducts(std::move(chosen));
 }

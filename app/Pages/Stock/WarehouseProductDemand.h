@@ -7,11 +7,13 @@
 //
 //   Navigator::of(this)->push(new WarehouseProductDemand());   // stock menu, "depo_urun_talebi"
 //
-// Opening loads the categories, then the warehouses (the first one is
-// chosen), then its rows, one after the other; a load that fails stops the
+// Opening loads the categories, then the warehouses (the first one that is
+// not the branch's own is chosen; the branch never asks its own warehouse),
+// then its rows, one after the other; a load that fails stops the
 // chain and shows its reason (never "Kayıt Bulunamadı"). A rows load after a
 // warehouse choice takes effect only when it succeeds, and only the answer
-// to the latest choice is used. Demanded quantities never go below 0.
+// to the latest choice is used. Demanded quantities never go below 0. A
+// demand the pop-up saved has its quantities cleared, so it is sent once.
 #pragma once
 
 #include <memory>
@@ -90,6 +92,9 @@ class WarehouseProductDemandState : public Page {
   std::vector<Row> searchList_;
   QString error_;
   unsigned productsRequest_ = 0;  // the latest rows load; older answers are dropped
+  // Sets the demanded quantities of the rows of these ids to 0 and redraws.
+  void clearSent(const std::vector<std::int64_t>& ids);
+
   bool sending_ = false;
   bool choosing_ = false;
 

@@ -22,8 +22,9 @@ WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDema
   setObjectName(QStringLiteral("demandPrintPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
+  // The page answers true once the demand is saved, however it closes then.
   auto bar = stockui::appBar(QStringLiteral("demandPrintBar"), QStringLiteral("Depo Ürün Talebi Yazdır"), this,
-                             [this] { back(); });
+                             [this] { saved_ ? finish(QVariant(true)) : back(); });
   column->addWidget(bar.bar);
   auto* body = new QVBoxLayout();
   body->setContentsMargins(16, 16, 16, 16);
@@ -63,5 +64,5 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   saved_ = true;
   if (!self->mounted()) co_return;
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this);
-  if (self && self->mounted()) back();
+  if (self && self->mounted()) finish(QVariant(true));
 }

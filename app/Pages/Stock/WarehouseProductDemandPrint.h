@@ -9,7 +9,7 @@
 // warehouse is refused with a message before anything is sent. A refusal of
 // the back office is shown and the page stays; a success shows "Kaydedildi"
 // and closes the page when that message is closed. Nothing is printed on the
-// terminal. The page answers nothing.
+// terminal. The page answers true when the demand was saved, else nothing.
 #pragma once
 
 #include <QString>
