@@ -1,8 +1,6 @@
 #include "Pages/Reports/DynamicTable.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -272,11 +270,6 @@ QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) 
       url.isValid() ? Utulity::downloadFileName(url, QDateTime::currentMSecsSinceEpoch()) : std::nullopt;
   if (!url.isValid() || !Utulity::isOpenableLink(url) || !name || !Utulity::isOpenableDownload(*name)) {
     const QString message = tr_("baglanti_guvenli_degil");
-    co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
-    co_return;
-  }
-  if (QFile::exists(QDir(Utulity::documentsFolder()).filePath(*name))) {
-    const QString message = tr_("dosya_zaten_var") + QStringLiteral(": ") + *name;
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
     co_return;
   }
