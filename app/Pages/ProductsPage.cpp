@@ -168,11 +168,17 @@ QCoro::Task<> ProductsPageState::update_product() {
   if (busy_) co_return;
   QPointer<ProductsPageState> self(this);
   setBusy(true);
+  // Edits made while the save is out stay behind the ones it sends.
+  const std::size_t sentEdits = changedProductIDs_.size();
   ApiResult r = co_await RestApi().post(saveBody(), "/api/product/product_update", this);
   if (!self) co_return;
   setBusy(false);
   if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
+  // Saved: the next save sends only what is edited from now on, so it never
+  // sends back a product another administrator may have changed since.
+  changedProductIDs_.erase(changedProductIDs_.begin(),
+                           changedProductIDs_.begin() + static_cast<std::ptrdiff_t>(sentEdits));
   isPendingCache_ = true;
   redraw();
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Warning, this);

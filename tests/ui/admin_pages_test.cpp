@@ -461,11 +461,48 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(admin_->cacheUpdates, 1);
     QVERIFY(!topDialog(nav_.get()));
 
-    // A second save sends the same product again.
+    // Another administrator changes Adana Kebap after this save; the next
+    // save here sends only the product edited since, and the other change
+    // stays in the back office.
+    for (auto& p : admin_->products)
+      if (p["id"] == Json(201)) p["isStopSale"] = false;
+    std::size_t second = 0;
+    while (page->allProducts()[second].id == 201 || page->allProducts()[second].productPriceMap.empty()) ++second;
+    const std::int64_t secondId = page->allProducts()[second].id;
+    page->searchField()->clear();
+    QTRY_VERIFY(child<QWidget>(page, QStringLiteral("productRow_%1").arg(second)));
+    child<QCheckBox>(child<QWidget>(page, QStringLiteral("productRow_%1").arg(second)), "stopSaleQr")->click();
     page->saveButton()->click();
     QCOMPARE(message(), QStringLiteral("Kaydedildi"));
     QCOMPARE(office_->requestsTo("/api/product/product_update").size(), 2u);
-    QCOMPARE(office_->requestsTo("/api/product/product_update").back().json().size(), 1u);
+    const Json again = office_->requestsTo("/api/product/product_update").back().json();
+    QCOMPARE(again.size(), 1u);
+    QCOMPARE(again[0]["id"], Json(secondId));
+    for (const auto& p : admin_->products)
+      if (p["id"] == Json(201)) QCOMPARE(p["isStopSale"], Json(false));
+
+    // Nothing edited since: an empty list.
+    page->saveButton()->click();
+    QCOMPARE(message(), QStringLiteral("Kaydedildi"));
+    QCOMPARE(office_->requestsTo("/api/product/product_update").size(), 3u);
+    QCOMPARE(office_->requestsTo("/api/product/product_update").back().json(), Json::array());
+  }
+
+  // A refused save keeps the edits for the next one.
+  void aRefusedSaveKeepsTheEdits() {
+    auto* page = new ProductsPage();
+    nav_->push(page);
+    QTRY_COMPARE(page->allProducts().size(), 29u);
+    QTRY_VERIFY(child<QWidget>(page, QStringLiteral("productRow_0")));
+    child<QCheckBox>(child<QWidget>(page, QStringLiteral("productRow_0")), "webSales")->click();
+    office_->script("/api/product/product_update", FakeBackOffice::invalid("Kaydedilemedi", 200));
+    page->saveButton()->click();
+    QCOMPARE(message(), QStringLiteral("Kaydedilemedi"));
+    page->saveButton()->click();
+    QCOMPARE(message(), QStringLiteral("Kaydedildi"));
+    const Json body = office_->requestsTo("/api/product/product_update").back().json();
+    QCOMPARE(body.size(), 1u);
+    QCOMPARE(body[0]["id"], Json(page->allProducts()[0].id));
   }
 
   void priceTexts_data() {
