@@ -194,18 +194,45 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(nav_->top(), static_cast<Page*>(page));
   }
 
-  // "tumunu_sil" asks nothing, sends id 0 and then shows "mesaj_yok".
-  void deleteAllSendsZero() {
+  // "tumunu_sil" first asks, naming how many messages go; "hayir" sends
+  // nothing; "evet" sends id 0 and then shows "mesaj_yok".
+  void deleteAllAsksThenSendsZero() {
     msgs_->addMessage("Bir", "1", "A");
     msgs_->addMessage("İki", "2", "B");
     auto* page = push(new Notifications());
     QTRY_COMPARE(page->openButtons().size(), 2);
-    page->findChild<QPushButton*>(QStringLiteral("notificationsDeleteAll"))->click();
+    auto* deleteAll = page->findChild<QPushButton*>(QStringLiteral("notificationsDeleteAll"));
+    auto question = [&]() -> QPushButton* {
+      Page* d = uitest::topDialog(nav_.get());
+      if (!d || !d->findChild<QPushButton*>(QStringLiteral("dialogYes"))) return nullptr;
+      return d->findChild<QPushButton*>(QStringLiteral("dialogNo"));
+    };
+    auto questionText = [&] {
+      return uitest::topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogText"))->text();
+    };
+    deleteAll->click();
+    QTRY_VERIFY(question());
+    QCOMPARE(questionText(), QStringLiteral("2 mesajın tümü silinecek. Onaylıyor musunuz?"));
+    question()->click();
+    QTRY_VERIFY(!uitest::topDialog(nav_.get()));
+    QCOMPARE(office_->requestsTo("/api/message/deleteall").size(), 0u);
+    QCOMPARE(page->openButtons().size(), 2);
+
+    deleteAll->click();
+    QTRY_VERIFY(question());
+    uitest::topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogYes"))->click();
     QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 2u);
+    QCOMPARE(office_->requestsTo("/api/message/deleteall").size(), 1u);
     QCOMPARE(office_->requestsTo("/api/message/deleteall")[0].json(), (rec::Json{{"id", 0}}));
     QVERIFY(!uitest::topDialog(nav_.get()));
     QTRY_COMPARE(emptyText(page), QStringLiteral("Mesaj Yok"));
     QCOMPARE(page->openButtons().size(), 0);
+
+    // With no message shown nothing can be deleted: no request.
+    deleteAll->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Mesaj Yok"));
+    QCOMPARE(office_->requestsTo("/api/message/deleteall").size(), 1u);
   }
 
   // "mesaj_yok" for an empty list and for a failed request.
