@@ -288,7 +288,7 @@ class MessagesTest : public uitest::ScreenTest {
   }
 
   // "merhaba": the request's keys in order with the new request's values,
-  // the confirmation, then the conversation again; the field keeps the text.
+  // the confirmation, then the conversation again; the field is emptied.
   void sendPostsTheRequestInKeyOrder() {
     auto* page = push(new TicketPage({}));
     QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
@@ -312,7 +312,7 @@ class MessagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 2u);
     QTRY_COMPARE(page->list().size(), 1u);
     QCOMPARE(page->list()[0].content, std::string("merhaba"));
-    QCOMPARE(page->entry()->text(), QStringLiteral("merhaba"));
+    QCOMPARE(page->entry()->text(), QString());
   }
 
   // An empty field sends nothing; a refused send shows the back office's
