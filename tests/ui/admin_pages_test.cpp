@@ -549,13 +549,17 @@ class AdminPagesTest : public uitest::ScreenTest {
 
   // ---- account settings ----------------------------------------------------
 
+  // The entry keeps the password typed at this session's login (the sealed
+  // "password" setting), not the back office's copy, which is empty here.
   void rememberedUserOfThisCompanyOnly() {
+    session().editUser()->user.password = "";
+    QVERIFY(SettingsStore::instance().setString("password", "gizli 1"));
     LoginRegisteredUser other;
     other.user_name = "admin";
     other.company_name = "Başka Lokanta";
     other.companyid = "2";
     other.password = "b3RoZXI=";
-    LoginRegisteredUser mine = remembered::entryFor(session().user().user, "Demo Lokanta", "Merkez");
+    LoginRegisteredUser mine = remembered::entryFor(session().user().user, "Demo Lokanta", "Merkez", "gizli 1");
     QVERIFY(remembered::store(SettingsStore::instance(), {other, mine}));
 
     auto* page = new UserProfile();
@@ -579,8 +583,29 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(stored->size(), 2u);
     QCOMPARE((*stored)[1].company_name, std::string("Demo Lokanta"));
     QCOMPARE((*stored)[1].id, 1);
-    QCOMPARE((*stored)[1].password, std::string("MTIzNA=="));
+    QCOMPARE((*stored)[1].plainPassword(), std::string("gizli 1"));
     QVERIFY(page->rememberSwitch()->isChecked());
+
+    // Another password at the next login: the entry no longer logs in, and
+    // the switch says so.
+    QVERIFY(SettingsStore::instance().setString("password", "yeni"));
+    nav_->pop();
+    auto* again = new UserProfile();
+    nav_->push(again);
+    QTRY_COMPARE(again->registeredUsers().size(), 2u);
+    QVERIFY(!again->rememberSwitch()->isChecked());
+  }
+
+  // Without a stored login password nothing is remembered.
+  void nothingRememberedWithoutTheLoginPassword() {
+    SettingsStore::instance().remove("password");
+    auto* page = new UserProfile();
+    nav_->push(page);
+    page->rememberSwitch()->click();
+    const auto stored = remembered::load(SettingsStore::instance());
+    QVERIFY(stored.has_value());
+    QVERIFY(stored->empty());
+    QVERIFY(!page->rememberSwitch()->isChecked());
   }
 
   void expandedOrderScreenSwitch() {
