@@ -59,7 +59,7 @@ ProductsPageState::ProductsPageState() {
   icons::set(searchIcon, Icon::Search, 24, QColor(0x75, 0x75, 0x75));
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("productsSearch"));
-  search_->setPlaceholderText(QStringLiteral("Search"));
+  search_->setPlaceholderText(AppLocalizations::of(QStringLiteral("ara")));
   search_->setFrame(false);
   auto* cancel = new QToolButton(this);
   cancel->setObjectName(QStringLiteral("productsSearchCancel"));
@@ -181,7 +181,7 @@ QCoro::Task<> ProductsPageState::update_product() {
                            changedProductIDs_.begin() + static_cast<std::ptrdiff_t>(sentEdits));
   isPendingCache_ = true;
   redraw();
-  co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Warning, this);
+  co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Success, this);
 }
 
 QCoro::Task<> ProductsPageState::update_product_cache() {

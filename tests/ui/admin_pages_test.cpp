@@ -23,6 +23,7 @@
 #include "Pages/PopUp/ChooseDualScreen.h"
 #include "Pages/PopUp/UserUpdate.h"
 #include "Pages/ProductsPage.h"
+#include "Utulity/ui/Dialogs.h"
 #include "Pages/Router.h"
 #include "Pages/Settings.h"
 #include "Pages/UserProfile.h"
@@ -219,7 +220,11 @@ class AdminPagesTest : public uitest::ScreenTest {
     admin_->users[1]["pin"] = "";
     auto* page = openUsers();
     QVERIFY(page);
-    QCOMPARE(child<QLabel>(page, "userTitle_0")->text(), QStringLiteral("ALI YIĞIT / MERKEZ"));
+    // Upper case as the user's language writes it: Turkish keeps the dot.
+    QCOMPARE(child<QLabel>(page, "userTitle_0")->text(), QStringLiteral("ALİ YİĞİT / MERKEZ"));
+    QVERIFY(AppLocalizations::instance().load("en"));
+    QCOMPARE(screens::UserState::title(rec::read<Users>(admin_->users[0].dump())), QStringLiteral("ALI YIĞIT / MERKEZ"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
     const QString withPin = uitest::plainOf(child<QLabel>(page, "userChip_0_3")->text());
     QVERIFY(withPin.startsWith(QStringLiteral("Pin : ")));
     QVERIFY(!withPin.contains(QStringLiteral("12345")));
@@ -392,6 +397,8 @@ class AdminPagesTest : public uitest::ScreenTest {
     UserUpdateState* form = nullptr;
     QTRY_VERIFY((form = top<UserUpdateState>()) != nullptr);
     QTest::keyClicks(child<QLineEdit>(form, "nameField"), "X");
+    QCOMPARE(form->cancelButton()->text(), QStringLiteral("İPTAL"));
+    QCOMPARE(form->saveButton()->text(), QStringLiteral("KAYDET"));
     form->cancelButton()->click();
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
     QTRY_COMPARE(office_->requestsTo("/api/users/getall").size(), 2u);
@@ -440,7 +447,11 @@ class AdminPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(child<QLineEdit>(row, "price_1_0")->text(), QStringLiteral("12.50"));
     QVERIFY(child<QCheckBox>(row, "stopSale")->isChecked());
 
+    QCOMPARE(page->searchField()->placeholderText(), QStringLiteral("Ara"));
     page->saveButton()->click();
+    QTRY_VERIFY(topDialog(nav_.get()));
+    QCOMPARE(topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogIcon"))->property("icon").toInt(),
+             static_cast<int>(DialogIcon::Success));
     QCOMPARE(message(), QStringLiteral("Kaydedildi"));
     const auto saves = office_->requestsTo("/api/product/product_update");
     QCOMPARE(saves.size(), 1u);
