@@ -180,18 +180,32 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
     co_return;
   }
   // The set-up run lists the displays; a program that does not end in time
-  // is stopped and nothing further happens.
+  // is stopped and nothing further happens. The screen keeps working while
+  // it runs; the switch waits, disabled.
+  QPointer<UserProfileState> self(this);
   LaunchRequest request{ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram)), {},
                         QDir::currentPath(), LaunchMode::Attached};
-  const std::optional<RunResult> run =
-      request.program.isEmpty() ? std::nullopt : ProgramLauncher::instance().run(request, kDualScreenSetupMs);
-  if (!run) {
-    qInfo().noquote() << "dual screen: the set-up run did not end";
+  settingUp_ = true;
+  redraw();
+  std::optional<RunResult> run;
+  if (!request.program.isEmpty()) {
+    QCoro::Task<std::optional<RunResult>> running =
+        ProgramLauncher::instance().runLater(std::move(request), kDualScreenSetupMs);
+    run = co_await std::move(running);
+  }
+  if (!self) co_return;
+  if (!run || !self->mounted()) {
+    if (!run) qInfo().noquote() << "dual screen: the set-up run did not end";
+    settingUp_ = false;
     redraw();
     co_return;
   }
-  QPointer<UserProfileState> self(this);
-  settingUp_ = true;
+  nav = Navigator::of(this);
+  if (!nav) {
+    settingUp_ = false;
+    redraw();
+    co_return;
+  }
   PageFuture picked = nav->push(new ChooseDualScreen());
   redraw();
   const std::optional<QVariant> answer = co_await picked;

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <qcoro/qcorosignal.h>
 
 #include "Data/RememberedUsers.h"
 #include "FakeBackOffice.h"
@@ -64,6 +66,18 @@ class TimedLauncher : public RecordingLauncher {
     return RecordingLauncher::run(request, timeoutMs);
   }
   std::vector<int> timeouts;
+};
+
+// A set-up run that lasts until the test opens the gate.
+class HeldLauncher : public RecordingLauncher {
+ public:
+  HeldLauncher() { gate.setSingleShot(true); }
+  QCoro::Task<std::optional<RunResult>> runLater(LaunchRequest request, int) override {
+    started.push_back(request);
+    co_await qCoro(&gate, &QTimer::timeout);
+    co_return runResult;
+  }
+  QTimer gate;
 };
 
 QCoro::Task<> finishInto(QCoro::Task<> task, bool* done) {
@@ -690,6 +704,40 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(nav_->top(), static_cast<Page*>(page));
     QVERIFY(!page->dualScreenSwitch()->isChecked());
     QVERIFY(QDir::setCurrent(saved));
+  }
+
+  // While the set-up run lasts the screen keeps working: the switch waits,
+  // disabled (a second tap starts nothing), the other switches answer; the
+  // picker opens once the run has ended.
+  void dualScreenSetUpKeepsTheScreenWorking() {
+    FakeDevice device;
+    QVERIFY(device.start());
+    DualScreenTemplate_DataUpload::setPort(device.port());
+    QTemporaryDir folder;
+    ProgramLauncher::setProgramFolder(folder.path());
+    auto launcher = std::make_shared<HeldLauncher>();
+    ProgramLauncher::setInstance(launcher);
+    session().setIsActiveExpandedOrderScreen(false);
+
+    auto* page = new UserProfile();
+    nav_->push(page);
+    page->dualScreenSwitch()->click();
+    QTRY_COMPARE(launcher->started.size(), 1u);
+    QVERIFY(!page->dualScreenSwitch()->isEnabled());
+    page->expandedSwitch()->click();
+    QVERIFY(session().isActiveExpandedOrderScreen());
+    page->dualScreenSwitch()->click();
+    QCOMPARE(nav_->top(), static_cast<Page*>(page));
+
+    launcher->gate.start(0);
+    ChooseDualScreenState* picker = nullptr;
+    QTRY_VERIFY((picker = top<ChooseDualScreenState>()) != nullptr);
+    QCOMPARE(launcher->started.size(), 1u);
+    picker->back();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QTRY_VERIFY(page->dualScreenSwitch()->isEnabled());
+    QVERIFY(!session().isActiveDualScreen());
+    session().setIsActiveExpandedOrderScreen(false);
   }
 
   void displayListPieces() {
