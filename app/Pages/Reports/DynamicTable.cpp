@@ -1,6 +1,8 @@
 #include "Pages/Reports/DynamicTable.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
