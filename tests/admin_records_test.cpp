@@ -96,12 +96,25 @@ TEST(RememberedUsers, AddingReplacesTheSameUserAndCompanyAndStandsLast) {
   EXPECT_EQ(ids(out), (std::vector<int>{0, 1, 2}));
 }
 
-TEST(RememberedUsers, RememberedNeedsNameCompanyCodeAndPassword) {
+// The entry's password is the one typed at login ("1234" is "MTIzNA=="); the
+// back office's copy in the user record plays no part.
+TEST(RememberedUsers, RememberedNeedsNameCompanyCodeAndTheTypedPassword) {
   const std::vector<LoginRegisteredUser> list = {entry("ali", "Lokanta A", "7", "MTIzNA==")};
-  EXPECT_TRUE(remembered::isRemembered(list, sessionUser("ali", 7, "MTIzNA==")));
-  EXPECT_FALSE(remembered::isRemembered(list, sessionUser("ali", 9, "MTIzNA==")));
-  EXPECT_FALSE(remembered::isRemembered(list, sessionUser("ali", 7, "other")));
-  EXPECT_FALSE(remembered::isRemembered(list, sessionUser("veli", 7, "MTIzNA==")));
+  EXPECT_TRUE(remembered::isRemembered(list, sessionUser("ali", 7, ""), "1234"));
+  EXPECT_FALSE(remembered::isRemembered(list, sessionUser("ali", 9, ""), "1234"));
+  EXPECT_FALSE(remembered::isRemembered(list, sessionUser("ali", 7, "MTIzNA=="), "other"));
+  EXPECT_FALSE(remembered::isRemembered(list, sessionUser("veli", 7, ""), "1234"));
+  // An entry without a password never counts, even for an empty password.
+  EXPECT_FALSE(remembered::isRemembered({entry("ali", "Lokanta A", "7", "")}, sessionUser("ali", 7, ""), ""));
+}
+
+TEST(RememberedUsers, TheEntryKeepsTheTypedPassword) {
+  const LoginRegisteredUser e = remembered::entryFor(sessionUser("ali", 7, ""), "Lokanta A", "Merkez", "gizli ş");
+  EXPECT_EQ(e.user_name, "ali");
+  EXPECT_EQ(e.companyid, "7");
+  EXPECT_EQ(e.company_name, "Lokanta A");
+  EXPECT_EQ(e.branch_name, "Merkez");
+  EXPECT_EQ(e.plainPassword(), "gizli ş");
 }
 
 TEST(RememberedUsers, AStoredValueThatDoesNotReadIsNeverOverwritten) {

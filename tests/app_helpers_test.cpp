@@ -177,14 +177,28 @@ class DownloadTest : public FakeServerTest {
   QTemporaryDir docs;
 };
 
-TEST_F(DownloadTest, SavesUnderTheLastSegmentAndReplacesAnOldFile) {
+TEST_F(DownloadTest, SavesUnderTheLastSegmentAndNeverReplacesAnOldFile) {
+  EXPECT_EQ(download(office->url().toStdString() + "/files/report.xlsx"), docs.filePath("report.xlsx"));
+  EXPECT_EQ(read("report.xlsx"), "PK-new");
   {
     QFile old(docs.filePath("report.xlsx"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
   }
-  EXPECT_EQ(download(office->url().toStdString() + "/files/report.xlsx"), docs.filePath("report.xlsx"));
-  EXPECT_EQ(read("report.xlsx"), "PK-new");
+  EXPECT_EQ(download(office->url().toStdString() + "/files/report.xlsx"), docs.filePath("report (2).xlsx"));
+  EXPECT_EQ(download(office->url().toStdString() + "/files/report.xlsx"), docs.filePath("report (3).xlsx"));
+  EXPECT_EQ(read("report.xlsx"), "old");
+  EXPECT_EQ(read("report (2).xlsx"), "PK-new");
+  EXPECT_EQ(read("report (3).xlsx"), "PK-new");
+}
+
+TEST(FreeFileName, AddsTheNumberBeforeTheExtension) {
+  const std::vector<std::pair<int, QString>> cases = {
+      {1, "satis_raporu.xlsx"}, {2, "satis_raporu (2).xlsx"}, {12, "satis_raporu (12).xlsx"}};
+  for (const auto& [n, expected] : cases) EXPECT_EQ(Utulity::freeNameCandidate("satis_raporu.xlsx", n), expected);
+  EXPECT_EQ(Utulity::freeNameCandidate("rapor", 2), "rapor (2)");
+  EXPECT_EQ(Utulity::freeNameCandidate("ciro.2024.xlsx", 2), "ciro.2024 (2).xlsx");
+  EXPECT_EQ(Utulity::freeNameCandidate(".xlsx", 2), ".xlsx (2)");
 }
 
 TEST_F(DownloadTest, AStatusOtherThan200FailsAndKeepsTheOldFile) {
@@ -195,6 +209,7 @@ TEST_F(DownloadTest, AStatusOtherThan200FailsAndKeepsTheOldFile) {
   }
   EXPECT_EQ(download(office->url().toStdString() + "/files/missing.xlsx"), "error: İndirme başarısız: 404");
   EXPECT_EQ(read("missing.xlsx"), "old");
+  EXPECT_EQ(QDir(docs.path()).entryList(QDir::Files), QStringList{"missing.xlsx"});  // nothing reserved
 }
 
 TEST_F(DownloadTest, AnUnsafeNameIsRefusedBeforeAnyRequest) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include "FakeServerFixture.h"
 #include "Utulity/CatalogueCache.h"
@@ -46,6 +47,31 @@ TEST(ProgramLauncher, RunsAProgramWithItsArgumentsUnchangedByAnyShell) {
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->exitCode, 0);
   EXPECT_EQ(r->output, QByteArray("a;b $(x) c d\n"));
+}
+
+// runLater keeps the event loop going: the program waits for a file that
+// only a timer of this loop writes. A program past its time is stopped.
+TEST(ProgramLauncher, RunLaterLetsTheEventLoopRun) {
+  kestrun::test::qtApp();
+  QTemporaryDir dir;
+  QProcessLauncher launcher;
+  const QString go = dir.filePath("go");
+  QTimer::singleShot(0, [go] {
+    QFile f(go);
+    if (f.open(QIODevice::WriteOnly)) f.write("1");
+  });
+  const LaunchRequest waits{"/bin/sh", {"-c", "while [ ! -f go ]; do sleep 0.01; done; echo ok"}, dir.path(),
+                            LaunchMode::Attached};
+  const auto r = kestrun::test::run(launcher.runLater(waits, 20000), std::chrono::seconds(25));
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->exitCode, 0);
+  EXPECT_EQ(r->output, QByteArray("ok\n"));
+
+  const LaunchRequest endless{"/bin/sh", {"-c", "while true; do sleep 0.05; done"}, dir.path(),
+                              LaunchMode::Attached};
+  EXPECT_FALSE(kestrun::test::run(launcher.runLater(endless, 200)).has_value());
+  EXPECT_FALSE(kestrun::test::run(launcher.runLater({dir.filePath("missing"), {}, {}, LaunchMode::Attached}, 1000))
+                   .has_value());
 }
 
 TEST(ProgramLauncher, ReportsAProgramThatCannotStart) {

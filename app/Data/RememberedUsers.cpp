@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QByteArray>
+
 #include "platform/settings/SettingsStore.h"
 
 namespace remembered {
@@ -28,17 +30,21 @@ void renumber(std::vector<LoginRegisteredUser>& list) {
   for (std::size_t i = 0; i < list.size(); ++i) list[i].id = static_cast<int>(i);
 }
 
-bool isRemembered(const std::vector<LoginRegisteredUser>& list, const Users& user) {
+std::optional<std::string> sessionPassword(const SettingsStore& s) { return s.getString("password"); }
+
+bool isRemembered(const std::vector<LoginRegisteredUser>& list, const Users& user, const std::string& typedPassword) {
   const std::string company = std::to_string(user.companyID);
   return std::any_of(list.begin(), list.end(), [&](const LoginRegisteredUser& e) {
-    return e.user_name == user.userName && e.companyid == company && e.password == user.password;
+    return e.user_name == user.userName && e.companyid == company && !e.password.empty() &&
+           e.plainPassword() == typedPassword;
   });
 }
 
-LoginRegisteredUser entryFor(const Users& user, const std::string& companyName, const std::string& branchName) {
+LoginRegisteredUser entryFor(const Users& user, const std::string& companyName, const std::string& branchName,
+                             const std::string& typedPassword) {
   LoginRegisteredUser e;
   e.user_name = user.userName;
-  e.password = user.password;
+  e.password = QByteArray::fromStdString(typedPassword).toBase64().toStdString();
   e.companyid = std::to_string(user.companyID);
   e.branch_name = branchName;
   e.company_name = companyName;

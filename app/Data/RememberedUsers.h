@@ -28,12 +28,20 @@ bool store(SettingsStore& store, std::vector<LoginRegisteredUser> list);
 // Ids 0, 1, 2, ... in list order.
 void renumber(std::vector<LoginRegisteredUser>& list);
 
-// Whether the user is remembered: an entry with the user's name, the user's
-// company code as decimal text and the user's password.
-bool isRemembered(const std::vector<LoginRegisteredUser>& list, const Users& user);
+// The password this session logged in with, as typed: the sealed settings
+// value "password" that every accepted login writes. nullopt when the store
+// holds none. (The password in the back office's user record is not the
+// typed one: it may be empty or a hash, and cannot log in.)
+std::optional<std::string> sessionPassword(const SettingsStore& store);
 
-// The entry the page writes for the session user.
-LoginRegisteredUser entryFor(const Users& user, const std::string& companyName, const std::string& branchName);
+// Whether the user is remembered: an entry with the user's name, the user's
+// company code as decimal text and the password the session logged in with.
+bool isRemembered(const std::vector<LoginRegisteredUser>& list, const Users& user, const std::string& typedPassword);
+
+// The entry the page writes for the session user: its password is the one
+// typed at this session's login, so that picking the entry can log in.
+LoginRegisteredUser entryFor(const Users& user, const std::string& companyName, const std::string& branchName,
+                             const std::string& typedPassword);
 
 // The list with the user's entry of that company name replaced by `entry`,
 // which stands last.

@@ -77,14 +77,28 @@ void AnnouncementsState::afterFirstFrame() {
 
 QCoro::Task<> AnnouncementsState::getannouncement() {
   QPointer<AnnouncementsState> self(this);
+  const int request = ++request_;
   ApiResult r = co_await RestApi().get(kListPath, this);
-  if (!self || !self->mounted()) co_return;
-  if (!r.result) co_return;  // no result: the list stays as it was
-  try {
-    list_ = r.result.readList<Announcement>();
-  } catch (const std::exception&) {
-    co_return;  // an unreadable answer counts as no answer
+  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older load
+  std::vector<Announcement> read;
+  bool readable = r.ok() && r.result;
+  if (readable) {
+    try {
+      read = r.result.readList<Announcement>();
+    } catch (const std::exception&) {
+      readable = false;
+    }
   }
+  if (!readable) {
+    // The list stays as it was; the failure is said, so that it never looks
+    // like a list without announcements.
+    const QString message =
+        r.ok() ? QString::fromUtf8(RestApi::kErrorText) : QString::fromStdString(r.firstMessage());
+    co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
+    co_return;
+  }
+  list_ = std::move(read);
+  loaded_ = true;
   redraw();
 }
 
@@ -107,6 +121,16 @@ void AnnouncementsState::redraw() {
       w->deleteLater();
     }
     delete item;
+  }
+  if (list_.empty() && loaded_) {
+    auto* none = new QLabel(AppLocalizations::of(QStringLiteral("duyuru_yok")), rows_);
+    none->setObjectName(QStringLiteral("announcementsEmpty"));
+    none->setTextFormat(Qt::PlainText);
+    none->setAlignment(Qt::AlignCenter);
+    QFont f = none->font();
+    f.setPointSizeF(fontB.size + 4);
+    none->setFont(f);
+    rowsLayout_->addWidget(none);
   }
   for (std::size_t i = 0; i < list_.size(); ++i) {
     const Announcement& a = list_[i];

@@ -33,8 +33,9 @@ class AnnouncementsState : public Page {
   explicit AnnouncementsState(std::vector<Announcement> list);
 
   // "/api/announcement/all?isNotRead=0" (every announcement, read or not):
-  // the answer replaces the whole list; an answer without a result leaves
-  // the list as it was.
+  // the answer replaces the whole list; an empty list says "duyuru_yok". A
+  // failed or unreadable answer leaves the list as it was and shows its
+  // message. Only the latest load is shown.
   QCoro::Task<> getannouncement();
 
   const std::vector<Announcement>& list() const { return list_; }
@@ -51,6 +52,8 @@ class AnnouncementsState : public Page {
   QCoro::Task<> openReader(std::int64_t id);
 
   std::vector<Announcement> list_;
+  bool loaded_ = false;  // a list answer has arrived
+  int request_ = 0;
   QWidget* rows_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
 };

@@ -53,10 +53,13 @@ std::string eventName(const rec::Json& e) {
 }
 
 // The dotted components of a version as numbers; nullopt when a component is
-// not a plain number.
+// not a plain number. A build suffix ("1.2.38+5") is not part of the version.
 std::optional<std::vector<long long>> versionParts(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
-  const QStringList pieces = QString::fromStdString(text).trimmed().split(QLatin1Char('.'));
+  QString version = QString::fromStdString(text).trimmed();
+  const qsizetype plus = version.indexOf(QLatin1Char('+'));
+  if (plus >= 0) version.truncate(plus);
+  const QStringList pieces = version.split(QLatin1Char('.'));
   std::vector<long long> out;
   for (const QString& p : pieces) {
     if (p.isEmpty() || p.size() > 9) return std::nullopt;
@@ -443,6 +446,8 @@ QCoro::Task<> BaseScreen::checkVersion() {
   args["url"] = "KestrunPOSUpdater:";
   Channels::invoke(channel::kUrlLauncher, "launch", args);
 }
+
+bool BaseScreen::isVersion(const std::string& text) { return versionParts(text).has_value(); }
 
 bool BaseScreen::isNewerVersion(const std::string& serverResult) {
   auto server = versionParts(serverResult);

@@ -106,8 +106,12 @@ class BaseScreen : public Page {
   static bool isRegisterHolder();
   // Whether the version the back office answers (a JSON text such as
   // "\"1.2.39\"") is newer than ours, comparing the dotted components as
-  // numbers. False for an answer that is not a version.
+  // numbers; a build suffix ("+5") is ignored. False for an answer that is
+  // not a version.
   static bool isNewerVersion(const std::string& serverResult);
+  // Whether the text is a version: dotted whole numbers, maybe with a build
+  // suffix ("1.2.38+5").
+  static bool isVersion(const std::string& text);
   // The snack-bar line of an incoming call.
   static QString callerLine(const Customers& caller);
 

@@ -380,7 +380,7 @@ QCoro::Task<> HomeState::getannouncement() {
   // A Home page that was closed meanwhile (a new login took its place) opens nothing.
   if (loaded && !readerOpen_ && mounted()) {
     for (const Announcement& a : session().announcements()) {
-      if (a.isRead) continue;
+      if (a.isRead || putAside_.count(a.id)) continue;
       ui::spawn(this, openReader(a.id), "Home.openReader");
       break;
     }
@@ -395,9 +395,10 @@ QCoro::Task<> HomeState::openReader(std::int64_t id) {
   // One reader at a time: a new-announcement message while one is open is
   // picked up when it closes.
   readerOpen_ = true;
-  co_await nav->push(new AnnouncementPage(id, Announcement()));
+  const std::optional<QVariant> closed = co_await nav->push(new AnnouncementPage(id, Announcement()));
   if (!self) co_return;
   readerOpen_ = false;
+  if (!closed) putAside_.insert(id);  // the back arrow: not read, but not to come back at once
   if (mounted()) ui::spawn(this, getannouncement(), "Home.getannouncement");
 }
 

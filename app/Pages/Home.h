@@ -18,6 +18,8 @@
 // (Pages/Router.h); a tile whose page is not available shows so in a dialog.
 #pragma once
 
+#include <set>
+
 #include <cstdint>
 #include "style/Icons.h"
 #include <vector>
@@ -60,9 +62,11 @@ class HomeState : public BaseScreen {
   // A tap on the tile of that key (what the tile's button runs).
   QCoro::Task<> onTile(QString key);
 
-  // Asks for the unread announcements and shows the first unread one; when
-  // its reader closes, asks again. A failed request keeps the previous list
-  // and opens nothing.
+  // Asks for the unread announcements and shows the first unread one that
+  // the user has not put aside; when its reader closes, asks again. A reader
+  // left by its back arrow puts that announcement aside: it is not opened by
+  // itself again while this page lives (the envelope still offers it). A
+  // failed request keeps the previous list and opens nothing.
   QCoro::Task<> getannouncement();
   // The PIN-pad lock: opens the PIN pad when the user has one and none is open.
   QCoro::Task<> openPinPad();
@@ -118,6 +122,7 @@ class HomeState : public BaseScreen {
   QLabel* version_ = nullptr;
   int span_ = 0;
   bool readerOpen_ = false;
+  std::set<std::int64_t> putAside_;  // announcements whose reader was left unread
   bool switching_ = false;
   // Announcement reloads the hub asks for, folded while one runs.
   ui::Coalescer announcementReload_{this, [this] { return getannouncement(); }, "Home.getannouncement"};

@@ -14,6 +14,7 @@
 #include "Data/RestApi.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
+#include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
@@ -141,11 +142,22 @@ QCoro::Task<> NotificationsState::GetReport() {
 }
 
 QCoro::Task<> NotificationsState::deleteAll() {
+  if (deleting_) co_return;
   QPointer<NotificationsState> self(this);
+  if (shown_.empty()) {  // nothing the user can see is deleted
+    co_await Dialogs::messageDialog(loc("mesaj_yok"), DialogIcon::Info, this);
+    co_return;
+  }
+  const QString question = loc("mesajlar_silinsin_mi").arg(shown_.size());
+  const bool yes = co_await Dialogs::YesNoDialog(question, this);
+  if (!self || !yes || !self->mounted() || self->deleting_) co_return;
+  deleting_ = true;
   DeleteMessageParameter all;
   all.id = 0;
   co_await RestApi().post(all.toJson(), "/api/message/deleteall", this);
-  if (!self || !self->mounted()) co_return;
+  if (!self) co_return;
+  deleting_ = false;
+  if (!self->mounted()) co_return;
   co_await GetReport();
 }
 

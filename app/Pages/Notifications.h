@@ -6,7 +6,8 @@
 // The inbox lists the user's in-app messages; the envelope at the end of a row
 // marks the message read, refreshes the user's unread count and shows the
 // message in a dialog from which it can be deleted. "tumunu_sil" deletes every
-// message without asking. Neither page listens to the hub.
+// message once the user confirmed the question that names their count.
+// Neither page listens to the hub.
 #pragma once
 
 #include <optional>
@@ -34,7 +35,8 @@ class NotificationsState : public Page {
   // Read mark, unread count, then the message dialog ("sil" deletes the
   // message; "sil" and "kapat" reload the list, a tap outside does not).
   QCoro::Task<> openMessage(Message message);
-  // "/api/message/deleteall" with id 0, then the list again.
+  // Asks, naming the count of messages shown; on "evet" "/api/message/deleteall"
+  // with id 0, then the list again. With no message shown nothing is sent.
   QCoro::Task<> deleteAll();
 
   // The unread count of a "/api/message/count" answer: its result as a whole
@@ -55,6 +57,7 @@ class NotificationsState : public Page {
 
   ApiResult envelope_;
   std::vector<Message> shown_;
+  bool deleting_ = false;
   QWidget* body_ = nullptr;
   QVBoxLayout* bodyLayout_ = nullptr;
 };

@@ -192,7 +192,7 @@ PeriodsState::PeriodsState() {
   icons::set(searchIcon, Icon::Search, 20, palette::kTextSecondary);
   search_ = new QLineEdit(strip);
   search_->setObjectName(QStringLiteral("platformSearch"));
-  search_->setPlaceholderText(QStringLiteral("Search"));
+  search_->setPlaceholderText(AppLocalizations::of(QStringLiteral("ara")));
   search_->setFrame(false);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& t) { onSearchTextChanged(t); });
   platformBox_ = new QComboBox(strip);

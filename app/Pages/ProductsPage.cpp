@@ -59,7 +59,7 @@ ProductsPageState::ProductsPageState() {
   icons::set(searchIcon, Icon::Search, 24, QColor(0x75, 0x75, 0x75));
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("productsSearch"));
-  search_->setPlaceholderText(QStringLiteral("Search"));
+  search_->setPlaceholderText(AppLocalizations::of(QStringLiteral("ara")));
   search_->setFrame(false);
   auto* cancel = new QToolButton(this);
   cancel->setObjectName(QStringLiteral("productsSearchCancel"));
@@ -168,14 +168,20 @@ QCoro::Task<> ProductsPageState::update_product() {
   if (busy_) co_return;
   QPointer<ProductsPageState> self(this);
   setBusy(true);
+  // Edits made while the save is out stay behind the ones it sends.
+  const std::size_t sentEdits = changedProductIDs_.size();
   ApiResult r = co_await RestApi().post(saveBody(), "/api/product/product_update", this);
   if (!self) co_return;
   setBusy(false);
   if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
+  // Saved: the next save sends only what is edited from now on, so it never
+  // sends back a product another administrator may have changed since.
+  changedProductIDs_.erase(changedProductIDs_.begin(),
+                           changedProductIDs_.begin() + static_cast<std::ptrdiff_t>(sentEdits));
   isPendingCache_ = true;
   redraw();
-  co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Warning, this);
+  co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Success, this);
 }
 
 QCoro::Task<> ProductsPageState::update_product_cache() {

@@ -39,6 +39,7 @@ class ProductsPageState : public Page {
   // Positions in allProducts() of the products shown, in list order.
   const std::vector<std::size_t>& searchResult() const { return searchResult_; }
   bool isPendingCache() const { return isPendingCache_; }
+  // Ids of the edits not yet accepted by a save, in edit order.
   const std::vector<std::int64_t>& changedProductIDs() const { return changedProductIDs_; }
 
   // Shows the products whose name or category holds the text (an empty
@@ -51,8 +52,8 @@ class ProductsPageState : public Page {
   bool editPrice(std::size_t index, std::size_t mapIndex, std::size_t priceIndex, const QString& text);
   static std::optional<double> readAmount(const QString& text);
 
-  // The body of a save: each edited product once, in the order of its first
-  // edit, with all its current values.
+  // The body of a save: each product edited since the last accepted save
+  // once, in the order of its first edit, with all its current values.
   rec::Json saveBody() const;
 
   QCoro::Task<> getproductApi();

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include "Data/RestApi.h"
 #include "Models/Checks.h"
@@ -55,8 +54,7 @@ QCoro::Task<> SettingsState::checkVersion() {
   version.remove(QLatin1Char('"'));
   version = version.trimmed();
   // An empty or unreadable answer ends the check without a word.
-  static const QRegularExpression dotted(QStringLiteral("^\\d{1,9}(\\.\\d{1,9})*$"));
-  if (!dotted.match(version).hasMatch()) co_return;
+  if (!BaseScreen::isVersion(version.toStdString())) co_return;
   if (!BaseScreen::isNewerVersion(version.toStdString())) {
     co_await Dialogs::messageDialog(QStringLiteral("Uygulamanız güncel."), DialogIcon::Info, this);
     co_return;

@@ -124,8 +124,10 @@ QCoro::Task<> TicketPageState::sendTicket() {
   sending_ = false;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return;
+    co_return;  // the text stays for another try
   }
+  // Sent: the field is emptied, unless the user has typed something new meanwhile.
+  if (entry_->text() == text) entry_->clear();
   co_await Dialogs::messageDialog(loc("talebiniz_basariyla_gonderilmistir"), DialogIcon::Success, this);
   if (!self || !self->mounted()) co_return;
   co_await getmessages();

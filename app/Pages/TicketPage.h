@@ -36,7 +36,8 @@ class TicketPageState : public Page {
   QCoro::Task<> getmessages();
   // Posts the entry field's text as a new request. An empty text sends
   // nothing; a refused send shows the back office's message; a clean answer
-  // shows the confirmation and then reloads. The field keeps its text.
+  // empties the field, shows the confirmation and then reloads; a refused
+  // send keeps the text.
   QCoro::Task<> sendTicket();
 
   const std::vector<Ticket>& list() const { return list_; }

@@ -126,7 +126,9 @@ void UserProfileState::redraw() {
   values_[2]->setText(qs(u.email));
   values_[3]->setText(qs(u.branchName));
   values_[4]->setText(u.isPrintServer ? tr_("evet") : tr_("hayir"));
-  remember_->setChecked(remembered::isRemembered(registeredUsers_, u));
+  const SettingsStore* store = SettingsStore::tryInstance();
+  const std::optional<std::string> typed = store ? remembered::sessionPassword(*store) : std::nullopt;
+  remember_->setChecked(typed && remembered::isRemembered(registeredUsers_, u, *typed));
   dualScreen_->setChecked(session().isActiveDualScreen());
   dualScreen_->setEnabled(!settingUp_);
   expanded_->setChecked(session().isActiveExpandedOrderScreen());
@@ -144,8 +146,12 @@ void UserProfileState::get_reminder_users() {
 void UserProfileState::addrecorder_users() {
   SettingsStore* s = SettingsStore::tryInstance();
   std::optional<std::vector<LoginRegisteredUser>> list = s ? remembered::load(*s) : std::nullopt;
-  if (list) {
-    const LoginRegisteredUser entry = remembered::entryFor(session().user().user, session().user().company.name, session().user().branch.name);
+  // The password typed at this session's login, from the sealed store: without
+  // it an entry could not log in, and none is written.
+  const std::optional<std::string> typed = s ? remembered::sessionPassword(*s) : std::nullopt;
+  if (list && typed) {
+    const LoginRegisteredUser entry = remembered::entryFor(session().user().user, session().user().company.name,
+                                                           session().user().branch.name, *typed);
     remembered::store(*s, remembered::added(std::move(*list), entry, session().user().company.name));
   }
   get_reminder_users();
@@ -174,18 +180,32 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
     co_return;
   }
   // The set-up run lists the displays; a program that does not end in time
-  // is stopped and nothing further happens.
+  // is stopped and nothing further happens. The screen keeps working while
+  // it runs; the switch waits, disabled.
+  QPointer<UserProfileState> self(this);
   LaunchRequest request{ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram)), {},
                         QDir::currentPath(), LaunchMode::Attached};
-  const std::optional<RunResult> run =
-      request.program.isEmpty() ? std::nullopt : ProgramLauncher::instance().run(request, kDualScreenSetupMs);
-  if (!run) {
-    qInfo().noquote() << "dual screen: the set-up run did not end";
+  settingUp_ = true;
+  redraw();
+  std::optional<RunResult> run;
+  if (!request.program.isEmpty()) {
+    QCoro::Task<std::optional<RunResult>> running =
+        ProgramLauncher::instance().runLater(std::move(request), kDualScreenSetupMs);
+    run = co_await std::move(running);
+  }
+  if (!self) co_return;
+  if (!run || !self->mounted()) {
+    if (!run) qInfo().noquote() << "dual screen: the set-up run did not end";
+    settingUp_ = false;
     redraw();
     co_return;
   }
-  QPointer<UserProfileState> self(this);
-  settingUp_ = true;
+  nav = Navigator::of(this);
+  if (!nav) {
+    settingUp_ = false;
+    redraw();
+    co_return;
+  }
   PageFuture picked = nav->push(new ChooseDualScreen());
   redraw();
   const std::optional<QVariant> answer = co_await picked;

@@ -7,7 +7,8 @@
 //
 // Turning the customer display on runs the dual-screen program once so that
 // it lists the displays (dualscreen/display.txt under the current folder),
-// at most kDualScreenSetupMs, then offers them in ChooseDualScreen; a chosen
+// at most kDualScreenSetupMs and without holding the screen (the switch
+// waits, disabled), then offers them in ChooseDualScreen; a chosen
 // display is stored and the program started on it, leaving the picker
 // without a choice turns the display off again.
 #pragma once
@@ -28,7 +29,7 @@ class QLabel;
 class UserProfileState : public Page {
   Q_OBJECT
  public:
-  // How long the set-up run of the dual-screen program may keep the screen.
+  // How long the set-up run of the dual-screen program may take.
   static constexpr int kDualScreenSetupMs = 30000;
 
   explicit UserProfileState(std::vector<LoginRegisteredUser> registeredUsers = {});

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -127,11 +129,30 @@ QString documentsFolder() {
 
 void setDocumentsFolder(const QString& folder) { documentsOverride() = folder; }
 
+QString freeNameCandidate(const QString& name, int n) {
+  if (n <= 1) return name;
+  const int dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString stem = dot > 0 ? name.left(dot) : name;
+  const QString suffix = dot > 0 ? name.mid(dot) : QString();
+  return stem + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + suffix;
+}
+
+QString reserveFreeName(const QString& folder, const QString& name) {
+  const QDir dir(folder);
+  for (int n = 1; n < 10000; ++n) {
+    const QString path = dir.filePath(freeNameCandidate(name, n));
+    if (QFileInfo::exists(path)) continue;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;  // taken by us
+    if (!QFileInfo::exists(path)) return {};  // not a name clash: the folder refuses
+  }
+  return {};
+}
+
 QCoro::Task<QString> downloadToDocuments(std::string address) {
   const QUrl url(QString::fromStdString(address));
   const std::optional<QString> name = downloadFileName(url, QDateTime::currentMSecsSinceEpoch());
   if (!name) throw DownloadError("İndirme başarısız: geçersiz dosya adı");
-  const QString target = documentsFolder() + QLatin1Char('/') + *name;
 
   QNetworkAccessManager* client = MyHttpOverrides::sharedClient();  // the program's one client
   QNetworkRequest request(url);
@@ -142,10 +163,20 @@ QCoro::Task<QString> downloadToDocuments(std::string address) {
   if (status.toInt() != 200) throw DownloadError("İndirme başarısız: " + std::to_string(status.toInt()));
 
   QDir().mkpath(documentsFolder());
+  // Never replaces a file: the name is taken by creating it empty and
+  // exclusively, then filled; a failed write leaves no empty file behind.
+  const QString target = reserveFreeName(documentsFolder(), *name);
+  if (target.isEmpty()) throw DownloadError("İndirme başarısız: dosya oluşturulamadı");
   QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly)) throw DownloadError(file.errorString().toStdString());
+  if (!file.open(QIODevice::WriteOnly)) {
+    QFile::remove(target);
+    throw DownloadError(file.errorString().toStdString());
+  }
   file.write(reply->readAll());
-  if (!file.commit()) throw DownloadError(file.errorString().toStdString());
+  if (!file.commit()) {
+    QFile::remove(target);
+    throw DownloadError(file.errorString().toStdString());
+  }
   co_return target;
 }
 

@@ -69,8 +69,15 @@ bool isOpenableDownload(const QString& fileName);
 // test set another.
 QString documentsFolder();
 void setDocumentsFolder(const QString& folder);
-// Downloads `address` into the documents folder under downloadFileName (an
-// existing file of that name is replaced, but only by a complete download).
+// The n-th name tried for a file: `name` itself for n 1, else the name with
+// " (n)" before its extension ("satis_raporu (2).xlsx").
+QString freeNameCandidate(const QString& name, int n);
+// Creates, empty and exclusively, the first file of `folder` named by
+// freeNameCandidate that does not exist yet; answers its path, or "" when the
+// folder refuses the file.
+QString reserveFreeName(const QString& folder, const QString& name);
+// Downloads `address` into the documents folder under downloadFileName; an
+// existing file is never replaced: the next free name is taken instead.
 // Answers the saved file's path. Throws DownloadError: "İndirme başarısız: "
 // + the status code for an answer other than 200, the error's text when no
 // answer came, and for a name that is not safe.

@@ -194,6 +194,8 @@ class AdminMenusTest : public uitest::ScreenTest {
     QTest::newRow("newer") << "1.2.39" << "Yeni versiyon1.2.39 hazır güncellemek ister misiniz?";
     QTest::newRow("newer minor") << "1.3.0" << "Yeni versiyon1.3.0 hazır güncellemek ister misiniz?";
     QTest::newRow("older") << "1.2.9" << "Uygulamanız güncel.";
+    QTest::newRow("newer with a build suffix") << "1.2.39+5" << "Yeni versiyon1.2.39+5 hazır güncellemek ister misiniz?";
+    QTest::newRow("same with a build suffix") << "1.2.38+5" << "Uygulamanız güncel.";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("not a version") << "abc" << "";
   }

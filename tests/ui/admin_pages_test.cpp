@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <qcoro/qcorosignal.h>
 
 #include "Data/RememberedUsers.h"
 #include "FakeBackOffice.h"
@@ -23,6 +25,7 @@
 #include "Pages/PopUp/ChooseDualScreen.h"
 #include "Pages/PopUp/UserUpdate.h"
 #include "Pages/ProductsPage.h"
+#include "Utulity/ui/Dialogs.h"
 #include "Pages/Router.h"
 #include "Pages/Settings.h"
 #include "Pages/UserProfile.h"
@@ -63,6 +66,18 @@ class TimedLauncher : public RecordingLauncher {
     return RecordingLauncher::run(request, timeoutMs);
   }
   std::vector<int> timeouts;
+};
+
+// A set-up run that lasts until the test opens the gate.
+class HeldLauncher : public RecordingLauncher {
+ public:
+  HeldLauncher() { gate.setSingleShot(true); }
+  QCoro::Task<std::optional<RunResult>> runLater(LaunchRequest request, int) override {
+    started.push_back(request);
+    co_await qCoro(&gate, &QTimer::timeout);
+    co_return runResult;
+  }
+  QTimer gate;
 };
 
 QCoro::Task<> finishInto(QCoro::Task<> task, bool* done) {
@@ -219,7 +234,11 @@ class AdminPagesTest : public uitest::ScreenTest {
     admin_->users[1]["pin"] = "";
     auto* page = openUsers();
     QVERIFY(page);
-    QCOMPARE(child<QLabel>(page, "userTitle_0")->text(), QStringLiteral("ALI YIĞIT / MERKEZ"));
+    // Upper case as the user's language writes it: Turkish keeps the dot.
+    QCOMPARE(child<QLabel>(page, "userTitle_0")->text(), QStringLiteral("ALİ YİĞİT / MERKEZ"));
+    QVERIFY(AppLocalizations::instance().load("en"));
+    QCOMPARE(screens::UserState::title(rec::read<Users>(admin_->users[0].dump())), QStringLiteral("ALI YIĞIT / MERKEZ"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
     const QString withPin = uitest::plainOf(child<QLabel>(page, "userChip_0_3")->text());
     QVERIFY(withPin.startsWith(QStringLiteral("Pin : ")));
     QVERIFY(!withPin.contains(QStringLiteral("12345")));
@@ -392,6 +411,8 @@ class AdminPagesTest : public uitest::ScreenTest {
     UserUpdateState* form = nullptr;
     QTRY_VERIFY((form = top<UserUpdateState>()) != nullptr);
     QTest::keyClicks(child<QLineEdit>(form, "nameField"), "X");
+    QCOMPARE(form->cancelButton()->text(), QStringLiteral("İPTAL"));
+    QCOMPARE(form->saveButton()->text(), QStringLiteral("KAYDET"));
     form->cancelButton()->click();
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
     QTRY_COMPARE(office_->requestsTo("/api/users/getall").size(), 2u);
@@ -440,7 +461,11 @@ class AdminPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(child<QLineEdit>(row, "price_1_0")->text(), QStringLiteral("12.50"));
     QVERIFY(child<QCheckBox>(row, "stopSale")->isChecked());
 
+    QCOMPARE(page->searchField()->placeholderText(), QStringLiteral("Ara"));
     page->saveButton()->click();
+    QTRY_VERIFY(topDialog(nav_.get()));
+    QCOMPARE(topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogIcon"))->property("icon").toInt(),
+             static_cast<int>(DialogIcon::Success));
     QCOMPARE(message(), QStringLiteral("Kaydedildi"));
     const auto saves = office_->requestsTo("/api/product/product_update");
     QCOMPARE(saves.size(), 1u);
@@ -461,11 +486,48 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(admin_->cacheUpdates, 1);
     QVERIFY(!topDialog(nav_.get()));
 
-    // A second save sends the same product again.
+    // Another administrator changes Adana Kebap after this save; the next
+    // save here sends only the product edited since, and the other change
+    // stays in the back office.
+    for (auto& p : admin_->products)
+      if (p["id"] == Json(201)) p["isStopSale"] = false;
+    std::size_t second = 0;
+    while (page->allProducts()[second].id == 201 || page->allProducts()[second].productPriceMap.empty()) ++second;
+    const std::int64_t secondId = page->allProducts()[second].id;
+    page->searchField()->clear();
+    QTRY_VERIFY(child<QWidget>(page, QStringLiteral("productRow_%1").arg(second)));
+    child<QCheckBox>(child<QWidget>(page, QStringLiteral("productRow_%1").arg(second)), "stopSaleQr")->click();
     page->saveButton()->click();
     QCOMPARE(message(), QStringLiteral("Kaydedildi"));
     QCOMPARE(office_->requestsTo("/api/product/product_update").size(), 2u);
-    QCOMPARE(office_->requestsTo("/api/product/product_update").back().json().size(), 1u);
+    const Json again = office_->requestsTo("/api/product/product_update").back().json();
+    QCOMPARE(again.size(), 1u);
+    QCOMPARE(again[0]["id"], Json(secondId));
+    for (const auto& p : admin_->products)
+      if (p["id"] == Json(201)) QCOMPARE(p["isStopSale"], Json(false));
+
+    // Nothing edited since: an empty list.
+    page->saveButton()->click();
+    QCOMPARE(message(), QStringLiteral("Kaydedildi"));
+    QCOMPARE(office_->requestsTo("/api/product/product_update").size(), 3u);
+    QCOMPARE(office_->requestsTo("/api/product/product_update").back().json(), Json::array());
+  }
+
+  // A refused save keeps the edits for the next one.
+  void aRefusedSaveKeepsTheEdits() {
+    auto* page = new ProductsPage();
+    nav_->push(page);
+    QTRY_COMPARE(page->allProducts().size(), 29u);
+    QTRY_VERIFY(child<QWidget>(page, QStringLiteral("productRow_0")));
+    child<QCheckBox>(child<QWidget>(page, QStringLiteral("productRow_0")), "webSales")->click();
+    office_->script("/api/product/product_update", FakeBackOffice::invalid("Kaydedilemedi", 200));
+    page->saveButton()->click();
+    QCOMPARE(message(), QStringLiteral("Kaydedilemedi"));
+    page->saveButton()->click();
+    QCOMPARE(message(), QStringLiteral("Kaydedildi"));
+    const Json body = office_->requestsTo("/api/product/product_update").back().json();
+    QCOMPARE(body.size(), 1u);
+    QCOMPARE(body[0]["id"], Json(page->allProducts()[0].id));
   }
 
   void priceTexts_data() {
@@ -512,13 +574,17 @@ class AdminPagesTest : public uitest::ScreenTest {
 
   // ---- account settings ----------------------------------------------------
 
+  // The entry keeps the password typed at this session's login (the sealed
+  // "password" setting), not the back office's copy, which is empty here.
   void rememberedUserOfThisCompanyOnly() {
+    session().editUser()->user.password = "";
+    QVERIFY(SettingsStore::instance().setString("password", "gizli 1"));
     LoginRegisteredUser other;
     other.user_name = "admin";
     other.company_name = "Başka Lokanta";
     other.companyid = "2";
     other.password = "b3RoZXI=";
-    LoginRegisteredUser mine = remembered::entryFor(session().user().user, "Demo Lokanta", "Merkez");
+    LoginRegisteredUser mine = remembered::entryFor(session().user().user, "Demo Lokanta", "Merkez", "gizli 1");
     QVERIFY(remembered::store(SettingsStore::instance(), {other, mine}));
 
     auto* page = new UserProfile();
@@ -542,8 +608,29 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(stored->size(), 2u);
     QCOMPARE((*stored)[1].company_name, std::string("Demo Lokanta"));
     QCOMPARE((*stored)[1].id, 1);
-    QCOMPARE((*stored)[1].password, std::string("MTIzNA=="));
+    QCOMPARE((*stored)[1].plainPassword(), std::string("gizli 1"));
     QVERIFY(page->rememberSwitch()->isChecked());
+
+    // Another password at the next login: the entry no longer logs in, and
+    // the switch says so.
+    QVERIFY(SettingsStore::instance().setString("password", "yeni"));
+    nav_->pop();
+    auto* again = new UserProfile();
+    nav_->push(again);
+    QTRY_COMPARE(again->registeredUsers().size(), 2u);
+    QVERIFY(!again->rememberSwitch()->isChecked());
+  }
+
+  // Without a stored login password nothing is remembered.
+  void nothingRememberedWithoutTheLoginPassword() {
+    SettingsStore::instance().remove("password");
+    auto* page = new UserProfile();
+    nav_->push(page);
+    page->rememberSwitch()->click();
+    const auto stored = remembered::load(SettingsStore::instance());
+    QVERIFY(stored.has_value());
+    QVERIFY(stored->empty());
+    QVERIFY(!page->rememberSwitch()->isChecked());
   }
 
   void expandedOrderScreenSwitch() {
@@ -617,6 +704,40 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(nav_->top(), static_cast<Page*>(page));
     QVERIFY(!page->dualScreenSwitch()->isChecked());
     QVERIFY(QDir::setCurrent(saved));
+  }
+
+  // While the set-up run lasts the screen keeps working: the switch waits,
+  // disabled (a second tap starts nothing), the other switches answer; the
+  // picker opens once the run has ended.
+  void dualScreenSetUpKeepsTheScreenWorking() {
+    FakeDevice device;
+    QVERIFY(device.start());
+    DualScreenTemplate_DataUpload::setPort(device.port());
+    QTemporaryDir folder;
+    ProgramLauncher::setProgramFolder(folder.path());
+    auto launcher = std::make_shared<HeldLauncher>();
+    ProgramLauncher::setInstance(launcher);
+    session().setIsActiveExpandedOrderScreen(false);
+
+    auto* page = new UserProfile();
+    nav_->push(page);
+    page->dualScreenSwitch()->click();
+    QTRY_COMPARE(launcher->started.size(), 1u);
+    QVERIFY(!page->dualScreenSwitch()->isEnabled());
+    page->expandedSwitch()->click();
+    QVERIFY(session().isActiveExpandedOrderScreen());
+    page->dualScreenSwitch()->click();
+    QCOMPARE(nav_->top(), static_cast<Page*>(page));
+
+    launcher->gate.start(0);
+    ChooseDualScreenState* picker = nullptr;
+    QTRY_VERIFY((picker = top<ChooseDualScreenState>()) != nullptr);
+    QCOMPARE(launcher->started.size(), 1u);
+    picker->back();
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QTRY_VERIFY(page->dualScreenSwitch()->isEnabled());
+    QVERIFY(!session().isActiveDualScreen());
+    session().setIsActiveExpandedOrderScreen(false);
   }
 
   void displayListPieces() {

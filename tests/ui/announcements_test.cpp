@@ -29,7 +29,7 @@ class AnnouncementsTest : public uitest::ScreenTest {
   std::size_t marks() const { return office_->requestsTo("/api/announcement/set_read").size(); }
 
  private Q_SLOTS:
-  void initTestCase() { startRunner(); }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
@@ -90,19 +90,39 @@ class AnnouncementsTest : public uitest::ScreenTest {
     QTRY_COMPARE(list->openButtons().value(0) ? list->openButtons()[0]->property("isRead").toBool() : false, true);
   }
 
-  // A list answer without a result leaves the list as it was.
+  // A failed list answer leaves the list as it was and says why.
   void failedListLoadKeepsTheList() {
     Announcement kept;
     kept.id = 7;
     kept.title = "Eski";
-    office_->script("/api/announcement/all", FakeBackOffice::invalid("sunucu hatası", 500), 1);
+    office_->script("/api/announcement/all", FakeBackOffice::invalid("sunucu hatası", 200), 1);
     auto* list = new AnnouncementsPage({kept});
     nav_->push(list);
     QVERIFY(office_->waitForRequest("/api/announcement/all"));
-    QTest::qWait(50);
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("sunucu hatası"));
     QCOMPARE(list->list().size(), 1u);
     QCOMPARE(list->list()[0].id, 7);
     QCOMPARE(list->openButtons().size(), 1);
+    QVERIFY(!list->findChild<QLabel*>(QStringLiteral("announcementsEmpty")));
+  }
+
+  // No announcement at all: the page says so instead of staying blank; while
+  // the first answer is out, and after a failed first load, it does not.
+  void emptyListSaysSo() {
+    office_->script("/api/announcement/all", FakeBackOffice::invalid("sunucu hatası", 200), 1);
+    auto* list = new AnnouncementsPage({});
+    nav_->push(list);
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QVERIFY(!list->findChild<QLabel*>(QStringLiteral("announcementsEmpty")));
+    QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("sunucu hatası"));
+
+    auto* second = new AnnouncementsPage({});
+    nav_->push(second);
+    QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 2u);
+    QTRY_COMPARE(labelText(second, "announcementsEmpty"), QStringLiteral("Duyuru yok"));
+    QVERIFY(!uitest::topDialog(nav_.get()));
+    QCOMPARE(second->openButtons().size(), 0);
   }
 
   // The back arrow closes at once with no value and no read mark; "tamam"

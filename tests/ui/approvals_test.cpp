@@ -64,12 +64,13 @@ class ApprovalsTest : public uitest::ScreenTest {
   }
   std::size_t count(const char* path) const { return office_->requestsTo(QString::fromLatin1(path)).size(); }
 
-  // Answers the "kaydetmek" question on top.
-  bool answer(bool yes) {
+  // Answers the question on top; gives its text ("<no question>" when none came).
+  QString answer(bool yes) {
     if (!QTest::qWaitFor([&] { return dialogButton(nav_.get(), "dialogYes") != nullptr; }, uitest::kWaitMs))
-      return false;
+      return QStringLiteral("<no question>");
+    const QString text = uitest::topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogText"))->text();
     dialogButton(nav_.get(), yes ? "dialogYes" : "dialogNo")->click();
-    return true;
+    return text;
   }
 
   CaseTransactionList* openList() {
@@ -101,7 +102,7 @@ class ApprovalsTest : public uitest::ScreenTest {
   }
 
  private Q_SLOTS:
-  void initTestCase() { startRunner(); }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
@@ -185,8 +186,9 @@ class ApprovalsTest : public uitest::ScreenTest {
     for (QLabel* l : page->findChildren<QLabel*>(QStringLiteral("approvalDetail"))) details << l->text();
     QVERIFY(details.contains(QStringLiteral("Tedarikçi Ödemesi/Gider/Kargo")));
 
+    // No branch chosen: the question says every branch's expenses go.
     page->approveAllButton()->click();
-    QVERIFY(answer(true));
+    QCOMPARE(answer(true), QStringLiteral("Tüm Şubeler: bekleyen 3 giderin tümü onaylanacak. Onaylıyor musunuz?"));
     QTRY_COMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(3));
     std::set<int> ids;
     for (const rec::Json& j : bodies("/api/CaseTransaction/confirmation")) {
@@ -210,13 +212,13 @@ class ApprovalsTest : public uitest::ScreenTest {
     const int row = page->transactions()[0].id == a ? 0 : 1;
 
     page->approveButton(row)->click();
-    QVERIFY(answer(false));
+    QCOMPARE(answer(false), QStringLiteral("150.00₺ tutarındaki gider (Manav) onaylanacak. Onaylıyor musunuz?"));
     QTRY_VERIFY(!topDialog(nav_.get()));
     QTRY_VERIFY(!page->busy());
     QCOMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(0));
 
     page->rejectButton(row)->click();
-    QVERIFY(answer(true));
+    QCOMPARE(answer(true), QStringLiteral("150.00₺ tutarındaki gider (Manav) reddedilecek. Onaylıyor musunuz?"));
     QTRY_COMPARE(page->transactions().size(), std::size_t(1));
     const rec::Json sent = bodies("/api/CaseTransaction/confirmation").at(0);
     QCOMPARE(sent["isConfirm"].get<bool>(), false);
@@ -226,7 +228,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     const std::size_t loads = count("/api/CaseTransaction/gets");
     office_->script("/api/CaseTransaction/confirmation", FakeBackOffice::invalid("Dönem kapalı", 200), 1);
     page->approveButton(0)->click();
-    QVERIFY(answer(true));
+    QVERIFY(answer(true).endsWith(QStringLiteral("Onaylıyor musunuz?")));
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Dönem kapalı"));
     QCOMPARE(count("/api/CaseTransaction/gets"), loads);
@@ -242,7 +244,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->transactions().size(), std::size_t(2));
     office_->script("/api/CaseTransaction/confirmation", FakeBackOffice::invalid("Limit aşıldı", 200), 1);
     page->approveAllButton()->click();
-    QVERIFY(answer(true));
+    QVERIFY(answer(true).endsWith(QStringLiteral("Onaylıyor musunuz?")));
     QTRY_COMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(2));
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Limit aşıldı"));
@@ -271,6 +273,18 @@ class ApprovalsTest : public uitest::ScreenTest {
     QTRY_COMPARE(count("/api/CaseTransaction/gets"), std::size_t(3));
     QCOMPARE(bodies("/api/CaseTransaction/gets").at(2)["branchID"].get<int>(), 0);
     QTRY_COMPARE(page->transactions().size(), std::size_t(1));
+
+    // With a branch chosen, approving all names that branch.
+    page->branchButton()->click();
+    QTRY_VERIFY((picker = dynamic_cast<ChooseBranch*>(nav_->top())) && picker->branches().size() == 2);
+    const QString branchName = QString::fromStdString(picker->branches()[0].name);
+    picker->list()->itemClicked(picker->list()->item(1));
+    QTRY_COMPARE(count("/api/CaseTransaction/gets"), std::size_t(4));
+    QTRY_COMPARE(page->transactions().size(), std::size_t(1));
+    page->approveAllButton()->click();
+    QCOMPARE(answer(false), branchName + QStringLiteral(": bekleyen 1 giderin tümü onaylanacak. Onaylıyor musunuz?"));
+    QTRY_VERIFY(!topDialog(nav_.get()));
+    QCOMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(0));
   }
 
   // ---- confirmation pop-up

@@ -640,6 +640,9 @@ class BaseScreenTest : public uitest::ScreenTest {
     QTest::newRow("empty") << "\"\"" << false;
     QTest::newRow("a number") << "1239" << true;
     QTest::newRow("negative") << "\"1.-2.40\"" << false;
+    QTest::newRow("build suffix, newer") << "\"1.2.39+5\"" << true;
+    QTest::newRow("build suffix, same") << "\"1.2.38+5\"" << false;
+    QTest::newRow("only a suffix") << "\"+5\"" << false;
   }
   void versionsCompareByComponent() {
     QFETCH(QString, server);

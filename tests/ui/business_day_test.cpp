@@ -373,6 +373,18 @@ class BusinessDayTest : public uitest::ScreenTest {
                  QStringLiteral("32.42"));
     QCOMPARE(count(businessday::kCurrencyGet), 2u);
   }
+
+  // The search field's hint is in the user's language (runs last: it loads
+  // the Turkish texts).
+  void searchHintFollowsTheLanguage() {
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+    PeriodsState turkish;
+    QCOMPARE(turkish.searchField()->placeholderText(), QStringLiteral("Ara"));
+    QVERIFY(AppLocalizations::instance().load("en"));
+    PeriodsState english;
+    QCOMPARE(english.searchField()->placeholderText(), QStringLiteral("Search"));
+  }
 };
 
 QTEST_MAIN(BusinessDayTest)

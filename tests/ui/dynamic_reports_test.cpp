@@ -251,7 +251,7 @@ class DynamicReportsTest : public uitest::ScreenTest {
   }
 
   // The tables go back in the writer's form; the answered file is saved in
-  // the documents folder and opened; a second export never replaces it.
+  // the documents folder and opened; a later export never replaces it.
   void spreadsheetExport() {
     auto* page = openSales();
     QTRY_COMPARE(page->tables().size(), 3u);
@@ -267,11 +267,27 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QCOMPARE(sent[1].dump(), page->tables()[1].toJson().dump());
     QCOMPARE(sent[0]["title"].get<std::string>(), std::string("Ödeme Dağılımı"));
 
+    // The same name again: saved beside the first under the next free name
+    // and opened; the first file keeps its bytes.
+    {
+      QFile first(openedFiles_[0]);
+      QVERIFY(first.open(QIODevice::WriteOnly));
+      first.write("edited by the user");
+    }
     page->findChild<QToolButton*>(QStringLiteral("salesReportsExcel"))->click();
-    QTRY_VERIFY(uitest::topDialog(nav_.get()));
-    QVERIFY(closeMessage(nav_.get()).startsWith(tr_("dosya_zaten_var")));
-    QCOMPARE(openedFiles_.size(), 1);
-    QCOMPARE(office_->requestsTo("/files/satis_raporu.xlsx").size(), 1u);
+    QTRY_COMPARE(openedFiles_.size(), 2);
+    QCOMPARE(openedFiles_[1], docs_.filePath(QStringLiteral("satis_raporu (2).xlsx")));
+    QVERIFY(!uitest::topDialog(nav_.get()));
+    QCOMPARE(office_->requestsTo("/files/satis_raporu.xlsx").size(), 2u);
+    QFile second(openedFiles_[1]);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), dyn_->excelBytes);
+    QFile first(openedFiles_[0]);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), QByteArray("edited by the user"));
+    page->findChild<QToolButton*>(QStringLiteral("salesReportsExcel"))->click();
+    QTRY_COMPARE(openedFiles_.size(), 3);
+    QCOMPARE(openedFiles_[2], docs_.filePath(QStringLiteral("satis_raporu (3).xlsx")));
   }
 
   // Only https or the back office's own host, and only spreadsheet names.

@@ -30,6 +30,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "routes_home.h"
 #include "ui/Navigator.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -348,6 +349,35 @@ class HomeTest : public uitest::ScreenTest {
     QCOMPARE(board.count, opened == "board" ? 1 : 0);
     QCOMPARE(kitchen.count, opened == "kitchen" ? 1 : 0);
     QCOMPARE(countPages<PinPad>(nav_.get()), 0);  // no PIN pad for this user
+  }
+
+  // A reader left by its back arrow does not come back at once: the next
+  // unread one follows, and once that one is read nothing reopens; the
+  // envelope still shows an unread announcement.
+  void readerBackArrowPutsTheAnnouncementAside() {
+    session().setUser(session({15}));
+    const int first = home_->addAnnouncement("Bir", "birinci");
+    const int second = home_->addAnnouncement("İki", "ikinci");
+    HomeState* homePage = pushHome();
+    QTRY_VERIFY(dynamic_cast<AnnouncementPage*>(nav_->top()));
+    auto* reader = static_cast<AnnouncementPage*>(nav_->top());
+    QCOMPARE(reader->id(), first);
+    reader->findChild<QToolButton*>(QStringLiteral("announcementBack"))->click();
+    QTRY_VERIFY(dynamic_cast<AnnouncementPage*>(nav_->top()) &&
+                static_cast<AnnouncementPage*>(nav_->top())->id() == second);
+    static_cast<AnnouncementPage*>(nav_->top())->okButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 3u);
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(homePage));
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(countPages<AnnouncementPage>(nav_.get()), 0);
+    QCOMPARE(office_->requestsTo("/api/announcement/set_read").size(), 1u);
+    QTRY_COMPARE(homePage->announcementsButton()->property("unread").toBool(), true);
+
+    // A new announcement still opens by itself; the one put aside does not.
+    const int third = home_->addAnnouncement("Üç", "üçüncü");
+    ui::spawn(homePage, homePage->getannouncement(), "test");
+    QTRY_VERIFY(dynamic_cast<AnnouncementPage*>(nav_->top()));
+    QCOMPARE(static_cast<AnnouncementPage*>(nav_->top())->id(), third);
   }
 
   // While the unread request fails, the Home page keeps the stale list and

@@ -353,29 +353,53 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(SettingsStore::instance().getBool("auto_login"), std::optional<bool>(false));
   }
 
-  void rememberedUsersFillTheFieldsWithoutLoggingIn() {
-    std::vector<LoginRegisteredUser> list(2);
-    list[0].id = 0;
+  // Picking a remembered user logs in with its entry; the back arrow leaves
+  // the fields as they were; an entry without a password only fills the form.
+  void pickingARememberedUserLogsIn() {
+    std::vector<LoginRegisteredUser> list(3);
     list[0].user_name = "ayşe";
     list[0].company_name = "Çınar";
     list[0].branch_name = "Şişli";
     list[0].companyid = "3";
     list[0].password = QByteArray("gizli ş").toBase64().toStdString();
-    list[1].id = 1;
     list[1].user_name = "admin";
     list[1].company_name = "Demo Restoran";
     list[1].branch_name = "Merkez";
     list[1].companyid = "1";
     list[1].password = QByteArray("1234").toBase64().toStdString();
-    rec::Json stored = rec::Json::array({list[0].toJson(), list[1].toJson()});
+    list[2].user_name = "eski";
+    list[2].company_name = "Demo Restoran";
+    list[2].branch_name = "Merkez";
+    list[2].companyid = "1";
+    list[2].password = "";  // written before the typed password was kept
+    rec::Json stored = rec::Json::array();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      list[i].id = static_cast<int>(i);
+      stored.push_back(list[i].toJson());
+    }
     QVERIFY(SettingsStore::instance().setString("registered_user", stored.dump()));
 
     showRoot();
-    QCOMPARE(login()->registeredUsers().size(), std::size_t(2));
-    QTest::mouseClick(login()->registeredUsersButton(), Qt::LeftButton);
-    QTRY_VERIFY(qobject_cast<show_record_member*>(top()));
-    auto* members = qobject_cast<show_record_member*>(top());
-    QTRY_COMPARE(members->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).size(), 2);
+    QCOMPARE(login()->registeredUsers().size(), std::size_t(3));
+    auto openPicker = [&]() -> show_record_member* {
+      QTest::mouseClick(login()->registeredUsersButton(), Qt::LeftButton);
+      if (!QTest::qWaitFor([&] { return qobject_cast<show_record_member*>(top()) != nullptr; }, uitest::kWaitMs))
+        return nullptr;
+      auto* m = qobject_cast<show_record_member*>(top());
+      if (!QTest::qWaitFor(
+              [&] { return m->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).size() == 3; },
+              uitest::kWaitMs))
+        return nullptr;
+      return m;
+    };
+    auto cardOf = [](show_record_member* m, const QString& userName) -> QFrame* {
+      for (QFrame* card : m->findChildren<QFrame*>(QStringLiteral("registeredUserCard")))
+        for (QLabel* l : card->findChildren<QLabel*>())
+          if (l->text() == userName) return card;
+      return nullptr;
+    };
+    show_record_member* members = openPicker();
+    QVERIFY(members);
 
     // A search without Turkish letters finds the entry written with them.
     QTest::keyClicks(members->searchField(), "sisli");
@@ -384,27 +408,39 @@ class LoginTest : public uitest::RunnerTest {
     QTRY_VERIFY(members->findChild<QLabel*>(QStringLiteral("noRecords")));
     QCOMPARE(members->findChild<QLabel*>(QStringLiteral("noRecords"))->text(), AppLocalizations::of("kayit_bulunamadi"));
     QTest::mouseClick(members->cancelButton(), Qt::LeftButton);
-    QTRY_COMPARE(members->shown().size(), std::size_t(2));
-    QTRY_COMPARE(members->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).size(), 2);
-
-    QFrame* first = members->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).first();
-    QTest::mouseClick(first, Qt::LeftButton);
-    QTRY_VERIFY(top() == login());
-    QTRY_COMPARE(login()->userNameField()->text(), QStringLiteral("ayşe"));
-    QCOMPARE(login()->passwordField()->text(), QStringLiteral("gizli ş"));
-    QCOMPARE(login()->companyField()->text(), QStringLiteral("3"));
-    QTest::qWait(50);
-    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
+    QTRY_COMPARE(members->shown().size(), std::size_t(3));
+    QTRY_COMPARE(members->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).size(), 3);
 
     // The back arrow leaves the fields as they are.
     login()->userNameField()->setText("other");
-    QTest::mouseClick(login()->registeredUsersButton(), Qt::LeftButton);
-    QTRY_VERIFY(qobject_cast<show_record_member*>(top()));
     auto* back = top()->findChild<QToolButton*>(QStringLiteral("pickerBack"));
     QVERIFY(back);
     QTest::mouseClick(back, Qt::LeftButton);
     QTRY_VERIFY(top() == login());
     QCOMPARE(login()->userNameField()->text(), QStringLiteral("other"));
+
+    // An entry without a password fills the form and sends nothing.
+    members = openPicker();
+    QVERIFY(members);
+    QVERIFY(cardOf(members, QStringLiteral("eski")));
+    QTest::mouseClick(cardOf(members, QStringLiteral("eski")), Qt::LeftButton);
+    QTRY_VERIFY(top() == login());
+    QTRY_COMPARE(login()->userNameField()->text(), QStringLiteral("eski"));
+    QCOMPARE(login()->passwordField()->text(), QString());
+    QVERIFY(uitest::settleRunner());
+    QVERIFY(bench_.office->requestsTo("/api/Auth/Authenticate").empty());
+
+    // An entry with its password logs in with it.
+    members = openPicker();
+    QVERIFY(members);
+    QVERIFY(cardOf(members, QStringLiteral("admin")));
+    QTest::mouseClick(cardOf(members, QStringLiteral("admin")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
+    const auto reqs = bench_.office->requestsTo("/api/Auth/Authenticate");
+    QCOMPARE(reqs.size(), std::size_t(1));
+    QCOMPARE(reqs[0].form().queryItemValue("UserName"), QStringLiteral("admin"));
+    QCOMPARE(reqs[0].form().queryItemValue("Password"), QStringLiteral("1234"));
+    QCOMPARE(reqs[0].form().queryItemValue("CompanyID"), QStringLiteral("1"));
   }
 
   void noRememberedUsersShowsANotice() {

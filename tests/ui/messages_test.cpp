@@ -4,6 +4,8 @@
 // and the contact page's clipboard texts and links.
 #include <QtTest>
 
+#include <map>
+
 #include <QClipboard>
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -27,6 +29,13 @@
 #include "routes_messages.h"
 
 namespace {
+
+ContactData contactFrom(std::map<std::string, std::string> settings) {
+  return ContactData::fromSettings([&](const char* name) {
+    const auto it = settings.find(name);
+    return it == settings.end() ? std::string() : it->second;
+  });
+}
 
 // The host's url launcher and audio plug-ins: every call recorded, answered
 // with success.
@@ -194,18 +203,45 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(nav_->top(), static_cast<Page*>(page));
   }
 
-  // "tumunu_sil" asks nothing, sends id 0 and then shows "mesaj_yok".
-  void deleteAllSendsZero() {
+  // "tumunu_sil" first asks, naming how many messages go; "hayir" sends
+  // nothing; "evet" sends id 0 and then shows "mesaj_yok".
+  void deleteAllAsksThenSendsZero() {
     msgs_->addMessage("Bir", "1", "A");
     msgs_->addMessage("İki", "2", "B");
     auto* page = push(new Notifications());
     QTRY_COMPARE(page->openButtons().size(), 2);
-    page->findChild<QPushButton*>(QStringLiteral("notificationsDeleteAll"))->click();
+    auto* deleteAll = page->findChild<QPushButton*>(QStringLiteral("notificationsDeleteAll"));
+    auto question = [&]() -> QPushButton* {
+      Page* d = uitest::topDialog(nav_.get());
+      if (!d || !d->findChild<QPushButton*>(QStringLiteral("dialogYes"))) return nullptr;
+      return d->findChild<QPushButton*>(QStringLiteral("dialogNo"));
+    };
+    auto questionText = [&] {
+      return uitest::topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogText"))->text();
+    };
+    deleteAll->click();
+    QTRY_VERIFY(question());
+    QCOMPARE(questionText(), QStringLiteral("2 mesajın tümü silinecek. Onaylıyor musunuz?"));
+    question()->click();
+    QTRY_VERIFY(!uitest::topDialog(nav_.get()));
+    QCOMPARE(office_->requestsTo("/api/message/deleteall").size(), 0u);
+    QCOMPARE(page->openButtons().size(), 2);
+
+    deleteAll->click();
+    QTRY_VERIFY(question());
+    uitest::topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogYes"))->click();
     QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 2u);
+    QCOMPARE(office_->requestsTo("/api/message/deleteall").size(), 1u);
     QCOMPARE(office_->requestsTo("/api/message/deleteall")[0].json(), (rec::Json{{"id", 0}}));
     QVERIFY(!uitest::topDialog(nav_.get()));
     QTRY_COMPARE(emptyText(page), QStringLiteral("Mesaj Yok"));
     QCOMPARE(page->openButtons().size(), 0);
+
+    // With no message shown nothing can be deleted: no request.
+    deleteAll->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Mesaj Yok"));
+    QCOMPARE(office_->requestsTo("/api/message/deleteall").size(), 1u);
   }
 
   // "mesaj_yok" for an empty list and for a failed request.
@@ -261,7 +297,7 @@ class MessagesTest : public uitest::ScreenTest {
   }
 
   // "merhaba": the request's keys in order with the new request's values,
-  // the confirmation, then the conversation again; the field keeps the text.
+  // the confirmation, then the conversation again; the field is emptied.
   void sendPostsTheRequestInKeyOrder() {
     auto* page = push(new TicketPage({}));
     QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
@@ -285,7 +321,7 @@ class MessagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 2u);
     QTRY_COMPARE(page->list().size(), 1u);
     QCOMPARE(page->list()[0].content, std::string("merhaba"));
-    QCOMPARE(page->entry()->text(), QStringLiteral("merhaba"));
+    QCOMPARE(page->entry()->text(), QString());
   }
 
   // An empty field sends nothing; a refused send shows the back office's
@@ -344,10 +380,9 @@ class MessagesTest : public uitest::ScreenTest {
   // The copies: the IBAN without blanks, the holder's name with the icon's
   // and the text's own notices, the logged-in company's code in decimal.
   void contactCopiesToTheClipboard() {
-    ContactData data = ContactData::deployment();
-    data.ibanShown = "TR12 3456 7890 1234 5678 9012 34";
-    data.ibanCopied = "TR123456789012345678901234";
-    data.company = "Örnek Yazılım A.Ş.";
+    const ContactData data = contactFrom({{ContactData::kIban, "tr12 3456 7890 1234 5678 9012 34"},
+                                          {ContactData::kCompany, "Örnek Yazılım A.Ş."}});
+    QCOMPARE(data.ibanShown, std::string("TR12 3456 7890 1234 5678 9012 34"));
     auto* page = push(new ContactPage(data));
     struct Case {
       const char* button;
@@ -386,12 +421,16 @@ class MessagesTest : public uitest::ScreenTest {
     std::vector<std::string> opened;
     router.openBrowserFn = [&opened](const std::string& url) { opened.push_back(url); };
     Router::Scope scope(router);
-    ContactData data = ContactData::deployment();
-    data.phoneShown = "0850 123 45 67";
-    data.phoneDialled = "0850 1234567";
-    data.email = "destek@ornek.example";
+    const ContactData data = contactFrom({{ContactData::kPhone, "0850 123 45 67"},
+                                          {ContactData::kEmail, "destek@ornek.example"},
+                                          {ContactData::kProductUrl, "https://www.urun.example/tr"},
+                                          {ContactData::kAddress1, "Örnek Cad. No: 1"},
+                                          {ContactData::kAddress2, "Kadıköy / İstanbul"},
+                                          {ContactData::kMapUrl, "https://maps.example/?q=1"}});
     auto* page = push(new ContactPage(data));
     QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("contactPhoneText"))->text(), QStringLiteral("0850 123 45 67"));
+    QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("contactProductSiteText"))->text(),
+             QStringLiteral("www.urun.example"));
     page->findChild<QToolButton*>(QStringLiteral("contactPhoneIcon"))->click();
     page->findChild<QPushButton*>(QStringLiteral("contactPhoneText"))->click();
     QTRY_COMPARE(channels_->values(channel::kUrlLauncher, "url"),
@@ -399,8 +438,46 @@ class MessagesTest : public uitest::ScreenTest {
     page->findChild<QToolButton*>(QStringLiteral("contactMailIcon"))->click();
     page->findChild<QPushButton*>(QStringLiteral("contactProductSiteText"))->click();
     page->findChild<QPushButton*>(QStringLiteral("contactAddress2Text"))->click();
-    QCOMPARE(opened, (std::vector<std::string>{"mailto:destek@ornek.example", data.productUrl, data.mapUrl}));
+    QCOMPARE(opened, (std::vector<std::string>{"mailto:destek@ornek.example", "https://www.urun.example/tr",
+                                               "https://maps.example/?q=1"}));
     QVERIFY(office_->requests().empty());  // the page sends nothing
+  }
+
+  // The data come from the deployment's settings (the environment); a datum
+  // that is not set hides its line, and the bank block needs the IBAN.
+  void contactShowsOnlyWhatIsSet() {
+    qputenv(ContactData::kEmail, "yardim@ornek.example");
+    qputenv(ContactData::kCompanyUrl, "www.firma.example");
+    qunsetenv(ContactData::kPhone);
+    qunsetenv(ContactData::kIban);
+    const ContactData fromEnvironment = ContactData::deployment();
+    qunsetenv(ContactData::kEmail);
+    qunsetenv(ContactData::kCompanyUrl);
+    QCOMPARE(fromEnvironment.email, std::string("yardim@ornek.example"));
+    QCOMPARE(fromEnvironment.companyHost, std::string("www.firma.example"));
+    auto* page = push(new ContactPage(fromEnvironment));
+    QVERIFY(page->findChild<QPushButton*>(QStringLiteral("contactMailText")));
+    QVERIFY(page->findChild<QPushButton*>(QStringLiteral("contactCompanySiteText")));
+    for (const char* hidden : {"contactPhoneText", "contactProductSiteText", "contactAddress1Text", "contactAddress2Text",
+                               "contactIbanText", "contactHolderText", "contactCompanyCodeText"})
+      QVERIFY2(!page->findChild<QPushButton*>(QString::fromLatin1(hidden)), hidden);
+    QVERIFY(!page->findChild<QLabel*>(QStringLiteral("contactBankHeading")));
+    QVERIFY(!page->findChild<QLabel*>(QStringLiteral("contactCompany")));
+    nav_->pop();
+
+    // Nothing set at all: the page says so.
+    auto* empty = push(new ContactPage(contactFrom({})));
+    QVERIFY(empty->findChild<QLabel*>(QStringLiteral("contactNone")));
+    QVERIFY(empty->findChildren<QPushButton*>().isEmpty());
+  }
+
+  void contactDerivedForms() {
+    QCOMPARE(ContactData::dialled("+90 (850) 123-45 67"), std::string("+908501234567"));
+    QCOMPARE(ContactData::dialled("0850 123 45 67"), std::string("08501234567"));
+    QCOMPARE(ContactData::hostOf("https://www.ornek.example/iletisim"), std::string("www.ornek.example"));
+    QCOMPARE(ContactData::hostOf("ornek.example"), std::string("ornek.example"));
+    QCOMPARE(ContactData::ibanPlain(" tr12 3456\t7890 "), std::string("TR1234567890"));
+    QCOMPARE(ContactData::ibanGrouped("TR1234567890"), std::string("TR12 3456 7890"));
   }
 
   // ---- the router ------------------------------------------------------------------

@@ -100,11 +100,15 @@ QCoro::Task<> CaseTransactionListState::list() {
 QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
   if (busy_ || row < 0 || static_cast<std::size_t>(row) >= transactions_.size()) co_return;
   QPointer<CaseTransactionListState> self(this);
+  const CaseTransaction& t = transactions_[static_cast<std::size_t>(row)];
   CaseTransactionConfirmationParameter p;
   p.isConfirm = decision;
-  p.id = transactions_[static_cast<std::size_t>(row)].id;  // the row's transaction at the tap
+  p.id = t.id;  // the row's transaction at the tap
+  // The question names the action and the expense it acts on.
+  const QString question = tr_(decision ? "gider_onaylansin_mi" : "gider_reddedilsin_mi")
+                               .arg(qs(till::fixed2(t.amount) + t.currencyTypeSymbol), qs(t.name));
   busy_ = true;
-  const bool yes = co_await Dialogs::YesNoDialog(tr_("kaydetmek"), this);
+  const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self) co_return;
   if (yes && self->mounted()) co_await confirmation_process(p);
   if (self) busy_ = false;
@@ -127,7 +131,11 @@ QCoro::Task<> CaseTransactionListState::confirmation_all() {
   if (busy_ || transactions_.empty()) co_return;
   QPointer<CaseTransactionListState> self(this);
   busy_ = true;
-  const bool yes = co_await Dialogs::YesNoDialog(tr_("kaydetmek"), this);
+  // The question names the action, how many expenses and of which branches.
+  const QString scope = branchId_ == 0 ? tr_("tum_subeler") : qs(branchName_);
+  const QString question =
+      tr_("giderler_onaylansin_mi").arg(scope, QString::number(static_cast<qulonglong>(transactions_.size())));
+  const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self) co_return;
   if (!yes || !self->mounted()) {
     busy_ = false;
@@ -168,6 +176,7 @@ QCoro::Task<> CaseTransactionListState::SubeSecimi() {
   const std::optional<QVariant> chosen = co_await nav->push(picker);
   if (!self || !self->mounted() || !chosen || !chosen->canConvert<Branch>()) co_return;
   branchId_ = chosen->value<Branch>().id;
+  branchName_ = chosen->value<Branch>().name;
   co_await list();
 }
 

@@ -1,6 +1,6 @@
 // The expense approval page: the till expenses that wait for approval, each
-// with a reject and an approve button (both ask "kaydetmek" first), an
-// "approve all" action and a branch filter.
+// with a reject and an approve button (each first asks a question naming the
+// action and the amount), an "approve all" action and a branch filter.
 //
 //   Navigator::of(this)->push(new CaseTransactionList());   // answers nothing
 //
@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #ifndef Q_MOC_RUN
@@ -33,13 +34,15 @@ class CaseTransactionListState : public Page {
 
   // Loads the pending expenses of the branch filter.
   QCoro::Task<> list();
-  // Asks "kaydetmek" and, on "evet", sends the decision on the transaction
+  // Asks whether to approve (or reject) the expense of that amount and, on
+  // "evet", sends the decision on the transaction
   // at `row` of the list (true approves, false rejects).
   QCoro::Task<> confirmation(bool decision, int row);
   // Posts one decision; reloads when it was accepted, shows the refusal
   // otherwise. True when accepted.
   QCoro::Task<bool> confirmation_process(CaseTransactionConfirmationParameter parameter);
-  // Asks once and approves every listed transaction; the requests go out
+  // Asks once, naming the count and the branch chosen ("tum_subeler" for
+  // all), and approves every listed transaction; the requests go out
   // together. The refusals met are shown in one message, and the list
   // reloads once when any was accepted.
   QCoro::Task<> confirmation_all();
@@ -68,6 +71,7 @@ class CaseTransactionListState : public Page {
 
   std::vector<CaseTransaction> transactions_;
   std::int64_t branchId_ = 0;
+  std::string branchName_;  // of the branch chosen last
   int request_ = 0;
   bool busy_ = false;
 

@@ -174,8 +174,8 @@ UserUpdateState::UserUpdateState(Users user) : user_(std::move(user)) {
   column->addWidget(scroll, 1);
 
   auto* bottom = new BottomBar(this, QStringLiteral("userUpdateBottom"));
-  cancel_ = bottom->item(Icon::Cancel, QStringLiteral("userCancel"), QStringLiteral("IPTAL"));
-  save_ = bottom->item(Icon::Check, QStringLiteral("userSave"), QStringLiteral("KAYDET"));
+  cancel_ = bottom->item(Icon::Cancel, QStringLiteral("userCancel"), displayUpper(AppLocalizations::of(QStringLiteral("iptal"))));
+  save_ = bottom->item(Icon::Check, QStringLiteral("userSave"), displayUpper(AppLocalizations::of(QStringLiteral("kaydet"))));
   bottom->row()->addWidget(cancel_, 1);
   bottom->row()->addWidget(save_, 1);
   connect(cancel_, &QToolButton::clicked, this, [this] {

@@ -275,11 +275,6 @@ QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) 
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
     co_return;
   }
-  if (QFile::exists(QDir(Utulity::documentsFolder()).filePath(*name))) {
-    const QString message = tr_("dosya_zaten_var") + QStringLiteral(": ") + *name;
-    co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
-    co_return;
-  }
   app::runReported(Utulity::downloadAndOpenExcel(std::move(address)), "dynamic report spreadsheet");
 }
 

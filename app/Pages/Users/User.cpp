@@ -49,7 +49,7 @@ void UserState::afterFirstFrame() {
 }
 
 QString UserState::title(const Users& u) {
-  return (qs(u.name) + QStringLiteral(" ") + qs(u.surname) + QStringLiteral(" / ") + qs(u.branchName)).toUpper();
+  return displayUpper(qs(u.name) + QStringLiteral(" ") + qs(u.surname) + QStringLiteral(" / ") + qs(u.branchName));
 }
 
 std::vector<std::pair<QString, QString>> UserState::getProperties(const Users& u) {

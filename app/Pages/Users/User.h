@@ -41,8 +41,8 @@ class UserState : public Page {
 
   const std::vector<Users>& users() const { return users_; }
 
-  // The row's title: name, surname and branch, upper case by the plain
-  // Unicode mapping ("i" → "I").
+  // The row's title: name, surname and branch, upper case as the user's
+  // language writes it (in Turkish "i" → "İ").
   static QString title(const Users& user);
   // The six chips of a row: label and value.
   static std::vector<std::pair<QString, QString>> getProperties(const Users& user);

@@ -323,8 +323,15 @@ QCoro::Task<> LoginPageState::openRegisteredUsers() {
   bool ok = false;
   const std::int64_t id = answer->toInt(&ok);
   if (!ok || id < 0 || id >= static_cast<int>(registeredUsers_.size())) co_return;
-  const LoginRegisteredUser& u = registeredUsers_[static_cast<std::size_t>(id)];
+  const LoginRegisteredUser u = registeredUsers_[static_cast<std::size_t>(id)];
   userName_->setText(QString::fromStdString(u.user_name));
   password_->setText(QString::fromStdString(u.plainPassword()));
   company_->setText(QString::fromStdString(u.companyid));
+  // An entry without a password (one written before passwords were kept)
+  // fills the form and waits for the password; any other logs in at once.
+  if (password_->text().isEmpty()) {
+    password_->setFocus();
+    co_return;
+  }
+  if (enabled_ && !loading_) co_await Logining();
 }

@@ -1,5 +1,6 @@
 // The first screen of the app: company code, user name and password, the
-// auto-login switch and the remembered-users list. It fills its fields from
+// auto-login switch and the remembered-users list (picking an entry logs in
+// with it; an entry without a password only fills the form). It fills its fields from
 // the settings store, logs in by itself when that is allowed, turns a clean
 // answer into the session and the stored settings, runs the post-login load
 // and then gives its place to the Home page.

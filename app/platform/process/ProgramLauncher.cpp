@@ -1,5 +1,9 @@
 #include "platform/process/ProgramLauncher.h"
 
+#include <chrono>
+
+#include <qcoro/qcoroprocess.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -93,6 +97,28 @@ std::optional<RunResult> QProcessLauncher::run(const LaunchRequest& request, int
     return std::nullopt;
   }
   return RunResult{p.exitCode(), p.readAllStandardOutput()};
+}
+
+QCoro::Task<std::optional<RunResult>> ProgramLauncher::runLater(LaunchRequest request, int timeoutMs) {
+  co_return run(request, timeoutMs);
+}
+
+QCoro::Task<std::optional<RunResult>> QProcessLauncher::runLater(LaunchRequest request, int timeoutMs) {
+  const QFileInfo program(request.program);
+  if (request.program.isEmpty() || !program.isAbsolute() || !program.isFile()) co_return std::nullopt;
+  auto p = std::make_unique<QProcess>();
+  p->setProgram(request.program);
+  p->setArguments(request.arguments);
+  p->setWorkingDirectory(request.workingDirectory.isEmpty() ? QDir::currentPath() : request.workingDirectory);
+  p->setStandardErrorFile(QProcess::nullDevice());
+  p->start();
+  if (!co_await qCoro(*p).waitForStarted(std::chrono::milliseconds(5000))) co_return std::nullopt;
+  if (!co_await qCoro(*p).waitForFinished(std::chrono::milliseconds(timeoutMs))) {
+    p->kill();
+    co_await qCoro(*p).waitForFinished(std::chrono::milliseconds(1000));
+    co_return std::nullopt;
+  }
+  co_return RunResult{p->exitCode(), p->readAllStandardOutput()};
 }
 
 bool QProcessLauncher::exists(const QString& path) const { return !path.isEmpty() && QFileInfo(path).isFile(); }

@@ -21,6 +21,10 @@
 #include <QString>
 #include <QStringList>
 
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
 // How a program is started.
 enum class LaunchMode {
   Detached,  // runs on its own; no handle is kept
@@ -49,6 +53,10 @@ class ProgramLauncher {
   // Runs the program to its end (at most `timeoutMs`) and collects its
   // standard output; nullopt when it could not be started or did not end.
   virtual std::optional<RunResult> run(const LaunchRequest& request, int timeoutMs) = 0;
+  // As run, but the caller's event loop keeps running while the program
+  // does: the screen never freezes. A program still running after
+  // `timeoutMs` is stopped (nullopt). The default awaits run().
+  virtual QCoro::Task<std::optional<RunResult>> runLater(LaunchRequest request, int timeoutMs);
   // Whether a file exists at the resolved path.
   virtual bool exists(const QString& path) const = 0;
 
@@ -73,6 +81,7 @@ class QProcessLauncher : public ProgramLauncher {
  public:
   std::optional<std::string> start(const LaunchRequest& request) override;
   std::optional<RunResult> run(const LaunchRequest& request, int timeoutMs) override;
+  QCoro::Task<std::optional<RunResult>> runLater(LaunchRequest request, int timeoutMs) override;
   bool exists(const QString& path) const override;
 };
 

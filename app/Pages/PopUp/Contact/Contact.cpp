@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,23 +50,60 @@ QLabel* heading(const QString& text, const QString& name, double sizeAbove, QWid
 
 }  // namespace
 
-const ContactData& ContactData::deployment() {
-  static const ContactData data{
-      "Kestrun Yazılım Teknolojileri A.Ş.",
-      "0850 000 00 00",
-      "08500000000",
-      "destek@kestrun.example",
-      "https://www.kestrunpos.example",
-      "www.kestrunpos.example",
-      "https://www.kestrun.example",
-      "www.kestrun.example",
-      "Örnek Mah. Teknoloji Cad. No: 1",
-      "Ataşehir / İstanbul",
-      "https://maps.google.com/?q=Kestrun+Yaz%C4%B1l%C4%B1m",
-      "TR00 0000 0000 0000 0000 0000 00",
-      "TR000000000000000000000000",
-  };
-  return data;
+namespace {
+std::string trimmed(std::string text) {
+  return QString::fromStdString(text).trimmed().toStdString();
+}
+}  // namespace
+
+std::string ContactData::dialled(const std::string& phone) {
+  std::string out;
+  for (char c : trimmed(phone))
+    if ((c >= '0' && c <= '9') || (c == '+' && out.empty())) out += c;
+  return out;
+}
+
+std::string ContactData::hostOf(const std::string& url) {
+  QUrl u(QString::fromStdString(trimmed(url)));
+  if (u.scheme().isEmpty()) u = QUrl(QStringLiteral("https://") + QString::fromStdString(trimmed(url)));
+  const QString host = u.host();
+  return host.isEmpty() ? trimmed(url) : host.toStdString();
+}
+
+std::string ContactData::ibanPlain(const std::string& iban) {
+  QString plain = QString::fromStdString(iban);
+  plain.remove(QRegularExpression(QStringLiteral("\\s")));
+  return plain.toUpper().toStdString();
+}
+
+std::string ContactData::ibanGrouped(const std::string& iban) {
+  const QString plain = QString::fromStdString(ibanPlain(iban));
+  QStringList groups;
+  for (qsizetype i = 0; i < plain.size(); i += 4) groups << plain.mid(i, 4);
+  return groups.join(QLatin1Char(' ')).toStdString();
+}
+
+ContactData ContactData::fromSettings(const std::function<std::string(const char*)>& setting) {
+  auto get = [&](const char* name) { return trimmed(setting(name)); };
+  ContactData d;
+  d.company = get(kCompany);
+  d.phoneShown = get(kPhone);
+  d.phoneDialled = dialled(d.phoneShown);
+  d.email = get(kEmail);
+  d.productUrl = get(kProductUrl);
+  d.productHost = d.productUrl.empty() ? std::string() : hostOf(d.productUrl);
+  d.companyUrl = get(kCompanyUrl);
+  d.companyHost = d.companyUrl.empty() ? std::string() : hostOf(d.companyUrl);
+  d.addressLine1 = get(kAddress1);
+  d.addressLine2 = get(kAddress2);
+  d.mapUrl = get(kMapUrl);
+  d.ibanCopied = ibanPlain(get(kIban));
+  d.ibanShown = ibanGrouped(d.ibanCopied);
+  return d;
+}
+
+ContactData ContactData::deployment() {
+  return fromSettings([](const char* name) { return qEnvironmentVariable(name).toStdString(); });
 }
 
 ContactState::ContactState(const ContactData& data) : data_(data) {
@@ -87,8 +126,10 @@ ContactState::ContactState(const ContactData& data) : data_(data) {
   inner->setStyleSheet(QStringLiteral("background: transparent;"));
   auto* content = new QVBoxLayout(inner);
   content->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-  content->addWidget(heading(qs(data_.company), QStringLiteral("contactCompany"), 10, inner));
-  content->addWidget(divider(inner));
+  if (!data_.company.empty()) {
+    content->addWidget(heading(qs(data_.company), QStringLiteral("contactCompany"), 10, inner));
+    content->addWidget(divider(inner));
+  }
 
   auto* block = new QWidget(inner);
   block->setObjectName(QStringLiteral("contactBlock"));
@@ -101,26 +142,42 @@ ContactState::ContactState(const ContactData& data) : data_(data) {
   auto product = [d] { Router::current().openBrowser(d.productUrl); };
   auto company = [d] { Router::current().openBrowser(d.companyUrl); };
   auto map = [d] { Router::current().openBrowser(d.mapUrl); };
-  addLine(block, QStringLiteral("contactPhone"), Icon::Phone, qs(d.phoneShown), call, call);
-  addLine(block, QStringLiteral("contactMail"), Icon::MailOutline, qs(d.email), mail, mail);
-  addLine(block, QStringLiteral("contactProductSite"), Icon::Link, qs(d.productHost), product,
-          product);
-  addLine(block, QStringLiteral("contactCompanySite"), Icon::Link, qs(d.companyHost), company,
-          company);
-  // Both address lines open the map, from the icon as from the text.
-  addLine(block, QStringLiteral("contactAddress1"), Icon::PinDrop, qs(d.addressLine1), map, map);
-  addLine(block, QStringLiteral("contactAddress2"), std::nullopt, qs(d.addressLine2), map, map);
-  lines->addWidget(heading(QStringLiteral("Eft Hesap Bilgileri"), QStringLiteral("contactBankHeading"), 5, block));
-  lines->addWidget(divider(block));
-  auto iban = [this] { copy(qs(data_.ibanCopied), kIbanCopied); };
-  addLine(block, QStringLiteral("contactIban"), Icon::Payments, qs(d.ibanShown), iban, iban);
-  addLine(
-      block, QStringLiteral("contactHolder"), Icon::Business, qs(d.company),
-      [this] { copy(qs(data_.company), kHolderIconCopied); }, [this] { copy(qs(data_.company), kHolderTextCopied); });
-  // The company code of whoever is logged in at the moment of the tap.
-  auto code = [this] { copy(QString::number(session().user().user.companyID), kCompanyCodeCopied); };
-  addLine(block, QStringLiteral("contactCompanyCode"), Icon::Info,
-          QString::fromUtf8(kCompanyCodeHint), code, code);
+  // A datum that the deployment does not set hides its line.
+  if (!d.phoneDialled.empty())
+    addLine(block, QStringLiteral("contactPhone"), Icon::Phone, qs(d.phoneShown), call, call);
+  if (!d.email.empty()) addLine(block, QStringLiteral("contactMail"), Icon::MailOutline, qs(d.email), mail, mail);
+  if (!d.productUrl.empty())
+    addLine(block, QStringLiteral("contactProductSite"), Icon::Link, qs(d.productHost), product, product);
+  if (!d.companyUrl.empty())
+    addLine(block, QStringLiteral("contactCompanySite"), Icon::Link, qs(d.companyHost), company, company);
+  // Both address lines open the map, from the icon as from the text; without
+  // a map link they are plain text.
+  const std::function<void()> openMap = d.mapUrl.empty() ? std::function<void()>() : std::function<void()>(map);
+  if (!d.addressLine1.empty())
+    addLine(block, QStringLiteral("contactAddress1"), Icon::PinDrop, qs(d.addressLine1), openMap, openMap);
+  if (!d.addressLine2.empty())
+    addLine(block, QStringLiteral("contactAddress2"), std::nullopt, qs(d.addressLine2), openMap, openMap);
+  // The bank block needs the account: the IBAN.
+  if (!d.ibanCopied.empty()) {
+    lines->addWidget(heading(QStringLiteral("Eft Hesap Bilgileri"), QStringLiteral("contactBankHeading"), 5, block));
+    lines->addWidget(divider(block));
+    auto iban = [this] { copy(qs(data_.ibanCopied), kIbanCopied); };
+    addLine(block, QStringLiteral("contactIban"), Icon::Payments, qs(d.ibanShown), iban, iban);
+    if (!d.company.empty())
+      addLine(
+          block, QStringLiteral("contactHolder"), Icon::Business, qs(d.company),
+          [this] { copy(qs(data_.company), kHolderIconCopied); },
+          [this] { copy(qs(data_.company), kHolderTextCopied); });
+    // The company code of whoever is logged in at the moment of the tap.
+    auto code = [this] { copy(QString::number(session().user().user.companyID), kCompanyCodeCopied); };
+    addLine(block, QStringLiteral("contactCompanyCode"), Icon::Info, QString::fromUtf8(kCompanyCodeHint), code, code);
+  }
+  if (lines->count() == 0) {  // nothing set: say so rather than show a blank page
+    auto* none = new QLabel(AppLocalizations::of(QStringLiteral("kayit_bulunamadi")), block);
+    none->setObjectName(QStringLiteral("contactNone"));
+    none->setAlignment(Qt::AlignCenter);
+    lines->addWidget(none);
+  }
   content->addWidget(block, 0, Qt::AlignHCenter);
   scroll->setWidget(inner);
   column->addWidget(scroll, 1);
@@ -134,13 +191,19 @@ void ContactState::addLine(QWidget* block, const QString& name, std::optional<Ic
   iconButton->setAutoRaise(true);
   iconButton->setFixedSize(44, 44);
   if (icon) icons::set(iconButton, *icon, 28, kPurple);
-  connect(iconButton, &QToolButton::clicked, this, [onIcon] { onIcon(); });
+  if (onIcon)
+    connect(iconButton, &QToolButton::clicked, this, [onIcon] { onIcon(); });
+  else
+    iconButton->setEnabled(false);
   auto* textButton = new QPushButton(text, block);
   textButton->setObjectName(name + QStringLiteral("Text"));
   textButton->setFlat(true);
   textButton->setStyleSheet(QStringLiteral("QPushButton { text-align: left; color: %1; padding: 6px; }")
                                 .arg(palette::css(palette::kText)));
-  connect(textButton, &QPushButton::clicked, this, [onText] { onText(); });
+  if (onText)
+    connect(textButton, &QPushButton::clicked, this, [onText] { onText(); });
+  else
+    textButton->setEnabled(false);
   row->addWidget(iconButton);
   row->addWidget(textButton, 1);
   static_cast<QVBoxLayout*>(block->layout())->addLayout(row);

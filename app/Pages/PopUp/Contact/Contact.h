@@ -4,7 +4,8 @@
 //   co_await Navigator::of(this)->push(new ContactPage());
 //
 // The page is static: it sends no request and keeps no state. The data are
-// the deployment's (ContactData::deployment()).
+// the deployment's settings (ContactData::deployment()); a datum that is not
+// set hides its line.
 #pragma once
 
 #include <functional>
@@ -30,7 +31,31 @@ struct ContactData {
   std::string ibanShown;      // in groups of four
   std::string ibanCopied;     // without blanks
 
-  static const ContactData& deployment();
+  // Names of the deployment settings, read from the environment as the
+  // back-office address is. The dialled phone, the host names and both IBAN
+  // forms are derived from them.
+  static constexpr const char* kCompany = "KESTRUN_CONTACT_COMPANY";
+  static constexpr const char* kPhone = "KESTRUN_CONTACT_PHONE";
+  static constexpr const char* kEmail = "KESTRUN_CONTACT_EMAIL";
+  static constexpr const char* kProductUrl = "KESTRUN_CONTACT_PRODUCT_URL";
+  static constexpr const char* kCompanyUrl = "KESTRUN_CONTACT_COMPANY_URL";
+  static constexpr const char* kAddress1 = "KESTRUN_CONTACT_ADDRESS_1";
+  static constexpr const char* kAddress2 = "KESTRUN_CONTACT_ADDRESS_2";
+  static constexpr const char* kMapUrl = "KESTRUN_CONTACT_MAP_URL";
+  static constexpr const char* kIban = "KESTRUN_CONTACT_IBAN";
+
+  // The data made from settings; `setting` answers a setting's value, "" when
+  // it is not set.
+  static ContactData fromSettings(const std::function<std::string(const char*)>& setting);
+  // The data of this deployment: fromSettings over the environment.
+  static ContactData deployment();
+  // The phone as dialled: the digits and a leading "+" only.
+  static std::string dialled(const std::string& phone);
+  // The host name shown for a web address ("www.example.com").
+  static std::string hostOf(const std::string& url);
+  // The IBAN without blanks, upper-cased, and in groups of four.
+  static std::string ibanPlain(const std::string& iban);
+  static std::string ibanGrouped(const std::string& iban);
 };
 
 class ContactState : public Page {
