@@ -16,8 +16,11 @@
 
 namespace slipout {
 
-std::string fold(std::string_view text) { return RemoveSpecialCaharcter::remove(text); }
-std::string fold(const std::optional<std::string>& text) { return RemoveSpecialCaharcter::remove(text); }
+std::string fold(std::string_view text) {
+  std::string cut;
+  return RemoveSpecialCaharcter::remove(escpos::boundedText(text, cut));
+}
+std::string fold(const std::optional<std::string>& text) { return text ? fold(std::string_view(*text)) : std::string(); }
 std::string caps(std::string_view text) { return slip::upper(fold(text)); }
 std::string caps(const std::optional<std::string>& text) { return slip::upper(fold(text)); }
 

@@ -20,7 +20,8 @@
 
 namespace slipout {
 
-// A data text as the printers print it (plain ASCII; see RemoveSpecialCaharcter).
+// A data text as the printers print it (plain ASCII; see RemoveSpecialCaharcter),
+// cut to the longest text a slip prints (escpos::kMaxTextBytes) first.
 std::string fold(std::string_view text);
 inline std::string fold(const std::string& text) { return fold(std::string_view(text)); }
 inline std::string fold(const char* text) { return fold(std::string_view(text ? text : "")); }
