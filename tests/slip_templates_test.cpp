@@ -240,17 +240,18 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     int column, font;
     kitchen::Variant v;
     int wrap;
+    int line;  // characters a line holds in the item style
     const char* notePrefix;
     bool customer;
   };
-  for (const Case& c : std::vector<Case>{{2, 2, kitchen::Variant::medium80, 17, "*** ", true},
-                                         {2, 3, kitchen::Variant::large80, 17, "*** ", true},
-                                         {2, 1, kitchen::Variant::small80, 34, "*** ", true},
-                                         {0, 9, kitchen::Variant::small80, 34, "*** ", true},
-                                         {3, 3, kitchen::Variant::large72, 14, "*** ", false},
-                                         {3, 2, kitchen::Variant::medium72, 14, "*** ", false},
-                                         {3, 1, kitchen::Variant::small72, 34, "***** ", false},
-                                         {1, 3, kitchen::Variant::small58, 25, "***** ", false}}) {
+  for (const Case& c : std::vector<Case>{{2, 2, kitchen::Variant::medium80, 17, 24, "*** ", true},
+                                         {2, 3, kitchen::Variant::large80, 17, 24, "*** ", true},
+                                         {2, 1, kitchen::Variant::small80, 34, 48, "*** ", true},
+                                         {0, 9, kitchen::Variant::small80, 34, 48, "*** ", true},
+                                         {3, 3, kitchen::Variant::large72, 14, 32, "*** ", false},
+                                         {3, 2, kitchen::Variant::medium72, 14, 32, "*** ", false},
+                                         {3, 1, kitchen::Variant::small72, 34, 64, "***** ", false},
+                                         {1, 3, kitchen::Variant::small58, 25, 32, "***** ", false}}) {
     SCOPED_TRACE(kitchen::nameOf(c.v));
     o["printerColumnSizeID"] = c.column;
     o["fontType"] = c.font;
@@ -267,8 +268,12 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     } else {
       EXPECT_TRUE(s.has("5.3.2024 9:5 - 12 - AYSE"));
     }
+    // The name wraps at word boundaries within the wrap width and the line.
     const std::string name = "KARISIK PIZZA BUYUK BOY EKSTRA";
-    EXPECT_TRUE(s.has("2  " + name.substr(0, static_cast<std::size_t>(c.wrap))));
+    const auto nameLines = escpos::wrapWords(name, static_cast<std::size_t>(std::min(c.wrap, c.line - 3)));
+    const std::string firstLine = "2  " + nameLines[0];
+    EXPECT_TRUE(s.has(firstLine));
+    for (std::size_t k = 1; k < nameLines.size(); ++k) EXPECT_TRUE(s.has("   " + nameLines[k])) << nameLines[k];
     EXPECT_TRUE(s.has("! AZ PISMIS"));
     EXPECT_TRUE(s.has("! SOGANSIZ"));
     EXPECT_TRUE(s.has(std::string(c.notePrefix) + "ACI"));
@@ -285,7 +290,7 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     // The first entry has an item rule on 80 mm only.
     const bool eighty = c.column != 1 && c.column != 3;
     const std::size_t ruleChars = narrowPaper ? 32 : 48;
-    const auto firstItem = std::find(s.texts.begin(), s.texts.end(), "2  " + name.substr(0, static_cast<std::size_t>(c.wrap)));
+    const auto firstItem = std::find(s.texts.begin(), s.texts.end(), firstLine);
     ASSERT_NE(firstItem, s.texts.begin());
     EXPECT_EQ(*(firstItem - 1), std::string(ruleChars, '-'));
     const bool twoRules = firstItem - s.texts.begin() >= 2 && *(firstItem - 2) == std::string(ruleChars, '-');
@@ -295,4 +300,62 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
   noTime.erase("dateTime");
   PrintOrder p = read(noTime);
   EXPECT_THROW(kitchen::slip(p, kitchen::Variant::medium80), std::runtime_error);
+}
+
+TEST_F(SlipTemplates, BillItemRowsWrapWordsInTheirColumns) {
+  // Every word of the name, unit and note stays whole in its column; the
+  // quantity and its unit break between them, never inside "Porsiyon".
+  Json o = order(1, 2);
+  Json line = item("Mercimek Çorbası Sıcak Servis Tabağı", 1.5, 67.5);
+  line["serviceTypeName"] = "Porsiyon";
+  line["note"] = "az tuzlu olsun lütfen yanında limon ve ekmek getirin";
+  o["orderItems"] = Json::array({line});
+  for (int column : {2, 3, 1}) {
+    SCOPED_TRACE(column);
+    o["printerColumnSizeID"] = column;
+    PrintOrder p = read(o);
+    const Slip s = decode(billSlip(p, job()));
+    std::vector<std::string> words;
+    for (const auto& l : s.r.lines)
+      for (const auto& seg : l.segments) {
+        std::size_t from = 0;
+        while (from < seg.text.size()) {
+          const std::size_t blank = seg.text.find(' ', from);
+          const std::size_t to = blank == std::string::npos ? seg.text.size() : blank;
+          if (to > from) words.push_back(seg.text.substr(from, to - from));
+          from = to + 1;
+        }
+      }
+    auto whole = [&](const std::string& w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+    for (const char* w : {"MERCIMEK", "CORBASI", "SICAK", "SERVIS", "TABAGI", "TUZLU", "LUTFEN", "YANINDA", "LIMON",
+                          "EKMEK", "GETIRIN", "1.5"})
+      EXPECT_TRUE(whole(w)) << w;
+    // 58 mm gives the quantity six characters: only there is the unit cut.
+    EXPECT_EQ(whole("Porsiyon"), column != 1);
+    EXPECT_FALSE(whole("Porsiyo"));
+  }
+}
+
+TEST_F(SlipTemplates, AHugeNotePrintsABoundedPartEndingWithAMark) {
+  Json o = order(1, 2);
+  std::string note;
+  while (note.size() < 200000) note += "cok acili olsun ";
+  o["orderItems"][0]["note"] = note;
+  PrintOrder p = read(o);
+  const Slip s = decode(billSlip(p, job()));
+  std::size_t noteChars = 0, noteLines = 0;
+  std::string last;
+  bool inNote = false;
+  for (const auto& t : s.texts) {
+    if (t.find("***** COK ACILI") != std::string::npos) inNote = true;
+    if (!inNote) continue;
+    if (t.find("ACILI") == std::string::npos && t.find("[...]") == std::string::npos) break;
+    noteChars += t.size();
+    ++noteLines;
+    last = t;
+  }
+  EXPECT_GT(noteLines, 10u);
+  EXPECT_LT(noteChars, escpos::kMaxTextBytes + noteLines * 40) << "one bounded text, not 200,000 characters";
+  EXPECT_EQ(last.substr(last.size() - 5), "[...]");
+  EXPECT_TRUE(s.has(std::string(48, '=')) || s.contains("Toplam")) << "the bill goes on after the note";
 }

@@ -162,12 +162,8 @@ Bytes orderitem(const std::vector<OrdersItem>& items, Generator& gen) {
     b += gen.row({{product, w[0], plainL}, {quantity, w[1], plainR}, {unit, w[2], plainR}, {total, w[3], plainR}});
     if (!item.extraProduct.empty()) b += gen.row({{"", 1, plainL}, {"+ " + caps(item.extraProduct), 11, plainL}});
     if (!item.labelProduct.empty()) b += gen.row({{"", 1, plainL}, {"+ " + caps(item.labelProduct), 11, plainL}});
-    if (!item.note.empty()) {
-      const QString note = QStringLiteral("***** ") + QString::fromStdString(item.note).toUpper();
-      const bool longer = note.size() > 36;
-      b += gen.row({{"", 2, plainL}, {caps(note.left(36).toStdString()), 10, plainL}});
-      if (longer) b += gen.text(std::string(12, ' ') + caps(note.mid(36).toStdString()), st(true, L));
-    }
+    // The note wraps at word boundaries within its column.
+    if (!item.note.empty()) b += gen.row({{"", 2, plainL}, {"***** " + caps(item.note), 10, plainL}});
     b += orderitem(item.ordersItems, gen);
   }
   return b;
