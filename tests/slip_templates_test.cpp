@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "EscPosReader.h"
 #include "PrinterServices/BillPrint.h"
@@ -358,4 +359,46 @@ TEST_F(SlipTemplates, AHugeNotePrintsABoundedPartEndingWithAMark) {
   EXPECT_LT(noteChars, escpos::kMaxTextBytes + noteLines * 40) << "one bounded text, not 200,000 characters";
   EXPECT_EQ(last.substr(last.size() - 5), "[...]");
   EXPECT_TRUE(s.has(std::string(48, '=')) || s.contains("Toplam")) << "the bill goes on after the note";
+}
+
+TEST_F(SlipTemplates, VatRowsPrintTwoDecimalsOnOneLineAtEveryWidth) {
+  Json o = order(1, 2);
+  o["checkSummaryProductGroup"] = Json::array(
+      {Json{{"productGroupName", "Yiyecek"}, {"kdvRate", 10.0}, {"amount", 1145.4545454545}, {"kdvSubjectVat", 114.5454545454},
+            {"totalAmount", 1260.0}},
+       Json{{"productGroupName", "İçecek"}, {"kdvRate", 20.0}, {"amount", 83333.33}, {"kdvSubjectVat", 16666.66},
+            {"totalAmount", 99999.99}}});
+  struct Case {
+    int column;
+    fakeprinter::PaperText paper;
+    bool nameOnItsOwnLine;
+  };
+  for (const Case& c : {Case{2, {558, 48, 64}, false}, Case{3, {496, 48, 64}, false}, Case{1, {372, 32, 42}, true}}) {
+    SCOPED_TRACE(c.column);
+    o["printerColumnSizeID"] = c.column;
+    PrintOrder p = read(o);
+    const auto lines = fakeprinter::renderLines(fakeprinter::readEscPos(billSlip(p, job())), c.paper);
+    // The figures of a group, read as a cashier reads them.
+    auto figures = [&](const std::string& name) -> std::string {
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind(name, 0) == 0) return c.nameOnItsOwnLine ? lines.at(i + 1) : lines[i];
+      return "";
+    };
+    auto words = [](const std::string& line) {
+      std::vector<std::string> out;
+      std::istringstream in(line);
+      for (std::string w; in >> w;) out.push_back(w);
+      return out;
+    };
+    const auto food = words(figures("YIYECEK"));
+    const auto drink = words(figures("ICECEK"));
+    if (c.nameOnItsOwnLine) {
+      EXPECT_EQ(food, (std::vector<std::string>{"%10", "1145.45", "114.55", "1260.00"}));
+      EXPECT_EQ(drink, (std::vector<std::string>{"%20", "83333.33", "16666.66", "99999.99"}));
+    } else {
+      EXPECT_EQ(food, (std::vector<std::string>{"YIYECEK", "10.0", "1145.45", "114.55", "1260.00"}));
+      EXPECT_EQ(drink, (std::vector<std::string>{"ICECEK", "20.0", "83333.33", "16666.66", "99999.99"}));
+    }
+    for (const auto& l : lines) EXPECT_EQ(l.find("1145.4545"), std::string::npos) << l;
+  }
 }

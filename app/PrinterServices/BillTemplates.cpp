@@ -216,6 +216,39 @@ Bytes exchanges(Generator& gen, const PrintOrder& o) {
   return b;
 }
 
+// The VAT breakdown: per product group its rate, net amount, VAT and total,
+// amounts with two decimals in columns wide enough for 99999.99. On 58 mm
+// paper the group's name takes a line of its own above its figures.
+Bytes vatRows(Generator& gen, const PrintOrder& o) {
+  Bytes b;
+  const Style left = st(false, L, 1, 1, B);
+  const Style right = st(false, R, 1, 1, B);
+  if (gen.paper() == PaperSize::mm58) {
+    b += gen.row({{label("grup") + " / %", 3, left}, {label("urun"), 3, right}, {label("kdv"), 3, right},
+                  {label("top"), 3, right}});
+    for (const CheckSummaryProductGroup& g : o.checkSummaryProductGroup) {
+      if (!g.productGroupName) throw std::runtime_error("a VAT group of the order has no productGroupName");
+      b += gen.paragraph(caps(g.productGroupName), left, 2);
+      b += gen.row({{"%" + slip::zeroCut(slip::shortest(g.kdvRate)), 3, left},
+                    {money(g.amount), 3, right},
+                    {money(g.kdvSubjectVat), 3, right},
+                    {money(g.totalAmount), 3, right}});
+    }
+    return b;
+  }
+  b += gen.row({{label("grup"), 4, left}, {"%", 2, right}, {label("urun"), 2, right}, {label("kdv"), 2, right},
+                {label("top"), 2, right}});
+  for (const CheckSummaryProductGroup& g : o.checkSummaryProductGroup) {
+    if (!g.productGroupName) throw std::runtime_error("a VAT group of the order has no productGroupName");
+    b += gen.row({{caps(g.productGroupName), 4, left},
+                  {slip::shortest(g.kdvRate), 2, st(false, R)},
+                  {money(g.amount), 2, right},
+                  {money(g.kdvSubjectVat), 2, right},
+                  {money(g.totalAmount), 2, right}});
+  }
+  return b;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ standard bill
@@ -277,22 +310,7 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
                   {money(o.payment.remainingAmount), 6, st(true, R, 2, 2, B)}});
   }
   b += gen.hr('-');
-  std::string urun = label("urun");
-  if (mm58 && urun.size() > 6) urun.resize(6);
-  b += gen.row({{label("grup"), 4, st(false, L, 1, 1, B)},
-                {"%", 2, st(false, R, 1, 1, B)},
-                {urun, 2, st(false, R, 1, 1, B)},
-                {label("kdv"), 2, st(false, R, 1, 1, B)},
-                {label("top"), 2, st(false, R, 1, 1, B)}});
-  for (const CheckSummaryProductGroup& g : o.checkSummaryProductGroup) {
-    if (!g.productGroupName) throw std::runtime_error("a VAT group of the order has no productGroupName");
-    auto value = [&](double v) { return mm58 ? money(v) : slip::shortest(v); };
-    b += gen.row({{caps(g.productGroupName), 4, st(false, L, 1, 1, B)},
-                  {mm58 ? slip::fixed(g.kdvRate, 1) : slip::shortest(g.kdvRate), 2, st(false, R)},
-                  {value(g.amount), 2, st(false, R, 1, 1, B)},
-                  {value(g.kdvSubjectVat), 2, st(false, R, 1, 1, B)},
-                  {value(g.totalAmount), 2, st(false, R, 1, 1, B)}});
-  }
+  b += vatRows(gen, o);
   b += gen.emptyLines(1);
   if (mm80 && !o.exchange.empty()) {
     std::string names, dots, amounts;
