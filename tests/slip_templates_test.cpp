@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "EscPosReader.h"
 #include "PrinterServices/BillPrint.h"
 #include "PrinterServices/BillTemplates.h"
 #include "PrinterServices/KitchenTemplates.h"
+#include "PrinterServices/ReturnOrderSlip.h"
 #include "Session/Session.h"
 #include "Utulity/SlipText.h"
 #include "localization/AppLocalizations.h"
@@ -116,7 +118,7 @@ TEST_F(SlipTemplates, TemplateMatrixByTemplateIdAndColumnSize) {
       const auto* table = s.lineWith(" - BAHCE 3 - ");
       ASSERT_EQ(table != nullptr, templ != 3);
       if (table) { EXPECT_EQ(table->segments[0].height, standard ? 2 : 1); }
-      EXPECT_EQ(s.contains("5.3.2024 9:5 - Adisyon: 42") && !standard, mini);
+      EXPECT_EQ(s.contains("5.3.2024 09:05 - Adisyon: 42") && !standard, mini);
       EXPECT_EQ(s.contains("#42"), templ == 3);
       EXPECT_EQ(s.r.events.front(), "reset");
       EXPECT_EQ(s.r.events[1], "beep 1 1");
@@ -264,10 +266,10 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     EXPECT_TRUE(s.has("- BAHCE 3 -"));
     EXPECT_EQ(s.has("Ali"), c.customer);
     if (c.v == kitchen::Variant::small58) {
-      EXPECT_TRUE(s.has("5.3.2024 9:5"));
+      EXPECT_TRUE(s.has("5.3.2024 09:05"));
       EXPECT_TRUE(s.has("Siparis No : 12"));
     } else {
-      EXPECT_TRUE(s.has("5.3.2024 9:5 - 12 - AYSE"));
+      EXPECT_TRUE(s.has("5.3.2024 09:05 - 12 - AYSE"));
     }
     // The name wraps at word boundaries within the wrap width and the line.
     const std::string name = "KARISIK PIZZA BUYUK BOY EKSTRA";
@@ -400,5 +402,29 @@ TEST_F(SlipTemplates, VatRowsPrintTwoDecimalsOnOneLineAtEveryWidth) {
       EXPECT_EQ(drink, (std::vector<std::string>{"ICECEK", "20.0", "83333.33", "16666.66", "99999.99"}));
     }
     for (const auto& l : lines) EXPECT_EQ(l.find("1145.4545"), std::string::npos) << l;
+  }
+}
+
+TEST_F(SlipTemplates, TimesPrintHoursAndMinutesOfTwoDigits) {
+  struct Case {
+    int hour, minute;
+    std::string text;
+  };
+  for (const Case& c : {Case{9, 5, "09:05"}, Case{0, 0, "00:00"}, Case{23, 59, "23:59"}, Case{12, 30, "12:30"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(returnOrderTime(makeLocal(2024, 3, 5, c.hour, c.minute)), "5.3.2024 " + c.text);
+    char iso[32];
+    std::snprintf(iso, sizeof iso, "2024-03-05T%02d:%02d:00", c.hour, c.minute);
+    // The bills and the kitchen slip, as read on paper.
+    for (int templ : {1, 2}) {
+      Json o = order(templ, 2);
+      o["dateTime"] = iso;
+      PrintOrder p = read(o);
+      EXPECT_TRUE(decode(billSlip(p, job())).contains("5.3.2024 " + c.text + " - ")) << "template " << templ;
+    }
+    Json k = order(1, 2);
+    k["dateTime"] = iso;
+    PrintOrder p = read(k);
+    EXPECT_TRUE(decode(kitchen::slip(p, kitchen::Variant::medium80)).has("5.3.2024 " + c.text + " - 12 - AYSE"));
   }
 }
