@@ -428,3 +428,33 @@ TEST_F(SlipTemplates, TimesPrintHoursAndMinutesOfTwoDigits) {
     EXPECT_TRUE(decode(kitchen::slip(p, kitchen::Variant::medium80)).has("5.3.2024 " + c.text + " - 12 - AYSE"));
   }
 }
+
+TEST_F(SlipTemplates, RussianCaptionsFallBackToEnglishOnThePaper) {
+  ASSERT_TRUE(AppLocalizations::instance().load("ru"));
+  Json o = order(1, 2);
+  o["orderItems"][0]["cookTypeID"] = 2;
+  o["orderItems"][0]["cookTypeName"] = "az";
+  PrintOrder p = read(o);
+  const Slip bill = decode(billSlip(p, job()));
+  // The total row: caption, ":" and the amount.
+  const fakeprinter::Line* totalRow = nullptr;
+  for (const auto& l : bill.r.lines)
+    if (l.segments.size() == 3 && l.segments[1].text == ":" && l.segments[2].text == "45.00") totalRow = &l;
+  ASSERT_NE(totalRow, nullptr);
+  EXPECT_EQ(totalRow->segments[0].text, "Total") << "the total keeps its caption, not \":45.00\" alone";
+  EXPECT_TRUE(bill.contains("5.3.2024 09:05 - Check: 42 - AYSE"));
+  for (const char* caption : {"Product", "Unit", "Price"}) EXPECT_NE(bill.lineWith(caption), nullptr) << caption;
+  for (const auto& t : bill.texts) EXPECT_NE(t.rfind(":", 0), 0u) << t;
+
+  Json k = order(1, 1);
+  k["orderItems"][0]["cookTypeID"] = 2;
+  k["orderItems"][0]["cookTypeName"] = "az";
+  PrintOrder kp = read(k);
+  const Slip kitchenSlip = decode(kitchen::slip(kp, kitchen::Variant::small58));
+  EXPECT_TRUE(kitchenSlip.has("Order No : 12"));
+  EXPECT_TRUE(kitchenSlip.has("+ Cooking:AZ"));
+  // A caption with letters left after folding stays in its own language.
+  ASSERT_TRUE(AppLocalizations::instance().load("tr"));
+  PrintOrder tp = read(k);
+  EXPECT_TRUE(decode(kitchen::slip(tp, kitchen::Variant::small58)).has("Siparis No : 12"));
+}
