@@ -458,3 +458,31 @@ TEST_F(SlipTemplates, RussianCaptionsFallBackToEnglishOnThePaper) {
   PrintOrder tp = read(k);
   EXPECT_TRUE(decode(kitchen::slip(tp, kitchen::Variant::small58)).has("Siparis No : 12"));
 }
+
+TEST_F(SlipTemplates, MiniAndStandardBillsTotalTheSameCheckAlike) {
+  // Items 100 (and 10 under it), a fee of 5.50, a hidden discount of 20 and a
+  // shown one of 7: every template and width prints the total 95.50.
+  Json o = order(1, 2);
+  o["orderItems"] = Json::array({item("Et", 1, 100, Json::array({item("Ayran", 1, 10)}))});
+  o["payment"] = Json{{"remainingAmount", 88.5}, {"totalAmount", 88.5},
+                      {"paymentItem", Json::array({Json{{"paymentTypeID", 9}, {"amount", 20.0}},
+                                                   Json{{"paymentTypeID", 10}, {"amount", 7.0},
+                                                        {"isShowDiscountsInCheck", true}}})}};
+  o["isDivideBill"] = true;
+  for (int column : {2, 3, 1})
+    for (int templ : {1, 2}) {
+      SCOPED_TRACE("template " + std::to_string(templ) + " column " + std::to_string(column));
+      o["printerColumnSizeID"] = column;
+      o["billTemplateID"] = templ;
+      PrintOrder p = read(o);
+      const Slip s = decode(billSlip(p, job(5.5)));
+      std::vector<std::string> totals;
+      for (const auto& l : s.r.lines)
+        if (l.segments.size() == 3 && l.segments[0].text == "Toplam" && l.segments[1].text == ":")
+          totals.push_back(l.segments[2].text);
+      EXPECT_EQ(totals, std::vector<std::string>{"95.50"});
+      EXPECT_TRUE(s.contains("-7.00")) << "the shown discount";
+      EXPECT_FALSE(s.contains("-20.00")) << "the hidden discount is not shown";
+      EXPECT_TRUE(s.contains("47.75     31.83")) << "shares of the printed total";
+    }
+}

@@ -396,7 +396,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   b += gen.hr('=');
   b += gen.row({{label("toplam"), 5, st(true, L, 2, 2, B)},
                 {":", 1, st(true, L, 2, 2, B)},
-                {money(t.billSum), 6, st(false, R, 2, 2, B)}});
+                {money(t.printedTotal()), 6, st(false, R, 2, 2, B)}});
   if (t.shown > 0) {
     b += gen.hr('-');
     b += gen.row({{label("indirim"), 5, st(false, L, 1, 1, A)},
@@ -445,7 +445,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     else
       b += gen.text(fold(o.billFooterNote), st(false, C));
   }
-  if (o.isDivideBill) b += shares(gen, t.billSum, paper);
+  if (o.isDivideBill) b += shares(gen, t.printedTotal(), paper);
   if (mm80 && !o.exchange.empty()) b += exchanges(gen, o);
   b += tail(gen, o.minSlipY);
   return b;
