@@ -307,7 +307,8 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
 
 TEST_F(SlipTemplates, BillItemRowsWrapWordsInTheirColumns) {
   // Every word of the name, unit and note stays whole in its column; the
-  // quantity and its unit break between them, never inside "Porsiyon".
+  // quantity and its unit break between them, never inside "Porsiyon" (on
+  // 58 mm they lead the name in its wider column).
   Json o = order(1, 2);
   Json line = item("Mercimek Çorbası Sıcak Servis Tabağı", 1.5, 67.5);
   line["serviceTypeName"] = "Porsiyon";
@@ -333,9 +334,9 @@ TEST_F(SlipTemplates, BillItemRowsWrapWordsInTheirColumns) {
     for (const char* w : {"MERCIMEK", "CORBASI", "SICAK", "SERVIS", "TABAGI", "TUZLU", "LUTFEN", "YANINDA", "LIMON",
                           "EKMEK", "GETIRIN", "1.5"})
       EXPECT_TRUE(whole(w)) << w;
-    // 58 mm gives the quantity six characters: only there is the unit cut.
-    EXPECT_EQ(whole("Porsiyon"), column != 1);
+    EXPECT_TRUE(whole("Porsiyon"));
     EXPECT_FALSE(whole("Porsiyo"));
+    EXPECT_FALSE(whole("Porsiy"));
   }
 }
 

@@ -141,7 +141,7 @@ std::string feePercent(double fee, double items, bool withPoint) {
 }
 
 std::vector<int> itemColumns(PaperSize paper) {
-  if (paper == PaperSize::mm58) return {4, 2, 3, 3};
+  if (paper == PaperSize::mm58) return {6, 3, 3};
   return {5, 3, 2, 2};
 }
 
@@ -159,7 +159,10 @@ Bytes orderitem(const std::vector<OrdersItem>& items, Generator& gen) {
     else if (item.quantity != 0)
       unit = money(item.amount / item.quantity);
     const std::string total = item.orderItemStatusID == 2 ? slip::upper(label("ikram")) : money(item.amount);
-    b += gen.row({{product, w[0], plainL}, {quantity, w[1], plainR}, {unit, w[2], plainR}, {total, w[3], plainR}});
+    if (w.size() == 3)  // narrow paper: the quantity and its unit lead the name
+      b += gen.row({{quantity + " " + product, w[0], plainL}, {unit, w[1], plainR}, {total, w[2], plainR}});
+    else
+      b += gen.row({{product, w[0], plainL}, {quantity, w[1], plainR}, {unit, w[2], plainR}, {total, w[3], plainR}});
     if (!item.extraProduct.empty()) b += gen.row({{"", 1, plainL}, {"+ " + caps(item.extraProduct), 11, plainL}});
     if (!item.labelProduct.empty()) b += gen.row({{"", 1, plainL}, {"+ " + caps(item.labelProduct), 11, plainL}});
     // The note wraps at word boundaries within its column.
@@ -171,14 +174,14 @@ Bytes orderitem(const std::vector<OrdersItem>& items, Generator& gen) {
 
 namespace {
 
-// The items' column titles; 58 mm paper shows the unit as `mm58Unit`.
-Bytes itemHeader(Generator& gen, PaperSize paper, const std::string& mm58Unit) {
+// The items' column titles; 58 mm paper has no column of its own for the
+// quantity (it leads the name).
+Bytes itemHeader(Generator& gen, PaperSize paper) {
   if (paper == PaperSize::mm58) {
     const std::vector<int> w = itemColumns(paper);
     return gen.row({{label("urun_adi"), w[0], st(false, L, 1, 1, B)},
-                    {mm58Unit, w[1], st(false, R)},
-                    {label("birim_fiyati"), w[2], st(false, R)},
-                    {label("toplam"), w[3], st(false, R)}});
+                    {label("birim_fiyati"), w[1], st(false, R)},
+                    {label("toplam"), w[2], st(false, R)}});
   }
   return gen.row({{label("urun_adi"), 6, st(false, L, 1, 1, A)},
                   {label("birim"), 2, st(false, R)},
@@ -272,7 +275,7 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(true, L));
   }
   b += gen.hr('-');
-  b += itemHeader(gen, paper, label("birim"));
+  b += itemHeader(gen, paper);
   b += gen.hr('-');
   b += orderitem(o.orderItems, gen);
 
@@ -382,9 +385,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(false, L));
   }
   b += gen.hr('-');
-  std::string unit = label("birim");
-  if (unit.size() > 3) unit.resize(3);
-  b += itemHeader(gen, paper, unit);
+  b += itemHeader(gen, paper);
   b += gen.hr('-');
   b += orderitem(o.orderItems, gen);
   if (job.serviceFee > 0) {
