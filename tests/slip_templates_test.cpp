@@ -487,3 +487,66 @@ TEST_F(SlipTemplates, MiniAndStandardBillsTotalTheSameCheckAlike) {
       EXPECT_TRUE(s.contains("47.75     31.83")) << "shares of the printed total";
     }
 }
+
+TEST_F(SlipTemplates, KitchenSlipPrintsSetMembersUnderTheirSet) {
+  Json set = item("Burger Menü", 1, 250);
+  set["id"] = 100;
+  set["productTypeID"] = 2;
+  set["setMenuProduct"] = "Cheeseburger,Kola";
+  Json burger = item("Cheeseburger", 1, 0);
+  burger["id"] = 101;
+  burger["parentID"] = 100;
+  burger["note"] = "az pişmiş";
+  burger["labelProduct"] = "soğansız";
+  burger["extraProduct"] = "cheddar";
+  burger["cookTypeID"] = 2;
+  burger["cookTypeName"] = "orta";
+  Json cola = item("Kola", 1, 0);
+  cola["id"] = 102;
+  cola["parentID"] = 100;
+  cola["labelProduct"] = "buzsuz";
+  set["ordersItems"] = Json::array({burger, cola});
+  Json o = order(1, 2);
+  o["orderItems"] = Json::array({set, item("Ayran", 2, 30)});
+
+  // Medium 80 mm, as the cook reads it.
+  PrintOrder p = read(o);
+  const Slip s = decode(kitchen::slip(p, kitchen::Variant::medium80));
+  const std::vector<std::string> expected = {"1  BURGER MENU",  " - 1  CHEESEBURGER", "   ! SOGANSIZ",
+                                             "   + CHEDDAR",     "   + Pisirme:ORTA",   "   *** AZ PISMIS",
+                                             " - 1  KOLA",       "   ! BUZSUZ"};
+  const auto first = std::find(s.texts.begin(), s.texts.end(), expected[0]);
+  ASSERT_NE(first, s.texts.end());
+  ASSERT_GE(s.texts.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
+  EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
+  EXPECT_TRUE(s.has("2  AYRAN"));
+
+  for (kitchen::Variant v : {kitchen::Variant::small58, kitchen::Variant::small72, kitchen::Variant::large72,
+                             kitchen::Variant::small80, kitchen::Variant::large80, kitchen::Variant::medium72}) {
+    SCOPED_TRACE(kitchen::nameOf(v));
+    PrintOrder q = read(o);
+    const Slip k = decode(kitchen::slip(q, v));
+    for (const char* line : {" - 1  CHEESEBURGER", "   ! SOGANSIZ", "   + Pisirme:ORTA", " - 1  KOLA"})
+      EXPECT_TRUE(k.has(line)) << line;
+    EXPECT_TRUE(k.contains("   *") && k.contains(" AZ PISMIS"));
+  }
+
+  // The same members listed beside their set as well print once, where listed.
+  Json flat = o;
+  flat["orderItems"] = Json::array({set, burger, cola});
+  PrintOrder f = read(flat);
+  const Slip fs = decode(kitchen::slip(f, kitchen::Variant::medium80));
+  EXPECT_EQ(std::count_if(fs.texts.begin(), fs.texts.end(),
+                          [](const std::string& t) { return t.find("CHEESEBURGER") != std::string::npos; }),
+            1);
+
+  // A set that names its members only in its text prints those names.
+  Json named = set;
+  named["ordersItems"] = Json::array();
+  Json byName = o;
+  byName["orderItems"] = Json::array({named});
+  PrintOrder n = read(byName);
+  const Slip ns = decode(kitchen::slip(n, kitchen::Variant::medium80));
+  EXPECT_TRUE(ns.has(" - CHEESEBURGER"));
+  EXPECT_TRUE(ns.has(" - KOLA"));
+}
