@@ -550,3 +550,41 @@ TEST_F(SlipTemplates, KitchenSlipPrintsSetMembersUnderTheirSet) {
   EXPECT_TRUE(ns.has(" - CHEESEBURGER"));
   EXPECT_TRUE(ns.has(" - KOLA"));
 }
+
+TEST_F(SlipTemplates, FreeTextsWrapAtWordBoundariesOnEveryBill) {
+  // Names, addresses and notes: every word reaches the paper whole, and no
+  // text line is longer than its paper's line in its font and width.
+  const std::string name = "Karışık Pizza Büyük Boy Ekstra Peynirli";
+  const std::string address = "Atatürk Mahallesi Cumhuriyet Caddesi No 12 Daire 4 Kadıköy İstanbul";
+  const std::string note = "Kapıda nakit ödeme yapılacak lütfen bozuk para getirin teşekkürler";
+  const std::vector<std::string> words = {"KARISIK", "PIZZA",  "BUYUK",   "BOY",    "EKSTRA",     "PEYNIRLI",
+                                          "MAHALLESI", "CUMHURIYET", "CADDESI", "KADIKOY", "ISTANBUL",
+                                          "NAKIT",   "ODEME",  "YAPILACAK", "BOZUK", "TESEKKURLER"};
+  for (int templ : {1, 2, 3})
+    for (int column : {2, 3, 1}) {
+      SCOPED_TRACE("template " + std::to_string(templ) + " column " + std::to_string(column));
+      Json o = order(templ, column);
+      o["orderItems"] = Json::array({item(name, 1, 120)});
+      o["customerAddress"] = address;
+      o["orderNote"] = note;
+      PrintOrder p = read(o);
+      const Slip s = decode(billSlip(p, job()));
+      std::vector<std::string> printed;
+      const escpos::PaperGeometry geo = escpos::geometry(escpos::paperForColumnSizeId(column));
+      for (const auto& l : s.r.lines) {
+        for (const auto& seg : l.segments) {
+          std::istringstream in(seg.text);
+          for (std::string w; in >> w;) {
+            for (char& ch : w) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            printed.push_back(w);
+          }
+          if (l.segments.size() == 1 && seg.position <= 0) {
+            const int chars = (seg.font == 'B' ? geo.charsFontB : geo.charsFontA) / std::max(1, seg.width);
+            EXPECT_LE(static_cast<int>(seg.text.size()), chars) << seg.text;
+          }
+        }
+      }
+      for (const std::string& w : words)
+        EXPECT_NE(std::find(printed.begin(), printed.end(), w), printed.end()) << w;
+    }
+}

@@ -332,12 +332,12 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     if (o.scheduledDeliveryTime)
       b += gen.text(caps("!!DIKKAT TESLIM SAATI!!\n" + HourString(o.scheduledDeliveryTime)), st(false, C, 2, 2, A));
   } else {
-    b += gen.text(caps(o.footer), st(false, C, 2, 1, A));
+    b += gen.paragraph(caps(o.footer), st(false, C, 2, 1, A));
   }
   b += gen.emptyLines(1);
   const Style customer = st(false, L, 2, 2, B);
   auto customerLine = [&](const std::string& text) {
-    b += gen.text(text, customer);
+    b += gen.paragraph(text, customer);
     b += gen.emptyLines(1);
   };
   if (!o.customerName.empty()) customerLine(caps(o.customerName));
@@ -345,14 +345,14 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   if (!o.customerAddress.empty()) customerLine(label("adres") + caps(o.customerAddress));
   if (!o.customerAddressDescription.empty()) customerLine(label("adres_tarifi") + caps(o.customerAddressDescription));
   if (o.paymentNote && !o.paymentNote->empty()) customerLine(fold(o.paymentNote));
-  if (!o.orderNote.empty()) b += gen.text(caps(o.orderNote), st(false, L, 1, 1, A));
+  if (!o.orderNote.empty()) b += gen.paragraph(caps(o.orderNote), st(false, L, 1, 1, A));
   if (o.vendorDeliveryStatusID == 6 || o.vendorDeliveryStatusID == 7)
     b += gen.text(label("siparis_iptal"), st(true, L, 2, 2, A));
   if (!o.customerAddress.empty()) b += gen.text(label("ads") + " : " + num(o.checkNo), st(true, C, 2, 2));
   if (o.vendorType == 2 || o.vendorType == 4) b += barcode(gen, o.checksID, 70);
   if (!o.billFooterNote.empty()) {
     b += gen.emptyLines(1);
-    b += gen.text(fold(o.billFooterNote), st(false, C));
+    b += gen.paragraph(fold(o.billFooterNote), st(false, C));
   }
   if (o.isDivideBill) b += shares(gen, t.printedTotal(), paper);
   if (o.minSlipY == 0) o.minSlipY = 8;
@@ -377,7 +377,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     else
       b += gen.text("#" + num(o.checkNo) + "#", st(false, C, 2, 2));
   }
-  if (!o.customerName.empty()) b += gen.text(fold(o.customerName), st(false, C, 2, 2, A));
+  if (!o.customerName.empty()) b += gen.paragraph(fold(o.customerName), st(false, C, 2, 2, A));
   if (mm58) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo), st(false, L));
     b += gen.text(caps(o.userName), st(false, L));
@@ -424,17 +424,17 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   } else if (mm72) {
     b += gen.row({{caps(o.footer), 12, st(false, L, 2, 2, A)}});
   } else {
-    b += gen.text(caps(o.footer), st(false, C, 1, 1, A));
+    b += gen.paragraph(caps(o.footer), st(false, C, 1, 1, A));
   }
   b += gen.emptyLines(1);
   b += gen.text(" - " + caps(o.tableName) + " - ", st(true, C, 1, 1, A));
   const Style line = st(false, L, 1, 1, A);
-  if (!o.customerPhone.empty()) b += gen.text(fold(o.customerPhone), line);
-  if (!o.customerAddress.empty()) b += gen.text(label("adres") + caps(o.customerAddress), line);
+  if (!o.customerPhone.empty()) b += gen.paragraph(fold(o.customerPhone), line);
+  if (!o.customerAddress.empty()) b += gen.paragraph(label("adres") + caps(o.customerAddress), line);
   if (!o.customerAddressDescription.empty())
-    b += gen.text(label("adres_tarifi") + caps(o.customerAddressDescription), line);
-  if (!o.paymentNote || !o.paymentNote->empty()) b += gen.text(fold(o.paymentNote), line);
-  if (!o.orderNote.empty()) b += gen.text(caps(o.orderNote), line);
+    b += gen.paragraph(label("adres_tarifi") + caps(o.customerAddressDescription), line);
+  if (!o.paymentNote || !o.paymentNote->empty()) b += gen.paragraph(fold(o.paymentNote), line);
+  if (!o.orderNote.empty()) b += gen.paragraph(caps(o.orderNote), line);
   if (o.vendorDeliveryStatusID == 6 || o.vendorDeliveryStatusID == 7)
     b += gen.text(label("siparis_iptal"), st(true, L, 2, 2, A));
   if (!o.customerAddress.empty()) b += gen.text(label("ads") + " : " + num(o.checkNo), st(false, C));
@@ -444,7 +444,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     if (mm72)
       b += gen.row({{fold(o.billFooterNote), 12, st(true, C, 1, 1, A)}});
     else
-      b += gen.text(fold(o.billFooterNote), st(false, C));
+      b += gen.paragraph(fold(o.billFooterNote), st(false, C));
   }
   if (o.isDivideBill) b += shares(gen, t.printedTotal(), paper);
   if (mm80 && !o.exchange.empty()) b += exchanges(gen, o);
@@ -478,19 +478,21 @@ Bytes printOrderItem(std::vector<OrdersItem>& items, Generator& gen, std::int64_
     item.name = fold(item.name);
     b += gen.reset();
     const std::string unit = fold(item.serviceTypeName);
-    const std::string firstPart = item.name.substr(0, std::min(item.name.size(), w.nameChars));
+    // The name's words wrap within the name's width; a continuation starts
+    // under the quantity's end.
+    const std::vector<std::string> pieces = escpos::wrapWords(item.name, w.nameChars);
+    const std::string firstPart = pieces.empty() ? std::string() : pieces[0];
     std::string main = slip::padRight(
         slip::upper(slip::zeroCut(slip::shortest(item.quantity)) + " " + unit + " " + " x " + firstPart), w.padded);
     if (item.amount > 0) main += slip::padLeft(slip::fixed(item.amount, w.decimals), 7);
     b += gen.text(main, st(true, L));
-    if (item.name.size() > w.nameChars)
-      b += gen.text(std::string(unit.size() + slip::shortest(item.quantity).size(), ' ') +
-                        slip::upper(item.name.substr(w.nameChars)),
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+      b += gen.text(std::string(unit.size() + slip::shortest(item.quantity).size(), ' ') + slip::upper(pieces[i]),
                     st(true, L));
     for (const std::string* list : {&item.extraProduct, &item.labelProduct})
-      for (const std::string& e : entries(*list)) b += gen.text(fold(e), st(false, L));
-    if (!item.note.empty()) b += gen.text(fold(item.note), st(false, L));
-    for (const std::string& e : entries(item.setMenuProduct)) b += gen.text(fold(e), st(false, L));
+      for (const std::string& e : entries(*list)) b += gen.paragraph(fold(e), st(false, L));
+    if (!item.note.empty()) b += gen.paragraph(fold(item.note), st(false, L));
+    for (const std::string& e : entries(item.setMenuProduct)) b += gen.paragraph(fold(e), st(false, L));
     b += printOrderItem(item.ordersItems, gen, item.productID);
     if (item.productID != parentProductId && item.parentID == 0) b += gen.hr('-');
   }
@@ -545,11 +547,10 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
   } else {
     b += gen.text(slip::padRight("TEL", 10) + ": " + fold(o.customerPhone), plain);
   }
-  const std::string address = fold(o.customerAddress);
-  const std::size_t n = address.size();
-  b += gen.text(fold(slip::padRight("ADRES", 10) + ": " + address.substr(0, std::min(n, w.addressChunk))), plain);
-  for (std::size_t j = 1; j * w.addressChunk < n; ++j)
-    b += gen.text(std::string(12, ' ') + address.substr(j * w.addressChunk, w.addressChunk), plain);
+  // The address's words wrap in chunks under the first line's value.
+  const std::vector<std::string> address = escpos::wrapWords(fold(o.customerAddress), w.addressChunk);
+  b += gen.text(slip::padRight("ADRES", 10) + ": " + (address.empty() ? std::string() : address[0]), plain);
+  for (std::size_t j = 1; j < address.size(); ++j) b += gen.text(std::string(12, ' ') + address[j], plain);
   b += gen.text(slip::padRight("TARIF", 10) + ": " + fold(o.customerAddressDescription), plain);
   if (o.scheduledDeliveryTime) {
     b += gen.text("DIKKAT TESLIM SAATI : " + HourString(o.scheduledDeliveryTime), st(true, C, 2, 2, B));
@@ -574,14 +575,14 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
   }
   b += gen.emptyLines(1);
   b += gen.text("#" + fold(o.vendorCheckNo), mm80 ? st(false, L, 2, 2) : st(false, L));
-  b += gen.text(fold(o.orderNote), plain);
-  b += gen.text(fold(o.paymentNote), plain);
+  b += gen.paragraph(fold(o.orderNote), plain);
+  b += gen.paragraph(fold(o.paymentNote), plain);
   if (!o.customerAddress.empty())
     b += gen.text(dateToStringWithouthHour(o.dateTime) + " " + label("ads") + " : " + num(o.checkNo), st(false, C));
   if (o.vendorType == 2 || o.vendorType == 4) b += barcode(gen, o.checksID, 40);
   if (!o.billFooterNote.empty()) {
     b += gen.emptyLines(1);
-    b += gen.text(fold(o.billFooterNote), st(false, C));
+    b += gen.paragraph(fold(o.billFooterNote), st(false, C));
   }
   if (o.isDivideBill) b += shares(gen, toCollect, paper);
   if (mm80 && !o.exchange.empty()) b += exchanges(gen, o);

@@ -86,8 +86,8 @@ namespace Utulity {
 namespace {
 
 escpos::Bytes fallbackText(std::string_view fallback, escpos::Generator& generator) {
-  return generator.text(RemoveSpecialCaharcter::remove(fallback),
-                        escpos::Style{}.aligned(escpos::Align::center).bolded().sized(3, 3));
+  return generator.paragraph(RemoveSpecialCaharcter::remove(fallback),
+                             escpos::Style{}.aligned(escpos::Align::center).bolded().sized(3, 3));
 }
 
 }  // namespace
