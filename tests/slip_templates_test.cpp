@@ -362,6 +362,16 @@ TEST_F(SlipTemplates, AHugeNotePrintsABoundedPartEndingWithAMark) {
   EXPECT_LT(noteChars, escpos::kMaxTextBytes + noteLines * 40) << "one bounded text, not 200,000 characters";
   EXPECT_EQ(last.substr(last.size() - 5), "[...]");
   EXPECT_TRUE(s.has(std::string(48, '=')) || s.contains("Toplam")) << "the bill goes on after the note";
+
+  // The kitchen slip: the note's lines add up to the bound, the last ends with the mark.
+  PrintOrder k = read(o);
+  const Slip ks = decode(kitchen::slip(k, kitchen::Variant::small80));
+  std::size_t kitchenChars = 0;
+  for (const auto& t : ks.texts)
+    if (t.find("ACILI") != std::string::npos || t.find("[...]") != std::string::npos) kitchenChars += t.size();
+  EXPECT_GT(kitchenChars, escpos::kMaxTextBytes / 2);
+  EXPECT_LT(kitchenChars, 2 * escpos::kMaxTextBytes);
+  EXPECT_TRUE(ks.contains(" [...]"));
 }
 
 TEST_F(SlipTemplates, VatRowsPrintTwoDecimalsOnOneLineAtEveryWidth) {
