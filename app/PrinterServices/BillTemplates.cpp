@@ -3,8 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <QString>
-
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
