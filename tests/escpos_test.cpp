@@ -262,9 +262,18 @@ TEST(EscPosGenerator, RowContinuesLongTextsInTheirOwnColumn) {
   };
   const Case cases[] = {
       // 80 mm, width 2 in font A: (93 − 1 − 5) / 11.625 → 7 characters
+      // words stay whole: the break falls on the last blank that fits
       {PaperSize::mm80,
        {{"ABCDEFG   HIJ KLMNOPQ", 2, {}}, {"12.50", 10, Style{}.aligned(Align::right)}},
-       {{"ABCDEFG", "12.50"}, {"HIJ KLM", ""}, {"NOPQ", ""}}},
+       {{"ABCDEFG", "12.50"}, {"HIJ", ""}, {"KLMNOPQ", ""}}},
+      // a quantity and its unit in a column of 11 characters (3 twelfths)
+      {PaperSize::mm80,
+       {{"1.5 Porsiyon", 3, Style{}.aligned(Align::right)}, {"22.50", 9, Style{}.aligned(Align::right)}},
+       {{"1.5", "22.50"}, {"Porsiyon", ""}}},
+      // only a word longer than the column is cut
+      {PaperSize::mm80, {{"AB CDEFGHIJKL", 2, {}}, {"", 10, {}}}, {{"AB", ""}, {"CDEFGHI", ""}, {"JKL", ""}}},
+      // a line feed ends the column's line
+      {PaperSize::mm80, {{"AB\nCD", 2, {}}, {"x", 10, {}}}, {{"AB", "x"}, {"CD", ""}}},
       // font B fits more: 87 / (558 / 64) → 9 characters
       {PaperSize::mm80,
        {{"ABCDEFGHIJKL", 2, Style{}.withFont(Font::b)}, {"x", 10, {}}},
@@ -298,6 +307,59 @@ TEST(EscPosGenerator, RowContinuesLongTextsInTheirOwnColumn) {
         EXPECT_EQ(line.segments[k].height, c.cols[k].style.height);
       }
   }
+}
+
+TEST(EscPosGenerator, WrapWordsBreaksAtBlanksAndCutsOnlyLongWords) {
+  struct Case {
+    std::string text;
+    std::size_t width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"MERCIMEK CORBA / SICAK", 17, {"MERCIMEK CORBA /", "SICAK"}},
+      {"KARISIK PIZZA BUYUK BOY EKSTRA", 17, {"KARISIK PIZZA", "BUYUK BOY EKSTRA"}},
+      {"ADANA KEBAP", 11, {"ADANA KEBAP"}},                  // fits: one line
+      {"ADANA KEBAP", 5, {"ADANA", "KEBAP"}},                // break exactly at the width
+      {"PATLICANKEBABI ACILI", 6, {"PATLIC", "ANKEBA", "BI", "ACILI"}},  // a long word alone is cut
+      {"  A  B", 3, {"  A", "B"}},                           // a first line keeps its indent
+      {"AB   ", 2, {"AB"}},                                  // blanks alone start no line
+      {"ILK\n\nIKINCI SATIR", 20, {"ILK", "IKINCI SATIR"}},  // a line feed ends a line
+      {"", 5, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(escpos::wrapWords(c.text, c.width), c.lines) << c.text << " / " << c.width;
+}
+
+TEST(EscPosGenerator, ParagraphWrapsWordsToTheLineOfItsStyle) {
+  Generator gen(PaperSize::mm80);
+  // 1 × 2 in font A: 24 characters a line; continuation indented by 4.
+  const std::string note = "*** AZ PISMIS OLSUN SOGANSIZ VE BOL SALATALI LUTFEN";
+  const auto slip = fakeprinter::readEscPos(gen.paragraph(note, Style{}.sized(1, 2).withFont(Font::a), 4));
+  std::vector<std::string> got;
+  for (const auto& l : slip.lines) got.push_back(l.text());
+  EXPECT_EQ(got, (std::vector<std::string>{"*** AZ PISMIS OLSUN", "    SOGANSIZ VE BOL", "    SALATALI LUTFEN"}));
+  for (const auto& l : slip.lines) EXPECT_EQ(l.segments[0].width, 2);
+}
+
+TEST(EscPosGenerator, OneTextIsBoundedAndEndsWithAMark) {
+  Generator gen(PaperSize::mm80);
+  const std::string huge(escpos::kMaxTextBytes * 3, 'x');
+  const std::string mark(escpos::kCutMark);
+  const auto text = fakeprinter::readEscPos(gen.text(huge));
+  ASSERT_EQ(text.lines.size(), 1u);
+  EXPECT_EQ(text.lines[0].text(), std::string(escpos::kMaxTextBytes - mark.size(), 'x') + mark);
+  // In a column the bounded text wraps like any other: its last line ends with the mark.
+  const auto row = fakeprinter::readEscPos(gen.row({{huge, 12, {}}}));
+  std::size_t chars = 0;
+  for (const auto& l : row.lines) chars += l.text().size();
+  EXPECT_EQ(chars, escpos::kMaxTextBytes);
+  const std::string last = row.lines.back().text();
+  EXPECT_EQ(last.substr(last.size() - mark.size()), mark);
+  // A cut never splits a character: "ş" (2 bytes) straddling the bound.
+  std::string s;
+  const std::size_t keep = escpos::kMaxTextBytes - mark.size();
+  const std::string_view bounded = escpos::boundedText(std::string(keep - 1, 'a') + "şşşşşşş", s);
+  EXPECT_EQ(bounded, std::string(keep - 1, 'a') + mark);
+  EXPECT_EQ(escpos::boundedText("short", s), "short");
 }
 
 TEST(EscPosGenerator, RowWidthsAreChecked) {
@@ -662,13 +724,14 @@ TEST(EscPosGenerator, ThreeColumnRowWithContinuationOnEveryPaper) {
   const Bytes lf = bytesOf({'\n'});
   const Case cases[] = {
       // 58 mm: 372 dots, 32 characters; capacities 4, 4 and 20
-      {PaperSize::mm58, cat({col(0, "- 1."), col(61, "PORS"), col(123, "KEBAPLAR ADANA KEBAP"), lf,
-                             col(0, "0"), col(61, "IYON"), col(123, "ACILI BOL SOGANLI"), lf})},
+      // (texts break at the last blank that fits; a longer word is cut)
+      {PaperSize::mm58, cat({col(0, "-"), col(61, "PORS"), col(123, "KEBAPLAR ADANA KEBAP"), lf,
+                             col(0, "1.0"), col(61, "IYON"), col(123, "ACILI BOL SOGANLI"), lf})},
       // 72 mm: 496 dots, 48 characters; capacities 7, 7 and 31
-      {PaperSize::mm72, cat({col(0, "- 1.0"), col(82, "PORSIYO"), col(164, "KEBAPLAR ADANA KEBAP ACILI BOL "), lf,
+      {PaperSize::mm72, cat({col(0, "- 1.0"), col(82, "PORSIYO"), col(164, "KEBAPLAR ADANA KEBAP ACILI BOL"), lf,
                              col(0, ""), col(82, "N"), col(164, "SOGANLI"), lf})},
       // 80 mm: 558 dots, 48 characters; capacities 7, 7 and 31
-      {PaperSize::mm80, cat({col(0, "- 1.0"), col(92, "PORSIYO"), col(185, "KEBAPLAR ADANA KEBAP ACILI BOL "), lf,
+      {PaperSize::mm80, cat({col(0, "- 1.0"), col(92, "PORSIYO"), col(185, "KEBAPLAR ADANA KEBAP ACILI BOL"), lf,
                              col(0, ""), col(92, "N"), col(185, "SOGANLI"), lf})},
   };
   for (const Case& c : cases) {

@@ -99,7 +99,7 @@ TEST(ReturnOrderSlip, LayoutFoldedInCapitalsOnEightyMillimetres) {
   EXPECT_EQ(texts[0], "Mutfak Yazicisi");
   EXPECT_EQ(texts[2], "IADE - 7");
   EXPECT_EQ(texts[4], "- SALON 1 -");
-  EXPECT_EQ(texts[6], "5.3.2024 9:5 - AYSE");
+  EXPECT_EQ(texts[6], "5.3.2024 09:05 - AYSE");
   EXPECT_EQ(texts[7], std::string(48, '-'));
   // item row: quantity, unit (7 characters fit at width 2), category and name, all bold
   ASSERT_EQ(slip.lines[8].segments.size(), 3u);
@@ -124,7 +124,7 @@ TEST(ReturnOrderSlip, LayoutFoldedInCapitalsOnEightyMillimetres) {
 }
 
 TEST(ReturnOrderSlip, TimeWithoutLeadingZerosAndListsKeepEmptyEntries) {
-  EXPECT_EQ(returnOrderTime(makeLocal(2024, 3, 5, 9, 5)), "5.3.2024 9:5");
+  EXPECT_EQ(returnOrderTime(makeLocal(2024, 3, 5, 9, 5)), "5.3.2024 09:05");
   EXPECT_EQ(returnOrderTime(makeLocal(2024, 12, 31, 23, 59)), "31.12.2024 23:59");
   EXPECT_EQ(splitList("a,,b"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(splitList(""), std::vector<std::string>{});

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <sstream>
 
 #include "EscPosReader.h"
 #include "PrinterServices/BillPrint.h"
 #include "PrinterServices/BillTemplates.h"
 #include "PrinterServices/KitchenTemplates.h"
+#include "PrinterServices/ReturnOrderSlip.h"
 #include "Session/Session.h"
 #include "Utulity/SlipText.h"
 #include "localization/AppLocalizations.h"
@@ -115,7 +118,7 @@ TEST_F(SlipTemplates, TemplateMatrixByTemplateIdAndColumnSize) {
       const auto* table = s.lineWith(" - BAHCE 3 - ");
       ASSERT_EQ(table != nullptr, templ != 3);
       if (table) { EXPECT_EQ(table->segments[0].height, standard ? 2 : 1); }
-      EXPECT_EQ(s.contains("5.3.2024 9:5 - Adisyon: 42") && !standard, mini);
+      EXPECT_EQ(s.contains("5.3.2024 09:05 - Adisyon: 42") && !standard, mini);
       EXPECT_EQ(s.contains("#42"), templ == 3);
       EXPECT_EQ(s.r.events.front(), "reset");
       EXPECT_EQ(s.r.events[1], "beep 1 1");
@@ -240,17 +243,18 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     int column, font;
     kitchen::Variant v;
     int wrap;
+    int line;  // characters a line holds in the item style
     const char* notePrefix;
     bool customer;
   };
-  for (const Case& c : std::vector<Case>{{2, 2, kitchen::Variant::medium80, 17, "*** ", true},
-                                         {2, 3, kitchen::Variant::large80, 17, "*** ", true},
-                                         {2, 1, kitchen::Variant::small80, 34, "*** ", true},
-                                         {0, 9, kitchen::Variant::small80, 34, "*** ", true},
-                                         {3, 3, kitchen::Variant::large72, 14, "*** ", false},
-                                         {3, 2, kitchen::Variant::medium72, 14, "*** ", false},
-                                         {3, 1, kitchen::Variant::small72, 34, "***** ", false},
-                                         {1, 3, kitchen::Variant::small58, 25, "***** ", false}}) {
+  for (const Case& c : std::vector<Case>{{2, 2, kitchen::Variant::medium80, 17, 24, "*** ", true},
+                                         {2, 3, kitchen::Variant::large80, 17, 24, "*** ", true},
+                                         {2, 1, kitchen::Variant::small80, 34, 48, "*** ", true},
+                                         {0, 9, kitchen::Variant::small80, 34, 48, "*** ", true},
+                                         {3, 3, kitchen::Variant::large72, 14, 32, "*** ", false},
+                                         {3, 2, kitchen::Variant::medium72, 14, 32, "*** ", false},
+                                         {3, 1, kitchen::Variant::small72, 34, 64, "***** ", false},
+                                         {1, 3, kitchen::Variant::small58, 25, 32, "***** ", false}}) {
     SCOPED_TRACE(kitchen::nameOf(c.v));
     o["printerColumnSizeID"] = c.column;
     o["fontType"] = c.font;
@@ -262,13 +266,17 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     EXPECT_TRUE(s.has("- BAHCE 3 -"));
     EXPECT_EQ(s.has("Ali"), c.customer);
     if (c.v == kitchen::Variant::small58) {
-      EXPECT_TRUE(s.has("5.3.2024 9:5"));
+      EXPECT_TRUE(s.has("5.3.2024 09:05"));
       EXPECT_TRUE(s.has("Siparis No : 12"));
     } else {
-      EXPECT_TRUE(s.has("5.3.2024 9:5 - 12 - AYSE"));
+      EXPECT_TRUE(s.has("5.3.2024 09:05 - 12 - AYSE"));
     }
+    // The name wraps at word boundaries within the wrap width and the line.
     const std::string name = "KARISIK PIZZA BUYUK BOY EKSTRA";
-    EXPECT_TRUE(s.has("2  " + name.substr(0, static_cast<std::size_t>(c.wrap))));
+    const auto nameLines = escpos::wrapWords(name, static_cast<std::size_t>(std::min(c.wrap, c.line - 3)));
+    const std::string firstLine = "2  " + nameLines[0];
+    EXPECT_TRUE(s.has(firstLine));
+    for (std::size_t k = 1; k < nameLines.size(); ++k) EXPECT_TRUE(s.has("   " + nameLines[k])) << nameLines[k];
     EXPECT_TRUE(s.has("! AZ PISMIS"));
     EXPECT_TRUE(s.has("! SOGANSIZ"));
     EXPECT_TRUE(s.has(std::string(c.notePrefix) + "ACI"));
@@ -285,7 +293,7 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     // The first entry has an item rule on 80 mm only.
     const bool eighty = c.column != 1 && c.column != 3;
     const std::size_t ruleChars = narrowPaper ? 32 : 48;
-    const auto firstItem = std::find(s.texts.begin(), s.texts.end(), "2  " + name.substr(0, static_cast<std::size_t>(c.wrap)));
+    const auto firstItem = std::find(s.texts.begin(), s.texts.end(), firstLine);
     ASSERT_NE(firstItem, s.texts.begin());
     EXPECT_EQ(*(firstItem - 1), std::string(ruleChars, '-'));
     const bool twoRules = firstItem - s.texts.begin() >= 2 && *(firstItem - 2) == std::string(ruleChars, '-');
@@ -295,4 +303,298 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
   noTime.erase("dateTime");
   PrintOrder p = read(noTime);
   EXPECT_THROW(kitchen::slip(p, kitchen::Variant::medium80), std::runtime_error);
+}
+
+TEST_F(SlipTemplates, BillItemRowsWrapWordsInTheirColumns) {
+  // Every word of the name, unit and note stays whole in its column; the
+  // quantity and its unit break between them, never inside "Porsiyon" (on
+  // 58 mm they lead the name in its wider column).
+  Json o = order(1, 2);
+  Json line = item("Mercimek Çorbası Sıcak Servis Tabağı", 1.5, 67.5);
+  line["serviceTypeName"] = "Porsiyon";
+  line["note"] = "az tuzlu olsun lütfen yanında limon ve ekmek getirin";
+  o["orderItems"] = Json::array({line});
+  for (int column : {2, 3, 1}) {
+    SCOPED_TRACE(column);
+    o["printerColumnSizeID"] = column;
+    PrintOrder p = read(o);
+    const Slip s = decode(billSlip(p, job()));
+    std::vector<std::string> words;
+    for (const auto& l : s.r.lines)
+      for (const auto& seg : l.segments) {
+        std::size_t from = 0;
+        while (from < seg.text.size()) {
+          const std::size_t blank = seg.text.find(' ', from);
+          const std::size_t to = blank == std::string::npos ? seg.text.size() : blank;
+          if (to > from) words.push_back(seg.text.substr(from, to - from));
+          from = to + 1;
+        }
+      }
+    auto whole = [&](const std::string& w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+    for (const char* w : {"MERCIMEK", "CORBASI", "SICAK", "SERVIS", "TABAGI", "TUZLU", "LUTFEN", "YANINDA", "LIMON",
+                          "EKMEK", "GETIRIN", "1.5"})
+      EXPECT_TRUE(whole(w)) << w;
+    EXPECT_TRUE(whole("Porsiyon"));
+    EXPECT_FALSE(whole("Porsiyo"));
+    EXPECT_FALSE(whole("Porsiy"));
+  }
+}
+
+TEST_F(SlipTemplates, AHugeNotePrintsABoundedPartEndingWithAMark) {
+  Json o = order(1, 2);
+  std::string note;
+  while (note.size() < 200000) note += "cok acili olsun ";
+  o["orderItems"][0]["note"] = note;
+  PrintOrder p = read(o);
+  const Slip s = decode(billSlip(p, job()));
+  std::size_t noteChars = 0, noteLines = 0;
+  std::string last;
+  bool inNote = false;
+  for (const auto& t : s.texts) {
+    if (t.find("***** COK ACILI") != std::string::npos) inNote = true;
+    if (!inNote) continue;
+    if (t.find("ACILI") == std::string::npos && t.find("[...]") == std::string::npos) break;
+    noteChars += t.size();
+    ++noteLines;
+    last = t;
+  }
+  EXPECT_GT(noteLines, 10u);
+  EXPECT_LT(noteChars, escpos::kMaxTextBytes + noteLines * 40) << "one bounded text, not 200,000 characters";
+  EXPECT_EQ(last.substr(last.size() - 5), "[...]");
+  EXPECT_TRUE(s.has(std::string(48, '=')) || s.contains("Toplam")) << "the bill goes on after the note";
+
+  // The kitchen slip: the note's lines add up to the bound, the last ends with the mark.
+  PrintOrder k = read(o);
+  const Slip ks = decode(kitchen::slip(k, kitchen::Variant::small80));
+  std::size_t kitchenChars = 0;
+  for (const auto& t : ks.texts)
+    if (t.find("ACILI") != std::string::npos || t.find("[...]") != std::string::npos) kitchenChars += t.size();
+  EXPECT_GT(kitchenChars, escpos::kMaxTextBytes / 2);
+  EXPECT_LT(kitchenChars, 2 * escpos::kMaxTextBytes);
+  EXPECT_TRUE(ks.contains(" [...]"));
+}
+
+TEST_F(SlipTemplates, VatRowsPrintTwoDecimalsOnOneLineAtEveryWidth) {
+  Json o = order(1, 2);
+  o["checkSummaryProductGroup"] = Json::array(
+      {Json{{"productGroupName", "Yiyecek"}, {"kdvRate", 10.0}, {"amount", 1145.4545454545}, {"kdvSubjectVat", 114.5454545454},
+            {"totalAmount", 1260.0}},
+       Json{{"productGroupName", "İçecek"}, {"kdvRate", 20.0}, {"amount", 83333.33}, {"kdvSubjectVat", 16666.66},
+            {"totalAmount", 99999.99}}});
+  struct Case {
+    int column;
+    fakeprinter::PaperText paper;
+    bool nameOnItsOwnLine;
+  };
+  for (const Case& c : {Case{2, {558, 48, 64}, false}, Case{3, {496, 48, 64}, false}, Case{1, {372, 32, 42}, true}}) {
+    SCOPED_TRACE(c.column);
+    o["printerColumnSizeID"] = c.column;
+    PrintOrder p = read(o);
+    const auto lines = fakeprinter::renderLines(fakeprinter::readEscPos(billSlip(p, job())), c.paper);
+    // The figures of a group, read as a cashier reads them.
+    auto figures = [&](const std::string& name) -> std::string {
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind(name, 0) == 0) return c.nameOnItsOwnLine ? lines.at(i + 1) : lines[i];
+      return "";
+    };
+    auto words = [](const std::string& line) {
+      std::vector<std::string> out;
+      std::istringstream in(line);
+      for (std::string w; in >> w;) out.push_back(w);
+      return out;
+    };
+    const auto food = words(figures("YIYECEK"));
+    const auto drink = words(figures("ICECEK"));
+    if (c.nameOnItsOwnLine) {
+      EXPECT_EQ(food, (std::vector<std::string>{"%10", "1145.45", "114.55", "1260.00"}));
+      EXPECT_EQ(drink, (std::vector<std::string>{"%20", "83333.33", "16666.66", "99999.99"}));
+    } else {
+      EXPECT_EQ(food, (std::vector<std::string>{"YIYECEK", "10.0", "1145.45", "114.55", "1260.00"}));
+      EXPECT_EQ(drink, (std::vector<std::string>{"ICECEK", "20.0", "83333.33", "16666.66", "99999.99"}));
+    }
+    for (const auto& l : lines) EXPECT_EQ(l.find("1145.4545"), std::string::npos) << l;
+  }
+}
+
+TEST_F(SlipTemplates, TimesPrintHoursAndMinutesOfTwoDigits) {
+  struct Case {
+    int hour, minute;
+    std::string text;
+  };
+  for (const Case& c : {Case{9, 5, "09:05"}, Case{0, 0, "00:00"}, Case{23, 59, "23:59"}, Case{12, 30, "12:30"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(returnOrderTime(makeLocal(2024, 3, 5, c.hour, c.minute)), "5.3.2024 " + c.text);
+    char iso[32];
+    std::snprintf(iso, sizeof iso, "2024-03-05T%02d:%02d:00", c.hour, c.minute);
+    // The bills and the kitchen slip, as read on paper.
+    for (int templ : {1, 2}) {
+      Json o = order(templ, 2);
+      o["dateTime"] = iso;
+      PrintOrder p = read(o);
+      EXPECT_TRUE(decode(billSlip(p, job())).contains("5.3.2024 " + c.text + " - ")) << "template " << templ;
+    }
+    Json k = order(1, 2);
+    k["dateTime"] = iso;
+    PrintOrder p = read(k);
+    EXPECT_TRUE(decode(kitchen::slip(p, kitchen::Variant::medium80)).has("5.3.2024 " + c.text + " - 12 - AYSE"));
+  }
+}
+
+TEST_F(SlipTemplates, RussianCaptionsFallBackToEnglishOnThePaper) {
+  ASSERT_TRUE(AppLocalizations::instance().load("ru"));
+  Json o = order(1, 2);
+  o["orderItems"][0]["cookTypeID"] = 2;
+  o["orderItems"][0]["cookTypeName"] = "az";
+  PrintOrder p = read(o);
+  const Slip bill = decode(billSlip(p, job()));
+  // The total row: caption, ":" and the amount.
+  const fakeprinter::Line* totalRow = nullptr;
+  for (const auto& l : bill.r.lines)
+    if (l.segments.size() == 3 && l.segments[1].text == ":" && l.segments[2].text == "45.00") totalRow = &l;
+  ASSERT_NE(totalRow, nullptr);
+  EXPECT_EQ(totalRow->segments[0].text, "Total") << "the total keeps its caption, not \":45.00\" alone";
+  EXPECT_TRUE(bill.contains("5.3.2024 09:05 - Check: 42 - AYSE"));
+  for (const char* caption : {"Product", "Unit", "Price"}) EXPECT_NE(bill.lineWith(caption), nullptr) << caption;
+  for (const auto& t : bill.texts) EXPECT_NE(t.rfind(":", 0), 0u) << t;
+
+  Json k = order(1, 1);
+  k["orderItems"][0]["cookTypeID"] = 2;
+  k["orderItems"][0]["cookTypeName"] = "az";
+  PrintOrder kp = read(k);
+  const Slip kitchenSlip = decode(kitchen::slip(kp, kitchen::Variant::small58));
+  EXPECT_TRUE(kitchenSlip.has("Order No : 12"));
+  EXPECT_TRUE(kitchenSlip.has("+ Cooking:AZ"));
+  // A caption with letters left after folding stays in its own language.
+  ASSERT_TRUE(AppLocalizations::instance().load("tr"));
+  PrintOrder tp = read(k);
+  EXPECT_TRUE(decode(kitchen::slip(tp, kitchen::Variant::small58)).has("Siparis No : 12"));
+}
+
+TEST_F(SlipTemplates, MiniAndStandardBillsTotalTheSameCheckAlike) {
+  // Items 100 (and 10 under it), a fee of 5.50, a hidden discount of 20 and a
+  // shown one of 7: every template and width prints the total 95.50.
+  Json o = order(1, 2);
+  o["orderItems"] = Json::array({item("Et", 1, 100, Json::array({item("Ayran", 1, 10)}))});
+  o["payment"] = Json{{"remainingAmount", 88.5}, {"totalAmount", 88.5},
+                      {"paymentItem", Json::array({Json{{"paymentTypeID", 9}, {"amount", 20.0}},
+                                                   Json{{"paymentTypeID", 10}, {"amount", 7.0},
+                                                        {"isShowDiscountsInCheck", true}}})}};
+  o["isDivideBill"] = true;
+  for (int column : {2, 3, 1})
+    for (int templ : {1, 2}) {
+      SCOPED_TRACE("template " + std::to_string(templ) + " column " + std::to_string(column));
+      o["printerColumnSizeID"] = column;
+      o["billTemplateID"] = templ;
+      PrintOrder p = read(o);
+      const Slip s = decode(billSlip(p, job(5.5)));
+      std::vector<std::string> totals;
+      for (const auto& l : s.r.lines)
+        if (l.segments.size() == 3 && l.segments[0].text == "Toplam" && l.segments[1].text == ":")
+          totals.push_back(l.segments[2].text);
+      EXPECT_EQ(totals, std::vector<std::string>{"95.50"});
+      EXPECT_TRUE(s.contains("-7.00")) << "the shown discount";
+      EXPECT_FALSE(s.contains("-20.00")) << "the hidden discount is not shown";
+      EXPECT_TRUE(s.contains("47.75     31.83")) << "shares of the printed total";
+    }
+}
+
+TEST_F(SlipTemplates, KitchenSlipPrintsSetMembersUnderTheirSet) {
+  Json set = item("Burger Menü", 1, 250);
+  set["id"] = 100;
+  set["productTypeID"] = 2;
+  set["setMenuProduct"] = "Cheeseburger,Kola";
+  Json burger = item("Cheeseburger", 1, 0);
+  burger["id"] = 101;
+  burger["parentID"] = 100;
+  burger["note"] = "az pişmiş";
+  burger["labelProduct"] = "soğansız";
+  burger["extraProduct"] = "cheddar";
+  burger["cookTypeID"] = 2;
+  burger["cookTypeName"] = "orta";
+  Json cola = item("Kola", 1, 0);
+  cola["id"] = 102;
+  cola["parentID"] = 100;
+  cola["labelProduct"] = "buzsuz";
+  set["ordersItems"] = Json::array({burger, cola});
+  Json o = order(1, 2);
+  o["orderItems"] = Json::array({set, item("Ayran", 2, 30)});
+
+  // Medium 80 mm, as the cook reads it.
+  PrintOrder p = read(o);
+  const Slip s = decode(kitchen::slip(p, kitchen::Variant::medium80));
+  const std::vector<std::string> expected = {"1  BURGER MENU",  " - 1  CHEESEBURGER", "   ! SOGANSIZ",
+                                             "   + CHEDDAR",     "   + Pisirme:ORTA",   "   *** AZ PISMIS",
+                                             " - 1  KOLA",       "   ! BUZSUZ"};
+  const auto first = std::find(s.texts.begin(), s.texts.end(), expected[0]);
+  ASSERT_NE(first, s.texts.end());
+  ASSERT_GE(s.texts.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
+  EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
+  EXPECT_TRUE(s.has("2  AYRAN"));
+
+  for (kitchen::Variant v : {kitchen::Variant::small58, kitchen::Variant::small72, kitchen::Variant::large72,
+                             kitchen::Variant::small80, kitchen::Variant::large80, kitchen::Variant::medium72}) {
+    SCOPED_TRACE(kitchen::nameOf(v));
+    PrintOrder q = read(o);
+    const Slip k = decode(kitchen::slip(q, v));
+    for (const char* line : {" - 1  CHEESEBURGER", "   ! SOGANSIZ", "   + Pisirme:ORTA", " - 1  KOLA"})
+      EXPECT_TRUE(k.has(line)) << line;
+    EXPECT_TRUE(k.contains("   *") && k.contains(" AZ PISMIS"));
+  }
+
+  // The same members listed beside their set as well print once, where listed.
+  Json flat = o;
+  flat["orderItems"] = Json::array({set, burger, cola});
+  PrintOrder f = read(flat);
+  const Slip fs = decode(kitchen::slip(f, kitchen::Variant::medium80));
+  EXPECT_EQ(std::count_if(fs.texts.begin(), fs.texts.end(),
+                          [](const std::string& t) { return t.find("CHEESEBURGER") != std::string::npos; }),
+            1);
+
+  // A set that names its members only in its text prints those names.
+  Json named = set;
+  named["ordersItems"] = Json::array();
+  Json byName = o;
+  byName["orderItems"] = Json::array({named});
+  PrintOrder n = read(byName);
+  const Slip ns = decode(kitchen::slip(n, kitchen::Variant::medium80));
+  EXPECT_TRUE(ns.has(" - CHEESEBURGER"));
+  EXPECT_TRUE(ns.has(" - KOLA"));
+}
+
+TEST_F(SlipTemplates, FreeTextsWrapAtWordBoundariesOnEveryBill) {
+  // Names, addresses and notes: every word reaches the paper whole, and no
+  // text line is longer than its paper's line in its font and width.
+  const std::string name = "Karışık Pizza Büyük Boy Ekstra Peynirli";
+  const std::string address = "Atatürk Mahallesi Cumhuriyet Caddesi No 12 Daire 4 Kadıköy İstanbul";
+  const std::string note = "Kapıda nakit ödeme yapılacak lütfen bozuk para getirin teşekkürler";
+  const std::vector<std::string> words = {"KARISIK", "PIZZA",  "BUYUK",   "BOY",    "EKSTRA",     "PEYNIRLI",
+                                          "MAHALLESI", "CUMHURIYET", "CADDESI", "KADIKOY", "ISTANBUL",
+                                          "NAKIT",   "ODEME",  "YAPILACAK", "BOZUK", "TESEKKURLER"};
+  for (int templ : {1, 2, 3})
+    for (int column : {2, 3, 1}) {
+      SCOPED_TRACE("template " + std::to_string(templ) + " column " + std::to_string(column));
+      Json o = order(templ, column);
+      o["orderItems"] = Json::array({item(name, 1, 120)});
+      o["customerAddress"] = address;
+      o["orderNote"] = note;
+      PrintOrder p = read(o);
+      const Slip s = decode(billSlip(p, job()));
+      std::vector<std::string> printed;
+      const escpos::PaperGeometry geo = escpos::geometry(escpos::paperForColumnSizeId(column));
+      for (const auto& l : s.r.lines) {
+        for (const auto& seg : l.segments) {
+          std::istringstream in(seg.text);
+          for (std::string w; in >> w;) {
+            for (char& ch : w) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            printed.push_back(w);
+          }
+          if (l.segments.size() == 1 && seg.position <= 0) {
+            const int chars = (seg.font == 'B' ? geo.charsFontB : geo.charsFontA) / std::max(1, seg.width);
+            EXPECT_LE(static_cast<int>(seg.text.size()), chars) << seg.text;
+          }
+        }
+      }
+      for (const std::string& w : words)
+        EXPECT_NE(std::find(printed.begin(), printed.end(), w), printed.end()) << w;
+    }
 }

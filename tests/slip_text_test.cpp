@@ -72,7 +72,10 @@ TEST(SentenceSeparation, LinesOfAnItemAtDifferentWidths) {
   const std::string pad11(11, ' ');
   const Case cases[] = {
       {"Adana Kebap", 2, "Porsiyon", 0, false, 14, {"2 PORSIYON ADANA KEBAP"}},
-      {"Adana Kebap", 2, "Porsiyon", 0, false, 5, {"2 PORSIYON ADANA", pad11 + "KEBA", pad11 + "P"}},
+      {"Adana Kebap", 2, "Porsiyon", 0, false, 5, {"2 PORSIYON ADANA", pad11 + "KEBAP"}},
+      // words stay whole; only a word longer than the width is cut
+      {"Mercimek Çorbası Sıcak", 1, "Porsiyon", 0, false, 17, {"1 PORSIYON MERCIMEK CORBASI", pad11 + "SICAK"}},
+      {"Kuzu Tandır", 1, "", 0, false, 4, {"1  KUZU", "   TAND", "   IR"}},
       {"Ayran", 0.5, "Adet", 7, false, 32, {" - 0.5 ADET AYRAN"}},
       {"Çay", 10, "Bardak", 0, false, 42, {"10 BARDAK CAY"}},
       {"Su", 1.25, "", 0, false, 48, {"1.25  SU"}},
@@ -90,6 +93,54 @@ TEST(SentenceSeparation, LinesOfAnItemAtDifferentWidths) {
     Generator gen(PaperSize::mm80);
     EXPECT_EQ(lineTexts(Utulity::sentenceSeparation(item, c.width, gen, {})), c.lines) << c.name << " " << c.width;
   }
+}
+
+TEST(SentenceSeparation, WordsWrapWithinThePrintedLine) {
+  // At 1 × 2 in font A an 80 mm line holds 24 characters: beside the prefix
+  // "1 PORSIYON " (11) the name gets 13, fewer than the width of 17, so that
+  // the printer never breaks a word.
+  struct Case {
+    PaperSize paper;
+    escpos::Style style;
+    std::string name, unit;
+    bool category;
+    int width;
+    std::vector<std::string> lines;
+  };
+  const escpos::Style tall = escpos::Style{}.sized(1, 2).withFont(escpos::Font::a);
+  const escpos::Style smallA = escpos::Style{}.withFont(escpos::Font::a);
+  const std::string pad11(11, ' ');
+  const Case cases[] = {
+      {PaperSize::mm80, tall, "Mercimek Çorba", "Porsiyon", true, 17,
+       {"1 PORSIYON CORBALAR /", pad11 + "MERCIMEK", pad11 + "CORBA"}},
+      {PaperSize::mm80, smallA, "Mercimek Çorba", "Porsiyon", true, 17, {"1 PORSIYON CORBALAR /", pad11 + "MERCIMEK CORBA"}},
+      // 58 mm, 32 characters: 21 beside the prefix, fewer than the width of 25
+      {PaperSize::mm58, smallA, "Karışık Pizza Büyük Boy Ekstra", "Porsiyon", false, 25,
+       {"1 PORSIYON KARISIK PIZZA BUYUK", pad11 + "BOY EKSTRA"}},
+      // a prefix that leaves no room: the name goes under it
+      {PaperSize::mm80, escpos::Style{}.sized(2, 2).withFont(escpos::Font::a), "Ayran", "Büyük Şişe Porsiyon", false,
+       17, {"1 BUYUK SISE PORSIYON", "  AYRAN"}},
+  };
+  for (const Case& c : cases) {
+    OrdersItem item;
+    item.name = c.name;
+    item.quantity = 1;
+    item.serviceTypeName = c.unit;
+    item.isPrintCategory = c.category;
+    item.fullCategoryName = "Çorbalar";
+    Generator gen(c.paper);
+    const auto lines = lineTexts(Utulity::sentenceSeparation(item, c.width, gen, c.style));
+    EXPECT_EQ(lines, c.lines) << c.name;
+    const std::size_t room = static_cast<std::size_t>(gen.charsPerLine(c.style));
+    for (const auto& l : lines) EXPECT_LE(l.size(), room) << l;
+  }
+  // A member of a set: led by the indent, marked " - " whatever its parent id.
+  OrdersItem member;
+  member.name = "Patates Kızartması";
+  member.quantity = 1;
+  Generator gen(PaperSize::mm80);
+  EXPECT_EQ(lineTexts(Utulity::sentenceSeparation(member, 17, gen, tall, "  ", true)),
+            (std::vector<std::string>{"   - 1  PATATES", "        KIZARTMASI"}));
 }
 
 TEST(SentenceSeparation, ChangesTheItemAndKeepsTheStyle) {

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <QString>
-
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
@@ -141,7 +139,7 @@ std::string feePercent(double fee, double items, bool withPoint) {
 }
 
 std::vector<int> itemColumns(PaperSize paper) {
-  if (paper == PaperSize::mm58) return {4, 2, 3, 3};
+  if (paper == PaperSize::mm58) return {6, 3, 3};
   return {5, 3, 2, 2};
 }
 
@@ -159,15 +157,14 @@ Bytes orderitem(const std::vector<OrdersItem>& items, Generator& gen) {
     else if (item.quantity != 0)
       unit = money(item.amount / item.quantity);
     const std::string total = item.orderItemStatusID == 2 ? slip::upper(label("ikram")) : money(item.amount);
-    b += gen.row({{product, w[0], plainL}, {quantity, w[1], plainR}, {unit, w[2], plainR}, {total, w[3], plainR}});
+    if (w.size() == 3)  // narrow paper: the quantity and its unit lead the name
+      b += gen.row({{quantity + " " + product, w[0], plainL}, {unit, w[1], plainR}, {total, w[2], plainR}});
+    else
+      b += gen.row({{product, w[0], plainL}, {quantity, w[1], plainR}, {unit, w[2], plainR}, {total, w[3], plainR}});
     if (!item.extraProduct.empty()) b += gen.row({{"", 1, plainL}, {"+ " + caps(item.extraProduct), 11, plainL}});
     if (!item.labelProduct.empty()) b += gen.row({{"", 1, plainL}, {"+ " + caps(item.labelProduct), 11, plainL}});
-    if (!item.note.empty()) {
-      const QString note = QStringLiteral("***** ") + QString::fromStdString(item.note).toUpper();
-      const bool longer = note.size() > 36;
-      b += gen.row({{"", 2, plainL}, {caps(note.left(36).toStdString()), 10, plainL}});
-      if (longer) b += gen.text(std::string(12, ' ') + caps(note.mid(36).toStdString()), st(true, L));
-    }
+    // The note wraps at word boundaries within its column.
+    if (!item.note.empty()) b += gen.row({{"", 2, plainL}, {"***** " + caps(item.note), 10, plainL}});
     b += orderitem(item.ordersItems, gen);
   }
   return b;
@@ -175,14 +172,14 @@ Bytes orderitem(const std::vector<OrdersItem>& items, Generator& gen) {
 
 namespace {
 
-// The items' column titles; 58 mm paper shows the unit as `mm58Unit`.
-Bytes itemHeader(Generator& gen, PaperSize paper, const std::string& mm58Unit) {
+// The items' column titles; 58 mm paper has no column of its own for the
+// quantity (it leads the name).
+Bytes itemHeader(Generator& gen, PaperSize paper) {
   if (paper == PaperSize::mm58) {
     const std::vector<int> w = itemColumns(paper);
     return gen.row({{label("urun_adi"), w[0], st(false, L, 1, 1, B)},
-                    {mm58Unit, w[1], st(false, R)},
-                    {label("birim_fiyati"), w[2], st(false, R)},
-                    {label("toplam"), w[3], st(false, R)}});
+                    {label("birim_fiyati"), w[1], st(false, R)},
+                    {label("toplam"), w[2], st(false, R)}});
   }
   return gen.row({{label("urun_adi"), 6, st(false, L, 1, 1, A)},
                   {label("birim"), 2, st(false, R)},
@@ -220,6 +217,39 @@ Bytes exchanges(Generator& gen, const PrintOrder& o) {
   return b;
 }
 
+// The VAT breakdown: per product group its rate, net amount, VAT and total,
+// amounts with two decimals in columns wide enough for 99999.99. On 58 mm
+// paper the group's name takes a line of its own above its figures.
+Bytes vatRows(Generator& gen, const PrintOrder& o) {
+  Bytes b;
+  const Style left = st(false, L, 1, 1, B);
+  const Style right = st(false, R, 1, 1, B);
+  if (gen.paper() == PaperSize::mm58) {
+    b += gen.row({{label("grup") + " / %", 3, left}, {label("urun"), 3, right}, {label("kdv"), 3, right},
+                  {label("top"), 3, right}});
+    for (const CheckSummaryProductGroup& g : o.checkSummaryProductGroup) {
+      if (!g.productGroupName) throw std::runtime_error("a VAT group of the order has no productGroupName");
+      b += gen.paragraph(caps(g.productGroupName), left, 2);
+      b += gen.row({{"%" + slip::zeroCut(slip::shortest(g.kdvRate)), 3, left},
+                    {money(g.amount), 3, right},
+                    {money(g.kdvSubjectVat), 3, right},
+                    {money(g.totalAmount), 3, right}});
+    }
+    return b;
+  }
+  b += gen.row({{label("grup"), 4, left}, {"%", 2, right}, {label("urun"), 2, right}, {label("kdv"), 2, right},
+                {label("top"), 2, right}});
+  for (const CheckSummaryProductGroup& g : o.checkSummaryProductGroup) {
+    if (!g.productGroupName) throw std::runtime_error("a VAT group of the order has no productGroupName");
+    b += gen.row({{caps(g.productGroupName), 4, left},
+                  {slip::shortest(g.kdvRate), 2, st(false, R)},
+                  {money(g.amount), 2, right},
+                  {money(g.kdvSubjectVat), 2, right},
+                  {money(g.totalAmount), 2, right}});
+  }
+  return b;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ standard bill
@@ -243,7 +273,7 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(true, L));
   }
   b += gen.hr('-');
-  b += itemHeader(gen, paper, label("birim"));
+  b += itemHeader(gen, paper);
   b += gen.hr('-');
   b += orderitem(o.orderItems, gen);
 
@@ -281,22 +311,7 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
                   {money(o.payment.remainingAmount), 6, st(true, R, 2, 2, B)}});
   }
   b += gen.hr('-');
-  std::string urun = label("urun");
-  if (mm58 && urun.size() > 6) urun.resize(6);
-  b += gen.row({{label("grup"), 4, st(false, L, 1, 1, B)},
-                {"%", 2, st(false, R, 1, 1, B)},
-                {urun, 2, st(false, R, 1, 1, B)},
-                {label("kdv"), 2, st(false, R, 1, 1, B)},
-                {label("top"), 2, st(false, R, 1, 1, B)}});
-  for (const CheckSummaryProductGroup& g : o.checkSummaryProductGroup) {
-    if (!g.productGroupName) throw std::runtime_error("a VAT group of the order has no productGroupName");
-    auto value = [&](double v) { return mm58 ? money(v) : slip::shortest(v); };
-    b += gen.row({{caps(g.productGroupName), 4, st(false, L, 1, 1, B)},
-                  {mm58 ? slip::fixed(g.kdvRate, 1) : slip::shortest(g.kdvRate), 2, st(false, R)},
-                  {value(g.amount), 2, st(false, R, 1, 1, B)},
-                  {value(g.kdvSubjectVat), 2, st(false, R, 1, 1, B)},
-                  {value(g.totalAmount), 2, st(false, R, 1, 1, B)}});
-  }
+  b += vatRows(gen, o);
   b += gen.emptyLines(1);
   if (mm80 && !o.exchange.empty()) {
     std::string names, dots, amounts;
@@ -315,12 +330,12 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     if (o.scheduledDeliveryTime)
       b += gen.text(caps("!!DIKKAT TESLIM SAATI!!\n" + HourString(o.scheduledDeliveryTime)), st(false, C, 2, 2, A));
   } else {
-    b += gen.text(caps(o.footer), st(false, C, 2, 1, A));
+    b += gen.paragraph(caps(o.footer), st(false, C, 2, 1, A));
   }
   b += gen.emptyLines(1);
   const Style customer = st(false, L, 2, 2, B);
   auto customerLine = [&](const std::string& text) {
-    b += gen.text(text, customer);
+    b += gen.paragraph(text, customer);
     b += gen.emptyLines(1);
   };
   if (!o.customerName.empty()) customerLine(caps(o.customerName));
@@ -328,14 +343,14 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   if (!o.customerAddress.empty()) customerLine(label("adres") + caps(o.customerAddress));
   if (!o.customerAddressDescription.empty()) customerLine(label("adres_tarifi") + caps(o.customerAddressDescription));
   if (o.paymentNote && !o.paymentNote->empty()) customerLine(fold(o.paymentNote));
-  if (!o.orderNote.empty()) b += gen.text(caps(o.orderNote), st(false, L, 1, 1, A));
+  if (!o.orderNote.empty()) b += gen.paragraph(caps(o.orderNote), st(false, L, 1, 1, A));
   if (o.vendorDeliveryStatusID == 6 || o.vendorDeliveryStatusID == 7)
     b += gen.text(label("siparis_iptal"), st(true, L, 2, 2, A));
   if (!o.customerAddress.empty()) b += gen.text(label("ads") + " : " + num(o.checkNo), st(true, C, 2, 2));
   if (o.vendorType == 2 || o.vendorType == 4) b += barcode(gen, o.checksID, 70);
   if (!o.billFooterNote.empty()) {
     b += gen.emptyLines(1);
-    b += gen.text(fold(o.billFooterNote), st(false, C));
+    b += gen.paragraph(fold(o.billFooterNote), st(false, C));
   }
   if (o.isDivideBill) b += shares(gen, t.printedTotal(), paper);
   if (o.minSlipY == 0) o.minSlipY = 8;
@@ -360,7 +375,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     else
       b += gen.text("#" + num(o.checkNo) + "#", st(false, C, 2, 2));
   }
-  if (!o.customerName.empty()) b += gen.text(fold(o.customerName), st(false, C, 2, 2, A));
+  if (!o.customerName.empty()) b += gen.paragraph(fold(o.customerName), st(false, C, 2, 2, A));
   if (mm58) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo), st(false, L));
     b += gen.text(caps(o.userName), st(false, L));
@@ -368,9 +383,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(false, L));
   }
   b += gen.hr('-');
-  std::string unit = label("birim");
-  if (unit.size() > 3) unit.resize(3);
-  b += itemHeader(gen, paper, unit);
+  b += itemHeader(gen, paper);
   b += gen.hr('-');
   b += orderitem(o.orderItems, gen);
   if (job.serviceFee > 0) {
@@ -382,7 +395,7 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   b += gen.hr('=');
   b += gen.row({{label("toplam"), 5, st(true, L, 2, 2, B)},
                 {":", 1, st(true, L, 2, 2, B)},
-                {money(t.billSum), 6, st(false, R, 2, 2, B)}});
+                {money(t.printedTotal()), 6, st(false, R, 2, 2, B)}});
   if (t.shown > 0) {
     b += gen.hr('-');
     b += gen.row({{label("indirim"), 5, st(false, L, 1, 1, A)},
@@ -409,17 +422,17 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   } else if (mm72) {
     b += gen.row({{caps(o.footer), 12, st(false, L, 2, 2, A)}});
   } else {
-    b += gen.text(caps(o.footer), st(false, C, 1, 1, A));
+    b += gen.paragraph(caps(o.footer), st(false, C, 1, 1, A));
   }
   b += gen.emptyLines(1);
   b += gen.text(" - " + caps(o.tableName) + " - ", st(true, C, 1, 1, A));
   const Style line = st(false, L, 1, 1, A);
-  if (!o.customerPhone.empty()) b += gen.text(fold(o.customerPhone), line);
-  if (!o.customerAddress.empty()) b += gen.text(label("adres") + caps(o.customerAddress), line);
+  if (!o.customerPhone.empty()) b += gen.paragraph(fold(o.customerPhone), line);
+  if (!o.customerAddress.empty()) b += gen.paragraph(label("adres") + caps(o.customerAddress), line);
   if (!o.customerAddressDescription.empty())
-    b += gen.text(label("adres_tarifi") + caps(o.customerAddressDescription), line);
-  if (!o.paymentNote || !o.paymentNote->empty()) b += gen.text(fold(o.paymentNote), line);
-  if (!o.orderNote.empty()) b += gen.text(caps(o.orderNote), line);
+    b += gen.paragraph(label("adres_tarifi") + caps(o.customerAddressDescription), line);
+  if (!o.paymentNote || !o.paymentNote->empty()) b += gen.paragraph(fold(o.paymentNote), line);
+  if (!o.orderNote.empty()) b += gen.paragraph(caps(o.orderNote), line);
   if (o.vendorDeliveryStatusID == 6 || o.vendorDeliveryStatusID == 7)
     b += gen.text(label("siparis_iptal"), st(true, L, 2, 2, A));
   if (!o.customerAddress.empty()) b += gen.text(label("ads") + " : " + num(o.checkNo), st(false, C));
@@ -429,9 +442,9 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     if (mm72)
       b += gen.row({{fold(o.billFooterNote), 12, st(true, C, 1, 1, A)}});
     else
-      b += gen.text(fold(o.billFooterNote), st(false, C));
+      b += gen.paragraph(fold(o.billFooterNote), st(false, C));
   }
-  if (o.isDivideBill) b += shares(gen, t.billSum, paper);
+  if (o.isDivideBill) b += shares(gen, t.printedTotal(), paper);
   if (mm80 && !o.exchange.empty()) b += exchanges(gen, o);
   b += tail(gen, o.minSlipY);
   return b;
@@ -463,19 +476,21 @@ Bytes printOrderItem(std::vector<OrdersItem>& items, Generator& gen, std::int64_
     item.name = fold(item.name);
     b += gen.reset();
     const std::string unit = fold(item.serviceTypeName);
-    const std::string firstPart = item.name.substr(0, std::min(item.name.size(), w.nameChars));
+    // The name's words wrap within the name's width; a continuation starts
+    // under the quantity's end.
+    const std::vector<std::string> pieces = escpos::wrapWords(item.name, w.nameChars);
+    const std::string firstPart = pieces.empty() ? std::string() : pieces[0];
     std::string main = slip::padRight(
         slip::upper(slip::zeroCut(slip::shortest(item.quantity)) + " " + unit + " " + " x " + firstPart), w.padded);
     if (item.amount > 0) main += slip::padLeft(slip::fixed(item.amount, w.decimals), 7);
     b += gen.text(main, st(true, L));
-    if (item.name.size() > w.nameChars)
-      b += gen.text(std::string(unit.size() + slip::shortest(item.quantity).size(), ' ') +
-                        slip::upper(item.name.substr(w.nameChars)),
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+      b += gen.text(std::string(unit.size() + slip::shortest(item.quantity).size(), ' ') + slip::upper(pieces[i]),
                     st(true, L));
     for (const std::string* list : {&item.extraProduct, &item.labelProduct})
-      for (const std::string& e : entries(*list)) b += gen.text(fold(e), st(false, L));
-    if (!item.note.empty()) b += gen.text(fold(item.note), st(false, L));
-    for (const std::string& e : entries(item.setMenuProduct)) b += gen.text(fold(e), st(false, L));
+      for (const std::string& e : entries(*list)) b += gen.paragraph(fold(e), st(false, L));
+    if (!item.note.empty()) b += gen.paragraph(fold(item.note), st(false, L));
+    for (const std::string& e : entries(item.setMenuProduct)) b += gen.paragraph(fold(e), st(false, L));
     b += printOrderItem(item.ordersItems, gen, item.productID);
     if (item.productID != parentProductId && item.parentID == 0) b += gen.hr('-');
   }
@@ -530,11 +545,10 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
   } else {
     b += gen.text(slip::padRight("TEL", 10) + ": " + fold(o.customerPhone), plain);
   }
-  const std::string address = fold(o.customerAddress);
-  const std::size_t n = address.size();
-  b += gen.text(fold(slip::padRight("ADRES", 10) + ": " + address.substr(0, std::min(n, w.addressChunk))), plain);
-  for (std::size_t j = 1; j * w.addressChunk < n; ++j)
-    b += gen.text(std::string(12, ' ') + address.substr(j * w.addressChunk, w.addressChunk), plain);
+  // The address's words wrap in chunks under the first line's value.
+  const std::vector<std::string> address = escpos::wrapWords(fold(o.customerAddress), w.addressChunk);
+  b += gen.text(slip::padRight("ADRES", 10) + ": " + (address.empty() ? std::string() : address[0]), plain);
+  for (std::size_t j = 1; j < address.size(); ++j) b += gen.text(std::string(12, ' ') + address[j], plain);
   b += gen.text(slip::padRight("TARIF", 10) + ": " + fold(o.customerAddressDescription), plain);
   if (o.scheduledDeliveryTime) {
     b += gen.text("DIKKAT TESLIM SAATI : " + HourString(o.scheduledDeliveryTime), st(true, C, 2, 2, B));
@@ -559,14 +573,14 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
   }
   b += gen.emptyLines(1);
   b += gen.text("#" + fold(o.vendorCheckNo), mm80 ? st(false, L, 2, 2) : st(false, L));
-  b += gen.text(fold(o.orderNote), plain);
-  b += gen.text(fold(o.paymentNote), plain);
+  b += gen.paragraph(fold(o.orderNote), plain);
+  b += gen.paragraph(fold(o.paymentNote), plain);
   if (!o.customerAddress.empty())
     b += gen.text(dateToStringWithouthHour(o.dateTime) + " " + label("ads") + " : " + num(o.checkNo), st(false, C));
   if (o.vendorType == 2 || o.vendorType == 4) b += barcode(gen, o.checksID, 40);
   if (!o.billFooterNote.empty()) {
     b += gen.emptyLines(1);
-    b += gen.text(fold(o.billFooterNote), st(false, C));
+    b += gen.paragraph(fold(o.billFooterNote), st(false, C));
   }
   if (o.isDivideBill) b += shares(gen, toCollect, paper);
   if (mm80 && !o.exchange.empty()) b += exchanges(gen, o);

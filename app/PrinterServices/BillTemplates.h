@@ -36,8 +36,9 @@ std::string feePercent(double fee, double items, bool withPoint);
 
 // The item rows of the standard and mini bills: per line a priced row
 // (name, quantity and unit, unit price, total), its extras, labels and note,
-// then its sub-lines the same way. On 58 mm paper the rows use the narrow
-// grid of that paper (see `itemColumns`).
+// then its sub-lines the same way. On 58 mm paper the rows have three
+// columns: the quantity, its unit and the name, then unit price and total
+// (see `itemColumns`), so that words and amounts stay whole.
 escpos::Bytes orderitem(const std::vector<OrdersItem>& items, escpos::Generator& generator);
 // Column widths of the item rows and their header on that paper.
 std::vector<int> itemColumns(escpos::PaperSize paper);

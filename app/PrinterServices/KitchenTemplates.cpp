@@ -1,6 +1,7 @@
 #include "PrinterServices/KitchenTemplates.h"
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "PrinterServices/ReturnOrderSlip.h"
@@ -105,6 +106,65 @@ const char* nameOf(Variant v) {
   return "";
 }
 
+namespace {
+
+// The lines of one entry and, indented under it, of its members (a set's
+// contents, the lines added to it). `depth` 0 is an entry of the order.
+// Members that the order also lists beside their parent (`listed` ids)
+// print there, not twice.
+void itemBlock(Bytes& b, Generator& gen, const Layout& k, OrdersItem& item, std::size_t depth,
+               const std::set<std::int64_t>& listed) {
+  if (item.productTypeID == 6) {
+    b += gen.hr('=');
+    return;
+  }
+  // Members are led by blanks; their details stand under the member's name.
+  const std::string lead(depth == 0 ? 0 : 2 * (depth - 1), ' ');
+  const std::string detailLead(depth == 0 ? 0 : 2 * (depth - 1) + 3, ' ');
+  auto detail = [&](const std::string& mark, const std::string& text, const Style& style) {
+    b += gen.paragraph(detailLead + mark + text, style, detailLead.size() + mark.size());
+  };
+  Style itemStyle = k.item;
+  if ((k.plainAdditions && item.productTypeID == 5) || depth > 0) itemStyle.bold = false;
+  b += depth == 0 ? Utulity::sentenceSeparation(item, k.wrap, gen, itemStyle)
+                  : Utulity::sentenceSeparation(item, k.wrap, gen, itemStyle, lead, true);
+  for (const std::string& e : splitList(item.labelProduct))
+    if (!e.empty()) detail("! ", caps(e), k.detail);
+  for (const std::string& e : splitList(item.extraProduct))
+    if (!e.empty()) detail("+ ", caps(e), k.detail);
+  if (item.cookTypeID > 0) detail("+ ", label("pisirme") + ":" + caps(item.cookTypeName), k.detail);
+  if (!item.setMenuProduct.empty() && item.isReleaseOrder)
+    b += gen.text(detailLead + "!! Mars Bekle " + std::to_string(item.releaseOrderMinute) + label("dk"), k.release);
+  if (!item.note.empty()) detail(k.notePrefix, caps(item.note), k.detail);
+  if (item.staticOrderNote && !item.staticOrderNote->empty()) {
+    b += gen.emptyLines(1);
+    detail("", fold(label("urun_icerik") + " "), k.staticNote);
+    detail("", caps(item.staticOrderNote), k.staticNote);
+  }
+  // The members: the lines under the item, or else the names its set lists.
+  bool anyMember = false;
+  for (OrdersItem& member : item.ordersItems) {
+    if (member.id != 0 && listed.count(member.id)) continue;
+    anyMember = true;
+    itemBlock(b, gen, k, member, depth + 1, listed);
+  }
+  if (!anyMember && item.ordersItems.empty())
+    for (const std::string& e : splitList(item.setMenuProduct))
+      if (!e.empty()) b += gen.paragraph(std::string(2 * depth, ' ') + " - " + caps(e), k.detail, 2 * depth + 3);
+  if (item.isReleaseOrder) {
+    if (item.fireUpUserID < 1) {
+      b += gen.text(label("mars_icin_bekle"), k.item);
+      b += gen.text(item.releaseOrderMinute != 0 ? std::to_string(item.releaseOrderMinute) + label("dk") : "Manuel",
+                    k.minutes);
+    } else {
+      b += gen.text(label("marsla"), k.firedInMinutesStyle ? k.minutes : k.item);
+    }
+    b += gen.emptyLines(1);
+  }
+}
+
+}  // namespace
+
 Bytes slip(PrintOrder& o, Variant v) {
   if (!o.dateTime) throw std::runtime_error("the order has no dateTime");
   const Layout k = layoutOf(v);
@@ -127,45 +187,20 @@ Bytes slip(PrintOrder& o, Variant v) {
   }
   if (k.ruleAfterDate) b += gen.hr('-');
 
+  std::set<std::int64_t> listed;
+  for (const OrdersItem& item : o.orderItems)
+    if (item.id != 0) listed.insert(item.id);
   for (std::size_t i = 0; i < o.orderItems.size(); ++i) {
     OrdersItem& item = o.orderItems[i];
-    if (item.productTypeID == 6) {
-      b += gen.hr('=');
-      continue;
-    }
-    const bool rule = item.parentID == 0 && (!k.narrowItemRule || (i > 0 && item.productTypeID != 2));
+    const bool rule = item.productTypeID != 6 && item.parentID == 0 &&
+                      (!k.narrowItemRule || (i > 0 && item.productTypeID != 2));
     if (rule) {
       b += gen.setStyles(st(true, L, k.itemRuleSize, k.itemRuleSize, A));
       b += gen.hr('-');
     }
-    Style itemStyle = k.item;
-    if (k.plainAdditions && item.productTypeID == 5) itemStyle.bold = false;
-    b += Utulity::sentenceSeparation(item, k.wrap, gen, itemStyle);
-    for (const std::string& e : splitList(item.labelProduct))
-      if (!e.empty()) b += gen.text("! " + caps(e), k.detail);
-    for (const std::string& e : splitList(item.extraProduct))
-      if (!e.empty()) b += gen.text("+ " + caps(e), k.detail);
-    if (item.cookTypeID > 0) b += gen.text("+ " + label("pisirme") + ":" + caps(item.cookTypeName), k.detail);
-    if (!item.setMenuProduct.empty() && item.isReleaseOrder)
-      b += gen.text("!! Mars Bekle " + std::to_string(item.releaseOrderMinute) + label("dk"), k.release);
-    if (!item.note.empty()) b += gen.text(k.notePrefix + caps(item.note), k.detail);
-    if (item.staticOrderNote && !item.staticOrderNote->empty()) {
-      b += gen.emptyLines(1);
-      b += gen.text(fold(label("urun_icerik") + " "), k.staticNote);
-      b += gen.text(caps(item.staticOrderNote), k.staticNote);
-    }
-    if (item.isReleaseOrder) {
-      if (item.fireUpUserID < 1) {
-        b += gen.text(label("mars_icin_bekle"), k.item);
-        b += gen.text(item.releaseOrderMinute != 0 ? std::to_string(item.releaseOrderMinute) + label("dk") : "Manuel",
-                      k.minutes);
-      } else {
-        b += gen.text(label("marsla"), k.firedInMinutesStyle ? k.minutes : k.item);
-      }
-      b += gen.emptyLines(1);
-    }
+    itemBlock(b, gen, k, item, 0, listed);
   }
-  if (!o.orderNote.empty()) b += gen.text(caps(o.orderNote), k.orderNoteInDetail ? k.detail : k.item);
+  if (!o.orderNote.empty()) b += gen.paragraph(caps(o.orderNote), k.orderNoteInDetail ? k.detail : k.item);
   if (o.scheduledDeliveryTime)
     b += gen.text(caps("DIKKAT TESLIM SAATI : " + HourString(o.scheduledDeliveryTime)), k.item);
   b += gen.feed(o.minSlipY);

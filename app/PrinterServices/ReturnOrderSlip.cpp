@@ -37,8 +37,9 @@ std::vector<std::string> splitList(const std::string& text) {
 
 std::string returnOrderTime(const LocalDateTime& time) {
   const LocalFields f = localFields(time);
-  return std::to_string(f.day) + "." + std::to_string(f.month) + "." + std::to_string(f.year) + " " +
-         std::to_string(f.hour) + ":" + std::to_string(f.minute);
+  auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return std::to_string(f.day) + "." + std::to_string(f.month) + "." + std::to_string(f.year) + " " + two(f.hour) +
+         ":" + two(f.minute);
 }
 
 escpos::Bytes returnOrderSlip(const PrintOrder& o) {

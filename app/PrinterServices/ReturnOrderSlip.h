@@ -16,7 +16,8 @@
 // the title again; feed 2 and a partial cut.
 escpos::Bytes returnOrderSlip(const PrintOrder& order);
 
-// "5.3.2024 9:5": day, month, year, hour and minute without leading zeros.
+// "5.3.2024 09:05": day, month and year without leading zeros, then the hour
+// and minute of two digits each.
 std::string returnOrderTime(const LocalDateTime& time);
 
 class ReturnOrderJob : public JobBuilder {

@@ -16,13 +16,30 @@
 
 namespace slipout {
 
-std::string fold(std::string_view text) { return RemoveSpecialCaharcter::remove(text); }
-std::string fold(const std::optional<std::string>& text) { return RemoveSpecialCaharcter::remove(text); }
+std::string fold(std::string_view text) {
+  std::string cut;
+  return RemoveSpecialCaharcter::remove(escpos::boundedText(text, cut));
+}
+std::string fold(const std::optional<std::string>& text) { return text ? fold(std::string_view(*text)) : std::string(); }
 std::string caps(std::string_view text) { return slip::upper(fold(text)); }
 std::string caps(const std::optional<std::string>& text) { return slip::upper(fold(text)); }
 
+namespace {
+bool hasLetter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+}  // namespace
+
 std::string label(const char* key) {
-  return fold(AppLocalizations::instance().text(QString::fromUtf8(key)).toStdString());
+  const QString k = QString::fromUtf8(key);
+  std::string text = fold(AppLocalizations::instance().text(k).toStdString());
+  // A language whose letters the printer cannot hold (Russian) would leave
+  // the caption empty: the English one stands in.
+  if (!hasLetter(text)) {
+    std::string english = fold(AppLocalizations::textIn("en", k).toStdString());
+    if (hasLetter(english)) return english;
+  }
+  return text;
 }
 
 std::optional<escpos::PrinterTarget> networkTarget(std::string_view address, std::chrono::milliseconds timeout) {

@@ -20,7 +20,8 @@
 
 namespace slipout {
 
-// A data text as the printers print it (plain ASCII; see RemoveSpecialCaharcter).
+// A data text as the printers print it (plain ASCII; see RemoveSpecialCaharcter),
+// cut to the longest text a slip prints (escpos::kMaxTextBytes) first.
 std::string fold(std::string_view text);
 inline std::string fold(const std::string& text) { return fold(std::string_view(text)); }
 inline std::string fold(const char* text) { return fold(std::string_view(text ? text : "")); }
@@ -31,7 +32,9 @@ inline std::string caps(const std::string& text) { return caps(std::string_view(
 inline std::string caps(const char* text) { return caps(std::string_view(text ? text : "")); }
 std::string caps(const std::optional<std::string>& text);
 // A label of the language files, folded like data texts, so that no
-// language (Turkish, Russian) can make a slip fail to build.
+// language (Turkish, Russian) can make a slip fail to build. Where folding
+// leaves no letter (a Russian caption), the English caption of the key,
+// folded, is printed instead.
 std::string label(const char* key);
 
 // A network printer "host:port"; nothing when the text is not of that form.

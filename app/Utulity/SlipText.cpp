@@ -86,8 +86,8 @@ namespace Utulity {
 namespace {
 
 escpos::Bytes fallbackText(std::string_view fallback, escpos::Generator& generator) {
-  return generator.text(RemoveSpecialCaharcter::remove(fallback),
-                        escpos::Style{}.aligned(escpos::Align::center).bolded().sized(3, 3));
+  return generator.paragraph(RemoveSpecialCaharcter::remove(fallback),
+                             escpos::Style{}.aligned(escpos::Align::center).bolded().sized(3, 3));
 }
 
 }  // namespace
@@ -117,6 +117,11 @@ escpos::Bytes base_64_to_byte(const std::optional<std::string>& picture, std::st
 
 escpos::Bytes sentenceSeparation(OrdersItem& item, int width, escpos::Generator& generator,
                                  const escpos::Style& styles) {
+  return sentenceSeparation(item, width, generator, styles, {}, false);
+}
+
+escpos::Bytes sentenceSeparation(OrdersItem& item, int width, escpos::Generator& generator,
+                                 const escpos::Style& styles, std::string_view lead, bool member) {
   if (width < 1) throw std::invalid_argument("sentenceSeparation: the width must be at least 1");
   item.name = slip::upper(RemoveSpecialCaharcter::remove(item.name));
   item.serviceTypeName = slip::upper(RemoveSpecialCaharcter::remove(item.serviceTypeName));
@@ -126,22 +131,37 @@ escpos::Bytes sentenceSeparation(OrdersItem& item, int width, escpos::Generator&
   nameText += item.name;
   item.name = nameText;
 
-  std::string prefix = item.parentID >= 1 ? " - " : "";
+  std::string prefix(lead);
+  prefix += member || item.parentID >= 1 ? " - " : "";
   prefix += slip::zeroCut(slip::shortest(item.quantity));
   prefix += ' ';
   prefix += item.serviceTypeName;
   prefix += ' ';
 
   escpos::Bytes out;
-  const std::size_t w = static_cast<std::size_t>(width);
-  for (std::size_t start = 0; start < nameText.size(); start += w) {
-    std::string piece = nameText.substr(start, w);
-    const auto first = piece.find_first_not_of(" \t\r\n\v\f");
-    piece.erase(0, first == std::string::npos ? piece.size() : first);
-    const std::string line =
-        (start == 0 ? prefix : std::string(prefix.size(), ' ')) + piece;
-    out += generator.text(line, styles);
+  if (nameText.find_first_not_of(" \t\r\n") == std::string::npos) return out;
+  // The name's words wrap within `width` characters, and within what the
+  // printed line leaves beside the prefix, so that the printer never breaks
+  // a word. A prefix that leaves too little room starts the name's lines
+  // under it instead.
+  const auto line = static_cast<std::size_t>(generator.charsPerLine(styles));
+  std::size_t w = static_cast<std::size_t>(width);
+  constexpr std::size_t kLeastName = 6;
+  if (prefix.size() + kLeastName <= line) {
+    w = std::min(w, line - prefix.size());
+    const std::vector<std::string> pieces = escpos::wrapWords(nameText, w);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      std::string piece = pieces[i];
+      if (i == 0) piece.erase(0, std::min(piece.size(), piece.find_first_not_of(" \t")));
+      out += generator.text((i == 0 ? prefix : std::string(prefix.size(), ' ')) + piece, styles);
+    }
+    return out;
   }
+  const std::size_t indent = lead.size() + 2;
+  out += generator.paragraph(prefix.substr(0, prefix.find_last_not_of(' ') + 1), styles, indent);
+  const std::size_t room = line > indent + kLeastName ? line - indent : line;
+  for (const std::string& piece : escpos::wrapWords(nameText, std::min(w, room)))
+    out += generator.text((room == line ? std::string() : std::string(indent, ' ')) + piece, styles);
   return out;
 }
 

@@ -25,16 +25,24 @@ namespace Utulity {
 escpos::Bytes base_64_to_byte(const std::optional<std::string>& picture, std::string_view fallback,
                               escpos::Generator& generator);
 
-// One order item of a kitchen slip as fixed-width lines. The item's `name`
-// and `serviceTypeName` are folded and upper-cased in place, and `name`
+// One order item of a kitchen slip as lines of the given style. The item's
+// `name` and `serviceTypeName` are folded and upper-cased in place, and `name`
 // becomes the printed name text (category, " / ", name when the item prints
 // its category). The first line is the prefix (" - " for a sub-line, the
 // quantity without a trailing ".0", the service type, a blank) and the first
-// `width` characters of the name; every further piece of `width` characters
-// (leading blanks removed) goes on its own line, indented under the name.
-// An empty name gives no line. Throws std::invalid_argument for width < 1.
+// words of the name; the name wraps at word boundaries within `width`
+// characters and within the printed line beside the prefix, each further line
+// indented under the name (only a word longer than that is cut). A prefix
+// that leaves less than six characters of the line prints on its own and the
+// name follows under it. An empty name gives no line. Throws
+// std::invalid_argument for width < 1.
 escpos::Bytes sentenceSeparation(OrdersItem& item, int width, escpos::Generator& generator,
                                  const escpos::Style& styles);
+// The same for a member of a set (or any line under another item): `lead`
+// (blanks) goes in front of every line, and `member` gives the " - " mark
+// whatever the item's `parentID` says.
+escpos::Bytes sentenceSeparation(OrdersItem& item, int width, escpos::Generator& generator,
+                                 const escpos::Style& styles, std::string_view lead, bool member);
 
 }  // namespace Utulity
 

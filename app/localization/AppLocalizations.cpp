@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 namespace {
@@ -36,8 +38,10 @@ QString AppLocalizations::languageCode(const QString& locale) {
   return replaced.value(code, code);
 }
 
-bool AppLocalizations::load(const QString& locale, QString* error) {
-  const QString path = assetRoot() + "/language/" + languageCode(locale) + ".json";
+namespace {
+
+// The table of a language file; false (and the reason) when it cannot be read.
+bool readTable(const QString& path, QHash<QString, QString>& table, QString* error) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
     if (error) *error = "cannot open " + path + ": " + f.errorString();
@@ -58,6 +62,32 @@ bool AppLocalizations::load(const QString& locale, QString* error) {
     }
     next.insert(it.key(), it.value().toString());
   }
+  table = std::move(next);
+  return true;
+}
+
+QString languagePath(const QString& code) { return AppLocalizations::assetRoot() + "/language/" + code + ".json"; }
+
+}  // namespace
+
+QString AppLocalizations::textIn(const QString& code, const QString& key) {
+  static QMutex mutex;
+  static QHash<QString, QHash<QString, QString>> tables;  // by file path
+  const QString path = languagePath(languageCode(code));
+  QMutexLocker lock(&mutex);
+  auto it = tables.find(path);
+  if (it == tables.end()) {
+    QHash<QString, QString> table;
+    readTable(path, table, nullptr);  // an unreadable file counts as empty
+    it = tables.insert(path, std::move(table));
+  }
+  const auto found = it->constFind(key);
+  return found == it->constEnd() ? key + " not found" : *found;
+}
+
+bool AppLocalizations::load(const QString& locale, QString* error) {
+  QHash<QString, QString> next;
+  if (!readTable(languagePath(languageCode(locale)), next, error)) return false;
   table_ = std::move(next);
   language_ = languageCode(locale);
   // A listener may add or remove listeners: call a copy.

@@ -19,6 +19,10 @@ class AppLocalizations {
   // was and returns false with the reason in *error.
   bool load(const QString& locale, QString* error = nullptr);
 
+  // The text of a key in the file of another language ("en"), read on first
+  // use and kept; a missing file or key gives the key followed by " not found".
+  static QString textIn(const QString& languageCode, const QString& key);
+
   // Where the app's assets lie (default: data/assets next to the program).
   static void setAssetRoot(const QString& dir);
   static QString assetRoot();

@@ -18,15 +18,68 @@ constexpr std::uint8_t LF = 0x0A;
 // Space left free before the next column starts, in dots.
 constexpr double kColumnGap = 5;
 
-bool isBlank(std::uint8_t b) { return b == ' ' || b == '\t' || b == '\r' || b == '\n'; }
+bool isBlank(unsigned char b) { return b == ' ' || b == '\t' || b == '\r' || b == '\n'; }
 
-Bytes trimmed(const Bytes& b) {
-  auto first = std::find_if_not(b.begin(), b.end(), isBlank);
-  auto last = std::find_if_not(b.rbegin(), b.rend(), isBlank).base();
-  return first < last ? Bytes(first, last) : Bytes();
+// One line of a text being wrapped: [begin, end) of `data`, and where the
+// rest starts. See wrapWords.
+struct Piece {
+  std::size_t begin, end, next;
+};
+
+// The line that starts at `pos` (which the caller has moved past the blanks
+// of a broken line). Looks at no more than width + 1 bytes, so wrapping a
+// whole text is linear in its length.
+template <typename Ch>
+Piece nextPiece(const Ch* data, std::size_t n, std::size_t pos, std::size_t width) {
+  width = std::max<std::size_t>(width, 1);
+  const std::size_t limit = std::min(n, pos + width);
+  for (std::size_t k = pos; k < limit; ++k)
+    if (data[k] == '\n') return {pos, k, k + 1};
+  if (n - pos <= width) return {pos, n, n};
+  // The first character that is not blank: a break before it gives nothing.
+  std::size_t first = pos;
+  while (first < limit && isBlank(static_cast<unsigned char>(data[first]))) ++first;
+  std::size_t cut = pos + width;  // data[cut] exists: n − pos > width
+  std::size_t k = cut;
+  while (k > first && !isBlank(static_cast<unsigned char>(data[k]))) --k;
+  if (k > first) cut = k;  // a blank after a word: break there
+  std::size_t end = cut;
+  while (end > pos && isBlank(static_cast<unsigned char>(data[end - 1]))) --end;
+  return {pos, end, cut};
+}
+
+// Moves past the blanks (line feeds too) that start a continuation.
+template <typename Ch>
+std::size_t skipBlanks(const Ch* data, std::size_t n, std::size_t pos) {
+  while (pos < n && isBlank(static_cast<unsigned char>(data[pos]))) ++pos;
+  return pos;
 }
 
 }  // namespace
+
+std::string_view boundedText(std::string_view utf8, std::string& storage) {
+  if (utf8.size() <= kMaxTextBytes) return utf8;
+  std::size_t cut = kMaxTextBytes - kCutMark.size();
+  // Back to the first byte of a character (UTF-8 continuation bytes are 10xxxxxx).
+  while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
+  storage.assign(utf8.substr(0, cut));
+  storage += kCutMark;
+  return storage;
+}
+
+std::optional<std::string_view> WordWrap::next() {
+  if (pos_ >= text_.size()) return std::nullopt;
+  const Piece p = nextPiece(text_.data(), text_.size(), pos_, width_);
+  pos_ = skipBlanks(text_.data(), text_.size(), p.next);
+  return text_.substr(p.begin, p.end - p.begin);
+}
+
+std::vector<std::string> wrapWords(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  WordWrap wrap(text, width);
+  while (auto line = wrap.next()) lines.emplace_back(*line);
+  return lines;
+}
 
 PaperGeometry geometry(PaperSize paper) {
   switch (paper) {
@@ -48,6 +101,12 @@ PaperSize paperForColumnSizeId(int columnSizeId) {
 Generator::Generator(PaperSize paper) : paper_(paper), geo_(geometry(paper)) {}
 
 int Generator::charsPerLine() const { return font_ == Font::b ? geo_.charsFontB : geo_.charsFontA; }
+
+int Generator::charsPerLine(const Style& style) const {
+  const Font font = style.font.value_or(font_);
+  const int chars = font == Font::b ? geo_.charsFontB : geo_.charsFontA;
+  return std::max(1, chars / std::max(1, style.width));
+}
 
 Bytes Generator::encode(std::string_view text) {
   Bytes out;
@@ -123,7 +182,8 @@ Bytes Generator::setStyles(const Style& style) {
 }
 
 Bytes Generator::text(std::string_view text, const Style& style) {
-  const Bytes encoded = encode(text);  // refuse before anything is added
+  std::string cut;
+  const Bytes encoded = encode(boundedText(text, cut));  // refuse before anything is added
   Bytes out{ESC, '$', 0, 0};
   out += setStyles(style);
   out += encoded;
@@ -160,6 +220,23 @@ Bytes Generator::positioned(const Bytes& encoded, const Style& style, int gridCo
   return out;
 }
 
+Bytes Generator::paragraph(std::string_view text, const Style& style, std::size_t indent) {
+  std::string cut;
+  text = boundedText(text, cut);
+  const auto line = static_cast<std::size_t>(charsPerLine(style));
+  indent = std::min(indent, line / 2);
+  if (text.empty()) return this->text("", style);
+  Bytes out;
+  WordWrap wrap(text, line);
+  bool first = true;
+  while (auto piece = wrap.next()) {
+    out += this->text(first ? std::string(*piece) : std::string(indent, ' ') + std::string(*piece), style);
+    if (first) wrap.setWidth(line - indent);
+    first = false;
+  }
+  return out;
+}
+
 Bytes Generator::row(const std::vector<Column>& columns) {
   int total = 0;
   for (const Column& c : columns) {
@@ -172,13 +249,20 @@ Bytes Generator::row(const std::vector<Column>& columns) {
   texts.reserve(columns.size());
   for (const Column& c : columns) {
     checkSize(c.style);
-    texts.push_back(encode(c.text));
+    std::string cut;
+    texts.push_back(encode(boundedText(c.text, cut)));
   }
 
+  // Where each column's rest starts; every line takes a piece of each column
+  // (an empty one when its text has ended).
+  std::vector<std::size_t> pos(columns.size(), 0);
   Bytes out;
-  bool more = true;
-  while (more) {
-    more = false;
+  bool firstLine = true;
+  for (;;) {
+    bool any = firstLine;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (pos[i] < texts[i].size()) any = true;
+    if (!any) break;
     int gridColumn = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const Column& c = columns[i];
@@ -188,18 +272,18 @@ Bytes Generator::row(const std::vector<Column>& columns) {
       // At least one character per line, so that a long text always ends.
       const auto capacity = static_cast<std::size_t>(
           std::max(1.0, std::floor(span / charWidth(font, c.style.width))));
-      Bytes now = std::move(texts[i]);
-      Bytes rest;
-      if (now.size() > capacity) {
-        rest = trimmed(Bytes(now.begin() + static_cast<std::ptrdiff_t>(capacity), now.end()));
-        now.resize(capacity);
-        if (!rest.empty()) more = true;
+      const Bytes& t = texts[i];
+      Bytes now;
+      if (pos[i] < t.size()) {
+        const Piece p = nextPiece(t.data(), t.size(), pos[i], capacity);
+        now.assign(t.begin() + static_cast<std::ptrdiff_t>(p.begin), t.begin() + static_cast<std::ptrdiff_t>(p.end));
+        pos[i] = skipBlanks(t.data(), t.size(), p.next);
       }
-      texts[i] = std::move(rest);
       out += positioned(now, c.style, gridColumn, c.width);
       gridColumn += c.width;
     }
     out += LF;
+    firstLine = false;
   }
   return out;
 }

@@ -51,6 +51,42 @@ class GeneratorError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The longest text (in bytes of UTF-8) that one text or one column of a slip
+// prints: a longer one is cut at a character's start and ends with
+// `kCutMark`, the whole kMaxTextBytes long. A slip is paper: a note of
+// megabytes would never end.
+inline constexpr std::size_t kMaxTextBytes = 2000;
+inline constexpr std::string_view kCutMark = " [...]";
+// The text itself when it is short enough, else its cut form (kept in
+// `storage`).
+std::string_view boundedText(std::string_view utf8, std::string& storage);
+
+// Where a text breaks into lines of at most `width` characters (bytes): at
+// the last blank that fits, so that words stay whole; only a word longer than
+// the width is cut. A line feed always ends a line. Broken lines lose their
+// blanks at both ends (the first line keeps its leading ones); a text that
+// fits stays as it is. Linear in the text's length.
+std::vector<std::string> wrapWords(std::string_view text, std::size_t width);
+
+// The same lines one after another, without copies: views into the text,
+// which must outlive the wrapper.
+//
+//   escpos::WordWrap wrap(note, 39);
+//   while (auto line = wrap.next()) print(*line);
+class WordWrap {
+ public:
+  WordWrap(std::string_view text, std::size_t width) : text_(text), width_(width) {}
+  // The next line; nothing after the last one (an empty text has none).
+  std::optional<std::string_view> next();
+  // The width of the lines still to come (e.g. narrower after the first).
+  void setWidth(std::size_t width) { width_ = width; }
+
+ private:
+  std::string_view text_;
+  std::size_t width_;
+  std::size_t pos_ = 0;
+};
+
 // Paper sizes; the numbers are the generator's paper values.
 enum class PaperSize { mm58 = 1, mm72 = 2, mm80 = 3 };
 
@@ -105,6 +141,9 @@ class Generator {
   const PaperGeometry& paperGeometry() const { return geo_; }
   // Characters per line of the remembered font at 1 × 1.
   int charsPerLine() const;
+  // Characters per line of a text in this style: its font (or the remembered
+  // one) and its width multiplier.
+  int charsPerLine(const Style& style) const;
 
   // ESC @; the remembered style returns to its defaults.
   Bytes reset();
@@ -112,11 +151,17 @@ class Generator {
   Bytes setStyles(const Style& style);
   // One line: ESC $ 0 0, the style, the text and a line feed. A line feed in
   // the text starts a new line; a text longer than the line is wrapped by the
-  // printer.
+  // printer. A text longer than kMaxTextBytes is cut (see there).
   Bytes text(std::string_view text, const Style& style = {});
+  // The text wrapped at word boundaries to the line of its style (see
+  // wrapWords), each line a text() of that style; lines after the first start
+  // with `indent` blanks (at most half the line).
+  Bytes paragraph(std::string_view text, const Style& style, std::size_t indent = 0);
   // Columns on the 12-unit grid, then a line feed. A text that does not fit
-  // its column is cut at the column's capacity; the rest, trimmed, continues
-  // on following lines in the same column while the other columns stay empty.
+  // its column breaks at its last blank that fits (a word longer than the
+  // column is cut at the column's capacity); the rest, trimmed, continues on
+  // following lines in the same column while the other columns stay empty.
+  // A line feed in a column's text ends its line there.
   Bytes row(const std::vector<Column>& columns);
   // The character repeated over one line of the remembered font, printed as a
   // text with the default style.
