@@ -193,10 +193,10 @@ TableInfo quickSaleInfo(const Tables& area) {
 
 TableInfo quickSaleRowInfo(const Tables& area, const ChecksVendor& row) {
   TableInfo info;
-  info.customerID = static_cast<int>(row.customerID);
+  info.customerID = row.customerID;
   info.tableId = area.id;
   info.tableName = row.customerName;
-  info.checksId = static_cast<int>(row.id);
+  info.checksId = row.id;
   info.checkId = 0;
   info.priceTagID = area.productPriceTagID;
   info.vendorType = row.vendorType;
@@ -214,8 +214,8 @@ TableInfo quickSalePaymentInfo(const Tables& area, const ChecksVendor& row, cons
   info.customerID = 0;
   info.addressID = 0;
   info.tableName = title;
-  info.checksId = static_cast<int>(row.id);
-  info.checkId = static_cast<int>(row.id);
+  info.checksId = row.id;
+  info.checkId = row.id;
   info.priceTagID = 0;
   info.tableStatusID = 0;
   info.adultQuantity = 1;

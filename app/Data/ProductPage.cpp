@@ -287,9 +287,9 @@ ProductPage::TagPress ProductPage::pressTag(std::size_t groupIndex, std::size_t 
     }
   }
   Products& pressed = group.product[index];
-  if (m >= 2 && m < count + 1) {
+  if (m >= 2 && static_cast<double>(m) < count + 1) {
     out.message = std::to_string(m) + " den fazla seçim yapamazsınız";
-  } else if (pressed.maxQuantity < 1 || pressed.quantity < pressed.maxQuantity) {
+  } else if (pressed.maxQuantity < 1 || pressed.quantity < static_cast<double>(pressed.maxQuantity)) {
     pressed.selected = true;
     pressed.quantity += 1;
     out.added = true;

@@ -14,6 +14,7 @@
 
 #include "FakeBackOffice.h"
 #include "Pages/NewOrder.h"
+#include "Pages/Order.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
@@ -380,6 +381,49 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QCOMPARE((*orders_->table(102))["tableStatusID"].get<int>(), 2);
     QVERIFY(orders_->saleOfTableId(102));
     QTRY_COMPARE(orders_->activeUsers.count(102), 0u);  // the release is not awaited
+  }
+
+  // A sale and check numbered beyond 32 bits: the Order page hands their ids
+  // to order entry and the new order reaches the back office with them whole.
+  void idsBeyond32BitsReachTheBackOffice() {
+    session().setIsActiveExpandedOrderScreen(false);
+    const std::int64_t checksId = 3000000000;
+    const std::int64_t checkId = 3000000001;
+    orders_->addSale(rec::Json{{"id", checksId},
+                               {"check", rec::Json::array({rec::Json{{"id", checkId}, {"checkNo", 1}}})}},
+                     103);
+    TableInfo info;
+    info.tableId = 103;
+    info.tableParentId = 1;
+    info.tableName = "Salon 3";
+    info.priceTagID = 1;
+    info.vendorType = VendorType::Restaurant;
+    info.tableStatusID = 2;
+    std::optional<bool> closed;
+    bool done = false;
+    openTable(base_, info, &closed, &done);
+    QTRY_VERIFY(dynamic_cast<OrderState*>(nav_->top()));
+    auto* order = dynamic_cast<OrderState*>(nav_->top());
+    QTRY_COMPARE(order->checkId, checkId);  // the sale is loaded
+    QCOMPARE(order->checksId, checksId);
+    click(order->findChild<QToolButton*>("orderNewOrder"));
+    QTRY_VERIFY(dynamic_cast<NewOrderState*>(nav_->top()));
+    auto* page = dynamic_cast<NewOrderState*>(nav_->top());
+    QCOMPARE(page->tableInfo().checksId, checksId);
+    QCOMPARE(page->tableInfo().checkId, checkId);
+    QVERIFY(tapWhenShown(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QTRY_COMPARE(office_->requestsTo("/api/order/new").size(), 1u);
+    const rec::Json body = office_->requestsTo("/api/order/new").front().json();
+    QCOMPARE(body["checksID"].get<std::int64_t>(), checksId);
+    QCOMPARE(body["checkID"].get<std::int64_t>(), checkId);
+    QTRY_VERIFY(done);
+    // The back office put the order on that sale.
+    const rec::Json* sale = orders_->saleById(checksId);
+    QVERIFY(sale);
+    QCOMPARE((*sale)["check"][0]["orders"].size(), 1u);
   }
 
   // A product with a mandatory extra opens the product page from the
