@@ -106,6 +106,7 @@ void NewOrderProductState::buildFrame() {
   price_->setPlaceholderText(AppLocalizations::of("urun_fiyati_giriniz"));
   price_->setAlignment(Qt::AlignCenter);
   price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  productpage::allowOnlyAmounts(price_);
   price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
   price_->installEventFilter(this);
   connect(price_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.priceText = t.toStdString(); });
