@@ -22,6 +22,7 @@
 #include "OrderBuilders.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_entry.h"
 #include "routes_orders.h"
@@ -127,6 +128,15 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     openInto(base_, &info_, &result_, &done_);
     auto* page = dynamic_cast<OrderEntryPage*>(nav_->top());
     return page;
+  }
+
+  // Leaves the screen without sending, saying "evet" to dropping its lines.
+  bool leaveUnsent(OrderEntryPage* page) {
+    page->actionBack();
+    (void)QTest::qWaitFor([&] { return done_ || uitest::topDialog(nav_.get()); }, uitest::kWaitMs);
+    if (Page* d = uitest::topDialog(nav_.get()))
+      if (QPushButton* yes = find<QPushButton>(d, "dialogYes")) yes->click();
+    return QTest::qWaitFor([&] { return done_; }, uitest::kWaitMs);
   }
 
  private Q_SLOTS:
@@ -261,8 +271,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_COMPARE(static_cast<int>(page->newOrders.order.size()), 1);
       QVERIFY(!page->isSearchMode);
       QCOMPARE(page->newOrders.order[0].customerID, 0);
-      page->actionBack();
-      QTRY_VERIFY(done_);
+      QVERIFY(leaveUnsent(page));
     }
   }
 
@@ -347,6 +356,45 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_VERIFY(done_);
       QCOMPARE(result_, c.result);
     }
+    QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
+  }
+
+  // "iptal" (and the back arrow) on an order with lines asks before the lines
+  // are lost: "hayir" keeps the screen and its lines, "evet" leaves unsent.
+  // Separator lines alone lose nothing and leave at once.
+  void leavingWithLinesAsksFirst() {
+    for (bool wide : {false, true}) {
+      OrderEntryPage* page = open(wide, VendorType::Restaurant);
+      QVERIFY(tapWhenShown(page, "category_2"));
+      QVERIFY(tapWhenShown(page, "product_201"));
+      QTRY_COMPARE(page->lines()->rowCount(), 1);
+      for (const char* way : {"bar_iptal", "newOrderBack"}) {
+        QToolButton* b = QString::fromLatin1(way) == QLatin1String("bar_iptal")
+                             ? find<QToolButton>(page->bottomBar(), way)
+                             : find<QToolButton>(page, way);
+        click(b);
+        QTRY_VERIFY2(uitest::topDialog(nav_.get()), way);
+        QCOMPARE(find<QLabel>(uitest::topDialog(nav_.get()), "dialogText")->text(),
+                 AppLocalizations::of("eklenen_urunler_silinecek_emin_misiniz"));
+        click(find<QPushButton>(uitest::topDialog(nav_.get()), "dialogNo"));
+        QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+        QVERIFY(uitest::settleRunner());  // the answer has reached the page
+        QVERIFY(!done_);
+        QCOMPARE(static_cast<int>(page->newOrders.order.size()), 1);
+      }
+      click(find<QToolButton>(page->bottomBar(), "bar_iptal"));
+      QTRY_VERIFY(uitest::topDialog(nav_.get()));
+      click(find<QPushButton>(uitest::topDialog(nav_.get()), "dialogYes"));
+      QTRY_VERIFY(done_);
+      QCOMPARE(result_, 0);
+    }
+    session().editUser()->branch.isUseSeperator = true;
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
+    click(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
+    QTRY_COMPARE(static_cast<int>(page->newOrders.order.size()), 1);
+    click(find<QToolButton>(page->bottomBar(), "bar_iptal"));
+    QTRY_VERIFY(done_);
     QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
   }
 
@@ -728,8 +776,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QVERIFY(line.product.selected);
       QVERIFY(line.product.productPriceMap[0].selected);
       QCOMPARE(page->orderItem.id, std::int64_t(0));
-      page->actionBack();
-      QTRY_VERIFY(done_);
+      QVERIFY(leaveUnsent(page));
 
       item.productID = 999;  // no longer sold
       done_ = false;
@@ -770,8 +817,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
         }
       }
       QVERIFY(page->lines()->verticalScrollBar()->maximum() > 0);  // the list did overflow
-      page->actionBack();
-      QTRY_VERIFY(done_);
+      QVERIFY(leaveUnsent(page));
     }
   }
 
@@ -858,8 +904,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       // A change of category still draws the grid anew.
       click(find<QToolButton>(page->browser(), "categoryBack"));
       QTRY_VERIFY(!grid);
-      page->actionBack();
-      QTRY_VERIFY(done_);
+      QVERIFY(leaveUnsent(page));
     }
   }
 };
