@@ -120,6 +120,16 @@ class DeliveryNoteTest : public uitest::ScreenTest {
     QCOMPARE(second->discount_amount, 0.0);  // an empty field
   }
 
+  // The time button shows the calendar of the app's icon set, no character.
+  void timeButtonShowsTheCalendarIcon() {
+    PopUp::DeliveryNote* page = open(DeliveryNoteParameter{});
+    QVERIFY(opened(page, ""));
+    auto* picker = page->findChild<QToolButton*>("deliveryNoteTimePicker");
+    QVERIFY(picker);
+    QVERIFY(picker->text().isEmpty());
+    QVERIFY(!picker->icon().isNull());
+  }
+
   void freeNoteAlone() {
     PopUp::DeliveryNote* page = open(DeliveryNoteParameter{});
     QVERIFY(opened(page, ""));

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QCoroTask>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -524,6 +525,26 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->selectedCategoryID, 1);
     QTRY_VERIFY(find<QPushButton>(page, "product_150"));
     QCOMPARE(find<QPushButton>(page, "product_150")->text(), QStringLiteral("İŞKEMBE ÇORBASI ILE\n30.0"));
+  }
+
+  // A held product (released on command) carries the timer of the icon set,
+  // not a character the button's font lacks; the others carry no mark.
+  void heldProductShowsTheTimerIcon() {
+    session().editProducts()[0].isReleaseOrder = true;  // Çorba
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
+    QPushButton* held = find<QPushButton>(page, "product_150");
+    QVERIFY(held->property("heldMark").toBool());
+    QVERIFY(!held->icon().isNull());
+    QVERIFY(!held->text().contains(QChar(0x23F1)));
+    const QFontMetrics metrics(held->font());
+    for (const QChar c : held->text())
+      if (!c.isSpace()) QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for U+%1").arg(c.unicode(), 4, 16)));
+    QVERIFY(tapWhenShown(page, "category_11"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_111"));
+    QVERIFY(!find<QPushButton>(page, "product_111")->property("heldMark").toBool());
+    QVERIFY(find<QPushButton>(page, "product_111")->icon().isNull());
   }
 
   // A treat asks first, then for the reason; the line is then free.

@@ -24,6 +24,9 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/Spawn.h"
 
 namespace deliverynote {
@@ -169,7 +172,7 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   time_->setPlaceholderText(QString::fromUtf8(deliverynote::kTimeLabel));
   auto* calendar = new QToolButton(body);
   calendar->setObjectName(QStringLiteral("deliveryNoteTimePicker"));
-  calendar->setText(QStringLiteral("📅"));
+  icons::set(calendar, Icon::Calendar, theme::kIcon, palette::kTextSecondary);
   connect(calendar, &QToolButton::clicked, this, [this] { ui::spawn(this, openTimePicker(), "DeliveryNote.time"); });
   timeRow->addWidget(time_, 1);
   timeRow->addWidget(calendar);
