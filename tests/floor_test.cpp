@@ -101,13 +101,15 @@ TEST(FloorLoad, PickerTablesKeepEveryEntryAndTellNoAnswerFromAnUnreadableOne) {
   EXPECT_TRUE(pickerTables(notAList)->empty());
 }
 
-TEST(FloorLoad, TitleIsTheLastAreaWithAFreeTable) {
-  EXPECT_EQ(titleAfterLoad({}), std::nullopt);
-  // Every table occupied: the title stays as it was.
-  EXPECT_EQ(titleAfterLoad({area(1, "Salon", {table(1, "1", 2), table(2, "2", 7)})}), std::nullopt);
+TEST(FloorLoad, TitleIsTheSelectedArea) {
+  EXPECT_EQ(titleAfterLoad({}, 0), std::nullopt);
   const std::vector<Tables> floor = {area(1, "Salon", {table(1, "1", 0)}), area(2, "Bahçe", {table(2, "1", 1)}),
                                      area(3, "Teras", {table(3, "1", 5)}), area(4, "Boş", {})};
-  EXPECT_EQ(titleAfterLoad(floor), std::optional<std::string>("Bahçe"));
+  // Whatever holds a free table: the selected area names the bar.
+  EXPECT_EQ(titleAfterLoad(floor, 0), std::optional<std::string>("Salon"));
+  EXPECT_EQ(titleAfterLoad(floor, 2), std::optional<std::string>("Teras"));
+  EXPECT_EQ(titleAfterLoad(floor, 3), std::optional<std::string>("Boş"));
+  EXPECT_EQ(titleAfterLoad(floor, 4), std::nullopt);
 }
 
 TEST(FloorLoad, SelectedIndexStaysInsideTheAreas) {

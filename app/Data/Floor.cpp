@@ -39,14 +39,10 @@ std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer) {
   }
 }
 
-std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas) {
-  std::optional<std::string> title;
-  for (const auto& area : areas) {
-    const bool hasFree = std::any_of(area.parentTable.begin(), area.parentTable.end(),
-                                     [](const Tables& t) { return t.tableStatusID == 0 || t.tableStatusID == 1; });
-    if (hasFree) title = area.name;
-  }
-  return title;
+std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas, int selectedIndex) {
+  // The bar names the tab the user is on, never another area.
+  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(areas.size())) return std::nullopt;
+  return areas[static_cast<std::size_t>(selectedIndex)].name;
 }
 
 int clampIndex(int index, std::size_t count) {

@@ -37,9 +37,10 @@ std::vector<Tables> areasFromAnswer(const ApiResult& answer);
 // when the result does not read as a list of tables.
 std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer);
 
-// The title after a load: the name of the last area that holds a free table
-// (`tableStatusID` 0 or 1); nullopt when no area has one (the title stays).
-std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas);
+// The title after a load: the name of the selected area (`selectedIndex`,
+// already kept inside the areas); nullopt when there is no area (the title
+// stays).
+std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas, int selectedIndex);
 
 // A selected index that stays inside a list of `count` entries (0 for an
 // empty list).

@@ -75,9 +75,9 @@ QCoro::Task<> PosState::FillTables() {
   // The floor is replaced whole: readers on other pages see the old or the new one.
   session().setTables(FloorRules::areasFromAnswer(answer));
   if (!self) co_return;
-  if (auto t = FloorRules::titleAfterLoad(session().tables())) title_ = QString::fromStdString(*t);
   // A reload may bring fewer areas than before: the selected one stays inside them.
   selectedIndex_ = FloorRules::clampIndex(selectedIndex_, session().tables().size());
+  if (auto t = FloorRules::titleAfterLoad(session().tables(), selectedIndex_)) title_ = QString::fromStdString(*t);
   if (!mounted()) co_return;
   refresh();
   if (session().tables().empty()) {

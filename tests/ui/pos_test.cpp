@@ -142,7 +142,7 @@ class PosTest : public uitest::ScreenTest {
   }
 
   // The "pos" tile's slot opens the floor: one tab per area, tiles in their
-  // colours with their four lines, the title of the last area with a free table.
+  // colours with their four lines, the title of the selected area.
   void floorShowsAreasAndTiles() {
     floor_->setFloor(standardFloor());
     Router::current().openPos(nav_->top());
@@ -153,7 +153,7 @@ class PosTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/table/getall")[0].method, QByteArray("POST"));
     QCOMPARE(tabTexts(pos->tabBar()), (QStringList{" Salon", " Gel Al", " Bahçe"}));
     QCOMPARE(session().tables().size(), 3u);
-    // Only Salon has a free table; the title is its name as sent.
+    // The first area is selected; the title is its name as sent.
     QCOMPARE(pos->titleLabel()->text(), QStringLiteral("  Salon "));
     // The selected tab carries the dot.
     QVERIFY(!pos->tabBar()->tabIcon(0).isNull());
@@ -273,12 +273,15 @@ class PosTest : public uitest::ScreenTest {
                  QColor(0xCC, 0x99, 0x00));
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
     QCOMPARE(pos->selectedIndex(), 2);
+    // The bar names the selected area, not the last one with a free table.
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("Bahçe"));
 
     // Two areas fewer: the selection moves to the last area left.
     floor_->setFloor(Json::array({areaJson(1, "Salon", 1, 3, Json::array({tableJson(11, "Salon 1", 1)}))}));
     floor_->pushTableStatus();
     QTRY_COMPARE(pos->tabBar()->count(), 1);
     QCOMPARE(pos->selectedIndex(), 0);
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("Salon"));
     QCOMPARE(pos->tabBar()->currentIndex(), 0);
     QCOMPARE(pos->body()->currentIndex(), 0);
     QCOMPARE(tileNames(pos, 1), QStringList{"table_11"});
