@@ -15,6 +15,12 @@
 namespace FloorRules {
 
 std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
+  if (!answer.result) return {};
+  return readAreas(answer).value_or(std::vector<Tables>());
+}
+
+std::optional<std::vector<Tables>> readAreas(const ApiResult& answer) {
+  if (!answer.ok()) return std::nullopt;
   std::vector<Tables> areas;
   if (!answer.result) return areas;
   std::vector<Tables> all;
@@ -22,7 +28,7 @@ std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
     all = answer.result.readList<Tables>();
   } catch (const std::exception& e) {
     qDebug().noquote() << "floor answer not readable:" << e.what();
-    return areas;
+    return std::nullopt;
   }
   for (auto& t : all)
     if (t.parentID <= 0) areas.push_back(std::move(t));
@@ -221,13 +227,14 @@ TableInfo quickSalePaymentInfo(const Tables& area, const ChecksVendor& row, cons
   return info;
 }
 
-std::vector<ChecksVendor> quickSaleRows(const ApiResult& answer) {
-  if (!answer.result || *answer.result == "[]") return {};
+std::optional<std::vector<ChecksVendor>> quickSaleRows(const ApiResult& answer) {
+  if (!answer.ok()) return std::nullopt;
+  if (!answer.result || *answer.result == "[]") return std::vector<ChecksVendor>();
   try {
     return answer.result.readList<ChecksVendor>();
   } catch (const std::exception& e) {
     qDebug().noquote() << "quick-sale answer not readable:" << e.what();
-    return {};
+    return std::nullopt;
   }
 }
 

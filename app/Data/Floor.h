@@ -31,6 +31,10 @@ namespace FloorRules {
 // answer order. No result, or one that does not read as a list of tables,
 // gives an empty floor.
 std::vector<Tables> areasFromAnswer(const ApiResult& answer);
+// The same areas, but nullopt for a failed answer or a result that does not
+// read (a failure is no empty floor); an accepted answer without result gives
+// no areas.
+std::optional<std::vector<Tables>> readAreas(const ApiResult& answer);
 
 // The whole list of the same answer as the table pickers take it: nullopt when
 // the answer carries no result (the picker keeps what it shows), an empty list
@@ -108,9 +112,10 @@ TableInfo quickSalePaymentInfo(const Tables& area, const ChecksVendor& row, cons
 
 // ---- quick-sale list
 
-// The rows of a quick-sale answer; an empty list for no result, "[]" or a
-// result that does not read.
-std::vector<ChecksVendor> quickSaleRows(const ApiResult& answer);
+// The rows of a quick-sale answer: an empty list for an accepted answer
+// without result or with "[]"; nullopt for a failed answer or a result that
+// does not read (a failure is no empty list).
+std::optional<std::vector<ChecksVendor>> quickSaleRows(const ApiResult& answer);
 // The texts of a row's cells: check number, date and time, payment type,
 // customer, amount.
 struct QuickSaleCells {

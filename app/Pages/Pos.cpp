@@ -71,9 +71,26 @@ const Tables* PosState::selectedArea() const {
 
 QCoro::Task<> PosState::FillTables() {
   QPointer<PosState> self(this);
+  const std::uint64_t request = ++floorRequest_;
   ApiResult answer = co_await RestApi().post(std::nullopt, "/api/table/getall");
+  if (self) ++floorAnswers_;
+  // Only the answer to the latest load is drawn: an older one arriving last
+  // would put an older floor over a newer one.
+  if (self && request != floorRequest_) co_return;
+  std::optional<std::vector<Tables>> areas = FloorRules::readAreas(answer);
+  const QString failure =
+      areas ? QString() : QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
+  // A failed reload keeps the floor shown and says why, once at a time.
+  if (self && !areas && !session().tables().empty()) {
+    qWarning().noquote() << "floor reload failed:" << failure;
+    if (floorErrorShown_ || !mounted()) co_return;
+    floorErrorShown_ = true;
+    co_await Dialogs::messageDialog(failure, DialogIcon::Warning, this);
+    if (self) floorErrorShown_ = false;
+    co_return;
+  }
   // The floor is replaced whole: readers on other pages see the old or the new one.
-  session().setTables(FloorRules::areasFromAnswer(answer));
+  session().setTables(std::move(areas).value_or(std::vector<Tables>()));
   if (!self) co_return;
   // A reload may bring fewer areas than before: the selected one stays inside them.
   selectedIndex_ = FloorRules::clampIndex(selectedIndex_, session().tables().size());
@@ -81,7 +98,9 @@ QCoro::Task<> PosState::FillTables() {
   if (!mounted()) co_return;
   refresh();
   if (session().tables().empty()) {
-    co_await Dialogs::messageDialog(QStringLiteral("Tanımlı departman bulunamadı"), DialogIcon::Info, this);
+    // A failed first load says why; an answer without areas says so.
+    co_await Dialogs::messageDialog(failure.isEmpty() ? QStringLiteral("Tanımlı departman bulunamadı") : failure,
+                                    DialogIcon::Info, this);
     co_return;
   }
   switch (FloorRules::areaType(session().tables(), selectedIndex_)) {

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Pages/FloorView.h"
 #include "style/ButtonStyle.h"
@@ -22,6 +23,7 @@
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_floor.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -294,6 +296,51 @@ class PosTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
     QTest::qWait(50);
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
+  }
+
+  // Floor loads overtaking each other: the latest answer is drawn, an older
+  // one arriving after it is dropped. A failed reload keeps the floor shown
+  // and says why.
+  void latestFloorWinsAndAFailedReloadKeepsIt() {
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(pos->tabBar()->count(), 3);
+    QTRY_COMPARE(pos->answeredFloorLoads(), 1u);
+    // The back office's own shape of a floor, as its route answers it.
+    const auto complete = [](const Json& areas) {
+      Json out = Json::array();
+      for (const Json& a : areas) out.push_back(FloorRoutes::completeTable(a, 0));
+      return out;
+    };
+    FakeReply slowOld = FakeBackOffice::ok(complete(standardFloor()));
+    slowOld.delay = std::chrono::milliseconds(400);
+    Json newer = standardFloor();
+    newer.push_back(areaJson(4, "Teras", 1, 6, Json::array({tableJson(41, "T1", 1)})));
+    office_->script("/api/table/getall", slowOld);
+    office_->script("/api/table/getall", FakeBackOffice::ok(complete(newer)));
+    ui::spawn(pos, pos->FillTables(), "test.FillTables");
+    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
+    ui::spawn(pos, pos->FillTables(), "test.FillTables");
+    QTRY_COMPARE(pos->tabBar()->count(), 4);
+    QTRY_COMPARE(pos->answeredFloorLoads(), 3u);
+    QCOMPARE(pos->tabBar()->count(), 4);
+    QCOMPARE(session().tables().size(), 4u);
+
+    FakeReply broken;
+    broken.status = 500;
+    broken.body = "oops";
+    office_->script("/api/table/getall", broken);
+    ui::spawn(pos, pos->FillTables(), "test.FillTables");
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QVERIFY(!uitest::closeMessage(nav_.get()).isEmpty());
+    QCOMPARE(pos->tabBar()->count(), 4);
+    QCOMPARE(session().tables().size(), 4u);
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("  Salon "));
+    // An answer that does not read is a failure too.
+    office_->script("/api/table/getall", FakeBackOffice::ok(Json{{"id", 1}}));
+    ui::spawn(pos, pos->FillTables(), "test.FillTables");
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), QString::fromUtf8(RestApi::kErrorText));
+    QCOMPARE(session().tables().size(), 4u);
   }
 
   // A table change redraws that table's tile only: the other tiles stay the
