@@ -81,9 +81,9 @@ QCoro::Task<> PosState::FillTables() {
   const QString failure =
       areas ? QString() : QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
   // A failed reload keeps the floor shown and says why, once at a time.
-  if (self && !areas && !session().tables().empty()) {
+  if (!areas && !session().tables().empty()) {
     qWarning().noquote() << "floor reload failed:" << failure;
-    if (floorErrorShown_ || !mounted()) co_return;
+    if (!self || floorErrorShown_ || !mounted()) co_return;
     floorErrorShown_ = true;
     co_await Dialogs::messageDialog(failure, DialogIcon::Warning, this);
     if (self) floorErrorShown_ = false;
