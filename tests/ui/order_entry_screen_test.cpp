@@ -455,6 +455,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     auto* order = dynamic_cast<OrderState*>(nav_->top());
     QTRY_COMPARE(order->checkId, checkId);  // the sale is loaded
     QCOMPARE(order->checksId, checksId);
+    QCOMPARE(order->tableInfo.checksId, checksId);
     click(order->findChild<QToolButton*>("orderNewOrder"));
     QTRY_VERIFY(dynamic_cast<NewOrderState*>(nav_->top()));
     auto* page = dynamic_cast<NewOrderState*>(nav_->top());
