@@ -22,6 +22,15 @@ if [ -n "$bad" ]; then
   echo "Models/ includes Session/:"; echo "$bad"; exit 1
 fi
 
+# Ids are 64-bit end to end: no file of the order road casts an id to a
+# narrower integer (the build catches the implicit narrowing).
+id_files=$(grep -v '^#' app/id-checked-files.txt | sed '/^ *$/d; s|^|app/|')
+# shellcheck disable=SC2086
+bad=$(grep -nE 'static_cast<(int|short|unsigned|unsigned int|(std::)?u?int(8|16|32)_t)>\([^()]*([iI][dD])\)' $id_files || true)
+if [ -n "$bad" ]; then
+  echo "an id is cast to a narrower integer:"; echo "$bad"; exit 1
+fi
+
 # The Windows-only files (host: console, COM, version block, manifest; app:
 # per-user data protection) are built only for Windows; compile them here so
 # they cannot rot.

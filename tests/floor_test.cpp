@@ -83,6 +83,23 @@ TEST(FloorLoad, NoResultOrUnreadableResultGivesAnEmptyFloor) {
   EXPECT_TRUE(areasFromAnswer(badElement).empty());
 }
 
+// A failure or an unreadable answer is told apart from a floor without areas.
+TEST(FloorLoad, ReadAreasTellsAFailureFromAnEmptyFloor) {
+  EXPECT_FALSE(readAreas(ApiResult::failure("Bir Hata oluştu")).has_value());
+  ApiResult notAList;
+  notAList.result = R"({"id":1})";
+  EXPECT_FALSE(readAreas(notAList).has_value());
+  ASSERT_TRUE(readAreas(ApiResult()).has_value());
+  EXPECT_TRUE(readAreas(ApiResult())->empty());
+  rec::Json list = rec::Json::array();
+  list.push_back(area(7, "Teras", {table(71, "T1", 1, 7)}).toJson());
+  list.push_back(table(99, "stray table", 2, 7).toJson());
+  const auto areas = readAreas(answerOf(list));
+  ASSERT_TRUE(areas.has_value());
+  ASSERT_EQ(areas->size(), 1u);
+  EXPECT_EQ((*areas)[0].name, "Teras");
+}
+
 TEST(FloorLoad, PickerTablesKeepEveryEntryAndTellNoAnswerFromAnUnreadableOne) {
   rec::Json list = rec::Json::array();
   list.push_back(area(7, "Teras", {table(71, "T1", 1, 7)}).toJson());
@@ -101,13 +118,15 @@ TEST(FloorLoad, PickerTablesKeepEveryEntryAndTellNoAnswerFromAnUnreadableOne) {
   EXPECT_TRUE(pickerTables(notAList)->empty());
 }
 
-TEST(FloorLoad, TitleIsTheLastAreaWithAFreeTable) {
-  EXPECT_EQ(titleAfterLoad({}), std::nullopt);
-  // Every table occupied: the title stays as it was.
-  EXPECT_EQ(titleAfterLoad({area(1, "Salon", {table(1, "1", 2), table(2, "2", 7)})}), std::nullopt);
+TEST(FloorLoad, TitleIsTheSelectedArea) {
+  EXPECT_EQ(titleAfterLoad({}, 0), std::nullopt);
   const std::vector<Tables> floor = {area(1, "Salon", {table(1, "1", 0)}), area(2, "Bahçe", {table(2, "1", 1)}),
                                      area(3, "Teras", {table(3, "1", 5)}), area(4, "Boş", {})};
-  EXPECT_EQ(titleAfterLoad(floor), std::optional<std::string>("Bahçe"));
+  // Whatever holds a free table: the selected area names the bar.
+  EXPECT_EQ(titleAfterLoad(floor, 0), std::optional<std::string>("Salon"));
+  EXPECT_EQ(titleAfterLoad(floor, 2), std::optional<std::string>("Teras"));
+  EXPECT_EQ(titleAfterLoad(floor, 3), std::optional<std::string>("Boş"));
+  EXPECT_EQ(titleAfterLoad(floor, 4), std::nullopt);
 }
 
 TEST(FloorLoad, SelectedIndexStaysInsideTheAreas) {
@@ -284,13 +303,22 @@ TEST(FloorNavigation, ContextsOfTheFloorsPages) {
 TEST(QuickSaleRows, AnswersAndCells) {
   ApiResult empty;
   empty.result = "[]";
-  EXPECT_TRUE(quickSaleRows(empty).empty());
-  EXPECT_TRUE(quickSaleRows(ApiResult::failure("x")).empty());
+  ASSERT_TRUE(quickSaleRows(empty).has_value());
+  EXPECT_TRUE(quickSaleRows(empty)->empty());
+  ASSERT_TRUE(quickSaleRows(ApiResult()).has_value());  // accepted, no result
+  EXPECT_TRUE(quickSaleRows(ApiResult())->empty());
+  // A failure or an answer that does not read is no empty list.
+  EXPECT_FALSE(quickSaleRows(ApiResult::failure("x")).has_value());
+  ApiResult unreadable;
+  unreadable.result = R"({"id":5})";
+  EXPECT_FALSE(quickSaleRows(unreadable).has_value());
 
   ApiResult r;
   r.result = R"([{"id":5,"checkNo":17,"createDate":"2026-03-05T09:07:00","paymentRequestTypeName":"Nakit",
                  "customerName":"Ali","amount":12,"vendorDeliveryStatusID":6,"vendorTypeID":3,"tableID":2}])";
-  const auto rows = quickSaleRows(r);
+  const auto read = quickSaleRows(r);
+  ASSERT_TRUE(read.has_value());
+  const std::vector<ChecksVendor>& rows = *read;
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(isCancelledSale(rows[0]));
   const QuickSaleCells c = quickSaleCells(rows[0]);

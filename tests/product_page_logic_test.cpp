@@ -416,6 +416,60 @@ TEST(ProductPageConfirm, TypedPriceAndQuantity) {
   }
 }
 
+// Money on an order line is never 0 or negative: a typed price of -40 or 0
+// and a typed quantity of -2 refuse the confirmation, write nothing back, and
+// are not taken while typing either; a typed price is kept to the cent.
+TEST(ProductPageConfirm, NoNegativeOrZeroAmounts) {
+  struct Case {
+    const char* what;
+    int productID;  // 20: typed price; 21: typed quantity (200 a unit)
+    std::string price, quantity;
+    std::vector<std::string> failed;
+    double amountAfter;
+  } cases[] = {
+      {"negative price", 20, "-40", "", {"fiyati_dogru_gir"}, 0},
+      {"zero price", 20, "0", "", {"fiyati_dogru_gir"}, 0},
+      {"zero price with a comma", 20, "0,00", "", {"fiyati_dogru_gir"}, 0},
+      {"price to the cent", 20, "12,345", "", {}, 12.35},
+      {"negative quantity", 21, "", "-2", {"miktari_dogru_gir"}, 0},
+      {"quantity below 0 with a comma", 21, "", "-0,5", {"miktari_dogru_gir"}, 0},
+      {"a quarter", 21, "", "0,25", {}, 50},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    NewOrders o = orderWith(item(k.productID), 1);
+    ProductPage pp = openLine(o);
+    pp.priceText = k.price;
+    pp.quantityText = k.quantity;
+    auto r = pp.confirm();
+    EXPECT_EQ(r.failedKeys, k.failed);
+    EXPECT_EQ(r.ok, k.failed.empty());
+    if (r.ok) {
+      EXPECT_DOUBLE_EQ(pp.order.order[0].product.amount, k.amountAfter);
+      EXPECT_GT(pp.order.order[0].product.quantity, 0);
+    } else {
+      EXPECT_EQ(pp.order.toJson(), o.copy().toJson());  // nothing written back
+    }
+  }
+
+  // While typing, the last good value stays.
+  NewOrders priced = orderWith(item(20), 1);
+  ProductPage typing = openLine(priced);
+  typing.priceTyped("7.25");
+  typing.priceTyped("-40");
+  typing.priceTyped("0");
+  EXPECT_EQ(typing.product.productPriceMap[0].productPrice[0].amount, 7.25);
+  EXPECT_EQ(typing.totalText(), "7.25");
+
+  NewOrders weighed = orderWith(item(21), 1);
+  ProductPage quantity = openLine(weighed);
+  quantity.quantityTyped("2");
+  quantity.quantityTyped("-2");
+  quantity.quantityTyped("0");
+  EXPECT_EQ(quantity.product.quantity, 2);
+  EXPECT_EQ(quantity.totalText(), "400.00");
+}
+
 TEST(ProductPageRelease, Choices) {
   ProductPage page = openLine(orderWith(item(10), 1));
   page.releaseNow();

@@ -228,9 +228,26 @@ TEST(ProductPanelInputs, TypedQuantity) {
   b.panel().quantityTyped("abc");
   EXPECT_DOUBLE_EQ(b.lineProduct().quantity, 1.25);
   EXPECT_EQ(b.quantity, "abc");
-  // 0 typed is taken as it is; the steps turn it into 1.
-  b.panel().quantityTyped("0");
-  EXPECT_DOUBLE_EQ(b.lineProduct().quantity, 0);
+  // 0 or a negative quantity never reaches the line: no line of 0.00 or -400.00.
+  for (const char* typed : {"0", "-2", "-0,5"}) {
+    b.panel().quantityTyped(typed);
+    EXPECT_DOUBLE_EQ(b.lineProduct().quantity, 1.25) << typed;
+    EXPECT_DOUBLE_EQ(b.lineProduct().amount, 250) << typed;
+  }
+}
+
+// A typed price of 0 or below never reaches the line; a good one is kept to
+// the cent.
+TEST(ProductPanelInputs, TypedPriceIsAboveZeroToTheCent) {
+  Bench b(item(20), 1);
+  ProductPanel p = b.panel();
+  EXPECT_TRUE(p.priceTyped("12,345"));
+  EXPECT_DOUBLE_EQ(b.lineProduct().amount, 12.35);
+  for (const char* typed : {"-40", "0", "0,00", "-0.01"}) {
+    EXPECT_FALSE(p.priceTyped(typed)) << typed;
+    EXPECT_DOUBLE_EQ(b.lineProduct().amount, 12.35) << typed;
+    EXPECT_DOUBLE_EQ(b.lineProduct().productPriceMap[0].productPrice[0].amount, 12.35) << typed;
+  }
 }
 
 TEST(ProductPanelInputs, NoteGoesToTheLineWhileTypingAndToTheProductOnLeaving) {

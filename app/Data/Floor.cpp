@@ -16,6 +16,12 @@
 namespace FloorRules {
 
 std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
+  if (!answer.result) return {};
+  return readAreas(answer).value_or(std::vector<Tables>());
+}
+
+std::optional<std::vector<Tables>> readAreas(const ApiResult& answer) {
+  if (!answer.ok()) return std::nullopt;
   std::vector<Tables> areas;
   if (!answer.result) return areas;
   std::vector<Tables> all;
@@ -23,35 +29,11 @@ std::vector<Tables> areasFromAnswer(const ApiResult& answer) {
     all = answer.result.readList<Tables>();
   } catch (const std::exception& e) {
     qDebug().noquote() << "floor answer not readable:" << e.what();
-    return areas;
+    return std::nullopt;
   }
   for (auto& t : all)
     if (t.parentID <= 0) areas.push_back(std::move(t));
   return areas;
-}
-
-FloorLoad loadAreas(const ApiResult& answer) {
-  FloorLoad load;
-  if (!answer.ok()) {
-    load.error = answer.firstMessage();
-    if (load.error.empty()) load.error = RestApi::kErrorText;
-    return load;
-  }
-  std::vector<Tables> areas;
-  if (answer.result) {
-    std::vector<Tables> all;
-    try {
-      all = answer.result.readList<Tables>();
-    } catch (const std::exception& e) {
-      qDebug().noquote() << "floor answer not readable:" << e.what();
-      load.error = std::string(RestApi::kErrorText) + " (" + e.what() + ")";
-      return load;
-    }
-    for (auto& t : all)
-      if (t.parentID <= 0) areas.push_back(std::move(t));
-  }
-  load.areas = std::move(areas);
-  return load;
 }
 
 std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer) {
@@ -64,14 +46,10 @@ std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer) {
   }
 }
 
-std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas) {
-  std::optional<std::string> title;
-  for (const auto& area : areas) {
-    const bool hasFree = std::any_of(area.parentTable.begin(), area.parentTable.end(),
-                                     [](const Tables& t) { return t.tableStatusID == 0 || t.tableStatusID == 1; });
-    if (hasFree) title = area.name;
-  }
-  return title;
+std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas, int selectedIndex) {
+  // The bar names the tab the user is on, never another area.
+  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(areas.size())) return std::nullopt;
+  return areas[static_cast<std::size_t>(selectedIndex)].name;
 }
 
 int clampIndex(int index, std::size_t count) {
@@ -218,10 +196,10 @@ TableInfo quickSaleInfo(const Tables& area) {
 
 TableInfo quickSaleRowInfo(const Tables& area, const ChecksVendor& row) {
   TableInfo info;
-  info.customerID = static_cast<int>(row.customerID);
+  info.customerID = row.customerID;
   info.tableId = area.id;
   info.tableName = row.customerName;
-  info.checksId = static_cast<int>(row.id);
+  info.checksId = row.id;
   info.checkId = 0;
   info.priceTagID = area.productPriceTagID;
   info.vendorType = row.vendorType;
@@ -239,8 +217,8 @@ TableInfo quickSalePaymentInfo(const Tables& area, const ChecksVendor& row, cons
   info.customerID = 0;
   info.addressID = 0;
   info.tableName = title;
-  info.checksId = static_cast<int>(row.id);
-  info.checkId = static_cast<int>(row.id);
+  info.checksId = row.id;
+  info.checkId = row.id;
   info.priceTagID = 0;
   info.tableStatusID = 0;
   info.adultQuantity = 1;
@@ -250,13 +228,14 @@ TableInfo quickSalePaymentInfo(const Tables& area, const ChecksVendor& row, cons
   return info;
 }
 
-std::vector<ChecksVendor> quickSaleRows(const ApiResult& answer) {
-  if (!answer.result || *answer.result == "[]") return {};
+std::optional<std::vector<ChecksVendor>> quickSaleRows(const ApiResult& answer) {
+  if (!answer.ok()) return std::nullopt;
+  if (!answer.result || *answer.result == "[]") return std::vector<ChecksVendor>();
   try {
     return answer.result.readList<ChecksVendor>();
   } catch (const std::exception& e) {
     qDebug().noquote() << "quick-sale answer not readable:" << e.what();
-    return {};
+    return std::nullopt;
   }
 }
 

@@ -31,24 +31,21 @@ namespace FloorRules {
 // answer order. No result, or one that does not read as a list of tables,
 // gives an empty floor.
 std::vector<Tables> areasFromAnswer(const ApiResult& answer);
+// The same areas, but nullopt for a failed answer or a result that does not
+// read (a failure is no empty floor); an accepted answer without result gives
+// no areas.
+std::optional<std::vector<Tables>> readAreas(const ApiResult& answer);
 
-// The areas of a reload, or the text to show when the answer cannot replace
-// the floor shown: a failed request, or a result that does not read as a
-// list of tables. An accepted answer without a result is an empty floor.
-struct FloorLoad {
-  std::optional<std::vector<Tables>> areas;
-  std::string error;
-};
-FloorLoad loadAreas(const ApiResult& answer);
 
 // The whole list of the same answer as the table pickers take it: nullopt when
 // the answer carries no result (the picker keeps what it shows), an empty list
 // when the result does not read as a list of tables.
 std::optional<std::vector<Tables>> pickerTables(const ApiResult& answer);
 
-// The title after a load: the name of the last area that holds a free table
-// (`tableStatusID` 0 or 1); nullopt when no area has one (the title stays).
-std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas);
+// The title after a load: the name of the selected area (`selectedIndex`,
+// already kept inside the areas); nullopt when there is no area (the title
+// stays).
+std::optional<std::string> titleAfterLoad(const std::vector<Tables>& areas, int selectedIndex);
 
 // A selected index that stays inside a list of `count` entries (0 for an
 // empty list).
@@ -116,9 +113,10 @@ TableInfo quickSalePaymentInfo(const Tables& area, const ChecksVendor& row, cons
 
 // ---- quick-sale list
 
-// The rows of a quick-sale answer; an empty list for no result, "[]" or a
-// result that does not read.
-std::vector<ChecksVendor> quickSaleRows(const ApiResult& answer);
+// The rows of a quick-sale answer: an empty list for an accepted answer
+// without result or with "[]"; nullopt for a failed answer or a result that
+// does not read (a failure is no empty list).
+std::optional<std::vector<ChecksVendor>> quickSaleRows(const ApiResult& answer);
 // The texts of a row's cells: check number, date and time, payment type,
 // customer, amount.
 struct QuickSaleCells {

@@ -234,8 +234,8 @@ QCoro::Task<std::optional<int>> NewOrder::selectPaymentRequestAndNote() {
       isSendEnabled_ = true;
       co_return std::nullopt;
     }
-    work_.customerID = static_cast<int>(chosen.id);
-    work_.addressID = static_cast<int>(chosen.addressID);
+    work_.customerID = chosen.id;
+    work_.addressID = chosen.addressID;
     work_.address = chosen.selectedAddressText;
     work_.tableName = customerDisplayName(chosen);
     work_.customerName = work_.tableName;
@@ -305,7 +305,7 @@ QCoro::Task<ApiResult> NewOrder::payment(std::int64_t paymentTypeID, std::int64_
   p.checksID = checksID;
   p.amount = amount;
   p.paymentTypeID = paymentTypeID;
-  p.customerID = static_cast<int>(newOrders_.customerID);
+  p.customerID = newOrders_.customerID;
   co_return co_await RestApi().post(p.toJson(), kPayPath, ui_.context());
 }
 
@@ -341,11 +341,11 @@ QCoro::Task<void> NewOrder::_openCustomerSelect() {
     if (screen_ == OrderScreen::Wide) ui_.redraw();
     co_return;
   }
-  tableInfo_.customerID = static_cast<int>(chosen.id);
+  tableInfo_.customerID = chosen.id;
   if (screen_ == OrderScreen::Compact) {
     tableInfo_.customerName = chosen.name + chosen.surname;
     if (askAddress) {
-      tableInfo_.addressID = static_cast<int>(chosen.addressID);
+      tableInfo_.addressID = chosen.addressID;
       tableInfo_.address = chosen.selectedAddressText;
     }
     if (tableInfo_.vendorType == VendorType::Paket) tableInfo_.tableName = tableInfo_.customerName;
@@ -359,7 +359,7 @@ QCoro::Task<void> NewOrder::customer_address() {
   std::optional<CustomerAddress> address =
       co_await ui_.chooseAddress(tableInfo_.customerID, tableInfo_.addressID, tableInfo_.tableName);
   if (gone() || !address) co_return;
-  tableInfo_.addressID = static_cast<int>(address->id);
+  tableInfo_.addressID = address->id;
   tableInfo_.address = address->address;
   ui_.redraw();
 }
@@ -380,7 +380,7 @@ QCoro::Task<void> NewOrder::hizlisatis_musteri_girisi() {
       if (!r.result) throw std::runtime_error("updatecustomer: no customer in the answer");
       Customers created = rec::read<Customers>(*r.result);
       tableInfo_.customerName = customerDisplayName(created);
-      tableInfo_.customerID = static_cast<int>(created.id);
+      tableInfo_.customerID = created.id;
     } catch (const std::exception& e) {
       failure = e.what();
     }

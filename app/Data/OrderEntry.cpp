@@ -491,4 +491,9 @@ int backResult(VendorType type) {
   return type == VendorType::HizliSatis ? -1 : 0;
 }
 
+bool hasUnsentLines(const NewOrders& order) {
+  return std::any_of(order.order.begin(), order.order.end(),
+                     [](const Order& line) { return line.product.productTypeID != ProductTypes::Seperator; });
+}
+
 }  // namespace OrderEntry

@@ -212,5 +212,8 @@ double CalculatePriceTotal(const std::vector<Order>& lines, Layout layout);
 // tables, take-away, package orders and a context without a vendor type, −1
 // for a quick sale.
 int backResult(VendorType type);
+// Whether leaving without sending would lose lines: the order holds a line
+// that is not a separator.
+bool hasUnsentLines(const NewOrders& order);
 
 }  // namespace OrderEntry

@@ -20,8 +20,8 @@ TableInfo orderEntryContext(const TableInfo& page, const OrderPageValues& v) {
   t.tableStatusID = page.tableStatusID;
   t.vendorType = page.vendorType;
   t.tableParentId = page.tableParentId;
-  t.checksId = static_cast<int>(v.checksId);
-  t.checkId = static_cast<int>(v.checkId);
+  t.checksId = v.checksId;
+  t.checkId = v.checkId;
   t.adultQuantity = v.adultQuantity;
   t.childQuantity = v.childQuantity;
   return t;

@@ -257,6 +257,12 @@ std::optional<double> Product::readDecimalText(std::string& text) {
   return negative ? -value : value;
 }
 
+std::optional<double> Product::readPositiveDecimalText(std::string& text) {
+  const std::optional<double> v = readDecimalText(text);
+  if (!v || !(*v > 0)) return std::nullopt;
+  return v;
+}
+
 std::string Product::realText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";

@@ -101,6 +101,10 @@ class Product {
   // field shows the replaced text), then the text is read as a decimal
   // number. Nothing (nullopt) when it is not one, or not a finite one.
   static std::optional<double> readDecimalText(std::string& text);
+  // The same for an amount typed on an order line (a unit price, a
+  // quantity): only a number above 0 reads; 0, a negative number or a text
+  // that is no number gives nothing.
+  static std::optional<double> readPositiveDecimalText(std::string& text);
   // A real in the shortest form that reads back as the same value, with at
   // least one digit after the point (12 gives "12.0").
   static std::string realText(double value);

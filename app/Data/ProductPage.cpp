@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Data/Money.h"
 #include "Data/Product.h"
 
 namespace {
@@ -137,7 +138,8 @@ std::string ProductPage::totalText() const { return fixed2(total()); }
 
 void ProductPage::quantityTyped(const std::string& text) {
   std::string t = text;
-  if (auto v = Product::readDecimalText(t)) product.quantity = *v;
+  // 0 or less never reaches the line: the last good quantity stays.
+  if (auto v = Product::readPositiveDecimalText(t)) product.quantity = *v;
   CalculatePrice();
 }
 
@@ -165,9 +167,10 @@ void ProductPage::priceTyped(const std::string& text) {
   priceText = text;
   if (text.find(',') != std::string::npos) return;
   std::string t = text;
-  auto v = Product::readDecimalText(t);
+  // A price is money above 0, to the cent; anything else changes nothing.
+  auto v = Product::readPositiveDecimalText(t);
   if (!v) return;
-  Product().setProductItemSelectedProductPrice(product, info.priceTagID, *v);
+  Product().setProductItemSelectedProductPrice(product, info.priceTagID, money::roundMoney(*v));
   CalculatePrice();
 }
 
@@ -287,9 +290,9 @@ ProductPage::TagPress ProductPage::pressTag(std::size_t groupIndex, std::size_t 
     }
   }
   Products& pressed = group.product[index];
-  if (m >= 2 && m < count + 1) {
+  if (m >= 2 && static_cast<double>(m) < count + 1) {
     out.message = std::to_string(m) + " den fazla seçim yapamazsınız";
-  } else if (pressed.maxQuantity < 1 || pressed.quantity < pressed.maxQuantity) {
+  } else if (pressed.maxQuantity < 1 || pressed.quantity < static_cast<double>(pressed.maxQuantity)) {
     pressed.selected = true;
     pressed.quantity += 1;
     out.added = true;
@@ -422,16 +425,20 @@ void ProductPage::removeAdditional(std::size_t subIndex) {
 ProductPage::Confirmation ProductPage::confirm() {
   Confirmation c;
   Product helper;
-  // The field shows the text with its commas replaced.
-  std::optional<double> price = Product::readDecimalText(priceText);
+  // The field shows the text with its commas replaced. A typed price is
+  // money above 0, to the cent.
+  std::optional<double> price = Product::readPositiveDecimalText(priceText);
   if (product.isRequestPriceChange) {
     if (price)
-      helper.setProductItemSelectedProductPrice(product, linePriceTag(), *price);
+      helper.setProductItemSelectedProductPrice(product, linePriceTag(), money::roundMoney(*price));
     else
       c.failedKeys.push_back("fiyati_dogru_gir");
   }
   if (product.isRequestQuantityChange) {
-    if (auto q = Product::readDecimalText(quantityText)) {
+    // A typed 0 becomes 1 (SetQuantity); a negative quantity is refused.
+    std::optional<double> q = Product::readDecimalText(quantityText);
+    if (q && *q < 0) q.reset();
+    if (q) {
       product.quantity = *q;
       SetQuantity();
     } else {

@@ -80,13 +80,13 @@ class ProductPage {
   std::string totalText() const;
 
   // ---- quantity, price and note inputs ------------------------------------
-  void quantityTyped(const std::string& text);  // "," reads as "."
+  void quantityTyped(const std::string& text);  // "," reads as "."; only above 0
   void quantityTapped();                        // recalculates
   void quantityMinus();                         // only above 1
   void quantityPlus();
   void priceTapped();     // empties the text
   void priceFocusLost();  // an empty text becomes "0.00"
-  void priceTyped(const std::string& text);  // no comma while typing
+  void priceTyped(const std::string& text);  // no comma while typing; only above 0
 
   // ---- release (fire-up) and cooking --------------------------------------
   void releaseOnCommand();

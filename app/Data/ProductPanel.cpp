@@ -1,5 +1,6 @@
 #include "Data/ProductPanel.h"
 
+#include "Data/Money.h"
 #include "Data/Product.h"
 
 namespace productpanel {
@@ -78,7 +79,8 @@ void ProductPanel::minus() {
 void ProductPanel::quantityTyped(const std::string& text) {
   if (fields_.quantity) *fields_.quantity = text;
   std::string t = text;
-  const std::optional<double> v = Product::readDecimalText(t);
+  // 0 or less never reaches the line: the last good quantity stays.
+  const std::optional<double> v = Product::readPositiveDecimalText(t);
   if (!v) return;
   product.quantity = *v;
   CalculatePrice();
@@ -99,10 +101,12 @@ bool ProductPanel::priceLeft() {
 bool ProductPanel::priceTyped(const std::string& text) {
   if (fields_.price) *fields_.price = text;
   std::string t = text;
-  const std::optional<double> v = Product::readDecimalText(t);
-  if (!v) return false;
-  product.amount = *v;
-  Product().setProductItemSelectedProductPrice(product, info.priceTagID, *v);
+  // A price is money above 0, to the cent; anything else changes nothing.
+  const std::optional<double> read = Product::readPositiveDecimalText(t);
+  if (!read) return false;
+  const double v = money::roundMoney(*read);
+  product.amount = v;
+  Product().setProductItemSelectedProductPrice(product, info.priceTagID, v);
   CalculatePrice();
   return true;
 }

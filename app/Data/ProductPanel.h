@@ -79,15 +79,17 @@ class ProductPanel {
   // ---- quantity, price and note ---------------------------------------------
   void plus();   // not while the quantity is typed
   void minus();  // not while typed; only above 1
-  // A typed quantity: "," reads as "."; an unreadable text changes nothing.
+  // A typed quantity: "," reads as "."; an unreadable text, 0 or a negative
+  // number changes nothing.
   void quantityTyped(const std::string& text);
   // A tap on the price field: answers whether its text was emptied.
   bool priceTapped();
   // Leaving the price field: an empty text becomes "0.00"; answers whether
   // the text changed.
   bool priceLeft();
-  // A typed price ("," reads as "."): stored for the context's price tag in
-  // every selected price map, recalculated. Answers whether it was read.
+  // A typed price ("," reads as "."), rounded to the cent: stored for the
+  // context's price tag in every selected price map, recalculated. Answers
+  // whether it was read; 0 or a negative price is not.
   bool priceTyped(const std::string& text);
   // Typing in the note field: the line's note.
   void noteTyped(const std::string& text);

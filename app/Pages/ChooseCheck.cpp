@@ -4,6 +4,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -12,6 +15,33 @@
 #include "Pages/TitleBar.h"
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
+
+namespace {
+
+// A tap anywhere on a row (its labels pass their presses on) runs `tapped`.
+class RowTap : public QObject {
+ public:
+  RowTap(QWidget* row, std::function<void()> tapped) : QObject(row), tapped_(std::move(tapped)) {
+    row->installEventFilter(this);
+    row->setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (me->button() != Qt::LeftButton) return false;
+    auto* row = static_cast<QWidget*>(watched);
+    if (e->type() == QEvent::MouseButtonRelease && row->rect().contains(row->mapFromGlobal(me->globalPosition().toPoint())))
+      tapped_();
+    return true;
+  }
+
+ private:
+  std::function<void()> tapped_;
+};
+
+}  // namespace
 
 ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks)) {
   setObjectName(QStringLiteral("chooseCheck"));
@@ -58,6 +88,8 @@ ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks))
     pick->setAutoRaise(true);
     const Check chosen = c;
     connect(pick, &QToolButton::clicked, this, [this, chosen] { SubesSecim(chosen); });
+    // The whole row opens the check, not the icon alone.
+    new RowTap(row, [this, chosen] { SubesSecim(chosen); });
     h->addWidget(no, 5);
     h->addWidget(user, 5);
     h->addWidget(pick, 1);

@@ -97,7 +97,7 @@ void NewOrderProductState::buildFrame() {
   connect(quantity_, &QuantityEntry::textTyped, this, [this](const QString& t) {
     model_.quantityTyped(t.toStdString());
     redraw();
-    quantityField()->setCursorPosition(quantityField()->text().size());
+    quantityField()->setCursorPosition(static_cast<int>(quantityField()->text().size()));
   });
   bodyColumn->addWidget(quantity_);
 
@@ -106,6 +106,7 @@ void NewOrderProductState::buildFrame() {
   price_->setPlaceholderText(AppLocalizations::of("urun_fiyati_giriniz"));
   price_->setAlignment(Qt::AlignCenter);
   price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  productpage::allowOnlyAmounts(price_);
   price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
   price_->installEventFilter(this);
   connect(price_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.priceText = t.toStdString(); });
@@ -313,7 +314,7 @@ bool NewOrderProductState::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == quantityField()) {
       model_.quantityTapped();
       redraw();
-      quantityField()->setCursorPosition(quantityField()->text().size());
+      quantityField()->setCursorPosition(static_cast<int>(quantityField()->text().size()));
     } else if (price_ && price_->hasFocus() && watched->isWidgetType()) {
       // A tap outside the focused price field while it is empty puts "0.00" in it.
       auto* w = static_cast<QWidget*>(watched);

@@ -237,7 +237,7 @@ QCoro::Task<> OrderState::getChecks() {
     }
     checks = std::move(loaded);
     tableInfo.checkNo = checks.checkNo;
-    tableInfo.checksId = static_cast<int>(checks.id);
+    tableInfo.checksId = checks.id;
     if (checks.id > 0) {
       adultQuantity = checks.adultPax;
       childQuantity = checks.childPax;
@@ -397,7 +397,7 @@ QCoro::Task<> OrderState::printBill() {
   PrintBillParameter p;
   p.langID = session().user().user.languageID;
   p.tableID = tableInfo.vendorType == VendorType::Restaurant ? tableInfo.tableId : tableInfo.tableParentId;
-  p.checksID = static_cast<int>(checksId);
+  p.checksID = checksId;
   p.vendorTypeID = tableInfo.vendorType;
   printing_ = true;  // one bill per tap
   printButton_->setEnabled(false);

@@ -71,31 +71,43 @@ const Tables* PosState::selectedArea() const {
 
 QCoro::Task<> PosState::FillTables() {
   QPointer<PosState> self(this);
+  const std::uint64_t request = ++floorRequest_;
   ApiResult answer = co_await RestApi().post(std::nullopt, "/api/table/getall");
-  FloorRules::FloorLoad load = FloorRules::loadAreas(answer);
-  if (!load.areas) {
-    // The floor shown stays; the failure is said once at a time.
-    qWarning().noquote() << "floor reload failed:" << QString::fromStdString(load.error);
-    if (!self || !mounted() || floorErrorShown_) co_return;
+  if (self) ++floorAnswers_;
+  // Only the answer to the latest load is drawn: an older one arriving last
+  // would put an older floor over a newer one.
+  if (self && request != floorRequest_) co_return;
+  std::optional<std::vector<Tables>> areas = FloorRules::readAreas(answer);
+  const QString failure =
+      areas ? QString() : QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
+  // A failed reload keeps the floor shown and says why, once at a time.
+  if (!areas && !session().tables().empty()) {
+    qWarning().noquote() << "floor reload failed:" << failure;
+    if (!self || floorErrorShown_ || !mounted()) co_return;
     floorErrorShown_ = true;
     // Not awaited: the next reload does not wait for the dialog to be closed.
     auto say = [](QPointer<PosState> page, QString text) -> QCoro::Task<> {
       co_await Dialogs::messageDialog(text, DialogIcon::Warning, page.data());
       if (page) page->floorErrorShown_ = false;
     };
-    ui::spawn(this, say(self, QString::fromStdString(load.error)), "Pos.floorError");
+    ui::spawn(this, say(self, failure), "Pos.floorError");
     co_return;
   }
   // The floor is replaced whole: readers on other pages see the old or the new one.
-  session().setTables(std::move(*load.areas));
+  session().setTables(std::move(areas).value_or(std::vector<Tables>()));
   if (!self) co_return;
-  if (auto t = FloorRules::titleAfterLoad(session().tables())) title_ = QString::fromStdString(*t);
   // A reload may bring fewer areas than before: the selected one stays inside them.
   selectedIndex_ = FloorRules::clampIndex(selectedIndex_, session().tables().size());
+  if (auto t = FloorRules::titleAfterLoad(session().tables(), selectedIndex_)) title_ = QString::fromStdString(*t);
   if (!mounted()) co_return;
   refresh();
   if (session().tables().empty()) {
-    co_await Dialogs::messageDialog(QStringLiteral("Tanımlı departman bulunamadı"), DialogIcon::Info, this);
+    // A failed first load says why; an answer without areas says so (not
+    // awaited: the next reload does not wait for the dialog).
+    ui::spawn(this,
+              Dialogs::messageDialog(failure.isEmpty() ? QStringLiteral("Tanımlı departman bulunamadı") : failure,
+                                     DialogIcon::Info, this),
+              "Pos.noAreas");
     co_return;
   }
   switch (FloorRules::areaType(session().tables(), selectedIndex_)) {

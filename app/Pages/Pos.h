@@ -78,6 +78,12 @@ class PosState : public Page {
   int quickSaleFilter() const { return quickSaleFilter_; }
   FloorRules::QuickSaleSelection quickSaleSelection() const { return quickSaleSelection_; }
   const ApiResult& quickSaleAnswer() const { return quickSaleAnswer_; }
+  // The failure shown above the quick-sale list ("" when the last load worked).
+  const QString& quickSaleError() const { return quickSaleError_; }
+  // How many floor answers have arrived (dropped ones too).
+  std::size_t answeredFloorLoads() const { return floorAnswers_; }
+  // How many quick-sale list answers have arrived (dropped ones too).
+  std::size_t answeredQuickSaleLists() const { return quickSaleAnswers_; }
   // The package list: the delivery status asked for, the status and answer
   // shown, the failure shown above it, and the filter.
   int deliveryStatus() const { return deliveryStatus_; }
@@ -130,7 +136,9 @@ class PosState : public Page {
   void connectQuickSales();
   void drawQuickSales();
   QCoro::Task<> getVendorHizliSatisOrders();
-  void GetVendorHizliSatisOrderSuccess(ApiResult answer);
+  // Draws the answer to quick-sale request `request` for status `filter`
+  // when it is the latest; a failure keeps the list and shows its error.
+  void GetVendorHizliSatisOrderSuccess(ApiResult answer, int filter, std::uint64_t request);
   void VendorHizliSatisFilterRadioButtonPress(int status);
   QCoro::Task<> Odeme(ChecksVendor row);
   QCoro::Task<> openQuickSale(ChecksVendor row);
@@ -154,8 +162,16 @@ class PosState : public Page {
   int selectedIndex_ = 0;
   TableFilter tableFilter_ = TableFilter::Undefined;
   QString searchText_;
+  std::uint64_t floorRequest_ = 0;
+  std::size_t floorAnswers_ = 0;
+  bool floorErrorShown_ = false;
   ApiResult quickSaleAnswer_;
+  bool quickSaleLoaded_ = false;
+  QString quickSaleError_;
+  std::uint64_t quickSaleRequest_ = 0;
+  std::size_t quickSaleAnswers_ = 0;
   int quickSaleFilter_ = 2;
+  int shownQuickSaleFilter_ = 2;
   FloorRules::QuickSaleSelection quickSaleSelection_;
   bool busyDrawer_ = false;
   ApiResult packageAnswer_;
@@ -170,7 +186,6 @@ class PosState : public Page {
 
   PosTitleBar* titleBar_ = nullptr;
   FloorView* floor_ = nullptr;
-  bool floorErrorShown_ = false;
 
   // Reloads the hub asks for, folded while one runs.
   ui::Coalescer floorReload_{this, [this] { return FillTables(); }, "Pos.FillTables"};

@@ -43,8 +43,11 @@ void PosState::connectQuickSales() {
 
 void PosState::drawQuickSales() {
   const bool mayAssign = PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
+  // Before a first list has come, a failure shows no list at all (no "hareket_yok").
+  const ApiResult notLoaded = ApiResult::failure(quickSaleError_.toStdString());
+  const ApiResult& shown = quickSaleLoaded_ ? quickSaleAnswer_ : notLoaded;
   for (QuickSaleView* view : floor_->quickSaleViews())
-    view->show(quickSaleAnswer_, quickSaleFilter_, quickSaleSelection_, mayAssign);
+    view->show(shown, quickSaleFilter_, quickSaleSelection_, mayAssign, quickSaleError_);
 }
 
 int PosState::quickSaleScroll() const {
@@ -57,15 +60,30 @@ int PosState::quickSaleScroll() const {
 QCoro::Task<> PosState::getVendorHizliSatisOrders() {
   if (!mounted()) co_return;
   QPointer<PosState> self(this);
-  ApiResult answer = co_await RestApi().post(VendorChecksParameter::quickSaleList(quickSaleFilter_).toJson(),
+  const std::uint64_t request = ++quickSaleRequest_;
+  const int filter = quickSaleFilter_;
+  ApiResult answer = co_await RestApi().post(VendorChecksParameter::quickSaleList(filter).toJson(),
                                              "/api/order/GetVendorOrderAll");
   if (!self) co_return;
-  GetVendorHizliSatisOrderSuccess(std::move(answer));
+  GetVendorHizliSatisOrderSuccess(std::move(answer), filter, request);
 }
 
-void PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer) {
+void PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer, int filter, std::uint64_t request) {
+  ++quickSaleAnswers_;
+  // Only the answer to the latest request is drawn.
+  if (request != quickSaleRequest_) return;
   if (answer.result && *answer.result == "[]") answer.result.reset();
-  quickSaleAnswer_ = std::move(answer);
+  if (!FloorRules::quickSaleRows(answer)) {
+    // A failure keeps the list shown (and the status it shows) and says why;
+    // it never looks like "no movement".
+    quickSaleError_ = QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
+    if (quickSaleLoaded_) quickSaleFilter_ = shownQuickSaleFilter_;
+  } else {
+    quickSaleError_.clear();
+    quickSaleAnswer_ = std::move(answer);
+    quickSaleLoaded_ = true;
+    shownQuickSaleFilter_ = filter;
+  }
   // An answer that arrives after the user moved to another area is kept but not drawn.
   if (FloorRules::areaType(session().tables(), selectedIndex_) != VendorType::HizliSatis) return;
   drawQuickSales();

@@ -136,7 +136,8 @@ QCoro::Task<> PosState::plusPressed() {
   }
   QPointer<PosState> self(this);
   std::optional<Tables> table = co_await Router::current().openNewTempTable(this, area.id, 0);
-  if (!self || !table) co_return;
+  // Only a table the back office made is opened, never table 0.
+  if (!self || !table || table->id == 0) co_return;
   co_await openTempTable(*table);
 }
 

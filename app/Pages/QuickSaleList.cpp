@@ -69,9 +69,11 @@ QuickSaleList::QuickSaleList(const ApiResult& answer, int filter, FloorRules::Qu
                               floorStyle::quickSaleBackground(QStringLiteral("qsRows")));
   QVBoxLayout* rowsLayout = area.rows;
 
-  // A failed request and an empty list look the same: no movement.
-  rows_ = FloorRules::quickSaleRows(answer);
-  if (rows_.empty()) {
+  // An empty list says "no movement"; a failed answer shows nothing here.
+  const std::optional<std::vector<ChecksVendor>> read = FloorRules::quickSaleRows(answer);
+  rows_ = read.value_or(std::vector<ChecksVendor>());
+  if (!read) {
+  } else if (rows_.empty()) {
     auto* empty = new QLabel(QStringLiteral("\n") + AppLocalizations::of("hareket_yok"));
     empty->setObjectName(QStringLiteral("qsEmpty"));
     empty->setAlignment(Qt::AlignCenter);
@@ -190,10 +192,20 @@ QuickSaleView::QuickSaleView(QWidget* parent) : QuickSaleSignals(parent) {
   loading->setFont(floorStyle::loadingFont());
   loading_ = loading;
   column->addWidget(loading_);
+  error_ = new QLabel(this);
+  error_->setObjectName(QStringLiteral("qsError"));
+  error_->setTextFormat(Qt::PlainText);
+  error_->setWordWrap(true);
+  error_->setAlignment(Qt::AlignCenter);
+  error_->setStyleSheet(floorStyle::loadError());
+  error_->hide();
+  column->addWidget(error_);
 }
 
 void QuickSaleView::show(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection,
-                         bool mayAssignToBranch) {
+                         bool mayAssignToBranch, const QString& error) {
+  error_->setText(error);
+  error_->setVisible(!error.isEmpty());
   if (loading_) {
     delete loading_;
     loading_ = nullptr;

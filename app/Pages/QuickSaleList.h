@@ -9,7 +9,7 @@
 // loading text until the first answer, keeps the scroll position across
 // answers and passes the list's signals on. The POS page loads the answers.
 //
-// Object names for tests: "qsNew", "qsWaiting", "qsDelivered", "qsEmpty",
+// Object names for tests: "qsNew", "qsWaiting", "qsDelivered", "qsEmpty", "qsError",
 // "qsHeader", one "qsRow_<id>" per sale with its cells "qsCheckNo",
 // "qsDate", "qsPayment", "qsCustomer", "qsAmount", the selected row's
 // "qsPay" and "qsCancel", and the swipe buttons "swipe_<key>".
@@ -64,8 +64,9 @@ class QuickSaleSignals : public QWidget {
 class QuickSaleList : public QuickSaleSignals {
   Q_OBJECT
  public:
-  // `answer` is the last answer of the list; `filter` the status shown (2
-  // waiting, 3 delivered); `mayAssignToBranch` the role's permission 74.
+  // `answer` is the last answer of the list (a failed one shows no rows and
+  // no "hareket_yok"); `filter` the status shown (2 waiting, 3 delivered);
+  // `mayAssignToBranch` the role's permission 74.
   QuickSaleList(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection,
                 bool mayAssignToBranch, QWidget* parent = nullptr);
 
@@ -85,8 +86,10 @@ class QuickSaleView : public QuickSaleSignals {
   explicit QuickSaleView(QWidget* parent = nullptr);
 
   // Draws the list anew from an answer (see QuickSaleList); the scroll
-  // position stays.
-  void show(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection, bool mayAssignToBranch);
+  // position stays. `error`, when not empty, stands above the list
+  // ("qsError"): the last load failed and the list is the one before it.
+  void show(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection, bool mayAssignToBranch,
+            const QString& error = QString());
   using QWidget::show;
 
   QuickSaleList* list() const { return list_; }
@@ -95,6 +98,7 @@ class QuickSaleView : public QuickSaleSignals {
 
  private:
   QWidget* loading_ = nullptr;
+  QLabel* error_ = nullptr;
   QuickSaleList* list_ = nullptr;
   int scroll_ = 0;
 };

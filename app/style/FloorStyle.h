@@ -76,5 +76,10 @@ inline QString swipeAction(bool cancel) {
   return buttonStyle::button(c, c, 12, 12, 6, 6, 0);
 }
 inline QString barButton(Argb colour) { return buttonStyle::button(colour, colour, 8, 8, 10, 10, 6); }
+// The failure of the last load, above the list it left in place.
+inline QString loadError() {
+  return QStringLiteral("background: %1; color: %2; font-weight: bold; padding: 6px;")
+      .arg(palette::css(palette::kRed), palette::css(palette::textOn(palette::kRed)));
+}
 
 }  // namespace floorStyle

@@ -24,6 +24,7 @@
 #include "Pages/ChooseScale.h"
 #include "Pages/Home.h"
 #include "Pages/NewOrder.h"
+#include "Pages/PopUp/DeliveryNote.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/NewOrderProduct.h"
 #include "Pages/Notifications.h"
@@ -146,6 +147,18 @@ inline void choosePackageArea(Page* floor) {
     }
 }
 
+// Opens the category of the demo's first held product (released on command)
+// on an order-entry screen: its button carries the timer mark.
+inline void openHeldProductCategory(Page* page) {
+  auto* entry = static_cast<OrderEntryPage*>(page);
+  for (const Products& p : session().products())
+    if (p.isReleaseOrder) {
+      entry->selectedCategoryID = p.categoryID;
+      entry->redraw();
+      return;
+    }
+}
+
 inline std::vector<Stop> stops() {
   return {
       {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {}},
@@ -160,6 +173,9 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("check-chooser"), [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); }, {}, {}},
       {QStringLiteral("order-entry"),
        [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, {}},
+      {QStringLiteral("order-entry-held-product"),
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {},
+       openHeldProductCategory},
       {QStringLiteral("order-entry-wide"),
        [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, {}},
       {QStringLiteral("order-entry-wide-panel"),
@@ -178,6 +194,14 @@ inline std::vector<Stop> stops() {
          Products product = order.order[0].product.copy();
          session().setTareWeight(0.05);  // "Dara Sıfırla" shows
          return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
+       },
+       {}, {}},
+      {QStringLiteral("delivery-note"),
+       [] {
+         DeliveryNoteParameter p;
+         p.paymentRequestTypeID = 1;
+         p.title = "Salon 1 - Moda Cad. 12";
+         return static_cast<Page*>(new PopUp::DeliveryNote(std::move(p), 710));
        },
        {}, {}},
       {QStringLiteral("announcements"),

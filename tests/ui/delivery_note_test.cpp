@@ -120,6 +120,16 @@ class DeliveryNoteTest : public uitest::ScreenTest {
     QCOMPARE(second->discount_amount, 0.0);  // an empty field
   }
 
+  // The time button shows the calendar of the app's icon set, no character.
+  void timeButtonShowsTheCalendarIcon() {
+    PopUp::DeliveryNote* page = open(DeliveryNoteParameter{});
+    QVERIFY(opened(page, ""));
+    auto* picker = page->findChild<QToolButton*>("deliveryNoteTimePicker");
+    QVERIFY(picker);
+    QVERIFY(picker->text().isEmpty());
+    QVERIFY(!picker->icon().isNull());
+  }
+
   void freeNoteAlone() {
     PopUp::DeliveryNote* page = open(DeliveryNoteParameter{});
     QVERIFY(opened(page, ""));
@@ -189,20 +199,26 @@ class DeliveryNoteTest : public uitest::ScreenTest {
     QCOMPARE(answer->paymentRequestTypeID, 2);
   }
 
-  void unreadableDiscountKeepsThePopUp() {
+  // The discount reads a decimal comma as every money field does; a text
+  // that is no amount (or one below 0) says so and keeps the pop-up open.
+  void discountWithACommaAndUnreadableOnes() {
     PopUp::DeliveryNote* page = open(DeliveryNoteParameter{});
     QVERIFY(opened(page, ""));
     page->tagButtons()[2]->click();
-    page->discountField()->setText("12,5a");
-    page->findChild<QToolButton*>("deliveryNoteOk")->click();
-    QTest::qWait(50);
-    QVERIFY(!done_);
-    QVERIFY(page->tagButtons()[2]->isChecked());  // nothing was taken away
-    page->discountField()->setText("3");
+    for (const char* typed : {"12,5a", "-3", "1,2,3"}) {
+      page->discountField()->setText(QString::fromUtf8(typed));
+      page->findChild<QToolButton*>("deliveryNoteOk")->click();
+      QTRY_VERIFY2(uitest::topDialog(nav_.get()), typed);
+      QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("indirim_tutari_dogru_gir"));
+      QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+      QVERIFY(!done_);
+      QVERIFY(page->tagButtons()[2]->isChecked());  // nothing was taken away
+    }
+    page->discountField()->setText("12,5");
     auto answer = confirm(page);
     QVERIFY(answer);
     QCOMPARE(answer->note, std::string(" Çatal - "));
-    QCOMPARE(answer->discount_amount, 3.0);
+    QCOMPARE(answer->discount_amount, 12.5);
   }
 
   void closeAsksFirst() {

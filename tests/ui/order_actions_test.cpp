@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "Data/OrderTotals.h"
+#include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Models/Parameters.h"
 #include "Pages/Order.h"
@@ -560,12 +561,24 @@ class OrderActionsTest : public uitest::ScreenTest {
     QCOMPARE(closeMessage(), QString::fromUtf8(PopUp::kEmptyTableNameText));
     QTRY_COMPARE(top(), static_cast<Page*>(add));
     QVERIFY(office_->requestsTo("/api/table/addtemptable").empty());
+    // An accepted answer that names no table (no result, or a table without
+    // an id) is a failure: the message, and the pop-up stays without answer.
+    add->nameController()->setText("X");
+    for (const rec::Json& result : {rec::Json(nullptr), rec::Json{{"id", 0}, {"name", " - X"}}}) {
+      office_->script("/api/table/addtemptable", FakeBackOffice::ok(result), 1);
+      add->findChild<QToolButton*>("tempTableOk")->click();
+      QTRY_VERIFY(uitest::topDialog(nav_.get()));
+      QCOMPARE(closeMessage(), QString::fromUtf8(RestApi::kErrorText));
+      QTRY_COMPARE(top(), static_cast<Page*>(add));
+      QVERIFY(!done);
+    }
+    add->nameController()->clear();
     add->tagButtons()[1]->click();
     add->tagButtons()[0]->click();
     add->nameController()->setText("X");
     add->findChild<QToolButton*>("tempTableOk")->click();
     QTRY_VERIFY(done);
-    QCOMPARE(QString::fromStdString(office_->requestsTo("/api/table/addtemptable")[0].json().dump()),
+    QCOMPARE(QString::fromStdString(office_->requestsTo("/api/table/addtemptable").back().json().dump()),
              QStringLiteral(R"({"name":" A B - X","parentTableID":1})"));
     const Tables made = answer->value<Tables>();
     QVERIFY(made.id > 0);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QCoroTask>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "FakeBackOffice.h"
 #include "Pages/NewOrder.h"
+#include "Pages/Order.h"
 #include "Pages/NewOrderExpanded.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
@@ -21,6 +23,7 @@
 #include "OrderBuilders.h"
 #include "RecordingRouter.h"
 #include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_entry.h"
 #include "routes_orders.h"
@@ -126,6 +129,15 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     openInto(base_, &info_, &result_, &done_);
     auto* page = dynamic_cast<OrderEntryPage*>(nav_->top());
     return page;
+  }
+
+  // Leaves the screen without sending, saying "evet" to dropping its lines.
+  bool leaveUnsent(OrderEntryPage* page) {
+    page->actionBack();
+    (void)QTest::qWaitFor([&] { return done_ || uitest::topDialog(nav_.get()); }, uitest::kWaitMs);
+    if (Page* d = uitest::topDialog(nav_.get()))
+      if (QPushButton* yes = find<QPushButton>(d, "dialogYes")) yes->click();
+    return QTest::qWaitFor([&] { return done_; }, uitest::kWaitMs);
   }
 
  private Q_SLOTS:
@@ -260,8 +272,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_COMPARE(static_cast<int>(page->newOrders.order.size()), 1);
       QVERIFY(!page->isSearchMode);
       QCOMPARE(page->newOrders.order[0].customerID, 0);
-      page->actionBack();
-      QTRY_VERIFY(done_);
+      QVERIFY(leaveUnsent(page));
     }
   }
 
@@ -349,6 +360,45 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
   }
 
+  // "iptal" (and the back arrow) on an order with lines asks before the lines
+  // are lost: "hayir" keeps the screen and its lines, "evet" leaves unsent.
+  // Separator lines alone lose nothing and leave at once.
+  void leavingWithLinesAsksFirst() {
+    for (bool wide : {false, true}) {
+      OrderEntryPage* page = open(wide, VendorType::Restaurant);
+      QVERIFY(tapWhenShown(page, "category_2"));
+      QVERIFY(tapWhenShown(page, "product_201"));
+      QTRY_COMPARE(page->lines()->rowCount(), 1);
+      for (const char* way : {"bar_iptal", "newOrderBack"}) {
+        QToolButton* b = QString::fromLatin1(way) == QLatin1String("bar_iptal")
+                             ? find<QToolButton>(page->bottomBar(), way)
+                             : find<QToolButton>(page, way);
+        click(b);
+        QTRY_VERIFY2(uitest::topDialog(nav_.get()), way);
+        QCOMPARE(find<QLabel>(uitest::topDialog(nav_.get()), "dialogText")->text(),
+                 AppLocalizations::of("eklenen_urunler_silinecek_emin_misiniz"));
+        click(find<QPushButton>(uitest::topDialog(nav_.get()), "dialogNo"));
+        QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+        QVERIFY(uitest::settleRunner());  // the answer has reached the page
+        QVERIFY(!done_);
+        QCOMPARE(static_cast<int>(page->newOrders.order.size()), 1);
+      }
+      click(find<QToolButton>(page->bottomBar(), "bar_iptal"));
+      QTRY_VERIFY(uitest::topDialog(nav_.get()));
+      click(find<QPushButton>(uitest::topDialog(nav_.get()), "dialogYes"));
+      QTRY_VERIFY(done_);
+      QCOMPARE(result_, 0);
+    }
+    session().editUser()->branch.isUseSeperator = true;
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QTRY_VERIFY(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
+    click(find<QToolButton>(page->bottomBar(), "bar_ayrac"));
+    QTRY_COMPARE(static_cast<int>(page->newOrders.order.size()), 1);
+    click(find<QToolButton>(page->bottomBar(), "bar_iptal"));
+    QTRY_VERIFY(done_);
+    QCOMPARE(office_->requestsTo("/api/order/new").size(), 0u);
+  }
+
   // The road of a table order: the table's Order page opens order entry at
   // once (no sale yet), the order is sent, the Order page releases the table
   // and closes; the floor shows the table occupied.
@@ -380,6 +430,50 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QCOMPARE((*orders_->table(102))["tableStatusID"].get<int>(), 2);
     QVERIFY(orders_->saleOfTableId(102));
     QTRY_COMPARE(orders_->activeUsers.count(102), 0u);  // the release is not awaited
+  }
+
+  // A sale and check numbered beyond 32 bits: the Order page hands their ids
+  // to order entry and the new order reaches the back office with them whole.
+  void idsBeyond32BitsReachTheBackOffice() {
+    session().setIsActiveExpandedOrderScreen(false);
+    const std::int64_t checksId = 3000000000;
+    const std::int64_t checkId = 3000000001;
+    orders_->addSale(rec::Json{{"id", checksId},
+                               {"check", rec::Json::array({rec::Json{{"id", checkId}, {"checkNo", 1}}})}},
+                     103);
+    TableInfo info;
+    info.tableId = 103;
+    info.tableParentId = 1;
+    info.tableName = "Salon 3";
+    info.priceTagID = 1;
+    info.vendorType = VendorType::Restaurant;
+    info.tableStatusID = 2;
+    std::optional<bool> closed;
+    bool done = false;
+    openTable(base_, info, &closed, &done);
+    QTRY_VERIFY(dynamic_cast<OrderState*>(nav_->top()));
+    auto* order = dynamic_cast<OrderState*>(nav_->top());
+    QTRY_COMPARE(order->checkId, checkId);  // the sale is loaded
+    QCOMPARE(order->checksId, checksId);
+    QCOMPARE(order->tableInfo.checksId, checksId);
+    click(order->findChild<QToolButton*>("orderNewOrder"));
+    QTRY_VERIFY(dynamic_cast<NewOrderState*>(nav_->top()));
+    auto* page = dynamic_cast<NewOrderState*>(nav_->top());
+    QCOMPARE(page->tableInfo().checksId, checksId);
+    QCOMPARE(page->tableInfo().checkId, checkId);
+    QVERIFY(tapWhenShown(page, "category_2"));
+    QVERIFY(tapWhenShown(page, "product_201"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
+    QTRY_COMPARE(office_->requestsTo("/api/order/new").size(), 1u);
+    const rec::Json body = office_->requestsTo("/api/order/new").front().json();
+    QCOMPARE(body["checksID"].get<std::int64_t>(), checksId);
+    QCOMPARE(body["checkID"].get<std::int64_t>(), checkId);
+    QTRY_VERIFY(done);
+    // The back office put the order on that sale.
+    const rec::Json* sale = orders_->saleById(checksId);
+    QVERIFY(sale);
+    QCOMPARE((*sale)["check"][0]["orders"].size(), 1u);
   }
 
   // A product with a mandatory extra opens the product page from the
@@ -432,6 +526,26 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->selectedCategoryID, 1);
     QTRY_VERIFY(find<QPushButton>(page, "product_150"));
     QCOMPARE(find<QPushButton>(page, "product_150")->text(), QStringLiteral("İŞKEMBE ÇORBASI ILE\n30.0"));
+  }
+
+  // A held product (released on command) carries the timer of the icon set,
+  // not a character the button's font lacks; the others carry no mark.
+  void heldProductShowsTheTimerIcon() {
+    session().editProducts()[0].isReleaseOrder = true;  // Çorba
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_150"));
+    QPushButton* held = find<QPushButton>(page, "product_150");
+    QVERIFY(held->property("heldMark").toBool());
+    QVERIFY(!held->icon().isNull());
+    QVERIFY(!held->text().contains(QChar(0x23F1)));
+    const QFontMetrics metrics(held->font());
+    for (const QChar c : held->text())
+      if (!c.isSpace()) QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for U+%1").arg(c.unicode(), 4, 16)));
+    QVERIFY(tapWhenShown(page, "category_11"));
+    QTRY_VERIFY(find<QPushButton>(page, "product_111"));
+    QVERIFY(!find<QPushButton>(page, "product_111")->property("heldMark").toBool());
+    QVERIFY(find<QPushButton>(page, "product_111")->icon().isNull());
   }
 
   // A treat asks first, then for the reason; the line is then free.
@@ -684,8 +798,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QVERIFY(line.product.selected);
       QVERIFY(line.product.productPriceMap[0].selected);
       QCOMPARE(page->orderItem.id, std::int64_t(0));
-      page->actionBack();
-      QTRY_VERIFY(done_);
+      QVERIFY(leaveUnsent(page));
 
       item.productID = 999;  // no longer sold
       done_ = false;
@@ -726,8 +839,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
         }
       }
       QVERIFY(page->lines()->verticalScrollBar()->maximum() > 0);  // the list did overflow
-      page->actionBack();
-      QTRY_VERIFY(done_);
+      QVERIFY(leaveUnsent(page));
     }
   }
 
@@ -814,8 +926,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       // A change of category still draws the grid anew.
       click(find<QToolButton>(page->browser(), "categoryBack"));
       QTRY_VERIFY(!grid);
-      page->actionBack();
-      QTRY_VERIFY(done_);
+      QVERIFY(leaveUnsent(page));
     }
   }
 };

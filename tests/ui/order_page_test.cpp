@@ -225,14 +225,19 @@ class OrderPageTest : public uitest::ScreenTest {
     QTest::addColumn<int>("row");
     QTest::addColumn<qint64>("checkId");
     QTest::addColumn<int>("checkNo");
+    QTest::addColumn<QString>("tapped");  // the icon, a label of the row, or the row itself
     // The first check is not the last one listed: drawing must not replace it.
-    QTest::newRow("check A") << 0 << qint64(8001) << 1;
-    QTest::newRow("check B") << 1 << qint64(8002) << 2;
+    QTest::newRow("check A, icon") << 0 << qint64(8001) << 1 << "chooseCheckPick";
+    QTest::newRow("check B, icon") << 1 << qint64(8002) << 2 << "chooseCheckPick";
+    QTest::newRow("check A, user name") << 0 << qint64(8001) << 1 << "chooseCheckUser";
+    QTest::newRow("check B, check number") << 1 << qint64(8002) << 2 << "chooseCheckNo";
+    QTest::newRow("check B, row") << 1 << qint64(8002) << 2 << "chooseCheckRow";
   }
   void chosenCheckCarriesItsIds() {
     QFETCH(int, row);
     QFETCH(qint64, checkId);
     QFETCH(int, checkNo);
+    QFETCH(QString, tapped);
     std::optional<QVariant> answer;
     bool done = false;
     OrderState* page = open(tableContext(103, "Salon 3", 2), &answer, &done);
@@ -240,7 +245,10 @@ class OrderPageTest : public uitest::ScreenTest {
     auto* chooser = qobject_cast<ChooseCheck*>(top());
     QCOMPARE(chooser->findChildren<QToolButton*>("chooseCheckPick").size(), 2);
     QCOMPARE(chooser->findChildren<QLabel*>("chooseCheckNo")[row]->text(), QString::number(checkNo));
-    chooser->findChildren<QToolButton*>("chooseCheckPick")[row]->click();
+    QWidget* target = chooser->findChildren<QWidget*>(tapped)[row];
+    // The row itself is tapped beside its labels, in the gap before the icon.
+    const QPoint at = tapped == QLatin1String("chooseCheckRow") ? QPoint(2, target->height() / 2) : target->rect().center();
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
     QTRY_COMPARE(top(), static_cast<Page*>(page));
     QTRY_COMPARE(page->checkId, checkId);
     // Redraws (and a further frame) keep the chosen check.

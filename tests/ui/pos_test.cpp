@@ -23,6 +23,7 @@
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_floor.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ class PosTest : public uitest::ScreenTest {
   }
 
   // The "pos" tile's slot opens the floor: one tab per area, tiles in their
-  // colours with their four lines, the title of the last area with a free table.
+  // colours with their four lines, the title of the selected area.
   void floorShowsAreasAndTiles() {
     floor_->setFloor(standardFloor());
     Router::current().openPos(nav_->top());
@@ -154,7 +155,7 @@ class PosTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/table/getall")[0].method, QByteArray("POST"));
     QCOMPARE(tabTexts(pos->tabBar()), (QStringList{" Salon", " Gel Al", " Bahçe"}));
     QCOMPARE(session().tables().size(), 3u);
-    // Only Salon has a free table; the title is its name as sent.
+    // The first area is selected; the title is its name as sent.
     QCOMPARE(pos->titleLabel()->text(), QStringLiteral("  Salon "));
     // The selected tab carries the dot.
     QVERIFY(!pos->tabBar()->tabIcon(0).isNull());
@@ -274,12 +275,15 @@ class PosTest : public uitest::ScreenTest {
                  QColor(0xCC, 0x99, 0x00));
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
     QCOMPARE(pos->selectedIndex(), 2);
+    // The bar names the selected area, not the last one with a free table.
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("Bahçe"));
 
     // Two areas fewer: the selection moves to the last area left.
     floor_->setFloor(Json::array({areaJson(1, "Salon", 1, 3, Json::array({tableJson(11, "Salon 1", 1)}))}));
     floor_->pushTableStatus();
     QTRY_COMPARE(pos->tabBar()->count(), 1);
     QCOMPARE(pos->selectedIndex(), 0);
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("Salon"));
     QCOMPARE(pos->tabBar()->currentIndex(), 0);
     QCOMPARE(pos->body()->currentIndex(), 0);
     QCOMPARE(tileNames(pos, 1), QStringList{"table_11"});
@@ -353,6 +357,51 @@ class PosTest : public uitest::ScreenTest {
     floor_->pushTableStatus();
     QTRY_COMPARE(tiles(pos, 1).value(0)->property("statusColor").value<QColor>(),
                  toQColor(FloorRules::tableStatusColor(2)));
+  }
+
+  // Floor loads overtaking each other: the latest answer is drawn, an older
+  // one arriving after it is dropped. A failed reload keeps the floor shown
+  // and says why.
+  void latestFloorWinsAndAFailedReloadKeepsIt() {
+    auto* pos = openPos(standardFloor());
+    QTRY_COMPARE(pos->tabBar()->count(), 3);
+    QTRY_COMPARE(pos->answeredFloorLoads(), 1u);
+    // The back office's own shape of a floor, as its route answers it.
+    const auto complete = [](const Json& areas) {
+      Json out = Json::array();
+      for (const Json& a : areas) out.push_back(FloorRoutes::completeTable(a, 0));
+      return out;
+    };
+    FakeReply slowOld = FakeBackOffice::ok(complete(standardFloor()));
+    slowOld.delay = std::chrono::milliseconds(400);
+    Json newer = standardFloor();
+    newer.push_back(areaJson(4, "Teras", 1, 6, Json::array({tableJson(41, "T1", 1)})));
+    office_->script("/api/table/getall", slowOld);
+    office_->script("/api/table/getall", FakeBackOffice::ok(complete(newer)));
+    ui::spawn(pos, pos->FillTables(), "test.FillTables");
+    QTRY_COMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
+    ui::spawn(pos, pos->FillTables(), "test.FillTables");
+    QTRY_COMPARE(pos->tabBar()->count(), 4);
+    QTRY_COMPARE(pos->answeredFloorLoads(), 3u);
+    QCOMPARE(pos->tabBar()->count(), 4);
+    QCOMPARE(session().tables().size(), 4u);
+
+    FakeReply broken;
+    broken.status = 500;
+    broken.body = "oops";
+    office_->script("/api/table/getall", broken);
+    ui::spawn(pos, pos->FillTables(), "test.FillTables");
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QVERIFY(!uitest::closeMessage(nav_.get()).isEmpty());
+    QCOMPARE(pos->tabBar()->count(), 4);
+    QCOMPARE(session().tables().size(), 4u);
+    QCOMPARE(pos->titleLabel()->text(), QStringLiteral("  Salon "));
+    // An answer that does not read is a failure too.
+    office_->script("/api/table/getall", FakeBackOffice::ok(Json{{"id", 1}}));
+    ui::spawn(pos, pos->FillTables(), "test.FillTables");
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), QString::fromUtf8(RestApi::kErrorText));
+    QCOMPARE(session().tables().size(), 4u);
   }
 
   // A table change redraws that table's tile only: the other tiles stay the

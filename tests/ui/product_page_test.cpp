@@ -295,6 +295,32 @@ class ProductPageTest : public uitest::ScreenTest {
     QCOMPARE(line.amount, 12.5);
   }
 
+  // A minus sign cannot be typed into the price; a typed 0 refuses the
+  // confirmation with "fiyati_dogru_gir" and the page stays.
+  void noNegativeOrZeroPrice() {
+    NewOrders order = orderWith(byId(fixtureCatalogue(), 20), 1);
+    Outcome out;
+    auto* p = open(order, &out, 1);
+    QVERIFY(p);
+    QTRY_VERIFY(p->priceField()->hasFocus());
+    QTest::keyClicks(p->priceField(), "-40");
+    QCOMPARE(p->priceField()->text(), QStringLiteral("40"));
+    p->priceField()->clear();
+    QTest::keyClicks(p->priceField(), "0");
+    click("confirmButton");
+    QTRY_VERIFY(child<QLabel>(nav_->top(), "dialogText"));
+    QVERIFY(child<QLabel>(nav_->top(), "dialogText")->text().contains(AppLocalizations::of("fiyati_dogru_gir")));
+    click("dialogOk");
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
+    QVERIFY(!out.done);
+    p->priceField()->clear();
+    QTest::keyClicks(p->priceField(), "40");
+    click("confirmButton");
+    QTRY_VERIFY(out.done);
+    QVERIFY(out.order.has_value());
+    QCOMPARE(out.order->order[0].product.amount, 40.0);
+  }
+
   // An empty typed quantity refuses the confirmation with "miktari_dogru_gir";
   // the pad's digits count at the next one.
   void typedQuantityOnThePad() {

@@ -158,6 +158,35 @@ class ProductPanelTest : public uitest::ScreenTest {
     QTRY_COMPARE(header(), QStringLiteral("12.50"));
   }
 
+  // A minus sign cannot be typed into the price or the quantity, and a typed
+  // 0 leaves the line as it was: no line of -40.00, -400.00 or 0.00.
+  void noNegativeOrZeroLine() {
+    open(VendorType::Restaurant);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY(press(20));
+    QTRY_VERIFY(panel());
+    QLineEdit* price = panel()->priceField();
+    price->clear();
+    QTest::keyClicks(price, QStringLiteral("-40"));
+    QCOMPARE(price->text(), QStringLiteral("40"));
+    QCOMPARE(page_->newOrders.order[0].product.amount, 40.0);
+    price->clear();
+    QTest::keyClicks(price, QStringLiteral("0"));
+    QCOMPARE(page_->newOrders.order[0].product.amount, 40.0);
+
+    QVERIFY(press(21));  // typed quantity, 200 a unit
+    QTRY_COMPARE(page_->lines()->rowCount(), 2);
+    QTRY_VERIFY(panel());
+    QLineEdit* quantity = panel()->quantityField();
+    QTest::keyClicks(quantity, QStringLiteral("-2"));
+    QCOMPARE(quantity->text(), QStringLiteral("2"));
+    QCOMPARE(page_->newOrders.order[1].product.quantity, 2.0);
+    QCOMPARE(page_->newOrders.order[1].product.amount, 400.0);
+    quantity->clear();
+    QTest::keyClicks(quantity, QStringLiteral("0"));
+    QCOMPARE(page_->newOrders.order[1].product.quantity, 2.0);
+  }
+
   // Emptying the price by a tap and tapping elsewhere shows 0.00.
   void emptiedPriceLeftShowsZero() {
     open(VendorType::Restaurant);

@@ -198,7 +198,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     QCOMPARE(pos->findChild<QPushButton*>("qsWaiting")->property("colour").toUInt(), 0xFF9E9E9Eu);
   }
 
-  // "[]" and a failed request both show the no-movement text.
+  // "[]" shows the no-movement text; a failed reload keeps the rows shown,
+  // and the status they are of, and says why above them.
   void emptyAndFailedAnswers() {
     floor_->vendorOrders = Json::array();
     auto* pos = openQuickArea();
@@ -206,6 +207,7 @@ class QuickSaleTest : public uitest::ScreenTest {
     QTRY_VERIFY((empty = pos->findChild<QLabel*>("qsEmpty")));
     QCOMPARE(empty->text(), QStringLiteral("\n") + AppLocalizations::of("hareket_yok"));
     QVERIFY(!pos->quickSaleAnswer().result.has_value());  // "[]" is kept as missing
+    QVERIFY(!pos->findChild<QLabel*>("qsError")->isVisible());
 
     floor_->addVendorOrder(sale(101, 7, 2, "Ali", 12));
     QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
@@ -214,9 +216,60 @@ class QuickSaleTest : public uitest::ScreenTest {
     broken.status = 500;
     broken.body = "oops";
     office_->script("/api/order/GetVendorOrderAll", broken);
+    const std::size_t before = listRequests();
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsDelivered"), Qt::LeftButton);
+    QTRY_VERIFY(pos->findChild<QLabel*>("qsError")->isVisible());
+    QCOMPARE(listRequests(), before + 1);
+    QVERIFY(!pos->findChild<QLabel*>("qsError")->text().isEmpty());
+    QCOMPARE(pos->findChild<QLabel*>("qsError")->text(), pos->quickSaleError());
+    QCOMPARE(rowNames(pos), QStringList{"qsRow_101"});
+    QVERIFY(!pos->findChild<QLabel*>("qsEmpty"));
+    QCOMPARE(pos->quickSaleFilter(), 2);  // still the list of waiting sales
+    QCOMPARE(pos->findChild<QPushButton*>("qsWaiting")->property("colour").toUInt(), 0xFF2E7D32u);
+
+    // An answer that does not read is a failure too; the next good one clears it.
+    office_->script("/api/order/GetVendorOrderAll", FakeBackOffice::ok(Json{{"id", 5}}));
     QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
-    QTRY_VERIFY(pos->findChild<QLabel*>("qsEmpty"));
-    QCOMPARE(rowNames(pos), QStringList{});
+    QTRY_COMPARE(listRequests(), before + 2);
+    QTRY_VERIFY(pos->findChild<QLabel*>("qsError")->isVisible());
+    QCOMPARE(rowNames(pos), QStringList{"qsRow_101"});
+    floor_->addVendorOrder(sale(103, 9, 2, "", 4));
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), (QStringList{"qsRow_101", "qsRow_103"}));
+    QVERIFY(!pos->findChild<QLabel*>("qsError")->isVisible());
+  }
+
+  // A first load that fails shows its error, not "hareket_yok".
+  void failedFirstLoadIsNoEmptyList() {
+    FakeReply broken;
+    broken.status = 500;
+    broken.body = "oops";
+    office_->script("/api/order/GetVendorOrderAll", broken);
+    auto* pos = openQuickArea();
+    QTRY_VERIFY(pos->findChild<QLabel*>("qsError") && pos->findChild<QLabel*>("qsError")->isVisible());
+    QVERIFY(!pos->findChild<QLabel*>("qsEmpty"));
+    QVERIFY(rowNames(pos).isEmpty());
+  }
+
+  // Reloads overtaking each other: the answer to the latest request is drawn,
+  // an older one that arrives after it is dropped.
+  void latestAnswerWins() {
+    auto* pos = openQuickArea();
+    QTRY_VERIFY(!rowNames(pos).isEmpty());
+    const std::size_t answered = pos->answeredQuickSaleLists();
+    FakeReply slowOld = FakeBackOffice::ok(Json::array({sale(101, 7, 2, "Ali", 12)}));
+    slowOld.delay = std::chrono::milliseconds(400);
+    FakeReply fastNew = FakeBackOffice::ok(Json::array({sale(101, 7, 2, "Ali", 12), sale(105, 10, 2, "Nur", 8)}));
+    office_->script("/api/order/GetVendorOrderAll", slowOld);
+    office_->script("/api/order/GetVendorOrderAll", fastNew);
+    const std::size_t before = listRequests();
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
+    QTRY_COMPARE(listRequests(), before + 1);
+    QTest::mouseClick(pos->findChild<QPushButton*>("qsWaiting"), Qt::LeftButton);
+    QTRY_COMPARE(rowNames(pos), (QStringList{"qsRow_101", "qsRow_105"}));
+    // The slow, older answer comes last and changes nothing.
+    QTRY_COMPARE(pos->answeredQuickSaleLists(), answered + 2);
+    QCOMPARE(rowNames(pos), (QStringList{"qsRow_101", "qsRow_105"}));
   }
 
   // Until the first list has come, the quick-sale area shows the loading

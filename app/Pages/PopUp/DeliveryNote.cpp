@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Data/Money.h"
+#include "Models/Parameters.h"
 #include "Pages/PopUp/ActionFrame.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
@@ -23,6 +24,9 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/Spawn.h"
 
 namespace deliverynote {
@@ -168,7 +172,7 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   time_->setPlaceholderText(QString::fromUtf8(deliverynote::kTimeLabel));
   auto* calendar = new QToolButton(body);
   calendar->setObjectName(QStringLiteral("deliveryNoteTimePicker"));
-  calendar->setText(QStringLiteral("📅"));
+  icons::set(calendar, Icon::Calendar, theme::kIcon, palette::kTextSecondary);
   connect(calendar, &QToolButton::clicked, this, [this] { ui::spawn(this, openTimePicker(), "DeliveryNote.time"); });
   timeRow->addWidget(time_, 1);
   timeRow->addWidget(calendar);
@@ -292,13 +296,15 @@ QCoro::Task<> DeliveryNote::confirm() {
   double discount = 0;
   const QString discountText = discount_->text().trimmed();
   if (!discountText.isEmpty()) {
-    bool ok = false;
-    const double d = discountText.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || d < 0) {
+    // Read as every money field reads: "12,5" is 12.5.
+    std::string text = discountText.toStdString();
+    const std::optional<double> d = readTypedPrice(text);
+    if (!d || *d < 0) {
       qWarning().noquote() << "delivery note: discount not readable:" << discountText;
+      co_await Dialogs::messageDialog(tr_("indirim_tutari_dogru_gir"), DialogIcon::Warning, this);
       co_return;
     }
-    discount = money::roundMoney(d);
+    discount = money::roundMoney(*d);
   }
 
   OptDateTime scheduled = parameter_.scheduledDeliveryTime;

@@ -115,15 +115,18 @@ QCoro::Task<> NewTempTable::success(ApiResult r) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
+  // An accepted answer names the table: without it (no result, or a new
+  // table without an id) there is no table to open or rename.
   Tables table;
-  bool readable = true;
-  if (r.result) {
+  bool readable = r.result.has_value();
+  if (readable) {
     try {
       table = rec::read<Tables>(*r.result);
     } catch (const std::exception&) {
       readable = false;
     }
   }
+  if (readable && tableID_ == 0 && table.id == 0) readable = false;
   if (!readable) {
     co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info, this);
     co_return;

@@ -93,10 +93,15 @@ QPushButton* CategoryBrowser::productButton(const Products& p, bool searchResult
   Products probe = p;
   QString text = QString::fromStdString(
       Product().getProductButtonText(languageID, probe, info.priceTagID, showPriceOnButton));
-  if (p.isReleaseOrder && !searchResult) text = QStringLiteral("\u23F1 ") + text;
   auto* b = new QPushButton(literal(text));
   b->setObjectName(QStringLiteral("product_%1").arg(p.id));
-  b->setStyleSheet(buttonSheet(searchResult ? OrderEntry::kSearchResultColour : OrderEntry::kProductColour));
+  const Argb background = searchResult ? OrderEntry::kSearchResultColour : OrderEntry::kProductColour;
+  b->setStyleSheet(buttonSheet(background));
+  // A held product (released on command or later) carries the timer mark of
+  // the app's icon set before its name.
+  const bool held = p.isReleaseOrder && !searchResult;
+  b->setProperty("heldMark", held);
+  if (held) icons::set(b, Icon::Timer, theme::kIcon, palette::textOn(toQColor(background)));
   return b;
 }
 

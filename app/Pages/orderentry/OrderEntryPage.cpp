@@ -164,7 +164,20 @@ bool OrderEntryPage::onBackRequested() {
 }
 
 void OrderEntryPage::actionBack() {
-  if (isClosed()) return;
+  if (isClosed() || leaving_) return;
+  ui::spawn(this, leave(), "OrderEntry.leave");
+}
+
+QCoro::Task<> OrderEntryPage::leave() {
+  // Lines that were never sent are lost on leaving: ask first.
+  if (OrderEntry::hasUnsentLines(newOrders)) {
+    leaving_ = true;
+    QPointer<OrderEntryPage> self(this);
+    const bool yes = co_await Dialogs::YesNoDialog(loc("eklenen_urunler_silinecek_emin_misiniz"), this);
+    if (!self) co_return;
+    leaving_ = false;
+    if (!yes || isClosed()) co_return;
+  }
   beforeBack();
   finish(backResult(tableInfo().vendorType));
 }

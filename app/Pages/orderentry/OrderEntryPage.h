@@ -69,7 +69,8 @@ class OrderEntryPage : public Page {
   QCoro::Task<> productPress(const Products& pressed, OrderEntry::PressSource source);
   // The keypad.
   void keyPressed(const std::string& key);
-  // Leaves without sending (cancel item, back arrow, system back).
+  // Leaves without sending (cancel item, back arrow, system back); asks
+  // first when lines would be lost.
   void actionBack();
   // The bottom bar's send ("gonder", or "park" with pool).
   QCoro::Task<> sendPressed(bool pool);
@@ -149,8 +150,11 @@ class OrderEntryPage : public Page {
   QWidget* bottomBar_ = nullptr;
   std::vector<OrderEntry::LineRow> rows_;
   bool sendBusy_ = false;
+  bool leaving_ = false;  // the leave question is open
 
  private:
+  // actionBack: the question when lines would be lost, then the close.
+  QCoro::Task<> leave();
   void buildShared();
   void rowAction(int rowIndex, const char* action);
   QCoro::Task<> priceAction(int rowIndex);

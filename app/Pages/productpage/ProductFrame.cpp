@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +20,11 @@
 #include "ui/AppBar.h"
 
 namespace productpage {
+
+void allowOnlyAmounts(QLineEdit* field) {
+  static const QRegularExpression amount(QStringLiteral("[0-9]*([.,][0-9]*)?"));
+  field->setValidator(new QRegularExpressionValidator(amount, field));
+}
 
 namespace {
 
@@ -78,6 +85,7 @@ QuantityEntry::QuantityEntry(QWidget* parent) : QWidget(parent) {
   field_->setFixedWidth(100);
   field_->setAlignment(Qt::AlignRight);
   field_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  allowOnlyAmounts(field_);
   auto step = [this](bool up) {
     if (typed_) return;
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();

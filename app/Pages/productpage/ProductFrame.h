@@ -14,6 +14,11 @@ class QPushButton;
 
 namespace productpage {
 
+// Gives a field for an amount of an order line (a unit price, a quantity)
+// keys for a plain decimal number only: digits and one "." or ","; no sign,
+// so no negative amount can be typed.
+void allowOnlyAmounts(QLineEdit* field);
+
 class ProductTitleBar : public QWidget {
   Q_OBJECT
  public:

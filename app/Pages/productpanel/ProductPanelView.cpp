@@ -78,6 +78,7 @@ ProductPanelView::ProductPanelView(NewOrderExpandedState* page, QWidget* parent)
   price_->setPlaceholderText(AppLocalizations::of("urun_fiyati_giriniz"));
   price_->setAlignment(Qt::AlignCenter);
   price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  productpage::allowOnlyAmounts(price_);
   price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
   connect(price_, &QLineEdit::textEdited, this, [this](const QString& t) {
     act([s = t.toStdString()](ProductPanel& m) { m.priceTyped(s); });
