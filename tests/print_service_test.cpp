@@ -525,7 +525,10 @@ TEST_F(PrintServiceTest, AFailedConfirmationIsRetriedWithoutPrintingAgain) {
   FakeReply refused;
   refused.status = 500;
   refused.body = "sunucu hatası";
-  office->script("/api/printer/jobscomplate", refused, 2);
+  FakeReply dropped;
+  dropped.drop = true;
+  office->script("/api/printer/jobscomplate", refused, 1);
+  office->script("/api/printer/jobscomplate", dropped, 1);
   queue_->queue(121, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobscomplate").size() >= 1; }));
@@ -611,11 +614,11 @@ TEST_F(PrintServiceTest, ABridgeThatNeverAnswersHoldsNoKitchenSlip) {
   cash_register_api::setPort(bridge->port());
   bridge->script("/api/Service/billprint", FakeBridge::kSilent, {}, 0);
   queue_->queue(151, "EBill", reportjobs::eDocument(1));
-  queue_->queue(152, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  queue_->queue(152, "Order", rec::Json::array({billOrderFor(addressOf(printerA), 6001)}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return bridge->requestsTo("/api/Service/billprint").size() == 1; }));
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{152}; }, std::chrono::milliseconds(3000)))
-      << "the slip behind the e-bill prints while the bridge is silent";
+      << "the kitchen slip behind the e-bill prints while the bridge is silent";
   EXPECT_TRUE(slipout::isTaken(151)) << "the e-bill is still with the bridge";
   message();  // a fetch meanwhile does not hand it to the bridge again
   ASSERT_TRUE(pumpUntil([&] { return queue_->fetches == 2; }));
