@@ -19,6 +19,10 @@
 #include "routes_orders.h"
 #include "routes_print.h"
 #include "Data/RestApi.h"
+#include "CashRegister/cash_register_api.h"
+#include "FakeBridge.h"
+#include "platform/settings/SettingsStore.h"
+#include "report_jobs.h"
 
 using namespace kestrun::test;
 using fakeprinter::FakePrinter;
@@ -408,4 +412,224 @@ TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
   EXPECT_NE(std::find(b.begin(), b.end(), " - " + tableName + " - "), b.end());
   EXPECT_TRUE(std::any_of(b.begin(), b.end(), [](const std::string& t) { return t.find("60.00") != std::string::npos; }));
   EXPECT_TRUE(office->seed().errorLogs.empty());
+}
+
+namespace {
+
+// What the station keeps of printed, unconfirmed jobs.
+std::vector<int> keptUnconfirmed() {
+  const auto text = SettingsStore::instance().getString(PrinterService::kUnconfirmedSetting);
+  if (!text) return {};
+  return rec::Json::parse(*text).value("ids", std::vector<int>{});
+}
+
+}  // namespace
+
+TEST_F(PrintServiceTest, AnUnreadableJobRecordIsReportedOnceAndTheReadableOnesPrint) {
+  queue_->queue(91, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  queue_->jobs.back()["userID"] = nullptr;  // this record cannot be read
+  queue_->queue(92, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 1; }))
+      << "the readable job prints and the unreadable one is reported";
+  waitIdle();
+  EXPECT_EQ(queue_->completions, std::vector<int>{92});
+  EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("print job 91 not readable"), std::string::npos);
+  EXPECT_EQ(slipsOn(printerA), 0u);
+
+  // The hub's and the login's fetch hand the answer over whole; a later
+  // fetch reports the same record no more.
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches == 2; }));
+  waitIdle();
+  calls_.push_back(begin(service->printjobs(run(RestApi().post(std::nullopt, "/api/printer/jobs")))));
+  waitIdle();
+  EXPECT_EQ(office->seed().errorLogs.size(), 1u);
+  EXPECT_EQ(queue_->queued(), std::vector<int>{91});
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerB) == 1; }));
+}
+
+TEST_F(PrintServiceTest, AJobThatCannotPrintIsReportedOncePerSessionAndRetriedQuietly) {
+  rec::Json unknown = billOrderFor(addressOf(printerA), 5001);
+  unknown["billTemplateID"] = 4;
+  rec::Json usb = billOrderFor("", 5002);
+  usb["printerConnectionType"] = 1;  // USB, no device names
+  queue_->queue(101, "Bill", rec::Json::array({unknown}));
+  queue_->queue(102, "Order", rec::Json::array({usb}));
+  queue_->queue(rec::Json{{"id", 103}, {"processValue", "Bill"}, {"jobs", "[{not json"}});
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 3; }));
+  waitIdle();
+  for (int i = 0; i < 3; ++i) message();  // print messages and fetches go on
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches >= 4; }));
+  waitIdle();
+  EXPECT_EQ(office->seed().errorLogs.size(), 3u) << "one report per job";
+  EXPECT_EQ(office->requestsTo("/api/errorlog/add").size(), 3u);
+  EXPECT_EQ(queue_->queued(), (std::vector<int>{101, 102, 103})) << "still retried, still queued";
+  EXPECT_TRUE(session().printedTask().empty());
+
+  // A new session reports them again once.
+  service = std::make_shared<PrinterService>();
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 6; }));
+  waitIdle();
+}
+
+TEST_F(PrintServiceTest, APrinterThatResetsOrClosesMidReceiveLeavesItsJobUnconfirmed) {
+  // Time enough for the printer's reset to come back before the slip counts
+  // as settled.
+  printerManager.tcp().setSettleTime(std::chrono::milliseconds(300));
+  struct Case {
+    const char* name;
+    FakePrinter::Mode mode;
+    int bytes;
+  };
+  int id = 110;
+  for (const Case& c : {Case{"reset at once", FakePrinter::Mode::resetAtOnce, 0},
+                        Case{"reset after 8 bytes", FakePrinter::Mode::resetAfter, 8},
+                        Case{"closed after 8 bytes", FakePrinter::Mode::closeAfter, 8}}) {
+    SCOPED_TRACE(c.name);
+    ++id;
+    FakePrinter faulty;
+    ASSERT_TRUE(faulty.listen());
+    faulty.setMode(c.mode, c.bytes);
+    const std::size_t logs = office->seed().errorLogs.size();
+    queue_->queue(id, "ReturnOrder", rec::Json::array({returnOrder(addressOf(faulty))}));
+    message();
+    ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == logs + 1; })) << "the failure is reported";
+    waitIdle();
+    ASSERT_EQ(faulty.connections().size(), 1u);
+    EXPECT_LE(faulty.connections()[0].data.size(), c.bytes);
+    EXPECT_TRUE(std::find(queue_->completions.begin(), queue_->completions.end(), id) == queue_->completions.end())
+        << "a slip the printer did not take whole never confirms its job";
+    EXPECT_FALSE(slipout::isTaken(id)) << "released for the next fetch";
+    const std::vector<int> unconfirmed = service->unconfirmed();
+    EXPECT_TRUE(std::find(unconfirmed.begin(), unconfirmed.end(), id) == unconfirmed.end());
+
+    // The printer takes everything again: the next fetch prints it whole.
+    faulty.setMode(FakePrinter::Mode::take);
+    message();
+    ASSERT_TRUE(pumpUntil([&] { return !queue_->completions.empty() && queue_->completions.back() == id; }));
+    waitIdle();
+    ASSERT_EQ(faulty.connections().size(), 2u);
+    const QByteArray& whole = faulty.connections()[1].data;
+    const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(whole.begin(), whole.end()));
+    ASSERT_GE(slip.lines.size(), 3u);
+    EXPECT_EQ(slip.lines[2].text(), "IADE - 7");
+    queue_->jobs = rec::Json::array();
+  }
+}
+
+TEST_F(PrintServiceTest, AFailedConfirmationIsRetriedWithoutPrintingAgain) {
+  PrinterService::setConfirmRetry(std::chrono::milliseconds(50));
+  FakeReply refused;
+  refused.status = 500;
+  refused.body = "sunucu hatası";
+  FakeReply dropped;
+  dropped.drop = true;
+  office->script("/api/printer/jobscomplate", refused, 1);
+  office->script("/api/printer/jobscomplate", dropped, 1);
+  queue_->queue(121, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobscomplate").size() >= 1; }));
+  message();  // a fetch while it is printed but not confirmed
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{121}; }))
+      << "confirmed once the back office takes the confirmation";
+  waitIdle();
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").size(), 3u);
+  EXPECT_EQ(slipsOn(printerA), 1u) << "printed once";
+  EXPECT_TRUE(service->unconfirmed().empty());
+  EXPECT_TRUE(keptUnconfirmed().empty());
+  EXPECT_TRUE(office->seed().errorLogs.empty());
+}
+
+TEST_F(PrintServiceTest, PrintedButUnconfirmedJobsAreConfirmedNotPrintedAfterARestart) {
+  FakeReply refused;
+  refused.status = 500;
+  office->script("/api/printer/jobscomplate", refused, 0);
+  queue_->queue(131, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  queue_->queue(132, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return keptUnconfirmed() == std::vector<int>{131, 132}; }))
+      << "the printed jobs are kept in the settings";
+  waitIdle();
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
+  EXPECT_TRUE(queue_->completions.empty());
+
+  // The station restarts and the back office takes confirmations again;
+  // job 132 is no longer queued (a confirmation reached the back office
+  // though its answer was lost).
+  office->clearScripts();
+  queue_->jobs.erase(queue_->jobs.begin() + 1);
+  session().editPrintedTask()->clear();
+  service = std::make_shared<PrinterService>();
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{131}; }));
+  waitIdle();
+  EXPECT_EQ(slipsOn(printerA), 1u) << "not printed again";
+  EXPECT_EQ(slipsOn(printerB), 1u);
+  EXPECT_TRUE(keptUnconfirmed().empty());
+  EXPECT_TRUE(service->unconfirmed().empty()) << "132, no longer queued, is forgotten";
+  EXPECT_TRUE(queue_->queued().empty());
+}
+
+TEST_F(PrintServiceTest, AHangingConfirmationOrFetchDoesNotHoldTheSlipsBehindIt) {
+  PrinterService::setConfirmLimit(std::chrono::milliseconds(4000));
+  PrinterService::setConfirmRetry(std::chrono::milliseconds(50));
+  FakeReply hang;
+  hang.delay = std::chrono::seconds(60);
+  office->script("/api/printer/jobscomplate", hang, 1);
+  for (int id : {141, 142, 143}) queue_->queue(id, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 3; }, std::chrono::milliseconds(3000)))
+      << "all three slips print while the first confirmation hangs";
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 3; }, std::chrono::seconds(8)))
+      << "the hanging confirmation is given up and posted again";
+  waitIdle();
+  EXPECT_EQ(slipsOn(printerA), 3u);
+
+  // A fetch that hangs while a run goes is given up after its limit, and
+  // the next print message prints the new job.
+  PrinterService::setFetchLimit(std::chrono::milliseconds(300));
+  printerManager.tcp().setSettleTime(std::chrono::milliseconds(300));
+  queue_->queue(144, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return service->running(); }));
+  office->script("/api/printer/jobs", hang, 1);
+  message();  // during the run: one more fetch after it, which hangs
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 4; }));
+  queue_->queue(145, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobs").size() == 3; }))
+      << "the fetch after the run was sent";
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 5; }, std::chrono::milliseconds(3000)))
+      << "the job queued meanwhile prints within seconds";
+  waitIdle();
+  EXPECT_EQ(slipsOn(printerA), 5u);
+}
+
+TEST_F(PrintServiceTest, ABridgeThatNeverAnswersHoldsNoKitchenSlip) {
+  auto bridge = std::make_unique<FakeBridge>();
+  ASSERT_TRUE(bridge->start());
+  cash_register_api::setPort(bridge->port());
+  bridge->script("/api/Service/billprint", FakeBridge::kSilent, {}, 0);
+  queue_->queue(151, "EBill", reportjobs::eDocument(1));
+  queue_->queue(152, "Order", rec::Json::array({billOrderFor(addressOf(printerA), 6001)}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return bridge->requestsTo("/api/Service/billprint").size() == 1; }));
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{152}; }, std::chrono::milliseconds(3000)))
+      << "the kitchen slip behind the e-bill prints while the bridge is silent";
+  EXPECT_TRUE(slipout::isTaken(151)) << "the e-bill is still with the bridge";
+  message();  // a fetch meanwhile does not hand it to the bridge again
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches == 2; }));
+  EXPECT_EQ(bridge->requestsTo("/api/Service/billprint").size(), 1u);
+
+  // The bridge goes away: the e-bill is released and reported, not lost.
+  bridge.reset();
+  ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 1; }));
+  waitIdle();
+  cash_register_api::setPort(0);
+  EXPECT_FALSE(slipout::isTaken(151));
+  EXPECT_EQ(queue_->queued(), std::vector<int>{151});
+  ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
 }

@@ -729,6 +729,35 @@ TEST_F(RestApiTest, APeerThatTricklesBytesIsEndedByTheOverallDeadline) {
   EXPECT_TRUE(MyHttpOverrides::pastDeadline(raw.get()));
 }
 
+TEST_F(RestApiTest, ACallWithItsOwnLimitEndsThenEvenWhileBytesKeepComing) {
+  login();
+  EXPECT_EQ(RestApi::backOfficeTimeout(), 60s);
+  TaskRunner runner;
+  TaskRunner::setInstance(&runner);
+  struct Restore {
+    ~Restore() { TaskRunner::setInstance(nullptr); }
+  } restore;
+  QtTaskDriver driver(runner);
+  // A head at once, then a byte of the body every 50 ms: the idle time-out
+  // never passes.
+  RawPeer trickle;
+  ASSERT_TRUE(trickle.listen());
+  trickle.onRequest = [](RawPeer&, QTcpSocket* s, const QByteArray&) {
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{");
+    auto* timer = new QTimer(s);
+    QObject::connect(timer, &QTimer::timeout, s, [s] { s->write(" "); });
+    timer->start(50);
+  };
+  RawPeer silent;
+  ASSERT_TRUE(silent.listen());
+  for (const RawPeer* peer : {&trickle, &silent}) {
+    session().setApiBaseUrl(peer->url());
+    const std::string what = peer == &silent ? "a silent peer" : "a trickling answer";
+    ApiResult r = run(RestApi(400ms).post(std::nullopt, "/api/printer/jobs"), 5s);
+    expectFailure(r, "İstek zaman aşımına uğradı (400 ms)", 0, what);
+  }
+}
+
 TEST_F(RestApiTest, AnAnswerPastTheCapEndsWhileItArrives) {
   login();
   // The program's cap, far above the largest catalogue.

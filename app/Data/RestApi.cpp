@@ -241,12 +241,13 @@ class OverlayScope {
 };
 
 QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std::string path,
-                                  std::string credential, QObject* context, bool overlay) {
+                                  std::string credential, QObject* context, bool overlay,
+                                  std::optional<std::chrono::milliseconds> limit) {
   qDebug().noquote() << QString::fromStdString(path);
   const QString url = QString::fromStdString(session().apiBaseUrl() + path);
   OverlayScope scope(overlay, context);
   const std::chrono::milliseconds deadline = MyHttpOverrides::deadlineFor(path);
-  Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), std::nullopt, deadline);
+  Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), limit, deadline);
   scope.end();
 
   if (!ex.status) co_return ApiResult::failure(ex.error, 0);
@@ -301,23 +302,23 @@ QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* conte
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
   co_return co_await backOffice(Verb::Post, std::move(bytes), std::move(path), std::move(credential), context,
-                                context != nullptr);
+                                context != nullptr, limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::get(std::string path, QObject* context) {
   co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path), session().userCredentials(), context,
-                                context != nullptr);
+                                context != nullptr, limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::put(Body body, std::string path, QObject* context) {
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
   co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path), session().userCredentials(), context,
-                                context != nullptr);
+                                context != nullptr, limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::patch(rec::Json body, std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), session().userCredentials(), context, true);
+  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), session().userCredentials(), context, true, limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context) {

@@ -35,7 +35,7 @@
 // program's one HTTP client (MyHttpOverrides::sharedClient), which keeps its
 // connections alive; certificates are verified against the system's store.
 //
-// RestApi has no state: make one for each call,
+// RestApi has no state but an optional whole-exchange limit: make one for each call,
 //   ApiResult r = co_await RestApi().post(order.toJson(), "/api/order/new", this);
 // A task that is not awaited still runs to its end.
 #pragma once
@@ -58,6 +58,12 @@ class QNetworkAccessManager;
 
 class RestApi {
  public:
+  RestApi() = default;
+  // Back-office calls of this object end when the whole exchange passes
+  // `limit` (instead of the idle time-out); used where a hanging answer must
+  // not hold other work, such as the print queue's fetches and confirmations.
+  explicit RestApi(std::chrono::milliseconds limit) : limit_(limit) {}
+
   // A request body: a record's toJson(), a list of records (rec::Json(list)),
   // or none.
   using Body = std::optional<rec::Json>;
@@ -105,4 +111,7 @@ class RestApi {
 
   // Whether `post` takes the stored credential for this path.
   static bool usesStoredCredential(std::string_view path);
+
+ private:
+  std::optional<std::chrono::milliseconds> limit_;
 };

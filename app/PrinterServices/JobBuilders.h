@@ -80,6 +80,9 @@ class JobBuilder {
   // Builds and sends the job's slips with `printing.send`. Throws on a
   // payload it cannot read or a slip it cannot build.
   virtual QCoro::Task<void> print(JobPrinting& printing) = 0;
+  // Whether printing this job waits on the fiscal-register bridge; such jobs
+  // run in a lane of their own. Never throws.
+  virtual bool usesBridge(const PrinterTask&) const { return false; }
 };
 
 // The print orders of a job's payload, each read on its own, so that an

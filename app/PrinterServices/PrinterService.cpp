@@ -1,9 +1,13 @@
 #include "PrinterServices/PrinterService.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QString>
 
 #include "Data/RestApi.h"
+#include "platform/TaskRunner.h"
+#include "platform/settings/SettingsStore.h"
 #include "PrinterServices/CashDrawer.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
@@ -40,54 +44,116 @@ bool PrinterService::hasDrawerOpener() { return bool(drawerOpener()); }
 PrinterService::PrinterService() : builders_(JobBuilderRegistry::standard()) {}
 PrinterService::PrinterService(JobBuilderRegistry builders) : builders_(std::move(builders)) {}
 
-QCoro::Task<std::optional<std::vector<PrinterTask>>> PrinterService::fetch() {
-  const ApiResult answer = co_await RestApi().post(std::nullopt, "/api/printer/jobs");
-  if (!answer.result) co_return std::nullopt;
+static long long& limitValue(int which) {
+  static long long values[3] = {10000, 10000, 15000};  // fetch, confirm, retry (ms)
+  return values[which];
+}
+
+std::chrono::milliseconds PrinterService::fetchLimit() { return std::chrono::milliseconds(limitValue(0)); }
+void PrinterService::setFetchLimit(std::chrono::milliseconds limit) { limitValue(0) = limit.count(); }
+std::chrono::milliseconds PrinterService::confirmLimit() { return std::chrono::milliseconds(limitValue(1)); }
+void PrinterService::setConfirmLimit(std::chrono::milliseconds limit) { limitValue(1) = limit.count(); }
+std::chrono::milliseconds PrinterService::confirmRetry() { return std::chrono::milliseconds(limitValue(2)); }
+void PrinterService::setConfirmRetry(std::chrono::milliseconds pause) { limitValue(2) = pause.count(); }
+
+QCoro::Task<PrinterService::Fetched> PrinterService::fetch() {
+  Fetched f;
+  f.sentAt = ++clock_;
+  f.answer = co_await RestApi(fetchLimit()).post(std::nullopt, "/api/printer/jobs");
+  if (!f.answer.result && !f.answer.ok()) console("print jobs not fetched: " + f.answer.firstMessage());
+  co_return f;
+}
+
+std::optional<std::vector<PrinterTask>> PrinterService::readJobs(const ApiResult& answer) {
+  if (!answer.result) return std::nullopt;
+  std::vector<PrinterTask> jobs;
   try {
-    co_return answer.result.readList<PrinterTask>();
+    std::optional<rec::Document> doc;
+    rec::Element list;
+    if (auto e = answer.result.element()) {
+      list = *e;
+    } else {
+      doc.emplace(*answer.result);
+      list = doc->root();
+    }
+    simdjson::dom::array items;
+    if (list.get_array().get(items) != simdjson::SUCCESS) throw std::runtime_error("the answer is not a list");
+    std::size_t i = 0;
+    for (rec::Element item : items) {
+      try {
+        jobs.push_back(PrinterTask::fromJson(item));
+      } catch (const std::exception& e) {
+        // The record's id when it has one, else the record itself, names it.
+        std::int64_t id = 0;
+        const bool hasId = item.type() == simdjson::dom::element_type::OBJECT &&
+                           item["id"].get_int64().get(id) == simdjson::SUCCESS;
+        const std::string name = hasId ? "print job " + std::to_string(id) : "print job record " + std::to_string(i + 1);
+        const std::string key = hasId ? "job " + std::to_string(id) : "record " + rec::minify(item);
+        console(name + " not readable: " + e.what());
+        reportOnce(key, name + " not readable: " + e.what(), "PrinterService", false);
+      }
+      ++i;
+    }
   } catch (const std::exception& e) {
     console(std::string("print jobs not readable: ") + e.what());
-    co_return std::nullopt;
+    reportOnce("list", std::string("print jobs not readable: ") + e.what(), "PrinterService", false);
+    return std::nullopt;
   }
+  return jobs;
 }
 
 QCoro::Task<void> PrinterService::Printer(std::vector<PrinterTask> tasks) {
+  co_await runList(std::move(tasks), 0);
+}
+
+QCoro::Task<void> PrinterService::runList(std::vector<PrinterTask> tasks, std::uint64_t sentAt) {
   if (JobPrinter printer = jobPrinter()) {  // a copy: it may be replaced meanwhile
     co_await printer(std::move(tasks));
     co_return;
   }
+  // The session may replace this service while the run waits.
+  const std::shared_ptr<PrinterService> keep = weak_from_this().lock();
+  restore();
+  dropConfirmedElsewhere(tasks, sentAt);
+  if (!unconfirmed_.empty()) confirmLane();  // not awaited: confirmations never hold the print lane
   if (running_) {
     again_ = true;  // one more fetch after the run
     co_return;
   }
   if (tasks.empty()) co_return;
-  // The session may replace this service while the run waits.
-  const std::shared_ptr<PrinterService> keep = weak_from_this().lock();
   running_ = true;
   for (;;) {
     co_await run(std::move(tasks));
+    tasks.clear();
     if (!again_) break;
     again_ = false;
-    auto fetched = co_await fetch();
-    if (!fetched) {
+    Fetched f = co_await fetch();
+    auto jobs = readJobs(f.answer);
+    if (!jobs) {
       if (!again_) break;
       continue;  // tasks is empty: only a fetch again
     }
-    tasks = std::move(*fetched);
+    dropConfirmedElsewhere(*jobs, f.sentAt);
+    tasks = std::move(*jobs);
   }
   running_ = false;
 }
 
 QCoro::Task<void> PrinterService::printjobs(ApiResult answer) {
-  if (!answer.result) co_return;
-  std::vector<PrinterTask> tasks;
-  try {
-    tasks = answer.result.readList<PrinterTask>();
-  } catch (const std::exception& e) {
-    console(std::string("print jobs not readable: ") + e.what());
-    co_return;
+  // Fetched by someone else, after this process started: only jobs kept
+  // from an earlier start are older than it.
+  co_await runFetched(std::move(answer), 1);
+}
+
+QCoro::Task<void> PrinterService::runFetched(ApiResult answer, std::uint64_t sentAt) {
+  const std::shared_ptr<PrinterService> keep = weak_from_this().lock();
+  auto jobs = readJobs(answer);
+  if (!jobs) co_return;
+  if (!jobPrinter()) {
+    restore();
+    dropConfirmedElsewhere(*jobs, sentAt);
   }
-  co_await Printer(std::move(tasks));
+  co_await Printer(std::move(*jobs));
 }
 
 QCoro::Task<void> PrinterService::run(std::vector<PrinterTask> tasks) {
@@ -101,11 +167,29 @@ QCoro::Task<void> PrinterService::run(std::vector<PrinterTask> tasks) {
               "): this kind is not printed here yet; it stays queued");
       continue;
     }
+    if (builder->usesBridge(job)) {
+      slipout::takeJob(job.id);  // before the first wait
+      bridgeQueue_.emplace_back(job, std::move(builder));
+      bridgeLane();  // not awaited: the bridge holds no other slip
+      continue;
+    }
     co_await runJob(job, std::move(builder));
   }
 }
 
-QCoro::Task<void> PrinterService::runJob(const PrinterTask& job, std::shared_ptr<JobBuilder> builder) {
+QCoro::Task<void> PrinterService::bridgeLane() {
+  if (bridgeRunning_) co_return;
+  const std::shared_ptr<PrinterService> keep = weak_from_this().lock();
+  bridgeRunning_ = true;
+  while (!bridgeQueue_.empty()) {
+    auto [job, builder] = std::move(bridgeQueue_.front());
+    bridgeQueue_.pop_front();
+    co_await runJob(std::move(job), std::move(builder));
+  }
+  bridgeRunning_ = false;
+}
+
+QCoro::Task<void> PrinterService::runJob(PrinterTask job, std::shared_ptr<JobBuilder> builder) {
   slipout::takeJob(job.id);  // before the first wait
   JobPrinting printing(job, delivered_[job.id]);
   std::string error;
@@ -126,15 +210,126 @@ QCoro::Task<void> PrinterService::runJob(const PrinterTask& job, std::shared_ptr
   }
   if (error.empty()) {
     delivered_.erase(job.id);
-    co_await slipout::confirmJob(job.id);
+    printed(job.id);
     co_return;
   }
   slipout::releaseJob(job.id);  // the next fetch prints it again
   console("print job " + std::to_string(job.id) + " (" + job.processValue.value_or("") + ") not printed: " + error);
+  reportOnce("job " + std::to_string(job.id), "print job " + std::to_string(job.id) + ": " + error,
+             job.processValue.value_or(""), connectFailed);
+}
+
+void PrinterService::reportOnce(const std::string& key, std::string description, std::string parameter,
+                                bool connectFailed) {
+  if (!reported_.insert(key).second) return;  // reported earlier in this session; retried quietly
+  // Not awaited: a hanging error log holds no slip.
   if (connectFailed)
-    co_await slipout::reportFailure({});
+    slipout::reportFailure({});
   else
-    co_await slipout::reportFailure("print job " + std::to_string(job.id) + ": " + error, job.processValue.value_or(""));
+    slipout::reportFailure(std::move(description), std::move(parameter));
+}
+
+// --- printed, not confirmed -------------------------------------------------
+
+std::vector<int> PrinterService::unconfirmed() const {
+  std::vector<int> out;
+  for (const auto& [id, stamp] : unconfirmed_) out.push_back(id);
+  return out;
+}
+
+void PrinterService::restore() {
+  if (restored_) return;
+  restored_ = true;
+  SettingsStore* store = SettingsStore::tryInstance();
+  if (!store) return;
+  const std::optional<std::string> text = store->getString(kUnconfirmedSetting);
+  if (!text || text->empty()) return;
+  try {
+    const rec::Json kept = rec::Json::parse(*text);
+    if (!kept.is_object() || kept.value("server", std::string()) != session().apiBaseUrl()) return;
+    for (const auto& id : kept.value("ids", rec::Json::array())) {
+      if (!id.is_number_integer()) continue;
+      const int v = id.get<int>();
+      if (std::any_of(unconfirmed_.begin(), unconfirmed_.end(), [v](const auto& u) { return u.first == v; })) continue;
+      unconfirmed_.emplace_back(v, 0);
+      slipout::takeJob(v);  // printed before the restart: never again
+    }
+  } catch (const std::exception& e) {
+    console(std::string("kept print jobs not readable: ") + e.what());
+  }
+  if (!unconfirmed_.empty())
+    console(std::to_string(unconfirmed_.size()) + " print jobs printed before the restart are confirmed now");
+}
+
+void PrinterService::printed(int id) {
+  restore();
+  if (std::none_of(unconfirmed_.begin(), unconfirmed_.end(), [id](const auto& u) { return u.first == id; }))
+    unconfirmed_.emplace_back(id, ++clock_);
+  keepUnconfirmed();
+  confirmLane();  // not awaited
+}
+
+void PrinterService::forget(int id) {
+  const auto before = unconfirmed_.size();
+  std::erase_if(unconfirmed_, [id](const auto& u) { return u.first == id; });
+  if (unconfirmed_.size() != before) keepUnconfirmed();
+}
+
+void PrinterService::keepUnconfirmed() const {
+  SettingsStore* store = SettingsStore::tryInstance();
+  if (!store) return;
+  if (unconfirmed_.empty()) {
+    store->remove(kUnconfirmedSetting);
+    return;
+  }
+  rec::Json kept{{"server", session().apiBaseUrl()}, {"ids", rec::Json::array()}};
+  for (const auto& [id, stamp] : unconfirmed_) kept["ids"].push_back(id);
+  if (!store->setString(kUnconfirmedSetting, kept.dump()))
+    console("the printed print jobs could not be kept in the settings");
+}
+
+void PrinterService::dropConfirmedElsewhere(const std::vector<PrinterTask>& queued, std::uint64_t sentAt) {
+  // A job that printed before the fetch was sent and that the fetch no
+  // longer returns is not queued at the back office any more.
+  std::vector<int> gone;
+  for (const auto& [id, stamp] : unconfirmed_)
+    if (stamp < sentAt &&
+        std::none_of(queued.begin(), queued.end(), [id = id](const PrinterTask& t) { return t.id == id; }))
+      gone.push_back(id);
+  for (int id : gone) forget(id);
+}
+
+QCoro::Task<void> PrinterService::confirmLane() {
+  if (confirming_) {
+    confirmAgain_ = true;
+    co_return;
+  }
+  const std::shared_ptr<PrinterService> keep = weak_from_this().lock();
+  confirming_ = true;
+  bool failed = false;
+  do {
+    confirmAgain_ = false;
+    failed = false;
+    for (int id : unconfirmed()) {
+      if (std::none_of(unconfirmed_.begin(), unconfirmed_.end(), [id](const auto& u) { return u.first == id; }))
+        continue;  // forgotten meanwhile
+      if (co_await slipout::confirmJob(id, confirmLimit()))
+        forget(id);
+      else
+        failed = true;
+    }
+  } while (confirmAgain_);
+  confirming_ = false;
+  if (failed && !unconfirmed_.empty() && !retryPlanned_) {
+    retryPlanned_ = true;
+    std::weak_ptr<PrinterService> weak = weak_from_this();
+    TaskRunner::instance().post(confirmRetry(), [weak] {
+      if (auto self = weak.lock()) {
+        self->retryPlanned_ = false;
+        if (!self->unconfirmed_.empty()) self->confirmLane();
+      }
+    });
+  }
 }
 
 QCoro::Task<void> PrinterService::Print(MessagingData data) {
@@ -148,8 +343,8 @@ QCoro::Task<void> PrinterService::Print(MessagingData data) {
     again_ = true;
     co_return;
   }
-  const ApiResult answer = co_await RestApi().post(std::nullopt, "/api/printer/jobs");
-  co_await printjobs(answer);
+  Fetched f = co_await fetch();
+  co_await runFetched(std::move(f.answer), f.sentAt);
 }
 
 QCoro::Task<void> PrinterService::openDrawer() {

@@ -6,17 +6,37 @@
 // Jobs are fetched at login, after every (re)connection of the hub and on
 // every print message; there is no polling. Runs are serialised: a trigger
 // that comes while a run is going schedules exactly one more fetch after it.
+// The service's own fetches end after fetchLimit(), so a hanging answer does
+// not hold the queue. A job list is read record by record: an unreadable
+// record is reported once and the others print.
+//
 // Every job is taken into `printedTask` before its first wait and released
 // when it fails, so no job prints twice however the triggers overlap. Each
-// job goes to the builder of its kind (JobBuilders.h); a job is confirmed
-// once, when every slip of it was connected and sent, and otherwise released
-// (the next fetch brings it back) with the failure report. A job of a kind
-// without a builder, or of an unknown kind, stays queued and unconfirmed.
+// job goes to the builder of its kind (JobBuilders.h). A job that is handed
+// to the fiscal-register bridge goes to a lane of its own, one at a time, so
+// that a bridge that does not answer holds no other slip. A job is printed
+// once every slip of it was connected and sent, and otherwise released (the
+// next fetch brings it back); its failure is reported (sound 2 and an error
+// log) once per job in a session, later failures only on the console. A job
+// of a kind without a builder, or of an unknown kind, stays queued and
+// unconfirmed.
+//
+// Printed and confirmed are two states. A printed job is kept in the
+// station's settings ("print_jobs_unconfirmed", with the back office's
+// address) until the back office accepted its confirmation; confirmations
+// are posted outside the print lane, each ending after confirmLimit(), and
+// those that failed are posted again after confirmRetry() and at the next
+// run. After a restart the kept jobs are taken again and confirmed, not
+// printed. A kept job that a later fetch of the service no longer returns
+// was confirmed meanwhile and is forgotten.
 //
 // One instance per login session (the global `printerService`), made with
 // std::make_shared.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,8 +81,22 @@ class PrinterService : public std::enable_shared_from_this<PrinterService> {
   // process types: nothing.
   virtual QCoro::Task<void> Print(MessagingData data);
 
-  // Whether a run is going.
-  bool running() const { return running_; }
+  // Whether a run or the bridge lane is going.
+  bool running() const { return running_ || bridgeRunning_; }
+  // Whether confirmations are being posted.
+  bool confirming() const { return confirming_; }
+  // Jobs printed but not confirmed yet, in the order they printed.
+  std::vector<int> unconfirmed() const;
+
+  static constexpr const char* kUnconfirmedSetting = "print_jobs_unconfirmed";
+  // Limits of the service's requests and the pause before failed
+  // confirmations are posted again (tests shorten them).
+  static std::chrono::milliseconds fetchLimit();
+  static void setFetchLimit(std::chrono::milliseconds limit);
+  static std::chrono::milliseconds confirmLimit();
+  static void setConfirmLimit(std::chrono::milliseconds limit);
+  static std::chrono::milliseconds confirmRetry();
+  static void setConfirmRetry(std::chrono::milliseconds pause);
 
   static void installJobPrinter(JobPrinter printer);
   static void installDrawerOpener(DrawerOpener opener);
@@ -74,13 +108,49 @@ class PrinterService : public std::enable_shared_from_this<PrinterService> {
   virtual QCoro::Task<void> openDrawer();
 
  private:
+  // A fetch of the service: its answer and the stamp taken when it was sent.
+  struct Fetched {
+    ApiResult answer;
+    std::uint64_t sentAt = 0;
+  };
+  QCoro::Task<Fetched> fetch();
+  QCoro::Task<void> runFetched(ApiResult answer, std::uint64_t sentAt);
+  // Printer with the stamp of the fetch that gave the list (0: unknown);
+  // runFetched forgets what its fetch shows confirmed before it calls
+  // Printer, which may be replaced.
+  QCoro::Task<void> runList(std::vector<PrinterTask> tasks, std::uint64_t sentAt);
+  // The readable jobs of a fetch's answer; each unreadable record is
+  // reported once. Nothing when the answer is not a list.
+  std::optional<std::vector<PrinterTask>> readJobs(const ApiResult& answer);
   QCoro::Task<void> run(std::vector<PrinterTask> tasks);
-  QCoro::Task<void> runJob(const PrinterTask& job, std::shared_ptr<JobBuilder> builder);
-  static QCoro::Task<std::optional<std::vector<PrinterTask>>> fetch();
+  QCoro::Task<void> runJob(PrinterTask job, std::shared_ptr<JobBuilder> builder);
+  QCoro::Task<void> bridgeLane();
+  void reportOnce(const std::string& key, std::string description, std::string parameter, bool connectFailed);
+
+  // Printed-but-unconfirmed bookkeeping.
+  void restore();
+  void printed(int id);
+  void forget(int id);
+  void keepUnconfirmed() const;
+  void dropConfirmedElsewhere(const std::vector<PrinterTask>& queued, std::uint64_t sentAt);
+  QCoro::Task<void> confirmLane();
 
   JobBuilderRegistry builders_;
   bool running_ = false;
   bool again_ = false;
   // Keys of the slips of each job that went out in this session.
   std::map<int, std::set<std::string>> delivered_;
+  // Jobs and records whose failure was reported in this session.
+  std::set<std::string> reported_;
+  // The bridge lane.
+  std::deque<std::pair<PrinterTask, std::shared_ptr<JobBuilder>>> bridgeQueue_;
+  bool bridgeRunning_ = false;
+  // Printed jobs not confirmed yet, with the stamp of when they printed
+  // (0: kept from an earlier start); fetches take stamps from the same clock.
+  std::vector<std::pair<int, std::uint64_t>> unconfirmed_;
+  std::uint64_t clock_ = 0;
+  bool restored_ = false;
+  bool confirming_ = false;
+  bool confirmAgain_ = false;
+  bool retryPlanned_ = false;
 };

@@ -77,8 +77,13 @@ void releaseJob(int id) {
 
 bool isTaken(int id) { return std::find(session().printedTask().begin(), session().printedTask().end(), id) != session().printedTask().end(); }
 
-QCoro::Task<void> confirmJob(int id) {
-  co_await RestApi().post(PrinterTaskComplateParameter{id}.toJson(), "/api/printer/jobscomplate");
+QCoro::Task<bool> confirmJob(int id, std::chrono::milliseconds limit) {
+  const ApiResult answer =
+      co_await RestApi(limit).post(PrinterTaskComplateParameter{id}.toJson(), "/api/printer/jobscomplate");
+  if (answer.ok()) co_return true;
+  qInfo().noquote() << QString::fromStdString("print job " + std::to_string(id) +
+                                              " printed but not confirmed: " + answer.firstMessage());
+  co_return false;
 }
 
 QCoro::Task<void> reportFailure(std::string description, std::string parameter) {

@@ -5,7 +5,7 @@
 //   escpos::Bytes slip = ...;                         // built completely first
 //   auto target = slipout::userPrinter(5s);           // or slipout::networkTarget("host:port")
 //   auto out = co_await printerManager.deliver(*target, slip, escpos::CloseRule::afterConnect);
-//   if (out.ok()) co_await slipout::confirmJob(job.id);
+//   if (out.ok()) ... the print service confirms the job (PrinterService.h)
 #pragma once
 
 #include <chrono>
@@ -50,9 +50,10 @@ void takeJob(int id);
 void releaseJob(int id);
 bool isTaken(int id);
 
-// POST {"id": id} to "/api/printer/jobscomplate" without a page; the answer
-// is not examined.
-QCoro::Task<void> confirmJob(int id);
+// POST {"id": id} to "/api/printer/jobscomplate" without a page, ending
+// after `limit` at the latest. True when the back office accepted it; a
+// failure or refusal is written to the console and answers false.
+QCoro::Task<bool> confirmJob(int id, std::chrono::milliseconds limit);
 
 // The failure report: notification sound 2, an error log record with the
 // user's printer address posted to "/api/errorlog/add" and a console line.

@@ -73,16 +73,9 @@ QCoro::Task<void> startServices(QObject* context, Runner run, std::function<bool
   session().setPrinterService(std::make_shared<PrinterService>());
   ApiResult jobs = co_await RestApi().post(std::nullopt, "/api/printer/jobs", context);
   if (!stillWanted() || !jobs.result) co_return;
-  std::vector<PrinterTask> tasks;
-  try {
-    tasks = jobs.result.readList<PrinterTask>();
-  } catch (const std::exception& e) {
-    startup::reportError(std::string("print jobs at login: ") + e.what(), "LoginPage.printjobs");
-    startup::console(std::string("Error: print jobs at login: ") + e.what() + " (LoginPage.printjobs)");
-    co_return;
-  }
+  // The service reads the list record by record and reports what it cannot read.
   std::shared_ptr<PrinterService> service = session().printerService();
-  if (service) run(service->Printer(std::move(tasks)), "LoginPage.printjobs");
+  if (service) run(service->printjobs(std::move(jobs)), "LoginPage.printjobs");
 }
 
 QCoro::Task<void> logOut() { co_await session().endSession(); }

@@ -44,8 +44,8 @@ std::shared_ptr<HubConnection> stillServed(const std::weak_ptr<HubConnection>& w
 
 std::string idText(const HubConnection& c) { return c.connectionId().value_or(QString()).toStdString(); }
 
-QCoro::Task<void> printWith(std::shared_ptr<PrinterService> service, std::vector<PrinterTask> jobs) {
-  co_await service->Printer(std::move(jobs));
+QCoro::Task<void> printWith(std::shared_ptr<PrinterService> service, ApiResult answer) {
+  co_await service->printjobs(std::move(answer));
 }
 
 }  // namespace
@@ -225,14 +225,8 @@ QCoro::Task<void> SignalR::_postHandshake() {
 QCoro::Task<void> SignalR::printjobs() {
   const ApiResult answer = co_await RestApi().post(std::nullopt, "/api/printer/jobs");
   if (!answer.result) co_return;
-  std::vector<PrinterTask> jobs;
-  try {
-    jobs = answer.result.readList<PrinterTask>();
-  } catch (const std::exception& e) {
-    console(std::string("_postHandshake error: ") + e.what());
-    co_return;
-  }
-  printWith(currentPrinterService(), std::move(jobs));  // not awaited
+  // The service reads the list record by record and reports what it cannot read.
+  printWith(currentPrinterService(), answer);  // not awaited
 }
 
 void SignalR::onReceive(const hub::HubArgs& args, std::shared_ptr<ConnectionState> st) {

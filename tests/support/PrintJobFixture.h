@@ -14,6 +14,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +69,7 @@ class PrintJobTest : public FakeServerTest {
     session().editUser()->billPrinter.timeOut = 5;
     session().editPrintedTask()->clear();
     printerManager.tcp().setSettleTime(std::chrono::milliseconds(20));
+    limits_ = {PrinterService::fetchLimit(), PrinterService::confirmLimit(), PrinterService::confirmRetry()};
     service = std::make_shared<PrinterService>();
   }
   void TearDown() override {
@@ -74,6 +77,9 @@ class PrintJobTest : public FakeServerTest {
     printerManager.disconnect(escpos::ConnectionKind::network);
     printerManager.tcp().setSettleTime(std::chrono::milliseconds(1000));
     printerManager.tcp().setWriteTimeout(std::chrono::milliseconds(30000));
+    PrinterService::setFetchLimit(limits_[0]);
+    PrinterService::setConfirmLimit(limits_[1]);
+    PrinterService::setConfirmRetry(limits_[2]);
     session().editPrintedTask()->clear();
     session().setUser(AuthenticatedUser());
     driver_.reset();
@@ -91,12 +97,13 @@ class PrintJobTest : public FakeServerTest {
   void message(std::optional<std::string> value = std::string("yeni")) {
     calls_.push_back(begin(service->Print(printMessage(std::move(value)))));
   }
-  // Waits until every message ended and the print queue is empty.
+  // Waits until every message ended, the print queue is empty and no
+  // confirmation is under way.
   void waitIdle() {
     ASSERT_TRUE(pumpUntil([&] {
       return std::all_of(calls_.begin(), calls_.end(), [](const StartedTask& c) { return c.done(); }) &&
-             !service->running() && printerManager.queued() == 0;
-    }));
+             !service->running() && !service->confirming() && printerManager.queued() == 0;
+    })) << "the print service did not come to rest";
   }
   std::size_t slipsOn(const fakeprinter::FakePrinter& p) const { return p.connections().size(); }
 
@@ -106,6 +113,7 @@ class PrintJobTest : public FakeServerTest {
   fakeprinter::FakePrinter printerA, printerB;
   std::shared_ptr<PrinterService> service;
   std::vector<StartedTask> calls_;
+  std::array<std::chrono::milliseconds, 3> limits_{};
 };
 
 }  // namespace kestrun::test

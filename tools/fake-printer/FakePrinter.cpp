@@ -14,14 +14,43 @@
 
 namespace fakeprinter {
 
+namespace {
+
+// Closes the connection with a reset (RST) instead of the orderly close.
+void resetConnection(QTcpSocket* s) {
+  const linger hard{1, 0};
+  ::setsockopt(int(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+  s->abort();
+}
+
+}  // namespace
+
 FakePrinter::FakePrinter() {
   QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
     while (QTcpSocket* s = server_.nextPendingConnection()) {
       const std::size_t index = connections_.size();
       connections_.push_back({});
-      QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, index] { connections_[index].data += s->readAll(); });
-      QObject::connect(s, &QTcpSocket::disconnected, s, [this, s, index] {
-        connections_[index].data += s->readAll();
+      const Mode mode = mode_ == Mode::resetAtOnce ? Mode::resetAfter : mode_;
+      const int limit = mode_ == Mode::resetAtOnce ? 0 : limit_;
+      // Takes what arrived; a printer that fails mid-receive keeps `limit`
+      // bytes and breaks the connection off.
+      auto take = [this, s, index, mode, limit] {
+        Connection& c = connections_[index];
+        if (c.closed) return;
+        c.data += s->readAll();
+        if (mode == Mode::take || c.data.size() < limit) return;
+        c.data.truncate(limit);
+        c.closed = true;
+        QObject::disconnect(s, nullptr, nullptr, nullptr);
+        if (mode == Mode::resetAfter)
+          resetConnection(s);
+        else
+          s->close();
+        s->deleteLater();
+      };
+      QObject::connect(s, &QTcpSocket::readyRead, s, take);
+      QObject::connect(s, &QTcpSocket::disconnected, s, [this, s, index, take] {
+        take();
         connections_[index].closed = true;
         s->deleteLater();
       });

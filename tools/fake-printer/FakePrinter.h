@@ -25,8 +25,18 @@ class FakePrinter {
  public:
   struct Connection {
     QByteArray data;
-    bool closed = false;  // the client closed it
+    bool closed = false;  // the client closed it (or the printer broke it off)
   };
+
+  // How the printer treats the connections it accepts from now on: take
+  // everything (the default), reset (RST) as soon as data arrives, taking
+  // none, or take `bytes` bytes and then reset or close (a printer that
+  // fails mid-receive). A connection keeps only the bytes the printer took.
+  enum class Mode { take, resetAtOnce, resetAfter, closeAfter };
+  void setMode(Mode mode, int bytes = 0) {
+    mode_ = mode;
+    limit_ = bytes;
+  }
 
   FakePrinter();
   ~FakePrinter();
@@ -43,6 +53,8 @@ class FakePrinter {
  private:
   QTcpServer server_;
   std::vector<Connection> connections_;
+  Mode mode_ = Mode::take;
+  int limit_ = 0;
 };
 
 // Runs the Qt event loop until `done` answers true or `timeout` passes.

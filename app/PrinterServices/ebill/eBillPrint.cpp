@@ -34,3 +34,11 @@ QCoro::Task<void> eBillPrint::print(JobPrinting& printing) {
       co_return;  // nothing is printed for other types
   }
 }
+
+bool eBillPrint::usesBridge(const PrinterTask& job) const {
+  try {
+    return readEDocument(job.jobs).connectionType() == EDocument::kBridge;
+  } catch (const std::exception&) {
+    return false;  // the print lane reports it
+  }
+}

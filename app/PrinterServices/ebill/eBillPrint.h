@@ -20,4 +20,6 @@ class eBillPrint : public JobBuilder {
   // document to the bridge's bill print; a refusal, an unreadable answer or
   // no bridge counts as a failed slip.
   QCoro::Task<void> print(JobPrinting& printing) override;
+  // A readable document of connection type 1.
+  bool usesBridge(const PrinterTask& job) const override;
 };

@@ -49,16 +49,18 @@ class Completion {
     s->waiters.clear();
   }
 
-  // Finishes with false after `timeout` on `runner`; onTimeout runs first.
-  void expireAfter(TaskRunner& runner, std::chrono::nanoseconds timeout, std::function<void()> onTimeout = {}) const {
+  // Finishes with `result` (false unless given) after `timeout` on `runner`;
+  // onTimeout runs first.
+  void expireAfter(TaskRunner& runner, std::chrono::nanoseconds timeout, std::function<void()> onTimeout = {},
+                   bool result = false) const {
     std::weak_ptr<State> weak = s_;
     s_->runner = &runner;
-    s_->timer = runner.post(timeout, [weak, onTimeout = std::move(onTimeout)] {
+    s_->timer = runner.post(timeout, [weak, onTimeout = std::move(onTimeout), result] {
       auto s = weak.lock();
       if (!s || s->done) return;
       s->timer = 0;
       if (onTimeout) onTimeout();
-      Completion(s).finish(false);
+      Completion(s).finish(result);
     });
   }
 

@@ -128,7 +128,39 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes) {
       co_return false;
     }
   }
-  if (settle_.count() > 0) co_await runner().delay(settle_);
+  if (generation_ != gen) co_return true;  // closed meanwhile by someone else after the bytes went
+  // The printer answers nothing, so the only sign that it did not take the
+  // slip whole is a reset or close from its side: watch for one until the
+  // slip has settled. The connection is then dropped and the send fails.
+  if (sock->state() != QAbstractSocket::ConnectedState) {
+    error_ = "the printer closed the connection";
+    drop();
+    co_return false;
+  }
+  if (settle_.count() > 0) {
+    const Completion settled;
+    QObject::connect(sock, &QAbstractSocket::errorOccurred, links_, [this, settled, sock](QAbstractSocket::SocketError) {
+      if (settled.done()) return;
+      error_ = "the printer broke off the connection: " + sock->errorString().toStdString();
+      settled.finish(false);
+    });
+    QObject::connect(sock, &QAbstractSocket::disconnected, links_, [this, settled] {
+      if (settled.done()) return;
+      error_ = "the printer closed the connection";
+      settled.finish(false);
+    });
+    settled.expireAfter(runner(), settle_, {}, true);
+    const bool ok = co_await settled;
+    if (!ok) {
+      if (generation_ == gen) drop();
+      co_return false;
+    }
+    if (generation_ == gen && sock->state() != QAbstractSocket::ConnectedState) {
+      error_ = "the printer closed the connection";
+      drop();
+      co_return false;
+    }
+  }
   co_return true;
 }
 

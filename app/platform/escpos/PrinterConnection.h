@@ -50,10 +50,11 @@ class TcpPrinterConnection {
   // one's outcome. Fails on refusal, an unknown host or when `timeout` passes
   // first.
   QCoro::Task<bool> connect(std::string host, int port, std::chrono::milliseconds timeout);
-  // Writes all bytes, waits until the socket has handed them on, then pauses
-  // for the settle time (printers send no acknowledgement) and answers true.
-  // False when no connection is open or writing fails; the connection is
-  // then dropped.
+  // Writes all bytes, waits until the socket has handed them on, then watches
+  // the connection for the settle time (printers send no acknowledgement)
+  // and answers true when the printer neither reset nor closed it meanwhile.
+  // False when no connection is open, writing fails or the printer broke the
+  // connection off before the slip settled; the connection is then dropped.
   QCoro::Task<bool> send(Bytes bytes);
   // Closes the connection (data already written still goes out). True.
   bool disconnect();

@@ -14,7 +14,8 @@
 //      with the printer's name;
 //   3. send all bytes in one call, whatever the connect gave;
 //   4. close as the slip's rule says.
-// A network send answers one second after the bytes were handed on.
+// A network send answers one second after the bytes were handed on, and
+// fails when the printer reset or closed the connection meanwhile.
 #pragma once
 
 #include <chrono>
