@@ -1,32 +1,69 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds what the program needs (the host program,
-# the app library and the fake back office; no tests, no benchmarks) into its
-# own folder build-run/, and runs KestrunPOS. Without a display the program
+# the app library, the fake back office and the demo's devices; no tests, no
+# benchmarks) into its own folder build-run/, and runs KestrunPOS. Without a display the program
 # runs under Xvfb (a virtual display), so nothing is seen on screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export BUILD_DIR="${BUILD_DIR:-build-run}"
 bash scripts/build.sh -DKESTRUN_BUILD_TESTS=OFF -DKESTRUN_BUILD_BENCH=OFF -DKESTRUN_SANITIZE=OFF \
-  KestrunPOS app fake-backoffice
+  KestrunPOS app fake-backoffice fake-printer fake-bridge
 BIN="$BUILD_DIR/bin"
 
-# The bundled fake back office (demo seed) stands in for the real service
-# unless KESTRUN_API_URL names one.
+peers=()
+stop_peers() {
+  for pid in "${peers[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap stop_peers EXIT
+
+# Starts a test peer in the background with its output in $LOGS/<name>.log
+# and waits until it says it listens; a peer that ends first (its port is
+# taken by something else) stops the demo with the peer's own words.
+start_peer() {
+  local name=$1 ready=$2
+  shift 2
+  "$@" >"$LOGS/$name.log" 2>&1 &
+  local pid=$!
+  peers+=("$pid")
+  for _ in $(seq 1 100); do
+    if grep -q "$ready" "$LOGS/$name.log" 2>/dev/null; then return 0; fi
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "demo: $name did not start:" >&2
+      cat "$LOGS/$name.log" >&2
+      echo "demo: free that port (or stop the program holding it) and run again" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  echo "demo: $name did not say it listens within 10 s (see $LOGS/$name.log)" >&2
+  exit 1
+}
+
+# The bundled fake back office (demo seed) and the demo's devices stand in
+# for the real service unless KESTRUN_API_URL names one: the bill and kitchen
+# printers of the seed (127.0.0.1:9100 and :9101) record every slip as text
+# in $SLIPS, and a fiscal-register bridge answers on 127.0.0.1:9000.
 if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   port=${FAKE_BACKOFFICE_PORT:-5080}
   hub_port=${FAKE_HUB_PORT:-$((port + 1))}
-  "$BIN/fake-backoffice" --port "$port" --hub-port "$hub_port" &
-  fake=$!
-  trap 'kill $fake 2>/dev/null || true' EXIT
+  LOGS="$BUILD_DIR/demo-logs"
+  SLIPS="${KESTRUN_DEMO_SLIPS:-$BUILD_DIR/demo-slips}"
+  mkdir -p "$LOGS" "$SLIPS"
+  start_peer fake-backoffice "fake back office on" "$BIN/fake-backoffice" --port "$port" --hub-port "$hub_port"
+  start_peer bill-printer "listening" "$BIN/fake-printer" --port 9100 --out "$SLIPS"
+  start_peer kitchen-printer "listening" "$BIN/fake-printer" --port 9101 --out "$SLIPS"
+  start_peer fiscal-bridge "listening" "$BIN/fake-bridge" --port 9000
   export KESTRUN_API_URL="http://127.0.0.1:$port"
   export KESTRUN_HUB_URL="http://127.0.0.1:$hub_port"
   export KESTRUN_STORAGE_URL="http://127.0.0.1:$port"
   echo "fake back office on $KESTRUN_API_URL, hub on $KESTRUN_HUB_URL (demo seed)"
+  echo "printed slips as text: $SLIPS; the peers' logs: $LOGS"
+  echo "ring a call: bash scripts/ring.sh 05321234567"
   echo "log in with company code 1, user admin, password 1234 (PIN pad: 0000, 1111 or 2222)"
 fi
 
-# Not exec: the fake back office is stopped when the program ends.
+# Not exec: the peers are stopped when the program ends.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "no display: running KestrunPOS under Xvfb"
   xvfb-run -a -s "-screen 0 1600x900x24" "$BIN/KestrunPOS"

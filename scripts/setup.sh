@@ -29,7 +29,7 @@ PKGS=(
   libsodium-dev libcups2-dev
   libpng-dev libjpeg-dev
   qt6-qpa-plugins fonts-dejavu-core fonts-material-design-icons-iconfont
-  xvfb xauth
+  xvfb xauth curl
 )
 if [ "$tests" -eq 1 ]; then
   PKGS+=(

@@ -4,6 +4,7 @@
 #include "ui/AppBar.h"
 
 #include "Pages/Router.h"
+#include "Utulity/ui/Dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -118,7 +119,10 @@ QPushButton* CashierMenuState::card(int menuId) const {
 }
 
 Page* CashierMenuState::openCard(int menuId) {
-  if (!granted(menuId)) return nullptr;  // asked again at the tap
+  if (!granted(menuId)) {  // asked again at the tap
+    Dialogs::showNoRight(this);
+    return nullptr;
+  }
   auto it = openers_.find(menuId);
   if (it == openers_.end() || !it->second) return nullptr;
   Navigator* nav = Navigator::of(this);

@@ -22,6 +22,7 @@
 #include "Pages/Notifications.h"
 #include "Pages/PinPad.h"
 #include "Pages/Router.h"
+#include "Utulity/ui/Dialogs.h"
 #include "Pages/login/LoginPage.h"
 #include "Session/Session.h"
 #include "Utulity/AppHelpers.h"
@@ -271,7 +272,10 @@ QCoro::Task<> HomeState::onTile(QString key) {
   // Gated tiles test the role again on every tap.
   for (const HomeTile& t : menu()) {
     if (t.key != key) continue;
-    if (!granted(t.menuId)) co_return;
+    if (!granted(t.menuId)) {
+      Dialogs::showNoRight(this);
+      co_return;
+    }
     break;
   }
   if (key == "pos") {

@@ -46,11 +46,21 @@ bool usable(const QHostAddress& a) {
 
 }  // namespace
 
+namespace {
+int& firstOfferedPort() {
+  static int port = PrinterScanner::kFirstPort;
+  return port;
+}
+}  // namespace
+
 std::vector<ListItem> PrinterScanner::portList() {
   std::vector<ListItem> out;
-  for (int p = 9100; p <= 9111; ++p) out.push_back({p, QString::number(p)});
+  const int first = firstOfferedPort();
+  for (int p = first; p < first + kPortCount; ++p) out.push_back({p, QString::number(p)});
   return out;
 }
+
+void PrinterScanner::setFirstPort(int port) { firstOfferedPort() = port; }
 
 PrinterScanner::PrinterScanner() {
   setObjectName(QStringLiteral("printerScanner"));

@@ -37,7 +37,12 @@ class PrinterScanner : public Page {
   PrinterScanner();
 
   // The ports offered: 9100 to 9111.
+  static constexpr int kFirstPort = 9100;
+  static constexpr int kPortCount = 12;
   static std::vector<ListItem> portList();
+  // Moves the twelve ports offered to start at `port` (tests, which cannot
+  // count on 9100 being free); kFirstPort puts the default back.
+  static void setFirstPort(int port);
 
   // The address whose network is scanned ("192.168.1.1" until the machine's
   // own address or the user's typing replaces it).

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QPointer>
 
+#include "Auth/PermissionControl.h"
 #include "Data/RestApi.h"
 #include "Models/Checks.h"
 #include "Pages/BaseScreen.h"
@@ -20,26 +21,26 @@
 SettingsState::SettingsState()
     : TileMenu(QStringLiteral("ayarlar"), QStringLiteral("-"),
                {
-                   {QStringLiteral("hesap_ayarlari"), 113, Icon::Person, QStringLiteral("#00BCD4"),
+                   {QStringLiteral("hesap_ayarlari"), MenuId::AccountSettings, Icon::Person, QStringLiteral("#00BCD4"),
                     [](TileMenu* m) { m->pushPage(Router::current().accountSettingsPage()); }},
-                   {QStringLiteral("yazici_bul"), 114, Icon::Print, QStringLiteral("#FF9800"),
+                   {QStringLiteral("yazici_bul"), MenuId::PrinterFinder, Icon::Print, QStringLiteral("#FF9800"),
                     [](TileMenu* m) { m->pushPage(new PrinterScanner()); }},
-                   {QStringLiteral("yazar_kasa"), 115, Icon::PointOfSale, QStringLiteral("#4A148C"),
+                   {QStringLiteral("yazar_kasa"), MenuId::CashRegister, Icon::PointOfSale, QStringLiteral("#4A148C"),
                     [](TileMenu* m) { m->pushPage(Router::current().cashRegisterPage()); }},
-                   {QStringLiteral("terazi_ayarlari"), 116, Icon::Scale, QStringLiteral("#4CAF50"),
+                   {QStringLiteral("terazi_ayarlari"), MenuId::ScaleSettings, Icon::Scale, QStringLiteral("#4CAF50"),
                     [](TileMenu* m) { m->pushPage(Router::current().scaleDevicePage()); }},
-                   {QStringLiteral("caller_id_ayarlari"), 117, Icon::Phone, QStringLiteral("#FFC107"),
+                   {QStringLiteral("caller_id_ayarlari"), MenuId::CallerIdSettings, Icon::Phone, QStringLiteral("#FFC107"),
                     [](TileMenu* m) { m->pushPage(Router::current().callerDevicesPage()); }},
-                   {QStringLiteral("kullancilar"), 32, Icon::Group, QStringLiteral("#F44336"),
+                   {QStringLiteral("kullancilar"), MenuId::Users, Icon::Group, QStringLiteral("#F44336"),
                     [](TileMenu* m) { m->pushPage(Router::current().usersPage()); }},
-                   {QStringLiteral("urunler"), 119, Icon::RestaurantMenu, QStringLiteral("#607D8B"),
+                   {QStringLiteral("urunler"), MenuId::Products, Icon::RestaurantMenu, QStringLiteral("#607D8B"),
                     [](TileMenu* m) { m->pushPage(Router::current().productsPage()); }},
                    {QStringLiteral("guncelle"), std::nullopt, Icon::Sync, QStringLiteral("#2E7D32"),
                     [](TileMenu* m) {
                       auto* s = static_cast<SettingsState*>(m);
                       ui::spawn(s, s->checkVersion(), "Settings.checkVersion");
                     }},
-                   {QStringLiteral("gun_bolme"), 150, Icon::SwapHoriz, QStringLiteral("#FF5722"),
+                   {QStringLiteral("gun_bolme"), MenuId::DivideDay, Icon::SwapHoriz, QStringLiteral("#FF5722"),
                     [](TileMenu* m) { m->pushPage(new DivideDayState(Checks{})); }},
                }) {
   setObjectName(QStringLiteral("settingsMenu"));

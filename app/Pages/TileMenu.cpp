@@ -17,6 +17,7 @@
 
 #include "Auth/PermissionControl.h"
 #include "Pages/Router.h"
+#include "Utulity/ui/Dialogs.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
@@ -85,7 +86,11 @@ QToolButton* TileMenu::tile(int index) const {
 bool TileMenu::tap(int index) {
   if (index < 0 || index >= tileCount()) return false;
   const Tile& t = tiles_[static_cast<std::size_t>(index)];
-  if (!granted(t) || !t.open) return false;  // asked again at the tap
+  if (!granted(t)) {  // asked again at the tap
+    Dialogs::showNoRight(this);
+    return false;
+  }
+  if (!t.open) return false;
   t.open(this);
   return true;
 }

@@ -85,7 +85,8 @@ class AdminMenusTest : public uitest::ScreenTest {
     QCOMPARE(m->tile(2)->property("color").toString(), QStringLiteral("#4CAF50"));  // 85 at depth 1
     for (int i : {1, 3, 4, 6, 7}) QCOMPARE(m->tile(i)->property("color").toString(), QString(TileMenu::kGrey));
     QVERIFY(!m->tap(1));
-    QCOMPARE(nav_->top(), m);
+    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
+    QTRY_COMPARE(nav_->top(), m);
     {
       // A build whose router has no density page: granted, not part of the app.
       struct NoDensity : AppRouter {
@@ -103,7 +104,8 @@ class AdminMenusTest : public uitest::ScreenTest {
     QTRY_VERIFY((stock = dynamic_cast<Inventory*>(nav_->top())) != nullptr);
     for (int i = 0; i < 3; ++i) QCOMPARE(stock->tile(i)->property("granted").toBool(), false);
     QVERIFY(!stock->tap(0));
-    QCOMPARE(nav_->top(), stock);
+    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
+    QTRY_COMPARE(nav_->top(), stock);
 
     // With 125 the count page opens; the stock reports tile never opens anything.
     session().editUser()->userRole.push_back(menu(125));
@@ -118,6 +120,7 @@ class AdminMenusTest : public uitest::ScreenTest {
     QTRY_COMPARE(nav_->top(), m);
     session().editUser()->userRole = {};
     QVERIFY(!m->tap(5));
+    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
   }
 
   void tilesPerRow_data() {
@@ -178,6 +181,8 @@ class AdminMenusTest : public uitest::ScreenTest {
     for (int i = 0; i < 9; ++i)
       QCOMPARE(m->tile(i)->property("granted").toBool(), i == 7);
     QVERIFY(!m->tap(1));
+    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
+    QTRY_COMPARE(nav_->top(), m);
     session().editUser()->userRole = {menu(114), menu(1, {menu(150)})};
     QVERIFY(m->tap(1));
     QTRY_VERIFY(dynamic_cast<PrinterScanner*>(nav_->top()) != nullptr);

@@ -205,7 +205,12 @@ class HomeTest : public uitest::ScreenTest {
     QTest::qWait(30);
     const int openedNow = opened.count + posOpened;
     QCOMPARE(openedNow, granted ? 1 : 0);
-    if (key != "pos") QCOMPARE(nav_->pages().size(), before + (granted ? 1 : 0));
+    if (key != "pos") QCOMPARE(nav_->pages().size(), before + 1);
+    // A grey tile says why instead of swallowing the tap.
+    if (!granted) {
+      QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
+      QTRY_COMPARE(nav_->top(), static_cast<Page*>(homePage));
+    }
   }
 
   // A tile whose page the router does not offer answers "not available" in a
@@ -238,9 +243,9 @@ class HomeTest : public uitest::ScreenTest {
     QVERIFY(homePage->tileButton("raporlar")->property("granted").toBool());
     session().editUser()->userRole.clear();
     homePage->tileButton("raporlar")->click();
-    QTest::qWait(30);
+    QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
     QCOMPARE(opened.count, 0);
-    QCOMPARE(nav_->top(), homePage);
+    QTRY_COMPARE(nav_->top(), homePage);
   }
 
   // The floor is opened through its hop, which hands back no answer: the

@@ -185,9 +185,18 @@ class ReportPrintsTest : public uitest::ScreenTest {
 
   // ---- network printer finder
 
-  void finderOnLoopbackFindsThePrinterOn9100AndSendsTheTestSlip() {
+  void finderOnLoopbackFindsThePrinterOnTheFirstPortAndSendsTheTestSlip() {
+    QCOMPARE(PrinterScanner::portList().front().port, 9100);
+    QCOMPARE(PrinterScanner::portList().back().port, 9111);
+    // The finder's ports start where the system gave the printer its port.
     fakeprinter::FakePrinter onPort;
-    QVERIFY2(onPort.listen(9100), "port 9100 of 127.0.0.1 is taken on this machine");
+    QVERIFY(onPort.listen(0));
+    const int port = onPort.port();
+    PrinterScanner::setFirstPort(port);
+    struct Restore {
+      ~Restore() { PrinterScanner::setFirstPort(PrinterScanner::kFirstPort); }
+    } restore;
+    const QString where = QStringLiteral("127.0.0.1:%1").arg(port);
     auto* page = new PrinterScanner();
     nav_->push(page);
     QVERIFY(uitest::settleRunner());
@@ -196,7 +205,7 @@ class ReportPrintsTest : public uitest::ScreenTest {
     QCOMPARE(page->address(), QStringLiteral("127.0.0.1"));
     page->findChild<QToolButton*>(QStringLiteral("printerScannerSearch"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(!page->scanning() && page->probes() == 255, 60000);
-    QCOMPARE(page->found(), QStringList{QStringLiteral("127.0.0.1:9100")});
+    QCOMPARE(page->found(), QStringList{where});
     QCOMPARE(page->status(), QString());
     // The probe's own connection carries nothing; the test slip follows it.
     QTRY_COMPARE(slipsOn(onPort).size(), std::size_t(1));
@@ -204,7 +213,7 @@ class ReportPrintsTest : public uitest::ScreenTest {
                             [](const auto& c) { return c.closed; }));
     QCOMPARE(onPort.connections().size(), std::size_t(2));
     const QByteArray slip = slipsOn(onPort)[0];
-    QCOMPARE(QString::fromStdString(lineTexts(slip).at(0)), QStringLiteral("IP Adres:127.0.0.1:9100"));
+    QCOMPARE(QString::fromStdString(lineTexts(slip).at(0)), QStringLiteral("IP Adres:") + where);
     const auto events = eventsOf(slip);
     QCOMPARE(QString::fromStdString(events.at(events.size() - 2)), QStringLiteral("beep 2 9"));
     QCOMPARE(QString::fromStdString(events.back()), QStringLiteral("cut full"));

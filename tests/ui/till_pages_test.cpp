@@ -118,8 +118,11 @@ class TillPagesTest : public uitest::ScreenTest {
     QVERIFY(m->card(48)->isEnabled());
     QVERIFY(!m->card(88)->isEnabled());
     QCOMPARE(m->openCard(88), nullptr);
+    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
+    QTRY_COMPARE(nav_->top(), m);
     QCOMPARE(m->openCard(129), nullptr);
-    QCOMPARE(nav_->top(), m);
+    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
+    QTRY_COMPARE(nav_->top(), m);
 
     m->card(48)->click();
     QTRY_VERIFY(dynamic_cast<MyCaseTransaction*>(nav_->top()) != nullptr);
@@ -129,7 +132,8 @@ class TillPagesTest : public uitest::ScreenTest {
     // The right is taken away after the menu was drawn: the tap opens nothing.
     session().editUser()->userRole = {menu(128)};
     m->card(48)->click();
-    QCOMPARE(nav_->top(), m);
+    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
+    QTRY_COMPARE(nav_->top(), m);
   }
 
   // The movements opened from the menu open the customer's card for a

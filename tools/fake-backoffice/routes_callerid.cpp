@@ -86,5 +86,30 @@ CallerIdRoutes& addCallerIdRoutes(FakeBackOffice& office, ConfigRoutes& config, 
     state->pushCall(caller);
     return FakeBackOffice::ok(true);
   });
+
+  // The demo's ring: a call on the demo's first line (or `line`), as a
+  // caller-ID device would announce it. No session: a command on this
+  // machine rings it (scripts/ring.sh).
+  office.route(
+      "POST", "/demo/ring",
+      [state](const FakeRequest& r, const FakeSession*) {
+        const std::string number = queryText(r, "number").trimmed().toStdString();
+        if (number.empty()) return FakeBackOffice::invalid(QStringLiteral("Numara yok"), 400);
+        std::string line = queryText(r, "line").toStdString();
+        if (line.empty() && state->config && !state->config->callerIdDevices.empty())
+          line = textOf(state->config->callerIdDevices.front(), "name");
+        if (line.empty()) line = "Hat 1";
+        const Json caller = state->callerFor(number, line);
+        state->history.insert(state->history.begin(),
+                              Json{{"createDate", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString()},
+                                   {"number", number},
+                                   {"customerID", idOf(caller, "id")},
+                                   {"surname", textOf(caller, "surname")},
+                                   {"name", textOf(caller, "name")},
+                                   {"branchID", 0},
+                                   {"companyID", state->office->seed().company.value("id", 0)}});
+        return FakeBackOffice::ok(state->pushCall(caller));
+      },
+      true);
   return *state;
 }

@@ -7,6 +7,10 @@
 //                                    (the known customer of that mobile number, else an unknown
 //                                    caller, id 0) and records the call in the history. A device
 //                                    the office does not know, or another company's, is refused.
+//   POST "/demo/ring"                number, line (optional): the demo's ring, no session needed;
+//                                    the same call and history entry for the number on that line
+//                                    (default: the first device's line); answers how many hub
+//                                    clients got it.
 //
 //   CallerIdRoutes& calls = addCallerIdRoutes(office, config, &customers);
 //   config.callerIdDevices = rec::Json::array({{{"ncid", "1234"}, {"name", "Salon Hattı"}, ...}});

@@ -148,10 +148,23 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
     auto it = state->statusLines.find(status);
     return FakeBackOffice::ok(it != state->statusLines.end() ? it->second : Json::array());
   });
+  FakeBackOffice* self = &office;
   office.route("GET", "/api/report/order_status_report_excel",
-               [state, statusQuery](const FakeRequest& r, const FakeSession*) {
+               [state, statusQuery, self](const FakeRequest& r, const FakeSession*) {
                  if (!statusQuery(r)) return refuse();
-                 return FakeBackOffice::ok(Json(state->excelLink));
+                 const std::string link = state->excelLink.empty()
+                                              ? (self->url() + QStringLiteral("/files/urun_durum_raporu.xlsx")).toStdString()
+                                              : state->excelLink;
+                 return FakeBackOffice::ok(Json(link));
                });
+  office.route(
+      "GET", "/files/urun_durum_raporu.xlsx",
+      [state](const FakeRequest&, const FakeSession*) {
+        FakeReply reply;
+        reply.body = state->excelBytes;
+        reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+        return reply;
+      },
+      true);
   return *state;
 }

@@ -20,12 +20,15 @@
 //                              those keys in that order (else 400); answers
 //                              the lines of that status
 // GET  /api/report/order_status_report_excel?<the same query>
-//                              answers `excelLink` as a JSON string
+//                              answers `excelLink` (default: this fake's own
+//                              "/files/urun_durum_raporu.xlsx") as a JSON string
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include <QByteArray>
 
 #include "FakeBackOffice.h"
 
@@ -40,7 +43,8 @@ struct ReportRoutes {
   rec::Json branches = rec::Json::array();
   rec::Json caseReport;                               // one `Reconciliations`, or null
   std::map<std::int64_t, rec::Json> statusLines;      // order status -> lines
-  std::string excelLink = "https://storage.kestrunpos.com/reports/order_status_report.xlsx";
+  std::string excelLink;                              // empty: this fake's own file below
+  QByteArray excelBytes = "PK\x03\x04 kestrun spreadsheet";
 
   // The demo's figures: two days of the second branch, three platforms, a
   // till report with transactions and sales, cancelled and wasted lines.

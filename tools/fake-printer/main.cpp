@@ -1,11 +1,14 @@
-// fake-printer [--port N]: a recording network printer on 127.0.0.1. Every
-// connection's bytes are written to standard output as a hex dump when the
-// connection closes, followed by the slip as text when they are ESC/POS
-// commands of our generator.
+// fake-printer [--port N] [--out DIR]: a recording network printer on
+// 127.0.0.1. Every connection's bytes are written to standard output as a hex
+// dump when the connection closes, followed by the slip as text when they are
+// ESC/POS commands of our generator. With --out each slip is also written as
+// text into DIR, one file a connection ("<port>-<job>.txt").
 #include <cstdio>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -17,7 +20,14 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   QCommandLineOption portOption("port", "TCP port on 127.0.0.1 (default 9100).", "N", "9100");
   parser.addOption(portOption);
+  QCommandLineOption outOption("out", "Folder that receives each slip as text.", "DIR");
+  parser.addOption(outOption);
   parser.process(app);
+  const QString out = parser.value(outOption);
+  if (!out.isEmpty() && !QDir().mkpath(out)) {
+    std::fprintf(stderr, "fake-printer: cannot create %s\n", qPrintable(out));
+    return 1;
+  }
 
   QTcpServer server;
   if (!server.listen(QHostAddress::LocalHost, static_cast<quint16>(parser.value(portOption).toUInt()))) {
@@ -32,7 +42,7 @@ int main(int argc, char** argv) {
       auto* data = new QByteArray;
       const int job = ++jobs;
       QObject::connect(s, &QTcpSocket::readyRead, s, [s, data] { *data += s->readAll(); });
-      QObject::connect(s, &QTcpSocket::disconnected, s, [s, data, job] {
+      QObject::connect(s, &QTcpSocket::disconnected, s, [s, data, job, &out, &server] {
         *data += s->readAll();
         std::printf("--- job %d: %lld bytes\n", job, static_cast<long long>(data->size()));
         for (qsizetype i = 0; i < data->size(); i += 16) {
@@ -41,12 +51,21 @@ int main(int argc, char** argv) {
           for (char c : line) std::putchar(c >= 32 && c < 127 ? c : '.');
           std::putchar('\n');
         }
+        QByteArray text;
         try {
           const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(data->begin(), data->end()));
           std::printf("--- job %d as printed (%s)\n", job, slip.events.empty() ? "" : slip.events.back().c_str());
-          for (const auto& line : slip.lines) std::printf("| %s\n", line.text().c_str());
+          for (const auto& line : slip.lines) {
+            std::printf("| %s\n", line.text().c_str());
+            text += QByteArray::fromStdString(line.text()) + '\n';
+          }
         } catch (const std::exception&) {
           // Not our commands: the dump above is all.
+          text = "(" + QByteArray::number(data->size()) + " bytes that are no slip of ours)\n";
+        }
+        if (!out.isEmpty() && !data->isEmpty()) {
+          QFile file(QDir(out).filePath(QStringLiteral("%1-%2.txt").arg(server.serverPort()).arg(job, 4, 10, QChar('0'))));
+          if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
         }
         std::fflush(stdout);
         delete data;

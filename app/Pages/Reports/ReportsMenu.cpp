@@ -1,5 +1,6 @@
 #include "Pages/Reports/ReportsMenu.h"
 
+#include "Auth/PermissionControl.h"
 #include "Models/Customers.h"
 #include "Pages/Router.h"
 #include "Pages/Stock/Stocktaking.h"
@@ -26,20 +27,20 @@ void openCustomers(TileMenu* menu) {
 ReportsState::ReportsState()
     : TileMenu(QStringLiteral("raporlar"), QStringLiteral("- "),
                {
-                   {QStringLiteral("satis_raporlari"), 45, Icon::TrendingUp, QStringLiteral("#00BCD4"),
+                   {QStringLiteral("satis_raporlari"), MenuId::SalesReports, Icon::TrendingUp, QStringLiteral("#00BCD4"),
                     [](TileMenu* m) { m->pushPage(Router::current().salesReportsPage()); }},
-                   {QStringLiteral("urun_durum_raporu"), 130, Icon::Numbers, QStringLiteral("#512DA8"),
+                   {QStringLiteral("urun_durum_raporu"), MenuId::OrderStatusReport, Icon::Numbers, QStringLiteral("#512DA8"),
                     [](TileMenu* m) { m->pushPage(Router::current().orderStatusReportPage()); }},
-                   {QStringLiteral("yogunluk_raporu"), 85, Icon::BarChart, QStringLiteral("#4CAF50"),
+                   {QStringLiteral("yogunluk_raporu"), MenuId::DensityReport, Icon::BarChart, QStringLiteral("#4CAF50"),
                     [](TileMenu* m) { m->pushPage(Router::current().orderDensityReportPage()); }},
-                   {QStringLiteral("kasa_performans_raporu"), 82, Icon::PointOfSale, QStringLiteral("#FF5722"),
+                   {QStringLiteral("kasa_performans_raporu"), MenuId::CasePerformance, Icon::PointOfSale, QStringLiteral("#FF5722"),
                     [](TileMenu* m) { m->pushPage(Router::current().casePerformanceReportPage()); }},
-                   {QStringLiteral("kurye_performans_raporu"), 122, Icon::Delivery, QStringLiteral("#607D8B"),
+                   {QStringLiteral("kurye_performans_raporu"), MenuId::CarrierPerformance, Icon::Delivery, QStringLiteral("#607D8B"),
                     [](TileMenu* m) { m->pushPage(Router::current().carrierPerformanceReportPage()); }},
-                   {QStringLiteral("stok"), 123, Icon::Warehouse, QStringLiteral("#EF6C00"),
+                   {QStringLiteral("stok"), MenuId::Stock, Icon::Warehouse, QStringLiteral("#EF6C00"),
                     [](TileMenu* m) { m->pushPage(new Inventory()); }},
-                   {QStringLiteral("musteriler"), 124, Icon::Group, QStringLiteral("#1565C0"), openCustomers},
-                   {QStringLiteral("cari_raporu"), 101, Icon::Payments, QStringLiteral("#673AB7"),
+                   {QStringLiteral("musteriler"), MenuId::Customers, Icon::Group, QStringLiteral("#1565C0"), openCustomers},
+                   {QStringLiteral("cari_raporu"), MenuId::BalanceReport, Icon::Payments, QStringLiteral("#673AB7"),
                     [](TileMenu* m) { m->pushPage(Router::current().balanceReportPage()); }},
                }) {
   setObjectName(QStringLiteral("reportsMenu"));
@@ -48,12 +49,12 @@ ReportsState::ReportsState()
 InventoryState::InventoryState()
     : TileMenu(QStringLiteral("stok"), QStringLiteral("- "),
                {
-                   {QStringLiteral("sayim_raporu"), 125, Icon::Numbers, QStringLiteral("#1E88E5"),
+                   {QStringLiteral("sayim_raporu"), MenuId::StockPages, Icon::Numbers, QStringLiteral("#1E88E5"),
                     [](TileMenu* m) { m->pushPage(new Stocktaking()); }},
-                   {QStringLiteral("depo_urun_talebi"), 125, Icon::Inventory, QStringLiteral("#E53935"),
+                   {QStringLiteral("depo_urun_talebi"), MenuId::StockPages, Icon::Inventory, QStringLiteral("#E53935"),
                     [](TileMenu* m) { m->pushPage(new WarehouseProductDemand()); }},
                    // Shown, but opens nothing.
-                   {QStringLiteral("stok_raporlari"), 125, Icon::List, QStringLiteral("#4CAF50"), nullptr},
+                   {QStringLiteral("stok_raporlari"), MenuId::StockPages, Icon::List, QStringLiteral("#4CAF50"), nullptr},
                }) {
   setObjectName(QStringLiteral("inventoryMenu"));
 }

@@ -148,6 +148,11 @@ QCoro::Task<> messageDialog(QString text, DialogIcon icon, QWidget* context) {
   return messageDialog(RichText::Tagged::plain(text), icon, context);
 }
 
+void showNoRight(QWidget* context) {
+  ui::spawn(context, messageDialog(AppLocalizations::of(QStringLiteral("menu_yetkiniz_yok")), DialogIcon::Info, context),
+            "Dialogs.showNoRight");
+}
+
 QCoro::Task<bool> YesNoDialog(QString question, QWidget* context) {
   return YesNoDialog(RichText::Tagged::plain(question), context);
 }

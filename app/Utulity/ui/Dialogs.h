@@ -39,6 +39,10 @@ inline const QString kCancel = QStringLiteral("cancel");
 QCoro::Task<> messageDialog(RichText::Tagged text, DialogIcon icon, QWidget* context);
 QCoro::Task<> messageDialog(QString text, DialogIcon icon, QWidget* context);
 
+// Says that the user's role does not grant the menu that was tapped (a
+// notice, not awaited): a tile the user may not use never swallows a tap.
+void showNoRight(QWidget* context);
+
 // A question with "hayir" (false) and "evet" (true); only a button closes it.
 QCoro::Task<bool> YesNoDialog(RichText::Tagged question, QWidget* context);
 QCoro::Task<bool> YesNoDialog(QString question, QWidget* context);

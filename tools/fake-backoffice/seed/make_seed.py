@@ -104,18 +104,30 @@ def menu(mid, name, perms=(), subs=()):
                            for p in perms],
             "subMenu": list(subs)}
 
+# The administrator holds every menu and permission the screens test, except
+# the two station screens that take the station over when their user logs in
+# (kitchen display 143, order-ready board 145): those belong to the kitchen
+# and board roles. A test checks that every id the app tests is granted by a
+# demo role (tools' own test of the seed).
 roles = [
     {"id": 1, "roleName": "Yönetici", "companyID": COMPANY_ID, "userRole": [
-        menu(15, "POS", perms=[2, 3, 34, 74, 105]),
+        menu(15, "POS", perms=[2, 3, 34, 63, 74, 87, 105]),
         menu(96, "Marş", perms=[]),
         menu(97, "Bildirimler"),
         menu(49, "Paket Servis", perms=[87, 150]),
-        menu(44, "Raporlar", subs=[menu(82, "Kasa Performans"), menu(88, "Satış Raporu"),
-                                   menu(122, "Kurye Performans"), menu(125, "Stok")]),
+        menu(44, "Raporlar", subs=[menu(45, "Satış Raporları"), menu(130, "Ürün Durum Raporu"),
+                                   menu(85, "Yoğunluk Raporu"), menu(82, "Kasa Performans"),
+                                   menu(122, "Kurye Performans"),
+                                   menu(123, "Stok", subs=[menu(125, "Stok Sayfaları")]),
+                                   menu(124, "Müşteriler"), menu(101, "Cari Raporu")]),
         menu(43, "Kasa", perms=[84, 129], subs=[menu(84, "Mutabakat"), menu(48, "Kasa Hareketleri"),
-                                                 menu(128, "Hesap Alma"), menu(129, "Gider Onay")]),
+                                                 menu(88, "Kasa Raporu"), menu(128, "Hesap Alma"),
+                                                 menu(129, "Gider Onay")]),
         menu(36, "Gün İşlemleri"),
-        menu(114, "Ayarlar", perms=[114, 115], subs=[menu(113, "Hesap Ayarları")]),
+        menu(114, "Ayarlar", perms=[114, 115], subs=[menu(113, "Hesap Ayarları"), menu(114, "Yazıcı Bul"),
+                                                     menu(115, "Yazar Kasa"), menu(116, "Terazi Ayarları"),
+                                                     menu(117, "Caller ID Ayarları"), menu(32, "Kullanıcılar"),
+                                                     menu(119, "Ürünler"), menu(150, "Gün Bölme")]),
     ]},
     {"id": 2, "roleName": "Garson", "companyID": COMPANY_ID, "userRole": [
         menu(15, "POS", perms=[2, 34]),
@@ -125,6 +137,9 @@ roles = [
     {"id": 3, "roleName": "Mutfak", "companyID": COMPANY_ID, "userRole": [
         menu(143, "Mutfak Ekranı"),
         menu(97, "Bildirimler"),
+    ]},
+    {"id": 4, "roleName": "Sıra Matik", "companyID": COMPANY_ID, "userRole": [
+        menu(145, "Sıra Matik"),
     ]},
 ]
 
@@ -170,6 +185,7 @@ users = [
     user(4, "garson2", "2222", "Zeynep", "Kaya", 2, "a1000000-0000-4000-8000-000000000004",
          pin="2222", pin_pad=True),
     user(5, "mutfak", "1234", "Hasan", "Aşçı", 3, "a1000000-0000-4000-8000-000000000005"),
+    user(6, "sira", "1234", "Sıra", "Ekranı", 4, "a1000000-0000-4000-8000-000000000006"),
 ]
 
 # ------------------------------------------------------------- catalogue
