@@ -5,6 +5,8 @@
 // the caller-ID devices page's test call ringing end to end, the call history
 // and the customer card.
 #include <QtTest>
+#include <QNetworkReply>
+#include <QNetworkAccessManager>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -408,6 +410,33 @@ class IncomingCallsTest : public uitest::ScreenTest {
     QCOMPARE(list->shownCalls().at(0).gsm, std::string("5555555555"));
     QCOMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")), QStringLiteral("5555555555 / Salon Hattı"));
     QTRY_COMPARE(dialogTexts(nav_.get()), QStringList{QStringLiteral("Test Gönderildi")});
+  }
+
+  // The demo's ring (scripts/ring.sh): a plain POST without a session rings
+  // the number on the first device's line; a known number opens its customer.
+  void theDemoRingOpensTheCallersCard() {
+    config_->callerIdDevices = Json::array({Json{{"ncid", "1234"}, {"name", "Salon Hattı"}}});
+    QVERIFY(homeListening());
+    const std::string gsm = customers_->byId(41)->value("gsm", std::string());
+    QVERIFY(!gsm.empty());
+    QNetworkAccessManager plain;
+    QUrl url(office_->url() + QStringLiteral("/demo/ring"));
+    url.setQuery(QStringLiteral("number=%1").arg(QString::fromStdString(gsm)));
+    std::unique_ptr<QNetworkReply> reply(plain.post(QNetworkRequest(url), QByteArray()));
+    QTRY_VERIFY(reply->isFinished());
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QTRY_VERIFY(pageOf<CallerList>(nav_.get()));
+    CallerList* list = pageOf<CallerList>(nav_.get());
+    QCOMPARE(list->shownCalls().at(0).id, std::int64_t(41));
+    QCOMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")), QStringLiteral("Ayşe Yılmaz / Salon Hattı"));
+    QCOMPARE(calls_->history.at(0).value("number", std::string()), gsm);
+
+    // Without a number nothing rings.
+    std::unique_ptr<QNetworkReply> empty(plain.post(QNetworkRequest(QUrl(office_->url() + QStringLiteral("/demo/ring"))),
+                                                    QByteArray()));
+    QTRY_VERIFY(empty->isFinished());
+    QCOMPARE(empty->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
+    QCOMPARE(calls_->history.size(), std::size_t(1));
   }
 
   // A refused test shows the refusal right after the colon and leaves the
