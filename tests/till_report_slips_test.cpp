@@ -364,7 +364,7 @@ TEST(ReportSlipGoldens, BalanceDetailPaperFollowsThePrintersColumnSize) {
   }
 }
 
-TEST(ReportSlipGoldens, BalanceListRunsAPlainSum) {
+TEST(ReportSlipGoldens, BalanceListShowsEachCustomersOwnBalance) {
   rec::Json rows = rec::Json::array({{{"name", "Ayşe"}, {"surname", "Kaya"}, {"gsm", "0555"}, {"amount", 100}},
                                      {{"name", "Can"}, {"surname", nullptr}, {"gsm", nullptr}, {"amount", -40}},
                                      {{"name", "Ece"}, {"surname", "Su"}, {"gsm", "0544"}, {"amount", 0}}});
@@ -374,8 +374,8 @@ TEST(ReportSlipGoldens, BalanceListRunsAPlainSum) {
       "Musteri         Telefon               Borc     Alacak    Bakiye",
       "----------------------------------------------------------------",
       "Ayse Kaya       0555                100.00               100.00",
-      "Can                                            -40.00     60.00",
-      "Ece Su          0544                  0.00                60.00",
+      "Can                                            -40.00    -40.00",
+      "Ece Su          0544                  0.00                 0.00",
       "", "", "", "", "", ""};
   EXPECT_EQ(lines, expected);
 }

@@ -31,9 +31,7 @@ std::string customerTitle(const BalanceReports& row) { return part(row.name) + "
 std::vector<ReportRow> reportRows(const std::vector<BalanceReports>& rows) {
   std::vector<ReportRow> out;
   out.reserve(rows.size());
-  double running = 0;
   for (const BalanceReports& r : rows) {
-    running += r.amount;
     ReportRow row;
     row.customer = customerTitle(r);
     row.gsm = part(r.gsm);
@@ -41,7 +39,7 @@ std::vector<ReportRow> reportRows(const std::vector<BalanceReports>& rows) {
       row.debt = amountText(r.amount);
     else
       row.credit = amountText(r.amount);
-    row.balance = amountText(running);
+    row.balance = amountText(r.amount);
     out.push_back(std::move(row));
   }
   return out;

@@ -1,5 +1,5 @@
 // The figures of the customer balance screens as data: the texts of the
-// balance report's rows (with the running balance), the rows and totals of
+// balance report's rows (each with its customer's balance), the rows and totals of
 // one customer's account movements, the amount a payment on account starts
 // with, and how a typed payment amount is read.
 #pragma once
@@ -26,7 +26,7 @@ struct ReportRow {
   std::string gsm;
   std::string debt;      // the amount when it is 0 or more, else empty
   std::string credit;    // the amount (with its minus) when it is negative, else empty
-  std::string balance;   // the running balance down the list
+  std::string balance;   // this customer's own balance (its amount, signed)
 };
 std::vector<ReportRow> reportRows(const std::vector<BalanceReports>& rows);
 

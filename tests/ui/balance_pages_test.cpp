@@ -219,20 +219,23 @@ class BalancePagesTest : public uitest::ScreenTest {
     QCOMPARE(body("/api/report/balancereport", 2)["beginDate"], Json("2024-03-05T00:00:00.000"));
   }
 
-  void rowsShowDebtCreditAndTheRunningBalance() {
+  // Each row's "bakiye" is that customer's own balance, never a sum over
+  // the customers above it: one 60 in credit under one owing 234.50 shows
+  // -60.00.
+  void rowsShowDebtCreditAndEachCustomersOwnBalance() {
     balance_->addCustomer(11, "Ali", "Veli", "0532", 3);
-    balance_->addMovement(11, 1, 100, "2024-03-05T10:00:00");
+    balance_->addMovement(11, 1, 234.5, "2024-03-05T10:00:00");
     balance_->addCustomer(12, "Ayşe", "Kaya", "0533", 3);
-    balance_->addMovement(12, 2, 30, "2024-03-05T10:00:00");
+    balance_->addMovement(12, 2, 60, "2024-03-05T10:00:00");
     balance_->addCustomer(13, "Can", "Er", "0534", 3);
     balance_->addMovement(13, 1, 20, "2024-03-05T10:00:00");
     BalanceReport* page = openReport(3);
     QVERIFY(page);
     QCOMPARE(cell(page, "balanceHeader", "cellDebt"), loc("borc"));
     QCOMPARE(cell(page, "balanceHeader", "cellCredit"), loc("alacak"));
-    const char* expected[][4] = {{"Ali Veli", "100.00", "", "100.00"},
-                                 {"Ayşe Kaya", "", "-30.00", "70.00"},
-                                 {"Can Er", "20.00", "", "90.00"}};
+    const char* expected[][4] = {{"Ali Veli", "234.50", "", "234.50"},
+                                 {"Ayşe Kaya", "", "-60.00", "-60.00"},
+                                 {"Can Er", "20.00", "", "20.00"}};
     for (int i = 0; i < 3; ++i) {
       const QString row = QStringLiteral("balanceRow_%1").arg(i);
       QCOMPARE(cell(page, row, "cellCustomer"), QString::fromUtf8(expected[i][0]));

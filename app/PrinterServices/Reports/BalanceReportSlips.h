@@ -18,7 +18,7 @@
 escpos::Bytes balanceDetailSlip(const BalanceReportDetails& details, escpos::PaperSize paper, LocalDateTime now);
 
 // Every customer with the balance under "Borc" (0 or more) or "Alacak"
-// (below 0) and a plain running sum of the balances under "Bakiye".
+// (below 0), and under "Bakiye" that customer's own balance.
 escpos::Bytes balanceListSlip(const std::vector<BalanceReports>& rows, LocalDateTime now);
 
 class BalanceReportDetailJob : public JobBuilder {
