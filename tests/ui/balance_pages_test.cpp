@@ -380,8 +380,9 @@ class BalancePagesTest : public uitest::ScreenTest {
   // ---- payment on account ------------------------------------------------
 
   // The money icon offers the balance the report answered, not that of the
-  // rows the detail's filter (today) shows; "12,5" posts 12.5 with the
-  // sub-type's ids, and after the success message the detail searches again.
+  // rows the detail's filter (today) shows; "12,555" is confirmed as 12.56
+  // and posts 12.56 with the sub-type's ids, and after the success message
+  // the detail searches again.
   void paymentOnAccountPostsTheWholeBody() {
     balance_->addCustomer(42, "Ali", "Veli", "0532", 3);
     balance_->addMovement(42, 1, 150, "2024-03-05T10:00:00", "Cari", 5120, 37);
@@ -407,31 +408,31 @@ class BalancePagesTest : public uitest::ScreenTest {
     QVERIFY(uitest::settleRunner());
     QVERIFY(!topDialog(nav_.get()));
 
-    child<QLineEdit>(pay, "balancePayAmount")->setText(QStringLiteral("12,5"));
+    child<QLineEdit>(pay, "balancePayAmount")->setText(QStringLiteral("12,555"));
     child<QLineEdit>(pay, "balancePayNote")->setText(QStringLiteral("Mart"));
     payButton(pay, QStringLiteral("Ziraat POS"))->click();
     QTRY_VERIFY(topDialog(nav_.get()));
     QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("dialogText")),
-             QStringLiteral("ZIRAAT POS - 12,5 - ") + loc("olarak_kaydedilecek"));
+             QStringLiteral("ZIRAAT POS - 12.56 - ") + loc("olarak_kaydedilecek"));
     child<QPushButton>(nav_->top(), "dialogYes")->click();
     QTRY_COMPARE(count("/api/Cashier/forbalancepay"), std::size_t(1));
     QCOMPARE(QString::fromStdString(body("/api/Cashier/forbalancepay", 0).dump()),
              QStringLiteral(R"({"invoiceNo":"","invoiceEttn":"","tableID":0,"RefCode":"","isShowDiscountsInCheck":false,)"
                             R"("userID":0,"companyID":9,"cashregister_id":0,"paymentDate":null,"payNote":"Mart",)"
                             R"("cashregister_index":0,"bankID":1,"creditCardID":1,"currencyTypeID":1,"invoiceType":0,)"
-                            R"("checksID":0,"amount":12.5,"customerID":42,"approval":false,"paymentTypeID":2,)"
+                            R"("checksID":0,"amount":12.56,"customerID":42,"approval":false,"paymentTypeID":2,)"
                             R"("orderItemKey":null,"name":null})"));
     QCOMPARE(message(), loc("odemeniz_kaydedilmistir"));
     QTRY_COMPARE(top<BalanceReportDetail>(), detail);
     QTRY_COMPARE(count("/api/report/balancereportdetail"), std::size_t(2));
     QTRY_COMPARE(detail->details().payments.size(), std::size_t(1));  // today's payment
-    QCOMPARE(cell(detail, "balanceDetailRow_0", "cellCredit"), QStringLiteral("12.50"));
-    QCOMPARE(detail->customerBalance(), 137.5);
+    QCOMPARE(cell(detail, "balanceDetailRow_0", "cellCredit"), QStringLiteral("12.56"));
+    QCOMPARE(detail->customerBalance(), 137.44);
 
     // The next payment starts from what is left.
     BalanceReportDetailPay* again = openPay(detail);
     QVERIFY(again);
-    QCOMPARE(again->amountText(), QStringLiteral("137.5"));
+    QCOMPARE(again->amountText(), QStringLiteral("137.44"));
   }
 
   void refusedAmountsPostNothing_data() {
