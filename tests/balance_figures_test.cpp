@@ -58,8 +58,9 @@ TEST(BalanceFigures, AmountTextsHaveTwoDecimalsAndNoNegativeZero) {
 TEST(BalanceFigures, MovementsGiveDebtsCreditsAndTotals) {
   const auto f = balance::detailFigures({movement(1, 100), movement(2, 30), movement(1, 20), movement(3, 5)});
   ASSERT_EQ(f.rows.size(), 4u);
+  // Kind 3 lowers the balance, so it stands under "alacak" like kind 2.
   const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "30.00", "70.00"}, {"20.00", "", "90.00"},
-                               {"", "", "85.00"}};
+                               {"", "5.00", "85.00"}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(f.rows[i].debt, expected[i][0]) << i;
     EXPECT_EQ(f.rows[i].credit, expected[i][1]) << i;

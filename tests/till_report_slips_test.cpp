@@ -347,10 +347,11 @@ TEST(ReportSlipGoldens, BalanceDetailEdges) {
   const auto c = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(cents), escpos::PaperSize::mm80, kNow));
   EXPECT_NE(std::find_if(c.begin(), c.end(), [](const std::string& l) { return l.find("BAKIYE : 0.00 ALACAK") != std::string::npos; }),
             c.end());
-  // Any other type shows its amount under both columns and counts as a credit.
+  // Any other type counts as a credit and shows its amount under "Alacak"
+  // only, as the screen does.
   rec::Json other{{"customer", rec::Json::object()}, {"payments", {payment({{"accounting_transactions_type_id", 7}, {"amount", 5}, {"checkNo", 1}})}}};
   const auto o = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(other), escpos::PaperSize::mm80, kNow));
-  EXPECT_EQ(o[10], "1                                5.00      5.00           -5.00");
+  EXPECT_EQ(o[10], "1                                          5.00           -5.00");
 }
 
 TEST(ReportSlipGoldens, BalanceDetailPaperFollowsThePrintersColumnSize) {

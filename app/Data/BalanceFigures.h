@@ -39,7 +39,7 @@ struct DetailRow {
   std::string date;     // "dd.MM.yyyy HH:mm", empty without a date
   std::string type;     // the payment type's name
   std::string debt;     // the amount for a debt movement (kind 1), else empty
-  std::string credit;   // the amount for a credit movement (kind 2), else empty
+  std::string credit;   // the amount for every other kind (it lowers the balance), else empty
   std::string balance;  // debts minus credits so far
   std::optional<std::string> note;  // "Ödeme Notu: <note>" for a note of 2 or more characters
   std::int64_t checksID = 0;        // the check a tap opens when above 0

@@ -330,8 +330,10 @@ class BalancePagesTest : public uitest::ScreenTest {
     QCOMPARE(uitest::labelText(page, QStringLiteral("balanceDetailBarTitle")), QStringLiteral("42 - Ali Veli"));
     QCOMPARE(child<QComboBox>(page, "balanceDetailPaymentType")->count(), 2);
 
+    // The kind-3 return lowers the balance: it stands under "alacak", and
+    // the two columns add up to the totals below.
     const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "30.00", "70.00"}, {"20.00", "", "90.00"},
-                                 {"", "", "85.00"}};
+                                 {"", "5.00", "85.00"}};
     for (int i = 0; i < 4; ++i) {
       const QString row = QStringLiteral("balanceDetailRow_%1").arg(i);
       QCOMPARE(cell(page, row, "cellDebt"), QString::fromLatin1(expected[i][0]));

@@ -55,7 +55,7 @@ escpos::Bytes balanceDetailSlip(const BalanceReportDetails& d, escpos::PaperSize
       credit += p.amount;
     out += gen.row({{std::to_string(p.checkNo), 2, b},
                     {dateToStringWithouthHour(p.paymentDate), 3, b},
-                    {type == 2 ? std::string() : fixed(p.amount), 2, bRight},
+                    {type == 1 ? fixed(p.amount) : std::string(), 2, bRight},
                     {type == 1 ? std::string() : fixed(p.amount), 2, bRight},
                     {fixed(debit - credit), 3, bRight}});
     if (!p.paymentTypeName.empty()) out += gen.row({{slipout::fold(p.paymentTypeName), 12, a}});
