@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "Data/LoadingOverlayHook.h"
 #include "FakeBackOffice.h"
 #include "Models/Reports/DynamicReport.h"
 #include "Pages/AppRouter.h"
@@ -54,6 +55,19 @@ QStringList texts(QWidget* root, const QString& name) {
 Json period(int id, const char* begin) {
   return Json{{"workBegin", begin}, {"id", id}, {"companyID", 1}, {"createUserID", 1}};
 }
+
+// Counts the calls that ended (each ends by hiding the loading overlay).
+class CountingOverlay : public LoadingOverlayHook {
+ public:
+  CountingOverlay() : before_(LoadingOverlayHook::installed()) { LoadingOverlayHook::install(this); }
+  ~CountingOverlay() override { LoadingOverlayHook::install(before_); }
+  void show(QObject*) override {}
+  void hide() override { ++ended; }
+  int ended = 0;
+
+ private:
+  LoadingOverlayHook* before_;
+};
 
 QMap<QString, QString> queryOf(const FakeRequest& r) {
   QMap<QString, QString> out;
@@ -248,6 +262,27 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Yetkisiz"));
     QCOMPARE(page->tables().size(), 3u);
+  }
+
+  // Two searches in flight: the answer to the newer one stays on the page
+  // even when the older one arrives after it.
+  void salesPageShowsOnlyTheLatestAnswer() {
+    auto* page = openSales();
+    QTRY_COMPARE(page->tables().size(), 3u);
+    CountingOverlay overlay;
+    const Json old = Json::array({Json{{"title", "Eski"}}});
+    FakeReply late{200, FakeBackOffice::envelope(old, {}, 1, 200)};
+    late.delay = std::chrono::milliseconds(600);
+    office_->script(QStringLiteral("/api/report/sales_reports"), late);
+    page->filters()->searchButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/report/sales_reports").size(), 2u);
+    page->filters()->searchButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/report/sales_reports").size(), 3u);
+    QTRY_COMPARE(overlay.ended, 2);  // both answers are in, the older one last
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(page->tables().size(), 3u);
+    QVERIFY(!texts(page, QStringLiteral("dynamicReportTitle")).contains(QStringLiteral("Eski")));
+    QVERIFY(!uitest::topDialog(nav_.get()));
   }
 
   // The tables go back in the writer's form; the answered file is saved in
