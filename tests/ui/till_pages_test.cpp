@@ -337,12 +337,22 @@ class TillPagesTest : public uitest::ScreenTest {
     QVERIFY(error->isVisibleTo(page));
     QCOMPARE(value(page, "teslim_edilecek_tutar"), QStringLiteral("0.00"));
 
-    // A result of null: no movements, no filter bar.
+    // A result of null: no movements, and the filter bar stays so that
+    // other dates can be searched.
     office_->script("/api/CaseTransaction/GetMyReconciliations", FakeBackOffice::ok(rec::Json()), 1);
     page->searchButton()->click();
     QTRY_VERIFY(page->findChild<QLabel*>(QStringLiteral("tillNoData"))->isVisibleTo(page));
     QCOMPARE(labelText(page, "tillNoData"), tr_("hareket_yok"));
-    QVERIFY(!page->findChild<QWidget*>(QStringLiteral("tillFilterBar"))->isVisibleTo(page));
+    QVERIFY(page->findChild<QWidget*>(QStringLiteral("tillFilterBar"))->isVisibleTo(page));
+    QVERIFY(page->searchButton()->isVisibleTo(page));
+    QVERIFY(page->startDateField()->isVisibleTo(page));
+    const std::size_t asked = office_->requestsTo("/api/CaseTransaction/GetMyReconciliations").size();
+    page->startDateField()->setText(QStringLiteral("01.03.2026"));
+    page->searchButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/CaseTransaction/GetMyReconciliations").size(), asked + 1);
+    QCOMPARE(office_->requestsTo("/api/CaseTransaction/GetMyReconciliations").back().json()["startDate"],
+             rec::Json("2026-03-01T00:00:00.000"));
+    QTRY_VERIFY(page->reconciliation().has_value());
   }
 
   // "yeniden_gonderildi" only after a clean answer; a refusal shows its
