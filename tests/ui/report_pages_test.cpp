@@ -100,7 +100,7 @@ class ReportPagesTest : public uitest::ScreenTest {
   }
 
  private Q_SLOTS:
-  void initTestCase() { startRunner(); }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
@@ -146,7 +146,8 @@ class ReportPagesTest : public uitest::ScreenTest {
     QCOMPARE(page->filters()->branchButton()->text(), QStringLiteral("Tüm Şubeler"));
     // No report in the answer: only the filter row and "hareket_yok".
     QTRY_COMPARE(labelText(page, "caseReportNoData"), tr_("hareket_yok"));
-    QCOMPARE(labelText(page, "caseReportBarTitle"), tr_("kasa_hareketleri") + "-Ayşe Yılmaz");
+    // The page the "kasa_raporu" card opens is titled so.
+    QCOMPARE(labelText(page, "caseReportBarTitle"), QStringLiteral("Kasa Raporu-Ayşe Yılmaz"));
   }
 
   // A branch from the picker reloads that branch's days and asks by days
