@@ -1,4 +1,4 @@
-// The customer balance figures: report rows with their running balance, the
+// The customer balance figures: report rows with each customer's balance, the
 // account movements with their totals, the amount a payment on account
 // starts with and how a typed amount is read, and the request bodies.
 #include <gtest/gtest.h>
@@ -31,15 +31,15 @@ Payment movement(int kind, double amount, std::string note = "") {
 
 }  // namespace
 
-TEST(BalanceFigures, ReportRowsSplitDebtAndCreditAndRunTheBalance) {
+TEST(BalanceFigures, ReportRowsSplitDebtAndCreditAndShowEachCustomersOwnBalance) {
   const auto rows = balance::reportRows({row("Ali", "Veli", 100), row("Ayşe", nullptr, -30), row(nullptr, "Kaya", 20),
                                          row("Sıfır", "Bakiye", 0)});
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].customer, "Ali Veli");
   EXPECT_EQ(rows[1].customer, "Ayşe ");
   EXPECT_EQ(rows[2].customer, " Kaya");
-  const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "-30.00", "70.00"}, {"20.00", "", "90.00"},
-                               {"0.00", "", "90.00"}};
+  const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "-30.00", "-30.00"}, {"20.00", "", "20.00"},
+                               {"0.00", "", "0.00"}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(rows[i].debt, expected[i][0]) << i;
     EXPECT_EQ(rows[i].credit, expected[i][1]) << i;
@@ -58,8 +58,9 @@ TEST(BalanceFigures, AmountTextsHaveTwoDecimalsAndNoNegativeZero) {
 TEST(BalanceFigures, MovementsGiveDebtsCreditsAndTotals) {
   const auto f = balance::detailFigures({movement(1, 100), movement(2, 30), movement(1, 20), movement(3, 5)});
   ASSERT_EQ(f.rows.size(), 4u);
+  // Kind 3 lowers the balance, so it stands under "alacak" like kind 2.
   const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "30.00", "70.00"}, {"20.00", "", "90.00"},
-                               {"", "", "85.00"}};
+                               {"", "5.00", "85.00"}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(f.rows[i].debt, expected[i][0]) << i;
     EXPECT_EQ(f.rows[i].credit, expected[i][1]) << i;

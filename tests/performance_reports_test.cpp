@@ -30,19 +30,21 @@ OJ rateJson(const std::string& branch, double value) {
 }
 
 CaseAndCarrierReports tillFixture() {
-  // Ayşe has cash and card, Mehmet only cash (fewer entries), Can has an
-  // extra third entry that the header does not know.
+  // Ayşe has cash and card, Mehmet card before cash (another order), Can
+  // only card and a meal card that nobody above him has.
   return readPerf(R"({"case":[
     {"userName":"Ayşe","userID":1,"amount":0,"checksQuantity":0,"cases":[
        {"paymentTypeName":"Nakit","amount":100.5,"checksQuantity":3},
        {"paymentTypeName":"Kart","amount":200,"checksQuantity":4}]},
     {"userName":"Mehmet","userID":2,"cases":[
+       {"paymentTypeName":"Kart","amount":80,"checksQuantity":2},
        {"paymentTypeName":"Nakit","amount":50.25,"checksQuantity":1}]},
     {"userName":"Can","userID":3,"cases":[
-       {"paymentTypeName":"Nakit","amount":10,"checksQuantity":1},
        {"paymentTypeName":"Kart","amount":20,"checksQuantity":2},
        {"paymentTypeName":"Yemek","amount":7,"checksQuantity":1}]}]})");
 }
+
+const TillLabels kLabels{"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Genel Toplam", "TOPLAM"};
 
 std::vector<QString> texts(const std::vector<Cell>& cells) {
   std::vector<QString> out;
@@ -104,36 +106,51 @@ TEST(PerformanceRecords, RequestBodyTakesRangeLanguageAndCompanyZero) {
   EXPECT_EQ(body["beginDate"], "2024-05-01T00:00:00.000");  // dates travel with periods too
 }
 
-TEST(TillPerformanceTable, ColumnGroupsAndTotals) {
-  const TillTable t = tillTable(tillFixture());
-  // Header groups come from the first user (two entries).
-  EXPECT_EQ(texts(t.header), (std::vector<QString>{"Name", "P.Taype", "Tutar", "Qty", "P.Taype", "Tutar", "Qty",
-                                                   "G.Toplam"}));
-  EXPECT_EQ(t.scrollWidth, 640);
+// A column is one payment type: Mehmet's card (his first entry) stands
+// under card and adds to card's total, never to cash's; a type that only a
+// later user has gets a column of its own.
+TEST(TillPerformanceTable, ColumnsAreKeyedByPaymentType) {
+  const TillTable t = tillTable(tillFixture(), kLabels);
+  EXPECT_EQ(paymentColumns(tillFixture()), (std::vector<std::string>{"Nakit", "Kart", "Yemek"}));
+  EXPECT_EQ(texts(t.header), (std::vector<QString>{"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Ödeme Tipi", "Tutar",
+                                                   "Adet", "Ödeme Tipi", "Tutar", "Adet", "Genel Toplam"}));
+  EXPECT_EQ(t.scrollWidth, 960);
   EXPECT_EQ(t.firstColumn, (std::vector<QString>{"Ayşe", "Mehmet", "Can", "TOPLAM"}));
-  EXPECT_EQ(texts(t.rows[0]), (std::vector<QString>{"Nakit", "100.50", "3", "Kart", "200.00", "4", "300.50"}));
-  EXPECT_EQ(texts(t.rows[1]), (std::vector<QString>{"Nakit", "50.25", "1", "50.25"}));
-  // Can's third entry counts in his own total, not in the totals row.
-  EXPECT_EQ(texts(t.rows[2]).back(), "37.00");
-  EXPECT_EQ(texts(t.rows[3]), (std::vector<QString>{"", "160.75", "5", "", "220.00", "6", "380.75"}));
-  EXPECT_DOUBLE_EQ(sumColumnAmount(tillFixture(), 1), 220.0);
-  EXPECT_EQ(sumColumnQty(tillFixture(), 2), 1);
+  EXPECT_EQ(texts(t.rows[0]), (std::vector<QString>{"Nakit", "100.50", "3", "Kart", "200.00", "4", "Yemek", "0.00",
+                                                    "0", "300.50"}));
+  EXPECT_EQ(texts(t.rows[1]), (std::vector<QString>{"Nakit", "50.25", "1", "Kart", "80.00", "2", "Yemek", "0.00",
+                                                    "0", "130.25"}));
+  EXPECT_EQ(texts(t.rows[2]), (std::vector<QString>{"Nakit", "0.00", "0", "Kart", "20.00", "2", "Yemek", "7.00",
+                                                    "1", "27.00"}));
+  EXPECT_EQ(texts(t.rows[3]), (std::vector<QString>{"", "150.75", "4", "", "300.00", "8", "", "7.00", "1", "457.75"}));
+  EXPECT_DOUBLE_EQ(sumColumnAmount(tillFixture(), "Kart"), 300.0);
+  EXPECT_EQ(sumColumnQty(tillFixture(), "Nakit"), 4);
+  EXPECT_DOUBLE_EQ(sumColumnAmount(tillFixture(), "Havale"), 0.0);
 }
 
-TEST(TillPerformanceTable, EmptyAndEntrylessFirstUser) {
-  const TillTable empty = tillTable(CaseAndCarrierReports{});
-  EXPECT_EQ(texts(empty.header), std::vector<QString>{"Name"});
+TEST(TillPerformanceTable, EmptyAndEntrylessUsers) {
+  const TillTable empty = tillTable(CaseAndCarrierReports{}, kLabels);
+  EXPECT_EQ(texts(empty.header), std::vector<QString>{"Kullanıcı"});
   EXPECT_EQ(empty.firstColumn, std::vector<QString>{"TOPLAM"});
   EXPECT_TRUE(empty.rows.back().empty());
   EXPECT_EQ(empty.scrollWidth, 150);
 
+  // A first user without entries no longer hides the others' columns.
   const TillTable noEntries = tillTable(readPerf(R"({"case":[{"userName":"A","cases":[]},
-      {"userName":"B","cases":[{"paymentTypeName":"Nakit","amount":5,"checksQuantity":1}]}]})"));
-  EXPECT_EQ(texts(noEntries.header), std::vector<QString>{"Name"});
-  EXPECT_EQ(noEntries.scrollWidth, 0);
-  EXPECT_TRUE(noEntries.rows[0].empty());
+      {"userName":"B","cases":[{"paymentTypeName":"Nakit","amount":5,"checksQuantity":1}]}]})"),
+                                        kLabels);
+  EXPECT_EQ(texts(noEntries.header), (std::vector<QString>{"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Genel Toplam"}));
+  EXPECT_EQ(noEntries.scrollWidth, 320);
+  EXPECT_EQ(texts(noEntries.rows[0]), (std::vector<QString>{"Nakit", "0.00", "0", "0.00"}));
   EXPECT_EQ(texts(noEntries.rows[1]), (std::vector<QString>{"Nakit", "5.00", "1", "5.00"}));
-  EXPECT_EQ(texts(noEntries.rows[2]), std::vector<QString>{"0.00"});
+  EXPECT_EQ(texts(noEntries.rows[2]), (std::vector<QString>{"", "5.00", "1", "5.00"}));
+
+  // Nobody has entries: the name heading only and a zero grand total.
+  const TillTable none = tillTable(readPerf(R"({"case":[{"userName":"A","cases":[]}]})"), kLabels);
+  EXPECT_EQ(texts(none.header), std::vector<QString>{"Kullanıcı"});
+  EXPECT_EQ(none.scrollWidth, 0);
+  EXPECT_TRUE(none.rows[0].empty());
+  EXPECT_EQ(texts(none.rows[1]), std::vector<QString>{"0.00"});
 }
 
 TEST(TillPerformanceTable, AmountTexts) {

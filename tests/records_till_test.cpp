@@ -171,8 +171,9 @@ TEST(TillFigures, CashToHandOverCountsCashOnly) {
 }
 
 // Card and EFT transactions enter their own sums and never the cash to hand
-// over; EFT is payment type 5, as the add form sends it. Pending, rejected
-// and unknown types count nowhere.
+// over; EFT counts under both of its ids, 3 (as the back office sums it) and
+// 5 (as the add form sends it). Pending, rejected, open account (4) and
+// unknown types count nowhere.
 TEST(TillFigures, SumsByTypeAndPayment) {
   Reconciliations r;
   auto add = [&](int type, int payment, double amount, int approve = till::kApproved) {
@@ -186,22 +187,27 @@ TEST(TillFigures, SumsByTypeAndPayment) {
   add(2, 1, 10);
   add(2, 2, 20);
   add(2, 5, 40);
+  add(2, 3, 80);
   add(1, 1, 1);
   add(1, 2, 2);
   add(1, 5, 4);
-  add(2, 3, 1000);  // open account: no till sum
+  add(1, 3, 8);
+  add(2, 4, 1000);  // open account: no till sum
   add(1, 1, 500, till::kPending);
+  add(2, 3, 500, till::kPending);
   add(2, 1, 500, till::kRejected);
+  add(1, 5, 500, till::kRejected);
   add(3, 1, 500);
+  add(3, 3, 500);
   const till::Figures f = till::figures(r);
   EXPECT_DOUBLE_EQ(f.cashCollections, 10);
   EXPECT_DOUBLE_EQ(f.cardCollections, 20);
-  EXPECT_DOUBLE_EQ(f.eftCollections, 40);
+  EXPECT_DOUBLE_EQ(f.eftCollections, 120);
   EXPECT_DOUBLE_EQ(f.cashOutflows, 1);
   EXPECT_DOUBLE_EQ(f.cardOutflows, 2);
-  EXPECT_DOUBLE_EQ(f.eftOutflows, 4);
-  EXPECT_DOUBLE_EQ(f.collections(), 70);
-  EXPECT_DOUBLE_EQ(f.outflows(), 7);
+  EXPECT_DOUBLE_EQ(f.eftOutflows, 12);
+  EXPECT_DOUBLE_EQ(f.collections(), 150);
+  EXPECT_DOUBLE_EQ(f.outflows(), 15);
   EXPECT_DOUBLE_EQ(f.handOver(), 9);  // cash only: 10 - 1
 }
 

@@ -347,10 +347,11 @@ TEST(ReportSlipGoldens, BalanceDetailEdges) {
   const auto c = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(cents), escpos::PaperSize::mm80, kNow));
   EXPECT_NE(std::find_if(c.begin(), c.end(), [](const std::string& l) { return l.find("BAKIYE : 0.00 ALACAK") != std::string::npos; }),
             c.end());
-  // Any other type shows its amount under both columns and counts as a credit.
+  // Any other type counts as a credit and shows its amount under "Alacak"
+  // only, as the screen does.
   rec::Json other{{"customer", rec::Json::object()}, {"payments", {payment({{"accounting_transactions_type_id", 7}, {"amount", 5}, {"checkNo", 1}})}}};
   const auto o = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(other), escpos::PaperSize::mm80, kNow));
-  EXPECT_EQ(o[10], "1                                5.00      5.00           -5.00");
+  EXPECT_EQ(o[10], "1                                          5.00           -5.00");
 }
 
 TEST(ReportSlipGoldens, BalanceDetailPaperFollowsThePrintersColumnSize) {
@@ -364,7 +365,7 @@ TEST(ReportSlipGoldens, BalanceDetailPaperFollowsThePrintersColumnSize) {
   }
 }
 
-TEST(ReportSlipGoldens, BalanceListRunsAPlainSum) {
+TEST(ReportSlipGoldens, BalanceListShowsEachCustomersOwnBalance) {
   rec::Json rows = rec::Json::array({{{"name", "Ayşe"}, {"surname", "Kaya"}, {"gsm", "0555"}, {"amount", 100}},
                                      {{"name", "Can"}, {"surname", nullptr}, {"gsm", nullptr}, {"amount", -40}},
                                      {{"name", "Ece"}, {"surname", "Su"}, {"gsm", "0544"}, {"amount", 0}}});
@@ -374,8 +375,8 @@ TEST(ReportSlipGoldens, BalanceListRunsAPlainSum) {
       "Musteri         Telefon               Borc     Alacak    Bakiye",
       "----------------------------------------------------------------",
       "Ayse Kaya       0555                100.00               100.00",
-      "Can                                            -40.00     60.00",
-      "Ece Su          0544                  0.00                60.00",
+      "Can                                            -40.00    -40.00",
+      "Ece Su          0544                  0.00                 0.00",
       "", "", "", "", "", ""};
   EXPECT_EQ(lines, expected);
 }

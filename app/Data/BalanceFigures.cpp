@@ -31,9 +31,7 @@ std::string customerTitle(const BalanceReports& row) { return part(row.name) + "
 std::vector<ReportRow> reportRows(const std::vector<BalanceReports>& rows) {
   std::vector<ReportRow> out;
   out.reserve(rows.size());
-  double running = 0;
   for (const BalanceReports& r : rows) {
-    running += r.amount;
     ReportRow row;
     row.customer = customerTitle(r);
     row.gsm = part(r.gsm);
@@ -41,7 +39,7 @@ std::vector<ReportRow> reportRows(const std::vector<BalanceReports>& rows) {
       row.debt = amountText(r.amount);
     else
       row.credit = amountText(r.amount);
-    row.balance = amountText(running);
+    row.balance = amountText(r.amount);
     out.push_back(std::move(row));
   }
   return out;
@@ -60,8 +58,9 @@ DetailFigures detailFigures(const std::vector<Payment>& payments) {
     row.check = std::to_string(p.id) + "-" + std::to_string(p.checkNo);
     row.date = DateToString(p.paymentDate);
     row.type = p.paymentTypeName;
-    if (debt) row.debt = amountText(p.amount);
-    if (p.accounting_transactions_type_id == 2) row.credit = amountText(p.amount);
+    // Each movement stands in the column of the side it counts on: a debt
+    // (kind 1) under "borc", every other kind under "alacak".
+    (debt ? row.debt : row.credit) = amountText(p.amount);
     row.balance = amountText(f.totals.balance());
     // Counted in characters, not bytes: "Öd" is a note of two.
     std::size_t chars = 0;

@@ -1,5 +1,5 @@
 // The figures of the customer balance screens as data: the texts of the
-// balance report's rows (with the running balance), the rows and totals of
+// balance report's rows (each with its customer's balance), the rows and totals of
 // one customer's account movements, the amount a payment on account starts
 // with, and how a typed payment amount is read.
 #pragma once
@@ -26,7 +26,7 @@ struct ReportRow {
   std::string gsm;
   std::string debt;      // the amount when it is 0 or more, else empty
   std::string credit;    // the amount (with its minus) when it is negative, else empty
-  std::string balance;   // the running balance down the list
+  std::string balance;   // this customer's own balance (its amount, signed)
 };
 std::vector<ReportRow> reportRows(const std::vector<BalanceReports>& rows);
 
@@ -39,7 +39,7 @@ struct DetailRow {
   std::string date;     // "dd.MM.yyyy HH:mm", empty without a date
   std::string type;     // the payment type's name
   std::string debt;     // the amount for a debt movement (kind 1), else empty
-  std::string credit;   // the amount for a credit movement (kind 2), else empty
+  std::string credit;   // the amount for every other kind (it lowers the balance), else empty
   std::string balance;  // debts minus credits so far
   std::optional<std::string> note;  // "Ödeme Notu: <note>" for a note of 2 or more characters
   std::int64_t checksID = 0;        // the check a tap opens when above 0

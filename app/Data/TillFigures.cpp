@@ -14,11 +14,11 @@ Figures figures(const Reconciliations& r) {
     if (t.transactionTypeID == kIncome) {
       if (t.paymentTypeID == kCash) target = &f.cashCollections;
       else if (t.paymentTypeID == kCard) target = &f.cardCollections;
-      else if (t.paymentTypeID == kEft) target = &f.eftCollections;
+      else if (isEft(t.paymentTypeID)) target = &f.eftCollections;
     } else if (t.transactionTypeID == kExpense) {
       if (t.paymentTypeID == kCash) target = &f.cashOutflows;
       else if (t.paymentTypeID == kCard) target = &f.cardOutflows;
-      else if (t.paymentTypeID == kEft) target = &f.eftOutflows;
+      else if (isEft(t.paymentTypeID)) target = &f.eftOutflows;
     }
     if (target) *target += t.amount;
   }

@@ -11,11 +11,14 @@
 
 namespace till {
 
-// Payment type ids of till transactions. EFT is 5 everywhere: the add form
-// offers it under that id and the back office lists it so.
+// Payment type ids of till transactions. EFT comes under two ids: the back
+// office sums it as 3, the add form offers it as 5 (and sends that). Both
+// count as EFT.
 inline constexpr std::int64_t kCash = 1;
 inline constexpr std::int64_t kCard = 2;
-inline constexpr std::int64_t kEft = 5;
+inline constexpr std::int64_t kEftSummed = 3;
+inline constexpr std::int64_t kEft = 5;  // the id the add form offers
+inline constexpr bool isEft(std::int64_t paymentTypeID) { return paymentTypeID == kEftSummed || paymentTypeID == kEft; }
 
 // Transaction types.
 inline constexpr std::int64_t kExpense = 1;  // money out of the till
@@ -42,7 +45,8 @@ struct Figures {
   double handOver() const { return (cashCollections + cashSales) - cashOutflows; }
 };
 
-// Only approved transactions count; the list order is the order of addition.
+// Only approved transactions count; an EFT transaction of either id counts
+// as EFT; the list order is the order of addition.
 // Transactions count only when the list has entries and sales only when the
 // payment list has entries.
 Figures figures(const Reconciliations& r);

@@ -96,7 +96,7 @@ CaseReportState::CaseReportState() {
 }
 
 void CaseReportState::retranslate() {
-  bar_->setTitle(tr_("kasa_hareketleri") + QStringLiteral("-") + qs(session().user().user.name) + QLatin1Char(' ') +
+  bar_->setTitle(tr_("kasa_raporu") + QStringLiteral("-") + qs(session().user().user.name) + QLatin1Char(' ') +
                  qs(session().user().user.surname));
   redraw();
 }

@@ -393,7 +393,9 @@ void MyCaseTransactionState::redraw() {
   // No movements only when an answer said so (or before the first one),
   // never in place of a failure's message.
   noData_->setVisible(!hasData && loadError_.isEmpty());
-  filterBar_->setVisible(hasData);
+  // The filter bar stays whatever the answer: after "no movements" or a
+  // failure the user can still change the dates and search again.
+  filterBar_->setVisible(true);
   rows_->setVisible(hasData);
   if (!hasData) return;
 

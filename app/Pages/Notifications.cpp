@@ -135,9 +135,29 @@ void NotificationsState::afterFirstFrame() {
 
 QCoro::Task<> NotificationsState::GetReport() {
   QPointer<NotificationsState> self(this);
+  const int request = ++request_;
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/GetAll", this);
-  if (!self || !self->mounted()) co_return;
+  if (!self || !self->mounted() || request != request_) co_return;  // gone, or a newer request is on its way
+  // A failed or unreadable answer shows why and keeps the messages shown;
+  // it never looks like an empty inbox.
+  if (!r.ok()) {
+    loadError_ = qs(r.firstMessage());
+    redraw();
+    co_return;
+  }
+  std::vector<Message> list;
+  if (r.result && *r.result != "[]") {
+    try {
+      list = r.result.readList<Message>();
+    } catch (const std::exception&) {
+      loadError_ = loc("liste_okunamadi");
+      redraw();
+      co_return;
+    }
+  }
   envelope_ = std::move(r);
+  shown_ = std::move(list);
+  loadError_.clear();
   redraw();
 }
 
@@ -208,16 +228,18 @@ void NotificationsState::redraw() {
     }
     delete item;
   }
-  shown_.clear();
-  if (envelope_.ok() && envelope_.result && *envelope_.result != "[]") {
-    try {
-      shown_ = envelope_.result.readList<Message>();
-    } catch (const std::exception&) {
-      shown_.clear();  // an unreadable list shows as no messages
-    }
+  if (!loadError_.isEmpty()) {
+    auto* error = plainLabel(loadError_, QStringLiteral("notificationsError"), session().fontSizeSmall() + 2, body_);
+    error->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::kRed)));
+    error->setAlignment(Qt::AlignCenter);
+    bodyLayout_->addWidget(error);
   }
   if (shown_.empty()) {
     bodyLayout_->setAlignment(Qt::Alignment());
+    if (!loadError_.isEmpty()) {
+      bodyLayout_->addStretch(1);  // a failure is not an empty inbox
+      return;
+    }
     auto* none = plainLabel(loc("mesaj_yok"), QStringLiteral("notificationsEmpty"), 24, body_);
     none->setAlignment(Qt::AlignCenter);
     bodyLayout_->addWidget(none, 1);

@@ -30,7 +30,9 @@ class NotificationsState : public Page {
  public:
   NotificationsState();
 
-  // "/api/message/GetAll": the whole answer is kept and drawn.
+  // "/api/message/GetAll": a good answer is kept and drawn; a failed or
+  // unreadable one shows why over the messages shown before. Only the answer
+  // to the latest request is used.
   QCoro::Task<> GetReport();
   // Read mark, unread count, then the message dialog ("sil" deletes the
   // message; "sil" and "kapat" reload the list, a tap outside does not).
@@ -43,7 +45,10 @@ class NotificationsState : public Page {
   // decimal number (a JSON string or number); nullopt when it is none.
   static std::optional<int> unreadCount(const ApiResult& answer);
 
+  // The last good answer.
   const ApiResult& envelope() const { return envelope_; }
+  // Why the last load failed; empty after a good one.
+  const QString& loadError() const { return loadError_; }
   // The messages drawn, in answer order (empty while "mesaj_yok" shows).
   const std::vector<Message>& shown() const { return shown_; }
   // The rows' envelope buttons, in row order.
@@ -58,6 +63,8 @@ class NotificationsState : public Page {
   ApiResult envelope_;
   std::vector<Message> shown_;
   bool deleting_ = false;
+  QString loadError_;
+  int request_ = 0;
   QWidget* body_ = nullptr;
   QVBoxLayout* bodyLayout_ = nullptr;
 };

@@ -161,6 +161,18 @@ PeriodsState::PeriodsState() {
   connect(dayButton_, &QPushButton::clicked, this,
           [this] { app::runReported(pressDayButton(), "business day: day button"); });
   dayColumn->addWidget(dayButton_);
+  // Why the day is unknown, with a retry, after a failed read.
+  auto* problemRow = new QHBoxLayout();
+  dayProblem_ = plainLabel(QString(), QStringLiteral("dayProblem"), day);
+  dayProblem_->setWordWrap(true);
+  dayProblem_->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::kRed)));
+  dayRetry_ = new QPushButton(day);
+  dayRetry_->setObjectName(QStringLiteral("dayRetry"));
+  dayRetry_->setMinimumHeight(44);
+  connect(dayRetry_, &QPushButton::clicked, this, [this] { retryDay(); });
+  problemRow->addWidget(dayProblem_, 1);
+  problemRow->addWidget(dayRetry_);
+  dayColumn->addLayout(problemRow);
   dayColumn->addStretch(1);
   sections_->addWidget(day, 1);
 
@@ -249,10 +261,18 @@ void PeriodsState::resizeEvent(QResizeEvent* e) {
 void PeriodsState::getPeriod() {
   period_ = Periods();
   dayState_ = DayState::Unknown;
+  dayError_.clear();
   platforms_.clear();
   // Only the button follows at once: it must not be pressed on a stale state.
   redrawDay();
   app::runReported(loadPlatforms(++platformGeneration_), "business day: platforms");
+  app::runReported(loadPeriod(++periodGeneration_), "business day: day");
+}
+
+void PeriodsState::retryDay() {
+  if (dayState_ != DayState::Unknown || dayError_.isEmpty()) return;  // only after a failed read
+  dayError_.clear();
+  redrawDay();
   app::runReported(loadPeriod(++periodGeneration_), "business day: day");
 }
 
@@ -268,9 +288,18 @@ QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
                                          Tagged::plain(qs(answer.api.firstMessage())),
                                      DialogIcon::Info, this),
               "Periods.refusal");
-    co_return;  // the state stays unknown: the button stays disabled
+    // The state stays unknown: the button stays disabled; the page says why
+    // and offers to read the day again.
+    dayError_ = qs(answer.api.firstMessage());
+    redrawDay();
+    co_return;
   }
-  if (answer.unreadable) co_return;  // no day record came: the state stays unknown
+  if (answer.unreadable) {  // no day record came: the state stays unknown
+    dayError_ = tr_("gun_okunamadi");
+    redrawDay();
+    co_return;
+  }
+  dayError_.clear();
   if (answer.value) {
     period_ = *answer.value;
     dayState_ = period_.isEmpty() ? DayState::NoDay : DayState::Known;
@@ -550,6 +579,10 @@ void PeriodsState::redrawDay() {
   const Argb colour = dayState_ == DayState::Unknown ? 0xFF9E9E9Eu : (start ? kGreen : kRed);
   dayButton_->setStyleSheet(buttonStyle::button(colour, colour, 12, 12, 8, 8, 6));
   dayButton_->setEnabled(dayState_ != DayState::Unknown && !dayPressed_ && !changing_);
+  dayProblem_->setText(dayError_);
+  dayProblem_->setVisible(!dayError_.isEmpty());
+  dayRetry_->setText(tr_("tekrarla"));
+  dayRetry_->setVisible(!dayError_.isEmpty());
 }
 
 void PeriodsState::redrawRates() {

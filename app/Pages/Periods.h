@@ -51,7 +51,7 @@ class PeriodsState : public Page {
 
   // What the page knows of the branch's day.
   enum class DayState {
-    Unknown,  // not read yet, being read, or the read failed: the button is disabled
+    Unknown,  // not read yet, being read, or the read failed (dayError says why): the button is disabled
     NoDay,    // the branch has no day: "gun_basi_yap"
     Known,    // a day with a start or an end: "gun_sonu_yap"
   };
@@ -104,8 +104,14 @@ class PeriodsState : public Page {
   // "Otomatik Güncelle".
   QCoro::Task<> autoUpdateRates();
 
+  // Why the day could not be read (empty while it is read or known).
+  const QString& dayError() const { return dayError_; }
+  // Reads the day again (the retry offered after a failed read).
+  void retryDay();
+
   // ---- controls (tests and keyboard focus)
   QPushButton* dayButton() const { return dayButton_; }
+  QPushButton* dayRetryButton() const { return dayRetry_; }
   QLineEdit* searchField() const { return search_; }
   QComboBox* platformBox() const { return platformBox_; }
   QPushButton* openAllButton() const { return openAll_; }
@@ -133,6 +139,7 @@ class PeriodsState : public Page {
 
   Periods period_;
   DayState dayState_ = DayState::Unknown;
+  QString dayError_;
   std::vector<VendorRestaurantStatusList> platforms_;
   std::vector<Currency> rates_;
   QString platformFilter_ = QStringLiteral("Tümü");
@@ -148,6 +155,8 @@ class PeriodsState : public Page {
   QLabel* dateLine_ = nullptr;
   QLabel* deliveryLine_ = nullptr;
   QPushButton* dayButton_ = nullptr;
+  QLabel* dayProblem_ = nullptr;
+  QPushButton* dayRetry_ = nullptr;
   QWidget* rateFields_ = nullptr;
   QGridLayout* rateGrid_ = nullptr;
   QPushButton* rateAuto_ = nullptr;

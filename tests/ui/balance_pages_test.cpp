@@ -219,20 +219,23 @@ class BalancePagesTest : public uitest::ScreenTest {
     QCOMPARE(body("/api/report/balancereport", 2)["beginDate"], Json("2024-03-05T00:00:00.000"));
   }
 
-  void rowsShowDebtCreditAndTheRunningBalance() {
+  // Each row's "bakiye" is that customer's own balance, never a sum over
+  // the customers above it: one 60 in credit under one owing 234.50 shows
+  // -60.00.
+  void rowsShowDebtCreditAndEachCustomersOwnBalance() {
     balance_->addCustomer(11, "Ali", "Veli", "0532", 3);
-    balance_->addMovement(11, 1, 100, "2024-03-05T10:00:00");
+    balance_->addMovement(11, 1, 234.5, "2024-03-05T10:00:00");
     balance_->addCustomer(12, "Ayşe", "Kaya", "0533", 3);
-    balance_->addMovement(12, 2, 30, "2024-03-05T10:00:00");
+    balance_->addMovement(12, 2, 60, "2024-03-05T10:00:00");
     balance_->addCustomer(13, "Can", "Er", "0534", 3);
     balance_->addMovement(13, 1, 20, "2024-03-05T10:00:00");
     BalanceReport* page = openReport(3);
     QVERIFY(page);
     QCOMPARE(cell(page, "balanceHeader", "cellDebt"), loc("borc"));
     QCOMPARE(cell(page, "balanceHeader", "cellCredit"), loc("alacak"));
-    const char* expected[][4] = {{"Ali Veli", "100.00", "", "100.00"},
-                                 {"Ayşe Kaya", "", "-30.00", "70.00"},
-                                 {"Can Er", "20.00", "", "90.00"}};
+    const char* expected[][4] = {{"Ali Veli", "234.50", "", "234.50"},
+                                 {"Ayşe Kaya", "", "-60.00", "-60.00"},
+                                 {"Can Er", "20.00", "", "20.00"}};
     for (int i = 0; i < 3; ++i) {
       const QString row = QStringLiteral("balanceRow_%1").arg(i);
       QCOMPARE(cell(page, row, "cellCustomer"), QString::fromUtf8(expected[i][0]));
@@ -327,8 +330,10 @@ class BalancePagesTest : public uitest::ScreenTest {
     QCOMPARE(uitest::labelText(page, QStringLiteral("balanceDetailBarTitle")), QStringLiteral("42 - Ali Veli"));
     QCOMPARE(child<QComboBox>(page, "balanceDetailPaymentType")->count(), 2);
 
+    // The kind-3 return lowers the balance: it stands under "alacak", and
+    // the two columns add up to the totals below.
     const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "30.00", "70.00"}, {"20.00", "", "90.00"},
-                                 {"", "", "85.00"}};
+                                 {"", "5.00", "85.00"}};
     for (int i = 0; i < 4; ++i) {
       const QString row = QStringLiteral("balanceDetailRow_%1").arg(i);
       QCOMPARE(cell(page, row, "cellDebt"), QString::fromLatin1(expected[i][0]));
@@ -377,8 +382,9 @@ class BalancePagesTest : public uitest::ScreenTest {
   // ---- payment on account ------------------------------------------------
 
   // The money icon offers the balance the report answered, not that of the
-  // rows the detail's filter (today) shows; "12,5" posts 12.5 with the
-  // sub-type's ids, and after the success message the detail searches again.
+  // rows the detail's filter (today) shows; "12,555" is confirmed as 12.56
+  // and posts 12.56 with the sub-type's ids, and after the success message
+  // the detail searches again.
   void paymentOnAccountPostsTheWholeBody() {
     balance_->addCustomer(42, "Ali", "Veli", "0532", 3);
     balance_->addMovement(42, 1, 150, "2024-03-05T10:00:00", "Cari", 5120, 37);
@@ -404,31 +410,31 @@ class BalancePagesTest : public uitest::ScreenTest {
     QVERIFY(uitest::settleRunner());
     QVERIFY(!topDialog(nav_.get()));
 
-    child<QLineEdit>(pay, "balancePayAmount")->setText(QStringLiteral("12,5"));
+    child<QLineEdit>(pay, "balancePayAmount")->setText(QStringLiteral("12,555"));
     child<QLineEdit>(pay, "balancePayNote")->setText(QStringLiteral("Mart"));
     payButton(pay, QStringLiteral("Ziraat POS"))->click();
     QTRY_VERIFY(topDialog(nav_.get()));
     QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("dialogText")),
-             QStringLiteral("ZIRAAT POS - 12,5 - ") + loc("olarak_kaydedilecek"));
+             QStringLiteral("ZIRAAT POS - 12.56 - ") + loc("olarak_kaydedilecek"));
     child<QPushButton>(nav_->top(), "dialogYes")->click();
     QTRY_COMPARE(count("/api/Cashier/forbalancepay"), std::size_t(1));
     QCOMPARE(QString::fromStdString(body("/api/Cashier/forbalancepay", 0).dump()),
              QStringLiteral(R"({"invoiceNo":"","invoiceEttn":"","tableID":0,"RefCode":"","isShowDiscountsInCheck":false,)"
                             R"("userID":0,"companyID":9,"cashregister_id":0,"paymentDate":null,"payNote":"Mart",)"
                             R"("cashregister_index":0,"bankID":1,"creditCardID":1,"currencyTypeID":1,"invoiceType":0,)"
-                            R"("checksID":0,"amount":12.5,"customerID":42,"approval":false,"paymentTypeID":2,)"
+                            R"("checksID":0,"amount":12.56,"customerID":42,"approval":false,"paymentTypeID":2,)"
                             R"("orderItemKey":null,"name":null})"));
     QCOMPARE(message(), loc("odemeniz_kaydedilmistir"));
     QTRY_COMPARE(top<BalanceReportDetail>(), detail);
     QTRY_COMPARE(count("/api/report/balancereportdetail"), std::size_t(2));
     QTRY_COMPARE(detail->details().payments.size(), std::size_t(1));  // today's payment
-    QCOMPARE(cell(detail, "balanceDetailRow_0", "cellCredit"), QStringLiteral("12.50"));
-    QCOMPARE(detail->customerBalance(), 137.5);
+    QCOMPARE(cell(detail, "balanceDetailRow_0", "cellCredit"), QStringLiteral("12.56"));
+    QCOMPARE(detail->customerBalance(), 137.44);
 
     // The next payment starts from what is left.
     BalanceReportDetailPay* again = openPay(detail);
     QVERIFY(again);
-    QCOMPARE(again->amountText(), QStringLiteral("137.5"));
+    QCOMPARE(again->amountText(), QStringLiteral("137.44"));
   }
 
   void refusedAmountsPostNothing_data() {

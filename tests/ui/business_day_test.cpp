@@ -169,6 +169,38 @@ class BusinessDayTest : public uitest::ScreenTest {
     QCOMPARE(page_->dayState(), PeriodsState::DayState::Unknown);
     QVERIFY(!page_->dayButton()->isEnabled());
     QCOMPARE(page_->dayButton()->text(), text("gun_basi_yap"));
+    // The page says why under the button and offers to read the day again.
+    QCOMPARE(labelText(page_, "dayProblem"), QStringLiteral("Dönem okunamadı"));
+    QVERIFY(page_->findChild<QLabel*>(QStringLiteral("dayProblem"))->isVisibleTo(page_));
+    QVERIFY(page_->dayRetryButton()->isVisibleTo(page_));
+    QCOMPARE(page_->dayRetryButton()->text(), text("tekrarla"));
+    const std::size_t reads = count(businessday::kPeriodGet);
+    page_->dayRetryButton()->click();
+    QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::Known);
+    QCOMPARE(count(businessday::kPeriodGet), reads + 1);
+    QVERIFY(page_->dayButton()->isEnabled());
+    QCOMPARE(page_->dayButton()->text(), text("gun_sonu_yap"));
+    QVERIFY(!page_->dayRetryButton()->isVisibleTo(page_));
+    QVERIFY(!page_->findChild<QLabel*>(QStringLiteral("dayProblem"))->isVisibleTo(page_));
+  }
+
+  // A day record that cannot be read: no grey button without a word; the
+  // page says the day could not be read and the retry reads it again.
+  void unreadableDaySaysWhyAndRetries() {
+    day_->openDay("sabah");
+    office_->script(businessday::kPeriodGet, FakeBackOffice::ok(Json{{"id", "bir"}}));
+    openPage();
+    QTRY_COMPARE(labelText(page_, "dayProblem"), text("gun_okunamadi"));
+    QCOMPARE(page_->dayState(), PeriodsState::DayState::Unknown);
+    QVERIFY(!page_->dayButton()->isEnabled());
+    QVERIFY(!topDialog(nav_.get()));
+    QVERIFY(page_->dayRetryButton()->isVisibleTo(page_));
+    page_->dayRetryButton()->click();
+    QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::Known);
+    QCOMPARE(count(businessday::kPeriodGet), 2u);
+    QCOMPARE(count(businessday::kRestaurantState), 1u);  // only the day is read again
+    QVERIFY(page_->dayButton()->isEnabled());
+    QVERIFY(page_->dayError().isEmpty());
   }
 
   // A refused set shows the message and reloads nothing.

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "Data/LoadingOverlayHook.h"
+#include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Models/Reports/DynamicReport.h"
 #include "Pages/AppRouter.h"
@@ -54,6 +56,19 @@ QStringList texts(QWidget* root, const QString& name) {
 Json period(int id, const char* begin) {
   return Json{{"workBegin", begin}, {"id", id}, {"companyID", 1}, {"createUserID", 1}};
 }
+
+// Counts the calls that ended (each ends by hiding the loading overlay).
+class CountingOverlay : public LoadingOverlayHook {
+ public:
+  CountingOverlay() : before_(LoadingOverlayHook::installed()) { LoadingOverlayHook::install(this); }
+  ~CountingOverlay() override { LoadingOverlayHook::install(before_); }
+  void show(QObject*) override {}
+  void hide() override { ++ended; }
+  int ended = 0;
+
+ private:
+  LoadingOverlayHook* before_;
+};
 
 QMap<QString, QString> queryOf(const FakeRequest& r) {
   QMap<QString, QString> out;
@@ -250,6 +265,27 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QCOMPARE(page->tables().size(), 3u);
   }
 
+  // Two searches in flight: the answer to the newer one stays on the page
+  // even when the older one arrives after it.
+  void salesPageShowsOnlyTheLatestAnswer() {
+    auto* page = openSales();
+    QTRY_COMPARE(page->tables().size(), 3u);
+    CountingOverlay overlay;
+    const Json old = Json::array({Json{{"title", "Eski"}}});
+    FakeReply late{200, FakeBackOffice::envelope(old, {}, 1, 200)};
+    late.delay = std::chrono::milliseconds(600);
+    office_->script(QStringLiteral("/api/report/sales_reports"), late);
+    page->filters()->searchButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/report/sales_reports").size(), 2u);
+    page->filters()->searchButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/report/sales_reports").size(), 3u);
+    QTRY_COMPARE(overlay.ended, 2);  // both answers are in, the older one last
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(page->tables().size(), 3u);
+    QVERIFY(!texts(page, QStringLiteral("dynamicReportTitle")).contains(QStringLiteral("Eski")));
+    QVERIFY(!uitest::topDialog(nav_.get()));
+  }
+
   // The tables go back in the writer's form; the answered file is saved in
   // the documents folder and opened; a later export never replaces it.
   void spreadsheetExport() {
@@ -336,19 +372,65 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QVERIFY(empty->tables().empty());
   }
 
-  // A key holding "../" never leaves its path segment: nothing is sent.
+  // A failed, refused or unreadable drill-down shows why over the page of
+  // the button, which stays: no blank detail page opens.
+  void failedDrillDownShowsItsErrorAndStays_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("refused") << 200 << FakeBackOffice::envelope(nullptr, {QStringLiteral("Yetkisiz")}, 0, 400)
+                             << QStringLiteral("Yetkisiz");
+    QTest::newRow("unreadable") << 200 << FakeBackOffice::envelope(Json{{"title", "liste değil"}}, {}, 0, 200)
+                                << tr_("liste_okunamadi");
+  }
+  void failedDrillDownShowsItsErrorAndStays() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, shown);
+    auto* page = openSales();
+    QTRY_COMPARE(page->tables().size(), 3u);
+    office_->script(QStringLiteral("/api/report/category_sales/sales_report_detail"), FakeReply{status, answer});
+    auto* detail = page->findChild<QPushButton*>(QStringLiteral("dynamicReportDetail"));
+    QVERIFY(detail);
+    detail->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(office_->requestsTo("/api/report/category_sales/sales_report_detail").size(), 1u);
+    QCOMPARE(closeMessage(nav_.get()), shown);
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(nav_->top(), static_cast<Page*>(page));
+    QVERIFY(detail->isEnabled());
+
+    // The next tap, answered, opens the page with what it was given.
+    detail->click();
+    DynamicReportsDetailState* d = nullptr;
+    QTRY_VERIFY((d = dynamic_cast<DynamicReportsDetailState*>(nav_->top())) != nullptr);
+    QCOMPARE(d->tables().size(), 1u);
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(office_->requestsTo("/api/report/category_sales/sales_report_detail").size(), 2u);
+  }
+
+  // A detail page opened on its own that cannot load says why and closes.
+  void detailPageThatCannotLoadCloses() {
+    Page* under = host();
+    office_->script(QStringLiteral("/api/report/ok_key/sales_report_detail"),
+                    FakeBackOffice::invalid(QStringLiteral("Sunucu kapalı"), 200));
+    nav_->push(new DynamicReportsDetail("p", "ok_key", {}));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Sunucu kapalı"));
+    QTRY_COMPARE(nav_->top(), under);
+  }
+
+  // A key holding "../" never leaves its path segment: nothing is sent, the
+  // page says so and closes.
   void drillDownKeyNeverLeavesItsSegment() {
+    Page* under = host();
     const std::size_t before = office_->requests().size();
-    auto* d = new DynamicReportsDetail("p", "../../users/getall", {});
-    nav_->push(d);
-    auto* other = new DynamicReportsDetail("p", "ok_key", {});  // a request that does go out, to wait for
-    nav_->push(other);
-    QVERIFY(office_->waitForRequest(QStringLiteral("/api/report/ok_key/sales_report_detail")));
-    for (std::size_t i = before; i < office_->requests().size(); ++i) {
-      const QString path = office_->requests()[i].path;
-      QVERIFY2(path == QLatin1String("/api/report/ok_key/sales_report_detail"), qPrintable(path));
-    }
-    QCOMPARE(d->appBar()->title()->text(), QStringLiteral("..."));
+    nav_->push(new DynamicReportsDetail("p", "../../users/getall", {}));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(closeMessage(nav_.get()), QString::fromUtf8(RestApi::kErrorText));
+    QTRY_COMPARE(nav_->top(), under);
+    QCOMPARE(office_->requests().size(), before);
   }
 
   // The detail page exports its own list the same way.

@@ -24,6 +24,7 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "main.h"
 #include "platform/channels/ChannelRegistry.h"
 #include "platform/channels/Channels.h"
 #include "routes_messages.h"
@@ -244,21 +245,42 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/message/deleteall").size(), 1u);
   }
 
-  // "mesaj_yok" for an empty list and for a failed request.
-  void emptyOrFailedListShowsNoMessages_data() {
-    QTest::addColumn<bool>("fail");
-    QTest::newRow("empty list") << false;
-    QTest::newRow("failed request") << true;
-  }
-  void emptyOrFailedListShowsNoMessages() {
-    QFETCH(bool, fail);
-    msgs_->addMessage("Bir", "1", "A");
-    if (fail) office_->script(QStringLiteral("/api/message/GetAll"), FakeBackOffice::invalid("Sunucu hatası", 500));
-    else msgs_->messages = rec::Json::array();
+  // "mesaj_yok" for an empty list only.
+  void emptyListShowsNoMessages() {
+    msgs_->messages = rec::Json::array();
     auto* page = push(new Notifications());
     QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 1u);
     QTRY_COMPARE(emptyText(page), QStringLiteral("Mesaj Yok"));
+    QVERIFY(page->loadError().isEmpty());
+    QVERIFY(!page->findChild<QLabel*>(QStringLiteral("notificationsError")));
     QVERIFY(!uitest::topDialog(nav_.get()));
+  }
+
+  // A failed or unreadable inbox shows why, never "mesaj_yok"; after a good
+  // load a failure keeps the messages shown under its message, and the next
+  // good load takes the message away.
+  void failedListShowsItsError() {
+    msgs_->addMessage("Bir", "1", "A");
+    office_->script(QStringLiteral("/api/message/GetAll"), FakeBackOffice::invalid("Sunucu hatası", 500));
+    auto* page = push(new Notifications());
+    QTRY_VERIFY(page->loadError().contains(QStringLiteral("Sunucu hatası")));
+    auto* error = page->findChild<QLabel*>(QStringLiteral("notificationsError"));
+    QVERIFY(error && error->isVisibleTo(page));
+    QCOMPARE(error->text(), page->loadError());
+    QCOMPARE(emptyText(page), QString());
+    QVERIFY(!uitest::topDialog(nav_.get()));
+
+    app::runReported(page->GetReport(), "test");
+    QTRY_COMPARE(page->openButtons().size(), 1);
+    QVERIFY(page->loadError().isEmpty());
+    QTRY_VERIFY(!page->findChild<QLabel*>(QStringLiteral("notificationsError")));
+
+    office_->script(QStringLiteral("/api/message/GetAll"), FakeReply{200, FakeBackOffice::envelope("yok", {}, 0, 200)});
+    app::runReported(page->GetReport(), "test");
+    QTRY_COMPARE(page->loadError(), AppLocalizations::of(QStringLiteral("liste_okunamadi")));
+    QCOMPARE(page->openButtons().size(), 1);
+    QCOMPARE(page->shown().size(), 1u);
+    QCOMPARE(emptyText(page), QString());
   }
 
   // An unreadable count still opens the message (its read mark was sent);

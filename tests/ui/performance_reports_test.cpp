@@ -76,7 +76,7 @@ class PerformanceReportsTest : public uitest::ScreenTest {
   PerfReportRoutes* perf_ = nullptr;
 
  private Q_SLOTS:
-  void initTestCase() { startRunner(); }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
@@ -113,12 +113,24 @@ class PerformanceReportsTest : public uitest::ScreenTest {
                          R"("endDate":null,"langID":3,"companyID":0})"));
     QTRY_COMPARE(page->reports().case_.size(), 3u);
     QTableWidget* t = page->table();
-    QCOMPARE(headerTexts(t), QStringList({"Name", "P.Taype", "Tutar", "Qty", "P.Taype", "Tutar", "Qty", "G.Toplam"}));
+    QCOMPARE(headerTexts(t), QStringList({"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Ödeme Tipi", "Tutar", "Adet",
+                                          "Genel Toplam"}));
     QCOMPARE(rowTexts(t, 0), QStringList({"Ayşe Yılmaz", "Nakit", "1250.50", "18", "Kredi Kartı", "2310.75", "26",
                                           "3561.25"}));
+    // Mehmet's answer lists card before cash: each still lands in its own
+    // column and total.
+    QCOMPARE(rowTexts(t, 1), QStringList({"Mehmet Demir", "Nakit", "980.00", "12", "Kredi Kartı", "1500.25", "20",
+                                          "2480.25"}));
     QCOMPARE(rowTexts(t, 3), QStringList({"TOPLAM", "", "2540.90", "35", "", "4656.60", "55", "7197.50"}));
     QCOMPARE(t->horizontalHeader()->height(), 100);
     QCOMPARE(t->verticalHeader()->width(), 150);
+
+    // The headings follow the language.
+    QVERIFY(AppLocalizations::instance().load("en"));
+    QCOMPARE(headerTexts(page->table()), QStringList({"User", "Payment Type", "Amount", "Qty", "Payment Type",
+                                                      "Amount", "Qty", "Grand Total"}));
+    QCOMPARE(rowTexts(page->table(), 3).front(), QStringLiteral("TOTAL"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
   }
 
   // Printing posts the print request with the same body, says the report was
@@ -155,7 +167,7 @@ class PerformanceReportsTest : public uitest::ScreenTest {
     QVERIFY(office_->waitForRequest(QString::fromLatin1(kCourierPath)));
     QTRY_COMPARE(page->reports().carrier.size(), 3u);
     QTableWidget* t = page->table();
-    QCOMPARE(headerTexts(t), QStringList({"User", "İlk Sipariş", "Son Sipariş", "Ç.Süresi", "Ort.Süre", "Paket"}));
+    QCOMPARE(headerTexts(t), QStringList({"Kullanıcı", "İlk Sipariş", "Son Sipariş", "Ç.Süresi", "Ort.Süre", "Paket"}));
     const QStringList ali = rowTexts(t, 0);
     QCOMPARE(ali.value(0), QStringLiteral("Ali Kurye"));
     QCOMPARE(ali.value(1), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 11:05"));

@@ -100,7 +100,7 @@ class ReportPagesTest : public uitest::ScreenTest {
   }
 
  private Q_SLOTS:
-  void initTestCase() { startRunner(); }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
@@ -146,7 +146,8 @@ class ReportPagesTest : public uitest::ScreenTest {
     QCOMPARE(page->filters()->branchButton()->text(), QStringLiteral("Tüm Şubeler"));
     // No report in the answer: only the filter row and "hareket_yok".
     QTRY_COMPARE(labelText(page, "caseReportNoData"), tr_("hareket_yok"));
-    QCOMPARE(labelText(page, "caseReportBarTitle"), tr_("kasa_hareketleri") + "-Ayşe Yılmaz");
+    // The page the "kasa_raporu" card opens is titled so.
+    QCOMPARE(labelText(page, "caseReportBarTitle"), QStringLiteral("Kasa Raporu-Ayşe Yılmaz"));
   }
 
   // A branch from the picker reloads that branch's days and asks by days
@@ -212,6 +213,48 @@ class ReportPagesTest : public uitest::ScreenTest {
     QCOMPARE(body["startPeriodId"].get<int>(), 0);
     QVERIFY(body["startDate"].is_string());
     QCOMPARE(f->branchButton()->text(), QStringLiteral("Tüm Şubeler"));
+  }
+
+  // A branch whose business days cannot be loaded does not take: the error
+  // shows, the button keeps the branch before it, and the next search sends
+  // that branch with its own days (never the new branch with the old days).
+  void failedBranchDaysKeepTheBranchAndItsDays() {
+    reports_->periodsByBranch[2] =
+        Json::array({Json{{"workBegin", "2024-03-06T09:00:00"}, {"id", 202}, {"companyID", 1}, {"createUserID", 1}}});
+    reports_->periodsByBranch[3] =
+        Json::array({Json{{"workBegin", "2024-03-07T09:00:00"}, {"id", 301}, {"companyID", 1}, {"createUserID", 1}}});
+    auto* page = openCaseReport();
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 1u);
+    ReportFilterFrame* f = page->filters();
+    f->applyBranch(2, QStringLiteral("Kadıköy"));
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 2u);
+    f->applyUser(5, QStringLiteral("Can Öz"));
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 3u);
+
+    office_->script("/api/periods/getall", FakeBackOffice::invalid(QStringLiteral("Günler okunamadı"), 500), 1);
+    f->applyBranch(3, QStringLiteral("Moda"));
+    QTRY_VERIFY(page->loadError().contains(QStringLiteral("Günler okunamadı")));
+    QCOMPARE(lastBody(*office_, "/api/periods/getall")["branchID"].get<int>(), 3);
+    QCOMPARE(office_->requestsTo("/api/casereport/report").size(), 3u);  // nothing ran
+    QCOMPARE(f->branchButton()->text(), QStringLiteral("Kadıköy"));
+    QCOMPARE(f->userButton()->text(), QStringLiteral("Can Öz"));
+    QCOMPARE(f->beginPeriodBox()->currentText(), QStringLiteral("202 - 6.3.2024"));
+    f->searchButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 4u);
+    Json body = lastBody(*office_, "/api/casereport/report");
+    QCOMPARE(body["branchID"].get<int>(), 2);
+    QCOMPARE(body["startPeriodId"].get<int>(), 202);
+    QCOMPARE(body["endPeriodId"].get<int>(), 202);
+    QCOMPARE(body["userID"].get<int>(), 5);
+
+    // Choosing it again once the days load: branch, days and user together.
+    f->applyBranch(3, QStringLiteral("Moda"));
+    QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 5u);
+    body = lastBody(*office_, "/api/casereport/report");
+    QCOMPARE(body["branchID"].get<int>(), 3);
+    QCOMPARE(body["startPeriodId"].get<int>(), 301);
+    QCOMPARE(body["userID"].get<int>(), 0);
+    QCOMPARE(f->branchButton()->text(), QStringLiteral("Moda"));
   }
 
   // Shares of the sales summary, the in/out totals from approved

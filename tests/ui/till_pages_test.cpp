@@ -285,6 +285,28 @@ class TillPagesTest : public uitest::ScreenTest {
     QCOMPARE(opened, std::int64_t(77));
   }
 
+  // EFT counts under both of its ids: an approved collection of 40 as 3 and
+  // one of 60 as 5 give 100.00 of EFT collections, an outflow of 25 as 3 and
+  // 5 as 5 give 30.00; none of it enters the cash to hand over. A pending EFT
+  // transaction and an open-account one (4) count nowhere.
+  void eftCountsUnderEitherId() {
+    till_->addTransaction(userId_, 2, 3, 40, 1, "Havale");
+    till_->addTransaction(userId_, 2, 5, 60, 1, "Eft");
+    till_->addTransaction(userId_, 1, 3, 25, 1, "İade");
+    till_->addTransaction(userId_, 1, 5, 5, 1, "Masraf");
+    till_->addTransaction(userId_, 2, 3, 500, 0, "Bekleyen");
+    till_->addTransaction(userId_, 2, 4, 700, 1, "Cari");
+    till_->addTransaction(userId_, 2, 1, 10, 1, "Nakit");
+    auto* page = openMovements();
+    QTRY_VERIFY(page->reconciliation().has_value());
+    QCOMPARE(page->reconciliation()->caseTransaction.size(), 7u);
+    QCOMPARE(value(page, "toplam_eft_tahsilatlar"), QStringLiteral("100.00"));
+    QCOMPARE(value(page, "toplam_eft_kasa_cikislari"), QStringLiteral("30.00"));
+    QCOMPARE(value(page, "toplam_kasa_tahsilatlar"), QStringLiteral("110.00"));
+    QCOMPARE(value(page, "toplam_kasa_cikislari"), QStringLiteral("30.00"));
+    QCOMPARE(value(page, "teslim_edilecek_tutar"), QStringLiteral("10.00"));
+  }
+
   // A sales summary whose rows add up to zero shows 0.00 for each share.
   void zeroSumShareShowsZero() {
     till_->payments = rec::Json::parse(R"([{"id":1,"checksID":5,"amount":0}])");
@@ -319,12 +341,22 @@ class TillPagesTest : public uitest::ScreenTest {
     QVERIFY(error->isVisibleTo(page));
     QCOMPARE(value(page, "teslim_edilecek_tutar"), QStringLiteral("0.00"));
 
-    // A result of null: no movements, no filter bar.
+    // A result of null: no movements, and the filter bar stays so that
+    // other dates can be searched.
     office_->script("/api/CaseTransaction/GetMyReconciliations", FakeBackOffice::ok(rec::Json()), 1);
     page->searchButton()->click();
     QTRY_VERIFY(page->findChild<QLabel*>(QStringLiteral("tillNoData"))->isVisibleTo(page));
     QCOMPARE(labelText(page, "tillNoData"), tr_("hareket_yok"));
-    QVERIFY(!page->findChild<QWidget*>(QStringLiteral("tillFilterBar"))->isVisibleTo(page));
+    QVERIFY(page->findChild<QWidget*>(QStringLiteral("tillFilterBar"))->isVisibleTo(page));
+    QVERIFY(page->searchButton()->isVisibleTo(page));
+    QVERIFY(page->startDateField()->isVisibleTo(page));
+    const std::size_t asked = office_->requestsTo("/api/CaseTransaction/GetMyReconciliations").size();
+    page->startDateField()->setText(QStringLiteral("01.03.2026"));
+    page->searchButton()->click();
+    QTRY_COMPARE(office_->requestsTo("/api/CaseTransaction/GetMyReconciliations").size(), asked + 1);
+    QCOMPARE(office_->requestsTo("/api/CaseTransaction/GetMyReconciliations").back().json()["startDate"],
+             rec::Json("2026-03-01T00:00:00.000"));
+    QTRY_VERIFY(page->reconciliation().has_value());
   }
 
   // "yeniden_gonderildi" only after a clean answer; a refusal shows its

@@ -27,10 +27,15 @@ std::string isoAt(int hour, int minute) {
   return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
 }
 
-Json caseUser(std::int64_t id, const std::string& name, double cash, int cashQty, double card, int cardQty) {
+// A user's entries in the order given: as the back office lists them, which
+// need not be the same for every user.
+Json caseUser(std::int64_t id, const std::string& name, double cash, int cashQty, double card, int cardQty,
+              bool cardFirst = false) {
   Json cases = Json::array();
-  cases.push_back(Json{{"amount", cash}, {"paymentTypeName", "Nakit"}, {"checksQuantity", cashQty}});
-  cases.push_back(Json{{"amount", card}, {"paymentTypeName", "Kredi Kartı"}, {"checksQuantity", cardQty}});
+  const Json cashEntry{{"amount", cash}, {"paymentTypeName", "Nakit"}, {"checksQuantity", cashQty}};
+  const Json cardEntry{{"amount", card}, {"paymentTypeName", "Kredi Kartı"}, {"checksQuantity", cardQty}};
+  cases.push_back(cardFirst ? cardEntry : cashEntry);
+  cases.push_back(cardFirst ? cashEntry : cardEntry);
   return Json{{"amount", cash + card}, {"userName", name}, {"userID", id}, {"checksQuantity", cashQty + cardQty},
               {"cases", cases}};
 }
@@ -57,7 +62,7 @@ Json hoursRow(const std::string& branch, const std::string& date, int scale) {
 
 void PerfReportRoutes::seedDemo() {
   caseAndCarrier = Json{{"case", Json::array({caseUser(1, "Ayşe Yılmaz", 1250.5, 18, 2310.75, 26),
-                                              caseUser(2, "Mehmet Demir", 980, 12, 1500.25, 20),
+                                              caseUser(2, "Mehmet Demir", 980, 12, 1500.25, 20, true),
                                               caseUser(3, "Zeynep Kaya", 310.4, 5, 845.6, 9)})},
                         {"carrier", Json::array({courier(11, "Ali Kurye", 11, 22, 42.6, 12.5, 14),
                                                  courier(12, "Veli Kurye", 12, 21, 38, 12, 11),

@@ -37,7 +37,9 @@ std::string TillRoutes::paymentTypeName(int id) {
       return "Nakit";
     case 2:
       return "Kredi Kartı";
-    case 5:
+    case 3:  // EFT as the back office sums it
+      return "EFT";
+    case 5:  // EFT as the add form offers it
       return "Eft";
     default:
       return "";

@@ -1,5 +1,6 @@
 #include "Models/Reports/PerformanceReportView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -35,55 +36,84 @@ QString realText(double v) {
   return s;
 }
 
-double sumColumnAmount(const CaseAndCarrierReports& r, std::size_t j) {
+std::vector<std::string> paymentColumns(const CaseAndCarrierReports& r) {
+  std::vector<std::string> columns;
+  for (const Case& user : r.case_)
+    for (const Case& entry : user.cases)
+      if (std::find(columns.begin(), columns.end(), entry.paymentTypeName) == columns.end())
+        columns.push_back(entry.paymentTypeName);
+  return columns;
+}
+
+namespace {
+
+// One user's amount and checks of one payment type (the sum, should the
+// answer list the type twice).
+struct ColumnFigures {
+  double amount = 0;
+  std::int64_t quantity = 0;
+};
+ColumnFigures figuresOf(const Case& user, const std::string& paymentType) {
+  ColumnFigures f;
+  for (const Case& entry : user.cases)
+    if (entry.paymentTypeName == paymentType) {
+      f.amount += entry.amount;
+      f.quantity += entry.checksQuantity;
+    }
+  return f;
+}
+
+}  // namespace
+
+double sumColumnAmount(const CaseAndCarrierReports& r, const std::string& paymentType) {
   double sum = 0;
-  for (const Case& user : r.case_)
-    if (user.cases.size() > j) sum += user.cases[j].amount;
+  for (const Case& user : r.case_) sum += figuresOf(user, paymentType).amount;
   return sum;
 }
 
-std::int64_t sumColumnQty(const CaseAndCarrierReports& r, std::size_t j) {
+std::int64_t sumColumnQty(const CaseAndCarrierReports& r, const std::string& paymentType) {
   std::int64_t sum = 0;
-  for (const Case& user : r.case_)
-    if (user.cases.size() > j) sum += user.cases[j].checksQuantity;
+  for (const Case& user : r.case_) sum += figuresOf(user, paymentType).quantity;
   return sum;
 }
 
-TillTable tillTable(const CaseAndCarrierReports& r) {
+TillTable tillTable(const CaseAndCarrierReports& r, const TillLabels& labels) {
   TillTable t;
-  t.header.push_back({QStringLiteral("Name"), 100, false});
-  const std::size_t n = r.case_.empty() ? 0 : r.case_.front().cases.size();
+  t.header.push_back({labels.name, 100, false});
+  const std::vector<std::string> columns = paymentColumns(r);
+  const std::size_t n = columns.size();
   t.scrollWidth = r.case_.empty() ? 150 : 320 * static_cast<int>(n);
   if (n >= 1) {
     for (std::size_t j = 0; j < n; ++j) {
-      t.header.push_back({QStringLiteral("P.Taype"), 100, false});
-      t.header.push_back({QStringLiteral("Tutar"), 90, true});
-      t.header.push_back({QStringLiteral("Qty"), 90, true});
+      t.header.push_back({labels.paymentType, 100, false});
+      t.header.push_back({labels.amount, 90, true});
+      t.header.push_back({labels.quantity, 90, true});
     }
-    t.header.push_back({QStringLiteral("G.Toplam"), 140, true});
+    t.header.push_back({labels.grandTotal, 140, true});
   }
   for (const Case& user : r.case_) {
     t.firstColumn.push_back(qs(user.userName));
     std::vector<Cell> row;
     double total = 0;
-    for (const Case& entry : user.cases) {
-      row.push_back({qs(entry.paymentTypeName), 100, false});
-      row.push_back({amountText(entry.amount), 90, true});
-      row.push_back({QString::number(entry.checksQuantity), 90, true});
-      total += entry.amount;
+    for (const std::string& column : columns) {
+      const ColumnFigures f = figuresOf(user, column);
+      row.push_back({qs(column), 100, false});
+      row.push_back({amountText(f.amount), 90, true});
+      row.push_back({QString::number(f.quantity), 90, true});
+      total += f.amount;
     }
-    if (!user.cases.empty()) row.push_back({amountText(total), 140, true});
+    if (n >= 1) row.push_back({amountText(total), 140, true});
     t.rows.push_back(std::move(row));
   }
-  t.firstColumn.push_back(QStringLiteral("TOPLAM"));
+  t.firstColumn.push_back(labels.total);
   std::vector<Cell> totals;
   if (!r.case_.empty()) {
     double all = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-      const double a = sumColumnAmount(r, j);
+    for (const std::string& column : columns) {
+      const double a = sumColumnAmount(r, column);
       totals.push_back({QString(), 100, false});
       totals.push_back({amountText(a), 90, true});
-      totals.push_back({QString::number(sumColumnQty(r, j)), 90, true});
+      totals.push_back({QString::number(sumColumnQty(r, column)), 90, true});
       all += a;
     }
     totals.push_back({amountText(all), 140, true});

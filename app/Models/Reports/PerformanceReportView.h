@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -32,19 +33,38 @@ struct Cell {
   bool right = false;
 };
 
+// The texts of the till performance table that are not data: the fixed
+// column's heading, the headings of a payment-type group, the grand total's
+// heading and the totals row's name. The page gives them in the user's
+// language.
+struct TillLabels {
+  QString name;         // heading of the users' column
+  QString paymentType;  // first heading of each group
+  QString amount;
+  QString quantity;
+  QString grandTotal;
+  QString total;        // first cell of the totals row
+};
+
 // The till performance table: header[0] and firstColumn belong to the fixed
 // column; rows hold the scrolling part; the last row is the totals row.
 struct TillTable {
-  std::vector<Cell> header;  // "Name", then n groups and "G.Toplam"
-  std::vector<QString> firstColumn;  // user names, then "TOPLAM"
+  std::vector<Cell> header;  // the name heading, then n groups and the grand total
+  std::vector<QString> firstColumn;  // user names, then the totals row's name
   std::vector<std::vector<Cell>> rows;
   int scrollWidth = 150;
 };
 
-// Column j counts entry j of every user that has one (columns are positional).
-double sumColumnAmount(const CaseAndCarrierReports& r, std::size_t j);
-std::int64_t sumColumnQty(const CaseAndCarrierReports& r, std::size_t j);
-TillTable tillTable(const CaseAndCarrierReports& r);
+// The table's payment-type columns: every payment type of the answer, in the
+// order in which it first appears (the first user's entries first). A
+// column is one payment type whatever place it takes in a user's entries.
+std::vector<std::string> paymentColumns(const CaseAndCarrierReports& r);
+// A column's totals over every user that has entries of that payment type.
+double sumColumnAmount(const CaseAndCarrierReports& r, const std::string& paymentType);
+std::int64_t sumColumnQty(const CaseAndCarrierReports& r, const std::string& paymentType);
+// Every user's row holds each column: the payment type, its amount and its
+// checks (0.00 and 0 where the user has none of it), then the user's total.
+TillTable tillTable(const CaseAndCarrierReports& r, const TillLabels& labels);
 
 // The courier report: one row per courier and the average row last.
 // Columns: name, first order, last order, elapsed, average, packages.

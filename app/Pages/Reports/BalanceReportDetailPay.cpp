@@ -150,10 +150,12 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
     co_await Dialogs::messageDialog(tr_(balance::refusalKey(amount.refusal)), DialogIcon::Warning, this);
     co_return;
   }
-  // The question shows the amount as typed; the type's name in capitals by
-  // the plain Unicode mapping (i and ı both become I).
-  const QString question = qs(type.paymentTypeName).toUpper() + QStringLiteral(" - ") + typed +
-                           QStringLiteral(" - ") + tr_("olarak_kaydedilecek");
+  // The question shows the amount that will be posted (read and rounded to
+  // the cent, two decimals), never the text as typed; the type's name in
+  // capitals by the plain Unicode mapping (i and ı both become I).
+  const QString question = qs(type.paymentTypeName).toUpper() + QStringLiteral(" - ") +
+                           qs(balance::amountText(amount.amount)) + QStringLiteral(" - ") +
+                           tr_("olarak_kaydedilecek");
   setBusy(true);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self) co_return;

@@ -230,9 +230,10 @@ QWidget* getCard(const dynamic_report& report, Page* context) {
                                 .arg(QString::fromLatin1(kBlue)));
       const std::string parameters = report.parameters;
       const std::string key = report.report_type;
-      QObject::connect(detail, &QPushButton::clicked, detail, [ctx, parameters, key] {
+      QPointer<QPushButton> button(detail);
+      QObject::connect(detail, &QPushButton::clicked, detail, [ctx, button, parameters, key] {
         if (!ctx) return;
-        if (Navigator* nav = Navigator::of(ctx)) nav->push(new DynamicReportsDetail(parameters, key, {}));
+        ui::spawn(ctx, dynreportui::openDetail(ctx, button, parameters, key), "dynamic_table.detail");
       });
       head->addWidget(detail);
       head->addSpacing(8);
@@ -296,7 +297,61 @@ void showCards(QVBoxLayout* list, const std::vector<dynamic_report>& tables, Pag
   for (const dynamic_report& t : tables) list->addWidget(dynamic_table::getCard(t, page));
 }
 
+QCoro::Task<DetailAnswer> fetchDetail(std::string parameters, std::string reportType, QObject* context) {
+  DetailAnswer answer;
+  const std::optional<std::string> path = dynreport::detailPath(reportType);
+  if (!path) {  // a key that is not one plain path segment is never sent
+    answer.error = QString::fromUtf8(RestApi::kErrorText);
+    co_return answer;
+  }
+  dynamic_report_param param;
+  param.param = std::move(parameters);
+  param.report_type = std::move(reportType);
+  QPointer<QObject> alive(context);
+  QCoro::Task<ApiResult> call = RestApi().patch(param.toJson(), *path, context);
+  ApiResult r = co_await std::move(call);
+  answer.gone = !alive;
+  if (!r.ok()) {
+    answer.error = qs(r.firstMessage());
+    co_return answer;
+  }
+  if (!r.result) {  // no result: a drill-down without tables
+    answer.tables.emplace();
+    co_return answer;
+  }
+  try {
+    answer.tables = r.result.readList<dynamic_report>();
+  } catch (const std::exception&) {
+    answer.error = tr_("liste_okunamadi");
+  }
+  co_return answer;
+}
+
+QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string parameters, std::string reportType) {
+  QPointer<Page> self(page);
+  if (button && !button->isEnabled()) co_return;  // already asking
+  if (button) button->setEnabled(false);
+  QCoro::Task<DetailAnswer> fetch = fetchDetail(parameters, reportType, page);
+  DetailAnswer answer = co_await std::move(fetch);
+  if (button) button->setEnabled(true);
+  if (!self || answer.gone || !self->mounted()) co_return;
+  if (!answer.tables) {
+    co_await Dialogs::messageDialog(answer.error, DialogIcon::Warning, self);
+    co_return;
+  }
+  if (Navigator* nav = Navigator::of(self))
+    nav->push(DynamicReportsDetailState::withTables(std::move(parameters), std::move(reportType),
+                                                    std::move(*answer.tables)));
+}
+
 }  // namespace dynreportui
+
+DynamicReportsDetailState* DynamicReportsDetailState::withTables(std::string parameters, std::string reportType,
+                                                                 std::vector<dynamic_report> tables) {
+  auto* page = new DynamicReportsDetailState(std::move(parameters), std::move(reportType), std::move(tables));
+  page->loaded_ = true;
+  return page;
+}
 
 DynamicReportsDetailState::DynamicReportsDetailState(std::string parameters, std::string reportType,
                                                      std::vector<dynamic_report> tables)
@@ -322,23 +377,23 @@ DynamicReportsDetailState::DynamicReportsDetailState(std::string parameters, std
   redraw();
 }
 
-void DynamicReportsDetailState::afterFirstFrame() { ui::spawn(this, GetReport(), "DynamicReportsDetail.GetReport"); }
+void DynamicReportsDetailState::afterFirstFrame() {
+  if (!loaded_) ui::spawn(this, GetReport(), "DynamicReportsDetail.GetReport");
+}
 
 QCoro::Task<> DynamicReportsDetailState::GetReport() {
   QPointer<DynamicReportsDetailState> self(this);
-  const std::optional<std::string> path = dynreport::detailPath(reportType_);
-  if (!path) co_return;  // a key that is not one plain path segment is never sent
-  dynamic_report_param param;
-  param.param = parameters_;
-  param.report_type = reportType_;
-  QCoro::Task<ApiResult> call = RestApi().patch(param.toJson(), *path, this);
-  ApiResult r = co_await std::move(call);
-  if (!self || !self->mounted() || !r.result) co_return;
-  try {
-    tables_ = r.result.readList<dynamic_report>();
-  } catch (const std::exception&) {
-    co_return;  // unreadable: what is shown stays
+  QCoro::Task<dynreportui::DetailAnswer> fetch = dynreportui::fetchDetail(parameters_, reportType_, this);
+  dynreportui::DetailAnswer answer = co_await std::move(fetch);
+  if (!self || answer.gone || !self->mounted()) co_return;
+  if (!answer.tables) {
+    // Nothing to show: the error, then back to where the user came from.
+    co_await Dialogs::messageDialog(answer.error, DialogIcon::Warning, self);
+    if (self && self->mounted()) self->back();
+    co_return;
   }
+  loaded_ = true;
+  tables_ = std::move(*answer.tables);
   redraw();
 }
 

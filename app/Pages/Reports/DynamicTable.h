@@ -5,14 +5,20 @@
 //
 //   layout->addWidget(dynamic_table::getCard(tables[i], this));
 //
-// The detail page asks the back office for the tables behind one table's
-// drill-down and shows them the same way, with print and spreadsheet export:
+// The detail button asks the back office for the tables behind its table's
+// drill-down and opens the detail page with them, which shows them the same
+// way, with print and spreadsheet export. A failed, refused or unreadable
+// answer is shown on the page of the button, which stays:
 //
-//   Navigator::of(this)->push(new DynamicReportsDetail(table.parameters, table.report_type, {}));
+//   ui::spawn(this, dynreportui::openDetail(this, button, table.parameters, table.report_type), "detail");
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <QPointer>
+#include <QString>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -23,6 +29,7 @@
 
 class AppBar;
 class BottomBar;
+class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
@@ -45,15 +52,36 @@ QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables);
 QVBoxLayout* addCardList(QVBoxLayout* column, Page* page, const QString& name);
 // Shows one card per table in `list` in place of the cards it held.
 void showCards(QVBoxLayout* list, const std::vector<dynamic_report>& tables, Page* page);
+
+// The answer to a drill-down request: the tables (none when it failed) or
+// why there are none.
+struct DetailAnswer {
+  std::optional<std::vector<dynamic_report>> tables;
+  QString error;
+  bool gone = false;  // the asking page closed meanwhile
+};
+// PATCH "/api/report/<key>/sales_report_detail"; a key that is not one plain
+// path segment is never sent (an error). An answer without a result is a
+// drill-down without tables.
+QCoro::Task<DetailAnswer> fetchDetail(std::string parameters, std::string reportType, QObject* context);
+// The detail button: asks first, then pushes the detail page with the
+// tables; an error shows in a dialog over `page`, which stays. The button is
+// disabled while it asks.
+QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string parameters, std::string reportType);
 }  // namespace dynreportui
 
 class DynamicReportsDetailState : public Page {
   Q_OBJECT
  public:
+  // A page that asks for its tables after its first frame.
   DynamicReportsDetailState(std::string parameters, std::string reportType, std::vector<dynamic_report> tables);
+  // A page over tables already asked for: it asks nothing.
+  static DynamicReportsDetailState* withTables(std::string parameters, std::string reportType,
+                                               std::vector<dynamic_report> tables);
 
-  // PATCH "/api/report/<key>/sales_report_detail"; a key that is not one
-  // plain path segment is never sent and leaves the page empty.
+  // PATCH "/api/report/<key>/sales_report_detail" (dynreportui::fetchDetail);
+  // a failed, refused or unreadable answer (or a key that is not one plain
+  // path segment, which is never sent) is shown, and the page closes.
   QCoro::Task<> GetReport();
   // 0 print, 1 spreadsheet.
   void _onItemTapped(int index);
@@ -70,6 +98,7 @@ class DynamicReportsDetailState : public Page {
   std::string parameters_;
   std::string reportType_;
   std::vector<dynamic_report> tables_;
+  bool loaded_ = false;  // the tables were asked for
   AppBar* bar_ = nullptr;
   QVBoxLayout* list_ = nullptr;
 };

@@ -246,25 +246,42 @@ void ReportFilterFrame::start() {
 }
 
 QCoro::Task<> ReportFilterFrame::Getperiods() {
+  return loadPeriods(selectedBranchID, selectedBranchName, false);
+}
+
+QCoro::Task<> ReportFilterFrame::loadPeriods(std::int64_t branchID, QString branchName, bool branchChange) {
   QPointer<ReportFilterFrame> self(this);
   const int request = ++periodsRequest_;
   GetAllPeriodsParameter p;
-  p.branchID = selectedBranchID;
+  p.branchID = branchID;
   p.langID = session().user().user.languageID;
   QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", page_);
   ApiResult r = co_await std::move(call);
   if (!self || !alive() || request != periodsRequest_) co_return;  // gone, or an older request
+  // A failed load keeps the branch and its business days as they were: the
+  // report never asks for one branch with another branch's days.
   if (!r.ok()) {
     if (failed) failed(qs(r.firstMessage()));
     co_return;
   }
-  if (!r.result) co_return;  // no result: nothing changes, nothing runs
+  if (!r.result) {
+    // No result: nothing changes, nothing runs; a branch the user chose is
+    // told that it did not take.
+    if (branchChange && failed) failed(QString::fromUtf8(RestApi::kErrorText));
+    co_return;
+  }
   std::vector<Periods> list;
   try {
     list = r.result.readList<Periods>();
   } catch (const std::exception&) {
     if (failed) failed(QString::fromUtf8(RestApi::kErrorText));
     co_return;
+  }
+  if (branchChange) {
+    selectedBranchID = branchID;
+    selectedBranchName = std::move(branchName);
+    selectedUserID = 0;
+    selectedUserName = kAllUsers;
   }
   periods = std::move(list);
   beginPeriod = periods.empty() ? placeholder(-1) : periods.back();
@@ -300,13 +317,9 @@ QCoro::Task<> ReportFilterFrame::getvendors() {
 
 void ReportFilterFrame::applyBranch(std::int64_t id, const QString& name) {
   if (id != 0) {
-    selectedBranchID = id;
-    selectedBranchName = name;
-    selectedUserID = 0;
-    selectedUserName = kAllUsers;
-    refresh();
-    if (changed) changed();
-    ui::spawn(this, Getperiods(), "ReportFilters.periods");  // runs the report
+    // The branch (and the user back to all) takes effect together with its
+    // business days, once they are loaded; then the report runs.
+    ui::spawn(this, loadPeriods(id, name, true), "ReportFilters.periods");
     return;
   }
   selectedBranchID = 0;

@@ -11,9 +11,11 @@
 //
 // Only the branch, user and courier pickers and the search button run the
 // report; the other pieces only change the filter. A branch other than all
-// loads that branch's business days, which ends by running the report. Only
-// the answer to the latest business-day request is used; a failed one changes
-// nothing, runs nothing and is reported through `failed`.
+// loads that branch's business days; the branch and its days take effect
+// together when they arrive, and the report runs. Only the answer to the
+// latest business-day request is used; a failed one changes nothing (the
+// branch and the days stay a pair), runs nothing and is reported through
+// `failed`.
 #pragma once
 
 #include <cstdint>
@@ -113,7 +115,8 @@ class ReportFilterFrame : public QWidget {
   // times); nothing runs.
   QCoro::Task<> pickDate(bool begin);
 
-  // Applies a picker's answer (as the pickers do).
+  // Applies a picker's answer (as the pickers do). A branch other than all
+  // is applied when its business days have arrived.
   void applyBranch(std::int64_t id, const QString& name);
   void applyUser(std::int64_t id, const QString& fullName);
   void applyCourier(std::int64_t id, const QString& fullName);
@@ -154,6 +157,9 @@ class ReportFilterFrame : public QWidget {
  private:
   void run();
   void relayout();
+  // Loads the business days of `branchID`; a branch change applies the
+  // branch (and all users) only with its days.
+  QCoro::Task<> loadPeriods(std::int64_t branchID, QString branchName, bool branchChange);
   bool alive() const;
 
   Page* page_;

@@ -97,9 +97,11 @@ std::string SalesReportsState::reportPath() const {
 
 QCoro::Task<> SalesReportsState::GetReport() {
   QPointer<SalesReportsState> self(this);
+  const int request = ++request_;
   QCoro::Task<ApiResult> call = RestApi().get(reportPath(), this);
   ApiResult r = co_await std::move(call);
   if (!self || !self->mounted()) co_return;
+  if (request != request_) co_return;  // a newer request is on its way: this answer is dropped
   std::vector<dynamic_report> read;
   bool readable = false;
   if (r.result) {

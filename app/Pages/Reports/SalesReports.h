@@ -33,7 +33,7 @@ class SalesReportsState : public Page {
   // The request path of the current filter.
   std::string reportPath() const;
   // GET the sales reports; a message of the answer is shown, a result
-  // replaces the tables.
+  // replaces the tables. Only the answer to the latest request is used.
   QCoro::Task<> GetReport();
   // The bottom bar: 0 shows or hides the filter row, 1 spreadsheet, 2 print.
   void _onItemTapped(int index);
@@ -51,6 +51,7 @@ class SalesReportsState : public Page {
   void redraw();
 
   std::vector<dynamic_report> tables_;
+  int request_ = 0;  // the latest report request
   AppBar* bar_ = nullptr;
   QPushButton* branch_ = nullptr;
   ReportFilterFrame* filters_ = nullptr;

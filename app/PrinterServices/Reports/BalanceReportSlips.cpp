@@ -55,7 +55,7 @@ escpos::Bytes balanceDetailSlip(const BalanceReportDetails& d, escpos::PaperSize
       credit += p.amount;
     out += gen.row({{std::to_string(p.checkNo), 2, b},
                     {dateToStringWithouthHour(p.paymentDate), 3, b},
-                    {type == 2 ? std::string() : fixed(p.amount), 2, bRight},
+                    {type == 1 ? fixed(p.amount) : std::string(), 2, bRight},
                     {type == 1 ? std::string() : fixed(p.amount), 2, bRight},
                     {fixed(debit - credit), 3, bRight}});
     if (!p.paymentTypeName.empty()) out += gen.row({{slipout::fold(p.paymentTypeName), 12, a}});
@@ -86,14 +86,12 @@ escpos::Bytes balanceListSlip(const std::vector<BalanceReports>& rows, LocalDate
                   {"Alacak", 2, bRight},
                   {"Bakiye", 2, bRight}});
   out += gen.hr('-');
-  double running = 0;
   for (const BalanceReports& r : rows) {
-    running += r.amount;
     out += gen.row({{slipout::fold(joined(r.name, r.surname)), 3, b},
                     {slipout::fold(r.gsm), 3, b},
                     {r.amount >= 0 ? fixed(r.amount) : std::string(), 2, bRight},
                     {r.amount < 0 ? fixed(r.amount) : std::string(), 2, bRight},
-                    {fixed(running), 2, bRight}});
+                    {fixed(r.amount), 2, bRight}});
   }
   out += gen.emptyLines(1);
   out += gen.feed(2);

@@ -11,14 +11,14 @@
 #include "platform/escpos/Generator.h"
 
 // The account movements: a row per payment (check number, date, the amount
-// under "Borc" for a debit (type 1), under "Alacak" for a credit (type 2),
-// under both for any other type, and the running balance, debits minus the
-// rest), all with two decimals; the payment type's name under it; the
+// under "Borc" for a debit (type 1), under "Alacak" for any other type (it
+// lowers the balance), and the running balance, debits minus the rest), all
+// with two decimals; the payment type's name under it; the
 // closing row "BAKIYE : <balance> BORC|ALACAK".
 escpos::Bytes balanceDetailSlip(const BalanceReportDetails& details, escpos::PaperSize paper, LocalDateTime now);
 
 // Every customer with the balance under "Borc" (0 or more) or "Alacak"
-// (below 0) and a plain running sum of the balances under "Bakiye".
+// (below 0), and under "Bakiye" that customer's own balance.
 escpos::Bytes balanceListSlip(const std::vector<BalanceReports>& rows, LocalDateTime now);
 
 class BalanceReportDetailJob : public JobBuilder {

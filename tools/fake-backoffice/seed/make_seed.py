@@ -45,13 +45,16 @@ def ptype(pid, name, color, subs=(), bank=0, card=0):
             "creditCardID": card, "paymentTypeName": name, "bankID": bank, "color": color,
             "subPaymentTypes": list(subs)}
 
+# Ids with a fixed meaning in the app: 1 cash, 2 card, 3 and 5 EFT (till
+# transactions), 4 open account, 9 discount, 10 and 11 rounding down and up,
+# 14 kept off the payment on account. Other types take ids outside these.
 payment_types = [
     ptype(1, "Nakit", "#1cc88a"),
     ptype(2, "Kredi Kartı", "#4e73df", subs=[
         ptype(2, "Ziraat POS", "#4e73df", bank=1, card=1),
         ptype(2, "Garanti POS", "#36b9cc", bank=2, card=2)]),
-    ptype(3, "Açık Hesap", "#f6c23e"),
-    ptype(4, "Yemek Kartı", "#e74a3b"),
+    ptype(4, "Açık Hesap", "#f6c23e"),
+    ptype(6, "Yemek Kartı", "#e74a3b"),
 ]
 payment_request_types = [{"id": 1, "name": "Nakit", "color": "#1cc88a"},
                          {"id": 2, "name": "Kredi Kartı", "color": "#4e73df"},

@@ -47,7 +47,10 @@ PerformanceReportPage::PerformanceReportPage(const QString& name, const char* ti
   retranslate();
 }
 
-void PerformanceReportPage::retranslate() { bar_->setTitle(AppLocalizations::of(QString::fromLatin1(titleKey_))); }
+void PerformanceReportPage::retranslate() {
+  bar_->setTitle(AppLocalizations::of(QString::fromLatin1(titleKey_)));
+  if (table_) redraw();  // the headings follow the language
+}
 
 void PerformanceReportPage::afterFirstFrame() {
   redraw();
@@ -141,7 +144,14 @@ QCoro::Task<> CasePerformanceReportsState::Search(bool print) {
 }
 
 void CasePerformanceReportsState::redraw() {
-  const perfreport::TillTable t = perfreport::tillTable(reports_);
+  perfreport::TillLabels labels;
+  labels.name = AppLocalizations::of(QStringLiteral("kullanici"));
+  labels.paymentType = AppLocalizations::of(QStringLiteral("odeme_tipi"));
+  labels.amount = AppLocalizations::of(QStringLiteral("tutar"));
+  labels.quantity = AppLocalizations::of(QStringLiteral("adet"));
+  labels.grandTotal = AppLocalizations::of(QStringLiteral("genel_toplam"));
+  labels.total = displayUpper(AppLocalizations::of(QStringLiteral("toplam")));
+  const perfreport::TillTable t = perfreport::tillTable(reports_, labels);
   std::vector<perfreport::Cell> header(t.header.begin() + 1, t.header.end());
   reportui::FrozenSizes sizes;
   sizes.headerHeight = 100;
@@ -181,11 +191,11 @@ QCoro::Task<> CarrierPerformanceReportsState::Search(bool print) {
 void CarrierPerformanceReportsState::redraw() {
   const std::vector<std::vector<QString>> rows = perfreport::courierRows(reports_);
   static const int kWidths[5] = {130, 130, 100, 70, 70};
-  std::vector<perfreport::Cell> header = {{QStringLiteral("İlk Sipariş"), 130, false},
-                                          {QStringLiteral("Son Sipariş"), 130, false},
-                                          {QStringLiteral("Ç.Süresi"), 100, false},
-                                          {QStringLiteral("Ort.Süre"), 70, false},
-                                          {QStringLiteral("Paket"), 70, false}};
+  std::vector<perfreport::Cell> header = {{AppLocalizations::of(QStringLiteral("ilk_siparis")), 130, false},
+                                          {AppLocalizations::of(QStringLiteral("son_siparis")), 130, false},
+                                          {AppLocalizations::of(QStringLiteral("gecen_sure")), 100, false},
+                                          {AppLocalizations::of(QStringLiteral("ortalama_sure")), 70, false},
+                                          {AppLocalizations::of(QStringLiteral("paket")), 70, false}};
   std::vector<QString> names;
   std::vector<std::vector<perfreport::Cell>> cells;
   std::vector<bool> bold;
@@ -196,6 +206,6 @@ void CarrierPerformanceReportsState::redraw() {
     cells.push_back(std::move(row));
     bold.push_back(i + 1 == rows.size());
   }
-  setTable(reportui::frozenTable(this, QStringLiteral("carrierPerformanceTable"), {QStringLiteral("User"), 70, true},
+  setTable(reportui::frozenTable(this, QStringLiteral("carrierPerformanceTable"), {AppLocalizations::of(QStringLiteral("kullanici")), 70, true},
                                  header, names, cells, reportui::FrozenSizes{}, bold));
 }
