@@ -68,7 +68,7 @@ bool acceptsRelayedRequest(ProcessTypes type, const TableInfo& info, const PavoS
     case ProcessTypes::P2PPaymentRequest:
     case ProcessTypes::P2PInvoiceCancel:
     case ProcessTypes::P2PPaymentReloadTransaction:
-      return session.holdsRegister() && info.cashRegisterUserGuid == session.userGuid;
+      return session.holdsRegister() && guid::same(info.cashRegisterUserGuid, session.userGuid);
     case ProcessTypes::P2PZReport:
       return session.holdsRegister();
     default:

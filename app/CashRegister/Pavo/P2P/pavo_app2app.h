@@ -40,6 +40,7 @@
 #include "Models/Payment/PaymentTypes.h"
 #include "Models/TableInfo.h"
 #include "platform/intents/Intent.h"
+#include "platform/text/Guid.h"
 
 struct AuthenticatedUser;
 class QObject;
@@ -67,10 +68,10 @@ struct PavoSession {
   bool isPavoRegister() const { return cashRegister.connectionType == "p2p"; }
   // This terminal's user holds the Pavo register: only then are intents sent.
   bool holdsRegister() const {
-    return isPavoRegister() && !userGuid.empty() && userGuid == cashRegister.userGuid;
+    return isPavoRegister() && guid::sameNonEmpty(userGuid, cashRegister.userGuid);
   }
   // A request whose requester is this terminal's own user.
-  bool isLocal(const TableInfo& info) const { return info.cashRegisterDemandingUserGuid == userGuid; }
+  bool isLocal(const TableInfo& info) const { return guid::same(info.cashRegisterDemandingUserGuid, userGuid); }
 };
 
 // A payment recorded against the check, as the cashier page lists it: what
