@@ -143,7 +143,8 @@ std::optional<int> cash_register_api::paymentIndex(const ApiResult& payment) {
     rec::Document doc(*payment.result);
     std::int64_t value = 0;
     if (doc.root().get_int64().get(value) != simdjson::SUCCESS) return std::nullopt;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    // An index names a line on the receipt: below 0 it names none.
+    if (value < 0 || value > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(value);
   } catch (const std::exception&) {
     return std::nullopt;
@@ -153,7 +154,12 @@ std::optional<int> cash_register_api::paymentIndex(const ApiResult& payment) {
 std::optional<TransactionReload> cash_register_api::transactionReload(const ApiResult& reload) {
   if (!reload.result) return std::nullopt;
   try {
-    return rec::read<TransactionReload>(*reload.result);
+    TransactionReload done = rec::read<TransactionReload>(*reload.result);
+    if (done.payment_index < 0) {
+      qDebug().noquote() << "reloaded transaction refused: receipt index" << done.payment_index;
+      return std::nullopt;
+    }
+    return done;
   } catch (const std::exception& e) {
     qDebug().noquote() << "reloaded transaction unreadable:" << e.what();
     return std::nullopt;

@@ -105,9 +105,11 @@ class cash_register_api {
   // The header's receipt numbers; none when the result is missing or not a
   // cashregister_sale_info.
   static std::optional<cashregister_sale_info> saleInfo(const ApiResult& header);
-  // The payment item's index; none unless the result is a JSON integer.
+  // The payment item's index; none unless the result is a JSON integer of 0
+  // or more (a receipt has no line below 0).
   static std::optional<int> paymentIndex(const ApiResult& payment);
-  // The reloaded transaction; none when the result is missing or unreadable.
+  // The reloaded transaction; none when the result is missing, unreadable or
+  // names a receipt index below 0.
   static std::optional<TransactionReload> transactionReload(const ApiResult& reload);
   // Whether a failed payment item is the register's time-out ("[61443]").
   static bool deviceTookTooLong(const ApiResult& payment);
