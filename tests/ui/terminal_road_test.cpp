@@ -221,6 +221,42 @@ class TerminalRoadTest : public CashierScreenTest {
     QVERIFY(requesterResult && requesterResult->toBool());
   }
 
+  // An open-account payment relayed by a non-holder carries its customer,
+  // and the holder records the payment on that customer.
+  void relayedOpenAccountPaymentKeepsItsCustomer() {
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}),
+                                 rec::Json{{"customerID", 77}, {"vendorID", 2}});
+    std::optional<QVariant> requesterResult;
+    bool requesterDone = false;
+    CashierState* requesterPage = openCheck(id, &requesterResult, &requesterDone);
+    QTRY_VERIFY(requesterPage->hasBalance());
+    requesterPage->setAmountText(QStringLiteral("40"));
+    QPushButton* openAccount = button(requesterPage, QStringLiteral("paymentType_2"));
+    QVERIFY(openAccount);
+    QCOMPARE(openAccount->text(), QStringLiteral("Cari"));
+    openAccount->click();
+    QVERIFY(answer("dialogYes"));  // record 40 on account
+    QVERIFY(answer("dialogYes"));  // on the check's customer
+    QTRY_COMPARE(pavo_->relays.size(), std::size_t(1));
+    QCOMPARE(pavo_->relays[0].tableInfo["paymentType"].get<int>(), 4);
+    QCOMPARE(pavo_->relays[0].tableInfo["customerID"].get<std::int64_t>(), std::int64_t(77));
+    QVERIFY(pays().empty());
+
+    sessionOf(kHolder, 2);
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-40"));
+    std::optional<QVariant> holderResult;
+    bool holderDone = false;
+    auto* holderPage = new MyCashierPage(relayed(0));
+    uitest::awaitInto(nav_->push(holderPage), &holderResult, &holderDone);
+    QTRY_VERIFY(holderDone);
+    QCOMPARE(terminal_->payload(1)["PaymentInformations"][0]["Mediator"].get<int>(), 27);
+    const auto p = pays();
+    QCOMPARE(p.size(), std::size_t(1));
+    QCOMPARE(p[0]["paymentTypeID"].get<int>(), 4);
+    QCOMPARE(p[0]["customerID"].get<std::int64_t>(), std::int64_t(77));
+    QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("REF-40"));
+  }
+
   // A request addressed to another holder runs nothing on this terminal.
   void requestForAnotherHolderIsIgnored() {
     sessionOf(kHolder, 2);

@@ -88,6 +88,9 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(CashierSt
   request.cashRegisterDemandingUserGuid = session().user().user.guid;
   request.paymentCreditCardID = type.creditCardID;
   request.bankID = type.bankID;
+  // The customer the payment is for (an open-account payment names one): the
+  // holder records the payment on it.
+  request.customerID = page.tableInfo.customerID;
   if (type.paymentTypeID == Cashier::kDiscount) {
     const QString question = AppLocalizations::of(QStringLiteral("indirim_adisyonda_gorunsunmu"));
     request.isShowDiscountsInCheck = co_await Dialogs::YesNoDialog(question, &page);
