@@ -288,6 +288,52 @@ TEST_F(PavoOperationsTest, RecallPostsTakenPaymentsAndEveryDiscountFromTheComple
   EXPECT_TRUE(screen.dialogs.empty());
 }
 
+// The recall posts only what the check does not hold: compared by reference
+// and amount, one recorded payment for one entry (every discount carries the
+// same reference), deleted payments hold nothing. A second recall with what
+// the first posted posts nothing.
+TEST_F(PavoOperationsTest, RecallPostsOnlyWhatTheCheckDoesNotHold) {
+  Json sale = completedSale();
+  sale["AddedPriceEffects"] = Json::array({{{"PriceEffectAmount", 7.5}}, {{"PriceEffectAmount", 7.5}},
+                                           {{"PriceEffectAmount", 2.0}}});
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(-1, "", sale));
+  struct Case {
+    const char* name;
+    std::vector<PavoRecordedPayment> held;
+    std::vector<std::pair<std::string, double>> posted;  // reference, amount
+  };
+  const std::string disc = pavo::kDiscountRefCode;
+  const std::vector<Case> cases = {
+      {"nothing held", {}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"payment held", {{1, "P-204", 0, 40.0}}, {{disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"one of two equal discounts held", {{1, "P-204", 0, 40.0}, {2, disc, 0, 7.5}}, {{disc, 7.5}, {disc, 2.0}}},
+      {"same reference, other amount", {{1, "P-204", 0, 4.0}}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"a deleted payment holds nothing", {{1, "P-204", -1, 40.0}}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"everything held",
+       {{1, "P-204", 0, 40.0}, {2, disc, 0, 7.5}, {3, disc, 0, 7.5}, {4, disc, 0, 2.0}, {5, "CASH", 0, 9.0}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    routes->payments.clear();
+    run(stopped(client().odemeleri_gericagir("4711", local(), false, c.held)));
+    std::vector<std::pair<std::string, double>> got;
+    for (const Json& p : routes->payments) got.emplace_back(p["RefCode"].get<std::string>(), p["amount"].get<double>());
+    EXPECT_EQ(got, c.posted);
+  }
+
+  // What the first recall posted is what the second finds held.
+  routes->payments.clear();
+  run(stopped(client().odemeleri_gericagir("4711", local(), false)));
+  std::vector<PavoRecordedPayment> now;
+  for (const Json& p : routes->payments)
+    now.push_back(PavoRecordedPayment{0, p["RefCode"].get<std::string>(), 0, p["amount"].get<double>()});
+  ASSERT_EQ(now.size(), 4u);
+  routes->payments.clear();
+  run(stopped(client().odemeleri_gericagir("4711", local(), false, now)));
+  EXPECT_TRUE(routes->payments.empty()) << "a second recall posts nothing";
+}
+
 TEST_F(PavoOperationsTest, RecallMediatorTable) {
   struct Case {
     int mediator;

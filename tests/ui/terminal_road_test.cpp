@@ -409,6 +409,13 @@ class TerminalRoadTest : public CashierScreenTest {
     QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("R-204"));
     QCOMPARE(p[1]["paymentTypeID"].get<int>(), 9);
     QCOMPARE(p[1]["RefCode"].get<std::string>(), std::string("PAVO-CIHAZDAN-INDIRIM"));
+
+    // The same recall again: the check holds both now, nothing is posted.
+    done = false;
+    open(info, &result, &done);
+    QTRY_VERIFY(done);
+    QCOMPARE(terminal_->actions().size(), std::size_t(4));
+    QCOMPARE(pays().size(), std::size_t(2));
   }
 
   // A relayed cancel: the abandon fails, the completed sale names the sale,

@@ -45,6 +45,14 @@ TableInfo holderRequest(const CashierState& page, const char* kind) {
 
 bool pendingDiscount(const ::Payment& p) { return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty(); }
 
+// The check's recorded payments as the terminal operations compare them.
+std::vector<PavoRecordedPayment> recordedOf(const CashierState& page) {
+  std::vector<PavoRecordedPayment> out;
+  for (const ::Payment& p : page.balance.payment)
+    out.push_back(PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status), p.amount});
+  return out;
+}
+
 }  // namespace
 
 PavoTerminalRoad& PavoTerminalRoad::instance() {
@@ -264,9 +272,7 @@ QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
     co_await relayToHolder(page, "invoice_cancel", holderRequest(page, "invoice_cancel"));
     co_return;
   }
-  std::vector<PavoRecordedPayment> recorded;
-  for (const ::Payment& p : page.balance.payment)
-    recorded.push_back(PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status)});
+  std::vector<PavoRecordedPayment> recorded = recordedOf(page);
   TerminalScreen screen(&page);
   pavo_app2app client(terminal, &screen);
   const std::string id = std::to_string(checkId(page));
@@ -299,14 +305,19 @@ QCoro::Task<> PavoTerminalRoad::recallPayments(CashierState& page) {
     co_await relayToHolder(page, "payment_transaction_reload", holderRequest(page, "payment_transaction_reload"));
     co_return;
   }
+  // What the check holds now decides what the recall still posts.
+  const bool read = co_await page.getData();
+  if (!self) co_return;
+  if (!read || !page.balanceResult.ok()) co_return;  // the failed read was shown
   TerminalScreen screen(&page);
   pavo_app2app client(terminal, &screen);
   const std::string id = std::to_string(checkId(page));
   const TableInfo info = page.tableInfo;
   const bool vendorCollect = page.balance.checks.isVendorCollect;
+  std::vector<PavoRecordedPayment> held = recordedOf(page);
   std::string failure;
   try {
-    co_await client.odemeleri_gericagir(id, info, vendorCollect);
+    co_await client.odemeleri_gericagir(id, info, vendorCollect, std::move(held));
   } catch (const std::exception& e) {
     failure = e.what();
   }

@@ -1,5 +1,7 @@
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 
+#include <algorithm>
+#include <cmath>
 #include <coroutine>
 #include <memory>
 #include <regex>
@@ -41,6 +43,8 @@ bool isGuid(std::string_view text) {
   static const std::regex pattern("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$");
   return std::regex_match(text.begin(), text.end(), pattern);
 }
+
+bool sameCent(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
 
 int mediatorFor(const PaymentTypes& type, bool isVendorCollect) {
   switch (type.paymentTypeID) {
@@ -365,7 +369,8 @@ QCoro::Task<BaseResponse<sale_result_data>> pavo_app2app::sale_complate_info(std
   co_return co_await request<sale_result_data>(pavo::kCompletedSale, std::move(payload));
 }
 
-QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect) {
+QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect,
+                                                   std::vector<PavoRecordedPayment> held) {
   BaseResponse<sale_result_data> sale = co_await sale_info(checkId);
   if (!sale.ok()) sale = co_await sale_complate_info(checkId);
   if (!sale.ok()) {
@@ -411,6 +416,16 @@ QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableIn
     one.paymentTypeID = 9;
     posts.push_back(std::move(one));
   }
+  // What the check already holds is not posted again: one recorded payment
+  // (not deleted) with the same reference and amount answers for one entry.
+  std::erase_if(posts, [&held](const PaymentParameter& p) {
+    auto it = std::find_if(held.begin(), held.end(), [&p](const PavoRecordedPayment& r) {
+      return r.status != -1 && r.refCode == p.RefCode && pavo::sameCent(r.amount, p.amount);
+    });
+    if (it == held.end()) return false;
+    held.erase(it);
+    return true;
+  });
   QObject* context = screen_ ? screen_->context() : nullptr;
   for (const PaymentParameter& p : posts) {
     ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", context);

@@ -80,6 +80,7 @@ struct PavoRecordedPayment {
   int id = 0;
   std::string refCode;  // the terminal's reference; empty when not taken there
   int status = 0;       // -1 once deleted
+  double amount = 0;
 };
 
 enum class PavoIcon { Info, Warning };
@@ -127,6 +128,9 @@ bool isRelayKind(std::string_view kind);
 // A GUID in its usual text form (8-4-4-4-12 hexadecimal digits, braces not
 // allowed).
 bool isGuid(std::string_view text);
+
+// Two amounts of money that are the same to the cent.
+bool sameCent(double a, double b);
 
 // The terminal's mediator for a payment type, in the sale's order of tests;
 // 0 when the type has none.
@@ -189,7 +193,13 @@ class pavo_app2app {
   // ---- recall, cancel, end of day, lookup
   QCoro::Task<BaseResponse<sale_result_data>> sale_info(std::string checkId);
   QCoro::Task<BaseResponse<sale_result_data>> sale_complate_info(std::string checkId);
-  QCoro::Task<void> odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect);
+  // Posts what the terminal took for the check and the check does not hold
+  // yet: each taken payment and each discount of the sale is compared with
+  // `held` (the check's recorded payments) by reference and amount, one
+  // recorded payment answering for one entry; a recall right after another
+  // posts nothing.
+  QCoro::Task<void> odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect,
+                                        std::vector<PavoRecordedPayment> held = {});
   QCoro::Task<bool> sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments, bool local,
                                 TableInfo info);
   QCoro::Task<bool> remove_payment();
