@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "FakeBackOffice.h"
@@ -124,6 +125,8 @@ class TerminalRoadTest : public CashierScreenTest {
     pavo_->acceptMessagesFor(kRequester);
     QVERIFY(connectOffice());
     terminal_ = std::make_unique<FakePavoTerminal>();
+    pavo::forgetTakenReferences();
+    pavo_app2app::setTimeLimits(std::chrono::seconds(180), std::chrono::seconds(60));
     sessionOf(kRequester, 3);
     showNavigator(1000, 700);
   }
@@ -255,6 +258,32 @@ class TerminalRoadTest : public CashierScreenTest {
     QCOMPARE(p[0]["paymentTypeID"].get<int>(), 4);
     QCOMPARE(p[0]["customerID"].get<std::int64_t>(), std::int64_t(77));
     QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("REF-40"));
+  }
+
+  // The holder's page closes while the device takes the payment: the
+  // device's success is recorded on its check all the same.
+  void successAfterThePageClosedIsRecorded() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    terminal_->hold(pavo::kAddPayment);
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-AFTER"));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QTRY_COMPARE(terminal_->heldCount(), std::size_t(1));
+    QToolButton* arrow = page->findChild<QToolButton*>(QStringLiteral("cashierBack"));
+    QVERIFY(arrow);
+    arrow->click();
+    QTRY_VERIFY(done);
+    QVERIFY(pays().empty());
+    terminal_->release();
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    const auto p = pays();
+    QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("REF-AFTER"));
+    QCOMPARE(p[0]["checksID"].get<std::int64_t>(), id);
+    QCOMPARE(rec::dump(p[0]["amount"]), std::string("50.0"));
+    QCOMPARE(p[0]["paymentTypeID"].get<int>(), 1);
   }
 
   // A request addressed to another holder runs nothing on this terminal.

@@ -173,14 +173,23 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(CashierState
   const std::vector<OrdersItem> lines = page.balance.ordersItem;
   const double total = page.balance.totalAmount;
   const TableInfo info = page.tableInfo;
+  std::vector<std::string> heldRefs;
+  for (const ::Payment& p : payments)
+    if (!p.refCode.empty()) heldRefs.push_back(p.refCode);
+  const PaymentTypes paidType = type;
   saleresponse sale;
   std::string failure;
   try {
-    sale = co_await client.sales(check, total, lines, customer, info, type, amount);
+    sale = co_await client.sales(check, total, lines, customer, info, type, amount, std::move(heldRefs));
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  if (!self) co_return std::nullopt;
+  if (!self) {
+    // The page closed while the device took the payment: it is recorded on
+    // its check all the same.
+    if (sale.isSuccess) co_await pavo_app2app(terminalSession()).recordTaken(info, paidType, amount, sale);
+    co_return std::nullopt;
+  }
   if (!failure.empty()) {
     qDebug().noquote() << "terminal sale failed:" << qs(failure);
     co_await refuse(page, failure, false);
