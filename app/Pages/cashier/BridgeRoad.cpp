@@ -1,5 +1,7 @@
 #include "Pages/cashier/BridgeRoad.h"
 
+#include <map>
+
 #include <QDebug>
 #include <QPointer>
 
@@ -29,6 +31,20 @@ constexpr const char* kTookTooLong =
 constexpr const char* kNoAnswer = "Yazar kasadan beklenen cevap alınamadı. Ödeme kaydedilmedi.";
 constexpr const char* kNoCustomer = "Müşteri bilgisi okunamadı. Ödeme kaydedilmedi.";
 constexpr const char* kThanks = "Teşekkür Ederiz";
+constexpr const char* kStateUnknown =
+    "Yazar kasadan cevap alınamadı, ödeme kaydedilmedi. Bir sonraki ödemeden önce yazar kasadaki fiş kontrol "
+    "edilecek.";
+constexpr const char* kFoundOnRegister =
+    "Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş bir ödeme bulundu. Yeni ödeme eklenmedi; "
+    "fişteki ödeme kaydedilecek: ";
+
+// Checks whose receipt a step left in an unknown state (it went unanswered):
+// the next payment of the check reads the receipt first. The value tells
+// whether the opening of the receipt (header, lines, void) was that step.
+std::map<std::int64_t, bool>& unsettledChecks() {
+  static std::map<std::int64_t, bool> checks;
+  return checks;
+}
 
 QCoro::Task<> info(CashierState& page, std::string text) {
   co_await Dialogs::messageDialog(qs(text), DialogIcon::Info, &page);
@@ -82,6 +98,24 @@ QCoro::Task<ApiResult> FiscalBridgeRoad::casRegisterPaymentTransactionReload(Cas
   co_return co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(page), &page);
 }
 
+void FiscalBridgeRoad::forgetUnsettledReceipts() { unsettledChecks().clear(); }
+
+bool FiscalBridgeRoad::unsettled(std::int64_t checksId) { return unsettledChecks().count(checksId) > 0; }
+
+QCoro::Task<ApiResult> FiscalBridgeRoad::receiptLine(CashierState& page) {
+  QPointer<CashierState> self(&page);
+  const QString typed = page.amountText();  // the reload reads the balance, which resets the amount
+  ApiResult r = co_await casRegisterPaymentTransactionReload(page);
+  if (self) page.setAmountText(typed);
+  co_return r;
+}
+
+std::optional<TransactionReload> FiscalBridgeRoad::unrecordedLine(const ApiResult& reload) {
+  std::optional<TransactionReload> line = cash_register_api::transactionReload(reload);
+  if (!line || !(line->amount > 0)) return std::nullopt;
+  return line;
+}
+
 QCoro::Task<ApiResult> FiscalBridgeRoad::transactionReload(CashierState& page) {
   co_return co_await casRegisterPaymentTransactionReload(page);
 }
@@ -132,9 +166,44 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
     co_await info(page, kNoAnswer);
     co_return std::nullopt;
   }
-  const bool newReceipt = cash_register_api::idleForNewReceipt(idle);
+  bool newReceipt = cash_register_api::idleForNewReceipt(idle);
   const int checksId = static_cast<int>(page.balance.checks.id);
+  const std::int64_t checkKey = page.balance.checks.id;
   const std::string orderId = orderIdOf(page);
+
+  // 3b. An earlier step of this check went unanswered: the receipt is read
+  // before anything is added to it.
+  if (auto open = unsettledChecks().find(checkKey); open != unsettledChecks().end()) {
+    const bool opening = open->second;
+    if (newReceipt) {
+      unsettledChecks().erase(checkKey);  // nothing was left open
+    } else {
+      ApiResult state = co_await receiptLine(page);
+      if (!self) co_return std::nullopt;
+      if (!state.ok()) {
+        co_await info(page, std::string(kStateUnknown) + " (" + state.firstMessage() + ")");
+        co_return std::nullopt;
+      }
+      if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
+        unsettledChecks().erase(checkKey);
+        co_await info(page, kFoundOnRegister + Cashier::amountText(line->amount));
+        if (!self) co_return std::nullopt;
+        page.setAmountText(qs(Cashier::amountText(line->amount)));
+        co_return RoadOutcome{true, line->payment_index, {}, {}, {}};
+      }
+      if (opening) {
+        // A receipt whose opening was not confirmed: voided and opened anew.
+        ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, &page);
+        if (!self) co_return std::nullopt;
+        if (!voided.ok()) {
+          co_await info(page, std::string(kStateUnknown) + " (" + voided.firstMessage() + ")");
+          co_return std::nullopt;
+        }
+        newReceipt = true;
+      }
+      unsettledChecks().erase(checkKey);
+    }
+  }
 
   if (newReceipt) {
     // 4. The customer.
@@ -210,11 +279,17 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
     ApiResult opened = co_await cash_register_api().CashRegisterHeader(h, &page);
     if (!self) co_return std::nullopt;
     if (!opened.ok()) {
-      co_await info(page, opened.firstMessage());
+      if (opened.unanswered) {
+        unsettledChecks()[checkKey] = true;
+        co_await info(page, std::string(kStateUnknown) + " (" + opened.firstMessage() + ")");
+      } else {
+        co_await info(page, opened.firstMessage());
+      }
       co_return std::nullopt;
     }
     const std::optional<cashregister_sale_info> sale = cash_register_api::saleInfo(opened);
     if (!sale) {
+      unsettledChecks()[checkKey] = true;  // a receipt was opened, its numbers are unknown
       co_await info(page, kNoAnswer);
       co_return std::nullopt;
     }
@@ -255,7 +330,10 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
       if (!self) co_return std::nullopt;
       ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, &page);
       if (!self) co_return std::nullopt;
-      if (!voided.ok()) co_await warning(page, failure + kVoidFailed);
+      if (!voided.ok()) {
+        unsettledChecks()[checkKey] = true;  // the receipt may still be open with or without its lines
+        co_await warning(page, failure + kVoidFailed);
+      }
       co_return std::nullopt;
     }
   }
@@ -265,13 +343,29 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
   if (!self) co_return std::nullopt;
 
   // 10. Its answer.
+  std::optional<int> index;
   if (paid.ok()) {
-    const std::optional<int> index = cash_register_api::paymentIndex(paid);
-    if (!index) {
-      co_await info(page, kNoAnswer);
-      co_return std::nullopt;
+    index = cash_register_api::paymentIndex(paid);
+    if (index) co_return RoadOutcome{true, *index, {}, {}, {}};
+  }
+  if (paid.ok() || paid.unanswered) {
+    // No usable answer: whether the line is on the receipt is read from the
+    // register, never guessed; until then no line is added for this check.
+    unsettledChecks()[checkKey] = false;
+    ApiResult state = co_await receiptLine(page);
+    if (!self) co_return std::nullopt;
+    if (state.ok()) {
+      if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
+        unsettledChecks().erase(checkKey);
+        co_await info(page, kFoundOnRegister + Cashier::amountText(line->amount));
+        if (!self) co_return std::nullopt;
+        page.setAmountText(qs(Cashier::amountText(line->amount)));
+        co_return RoadOutcome{true, line->payment_index, {}, {}, {}};
+      }
     }
-    co_return RoadOutcome{true, *index, {}, {}, {}};
+    const std::string why = paid.ok() ? std::string(kNoAnswer) : paid.firstMessage();
+    co_await info(page, std::string(kStateUnknown) + " (" + why + ")");
+    co_return std::nullopt;
   }
   if (type.paymentTypeID == Cashier::kCard && cash_register_api::deviceTookTooLong(paid)) {
     co_await Dialogs::YesNoDialog(QString::fromUtf8(kTookTooLong), &page);

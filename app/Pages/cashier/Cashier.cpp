@@ -74,12 +74,15 @@ std::string hex(Argb c) {
   return buf;
 }
 
-// Clears a flag when the road ends, whichever way it ends.
+// Clears a flag when the road ends, whichever way it ends, and shows the
+// buttons usable again.
 struct BusyGuard {
   QPointer<CashierState> page;
   bool* flag;
   ~BusyGuard() {
-    if (page) *flag = false;
+    if (!page) return;
+    *flag = false;
+    page->redraw();
   }
 };
 
