@@ -356,6 +356,25 @@ class BridgeRoadTest : public CashierScreenTest {
     QCOMPARE(pays().size(), std::size_t(1));
   }
 
+  // A payment line answered with an index below 0 names no line: nothing is
+  // recorded under it; the register is asked which line it holds.
+  void negativeReceiptIndexIsNotRecorded() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", 200, FakeBridge::ok(-1));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterReloadTransaction").size(), std::size_t(1));
+    QVERIFY(FiscalBridgeRoad::unsettled(id));
+  }
+
   // The steps the register answers at once give up on a silent bridge long
   // before the 200 s of the printing steps.
   void silentIdleStatusEndsAtTheShortLimit() {
