@@ -356,6 +356,39 @@ class BridgeRoadTest : public CashierScreenTest {
     QCOMPARE(pays().size(), std::size_t(1));
   }
 
+  // The page closes while the payment line is on its way and its answer is
+  // lost: the check's next payment finds the line on the receipt and records
+  // it instead of adding another.
+  void pageClosedDuringThePaymentLine() {
+    RestApi::setExternalTimeout(std::chrono::milliseconds(400));
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", FakeBridge::kDoneSilently, {});
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    page->setAmountText(QStringLiteral("50"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
+    page->findChild<QToolButton*>(QStringLiteral("cashierBack"))->click();
+    QTRY_VERIFY(done);
+    QTRY_VERIFY(FiscalBridgeRoad::unsettled(id));
+    QVERIFY(pays().empty());
+
+    done = false;
+    page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(rec::dump(pays()[0]["amount"]), std::string("50.0"));
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
+    QCOMPARE(bridge_->lines.size(), std::size_t(1));
+  }
+
   // A payment line answered with an index below 0 names no line: nothing is
   // recorded under it; the register is asked which line it holds.
   void negativeReceiptIndexIsNotRecorded() {

@@ -46,6 +46,13 @@ std::map<std::int64_t, bool>& unsettledChecks() {
   return checks;
 }
 
+// The page closed while a step that changes the receipt ran: what the step
+// did is read before the check's next payment.
+std::optional<RoadOutcome> leftUnsettled(std::int64_t checksId, bool opening) {
+  unsettledChecks()[checksId] = opening;
+  return std::nullopt;
+}
+
 QCoro::Task<> info(CashierState& page, std::string text) {
   co_await Dialogs::messageDialog(qs(text), DialogIcon::Info, &page);
 }
@@ -277,7 +284,7 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
 
     // 6. Open the receipt and store its numbers.
     ApiResult opened = co_await cash_register_api().CashRegisterHeader(h, &page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, true);
     if (!opened.ok()) {
       if (opened.unanswered) {
         unsettledChecks()[checkKey] = true;
@@ -294,11 +301,11 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
       co_return std::nullopt;
     }
     co_await RestApi().get(fiscal_paths::updateReceiptNo(checksId, *sale), &page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, true);
 
     // 7. The receipt lines.
     ApiResult listed = co_await RestApi().get(fiscal_paths::invoiceOrderItems(checksId), &page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, true);
     if (!listed.ok()) {
       co_await info(page, listed.firstMessage());
       co_return std::nullopt;
@@ -322,14 +329,14 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
       failure = items.error;
     } else {
       ApiResult added = co_await cash_register_api().CashRegisterProductItem(std::move(items.items), &page);
-      if (!self) co_return std::nullopt;
+      if (!self) co_return leftUnsettled(checkKey, true);
       if (!added.ok()) failure = added.firstMessage();
     }
     if (!failure.empty()) {
       co_await warning(page, failure);
-      if (!self) co_return std::nullopt;
+      if (!self) co_return leftUnsettled(checkKey, true);
       ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, &page);
-      if (!self) co_return std::nullopt;
+      if (!self) co_return leftUnsettled(checkKey, true);
       if (!voided.ok()) {
         unsettledChecks()[checkKey] = true;  // the receipt may still be open with or without its lines
         co_await warning(page, failure + kVoidFailed);
@@ -340,7 +347,7 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
 
   // 9. The payment line.
   ApiResult paid = co_await casRegisterPayment(page, type);
-  if (!self) co_return std::nullopt;
+  if (!self) co_return leftUnsettled(checkKey, false);
 
   // 10. Its answer.
   std::optional<int> index;
@@ -369,11 +376,12 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
   }
   if (type.paymentTypeID == Cashier::kCard && cash_register_api::deviceTookTooLong(paid)) {
     co_await Dialogs::YesNoDialog(QString::fromUtf8(kTookTooLong), &page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, false);
     // Whatever the answer: the register tells what it finished.
     ApiResult reload = co_await casRegisterPaymentTransactionReload(page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, false);
     if (!reload.ok()) {
+      if (reload.unanswered) unsettledChecks()[checkKey] = false;  // the line may be on the receipt
       co_await info(page, reload.firstMessage());
       co_return std::nullopt;
     }
