@@ -482,6 +482,8 @@ TEST(CashRegisterAnswers, OnlyWellFormedResultsAreRead) {
   EXPECT_FALSE(cash_register_api::paymentIndex(with(R"("2")")));
   EXPECT_FALSE(cash_register_api::paymentIndex(with("2.0")));
   EXPECT_FALSE(cash_register_api::paymentIndex(with("99999999999")));
+  EXPECT_FALSE(cash_register_api::paymentIndex(with("-1"))) << "a receipt has no line below 0";
+  EXPECT_FALSE(cash_register_api::paymentIndex(with("-2147483648")));
   EXPECT_FALSE(cash_register_api::paymentIndex(with(std::nullopt)));
 
   EXPECT_EQ(cash_register_api::saleInfo(with(
@@ -496,6 +498,7 @@ TEST(CashRegisterAnswers, OnlyWellFormedResultsAreRead) {
             (TransactionReload{3, 99.0}));
   EXPECT_FALSE(cash_register_api::transactionReload(with(R"({"payment_index":"3"})")));
   EXPECT_FALSE(cash_register_api::transactionReload(with("true")));
+  EXPECT_FALSE(cash_register_api::transactionReload(with(R"({"payment_index":-1,"amount":99})")));
   EXPECT_EQ(TransactionReload({3, 99.0}).toJson().dump(), R"({"payment_index":3,"amount":99.0})");
   EXPECT_EQ((cashregister_sale_info{"7", "3", "d", "t", "FT1"}).toJson().dump(),
             R"({"receipt_no":"7","z_no":"3","date":"d","time":"t","okc_serial_no":"FT1"})");

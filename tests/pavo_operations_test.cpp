@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PavoTestSupport.h"
+#include "Session/Startup.h"
 
 using kestrun::test::run;
 using Json = rec::Json;
@@ -240,6 +241,159 @@ TEST_F(PavoOperationsTest, DiscountsAndTypesWithoutMediator) {
   }
 }
 
+// ---- answers that come late, twice or not at all -----------------------------------------------
+
+// A payment answer as a terminal sends it: its payment line (when `listed`)
+// and the reference it added.
+FakePavoTerminal::Answer paidFor(const std::string& ref, double amount, bool listed = true) {
+  Json data{{"AddedPayments", Json::array({{{"MediatorPaymentReference", ref}}})}};
+  if (listed) data["PaymentInformations"] = Json::array({{{"Mediator", 1}, {"Amount", amount}}});
+  return FakePavoTerminal::result(-1, "", data);
+}
+
+// The terminal's doubled success of one payment arrives while the next
+// payment waits: it is not that payment's answer and pays nothing; the next
+// payment takes its own answer.
+TEST_F(PavoOperationsTest, DoubledSuccessNeverAnswersTheNextPayment) {
+  struct Case {
+    const char* name;
+    double first, second;
+    bool listed;  // the answers list their payment lines
+  };
+  for (const Case& c : std::vector<Case>{{"another amount", 60, 40, true},
+                                         {"the same amount, a taken reference", 40, 40, true},
+                                         {"no payment lines, a taken reference", 40, 40, false}}) {
+    SCOPED_TRACE(c.name);
+    pavo::forgetTakenReferences();
+    FakePavoTerminal device;
+    const std::string firstRef = std::string("R-A-") + c.name;
+    const std::string secondRef = std::string("R-B-") + c.name;
+    device.answer(pavo::kAddPayment, paidFor(firstRef, c.first, c.listed));
+    device.answer(pavo::kAddPayment, paidFor(secondRef, c.second, c.listed));
+    Customers none;
+    EXPECT_EQ(sell(check(), {}, none, local(), type(1), c.first).refCode, firstRef);
+    device.stalePrevious(pavo::kAddPayment);  // the first success comes again, first
+    saleresponse next = sell(check(), {}, none, local(), type(1), c.second);
+    EXPECT_TRUE(next.isSuccess);
+    EXPECT_EQ(next.refCode, secondRef);
+  }
+}
+
+// A silent payment step ends at its limit and the terminal is asked for the
+// sale's state: a taken payment of this amount that the check does not hold
+// is this payment; anything else records nothing and says so.
+TEST_F(PavoOperationsTest, SilentPaymentStepAsksTheTerminalForTheSaleState) {
+  pavo_app2app::setTimeLimits(std::chrono::milliseconds(30), std::chrono::seconds(5));
+  auto state = [](const std::string& ref, double amount, int status) {
+    return Json{{"AddedPayments", Json::array({{{"StatusId", 2}, {"ConvertedTotal", 10.0}, {"MediatorPaymentReference", "OLD-10"}},
+                                               {{"StatusId", status}, {"ConvertedTotal", amount}, {"MediatorPaymentReference", ref}}})},
+                {"FinancialDocuments", Json::array({{{"InvoiceNo", "I-9"}, {"DocumentNo", "D-9"}}})}};
+  };
+  struct Case {
+    const char* name;
+    FakePavoTerminal::Answer pending;
+    std::vector<std::string> held;
+    std::string taken;  // "": nothing recorded
+  };
+  const std::vector<Case> cases = {
+      {"taken on the device", FakePavoTerminal::result(-1, "", state("R-DEV", 50, 2)), {"OLD-10"}, "R-DEV"},
+      {"another amount", FakePavoTerminal::result(-1, "", state("R-DEV", 45, 2)), {}, ""},
+      {"not taken (state 5)", FakePavoTerminal::result(-1, "", state("R-DEV", 50, 5)), {}, ""},
+      {"already on the check", FakePavoTerminal::result(-1, "", state("R-DEV", 50, 2)), {"R-DEV"}, ""},
+      {"no sale found", FakePavoTerminal::result(4, "yok"), {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pavo::forgetTakenReferences();
+    screen.dialogs.clear();
+    FakePavoTerminal device;
+    device.silence(pavo::kAddPayment);
+    device.answer(pavo::kCheckPendingSale, c.pending);
+    device.answer(pavo::kCompletedSale, FakePavoTerminal::result(4, "yok"));
+    Customers none;
+    saleresponse r = run(client().sales(check(), 100, {}, none, local(), type(1), 50.0, c.held));
+    EXPECT_EQ(r.isSuccess, !c.taken.empty());
+    EXPECT_EQ(r.refCode, c.taken);
+    EXPECT_EQ(device.actions().at(2), pavo::kCheckPendingSale) << "the state is asked after the silent payment";
+    if (c.taken.empty()) {
+      ASSERT_EQ(screen.dialogs.size(), 1u);
+      EXPECT_EQ(screen.dialogs[0].first, pavo::kPaymentUnsettled);
+    } else {
+      EXPECT_EQ(r.invoiceNo, "I-9");
+      EXPECT_TRUE(screen.dialogs.empty());
+    }
+  }
+  // A silent state query too: nothing recorded, said once.
+  pavo::forgetTakenReferences();
+  screen.dialogs.clear();
+  FakePavoTerminal mute;
+  mute.silence(pavo::kAddPayment);
+  mute.silence(pavo::kCheckPendingSale);
+  pavo_app2app::setTimeLimits(std::chrono::milliseconds(30), std::chrono::milliseconds(30));
+  Customers none;
+  EXPECT_FALSE(run(client().sales(check(), 100, {}, none, local(), type(1), 50.0)).isSuccess);
+  ASSERT_EQ(screen.dialogs.size(), 1u);
+  EXPECT_EQ(screen.dialogs[0].first, pavo::kPaymentUnsettled);
+}
+
+// A success that comes after the payment stopped waiting is recorded on its
+// check (for the requester, who is told to reload), once: a late copy of a
+// payment the state query already found is not recorded again.
+TEST_F(PavoOperationsTest, LateSuccessIsRecordedOnItsCheckOnce) {
+  std::vector<std::string> console;
+  startup::setConsole([&console](const std::string& line) { console.push_back(line); });
+  pavo_app2app::setTimeLimits(std::chrono::milliseconds(30), std::chrono::seconds(5));
+  terminal.hold(pavo::kAddPayment);
+  terminal.answer(pavo::kAddPayment, paidFor("R-LATE", 50));
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "yok"));
+  terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(4, "yok"));
+  routes->acceptMessagesFor(kRequesterGuid);
+  TableInfo info = relayedPayment(4711, 2, 50.0);
+  info.tableId = 5;
+  info.customerID = 8;
+  Customers none;
+  EXPECT_FALSE(sell(check(), {}, none, info, type(2), 50.0).isSuccess);
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->messages[kRequesterGuid].empty(); }));
+  EXPECT_EQ(routes->messages[kRequesterGuid][0], pavo::kPaymentUnsettled);
+  EXPECT_TRUE(routes->payments.empty());
+
+  ASSERT_EQ(terminal.heldCount(), 1u);
+  terminal.release();  // the device's success, late
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return routes->payments.size() == 1; }, std::chrono::seconds(2)))
+      << [&] { std::string all; for (auto& l : console) all += l + "\n"; return all; }();
+  const Json& p = routes->payments[0];
+  EXPECT_EQ(p["RefCode"], "R-LATE");
+  EXPECT_EQ(p["amount"], 50.0);
+  EXPECT_EQ(p["checksID"], 4711);
+  EXPECT_EQ(p["tableID"], 5);
+  EXPECT_EQ(p["customerID"], 8);
+  EXPECT_EQ(p["paymentTypeID"], 2);
+  EXPECT_EQ(p["userID"], 3) << "the requester's payment";
+  EXPECT_EQ(p["cashregister_id"], 9);
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->relays.empty(); }));
+  EXPECT_EQ(routes->relays.back().kind, "payment_reload");
+
+  // The device's state names the payment before its late answer comes.
+  FakePavoTerminal device;
+  device.hold(pavo::kAddPayment);
+  device.answer(pavo::kAddPayment, paidFor("R-FOUND", 30));
+  device.answer(pavo::kCheckPendingSale,
+                  FakePavoTerminal::result(-1, "", Json{{"AddedPayments", Json::array({{{"StatusId", 2},
+                                                                                       {"ConvertedTotal", 30.0},
+                                                                                       {"MediatorPaymentReference", "R-FOUND"}}})}}));
+  saleresponse found = sell(check(), {}, none, local(), type(1), 30.0);
+  EXPECT_TRUE(found.isSuccess);
+  EXPECT_EQ(found.refCode, "R-FOUND");
+  console.clear();
+  ASSERT_EQ(device.heldCount(), 1u);
+  device.release();
+  EXPECT_NE(std::find_if(console.begin(), console.end(),
+                         [](const std::string& l) { return l.find("state already gave: not recorded again") != std::string::npos; }),
+            console.end());
+  EXPECT_EQ(routes->payments.size(), 1u) << "only the late payment above was posted";
+  startup::setConsole({});
+}
+
 // ---- recall -------------------------------------------------------------------------------------
 
 Json completedSale() {
@@ -286,6 +440,52 @@ TEST_F(PavoOperationsTest, RecallPostsTakenPaymentsAndEveryDiscountFromTheComple
   EXPECT_EQ(d["name"], "PAVO-CIHAZDAN-INDIRIM");
   EXPECT_EQ(d["amount"], 7.5);
   EXPECT_TRUE(screen.dialogs.empty());
+}
+
+// The recall posts only what the check does not hold: compared by reference
+// and amount, one recorded payment for one entry (every discount carries the
+// same reference), deleted payments hold nothing. A second recall with what
+// the first posted posts nothing.
+TEST_F(PavoOperationsTest, RecallPostsOnlyWhatTheCheckDoesNotHold) {
+  Json sale = completedSale();
+  sale["AddedPriceEffects"] = Json::array({{{"PriceEffectAmount", 7.5}}, {{"PriceEffectAmount", 7.5}},
+                                           {{"PriceEffectAmount", 2.0}}});
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(-1, "", sale));
+  struct Case {
+    const char* name;
+    std::vector<PavoRecordedPayment> held;
+    std::vector<std::pair<std::string, double>> posted;  // reference, amount
+  };
+  const std::string disc = pavo::kDiscountRefCode;
+  const std::vector<Case> cases = {
+      {"nothing held", {}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"payment held", {{1, "P-204", 0, 40.0}}, {{disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"one of two equal discounts held", {{1, "P-204", 0, 40.0}, {2, disc, 0, 7.5}}, {{disc, 7.5}, {disc, 2.0}}},
+      {"same reference, other amount", {{1, "P-204", 0, 4.0}}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"a deleted payment holds nothing", {{1, "P-204", -1, 40.0}}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"everything held",
+       {{1, "P-204", 0, 40.0}, {2, disc, 0, 7.5}, {3, disc, 0, 7.5}, {4, disc, 0, 2.0}, {5, "CASH", 0, 9.0}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    routes->payments.clear();
+    run(stopped(client().odemeleri_gericagir("4711", local(), false, c.held)));
+    std::vector<std::pair<std::string, double>> got;
+    for (const Json& p : routes->payments) got.emplace_back(p["RefCode"].get<std::string>(), p["amount"].get<double>());
+    EXPECT_EQ(got, c.posted);
+  }
+
+  // What the first recall posted is what the second finds held.
+  routes->payments.clear();
+  run(stopped(client().odemeleri_gericagir("4711", local(), false)));
+  std::vector<PavoRecordedPayment> now;
+  for (const Json& p : routes->payments)
+    now.push_back(PavoRecordedPayment{0, p["RefCode"].get<std::string>(), 0, p["amount"].get<double>()});
+  ASSERT_EQ(now.size(), 4u);
+  routes->payments.clear();
+  run(stopped(client().odemeleri_gericagir("4711", local(), false, now)));
+  EXPECT_TRUE(routes->payments.empty()) << "a second recall posts nothing";
 }
 
 TEST_F(PavoOperationsTest, RecallMediatorTable) {

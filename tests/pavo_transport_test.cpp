@@ -7,6 +7,9 @@
 #include "FakePavoTerminal.h"
 #include "FakeServerFixture.h"
 #include "PavoTestSupport.h"
+#include "Data/Cashier.h"
+#include "Data/CashierActions.h"
+#include "Models/AuthenticatedUser.h"
 #include "Models/MessagingData.h"
 #include "Session/Startup.h"
 #include "platform/hub/HubConnection.h"
@@ -305,6 +308,46 @@ TEST(PavoHolderRule, RelayedRequestsAreTakenOnlyByTheNamedHolder) {
   EXPECT_TRUE(holder.holdsRegister());
   EXPECT_FALSE(notHolder.holdsRegister());
   EXPECT_FALSE(unnamed.holdsRegister());
+}
+
+}  // namespace
+
+namespace {
+
+// The same GUID in upper and lower case is the same holder everywhere: the
+// page that accepts a relayed request, the road that decides whether this
+// terminal talks to the device, the local-request rule and the cashier
+// actions. A relay that one rule accepts and another refuses would go back to
+// the holder itself, again and again.
+TEST(PavoGuidRule, EveryHolderCheckIgnoresLetterCase) {
+  const std::string upper = "A1B2C3D4-0000-4000-8000-00000000ABCD";
+  const std::string lower = "a1b2c3d4-0000-4000-8000-00000000abcd";
+  EXPECT_TRUE(guid::same(upper, lower));
+  EXPECT_TRUE(guid::same("", ""));
+  EXPECT_FALSE(guid::same(upper, lower.substr(1)));
+  EXPECT_FALSE(guid::same("a1b2", "a1b3"));
+  EXPECT_FALSE(guid::sameNonEmpty("", ""));
+
+  PavoSession s = pavotest::holderSession();
+  s.userGuid = upper;
+  s.cashRegister.userGuid = lower;
+  EXPECT_TRUE(s.holdsRegister());
+  TableInfo relayed;
+  relayed.cashRegisterUserGuid = lower;
+  relayed.cashRegisterDemandingUserGuid = lower;
+  EXPECT_TRUE(s.isLocal(relayed));
+  EXPECT_TRUE(pavo::acceptsRelayedRequest(ProcessTypes::P2PPaymentRequest, relayed, s));
+  EXPECT_TRUE(CashierActions::holdsTerminal(s.cashRegister, upper));
+
+  AuthenticatedUser user;
+  user.user.guid = upper;
+  user.cashRegister = s.cashRegister;
+  user.cashRegister.id = 9;
+  relayed.paymentProcessType = "payment";
+  // The page accepts exactly the requests the road then runs on the device.
+  EXPECT_EQ(Cashier::isRelayedForMe(relayed, user), PavoSession::of(user, "").holdsRegister());
+  EXPECT_TRUE(Cashier::isRelayedForMe(relayed, user));
+  EXPECT_TRUE(Cashier::acceptsRelayedZReport(user));
 }
 
 }  // namespace

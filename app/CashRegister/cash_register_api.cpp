@@ -1,5 +1,6 @@
 #include "CashRegister/cash_register_api.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -27,6 +28,16 @@ QCoro::Task<ApiResult> getStep(std::string url, QObject* context) {
   co_return co_await RestApi().externalget(std::move(url), context);
 }
 
+std::chrono::milliseconds& quickLimit() {
+  static std::chrono::milliseconds limit{std::chrono::seconds(15)};
+  return limit;
+}
+
+// A step the register answers at once: a silent bridge is given up on soon.
+QCoro::Task<ApiResult> quickStep(std::string url, QObject* context) {
+  co_return co_await RestApi().externalget(std::move(url), context, std::min(quickLimit(), RestApi::externalTimeout()));
+}
+
 QCoro::Task<ApiResult> postStep(std::string url, rec::Json body, QObject* context) {
   co_return co_await RestApi().externalPost(std::move(body), std::move(url), context);
 }
@@ -46,7 +57,7 @@ std::optional<int> decimalInt(std::string_view text) {
 // ---- receipt steps
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterIdleStatus(QObject* context) {
-  co_return co_await getStep(service("CashRegisterIdleStatus"), context);
+  co_return co_await quickStep(service("CashRegisterIdleStatus"), context);
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterHeader(cash_register_Header header, QObject* context) {
@@ -69,18 +80,18 @@ QCoro::Task<ApiResult> cash_register_api::CashRegisterCloseReceipt(cash_register
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterVoidReceipt(std::string orderId, QObject* context) {
-  co_return co_await getStep(service("CashRegisterVoidReceipt") + "?order_id=" + queryValue(orderId), context);
+  co_return co_await quickStep(service("CashRegisterVoidReceipt") + "?order_id=" + queryValue(orderId), context);
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterCancelPaymentItem(int paymentIndex, std::string orderId,
                                                                         QObject* context) {
-  co_return co_await getStep(service("CashRegisterCancelPaymentItem") + "?paymentSequenceNo=" +
+  co_return co_await quickStep(service("CashRegisterCancelPaymentItem") + "?paymentSequenceNo=" +
                                  queryValue(std::to_string(paymentIndex)) + "&order_id=" + queryValue(orderId),
                              context);
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterReloadTransaction(int paymentIndex, QObject* context) {
-  co_return co_await getStep(
+  co_return co_await quickStep(
       service("CashRegisterReloadTransaction") + "?paymentIndex=" + queryValue(std::to_string(paymentIndex)), context);
 }
 
@@ -143,7 +154,8 @@ std::optional<int> cash_register_api::paymentIndex(const ApiResult& payment) {
     rec::Document doc(*payment.result);
     std::int64_t value = 0;
     if (doc.root().get_int64().get(value) != simdjson::SUCCESS) return std::nullopt;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    // An index names a line on the receipt: below 0 it names none.
+    if (value < 0 || value > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(value);
   } catch (const std::exception&) {
     return std::nullopt;
@@ -153,7 +165,12 @@ std::optional<int> cash_register_api::paymentIndex(const ApiResult& payment) {
 std::optional<TransactionReload> cash_register_api::transactionReload(const ApiResult& reload) {
   if (!reload.result) return std::nullopt;
   try {
-    return rec::read<TransactionReload>(*reload.result);
+    TransactionReload done = rec::read<TransactionReload>(*reload.result);
+    if (done.payment_index < 0) {
+      qDebug().noquote() << "reloaded transaction refused: receipt index" << done.payment_index;
+      return std::nullopt;
+    }
+    return done;
   } catch (const std::exception& e) {
     qDebug().noquote() << "reloaded transaction unreadable:" << e.what();
     return std::nullopt;
@@ -195,6 +212,9 @@ cash_register_api::ReceiptItems cash_register_api::receiptItems(const std::vecto
 }
 
 // ---- where the bridge listens
+
+std::chrono::milliseconds cash_register_api::quickTimeout() { return quickLimit(); }
+void cash_register_api::setQuickTimeout(std::chrono::milliseconds limit) { quickLimit() = limit; }
 
 quint16 cash_register_api::port() { return portSetting(); }
 void cash_register_api::setPort(quint16 port) { portSetting() = port ? port : kDefaultPort; }

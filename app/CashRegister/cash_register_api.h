@@ -13,9 +13,11 @@
 // that payment or to ask for the next one.
 //
 // Every call completes with an ApiResult and never with an error:
-//   - no bridge, a refused connection or no answer within the loopback limit
-//     (RestApi::externalTimeout(), 200 s): one message with the failure's
-//     text, status 0 for a GET and 400 for a POST;
+//   - no bridge, a refused connection or no answer within the step's limit
+//     (quickTimeout() for the steps the register answers at once, else
+//     RestApi::externalTimeout(), 200 s): one message with the failure's
+//     text, status 0 for a GET and 400 for a POST, and `unanswered` set (as
+//     for the next two cases: the step may or may not have been done);
 //   - an HTTP status other than 200: "Bir Hata oluştu lütfen tekrar
 //     deneyiniz", status 0 for a GET and the HTTP status for a POST;
 //   - a body that is not an envelope (which must hold "recordCount" and
@@ -105,9 +107,11 @@ class cash_register_api {
   // The header's receipt numbers; none when the result is missing or not a
   // cashregister_sale_info.
   static std::optional<cashregister_sale_info> saleInfo(const ApiResult& header);
-  // The payment item's index; none unless the result is a JSON integer.
+  // The payment item's index; none unless the result is a JSON integer of 0
+  // or more (a receipt has no line below 0).
   static std::optional<int> paymentIndex(const ApiResult& payment);
-  // The reloaded transaction; none when the result is missing or unreadable.
+  // The reloaded transaction; none when the result is missing, unreadable or
+  // names a receipt index below 0.
   static std::optional<TransactionReload> transactionReload(const ApiResult& reload);
   // Whether a failed payment item is the register's time-out ("[61443]").
   static bool deviceTookTooLong(const ApiResult& payment);
@@ -124,6 +128,14 @@ class cash_register_api {
     bool ok() const { return error.empty(); }
   };
   static ReceiptItems receiptItems(const std::vector<invoice_line>& lines, const std::string& orderId);
+
+  // ---- how long the steps wait
+  // The steps the register answers at once (idle status, void, cancel of a
+  // payment line, transaction reload) wait at most this long (15 s, never
+  // more than RestApi::externalTimeout()); the others, which wait for the
+  // printer or a card, RestApi::externalTimeout() (200 s).
+  static std::chrono::milliseconds quickTimeout();
+  static void setQuickTimeout(std::chrono::milliseconds limit);
 
   // ---- where the bridge listens
   static quint16 port();

@@ -7,18 +7,9 @@
 
 #include "Data/NewOrder.h"
 #include "Data/OrderTotals.h"
+#include "platform/text/Guid.h"
 
 namespace Cashier {
-
-namespace {
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 std::string getOrderItemKey(const std::vector<OrdersItem>& ordersItem) {
   std::string out;
@@ -169,13 +160,13 @@ bool isRelayedForMe(const TableInfo& tableInfo, const AuthenticatedUser& session
   const std::string& me = session.user.guid;
   const CashRegister& reg = session.cashRegister;
   if (me.empty() || tableInfo.cashRegisterUserGuid.empty()) return false;
-  if (!equalsNoCase(tableInfo.cashRegisterUserGuid, me)) return false;
-  return reg.id > 0 && reg.connectionType == "p2p" && equalsNoCase(reg.userGuid, me);
+  if (!guid::same(tableInfo.cashRegisterUserGuid, me)) return false;
+  return reg.id > 0 && reg.connectionType == "p2p" && guid::same(reg.userGuid, me);
 }
 
 std::optional<TableInfo> relayedRequest(const MessagingData& message, const AuthenticatedUser& session) {
   if (message.CompanyGUID && !message.CompanyGUID->empty() &&
-      !equalsNoCase(*message.CompanyGUID, session.user.companyGuid))
+      !guid::same(*message.CompanyGUID, session.user.companyGuid))
     return std::nullopt;
   TableInfo info;
   try {
@@ -191,7 +182,7 @@ std::optional<TableInfo> relayedRequest(const MessagingData& message, const Auth
 bool acceptsRelayedZReport(const AuthenticatedUser& session) {
   const CashRegister& reg = session.cashRegister;
   return reg.id > 0 && reg.connectionType == "p2p" && !session.user.guid.empty() &&
-         equalsNoCase(reg.userGuid, session.user.guid);
+         guid::same(reg.userGuid, session.user.guid);
 }
 
 std::string zReportRequester(const MessagingData& message) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Data/Money.h"
+#include "platform/text/Guid.h"
 
 namespace CashierActions {
 
@@ -16,7 +17,7 @@ RegisterKind registerKind(const CashRegister& reg) {
 }
 
 bool holdsTerminal(const CashRegister& reg, const std::string& userGuid) {
-  return reg.connectionType == "p2p" && !userGuid.empty() && reg.userGuid == userGuid;
+  return reg.connectionType == "p2p" && guid::sameNonEmpty(reg.userGuid, userGuid);
 }
 
 std::vector<MenuEntry> actionMenu(RegisterKind kind, double remainingAmount) {

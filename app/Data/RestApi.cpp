@@ -220,7 +220,9 @@ ApiResult decodeEnvelope(std::string&& body) {
   try {
     return ApiResult::parse(std::move(body));
   } catch (const std::exception& e) {
-    return ApiResult::failure(e.what(), 0);
+    ApiResult r = ApiResult::failure(e.what(), 0);
+    r.unanswered = true;  // no envelope: what the peer did is unknown
+    return r;
   }
 }
 
@@ -263,19 +265,23 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
 enum class External { Post, Get, PostList };
 
 QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, std::string url, QObject* context,
-                                bool overlay) {
+                                bool overlay, std::optional<std::chrono::milliseconds> limit = std::nullopt) {
   // Loopback peers get the back-office credential only where the station
   // turned it on for a bridge that needs it (GETs only).
   std::optional<std::string> credential;
   if (kind == External::Get && RestApi::loopbackSendsAuthorization()) credential = session().userCredentials();
   OverlayScope scope(overlay, context);
   Exchange ex = co_await exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url),
-                                  std::move(body), std::move(credential), RestApi::externalTimeout());
+                                  std::move(body), std::move(credential), limit.value_or(RestApi::externalTimeout()));
   scope.end();
 
   const bool isGet = kind == External::Get;
-  if (!ex.status) co_return ApiResult::failure(ex.error, isGet ? 0 : 400);
-  if (*ex.status != 200) co_return ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status);
+  auto unanswered = [](ApiResult r) {
+    r.unanswered = true;
+    return r;
+  };
+  if (!ex.status) co_return unanswered(ApiResult::failure(ex.error, isGet ? 0 : 400));
+  if (*ex.status != 200) co_return unanswered(ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status));
   co_return decodeEnvelope(std::move(ex.body));
 }
 
@@ -327,6 +333,10 @@ QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QO
 
 QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context) {
   co_return co_await loopback(External::Get, std::nullopt, std::move(url), context, true);
+}
+
+QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context, std::chrono::milliseconds limit) {
+  co_return co_await loopback(External::Get, std::nullopt, std::move(url), context, true, limit);
 }
 
 QCoro::Task<ApiResult> RestApi::externalPostListJson(rec::Json items, std::string url, QObject* context) {

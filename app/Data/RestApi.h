@@ -81,6 +81,9 @@ class RestApi {
 
   QCoro::Task<ApiResult> externalPost(rec::Json body, std::string url, QObject* context = nullptr);
   QCoro::Task<ApiResult> externalget(std::string url, QObject* context);
+  // The same with its own limit in place of externalTimeout() (a step the
+  // peer answers at once).
+  QCoro::Task<ApiResult> externalget(std::string url, QObject* context, std::chrono::milliseconds limit);
   // The items (receipt lines) as a JSON array of their toJson() objects.
   template <class Item>
   QCoro::Task<ApiResult> externalPostList(const std::vector<Item>& items, std::string url, QObject* context) {

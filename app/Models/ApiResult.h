@@ -114,6 +114,10 @@ struct ApiResult {
   std::int64_t id = 0;
   std::int64_t recordCount = 0;
   int status = 0;
+  // Set by the loopback calls when no envelope came back (no answer, a
+  // time-out, another HTTP status, a body that is no envelope): the peer may
+  // or may not have done the step. Not part of the record.
+  bool unanswered = false;
 
   static ApiResult fromJson(rec::Element e);
   // Parses an answer's body (UTF-8) and reads it; throws rec::ReadError.

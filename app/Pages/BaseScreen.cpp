@@ -29,6 +29,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "platform/text/Guid.h"
 #include "Services/MobileServices.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
@@ -180,7 +181,7 @@ QCoro::Task<> BaseScreen::_init() {
 }
 
 bool BaseScreen::isRegisterHolder() {
-  return !session().user().user.guid.empty() && session().user().user.guid == session().user().cashRegister.userGuid;
+  return guid::sameNonEmpty(session().user().user.guid, session().user().cashRegister.userGuid);
 }
 
 void BaseScreen::openSplash() {

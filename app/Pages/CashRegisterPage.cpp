@@ -18,6 +18,7 @@
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "platform/text/Guid.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -304,7 +305,7 @@ QCoro::Task<> CashRegisterPageState::zReport(CashRegister card) {
   const bool print = co_await Dialogs::YesNoDialog(printQuestion, this);
   if (!self) co_return;
   const std::string me = session().user().user.guid;
-  if (!me.empty() && card.userGuid == me) {
+  if (guid::sameNonEmpty(card.userGuid, me)) {
     co_await terminalEndOfDay(this, print, me);
     co_return;
   }

@@ -8,6 +8,7 @@
 #include "Session/Session.h"
 #include "Utulity/LabelPrinting.h"
 #include "platform/TaskRunner.h"
+#include "platform/text/Guid.h"
 
 using hub::HubConnection;
 using hub::HubConnectionState;
@@ -25,13 +26,6 @@ std::function<void(const std::string&)>& consoleSink() {
   return sink;
 }
 
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 // The connection is still the one this routine serves: alive, with an
 // address, and the one the global holds.
@@ -87,7 +81,7 @@ bool SignalR::fromOtherCompany(const hub::HubArgs& args) {
     rec::Reader r(doc.root(), "MessagingData");
     std::optional<std::string> company;
     r.nul("CompanyGUID", company);
-    return company && !company->empty() && !equalsIgnoringCase(*company, session().user().user.companyGuid);
+    return company && !company->empty() && !guid::same(*company, session().user().user.companyGuid);
   } catch (const std::exception&) {
     return false;  // not a message body: the handlers drop it themselves
   }

@@ -28,8 +28,29 @@ QCoro::Task<void> FakePavoTerminal::send(Intent intent) {
   Intent reply;
   reply.action = a.action.value_or(action + ".result");
   reply.extras = a.extras;
-  QTimer::singleShot(0, [this, reply] { deliver(IntentEvent{reply, std::nullopt}); });
+  std::vector<Intent> replies;
+  if (stale_[action]) {
+    stale_[action] = false;
+    if (auto it = previous_.find(action); it != previous_.end()) replies.push_back(it->second);
+  }
+  replies.push_back(reply);
+  if (doubled_[action]) replies.push_back(reply);
+  previous_[action] = reply;
+  if (held_[action]) {
+    for (Intent& r : replies) kept_.push_back(std::move(r));
+    co_return;
+  }
+  QTimer::singleShot(0, [this, replies] {
+    for (const Intent& r : replies) deliver(IntentEvent{r, std::nullopt});
+  });
   co_return;
+}
+
+void FakePavoTerminal::release() {
+  held_.clear();
+  std::vector<Intent> now = std::move(kept_);
+  kept_.clear();
+  for (const Intent& r : now) deliver(IntentEvent{r, std::nullopt});
 }
 
 std::vector<std::string> FakePavoTerminal::actions() const {

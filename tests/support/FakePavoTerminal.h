@@ -12,6 +12,13 @@
 // Scripted answers of one action are used in turn; the last one stays for
 // later requests. An action without a script is answered result(-1).
 // `silence(action)` answers nothing; `noExtras()` is an answer without extras.
+//
+// A terminal that answers late, twice or with a stale answer:
+//   terminal.hold(action);           // the next answers of `action` are kept back ...
+//   terminal.release();              // ... until now (delivered at once, in order)
+//   terminal.doubled(action);        // each answer of `action` comes twice
+//   terminal.stalePrevious(action);  // the next request of `action` first gets the
+//                                    // previous answer of `action` again, then its own
 #pragma once
 
 #include <deque>
@@ -43,6 +50,12 @@ class FakePavoTerminal : public IntentChannel {
 
   void answer(const std::string& action, Answer a);
   void silence(const std::string& action) { silent_[action] = true; }
+  void hold(const std::string& action) { held_[action] = true; }
+  void doubled(const std::string& action) { doubled_[action] = true; }
+  void stalePrevious(const std::string& action) { stale_[action] = true; }
+  // Delivers the answers kept back, in order; the actions are no longer held.
+  void release();
+  std::size_t heldCount() const { return kept_.size(); }
 
   // Stream events the test pushes itself.
   void pushIntent(Intent intent) { deliver(IntentEvent{std::move(intent), std::nullopt}); }
@@ -61,4 +74,9 @@ class FakePavoTerminal : public IntentChannel {
   std::vector<Intent> sent_;
   std::map<std::string, std::deque<Answer>> scripts_;
   std::map<std::string, bool> silent_;
+  std::map<std::string, bool> held_;
+  std::map<std::string, bool> doubled_;
+  std::map<std::string, bool> stale_;
+  std::map<std::string, Intent> previous_;  // the last answer given per action
+  std::vector<Intent> kept_;
 };

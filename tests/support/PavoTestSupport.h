@@ -81,6 +81,8 @@ class PavoFixture : public kestrun::test::FakeServerTest {
     FakeServerTest::SetUp();
     routes = &addPavoRoutes(*office);
     login("kasa", "1234");
+    pavo::forgetTakenReferences();
+    pavo_app2app::setTimeLimits(std::chrono::seconds(180), std::chrono::seconds(60));
   }
 
   pavo_app2app client() { return pavo_app2app(holderSession(), &screen); }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "CashRegister/cash_register_api.h"
+#include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "Pages/cashier/BridgeRoad.h"
@@ -88,6 +89,7 @@ class BridgeRoadTest : public CashierScreenTest {
     QVERIFY(connectOffice());
     bridge_ = std::make_unique<FakeBridge>();
     QVERIFY(bridge_->start());
+    FiscalBridgeRoad::forgetUnsettledReceipts();
     cash_register_api::setPort(bridge_->port());
     steps_.clear();
     bridge_->onRequest = [this](const BridgeRequest& r) {
@@ -110,6 +112,8 @@ class BridgeRoadTest : public CashierScreenTest {
   }
   void cleanup() {
     nav_.reset();
+    RestApi::setExternalTimeout(std::chrono::seconds(200));
+    cash_register_api::setQuickTimeout(std::chrono::seconds(15));
     bridge_.reset();
     cash_register_api::setPort(0);
     disconnectOffice();
@@ -245,6 +249,182 @@ class BridgeRoadTest : public CashierScreenTest {
     const auto reloads = bridge_->requestsTo("/api/service/CashRegisterReloadTransaction");
     QCOMPARE(reloads.size(), std::size_t(1));
     QCOMPARE(reloads[0].queryValue("paymentIndex"), QStringLiteral("0"));  // no payment yet
+  }
+
+  // ---- a bridge that does not answer ---------------------------------------------------------
+
+  // The register adds the payment line but its answer is lost, and so is the
+  // first question about the receipt: nothing is recorded, and the next tap
+  // finds the line on the receipt and records it instead of adding another
+  // (no 100 + 100 on the register for a check of 100).
+  void lostAnswerOfAPaymentLineIsFoundNotAddedAgain() {
+    RestApi::setExternalTimeout(std::chrono::milliseconds(400));
+    cash_register_api::setQuickTimeout(std::chrono::milliseconds(300));
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    bridge_->script("/api/service/CashRegisterPaymentItem", FakeBridge::kDoneSilently, {});
+    bridge_->script("/api/service/CashRegisterReloadTransaction", FakeBridge::kSilent, {});
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+    QCOMPARE(bridge_->lines.size(), std::size_t(1));
+    QVERIFY(FiscalBridgeRoad::unsettled(id));
+
+    button(page, QStringLiteral("paymentType_0"))->click();  // the cashier tries again
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
+    QTRY_VERIFY(done);
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
+    const auto p = pays();
+    QCOMPARE(p.size(), std::size_t(1));
+    QCOMPARE(rec::dump(p[0]["amount"]), std::string("100.0"));
+    QCOMPARE(p[0]["cashregister_index"].get<int>(), 1);
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterCloseReceipt").size(), std::size_t(1));
+    QVERIFY(!FiscalBridgeRoad::unsettled(id));
+  }
+
+  // After an unanswered payment line the register is asked at once: a line
+  // it took is recorded in the same tap; a line it did not take is added on
+  // the next tap, once the receipt was read again.
+  void unansweredPaymentLineIsReadBackFromTheRegister_data() {
+    QTest::addColumn<bool>("registerTookIt");
+    QTest::newRow("the register took the line") << true;
+    QTest::newRow("the register did not take it") << false;
+  }
+  void unansweredPaymentLineIsReadBackFromTheRegister() {
+    QFETCH(bool, registerTookIt);
+    RestApi::setExternalTimeout(std::chrono::milliseconds(400));
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem",
+                    registerTookIt ? FakeBridge::kDoneSilently : FakeBridge::kSilent, {});
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    page->setAmountText(QStringLiteral("60"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    if (registerTookIt) {
+      QVERIFY(message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
+      QTRY_COMPARE(pays().size(), std::size_t(1));
+    } else {
+      QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
+      QTRY_VERIFY(!page->paymentRunning());
+      QVERIFY(pays().empty());
+      QCOMPARE(page->amountText(), QStringLiteral("60"));  // the typed amount stays
+      button(page, QStringLiteral("paymentType_0"))->click();
+      QVERIFY(answer("dialogYes"));
+      QTRY_COMPARE(pays().size(), std::size_t(1));
+    }
+    QTRY_VERIFY(!page->paymentRunning());
+    QCOMPARE(bridge_->lines.size(), std::size_t(1));
+    QCOMPARE(rec::dump(pays()[0]["amount"]), std::string("60.0"));
+    QCOMPARE(pays()[0]["cashregister_index"].get<int>(), bridge_->lines[0].payment_index);
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(registerTookIt ? 1 : 2));
+    // Each read of the receipt asked for the line after the check's last one.
+    for (const auto& r : bridge_->requestsTo("/api/service/CashRegisterReloadTransaction"))
+      QCOMPARE(r.queryValue("paymentIndex"), QStringLiteral("0"));
+  }
+
+  // A receipt whose header went unanswered is voided and opened anew by the
+  // next tap; the payment goes on it once.
+  void unansweredHeaderIsVoidedAndOpenedAnew() {
+    RestApi::setExternalTimeout(std::chrono::milliseconds(400));
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    bridge_->script("/api/service/CashRegisterHeader", FakeBridge::kDoneSilently, {});
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(!bridge_->idle);  // the register did open it
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(done);
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterVoidReceipt").size(), std::size_t(1));
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterHeader").size(), std::size_t(2));
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
+    QCOMPARE(pays().size(), std::size_t(1));
+  }
+
+  // The page closes while the payment line is on its way and its answer is
+  // lost: the check's next payment finds the line on the receipt and records
+  // it instead of adding another.
+  void pageClosedDuringThePaymentLine() {
+    RestApi::setExternalTimeout(std::chrono::milliseconds(400));
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", FakeBridge::kDoneSilently, {});
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    page->setAmountText(QStringLiteral("50"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
+    page->findChild<QToolButton*>(QStringLiteral("cashierBack"))->click();
+    QTRY_VERIFY(done);
+    QTRY_VERIFY(FiscalBridgeRoad::unsettled(id));
+    QVERIFY(pays().empty());
+
+    done = false;
+    page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(rec::dump(pays()[0]["amount"]), std::string("50.0"));
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
+    QCOMPARE(bridge_->lines.size(), std::size_t(1));
+  }
+
+  // A payment line answered with an index below 0 names no line: nothing is
+  // recorded under it; the register is asked which line it holds.
+  void negativeReceiptIndexIsNotRecorded() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", 200, FakeBridge::ok(-1));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterReloadTransaction").size(), std::size_t(1));
+    QVERIFY(FiscalBridgeRoad::unsettled(id));
+  }
+
+  // The steps the register answers at once give up on a silent bridge long
+  // before the 200 s of the printing steps.
+  void silentIdleStatusEndsAtTheShortLimit() {
+    RestApi::setExternalTimeout(std::chrono::seconds(60));
+    cash_register_api::setQuickTimeout(std::chrono::milliseconds(300));
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    bridge_->script("/api/service/CashRegisterIdleStatus", FakeBridge::kSilent, {});
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QCOMPARE(message(), QStringLiteral("İstek zaman aşımına uğradı (300 ms)"));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").empty());
+    QVERIFY(pays().empty());
   }
 
   // Any other refusal of the payment line stops the payment.

@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "FakeBackOffice.h"
@@ -124,6 +125,8 @@ class TerminalRoadTest : public CashierScreenTest {
     pavo_->acceptMessagesFor(kRequester);
     QVERIFY(connectOffice());
     terminal_ = std::make_unique<FakePavoTerminal>();
+    pavo::forgetTakenReferences();
+    pavo_app2app::setTimeLimits(std::chrono::seconds(180), std::chrono::seconds(60));
     sessionOf(kRequester, 3);
     showNavigator(1000, 700);
   }
@@ -219,6 +222,68 @@ class TerminalRoadTest : public CashierScreenTest {
     QTRY_COMPARE(pavo_->relays.back().kind, std::string("payment_close"));
     QTRY_VERIFY(requesterDone);
     QVERIFY(requesterResult && requesterResult->toBool());
+  }
+
+  // An open-account payment relayed by a non-holder carries its customer,
+  // and the holder records the payment on that customer.
+  void relayedOpenAccountPaymentKeepsItsCustomer() {
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}),
+                                 rec::Json{{"customerID", 77}, {"vendorID", 2}});
+    std::optional<QVariant> requesterResult;
+    bool requesterDone = false;
+    CashierState* requesterPage = openCheck(id, &requesterResult, &requesterDone);
+    QTRY_VERIFY(requesterPage->hasBalance());
+    requesterPage->setAmountText(QStringLiteral("40"));
+    QPushButton* openAccount = button(requesterPage, QStringLiteral("paymentType_2"));
+    QVERIFY(openAccount);
+    QCOMPARE(openAccount->text(), QStringLiteral("Cari"));
+    openAccount->click();
+    QVERIFY(answer("dialogYes"));  // record 40 on account
+    QVERIFY(answer("dialogYes"));  // on the check's customer
+    QTRY_COMPARE(pavo_->relays.size(), std::size_t(1));
+    QCOMPARE(pavo_->relays[0].tableInfo["paymentType"].get<int>(), 4);
+    QCOMPARE(pavo_->relays[0].tableInfo["customerID"].get<std::int64_t>(), std::int64_t(77));
+    QVERIFY(pays().empty());
+
+    sessionOf(kHolder, 2);
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-40"));
+    std::optional<QVariant> holderResult;
+    bool holderDone = false;
+    auto* holderPage = new MyCashierPage(relayed(0));
+    uitest::awaitInto(nav_->push(holderPage), &holderResult, &holderDone);
+    QTRY_VERIFY(holderDone);
+    QCOMPARE(terminal_->payload(1)["PaymentInformations"][0]["Mediator"].get<int>(), 27);
+    const auto p = pays();
+    QCOMPARE(p.size(), std::size_t(1));
+    QCOMPARE(p[0]["paymentTypeID"].get<int>(), 4);
+    QCOMPARE(p[0]["customerID"].get<std::int64_t>(), std::int64_t(77));
+    QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("REF-40"));
+  }
+
+  // The holder's page closes while the device takes the payment: the
+  // device's success is recorded on its check all the same.
+  void successAfterThePageClosedIsRecorded() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    terminal_->hold(pavo::kAddPayment);
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-AFTER"));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QTRY_COMPARE(terminal_->heldCount(), std::size_t(1));
+    QToolButton* arrow = page->findChild<QToolButton*>(QStringLiteral("cashierBack"));
+    QVERIFY(arrow);
+    arrow->click();
+    QTRY_VERIFY(done);
+    QVERIFY(pays().empty());
+    terminal_->release();
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    const auto p = pays();
+    QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("REF-AFTER"));
+    QCOMPARE(p[0]["checksID"].get<std::int64_t>(), id);
+    QCOMPARE(rec::dump(p[0]["amount"]), std::string("50.0"));
+    QCOMPARE(p[0]["paymentTypeID"].get<int>(), 1);
   }
 
   // A request addressed to another holder runs nothing on this terminal.
@@ -373,6 +438,13 @@ class TerminalRoadTest : public CashierScreenTest {
     QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("R-204"));
     QCOMPARE(p[1]["paymentTypeID"].get<int>(), 9);
     QCOMPARE(p[1]["RefCode"].get<std::string>(), std::string("PAVO-CIHAZDAN-INDIRIM"));
+
+    // The same recall again: the check holds both now, nothing is posted.
+    done = false;
+    open(info, &result, &done);
+    QTRY_VERIFY(done);
+    QCOMPARE(terminal_->actions().size(), std::size_t(4));
+    QCOMPARE(pays().size(), std::size_t(2));
   }
 
   // A relayed cancel: the abandon fails, the completed sale names the sale,

@@ -53,7 +53,8 @@ class FakeBridge::Server : public QAbstractHttpServer {
     owner_.requests_.push_back(r);
     if (owner_.onRequest) owner_.onRequest(r);
     const Reply reply = owner_.answer(r);
-    if (reply.status == kSilent) return true;  // the connection stays open, unanswered
+    // The connection stays open, unanswered (the step done or not).
+    if (reply.status == kSilent || reply.status == kDoneSilently) return true;
     auto responder = makeResponder(request, socket);
     responder.write(reply.body, "application/json; charset=utf-8",
                     static_cast<QHttpServerResponder::StatusCode>(reply.status));
@@ -113,30 +114,53 @@ QByteArray FakeBridge::invalid(const QString& message) {
 FakeBridge::Reply FakeBridge::answer(const BridgeRequest& r) {
   const QString key = r.path.toLower();
   auto found = scripts_.find(key);
+  bool doneSilently = false;
   if (found != scripts_.end() && !found->second.empty()) {
     Script& s = found->second.front();
     Reply reply{s.status, s.body};
     if (s.times > 0 && --s.times == 0) found->second.erase(found->second.begin());
-    return reply;
+    if (reply.status != kDoneSilently) return reply;
+    doneSilently = true;
   }
+  Reply reply = play(r, key);
+  if (doneSilently) reply.status = kDoneSilently;
+  return reply;
+}
+
+FakeBridge::Reply FakeBridge::play(const BridgeRequest& r, const QString& key) {
   const QString step = key.startsWith("/api/service/") ? key.mid(13) : QString();
   if (step.isEmpty()) return Reply{404, invalid("unknown path")};
   if (step == "cashregisteridlestatus") return Reply{200, ok(idle)};
   if (step == "cashregisterheader") {
     idle = false;
+    lines.clear();
     return Reply{200, ok(saleInfo.toJson())};
   }
-  if (step == "cashregisterpaymentitem") return Reply{200, ok(nextPaymentIndex++)};
+  if (step == "cashregisterpaymentitem") {
+    const rec::Json body = r.json();
+    TransactionReload line;
+    line.payment_index = nextPaymentIndex++;
+    line.amount = body.is_object() && body.contains("price") && body["price"].is_number() ? body["price"].get<double>() : 0;
+    lines.push_back(line);
+    return Reply{200, ok(line.payment_index)};
+  }
   if (step == "cashregisterclosereceipt" || step == "cashregistervoidreceipt" ||
       step == "cashregistercloselastreceipt" || step == "cashregistervoidlastreceipt") {
     idle = true;
+    lines.clear();
     return Reply{200, ok()};
   }
   if (step == "cashregisterreloadtransaction") {
-    TransactionReload t;
-    t.payment_index = r.queryValue("paymentIndex").toInt();
-    t.amount = reloadAmount;
-    return Reply{200, ok(t.toJson())};
+    const int asked = r.queryValue("paymentIndex").toInt();
+    for (const TransactionReload& line : lines)
+      if (line.payment_index >= asked) return Reply{200, ok(line.toJson())};
+    if (reloadAmount != 0) {
+      TransactionReload t;
+      t.payment_index = asked;
+      t.amount = reloadAmount;
+      return Reply{200, ok(t.toJson())};
+    }
+    return Reply{200, ok()};  // no line at or after that index
   }
   return Reply{200, ok()};
 }

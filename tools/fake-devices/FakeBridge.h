@@ -5,13 +5,17 @@
 //   {"result": ..., "valid": [...], "id": 0, "recordCount": 0, "status": 200}.
 //
 // Without a script it plays a register: the idle status answers true until a
-// header opens a receipt (answered with `saleInfo`), payment items answer
-// indexes counting from `nextPaymentIndex`, a close or void makes it idle
-// again, a reload answers {"payment_index": <asked index>, "amount":
-// `reloadAmount`}, every other step answers a null result. Paths match
-// without regard to case. A script takes the place of that answer for the
-// next `times` requests to a path (0: every request); status kSilent keeps
-// the connection open without answering.
+// header opens a receipt (answered with `saleInfo`), payment items go on the
+// receipt (`lines`) with indexes counting from `nextPaymentIndex`, a close or
+// void makes it idle again and empties it, a reload answers the first line
+// of the receipt at or after the asked index; without one, {"payment_index":
+// <asked index>, "amount": `reloadAmount`} when `reloadAmount` is set, else a
+// null result (no such line). Every other step answers a null result. Paths
+// match without regard to case. A script takes the place of that answer for
+// the next `times` requests to a path (0: every request); status kSilent
+// keeps the connection open without answering (the step not done),
+// kDoneSilently does the step and keeps the connection open without
+// answering (a register whose answer is lost).
 //
 // Test tool only: single thread, loopback only.
 #pragma once
@@ -49,6 +53,7 @@ struct BridgeRequest {
 class FakeBridge {
  public:
   static constexpr int kSilent = -1;
+  static constexpr int kDoneSilently = -2;
 
   FakeBridge();
   ~FakeBridge();
@@ -78,6 +83,8 @@ class FakeBridge {
   cashregister_sale_info saleInfo{"1001", "42", "01.05.2024", "12:34", "FT40001234"};
   int nextPaymentIndex = 1;
   double reloadAmount = 0.0;
+  // The payment lines of the open receipt.
+  std::vector<TransactionReload> lines;
 
   // Called for each request after it was recorded (the program prints it).
   std::function<void(const BridgeRequest&)> onRequest;
@@ -94,6 +101,7 @@ class FakeBridge {
     QByteArray body;
   };
   Reply answer(const BridgeRequest& r);
+  Reply play(const BridgeRequest& r, const QString& key);
 
   Server* server_ = nullptr;
   quint16 port_ = 0;

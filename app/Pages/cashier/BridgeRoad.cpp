@@ -1,5 +1,7 @@
 #include "Pages/cashier/BridgeRoad.h"
 
+#include <map>
+
 #include <QDebug>
 #include <QPointer>
 
@@ -29,6 +31,27 @@ constexpr const char* kTookTooLong =
 constexpr const char* kNoAnswer = "Yazar kasadan beklenen cevap alınamadı. Ödeme kaydedilmedi.";
 constexpr const char* kNoCustomer = "Müşteri bilgisi okunamadı. Ödeme kaydedilmedi.";
 constexpr const char* kThanks = "Teşekkür Ederiz";
+constexpr const char* kStateUnknown =
+    "Yazar kasadan cevap alınamadı, ödeme kaydedilmedi. Bir sonraki ödemeden önce yazar kasadaki fiş kontrol "
+    "edilecek.";
+constexpr const char* kFoundOnRegister =
+    "Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş bir ödeme bulundu. Yeni ödeme eklenmedi; "
+    "fişteki ödeme kaydedilecek: ";
+
+// Checks whose receipt a step left in an unknown state (it went unanswered):
+// the next payment of the check reads the receipt first. The value tells
+// whether the opening of the receipt (header, lines, void) was that step.
+std::map<std::int64_t, bool>& unsettledChecks() {
+  static std::map<std::int64_t, bool> checks;
+  return checks;
+}
+
+// The page closed while a step that changes the receipt ran: what the step
+// did is read before the check's next payment.
+std::optional<RoadOutcome> leftUnsettled(std::int64_t checksId, bool opening) {
+  unsettledChecks()[checksId] = opening;
+  return std::nullopt;
+}
 
 QCoro::Task<> info(CashierState& page, std::string text) {
   co_await Dialogs::messageDialog(qs(text), DialogIcon::Info, &page);
@@ -82,6 +105,24 @@ QCoro::Task<ApiResult> FiscalBridgeRoad::casRegisterPaymentTransactionReload(Cas
   co_return co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(page), &page);
 }
 
+void FiscalBridgeRoad::forgetUnsettledReceipts() { unsettledChecks().clear(); }
+
+bool FiscalBridgeRoad::unsettled(std::int64_t checksId) { return unsettledChecks().count(checksId) > 0; }
+
+QCoro::Task<ApiResult> FiscalBridgeRoad::receiptLine(CashierState& page) {
+  QPointer<CashierState> self(&page);
+  const QString typed = page.amountText();  // the reload reads the balance, which resets the amount
+  ApiResult r = co_await casRegisterPaymentTransactionReload(page);
+  if (self) page.setAmountText(typed);
+  co_return r;
+}
+
+std::optional<TransactionReload> FiscalBridgeRoad::unrecordedLine(const ApiResult& reload) {
+  std::optional<TransactionReload> line = cash_register_api::transactionReload(reload);
+  if (!line || !(line->amount > 0)) return std::nullopt;
+  return line;
+}
+
 QCoro::Task<ApiResult> FiscalBridgeRoad::transactionReload(CashierState& page) {
   co_return co_await casRegisterPaymentTransactionReload(page);
 }
@@ -132,9 +173,44 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
     co_await info(page, kNoAnswer);
     co_return std::nullopt;
   }
-  const bool newReceipt = cash_register_api::idleForNewReceipt(idle);
+  bool newReceipt = cash_register_api::idleForNewReceipt(idle);
   const int checksId = static_cast<int>(page.balance.checks.id);
+  const std::int64_t checkKey = page.balance.checks.id;
   const std::string orderId = orderIdOf(page);
+
+  // 3b. An earlier step of this check went unanswered: the receipt is read
+  // before anything is added to it.
+  if (auto open = unsettledChecks().find(checkKey); open != unsettledChecks().end()) {
+    const bool opening = open->second;
+    if (newReceipt) {
+      unsettledChecks().erase(checkKey);  // nothing was left open
+    } else {
+      ApiResult state = co_await receiptLine(page);
+      if (!self) co_return std::nullopt;
+      if (!state.ok()) {
+        co_await info(page, std::string(kStateUnknown) + " (" + state.firstMessage() + ")");
+        co_return std::nullopt;
+      }
+      if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
+        unsettledChecks().erase(checkKey);
+        co_await info(page, kFoundOnRegister + Cashier::amountText(line->amount));
+        if (!self) co_return std::nullopt;
+        page.setAmountText(qs(Cashier::amountText(line->amount)));
+        co_return RoadOutcome{true, line->payment_index, {}, {}, {}};
+      }
+      if (opening) {
+        // A receipt whose opening was not confirmed: voided and opened anew.
+        ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, &page);
+        if (!self) co_return std::nullopt;
+        if (!voided.ok()) {
+          co_await info(page, std::string(kStateUnknown) + " (" + voided.firstMessage() + ")");
+          co_return std::nullopt;
+        }
+        newReceipt = true;
+      }
+      unsettledChecks().erase(checkKey);
+    }
+  }
 
   if (newReceipt) {
     // 4. The customer.
@@ -208,22 +284,28 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
 
     // 6. Open the receipt and store its numbers.
     ApiResult opened = co_await cash_register_api().CashRegisterHeader(h, &page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, true);
     if (!opened.ok()) {
-      co_await info(page, opened.firstMessage());
+      if (opened.unanswered) {
+        unsettledChecks()[checkKey] = true;
+        co_await info(page, std::string(kStateUnknown) + " (" + opened.firstMessage() + ")");
+      } else {
+        co_await info(page, opened.firstMessage());
+      }
       co_return std::nullopt;
     }
     const std::optional<cashregister_sale_info> sale = cash_register_api::saleInfo(opened);
     if (!sale) {
+      unsettledChecks()[checkKey] = true;  // a receipt was opened, its numbers are unknown
       co_await info(page, kNoAnswer);
       co_return std::nullopt;
     }
     co_await RestApi().get(fiscal_paths::updateReceiptNo(checksId, *sale), &page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, true);
 
     // 7. The receipt lines.
     ApiResult listed = co_await RestApi().get(fiscal_paths::invoiceOrderItems(checksId), &page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, true);
     if (!listed.ok()) {
       co_await info(page, listed.firstMessage());
       co_return std::nullopt;
@@ -247,39 +329,59 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
       failure = items.error;
     } else {
       ApiResult added = co_await cash_register_api().CashRegisterProductItem(std::move(items.items), &page);
-      if (!self) co_return std::nullopt;
+      if (!self) co_return leftUnsettled(checkKey, true);
       if (!added.ok()) failure = added.firstMessage();
     }
     if (!failure.empty()) {
       co_await warning(page, failure);
-      if (!self) co_return std::nullopt;
+      if (!self) co_return leftUnsettled(checkKey, true);
       ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, &page);
-      if (!self) co_return std::nullopt;
-      if (!voided.ok()) co_await warning(page, failure + kVoidFailed);
+      if (!self) co_return leftUnsettled(checkKey, true);
+      if (!voided.ok()) {
+        unsettledChecks()[checkKey] = true;  // the receipt may still be open with or without its lines
+        co_await warning(page, failure + kVoidFailed);
+      }
       co_return std::nullopt;
     }
   }
 
   // 9. The payment line.
   ApiResult paid = co_await casRegisterPayment(page, type);
-  if (!self) co_return std::nullopt;
+  if (!self) co_return leftUnsettled(checkKey, false);
 
   // 10. Its answer.
+  std::optional<int> index;
   if (paid.ok()) {
-    const std::optional<int> index = cash_register_api::paymentIndex(paid);
-    if (!index) {
-      co_await info(page, kNoAnswer);
-      co_return std::nullopt;
+    index = cash_register_api::paymentIndex(paid);
+    if (index) co_return RoadOutcome{true, *index, {}, {}, {}};
+  }
+  if (paid.ok() || paid.unanswered) {
+    // No usable answer: whether the line is on the receipt is read from the
+    // register, never guessed; until then no line is added for this check.
+    unsettledChecks()[checkKey] = false;
+    ApiResult state = co_await receiptLine(page);
+    if (!self) co_return std::nullopt;
+    if (state.ok()) {
+      if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
+        unsettledChecks().erase(checkKey);
+        co_await info(page, kFoundOnRegister + Cashier::amountText(line->amount));
+        if (!self) co_return std::nullopt;
+        page.setAmountText(qs(Cashier::amountText(line->amount)));
+        co_return RoadOutcome{true, line->payment_index, {}, {}, {}};
+      }
     }
-    co_return RoadOutcome{true, *index, {}, {}, {}};
+    const std::string why = paid.ok() ? std::string(kNoAnswer) : paid.firstMessage();
+    co_await info(page, std::string(kStateUnknown) + " (" + why + ")");
+    co_return std::nullopt;
   }
   if (type.paymentTypeID == Cashier::kCard && cash_register_api::deviceTookTooLong(paid)) {
     co_await Dialogs::YesNoDialog(QString::fromUtf8(kTookTooLong), &page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, false);
     // Whatever the answer: the register tells what it finished.
     ApiResult reload = co_await casRegisterPaymentTransactionReload(page);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return leftUnsettled(checkKey, false);
     if (!reload.ok()) {
+      if (reload.unanswered) unsettledChecks()[checkKey] = false;  // the line may be on the receipt
       co_await info(page, reload.firstMessage());
       co_return std::nullopt;
     }

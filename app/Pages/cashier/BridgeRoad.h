@@ -20,6 +20,13 @@
 //      register's time-out on a card payment ("[61443]") the transaction the
 //      register finished, whose amount becomes the amount recorded.
 //
+// A step without an answer (no answer in time, another HTTP status, no
+// envelope) leaves the receipt's state unknown: after an unanswered payment
+// line the register is asked at once for the line after the check's last
+// recorded one (a line found there is recorded, none added), and the check's
+// next payment reads the receipt again before it adds anything; a receipt
+// whose opening went unanswered is voided and opened anew.
+//
 // Every stop tells the user why and records nothing. The cashier page finds
 // this road through CashierState::bridgeRoad().
 #pragma once
@@ -60,6 +67,13 @@ class FiscalBridgeRoad : public BridgeRoad {
   // plus 1, 0 for a check without payments.
   static int reloadIndex(const CashierState& page);
 
+  // Tests: forgets which checks' receipts are to be read before their next
+  // payment.
+  static void forgetUnsettledReceipts();
+  // Whether the next payment of the check reads its receipt first (a step of
+  // the check went unanswered).
+  static bool unsettled(std::int64_t checksId);
+
   // The receipt header of a check, before its e-document decision.
   static cash_register_Header header(const CashierState& page, int providerID);
 
@@ -68,6 +82,13 @@ class FiscalBridgeRoad : public BridgeRoad {
   // with the single line "Teşekkür Ederiz" for `orderId`. False when the
   // close was refused (its first message shown): the sale must not go on.
   static QCoro::Task<bool> closeOpenReceipt(QWidget* page, std::string orderId);
+
+ private:
+  // The transaction reload, keeping the amount the cashier typed.
+  static QCoro::Task<ApiResult> receiptLine(CashierState& page);
+  // A payment line the reload reports (a positive amount at an index of 0 or
+  // more): one the check does not hold yet.
+  static std::optional<TransactionReload> unrecordedLine(const ApiResult& reload);
 };
 
 // The bridge road every cashier page uses.

@@ -41,6 +41,7 @@
 #include "Utulity/LabelPrinting.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "platform/text/Guid.h"
 #include "main.h"
 
 namespace {
@@ -73,12 +74,15 @@ std::string hex(Argb c) {
   return buf;
 }
 
-// Clears a flag when the road ends, whichever way it ends.
+// Clears a flag when the road ends, whichever way it ends, and shows the
+// buttons usable again.
 struct BusyGuard {
   QPointer<CashierState> page;
   bool* flag;
   ~BusyGuard() {
-    if (page) *flag = false;
+    if (!page) return;
+    *flag = false;
+    page->redraw();
   }
 };
 
@@ -481,7 +485,7 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
 
 QCoro::Task<> CashierState::relayMessage(std::string text) {
   // Only a request of another terminal has someone to tell.
-  if (tableInfo.cashRegisterDemandingUserGuid.empty() || tableInfo.cashRegisterDemandingUserGuid == session().user().user.guid)
+  if (tableInfo.cashRegisterDemandingUserGuid.empty() || guid::same(tableInfo.cashRegisterDemandingUserGuid, session().user().user.guid))
     co_return;
   co_await terminalRoad().relay(*this, "message", std::move(text));
 }
@@ -516,7 +520,7 @@ QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, 
   if (fiscal) {
     co_await terminalRoad().relay(*this, "payment_reload", std::string());
     if (!self) co_return;
-    if (session().user().user.guid != tableInfo.cashRegisterDemandingUserGuid) actionBack(true);
+    if (!guid::same(session().user().user.guid, tableInfo.cashRegisterDemandingUserGuid)) actionBack(true);
   }
 }
 

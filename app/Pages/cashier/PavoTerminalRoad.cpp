@@ -45,6 +45,14 @@ TableInfo holderRequest(const CashierState& page, const char* kind) {
 
 bool pendingDiscount(const ::Payment& p) { return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty(); }
 
+// The check's recorded payments as the terminal operations compare them.
+std::vector<PavoRecordedPayment> recordedOf(const CashierState& page) {
+  std::vector<PavoRecordedPayment> out;
+  for (const ::Payment& p : page.balance.payment)
+    out.push_back(PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status), p.amount});
+  return out;
+}
+
 }  // namespace
 
 PavoTerminalRoad& PavoTerminalRoad::instance() {
@@ -88,6 +96,9 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(CashierSt
   request.cashRegisterDemandingUserGuid = session().user().user.guid;
   request.paymentCreditCardID = type.creditCardID;
   request.bankID = type.bankID;
+  // The customer the payment is for (an open-account payment names one): the
+  // holder records the payment on it.
+  request.customerID = page.tableInfo.customerID;
   if (type.paymentTypeID == Cashier::kDiscount) {
     const QString question = AppLocalizations::of(QStringLiteral("indirim_adisyonda_gorunsunmu"));
     request.isShowDiscountsInCheck = co_await Dialogs::YesNoDialog(question, &page);
@@ -162,14 +173,23 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(CashierState
   const std::vector<OrdersItem> lines = page.balance.ordersItem;
   const double total = page.balance.totalAmount;
   const TableInfo info = page.tableInfo;
+  std::vector<std::string> heldRefs;
+  for (const ::Payment& p : payments)
+    if (!p.refCode.empty()) heldRefs.push_back(p.refCode);
+  const PaymentTypes paidType = type;
   saleresponse sale;
   std::string failure;
   try {
-    sale = co_await client.sales(check, total, lines, customer, info, type, amount);
+    sale = co_await client.sales(check, total, lines, customer, info, type, amount, std::move(heldRefs));
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  if (!self) co_return std::nullopt;
+  if (!self) {
+    // The page closed while the device took the payment: it is recorded on
+    // its check all the same.
+    if (sale.isSuccess) co_await pavo_app2app(terminalSession()).recordTaken(info, paidType, amount, sale);
+    co_return std::nullopt;
+  }
   if (!failure.empty()) {
     qDebug().noquote() << "terminal sale failed:" << qs(failure);
     co_await refuse(page, failure, false);
@@ -261,9 +281,7 @@ QCoro::Task<> PavoTerminalRoad::saleCancel(CashierState& page) {
     co_await relayToHolder(page, "invoice_cancel", holderRequest(page, "invoice_cancel"));
     co_return;
   }
-  std::vector<PavoRecordedPayment> recorded;
-  for (const ::Payment& p : page.balance.payment)
-    recorded.push_back(PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status)});
+  std::vector<PavoRecordedPayment> recorded = recordedOf(page);
   TerminalScreen screen(&page);
   pavo_app2app client(terminal, &screen);
   const std::string id = std::to_string(checkId(page));
@@ -296,14 +314,19 @@ QCoro::Task<> PavoTerminalRoad::recallPayments(CashierState& page) {
     co_await relayToHolder(page, "payment_transaction_reload", holderRequest(page, "payment_transaction_reload"));
     co_return;
   }
+  // What the check holds now decides what the recall still posts.
+  const bool read = co_await page.getData();
+  if (!self) co_return;
+  if (!read || !page.balanceResult.ok()) co_return;  // the failed read was shown
   TerminalScreen screen(&page);
   pavo_app2app client(terminal, &screen);
   const std::string id = std::to_string(checkId(page));
   const TableInfo info = page.tableInfo;
   const bool vendorCollect = page.balance.checks.isVendorCollect;
+  std::vector<PavoRecordedPayment> held = recordedOf(page);
   std::string failure;
   try {
-    co_await client.odemeleri_gericagir(id, info, vendorCollect);
+    co_await client.odemeleri_gericagir(id, info, vendorCollect, std::move(held));
   } catch (const std::exception& e) {
     failure = e.what();
   }

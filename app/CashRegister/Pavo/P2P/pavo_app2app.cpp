@@ -1,10 +1,14 @@
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 
+#include <algorithm>
+#include <cmath>
 #include <coroutine>
 #include <memory>
 #include <regex>
+#include <set>
 
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include "Data/RestApi.h"
@@ -42,6 +46,8 @@ bool isGuid(std::string_view text) {
   return std::regex_match(text.begin(), text.end(), pattern);
 }
 
+bool sameCent(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+
 int mediatorFor(const PaymentTypes& type, bool isVendorCollect) {
   switch (type.paymentTypeID) {
     case 1: return 1;
@@ -68,7 +74,7 @@ bool acceptsRelayedRequest(ProcessTypes type, const TableInfo& info, const PavoS
     case ProcessTypes::P2PPaymentRequest:
     case ProcessTypes::P2PInvoiceCancel:
     case ProcessTypes::P2PPaymentReloadTransaction:
-      return session.holdsRegister() && info.cashRegisterUserGuid == session.userGuid;
+      return session.holdsRegister() && guid::same(info.cashRegisterUserGuid, session.userGuid);
     case ProcessTypes::P2PZReport:
       return session.holdsRegister();
     default:
@@ -82,14 +88,21 @@ bool acceptsRelayedRequest(ProcessTypes type, const TableInfo& info, const PavoS
 
 namespace {
 
-// One open wait for a result intent; the listener finishes it.
+// One open wait for a result intent; the listener finishes it. A wait that
+// ran past its limit with a late handler keeps listening (it keeps itself
+// alive) until its answer comes and goes to that handler.
 struct IntentWait {
   bool done = false;
+  bool lateMode = false;
   std::optional<Intent> intent;
   std::optional<std::string> error;
+  bool timedOut = false;
   std::coroutine_handle<> waiter;
   IntentChannel* channel = nullptr;
   int listenerId = 0;
+  pavo_app2app::AnswerMatcher accept;
+  pavo_app2app::LateAnswer late;
+  std::shared_ptr<IntentWait> keepAlive;
 
   void finish(std::optional<Intent> got, std::optional<std::string> err) {
     if (done) return;
@@ -99,17 +112,63 @@ struct IntentWait {
     channel->unlisten(listenerId);  // the listening ends with the wait
     if (auto h = std::exchange(waiter, {})) h.resume();
   }
-};
 
-struct IntentAwaiter {
-  std::shared_ptr<IntentWait> w;
-  bool await_ready() const noexcept { return w->done; }
-  void await_suspend(std::coroutine_handle<> h) const { w->waiter = h; }
-  Intent await_resume() const {
-    if (w->error) throw IntentError(*w->error);
-    return std::move(*w->intent);
+  // The limit passed: the waiter gets the time-out; the answer, should it
+  // still come, goes to the late handler.
+  void expire(std::shared_ptr<IntentWait> self, std::string text) {
+    if (done) return;
+    done = true;
+    timedOut = true;
+    error = std::move(text);
+    if (late) {
+      lateMode = true;
+      keepAlive = std::move(self);
+    } else {
+      channel->unlisten(listenerId);
+    }
+    if (auto h = std::exchange(waiter, {})) h.resume();
+  }
+
+  void endLate() {
+    lateMode = false;
+    channel->unlisten(listenerId);
+    keepAlive.reset();  // may free this wait: the last statement
   }
 };
+
+// Resumes without a value and never throws: the waiting coroutine looks at
+// the wait afterwards (an exception thrown out of a co_await expression has
+// its temporaries destroyed twice by the compiler in use, which freed a wait
+// that was to outlive it).
+struct IntentAwaiter {
+  IntentWait* w;
+  bool await_ready() const noexcept { return w->done; }
+  void await_suspend(std::coroutine_handle<> h) const noexcept { w->waiter = h; }
+  void await_resume() const noexcept {}
+};
+
+std::chrono::milliseconds& paymentLimit() {
+  static std::chrono::milliseconds limit{std::chrono::seconds(180)};
+  return limit;
+}
+
+std::chrono::milliseconds& otherLimit() {
+  static std::chrono::milliseconds limit{std::chrono::seconds(60)};
+  return limit;
+}
+
+// References of payments this process took from the terminal (answered to a
+// sale, found by a state query or a recall): an answer naming one again is a
+// duplicate.
+std::set<std::string>& takenReferences() {
+  static std::set<std::string> taken;
+  return taken;
+}
+
+std::string limitText(std::chrono::milliseconds limit) {
+  if (limit.count() % 1000 == 0) return std::to_string(limit.count() / 1000) + " sn";
+  return std::to_string(limit.count()) + " ms";
+}
 
 // A PUT whose answer nobody waits for.
 QCoro::Task<void> putDetached(rec::Json body, std::string path) {
@@ -125,11 +184,66 @@ qsizetype chars(const std::string& s) { return QString::fromStdString(s).size();
 
 }  // namespace
 
+namespace pavo {
+
+bool referenceTaken(const std::string& refCode) { return !refCode.empty() && takenReferences().count(refCode) > 0; }
+
+void takeReference(const std::string& refCode) {
+  if (!refCode.empty() && refCode != kDiscountRefCode) takenReferences().insert(refCode);
+}
+
+void forgetTakenReferences() { takenReferences().clear(); }
+
+bool answersPayment(const std::optional<rec::Json>& extras, double amount) {
+  // An answer without data reads as a failure: it takes no money for anyone.
+  if (!extras || !extras->is_object()) return true;
+  auto data = extras->find("Data");
+  if (data == extras->end() || !data->is_string()) return true;
+  rec::Json d;
+  try {
+    d = rec::Json::parse(data->get<std::string>());
+  } catch (const std::exception&) {
+    return true;  // unreadable: the reader fails it
+  }
+  if (!d.is_object()) return true;
+  if (auto lines = d.find("PaymentInformations"); lines != d.end() && lines->is_array()) {
+    bool listed = false;
+    bool same = false;
+    for (const rec::Json& line : *lines) {
+      if (!line.is_object()) continue;
+      auto a = line.find("Amount");
+      if (a == line.end() || !a->is_number()) continue;
+      listed = true;
+      if (sameCent(a->get<double>(), amount)) same = true;
+    }
+    if (listed && !same) return false;
+  }
+  if (auto added = d.find("AddedPayments"); added != d.end() && added->is_array() && !added->empty()) {
+    const rec::Json& last = added->back();
+    if (last.is_object()) {
+      auto ref = last.find("MediatorPaymentReference");
+      if (ref != last.end() && ref->is_string() && referenceTaken(ref->get<std::string>())) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace pavo
+
 pavo_app2app::pavo_app2app(PavoSession session, PavoScreen* screen, IntentChannel* channel)
     : session_(std::move(session)), screen_(screen), channel_(channel ? channel : &IntentChannel::current()) {}
 
+std::chrono::milliseconds pavo_app2app::timeLimit(std::string_view action) {
+  return action == pavo::kAddPayment || action == pavo::kPerformBatchEod ? paymentLimit() : otherLimit();
+}
+
+void pavo_app2app::setTimeLimits(std::chrono::milliseconds payment, std::chrono::milliseconds other) {
+  paymentLimit() = payment;
+  otherLimit() = other;
+}
+
 QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resultAction, std::string extraKey,
-                                           rec::Json payload) {
+                                           rec::Json payload, AnswerMatcher accept, LateAnswer late) {
   Intent request;
   request.action = action;
   request.flags = kIntentFlagNewTask;
@@ -145,15 +259,36 @@ QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resul
   IntentChannel* channel = channel_;
   auto wait = std::make_shared<IntentWait>();
   wait->channel = channel;
+  wait->accept = std::move(accept);
+  wait->late = std::move(late);
   std::weak_ptr<IntentWait> weak = wait;
-  wait->listenerId = channel->listen([weak, resultAction](const IntentEvent& e) {
+  wait->listenerId = channel->listen([weak, resultAction, action](const IntentEvent& e) {
     auto w = weak.lock();
-    if (!w || w->done) return;
+    if (!w || (w->done && !w->lateMode)) return;
     if (e.error) {
-      w->finish(std::nullopt, *e.error);
-    } else if (e.intent && e.intent->action == resultAction) {
-      w->finish(*e.intent, std::nullopt);
+      if (w->lateMode) {
+        startup::console("pavo: the intent stream failed; no late answer to " + action + " can come");
+        w->endLate();
+      } else {
+        w->finish(std::nullopt, *e.error);
+      }
+      return;
     }
+    if (!e.intent || e.intent->action != resultAction) return;
+    if (w->lateMode) {
+      startup::console("🟨 Late answer to " + action + ": " + e.intent->toString());
+      pavo_app2app::LateAnswer handler = w->late;
+      const Intent got = *e.intent;
+      if (handler(got)) w->endLate();
+      return;
+    }
+    // Only the answer to this request counts; another one is logged and dropped.
+    if (w->accept && !w->accept(*e.intent)) {
+      startup::console("pavo: an answer that is not the one to this " + action + " request was dropped: " +
+                       e.intent->toString());
+      return;
+    }
+    w->finish(*e.intent, std::nullopt);
   });
   try {
     co_await channel->send(std::move(request));
@@ -161,7 +296,17 @@ QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resul
     channel->unlisten(wait->listenerId);
     throw;
   }
-  Intent answer = co_await IntentAwaiter{wait};
+  const std::chrono::milliseconds limit = pavo_app2app::timeLimit(action);
+  QTimer::singleShot(limit, [weak, action, limit] {
+    auto w = weak.lock();
+    if (!w || w->done) return;
+    startup::console("pavo: no answer to " + action + " within " + limitText(limit));
+    w->expire(w, std::string(pavo::kNoAnswerInTime) + " (" + limitText(limit) + ")");
+  });
+  co_await IntentAwaiter{wait.get()};
+  if (wait->timedOut) throw IntentTimeout(*wait->error);
+  if (wait->error) throw IntentError(*wait->error);
+  Intent answer = std::move(*wait->intent);
   startup::console("🟨 Received intent: " + answer.toString());
   co_return answer;
 }
@@ -260,7 +405,8 @@ SaleModel pavo_app2app::buildSale(const Checks& check, double totalAmount, const
 
 QCoro::Task<saleresponse> pavo_app2app::sales(const Checks& check, double totalAmount,
                                               const std::vector<OrdersItem>& ordersItem, Customers& customer,
-                                              TableInfo info, PaymentTypes type, double amount) {
+                                              TableInfo info, PaymentTypes type, double amount,
+                                              std::vector<std::string> heldRefs) {
   saleresponse response;
   SaleModel sale = buildSale(check, totalAmount, ordersItem, type, amount);
   const bool isVendorCollect = check.isVendorCollect;
@@ -298,7 +444,8 @@ QCoro::Task<saleresponse> pavo_app2app::sales(const Checks& check, double totalA
 
   const bool local = session_.isLocal(info);
   common_sale_complate_result done =
-      co_await p2p_completeSale(std::move(sale), isVendorCollect, std::move(type), local, amount, std::move(info));
+      co_await p2p_completeSale(std::move(sale), isVendorCollect, std::move(type), local, amount, std::move(info),
+                                std::move(heldRefs));
   response.refCode = done.refCode;
   response.invoiceNo = done.invoiceNo;
   response.documentNo = done.documentNo;
@@ -308,7 +455,7 @@ QCoro::Task<saleresponse> pavo_app2app::sales(const Checks& check, double totalA
 
 QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleModel sale, bool isVendorCollect,
                                                                         PaymentTypes type, bool local, double amount,
-                                                                        TableInfo info) {
+                                                                        TableInfo info, std::vector<std::string> heldRefs) {
   common_sale_complate_result result;
   BaseResponse<sale_result_data> started = co_await request<sale_result_data>(pavo::kStartSale, sale.toJson());
   if (started.ErrorCode != -1 && started.ErrorCode != 129) {
@@ -335,7 +482,63 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
   one.Mediator = mediator;
   one.Amount = amount;
   pay.paymentInformations.push_back(one);
-  BaseResponse<Payment_Result> paid = co_await request<Payment_Result>(pavo::kAddPayment, pay.toJson());
+  // Only the answer to this payment counts: a stale or doubled success of an
+  // earlier payment (its reference already taken, another amount) is dropped.
+  AnswerMatcher own = [amount](const Intent& i) { return pavo::answersPayment(i.extras, amount); };
+  // A success that comes after the wait ended is recorded on its check,
+  // unless the device's state already named the payment.
+  auto settledByState = std::make_shared<bool>(false);
+  LateAnswer late = [session = session_, info, type, amount, settledByState](const Intent& i) -> bool {
+    if (*settledByState) {
+      startup::console("pavo: late answer to a payment the device's state already gave: not recorded again");
+      return true;
+    }
+    if (!pavo::answersPayment(i.extras, amount)) {
+      startup::console("pavo: a late answer that is not this payment's was dropped: " + i.toString());
+      return false;
+    }
+    saleresponse taken;
+    try {
+      BaseResponse<Payment_Result> r = BaseResponse<Payment_Result>::fromExtras(i.extras);
+      if (!r.ok()) {
+        startup::console("pavo: late answer to a payment: not taken (" + std::to_string(r.ErrorCode) + ")");
+        return true;
+      }
+      if (!r.Data.AddedPayments.empty()) taken.refCode = r.Data.AddedPayments.back().MediatorPaymentReference;
+      if (!r.Data.FinancialDocuments.empty()) {
+        taken.invoiceNo = r.Data.FinancialDocuments.front().InvoiceNo;
+        taken.documentNo = r.Data.FinancialDocuments.front().DocumentNo;
+      }
+    } catch (const std::exception& e) {
+      startup::console(std::string("pavo: late answer to a payment unreadable: ") + e.what());
+      return true;
+    }
+    pavo::takeReference(taken.refCode);
+    taken.isSuccess = true;
+    auto record = [](PavoSession s, TableInfo t, PaymentTypes p, double a, saleresponse sale) -> QCoro::Task<void> {
+      co_await pavo_app2app(std::move(s)).recordTaken(std::move(t), std::move(p), a, std::move(sale));
+    };
+    record(session, info, type, amount, std::move(taken));
+    return true;
+  };
+  BaseResponse<Payment_Result> paid;
+  bool unanswered = false;
+  try {
+    paid = co_await request<Payment_Result>(pavo::kAddPayment, pay.toJson(), "Sale", std::move(own), std::move(late));
+  } catch (const IntentTimeout&) {
+    unanswered = true;
+  }
+  if (unanswered) {
+    // The device's own word on the sale decides; without it nothing is recorded.
+    std::optional<common_sale_complate_result> settled =
+        co_await settledPayment(sale.OrderNo, amount, std::move(heldRefs));
+    if (settled) {
+      *settledByState = true;
+      co_return *settled;
+    }
+    co_await report(local, info, pavo::kPaymentUnsettled, PavoIcon::Warning);
+    co_return result;
+  }
   if (!paid.ok()) {
     co_await report(local, info, paid.Message, PavoIcon::Warning);
     co_return result;
@@ -346,7 +549,74 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
     result.invoiceNo = paid.Data.FinancialDocuments.front().InvoiceNo;
     result.documentNo = paid.Data.FinancialDocuments.front().DocumentNo;
   }
+  pavo::takeReference(result.refCode);
   co_return result;
+}
+
+QCoro::Task<std::optional<common_sale_complate_result>> pavo_app2app::settledPayment(
+    std::string orderNo, double amount, std::vector<std::string> heldRefs) {
+  BaseResponse<sale_result_data> state;
+  try {
+    state = co_await sale_info(orderNo);
+    if (!state.ok()) state = co_await sale_complate_info(orderNo);
+  } catch (const std::exception& e) {
+    startup::console(std::string("pavo: the sale's state could not be read: ") + e.what());
+    co_return std::nullopt;
+  }
+  if (!state.ok()) co_return std::nullopt;
+  for (auto it = state.Data.AddedPayments.rbegin(); it != state.Data.AddedPayments.rend(); ++it) {
+    const std::string& ref = it->MediatorPaymentReference;
+    if (it->StatusId != 2 || ref.empty() || !pavo::sameCent(it->ConvertedTotal, amount)) continue;
+    if (pavo::referenceTaken(ref) || std::find(heldRefs.begin(), heldRefs.end(), ref) != heldRefs.end()) continue;
+    common_sale_complate_result found;
+    found.isSuccess = true;
+    found.refCode = ref;
+    if (!state.Data.FinancialDocuments.empty()) {
+      found.invoiceNo = state.Data.FinancialDocuments.front().InvoiceNo;
+      found.documentNo = state.Data.FinancialDocuments.front().DocumentNo;
+    }
+    pavo::takeReference(ref);
+    startup::console("pavo: the unanswered payment was found taken on the device: " + ref);
+    co_return found;
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<bool> pavo_app2app::recordTaken(TableInfo info, PaymentTypes type, double amount, saleresponse sale,
+                                            std::string customerName) {
+  PaymentParameter p;
+  p.invoiceNo = sale.invoiceNo;
+  p.invoiceEttn = sale.documentNo;
+  p.tableID = info.tableId;
+  p.RefCode = sale.refCode;
+  p.isShowDiscountsInCheck = type.isShowDiscountsInCheck;
+  p.userID = info.paymentUserID >= 1 ? info.paymentUserID : session_.userId;
+  p.companyID = session_.companyID;
+  p.cashregister_id = sale.refCode.empty() ? 0 : session_.cashRegisterId;
+  p.cashregister_index = 0;
+  p.payNote = "-";
+  p.bankID = type.bankID;
+  p.creditCardID = type.creditCardID;
+  p.currencyTypeID = 1;
+  p.invoiceType = 0;
+  p.checksID = info.checksId;
+  p.amount = amount;
+  p.customerID = info.customerID;
+  p.paymentTypeID = type.paymentTypeID;
+  if (!info.paymentOrderItemKey.empty()) p.orderItemKey = info.paymentOrderItemKey;
+  p.name = std::move(customerName);
+  startup::console("pavo: recording a payment the device took after its page stopped waiting: check " +
+                   std::to_string(info.checksId) + ", " + sale.refCode);
+  ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/pay");
+  if (!r.ok()) {
+    const std::string text = "Cihazın aldığı " + sale.refCode + " referanslı ödeme adisyona kaydedilemedi: " +
+                             r.firstMessage();
+    startup::console("pavo: " + text);
+    if (pavo::isGuid(info.cashRegisterDemandingUserGuid)) co_await communication("message", info, text);
+    co_return false;
+  }
+  co_await communication("payment_reload", info);
+  co_return true;
 }
 
 // ---- recall -------------------------------------------------------------------------------
@@ -365,7 +635,8 @@ QCoro::Task<BaseResponse<sale_result_data>> pavo_app2app::sale_complate_info(std
   co_return co_await request<sale_result_data>(pavo::kCompletedSale, std::move(payload));
 }
 
-QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect) {
+QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect,
+                                                   std::vector<PavoRecordedPayment> held) {
   BaseResponse<sale_result_data> sale = co_await sale_info(checkId);
   if (!sale.ok()) sale = co_await sale_complate_info(checkId);
   if (!sale.ok()) {
@@ -411,6 +682,18 @@ QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableIn
     one.paymentTypeID = 9;
     posts.push_back(std::move(one));
   }
+  // What the check already holds is not posted again: one recorded payment
+  // (not deleted) with the same reference and amount answers for one entry.
+  std::erase_if(posts, [&held](const PaymentParameter& p) {
+    auto it = std::find_if(held.begin(), held.end(), [&p](const PavoRecordedPayment& r) {
+      return r.status != -1 && r.refCode == p.RefCode && pavo::sameCent(r.amount, p.amount);
+    });
+    if (it == held.end()) return false;
+    held.erase(it);
+    return true;
+  });
+  for (const auto& p : sale.Data.AddedPayments)
+    if (p.StatusId == 2) pavo::takeReference(p.MediatorPaymentReference);
   QObject* context = screen_ ? screen_->context() : nullptr;
   for (const PaymentParameter& p : posts) {
     ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", context);

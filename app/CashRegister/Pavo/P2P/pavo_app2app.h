@@ -15,6 +15,7 @@
 // recorded then.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -40,6 +41,7 @@
 #include "Models/Payment/PaymentTypes.h"
 #include "Models/TableInfo.h"
 #include "platform/intents/Intent.h"
+#include "platform/text/Guid.h"
 
 struct AuthenticatedUser;
 class QObject;
@@ -67,10 +69,10 @@ struct PavoSession {
   bool isPavoRegister() const { return cashRegister.connectionType == "p2p"; }
   // This terminal's user holds the Pavo register: only then are intents sent.
   bool holdsRegister() const {
-    return isPavoRegister() && !userGuid.empty() && userGuid == cashRegister.userGuid;
+    return isPavoRegister() && guid::sameNonEmpty(userGuid, cashRegister.userGuid);
   }
   // A request whose requester is this terminal's own user.
-  bool isLocal(const TableInfo& info) const { return info.cashRegisterDemandingUserGuid == userGuid; }
+  bool isLocal(const TableInfo& info) const { return guid::same(info.cashRegisterDemandingUserGuid, userGuid); }
 };
 
 // A payment recorded against the check, as the cashier page lists it: what
@@ -79,6 +81,7 @@ struct PavoRecordedPayment {
   int id = 0;
   std::string refCode;  // the terminal's reference; empty when not taken there
   int status = 0;       // -1 once deleted
+  double amount = 0;
 };
 
 enum class PavoIcon { Info, Warning };
@@ -120,12 +123,31 @@ inline constexpr const char* kSaleNotFound = "Sipariş bulunamadı.";
 inline constexpr const char* kDeleteNotSupported =
     "Ödeme silmeyi desteklememektedir Fiş iptal yaparak ödeme iptali yapabilirsiniz.";
 inline constexpr const char* kRelayNotSent = "İstek yazarkasaya iletilemedi.";
+inline constexpr const char* kNoAnswerInTime = "Ödeme cihazı zamanında cevap vermedi";
+inline constexpr const char* kPaymentUnsettled =
+    "Ödeme cihazından cevap alınamadı, ödeme kaydedilmedi. Cihaz ödemeyi sonradan onaylarsa ödeme adisyona "
+    "kendiliğinden kaydedilir; emin olmak için Fiş Çağır ile cihazdaki ödemeleri çağırabilirsiniz.";
+
+// References of payments this process has taken from the terminal: an answer
+// that names one again is a duplicate and pays nothing.
+bool referenceTaken(const std::string& refCode);
+void takeReference(const std::string& refCode);
+// Tests: forgets every taken reference.
+void forgetTakenReferences();
+
+// Whether the extras of an add-payment answer can be the answer to a request
+// paying `amount`: its payment lines (when it lists them) hold that amount,
+// and its last added payment's reference (when it names one) is not taken.
+bool answersPayment(const std::optional<rec::Json>& extras, double amount);
 
 // The relay kinds that travel over "/api/payment/<kind>/p2p_communication".
 bool isRelayKind(std::string_view kind);
 // A GUID in its usual text form (8-4-4-4-12 hexadecimal digits, braces not
 // allowed).
 bool isGuid(std::string_view text);
+
+// Two amounts of money that are the same to the cent.
+bool sameCent(double a, double b);
 
 // The terminal's mediator for a payment type, in the sale's order of tests;
 // 0 when the type has none.
@@ -142,32 +164,56 @@ bool acceptsRelayedRequest(ProcessTypes type, const TableInfo& info, const PavoS
 
 }  // namespace pavo
 
+// A request the terminal did not answer within its limit.
+class IntentTimeout : public IntentError {
+ public:
+  using IntentError::IntentError;
+};
+
 class pavo_app2app {
  public:
+  // Which received result intents answer a request (empty: any with the
+  // result action).
+  using AnswerMatcher = std::function<bool(const Intent&)>;
+  // Gets each answer (result action) that comes after the request's limit
+  // had passed, unfiltered; true ends the late listening.
+  using LateAnswer = std::function<bool(const Intent&)>;
+
+  // How long a request waits for its answer: the payment step and the end of
+  // day (the device waits for a card, prints) 180 s, the others 60 s.
+  static std::chrono::milliseconds timeLimit(std::string_view action);
+  // Tests: moves both limits.
+  static void setTimeLimits(std::chrono::milliseconds payment, std::chrono::milliseconds other);
+
   explicit pavo_app2app(PavoSession session, PavoScreen* screen = nullptr, IntentChannel* channel = nullptr);
 
   // ---- transport
   // One request intent out (flag new task, type "application/json", one text
   // extra `extraKey` holding the payload's JSON text), then the first
-  // received intent whose action is `resultAction`, read with `reader` from
-  // its extras. No time-out. Fails with IntentError when the platform cannot
-  // send or the stream reports an error.
+  // received intent whose action is `resultAction` and that `accept` takes
+  // for this request's answer (others are logged and dropped), read with
+  // `reader` from its extras. Fails with IntentTimeout when no answer came
+  // within timeLimit(action) (a `late` handler then gets the answer if it
+  // still comes), with IntentError when the platform cannot send or the
+  // stream reports an error.
   template <class R>
   QCoro::Task<R> sendIntentAndGetResult(std::string action, std::string resultAction,
                                         std::function<R(const std::optional<rec::Json>&)> reader,
-                                        std::string extraKey, rec::Json payload) {
+                                        std::string extraKey, rec::Json payload, AnswerMatcher accept = {},
+                                        LateAnswer late = {}) {
     Intent answer = co_await exchange(std::move(action), std::move(resultAction), std::move(extraKey),
-                                      std::move(payload));
+                                      std::move(payload), std::move(accept), std::move(late));
     co_return reader(answer.extras);
   }
   // The same, reading the envelope with data model T; the result action is
   // the action followed by ".result".
   template <class T>
-  QCoro::Task<BaseResponse<T>> request(std::string action, rec::Json payload, std::string extraKey = "Sale") {
+  QCoro::Task<BaseResponse<T>> request(std::string action, rec::Json payload, std::string extraKey = "Sale",
+                                       AnswerMatcher accept = {}, LateAnswer late = {}) {
     std::string resultAction = action + pavo::kResultSuffix;
     co_return co_await sendIntentAndGetResult<BaseResponse<T>>(
         std::move(action), std::move(resultAction), &BaseResponse<T>::fromExtras, std::move(extraKey),
-        std::move(payload));
+        std::move(payload), std::move(accept), std::move(late));
   }
 
   // ---- relay
@@ -180,15 +226,39 @@ class pavo_app2app {
   QCoro::Task<ApiResult> communication(std::string kind, TableInfo info, std::string message = {});
 
   // ---- sale
+  // `heldRefs`: the references of the payments the check already holds (a
+  // state query never takes one of them for this payment).
+  //
+  // A payment step the terminal leaves unanswered past its limit: the
+  // terminal is asked for the sale's state; a taken payment of this amount
+  // that nobody holds yet is this payment. Otherwise nothing is recorded now
+  // (kPaymentUnsettled is told), and should the terminal's success still come
+  // it is recorded on the check by recordTaken.
   QCoro::Task<saleresponse> sales(const Checks& check, double totalAmount, const std::vector<OrdersItem>& ordersItem,
-                                  Customers& customer, TableInfo info, PaymentTypes type, double amount);
+                                  Customers& customer, TableInfo info, PaymentTypes type, double amount,
+                                  std::vector<std::string> heldRefs = {});
   QCoro::Task<common_sale_complate_result> p2p_completeSale(SaleModel sale, bool isVendorCollect, PaymentTypes type,
-                                                            bool local, double amount, TableInfo info);
+                                                            bool local, double amount, TableInfo info,
+                                                            std::vector<std::string> heldRefs = {});
+  // Records on the check of `info` a payment the terminal took after the page
+  // that asked for it stopped waiting (or closed): POST "/api/Cashier/pay"
+  // with the payment's values as the cashier page would send them, then
+  // "payment_reload" to the requester so that an open page shows it. A
+  // refusal goes to the requester as a message (and the console). True when
+  // recorded.
+  QCoro::Task<bool> recordTaken(TableInfo info, PaymentTypes type, double amount, saleresponse sale,
+                                std::string customerName = {});
 
   // ---- recall, cancel, end of day, lookup
   QCoro::Task<BaseResponse<sale_result_data>> sale_info(std::string checkId);
   QCoro::Task<BaseResponse<sale_result_data>> sale_complate_info(std::string checkId);
-  QCoro::Task<void> odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect);
+  // Posts what the terminal took for the check and the check does not hold
+  // yet: each taken payment and each discount of the sale is compared with
+  // `held` (the check's recorded payments) by reference and amount, one
+  // recorded payment answering for one entry; a recall right after another
+  // posts nothing.
+  QCoro::Task<void> odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect,
+                                        std::vector<PavoRecordedPayment> held = {});
   QCoro::Task<bool> sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments, bool local,
                                 TableInfo info);
   QCoro::Task<bool> remove_payment();
@@ -203,7 +273,12 @@ class pavo_app2app {
                       const PaymentTypes& type, double amount) const;
 
  private:
-  QCoro::Task<Intent> exchange(std::string action, std::string resultAction, std::string extraKey, rec::Json payload);
+  QCoro::Task<Intent> exchange(std::string action, std::string resultAction, std::string extraKey, rec::Json payload,
+                               AnswerMatcher accept, LateAnswer late);
+  // The state of the check's sale on the terminal: a taken payment (state 2)
+  // of `amount` whose reference is neither taken nor in `heldRefs`.
+  QCoro::Task<std::optional<common_sale_complate_result>> settledPayment(std::string orderNo, double amount,
+                                                                         std::vector<std::string> heldRefs);
   // A local request's text in a dialog, any other's relayed as a "message".
   QCoro::Task<void> report(bool local, const TableInfo& info, std::string text, PavoIcon icon);
   rec::Json cancelRequest(int variant, const std::string& checkId, const std::string& saleNumber) const;
