@@ -125,7 +125,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);
@@ -172,7 +172,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     page->setAmountText(QStringLiteral("40"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
@@ -189,7 +189,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
@@ -210,7 +210,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
@@ -232,7 +232,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     page->setAmountText(QStringLiteral("100"));
     button(page, QStringLiteral("paymentType_1"))->click();  // Kredi Kartı
     QVERIFY(answer("dialogYes"));
@@ -255,7 +255,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     button(page, QStringLiteral("paymentType_1"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(message(), QStringLiteral("[2086] Kart okunamadı"));
@@ -273,7 +273,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(type(QStringLiteral("FTR-7")), QStringLiteral("Fatura numarası giriniz"));
@@ -298,7 +298,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QVERIFY(answer("dialogCancel"));  // the check has a customer: the invoice number is asked
@@ -316,7 +316,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);
@@ -337,7 +337,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);
@@ -348,7 +348,7 @@ class BridgeRoadTest : public CashierScreenTest {
     id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
     done = false;
     page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     page->balance.checks.cashRegisterSerialNo = "OTHER-1";
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));

@@ -152,7 +152,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("50.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("50.00"));
     QPushButton* price = button(page, QStringLiteral("action_fiyat_degistir"));
     QVERIFY(price);
     QCOMPARE(price->property("span").toInt(), 6);
@@ -174,7 +174,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("80.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("80.00"));
     page->padKey(QStringLiteral("1"));
     page->padKey(QStringLiteral("0"));
     button(page, QStringLiteral("cashierPercentDiscount"))->click();
@@ -183,7 +183,7 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(rec::dump(check["amount"]), std::string("8.0"));
     QCOMPARE(check["paymentTypeID"].get<int>(), 9);
     QVERIFY(check["orderItemKey"].is_null());
-    QCOMPARE(page->amountText(), QStringLiteral("8.0"));
+    QCOMPARE(page->amountText(), QStringLiteral("8.00"));
     QCOMPARE(dialogText(), AppLocalizations::of("indirim_adisyonda_gorunsunmu"));
     QVERIFY(answer("dialogYes"));
     QVERIFY(dialogText().contains(QStringLiteral("8.0")));  // the payment's confirmation
@@ -194,7 +194,7 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(pay["paymentTypeID"].get<int>(), 9);
     QCOMPARE(rec::dump(pay["amount"]), std::string("8.0"));
     QVERIFY(pay["isShowDiscountsInCheck"].get<bool>());
-    QTRY_COMPARE(page->amountText(), QStringLiteral("72.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("72.00"));
     QVERIFY(!done);
   }
 
@@ -205,7 +205,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("80.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("80.00"));
     session().editUser()->user.discountRate = 0;
     for (const char* name : {"cashierDiscount", "cashierPercentDiscount"}) {
       button(page, QString::fromLatin1(name))->click();
@@ -243,7 +243,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("50.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("50.00"));
     QVERIFY(button(page, QStringLiteral("action_fis_cagir"), 0));
     button(page, QStringLiteral("action_fis_iptal"))->click();
     QCOMPARE(dialogText(), AppLocalizations::of("iptal_edilecek"));
@@ -251,7 +251,7 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(dialogText(), QStringLiteral("İptal edildi"));
     uitest::closeMessage(nav_.get());
     QTRY_VERIFY(!page->actionRunning());
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(), std::size_t(2));
     QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterVoidReceipt")).size(), std::size_t(1));
     const auto deletes = bodies("/api/Cashier/deletepayment");
@@ -276,7 +276,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("50.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("50.00"));
     QVERIFY(!button(page, QStringLiteral("action_fis_cagir"), 0));
     bridge.script(QStringLiteral("/api/service/CashRegisterVoidReceipt"), 200, FakeBridge::invalid("Fiş iptal edilemedi"));
     button(page, QStringLiteral("action_fis_iptal"))->click();
@@ -290,7 +290,7 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(dialogText(), QStringLiteral("İptal edildi"));
     uitest::closeMessage(nav_.get());
     QTRY_COMPARE(bodies("/api/Cashier/deletepayment").size(), std::size_t(2));
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(), std::size_t(0));
     QCOMPARE(bodies("/api/Cashier/deletepayment")[1]["id"].get<std::int64_t>(), std::int64_t(30002));
   }
@@ -310,13 +310,13 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("70.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("70.00"));
     button(page, QStringLiteral("action_fis_cagir"))->click();
     QTRY_VERIFY(nav_->top() && nav_->top()->objectName() == QLatin1String("choosePaymentType"));
     const auto reloads = bridge.requestsTo(QStringLiteral("/api/service/CashRegisterReloadTransaction"));
     QCOMPARE(reloads.size(), std::size_t(1));
     QCOMPARE(reloads[0].queryValue(QStringLiteral("paymentIndex")), QStringLiteral("3"));
-    QCOMPARE(page->amountText(), QStringLiteral("40.0"));
+    QCOMPARE(page->amountText(), QStringLiteral("40.00"));
     toolButton(QStringLiteral("paymentTypePick_0"))->click();  // "Nakit"
     QTRY_COMPARE(bodies("/api/Cashier/pay").size(), std::size_t(1));
     const rec::Json pay = bodies("/api/Cashier/pay")[0];
@@ -336,7 +336,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("action_fis_iptal"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(pavo_->relays.size(), std::size_t(1));
@@ -366,7 +366,7 @@ class CashierActionsTest : public CashierScreenTest {
     session().editUser()->cashRegister.userGuid = session().user().user.guid;  // this user holds it
     done = false;
     auto* holder = open<RoadCashier>(id, &result, &done);
-    QTRY_COMPARE(holder->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(holder->amountText(), QStringLiteral("100.00"));
     button(holder, QStringLiteral("action_fis_cagir"))->click();
     QTRY_COMPARE(holder->terminal.recalls, 1);
     QTRY_VERIFY(!holder->actionRunning());
@@ -382,7 +382,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("0.5"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("0.50"));
     QVERIFY(button(page, QStringLiteral("action_parcali"), 0));
     button(page, QStringLiteral("action_hesabi_kapat"))->click();
     QTRY_VERIFY(done);
@@ -402,9 +402,9 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("openDraw_servis_fee_guncelle"))->click();
-    QTRY_COMPARE(page->amountText(), QStringLiteral("112.5"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("112.50"));
     QTRY_COMPARE(uitest::labelText(page, QStringLiteral("cashierServiceFee")), QStringLiteral("12.50"));
     QCOMPARE(rec::dump(bodies("/api/table/updateservicefee")[0]),
              std::string(R"({"checksID":)") + std::to_string(id) + R"(,"tableID":101})");
@@ -412,7 +412,7 @@ class CashierActionsTest : public CashierScreenTest {
     button(page, QStringLiteral("openDraw_servis_fee_kaldir"))->click();
     QCOMPARE(dialogText(), AppLocalizations::of("servis_fee_kaldir_emin_misiniz"));
     QVERIFY(answer("dialogYes"));
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     QTRY_VERIFY(!page->actionRunning());
     button(page, QStringLiteral("openDraw_servis_fee_kaldir"))->click();
     QVERIFY(answer("dialogYes"));
@@ -429,7 +429,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("110.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("110.00"));
     button(page, QStringLiteral("cashierDividePrint"))->click();
     QCOMPARE(dialogText(), QStringLiteral("Seçili ürün yok"));
     uitest::closeMessage(nav_.get());
@@ -463,7 +463,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     const std::int64_t secondCheck = page->balance.checks.check.at(1).id;
     auto pickSecondCheck = [&] {
       QTRY_VERIFY(nav_->top() && nav_->top()->objectName() == QLatin1String("chooseCheck"));

@@ -80,7 +80,7 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Paket, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("150.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("150.00"));
     // The discount type is never a button.
     for (int i = 0; i < 5; ++i) QVERIFY(button(page, QStringLiteral("paymentType_%1").arg(i)));
     QVERIFY(!button(page, QStringLiteral("paymentType_5"), 0));
@@ -117,7 +117,7 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("45.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("45.00"));
     button(page, QStringLiteral("orderLine_0"))->click();
     QTRY_VERIFY(button(page, QStringLiteral("orderLine_1")));
     button(page, QStringLiteral("orderLine_1"))->click();
@@ -146,7 +146,7 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("30.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("30.00"));
     for (const QString& k : {QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("."), QStringLiteral("0"),
                              QStringLiteral("0")})
       page->padKey(k);
@@ -169,7 +169,7 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::HizliSatis, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("40.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("40.00"));
     QPushButton* cash = button(page, QStringLiteral("paymentType_0"));
     cash->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
@@ -191,12 +191,12 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("80.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("80.00"));
     button(page, QStringLiteral("paymentType_2"))->click();  // "Cari"
     QVERIFY(answer("dialogYes"));                             // confirmation
     QVERIFY(answer("dialogYes"));                             // "... carisine mi kaydedilecek?"
     QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
-                uitest::topDialog(nav_.get())->findChild<QLabel*>("dialogText")->text().startsWith("20.0 Geçmiş borcu"));
+                uitest::topDialog(nav_.get())->findChild<QLabel*>("dialogText")->text().startsWith("20.00 Geçmiş borcu"));
     QVERIFY(office_->requestsTo("/api/report/balancereportsummary")[0].query.queryItemValue("customerID") == "57");
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(pays().size(), std::size_t(1));
@@ -211,15 +211,15 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("80.5"));
+    QTRY_COMPARE(amount(page), QStringLiteral("80.50"));
     button(page, QStringLiteral("paymentType_3"))->click();  // "Aşağı Yuvarla"
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(office_->requestsTo("/api/order/checks_down_round").size(), std::size_t(1));
     const FakeRequest r = office_->requestsTo("/api/order/checks_down_round")[0];
     QCOMPARE(r.query.queryItemValue("ChecksID"), QString::number(id));
     QCOMPARE(r.query.queryItemValue("tableid"), QString::number(kTable));
-    QCOMPARE(r.query.queryItemValue("amount"), QStringLiteral("80.5"));
-    QTRY_COMPARE(amount(page), QStringLiteral("80.0"));
+    QCOMPARE(r.query.queryItemValue("amount"), QStringLiteral("80.50"));
+    QTRY_COMPARE(amount(page), QStringLiteral("80.00"));
     QVERIFY(pays().empty());
   }
 

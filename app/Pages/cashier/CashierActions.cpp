@@ -29,6 +29,9 @@ using CashierActions::RegisterKind;
 
 QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
+// What is wrong with the amount text, in the user's language.
+QString amountRefusal(const QString& text) { return loc(Cashier::amountRefusalKey(text.toStdString())); }
+
 constexpr const char* kNoDiscountRight = "İndirim girme yetkiniz yok";
 constexpr const char* kNoSelection = "Seçili ürün yok";
 constexpr const char* kVoided = "İptal edildi";
@@ -82,7 +85,10 @@ QWidget* CashierState::getActionMenu() {
     b->setMinimumWidth(10);
     b->setText(loc(e.key.c_str()));
     b->setToolTip(b->text());
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 6px 2px; }").arg(session().fontSizeSmall() + 2));
+    b->setFixedHeight(payLayout().row);
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 2px 2px; }")
+                         .arg(fitPt(b->text(), std::min(session().fontSizeSmall() + 2, payLayout().keyPt),
+                                    payLayout().panelWidth * e.span / 12 - 2)));
     if (e.key == "fis_cagir") {
       connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
     } else if (e.key == "fis_iptal") {
@@ -123,7 +129,9 @@ QWidget* CashierState::getOpenDraw() {
     auto* b = new QPushButton(loc(key));
     b->setObjectName(QStringLiteral("openDraw_") + QString::fromLatin1(key));
     b->setMinimumWidth(10);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 8px 2px; }").arg(buttonFontSize));
+    b->setFixedHeight(payLayout().row);
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 2px 2px; }")
+                         .arg(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth * span / 12 - 2)));
     const auto fn = action;
     const char* where = key;
     connect(b, &QPushButton::clicked, this, [this, fn, where] { startAction(fn, where); });
@@ -150,7 +158,11 @@ void CashierState::addDiscountButtons(QBoxLayout* row) {
 QWidget* CashierState::getDivideButton() {
   auto* b = new QPushButton(QString::fromUtf8(kDividePrint));
   b->setObjectName(QStringLiteral("cashierDividePrint"));
-  b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 8px 2px; }").arg(buttonFontSize));
+  // Its share when it joins the discount row: its label's length.
+  b->setProperty("share", static_cast<int>(b->text().size()));
+  b->setFixedHeight(payLayout().row);
+  b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 2px 2px; }")
+                       .arg(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth)));
   connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::divide_checks, "cashier divide print"); });
   return b;
 }
@@ -326,7 +338,7 @@ QCoro::Task<> CashierState::add_discount() {
     co_return;
   }
   if (amountText().isEmpty()) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
     co_return;
   }
   co_await discountFor();
@@ -334,7 +346,7 @@ QCoro::Task<> CashierState::add_discount() {
 
 QCoro::Task<> CashierState::add_percent_discount() {
   if (amountText().isEmpty()) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
     co_return;
   }
   if (session().user().user.discountRate == 0) {
@@ -344,7 +356,7 @@ QCoro::Task<> CashierState::add_percent_discount() {
   const std::optional<double> amount =
       CashierActions::percentDiscount(amountText().toStdString(), balance.remainingAmount);
   if (!amount) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
     co_return;
   }
   setAmountText(qs(Cashier::amountText(*amount)));
@@ -355,7 +367,13 @@ QCoro::Task<> CashierState::discountFor() {
   QPointer<CashierState> self(this);
   const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
   if (!amount) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
+    co_return;
+  }
+  // The user's right is a share of what the check still owes.
+  const double rate = session().user().user.discountRate;
+  if (!Cashier::discountAllowed(*amount, balance.remainingAmount, rate)) {
+    co_await Dialogs::messageDialog(loc("indirim_yetkisi_asildi") + QString::number(rate), DialogIcon::Info, this);
     co_return;
   }
   PaymentParameter p;

@@ -306,6 +306,14 @@ QCoro::Task<> messageDialogTable(PopupDataTable table, QWidget* context) {
   co_await nav->push(page);
 }
 
+std::function<void(QObject* context, const std::string& text)> messageSink(const char* where) {
+  return [where](QObject* context, const std::string& text) {
+    auto* widget = qobject_cast<QWidget*>(context);
+    if (!widget) return;
+    ui::spawn(widget, messageDialog(QString::fromStdString(text), DialogIcon::Info, widget), where);
+  };
+}
+
 }  // namespace Dialogs
 
 #include "Dialogs.moc"
