@@ -146,7 +146,7 @@ inline QString flatText(const QColor& fg, double pt, bool leftAligned = false, b
       .arg(pt);
 }
 // A key of a number pad: `pt` points; its height comes from the page.
-inline QString padKey(double pt) { return QStringLiteral("font-size: %1pt; padding: 2px 3px;").arg(pt); }
+inline QString padKey(double pt) { return QStringLiteral("font-size: %1pt; padding: 0px 3px;").arg(pt); }
 // `c` faded two thirds of the way to white: a key that cannot be pressed.
 inline QColor faded(const QColor& c) {
   return QColor((c.red() + 2 * 255) / 3, (c.green() + 2 * 255) / 3, (c.blue() + 2 * 255) / 3);
@@ -154,7 +154,7 @@ inline QColor faded(const QColor& c) {
 // A filled key in `bg` with the text colour that reads on it; disabled, it
 // fades and its text greys, so a key that ignores taps looks it.
 inline QString filledKey(const QColor& bg, double pt) {
-  return QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; padding: 2px 3px; border: none; }"
+  return QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; padding: 0px 3px; border: none; }"
                         " QPushButton:disabled { background: %4; color: %5; }")
       .arg(css(bg), css(palette::textOn(bg)))
       .arg(pt)

@@ -226,6 +226,35 @@ class CashierActionsTest : public CashierScreenTest {
     QVERIFY(bodies("/api/Cashier/pay").empty());
   }
 
+  // A user with a 10 % right cannot give 50 % or 9 of 80: refused with the
+  // right named, nothing sent; 8 of 80 goes to the back office.
+  void discountAboveTheRightIsRefused() {
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 80)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("80.00"));
+    const QString refusal = AppLocalizations::of("indirim_yetkisi_asildi") + QStringLiteral("10");
+    page->padKey(QStringLiteral("5"));
+    page->padKey(QStringLiteral("0"));
+    button(page, QStringLiteral("cashierPercentDiscount"))->click();
+    QCOMPARE(dialogText(), refusal);
+    uitest::closeMessage(nav_.get());
+    QTRY_VERIFY(!page->actionRunning());
+    page->padKey(QStringLiteral("SİL"));
+    page->padKey(QStringLiteral("9"));
+    button(page, QStringLiteral("cashierDiscount"))->click();
+    QCOMPARE(dialogText(), refusal);
+    uitest::closeMessage(nav_.get());
+    QTRY_VERIFY(!page->actionRunning());
+    QVERIFY(bodies("/api/Cashier/check_discount").empty());
+    page->padKey(QStringLiteral("SİL"));
+    page->padKey(QStringLiteral("8"));
+    button(page, QStringLiteral("cashierDiscount"))->click();
+    QTRY_COMPARE(bodies("/api/Cashier/check_discount").size(), std::size_t(1));
+    QCOMPARE(rec::dump(bodies("/api/Cashier/check_discount")[0]["amount"]), std::string("8.0"));
+  }
+
   // A wired register with its receipt open and 2 payments: each payment item
   // is cancelled on the register, the receipt voided, and each payment
   // deleted once on the back office.

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -615,7 +616,7 @@ QCoro::Task<> CashierState::processbillPrint() {
   if (session().user().user.labelPrinterID > 0) {
     app::runReported(Utulity::print_order_label(std::to_string(tableInfo.checksId), this,
                                                 [](std::string path) { return RestApi().get(std::move(path)); },
-                                                Dialogs::messageSink("cashier label message")),
+                                                Dialogs::messageSink(this, "cashier label message")),
                      "cashier labels");
   }
   PrintBillParameter p;
@@ -787,7 +788,8 @@ CashierState::PayLayout CashierState::computePayLayout(int chrome) const {
   // are 4/5 as tall. The bottom group may lie below the fold.
   auto unit = [&](bool joined) {
     const double keyRows = 1 + 4 + 1 + (joined ? 0 : 1) + typeRows;
-    const int gaps = kPayGap * static_cast<int>(keyRows + textRows + 2);
+    // Gaps between the rows, the panel's margins and a few pixels to spare.
+    const int gaps = kPayGap * static_cast<int>(keyRows + textRows + 2) + 12;
     return (avail - gaps) / (keyRows + 0.8 * textRows);
   };
   double u = unit(false);
@@ -797,7 +799,12 @@ CashierState::PayLayout CashierState::computePayLayout(int chrome) const {
   }
   u = std::clamp(u, static_cast<double>(theme::kMinTouch), 72.0);
   m.row = static_cast<int>(u);
-  m.textRow = static_cast<int>(u * 0.8);
+  // Keys keep their touch size; when the room is short the amount panel's
+  // rows give up what is missing (down to a line of text).
+  const double keyRows = 1 + 4 + 1 + (m.divideInRow ? 0 : 1) + typeRows;
+  const int gaps = kPayGap * static_cast<int>(keyRows + textRows + 2) + 12;
+  const double textRoom = (avail - gaps - keyRows * m.row) / textRows;
+  m.textRow = static_cast<int>(std::clamp(std::min(u * 0.8, textRoom), 26.0, u * 0.8));
   // A label's text is at most ~40 % of its row (1 pt = 4/3 px).
   m.keyPt = std::min(basePt, u * 0.32);
   m.labelPt = std::min(basePt + 5, m.textRow * 0.42);
@@ -812,6 +819,32 @@ void CashierState::resizeEvent(QResizeEvent* e) {
   if (narrow() != lastNarrow_ || next.row != payLayout_.row || next.divideInRow != payLayout_.divideInRow ||
       next.panelWidth != payLayout_.panelWidth)
     redraw();
+}
+
+bool CashierState::eventFilter(QObject* watched, QEvent* e) {
+  // The pay panel's real height, once laid out: the bars above it are
+  // measured, not guessed. Measured after the layouts have settled, since a
+  // panel passes through passing sizes while it is laid out.
+  if (e->type() == QEvent::Resize && qobject_cast<QScrollArea*>(watched) && !measurePending_) {
+    measurePending_ = true;
+    QPointer<CashierState> self(this);
+    QTimer::singleShot(0, this, [self] {
+      if (self) self->measureChrome();
+    });
+  }
+  return Page::eventFilter(watched, e);
+}
+
+void CashierState::measureChrome() {
+  measurePending_ = false;
+  auto* panel = body_ ? body_->findChild<QScrollArea*>(QStringLiteral("cashierPayPanel")) : nullptr;
+  if (!panel || !panel->isVisible() || panel->height() <= 0) return;
+  const int chrome = height() - panel->height();
+  if (std::abs(chrome - chrome_) <= 2) return;
+  chrome_ = chrome;
+  chromeMeasured_ = true;
+  const PayLayout next = computePayLayout(chrome_);
+  if (next.row != payLayout_.row || next.divideInRow != payLayout_.divideInRow) redraw();
 }
 
 void CashierState::redraw() { build(); }
@@ -884,7 +917,8 @@ void CashierState::build() {
   };
   labels();
   // The pay panel is sized for the room the bars leave.
-  chrome_ = chromeHeight(std::max(bar->sizeHint().height(), theme::kAppBarHeight), tabs_->tabBar()->sizeHint().height());
+  if (!chromeMeasured_)
+    chrome_ = chromeHeight(std::max(bar->sizeHint().height(), theme::kAppBarHeight), tabs_->tabBar()->sizeHint().height());
   payLayout_ = computePayLayout(chrome_);
   auto* collectRow = narrow() ? static_cast<QBoxLayout*>(new QVBoxLayout(collect))
                               : static_cast<QBoxLayout*>(new QHBoxLayout(collect));
@@ -949,6 +983,8 @@ QWidget* CashierState::buildPayPanel() {
   scroll->setObjectName(QStringLiteral("cashierPayPanel"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the rows fit the width
+  scroll->installEventFilter(this);
   auto* inner = new QWidget();
   auto* col = new QVBoxLayout(inner);
   col->setContentsMargins(2, 2, 2, 2);
@@ -1020,17 +1056,22 @@ QWidget* CashierState::buildPayPanel() {
     QWidget* dividePrint = getDivideButton();
     split->addWidget(dividePrint, dividePrint->property("share").toInt());
   }
-  // Each button of the row gets its share of the width; its label fits it.
+  // Each button of the row gets its share of the width; one label size, at
+  // which every label fits its share.
   int shares = 0;
   for (int i = 0; i < split->count(); ++i) shares += split->stretch(i);
+  double splitPt = m.keyPt;
+  for (int i = 0; i < split->count(); ++i) {
+    auto* b = qobject_cast<QPushButton*>(split->itemAt(i)->widget());
+    const int w = shares > 0 ? m.panelWidth * split->stretch(i) / shares : m.panelWidth;
+    if (b) splitPt = std::min(splitPt, fitPt(b->text(), m.keyPt, w - kPayGap));
+  }
   for (int i = 0; i < split->count(); ++i) {
     auto* b = qobject_cast<QPushButton*>(split->itemAt(i)->widget());
     if (!b) continue;
-    const int w = shares > 0 ? m.panelWidth * split->stretch(i) / shares : m.panelWidth;
     b->setMinimumWidth(10);
     b->setFixedHeight(m.row);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 2px 2px; }")
-                         .arg(fitPt(b->text(), m.keyPt, w)));
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; }").arg(splitPt));
   }
   col->addLayout(split);
   if (!m.divideInRow) col->addWidget(getDivideButton());
@@ -1040,6 +1081,9 @@ QWidget* CashierState::buildPayPanel() {
   auto* grid = new QGridLayout();
   grid->setSpacing(kPayGap);
   const int typeWidth = m.panelWidth / perRow - kPayGap;
+  // One label size for the row of types: the largest at which every name fits.
+  double typePt = m.keyPt;
+  for (const PaymentTypes& t : balance.paymentTypes) typePt = std::min(typePt, fitPt(qs(t.paymentTypeName), m.keyPt, typeWidth));
   for (int i = 0; i < static_cast<int>(balance.paymentTypes.size()); ++i) {
     const PaymentTypes& t = balance.paymentTypes[static_cast<std::size_t>(i)];
     auto* b = new QPushButton(qs(t.paymentTypeName));
@@ -1047,8 +1091,7 @@ QWidget* CashierState::buildPayPanel() {
     b->setEnabled(!paymentBusy_);
     b->setMinimumWidth(10);
     b->setFixedHeight(m.row);
-    b->setStyleSheet(sheet::filledKey(QColor(qs(hex(ColorHex::getColorFromHex(t.color)))),
-                                      fitPt(b->text(), m.keyPt, typeWidth)));
+    b->setStyleSheet(sheet::filledKey(QColor(qs(hex(ColorHex::getColorFromHex(t.color)))), typePt));
     const PaymentTypes type = t;
     connect(b, &QPushButton::clicked, this, [this, type] { app::runReported(payTapped(type), "cashier pay"); });
     grid->addWidget(b, i / perRow, i % perRow);

@@ -165,6 +165,7 @@ class CashierState : public Page {
   void dispose() override;
   bool onBackRequested() override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
   // The open-account customer search (pick mode): the chosen customer, or
   // nullopt when none was chosen or the search is not available.
@@ -188,6 +189,7 @@ class CashierState : public Page {
   QWidget* buildPayments();
   bool narrow() const;
   PayLayout computePayLayout(int chrome) const;
+  void measureChrome();
 
   QTabWidget* tabs_ = nullptr;
   QLineEdit* amount_ = nullptr;
@@ -200,6 +202,8 @@ class CashierState : public Page {
   bool lastNarrow_ = false;
   PayLayout payLayout_;
   int chrome_ = 110;               // height of the bars above the pay panel
+  bool chromeMeasured_ = false;    // chrome_ was measured on the laid-out page
+  bool measurePending_ = false;
   int payScroll_ = 0;              // the pay panel's scroll, kept across rebuilds
   std::uint64_t readSerial_ = 0;   // only the latest balance answer counts
   std::optional<hub::HandlerId> hubHandler_;

@@ -4,6 +4,8 @@
 // drawer), the two discounts and divide and print.
 #include "Pages/cashier/Cashier.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QPointer>
@@ -76,8 +78,14 @@ QWidget* CashierState::getActionMenu() {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
   for (int c = 0; c < 12; ++c) grid->setColumnStretch(c, 1);
+  const std::vector<CashierActions::MenuEntry> entries =
+      CashierActions::actionMenu(sessionRegister(), balance.remainingAmount);
+  // One label size for the row, at which every label fits its cell.
+  double pt = std::min(session().fontSizeSmall() + 2, payLayout().keyPt);
+  for (const CashierActions::MenuEntry& e : entries)
+    pt = std::min(pt, fitPt(loc(e.key.c_str()), pt, payLayout().panelWidth * e.span / 12 - 2));
   int column = 0;
-  for (const CashierActions::MenuEntry& e : CashierActions::actionMenu(sessionRegister(), balance.remainingAmount)) {
+  for (const CashierActions::MenuEntry& e : entries) {
     const QString key = qs(e.key);
     auto* b = new QPushButton();
     b->setObjectName(QStringLiteral("action_") + key);
@@ -86,9 +94,7 @@ QWidget* CashierState::getActionMenu() {
     b->setText(loc(e.key.c_str()));
     b->setToolTip(b->text());
     b->setFixedHeight(payLayout().row);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 2px 2px; }")
-                         .arg(fitPt(b->text(), std::min(session().fontSizeSmall() + 2, payLayout().keyPt),
-                                    payLayout().panelWidth * e.span / 12 - 2)));
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; }").arg(pt));
     if (e.key == "fis_cagir") {
       connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
     } else if (e.key == "fis_iptal") {
@@ -124,14 +130,17 @@ QWidget* CashierState::getOpenDraw() {
       {"servis_fee_kaldir", &CashierState::service_fee_remove},
       {"cekmece_ac", &CashierState::openDrawer},
   };
+  // One label size for the group, at which every label fits its cell.
+  double pt = payLayout().keyPt;
+  for (const auto& [key, action] : buttons)
+    pt = std::min(pt, fitPt(loc(key), payLayout().keyPt, payLayout().panelWidth * span / 12 - 2));
   int i = 0;
   for (const auto& [key, action] : buttons) {
     auto* b = new QPushButton(loc(key));
     b->setObjectName(QStringLiteral("openDraw_") + QString::fromLatin1(key));
     b->setMinimumWidth(10);
     b->setFixedHeight(payLayout().row);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 2px 2px; }")
-                         .arg(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth * span / 12 - 2)));
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; }").arg(pt));
     const auto fn = action;
     const char* where = key;
     connect(b, &QPushButton::clicked, this, [this, fn, where] { startAction(fn, where); });
@@ -161,7 +170,7 @@ QWidget* CashierState::getDivideButton() {
   // Its share when it joins the discount row: its label's length.
   b->setProperty("share", static_cast<int>(b->text().size()));
   b->setFixedHeight(payLayout().row);
-  b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 2px 2px; }")
+  b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; }")
                        .arg(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth)));
   connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::divide_checks, "cashier divide print"); });
   return b;

@@ -255,7 +255,7 @@ QCoro::Task<> DirectPaymentSuccess(NewOrderActions::Screen s, ApiResult answer) 
     ui::spawn(s.page,
               Utulity::print_order_label(std::to_string(answer.id), s.page,
                                          [](std::string path) { return RestApi().get(std::move(path)); },
-                                         Dialogs::messageSink("DirectPayment.labelMessage")),
+                                         Dialogs::messageSink(s.page, "DirectPayment.labelMessage")),
               "DirectPayment.labels");
   }
   const std::int64_t modeId = printModeId(info);

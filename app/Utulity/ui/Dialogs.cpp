@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -306,11 +307,13 @@ QCoro::Task<> messageDialogTable(PopupDataTable table, QWidget* context) {
   co_await nav->push(page);
 }
 
-std::function<void(QObject* context, const std::string& text)> messageSink(const char* where) {
-  return [where](QObject* context, const std::string& text) {
-    auto* widget = qobject_cast<QWidget*>(context);
-    if (!widget) return;
-    ui::spawn(widget, messageDialog(QString::fromStdString(text), DialogIcon::Info, widget), where);
+std::function<void(QObject* context, const std::string& text)> messageSink(QWidget* page, const char* where) {
+  QPointer<Navigator> nav(page ? Navigator::of(page) : nullptr);
+  return [nav, where](QObject* context, const std::string& text) {
+    QWidget* over = qobject_cast<QWidget*>(context);
+    if (!over || !Navigator::of(over)) over = nav ? nav->top() : nullptr;  // the page has closed meanwhile
+    if (!over) return;
+    ui::spawn(over, messageDialog(QString::fromStdString(text), DialogIcon::Info, over), where);
   };
 }
 

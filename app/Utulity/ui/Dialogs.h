@@ -54,9 +54,10 @@ QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initi
 
 // A sink for messages that background work reports about a page (the back
 // office's answer to a label print): each text opens a message dialog with
-// the information icon over the widget given with it; `where` names the work
-// in the log when the dialog fails.
-std::function<void(QObject* context, const std::string& text)> messageSink(const char* where);
+// the information icon over the widget given with it, or over the top page of
+// `page`'s navigator once that widget is gone; `where` names the work in the
+// log.
+std::function<void(QObject* context, const std::string& text)> messageSink(QWidget* page, const char* where);
 
 // Plays "sound/<soundId>.mp3" and, when the message asks for a pop-up and has a
 // body, opens a message dialog without waiting for it.
