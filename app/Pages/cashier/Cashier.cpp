@@ -1032,7 +1032,7 @@ QWidget* CashierState::buildPayPanel() {
     b->setObjectName(key == QStringLiteral("SİL") ? QStringLiteral("padClear")
                      : key == QStringLiteral(".") ? QStringLiteral("padDot")
                                                   : QStringLiteral("pad_") + key);
-    b->setStyleSheet(sheet::padKey(m.keyPt));
+    b->setStyleSheet(sheet::padKey(m.keyPt, m.row));
     b->setFixedHeight(m.row);
     connect(b, &QPushButton::clicked, this, [this, key] { padKey(key); });
     pad->addWidget(b, k / 3, k % 3);
@@ -1071,7 +1071,7 @@ QWidget* CashierState::buildPayPanel() {
     if (!b) continue;
     b->setMinimumWidth(10);
     b->setFixedHeight(m.row);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; }").arg(splitPt));
+    b->setStyleSheet(sheet::rowButton(splitPt, payLayout().row));
   }
   col->addLayout(split);
   if (!m.divideInRow) col->addWidget(getDivideButton());
@@ -1091,7 +1091,7 @@ QWidget* CashierState::buildPayPanel() {
     b->setEnabled(!paymentBusy_);
     b->setMinimumWidth(10);
     b->setFixedHeight(m.row);
-    b->setStyleSheet(sheet::filledKey(QColor(qs(hex(ColorHex::getColorFromHex(t.color)))), typePt));
+    b->setStyleSheet(sheet::filledKey(QColor(qs(hex(ColorHex::getColorFromHex(t.color)))), typePt, m.row));
     const PaymentTypes type = t;
     connect(b, &QPushButton::clicked, this, [this, type] { app::runReported(payTapped(type), "cashier pay"); });
     grid->addWidget(b, i / perRow, i % perRow);

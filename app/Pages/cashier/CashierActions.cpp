@@ -19,6 +19,7 @@
 #include "Pages/ChooseCheck.h"
 #include "Pages/PopUp/ChoosePaymentType.h"
 #include "Pages/Router.h"
+#include "style/Sheets.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -94,7 +95,7 @@ QWidget* CashierState::getActionMenu() {
     b->setText(loc(e.key.c_str()));
     b->setToolTip(b->text());
     b->setFixedHeight(payLayout().row);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; }").arg(pt));
+    b->setStyleSheet(sheet::rowButton(pt, payLayout().row));
     if (e.key == "fis_cagir") {
       connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
     } else if (e.key == "fis_iptal") {
@@ -140,7 +141,7 @@ QWidget* CashierState::getOpenDraw() {
     b->setObjectName(QStringLiteral("openDraw_") + QString::fromLatin1(key));
     b->setMinimumWidth(10);
     b->setFixedHeight(payLayout().row);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; }").arg(pt));
+    b->setStyleSheet(sheet::rowButton(pt, payLayout().row));
     const auto fn = action;
     const char* where = key;
     connect(b, &QPushButton::clicked, this, [this, fn, where] { startAction(fn, where); });
@@ -170,8 +171,7 @@ QWidget* CashierState::getDivideButton() {
   // Its share when it joins the discount row: its label's length.
   b->setProperty("share", static_cast<int>(b->text().size()));
   b->setFixedHeight(payLayout().row);
-  b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; }")
-                       .arg(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth)));
+  b->setStyleSheet(sheet::rowButton(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth), payLayout().row));
   connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::divide_checks, "cashier divide print"); });
   return b;
 }
