@@ -114,8 +114,69 @@ TEST(CashierRules, AmountsTypedOrMade) {
   EXPECT_EQ(Cashier::shares(100, 4), (std::vector<double>{25, 25, 25, 25}));
   EXPECT_TRUE(Cashier::shares(100, 0).empty());
   EXPECT_TRUE(Cashier::shares(0, 2).empty());
-  EXPECT_EQ(Cashier::amountText(150), "150.0");
-  EXPECT_EQ(Cashier::amountText(12.5), "12.5");
+  // Money shows 2 decimals, and the amount field reads back what it shows.
+  EXPECT_EQ(Cashier::amountText(150), "150.00");
+  EXPECT_EQ(Cashier::amountText(12.5), "12.50");
+  EXPECT_EQ(Cashier::amountText(100.0 / 3), "33.33");
+  EXPECT_EQ(Cashier::parseAmount(Cashier::amountText(815)), 815.0);
+}
+
+// Each refused amount says what is wrong with it.
+TEST(CashierRules, AmountFaultsSayWhatIsWrong) {
+  using F = Cashier::AmountFault;
+  struct Case {
+    const char* text;
+    F fault;
+    const char* key;
+  } cases[] = {{"12.5", F::None, ""},
+               {"", F::Empty, "tutar_gir"},
+               {"0", F::Zero, "sifir_olamaz"},
+               {"0.00", F::Zero, "sifir_olamaz"},
+               {"-3", F::Negative, "tutar_sifirdan_buyuk"},
+               {"-0.5", F::Negative, "tutar_sifirdan_buyuk"},
+               {"1234567890123456", F::TooLong, "tutar_cok_uzun"},
+               {"12.345", F::TooManyDecimals, "tutar_en_fazla_iki_ondalik"},
+               {".", F::NotANumber, "gecersiz_tutar"},
+               {"1.2.3", F::NotANumber, "gecersiz_tutar"},
+               {"abc", F::NotANumber, "gecersiz_tutar"},
+               {"1e3", F::NotANumber, "gecersiz_tutar"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cashier::amountFault(c.text), c.fault) << c.text;
+    EXPECT_STREQ(Cashier::amountFaultKey(Cashier::amountFault(c.text)), c.key) << c.text;
+  }
+  EXPECT_STREQ(Cashier::amountRefusalKey("150"), "gecersiz_tutar");  // reads, but the step refuses it
+  EXPECT_STREQ(Cashier::amountRefusalKey("-3"), "tutar_sifirdan_buyuk");
+}
+
+// Cash over the balance records the balance and gives change; any other type
+// over it is refused; rounding takes the amount as typed.
+TEST(CashierRules, PaymentNeverRecordsMoreThanTheBalance) {
+  const Cashier::PaymentAmount cash = Cashier::paymentAmount(99999, 100, Cashier::kCash);
+  EXPECT_FALSE(cash.refused);
+  EXPECT_DOUBLE_EQ(cash.recorded, 100);
+  EXPECT_DOUBLE_EQ(cash.change, 99899);
+  const Cashier::PaymentAmount exact = Cashier::paymentAmount(100, 100, Cashier::kCash);
+  EXPECT_DOUBLE_EQ(exact.recorded, 100);
+  EXPECT_DOUBLE_EQ(exact.change, 0);
+  EXPECT_DOUBLE_EQ(Cashier::paymentAmount(40, 100, Cashier::kCard).recorded, 40);
+  for (std::int64_t type : {Cashier::kCard, Cashier::kOpenAccount, Cashier::kDiscount, std::int64_t(7)})
+    EXPECT_TRUE(Cashier::paymentAmount(100.01, 100, type).refused) << type;
+  EXPECT_FALSE(Cashier::paymentAmount(100.004, 100, Cashier::kCard).refused);  // the same to the cent
+  EXPECT_TRUE(Cashier::paymentAmount(5, 0, Cashier::kCash).refused);  // nothing left to pay
+  for (std::int64_t type : {Cashier::kRoundDown, Cashier::kRoundUp}) {
+    EXPECT_FALSE(Cashier::paymentAmount(500, 100, type).refused);
+    EXPECT_DOUBLE_EQ(Cashier::paymentAmount(500, 100, type).recorded, 500);
+  }
+}
+
+TEST(CashierRules, DiscountWithinTheUsersRight) {
+  EXPECT_TRUE(Cashier::discountAllowed(10, 100, 10));
+  EXPECT_FALSE(Cashier::discountAllowed(10.01, 100, 10));
+  EXPECT_FALSE(Cashier::discountAllowed(50, 100, 10));
+  EXPECT_TRUE(Cashier::discountAllowed(8, 80, 10));  // 10 % of what is left
+  EXPECT_TRUE(Cashier::discountAllowed(100, 100, 100));
+  EXPECT_TRUE(Cashier::discountAllowed(100, 100, 150));
+  EXPECT_FALSE(Cashier::discountAllowed(1, 100, 0));
 }
 
 TEST(CashierRules, NothingRemainsIsDecidedOnTheNumber) {

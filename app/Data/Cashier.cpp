@@ -8,6 +8,7 @@
 #include "Data/NewOrder.h"
 #include "Data/OrderTotals.h"
 #include "platform/text/Guid.h"
+#include "Data/TillFigures.h"
 
 namespace Cashier {
 
@@ -57,6 +58,82 @@ std::optional<double> parseAmount(std::string_view text) {
   return value;
 }
 
+AmountFault amountFault(std::string_view text) {
+  if (text.empty()) return AmountFault::Empty;
+  if (parseAmount(text)) return AmountFault::None;
+  std::string_view body = text;
+  const bool negative = body.front() == '-';
+  if (negative) body.remove_prefix(1);
+  int digits = 0;
+  int decimals = 0;
+  bool dot = false;
+  bool nonZero = false;
+  for (char c : body) {
+    if (c == '.') {
+      if (dot) return AmountFault::NotANumber;
+      dot = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return AmountFault::NotANumber;
+    ++digits;
+    if (dot) ++decimals;
+    if (c != '0') nonZero = true;
+  }
+  if (digits == 0) return AmountFault::NotANumber;
+  if (!nonZero) return AmountFault::Zero;
+  if (negative) return AmountFault::Negative;
+  if (decimals > 2) return AmountFault::TooManyDecimals;
+  if (digits > 15) return AmountFault::TooLong;
+  return AmountFault::NotANumber;
+}
+
+const char* amountFaultKey(AmountFault fault) {
+  switch (fault) {
+    case AmountFault::Empty:
+      return "tutar_gir";
+    case AmountFault::Zero:
+      return "sifir_olamaz";
+    case AmountFault::Negative:
+      return "tutar_sifirdan_buyuk";
+    case AmountFault::TooLong:
+      return "tutar_cok_uzun";
+    case AmountFault::TooManyDecimals:
+      return "tutar_en_fazla_iki_ondalik";
+    case AmountFault::NotANumber:
+      return "gecersiz_tutar";
+    case AmountFault::None:
+      break;
+  }
+  return "";
+}
+
+const char* amountRefusalKey(std::string_view text) {
+  const char* key = amountFaultKey(amountFault(text));
+  return *key ? key : "gecersiz_tutar";
+}
+
+PaymentAmount paymentAmount(double amount, double remaining, std::int64_t paymentTypeID) {
+  PaymentAmount out;
+  out.recorded = amount;
+  if (paymentTypeID == kRoundDown || paymentTypeID == kRoundUp) return out;
+  const double left = roundMoney(std::max(remaining, 0.0));
+  if (roundMoney(amount) <= left + 0.005) return out;
+  if (paymentTypeID == kCash && left > 0.005) {
+    out.recorded = left;
+    out.change = roundMoney(amount - left);
+  } else {
+    out.refused = true;
+  }
+  return out;
+}
+
+bool discountAllowed(double amount, double remaining, double discountRate) {
+  if (!(discountRate > 0) || !std::isfinite(amount)) return false;
+  if (discountRate >= 100) return true;
+  const double limit = roundMoney(std::max(remaining, 0.0) * discountRate / 100.0);
+  return roundMoney(amount) <= limit + 0.005;
+}
+
 bool nothingRemains(double remaining) { return remaining <= 0.005; }
 
 bool nothingRemains(std::string_view remainingText) {
@@ -72,13 +149,9 @@ bool nothingRemains(std::string_view remainingText) {
   return nothingRemains(value);
 }
 
-std::string amountText(double value) {
-  std::string t = ordertext::shortest(value);
-  std::erase(t, ',');
-  return t;
-}
+std::string amountText(double value) { return till::fixed2(value); }
 
-std::string fixedText(double value) { return ordertext::fixed2(roundMoney(value)); }
+std::string fixedText(double value) { return till::fixed2(value); }
 
 std::vector<double> shares(double remaining, long long parts) {
   std::vector<double> out;

@@ -51,15 +51,43 @@ using money::sameCent;
 // "0.00", "-3", "1e3", "12.345" and anything else.
 std::optional<double> parseAmount(std::string_view text);
 
+// What is wrong with an amount text parseAmount refuses (None when it reads).
+enum class AmountFault { None, Empty, Zero, Negative, TooLong, TooManyDecimals, NotANumber };
+AmountFault amountFault(std::string_view text);
+// The language key that says so: "tutar_gir", "sifir_olamaz",
+// "tutar_sifirdan_buyuk", "tutar_cok_uzun", "tutar_en_fazla_iki_ondalik",
+// "gecersiz_tutar"; "" for None.
+const char* amountFaultKey(AmountFault fault);
+// The key that refuses `text` at a step that cannot take it: its fault's,
+// or "gecersiz_tutar" for an amount that reads but the step refuses.
+const char* amountRefusalKey(std::string_view text);
+
+// A payment of `amount` on a check that has `remaining` left. Cash above the
+// remaining amount records the remaining amount and gives the rest back as
+// change; any other payment above it, and any payment on a check with
+// nothing left, is refused. Rounding (types 10 and 11)
+// is no payment and is taken as typed.
+struct PaymentAmount {
+  double recorded = 0;  // what is posted
+  double change = 0;    // cash given back (0 unless cash was over)
+  bool refused = false; // more than the remaining amount for a non-cash type
+};
+PaymentAmount paymentAmount(double amount, double remaining, std::int64_t paymentTypeID);
+
+// A discount of `amount` on `remaining` within the user's right (a
+// percentage; 100 or more allows any amount, 0 none).
+bool discountAllowed(double amount, double remaining, double discountRate);
+
 // A remaining amount that counts as paid (≤ 0.005).
 bool nothingRemains(double remaining);
 // The same for the pay answer's text ("0.0", "0", "-0.0", "12.5"); a text
 // that is no number counts as "something remains".
 bool nothingRemains(std::string_view remainingText);
 
-// The default number form with every "," removed (150 → "150.0").
+// Money as the screens show it: 2 decimals, rounded to the cent, through the
+// app's one money form (till::fixed2): 150 → "150.00", 3.333 → "3.33". The
+// amount field is filled with it and parseAmount reads it back.
 std::string amountText(double value);
-// Two decimals of the value rounded to the cent ("15.00").
 std::string fixedText(double value);
 
 // "bol": `parts` equal shares of `remaining`, rounded to the cent; the last

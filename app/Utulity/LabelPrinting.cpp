@@ -1,5 +1,7 @@
 #include "Utulity/LabelPrinting.h"
 
+#include <QPointer>
+
 #include <QDebug>
 
 #include "platform/escpos/PrinterConnection.h"
@@ -58,8 +60,9 @@ namespace Utulity {
 
 QCoro::Task<bool> print_order_label(std::string checks_id, QObject* context, labels::Fetch fetch,
                                     MessageSink showMessage) {
+  QPointer<QObject> alive(context);  // the page may close while the labels print
   const labels::Outcome out = co_await labels::printOrderLabels(std::move(checks_id), std::move(fetch));
-  if (!out.message.empty() && showMessage) showMessage(context, out.message);
+  if (!out.message.empty() && showMessage) showMessage(alive.data(), out.message);
   co_return out.ok();
 }
 

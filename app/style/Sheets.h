@@ -145,13 +145,32 @@ inline QString flatText(const QColor& fg, double pt, bool leftAligned = false, b
            isBold ? QStringLiteral(" font-weight: bold;") : QString())
       .arg(pt);
 }
-// A key of a number pad: `pt` points, tall padding.
-inline QString padKey(double pt) { return QStringLiteral("font-size: %1pt; padding: 10px 3px;").arg(pt); }
-// A filled key in `bg` with the text colour that reads on it, padded like a pad key.
-inline QString filledKey(const QColor& bg, double pt) {
-  return QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; padding: 10px 3px; border: none; }")
+// A key of a number pad: `pt` points, exactly `height` pixels high.
+inline QString padKey(double pt, int height) {
+  return QStringLiteral("font-size: %1pt; padding: 0px 3px; min-height: %2px; max-height: %2px;").arg(pt).arg(height);
+}
+// `c` faded two thirds of the way to white: a key that cannot be pressed.
+inline QColor faded(const QColor& c) {
+  return QColor((c.red() + 2 * 255) / 3, (c.green() + 2 * 255) / 3, (c.blue() + 2 * 255) / 3);
+}
+// A filled key in `bg` with the text colour that reads on it, `height`
+// pixels high; disabled, it fades and its text greys, so a key that ignores
+// taps looks it.
+inline QString filledKey(const QColor& bg, double pt, int height) {
+  return QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; padding: 0px 3px; border: none;"
+                        " min-height: %6px; max-height: %6px; }"
+                        " QPushButton:disabled { background: %4; color: %5; }")
       .arg(css(bg), css(palette::textOn(bg)))
-      .arg(pt);
+      .arg(pt)
+      .arg(css(faded(bg)), css(kGrey500))
+      .arg(height);
+}
+// A plain push button of a row of keys: `pt` points, exactly `height` pixels
+// high (the style sheet's size wins over a fixed size set before polish).
+inline QString rowButton(double pt, int height) {
+  return QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; min-height: %2px; max-height: %2px; }")
+      .arg(pt)
+      .arg(height);
 }
 // A push button in `bg` with the text colour that reads on it.
 inline QString pushButton(const QColor& bg) {

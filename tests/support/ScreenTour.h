@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QTabBar>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "Models/Checks.h"
 #include "Models/TableInfo.h"
 #include "Pages/Announcements.h"
+#include "Pages/cashier/Cashier.h"
 #include "Pages/CaseReport.h"
 #include "Pages/ChooseCheck.h"
 #include "Pages/ChooseScale.h"
@@ -61,6 +64,22 @@ inline TableInfo demoTable() {
   t.vendorType = VendorType::Restaurant;
   t.priceTagID = 1;
   return t;
+}
+
+// The demo's open sale on "Salon 3" for the cashier page.
+inline TableInfo cashierTable() {
+  TableInfo t;
+  t.tableId = 103;
+  t.tableName = "Salon - Salon 3";
+  t.checksId = 7001;
+  t.vendorType = VendorType::Restaurant;
+  return t;
+}
+
+// Scrolls the cashier's pay panel to its end.
+inline void scrollPayPanel(Page* page) {
+  if (auto* panel = page->findChild<QScrollArea*>(QStringLiteral("cashierPayPanel")))
+    panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
 }
 
 inline std::vector<Check> demoChecks() {
@@ -204,6 +223,9 @@ inline std::vector<Stop> stops() {
          return static_cast<Page*>(new PopUp::DeliveryNote(std::move(p), 710));
        },
        {}, {}},
+      {QStringLiteral("cashier"), [] { return static_cast<Page*>(new MyCashierPage(cashierTable())); }, {}, {}},
+      {QStringLiteral("cashier-scrolled"), [] { return static_cast<Page*>(new MyCashierPage(cashierTable())); }, {},
+       scrollPayPanel},
       {QStringLiteral("announcements"),
        [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}},
       {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {}},

@@ -129,7 +129,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);
@@ -176,7 +176,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     page->setAmountText(QStringLiteral("40"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
@@ -193,7 +193,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
@@ -214,7 +214,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
@@ -236,7 +236,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     page->setAmountText(QStringLiteral("100"));
     button(page, QStringLiteral("paymentType_1"))->click();  // Kredi Kartı
     QVERIFY(answer("dialogYes"));
@@ -435,7 +435,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     button(page, QStringLiteral("paymentType_1"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(message(), QStringLiteral("[2086] Kart okunamadı"));
@@ -453,7 +453,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(type(QStringLiteral("FTR-7")), QStringLiteral("Fatura numarası giriniz"));
@@ -478,7 +478,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QVERIFY(answer("dialogCancel"));  // the check has a customer: the invoice number is asked
@@ -496,7 +496,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);
@@ -517,7 +517,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);
@@ -528,7 +528,7 @@ class BridgeRoadTest : public CashierScreenTest {
     id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
     done = false;
     page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     page->balance.checks.cashRegisterSerialNo = "OTHER-1";
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));

@@ -152,7 +152,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("50.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("50.00"));
     QPushButton* price = button(page, QStringLiteral("action_fiyat_degistir"));
     QVERIFY(price);
     QCOMPARE(price->property("span").toInt(), 6);
@@ -174,7 +174,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("80.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("80.00"));
     page->padKey(QStringLiteral("1"));
     page->padKey(QStringLiteral("0"));
     button(page, QStringLiteral("cashierPercentDiscount"))->click();
@@ -183,7 +183,7 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(rec::dump(check["amount"]), std::string("8.0"));
     QCOMPARE(check["paymentTypeID"].get<int>(), 9);
     QVERIFY(check["orderItemKey"].is_null());
-    QCOMPARE(page->amountText(), QStringLiteral("8.0"));
+    QCOMPARE(page->amountText(), QStringLiteral("8.00"));
     QCOMPARE(dialogText(), AppLocalizations::of("indirim_adisyonda_gorunsunmu"));
     QVERIFY(answer("dialogYes"));
     QVERIFY(dialogText().contains(QStringLiteral("8.0")));  // the payment's confirmation
@@ -194,7 +194,7 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(pay["paymentTypeID"].get<int>(), 9);
     QCOMPARE(rec::dump(pay["amount"]), std::string("8.0"));
     QVERIFY(pay["isShowDiscountsInCheck"].get<bool>());
-    QTRY_COMPARE(page->amountText(), QStringLiteral("72.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("72.00"));
     QVERIFY(!done);
   }
 
@@ -205,7 +205,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("80.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("80.00"));
     session().editUser()->user.discountRate = 0;
     for (const char* name : {"cashierDiscount", "cashierPercentDiscount"}) {
       button(page, QString::fromLatin1(name))->click();
@@ -226,6 +226,35 @@ class CashierActionsTest : public CashierScreenTest {
     QVERIFY(bodies("/api/Cashier/pay").empty());
   }
 
+  // A user with a 10 % right cannot give 50 % or 9 of 80: refused with the
+  // right named, nothing sent; 8 of 80 goes to the back office.
+  void discountAboveTheRightIsRefused() {
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 80)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("80.00"));
+    const QString refusal = AppLocalizations::of("indirim_yetkisi_asildi") + QStringLiteral("10");
+    page->padKey(QStringLiteral("5"));
+    page->padKey(QStringLiteral("0"));
+    button(page, QStringLiteral("cashierPercentDiscount"))->click();
+    QCOMPARE(dialogText(), refusal);
+    uitest::closeMessage(nav_.get());
+    QTRY_VERIFY(!page->actionRunning());
+    page->padKey(QStringLiteral("SİL"));
+    page->padKey(QStringLiteral("9"));
+    button(page, QStringLiteral("cashierDiscount"))->click();
+    QCOMPARE(dialogText(), refusal);
+    uitest::closeMessage(nav_.get());
+    QTRY_VERIFY(!page->actionRunning());
+    QVERIFY(bodies("/api/Cashier/check_discount").empty());
+    page->padKey(QStringLiteral("SİL"));
+    page->padKey(QStringLiteral("8"));
+    button(page, QStringLiteral("cashierDiscount"))->click();
+    QTRY_COMPARE(bodies("/api/Cashier/check_discount").size(), std::size_t(1));
+    QCOMPARE(rec::dump(bodies("/api/Cashier/check_discount")[0]["amount"]), std::string("8.0"));
+  }
+
   // A wired register with its receipt open and 2 payments: each payment item
   // is cancelled on the register, the receipt voided, and each payment
   // deleted once on the back office.
@@ -243,7 +272,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("50.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("50.00"));
     QVERIFY(button(page, QStringLiteral("action_fis_cagir"), 0));
     button(page, QStringLiteral("action_fis_iptal"))->click();
     QCOMPARE(dialogText(), AppLocalizations::of("iptal_edilecek"));
@@ -251,7 +280,7 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(dialogText(), QStringLiteral("İptal edildi"));
     uitest::closeMessage(nav_.get());
     QTRY_VERIFY(!page->actionRunning());
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(), std::size_t(2));
     QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterVoidReceipt")).size(), std::size_t(1));
     const auto deletes = bodies("/api/Cashier/deletepayment");
@@ -276,7 +305,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("50.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("50.00"));
     QVERIFY(!button(page, QStringLiteral("action_fis_cagir"), 0));
     bridge.script(QStringLiteral("/api/service/CashRegisterVoidReceipt"), 200, FakeBridge::invalid("Fiş iptal edilemedi"));
     button(page, QStringLiteral("action_fis_iptal"))->click();
@@ -290,7 +319,7 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(dialogText(), QStringLiteral("İptal edildi"));
     uitest::closeMessage(nav_.get());
     QTRY_COMPARE(bodies("/api/Cashier/deletepayment").size(), std::size_t(2));
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(), std::size_t(0));
     QCOMPARE(bodies("/api/Cashier/deletepayment")[1]["id"].get<std::int64_t>(), std::int64_t(30002));
   }
@@ -310,13 +339,13 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("70.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("70.00"));
     button(page, QStringLiteral("action_fis_cagir"))->click();
     QTRY_VERIFY(nav_->top() && nav_->top()->objectName() == QLatin1String("choosePaymentType"));
     const auto reloads = bridge.requestsTo(QStringLiteral("/api/service/CashRegisterReloadTransaction"));
     QCOMPARE(reloads.size(), std::size_t(1));
     QCOMPARE(reloads[0].queryValue(QStringLiteral("paymentIndex")), QStringLiteral("3"));
-    QCOMPARE(page->amountText(), QStringLiteral("40.0"));
+    QCOMPARE(page->amountText(), QStringLiteral("40.00"));
     toolButton(QStringLiteral("paymentTypePick_0"))->click();  // "Nakit"
     QTRY_COMPARE(bodies("/api/Cashier/pay").size(), std::size_t(1));
     const rec::Json pay = bodies("/api/Cashier/pay")[0];
@@ -336,7 +365,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("action_fis_iptal"))->click();
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(pavo_->relays.size(), std::size_t(1));
@@ -366,7 +395,7 @@ class CashierActionsTest : public CashierScreenTest {
     session().editUser()->cashRegister.userGuid = session().user().user.guid;  // this user holds it
     done = false;
     auto* holder = open<RoadCashier>(id, &result, &done);
-    QTRY_COMPARE(holder->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(holder->amountText(), QStringLiteral("100.00"));
     button(holder, QStringLiteral("action_fis_cagir"))->click();
     QTRY_COMPARE(holder->terminal.recalls, 1);
     QTRY_VERIFY(!holder->actionRunning());
@@ -382,7 +411,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("0.5"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("0.50"));
     QVERIFY(button(page, QStringLiteral("action_parcali"), 0));
     button(page, QStringLiteral("action_hesabi_kapat"))->click();
     QTRY_VERIFY(done);
@@ -402,9 +431,9 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("openDraw_servis_fee_guncelle"))->click();
-    QTRY_COMPARE(page->amountText(), QStringLiteral("112.5"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("112.50"));
     QTRY_COMPARE(uitest::labelText(page, QStringLiteral("cashierServiceFee")), QStringLiteral("12.50"));
     QCOMPARE(rec::dump(bodies("/api/table/updateservicefee")[0]),
              std::string(R"({"checksID":)") + std::to_string(id) + R"(,"tableID":101})");
@@ -412,7 +441,7 @@ class CashierActionsTest : public CashierScreenTest {
     button(page, QStringLiteral("openDraw_servis_fee_kaldir"))->click();
     QCOMPARE(dialogText(), AppLocalizations::of("servis_fee_kaldir_emin_misiniz"));
     QVERIFY(answer("dialogYes"));
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     QTRY_VERIFY(!page->actionRunning());
     button(page, QStringLiteral("openDraw_servis_fee_kaldir"))->click();
     QVERIFY(answer("dialogYes"));
@@ -429,7 +458,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("110.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("110.00"));
     button(page, QStringLiteral("cashierDividePrint"))->click();
     QCOMPARE(dialogText(), QStringLiteral("Seçili ürün yok"));
     uitest::closeMessage(nav_.get());
@@ -463,7 +492,7 @@ class CashierActionsTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     const std::int64_t secondCheck = page->balance.checks.check.at(1).id;
     auto pickSecondCheck = [&] {
       QTRY_VERIFY(nav_->top() && nav_->top()->objectName() == QLatin1String("chooseCheck"));

@@ -1,6 +1,8 @@
 // The cashier page against the fake back office: a cash payment of a whole
-// check, a payment by items, a double tap, open account, rounding, the
-// customer display and relayed requests meant for another register holder.
+// check, a payment by items, a split payment on one page, a double tap, open
+// account (on the check's customer or one picked in the search), amounts
+// over the balance, refused amounts, rounding, label refusals, the customer
+// display and relayed requests meant for another register holder.
 #include <QtTest>
 
 #include <QCoroTask>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QToolButton>
 
 #include "FakeBackOffice.h"
 #include "Pages/cashier/Cashier.h"
@@ -18,7 +21,9 @@
 #include "routes_entry.h"
 #include "localization/AppLocalizations.h"
 #include "routes_cashier.h"
+#include "routes_customers.h"
 #include "routes_orders.h"
+#include "Pages/CustomerSearch.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ class CashierTest : public CashierScreenTest {
   Q_OBJECT
   OrderRoutes* orders_ = nullptr;
   CashierRoutes* cashier_ = nullptr;
+  CustomerRoutes* customers_ = nullptr;
 
   // A sale on the demo table with these lines; answers its checks id.
   std::int64_t sale(int vendorType, rec::Json lines, int customerId = 0) {
@@ -52,6 +58,21 @@ class CashierTest : public CashierScreenTest {
     return shownButton(page, name, false, waitMs);
   }
   QString amount(CashierState* page) { return page->amountText(); }
+  QString dialogText() {
+    QString text;
+    QTest::qWaitFor([&] {
+      Page* d = uitest::topDialog(nav_.get());
+      auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
+      if (l) text = l->text();
+      return l != nullptr;
+    }, uitest::kWaitMs);
+    return text;
+  }
+  CustomerSearchState* searchOnTop() {
+    CustomerSearchState* s = nullptr;
+    QTest::qWaitFor([&] { return (s = qobject_cast<CustomerSearchState*>(nav_->top())) != nullptr; }, uitest::kWaitMs);
+    return s;
+  }
 
  private Q_SLOTS:
   void initTestCase() { QVERIFY(startTurkishScreens()); }
@@ -61,6 +82,9 @@ class CashierTest : public CashierScreenTest {
     orders_ = &addOrderRoutes(*office_);
     addEntryRoutes(*office_, orders_);
     cashier_ = &addCashierRoutes(*office_, *orders_);
+    customers_ = &addCustomerRoutes(*office_);
+    customers_->add(rec::Json{{"id", 41}, {"name", "Ayşe"}, {"surname", "Yılmaz"}, {"gsm", "05321112233"},
+                              {"customerAddress", rec::Json::array()}});
     QVERIFY(connectOffice());
     signInCashier();
     session().setIsActiveDualScreen(false);
@@ -80,7 +104,7 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Paket, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("150.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("150.00"));
     // The discount type is never a button.
     for (int i = 0; i < 5; ++i) QVERIFY(button(page, QStringLiteral("paymentType_%1").arg(i)));
     QVERIFY(!button(page, QStringLiteral("paymentType_5"), 0));
@@ -117,7 +141,7 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("45.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("45.00"));
     button(page, QStringLiteral("orderLine_0"))->click();
     QTRY_VERIFY(button(page, QStringLiteral("orderLine_1")));
     button(page, QStringLiteral("orderLine_1"))->click();
@@ -146,7 +170,7 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("30.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("30.00"));
     for (const QString& k : {QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("."), QStringLiteral("0"),
                              QStringLiteral("0")})
       page->padKey(k);
@@ -169,7 +193,7 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::HizliSatis, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("40.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("40.00"));
     QPushButton* cash = button(page, QStringLiteral("paymentType_0"));
     cash->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
@@ -191,12 +215,12 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("80.0"));
+    QTRY_COMPARE(amount(page), QStringLiteral("80.00"));
     button(page, QStringLiteral("paymentType_2"))->click();  // "Cari"
     QVERIFY(answer("dialogYes"));                             // confirmation
     QVERIFY(answer("dialogYes"));                             // "... carisine mi kaydedilecek?"
     QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
-                uitest::topDialog(nav_.get())->findChild<QLabel*>("dialogText")->text().startsWith("20.0 Geçmiş borcu"));
+                uitest::topDialog(nav_.get())->findChild<QLabel*>("dialogText")->text().startsWith("20.00 Geçmiş borcu"));
     QVERIFY(office_->requestsTo("/api/report/balancereportsummary")[0].query.queryItemValue("customerID") == "57");
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(pays().size(), std::size_t(1));
@@ -211,15 +235,15 @@ class CashierTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
-    QTRY_COMPARE(amount(page), QStringLiteral("80.5"));
+    QTRY_COMPARE(amount(page), QStringLiteral("80.50"));
     button(page, QStringLiteral("paymentType_3"))->click();  // "Aşağı Yuvarla"
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(office_->requestsTo("/api/order/checks_down_round").size(), std::size_t(1));
     const FakeRequest r = office_->requestsTo("/api/order/checks_down_round")[0];
     QCOMPARE(r.query.queryItemValue("ChecksID"), QString::number(id));
     QCOMPARE(r.query.queryItemValue("tableid"), QString::number(kTable));
-    QCOMPARE(r.query.queryItemValue("amount"), QStringLiteral("80.5"));
-    QTRY_COMPARE(amount(page), QStringLiteral("80.0"));
+    QCOMPARE(r.query.queryItemValue("amount"), QStringLiteral("80.50"));
+    QTRY_COMPARE(amount(page), QStringLiteral("80.00"));
     QVERIFY(pays().empty());
   }
 
@@ -265,6 +289,167 @@ class CashierTest : public CashierScreenTest {
     QVERIFY(result && !result->toBool());
     QVERIFY(office_->requestsTo("/api/Cashier/getbalance").empty());
     QVERIFY(pays().empty());
+  }
+
+  // 500 of 815 in cash, then the rest by card, on one page: after the first
+  // payment every payment-type button is enabled again and takes the tap.
+  void splitPaymentOnOnePage() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Adana Kebap", 1, 415), lineJson("Kebap Menü", 1, 340),
+                                                     lineJson("Ayran", 2, 60)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("815.00"));
+    for (const char* k : {"5", "0", "0"}) page->padKey(QString::fromLatin1(k));
+    QCOMPARE(amount(page), QStringLiteral("500"));
+    QPushButton* cash = shownButton(page, QStringLiteral("paymentType_0"), true);
+    QVERIFY(cash);
+    cash->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QTRY_COMPARE(amount(page), QStringLiteral("315.00"));
+    QVERIFY(!done);
+    // Every payment-type button is enabled again, without leaving the page.
+    QTRY_VERIFY(!page->paymentRunning());
+    for (auto* b : page->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^paymentType_\\d+$"))))
+      if (b->isVisibleTo(page)) QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+    QPushButton* card = shownButton(page, QStringLiteral("paymentType_1"), true);
+    QVERIFY(card);
+    card->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(done);
+    QVERIFY(result && result->toBool());
+    QCOMPARE(pays().size(), std::size_t(2));
+    QCOMPARE(rec::dump(pays()[0]["amount"]), std::string("500.0"));
+    QCOMPARE(pays()[0]["paymentTypeID"].get<int>(), 1);
+    QCOMPARE(rec::dump(pays()[1]["amount"]), std::string("315.0"));
+    QCOMPARE(pays()[1]["paymentTypeID"].get<int>(), 2);
+  }
+
+  // While a payment runs the buttons are disabled and say so by their look;
+  // a "no" to the confirmation enables them again.
+  void runningPaymentDisablesTheButtonsVisibly() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 80)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("80.00"));
+    QPushButton* cash = shownButton(page, QStringLiteral("paymentType_0"), true);
+    const QImage enabledLook = cash->grab().toImage();
+    cash->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QVERIFY(!cash->isEnabled());
+    QVERIFY(cash->grab().toImage() != enabledLook);
+    QVERIFY(answer("dialogNo"));
+    QTRY_VERIFY(cash->isEnabled());
+    QVERIFY(pays().empty());
+  }
+
+  // "Cari" on a check without a customer opens the customer search in pick
+  // mode; the payment is recorded on the picked customer. Leaving the search
+  // without a pick records nothing and frees the buttons.
+  void openAccountPicksTheCustomerInTheSearch() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 80)}));
+    cashier_->customerBalances[41] = 0;
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("80.00"));
+
+    // Given up in the search: nothing is recorded.
+    button(page, QStringLiteral("paymentType_2"))->click();  // "Cari"
+    QVERIFY(answer("dialogYes"));
+    CustomerSearchState* search = searchOnTop();
+    QVERIFY(search);
+    QVERIFY(!search->record().openAddresses);
+    QCOMPARE(search->record().id, std::int64_t(0));
+    QToolButton* leave = search->findChild<QToolButton*>(QStringLiteral("customerSearchBarBack"));
+    QVERIFY(leave);
+    leave->click();
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+    QVERIFY(!uitest::topDialog(nav_.get()));
+
+    // Picked: recorded on customer 41.
+    button(page, QStringLiteral("paymentType_2"))->click();
+    QVERIFY(answer("dialogYes"));
+    search = searchOnTop();
+    QVERIFY(search);
+    search->searchField()->setText(QStringLiteral("Ayşe"));
+    QTRY_COMPARE(search->found().size(), 1u);
+    shownButton(search, QStringLiteral("customerConfirm_0"), true)->click();
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(pays()[0]["customerID"].get<int>(), 41);
+    QCOMPARE(pays()[0]["paymentTypeID"].get<int>(), 4);
+    QCOMPARE(office_->requestsTo("/api/report/balancereportsummary")[0].query.queryItemValue("customerID"),
+             QStringLiteral("41"));
+    QTRY_VERIFY(done);
+  }
+
+  // Cash over the balance records the balance and names the change; a card
+  // over it is refused and nothing is posted.
+  void overpaymentRecordsTheBalance() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("100.00"));
+    for (const char* k : {"9", "9", "9", "9", "9"}) page->padKey(QString::fromLatin1(k));
+    button(page, QStringLiteral("paymentType_1"))->click();  // card
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("bakiyeden_fazla_tutar"));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+    QCOMPARE(amount(page), QStringLiteral("99999"));
+    button(page, QStringLiteral("paymentType_0"))->click();  // cash
+    const QString question = dialogText();
+    QVERIFY2(question.contains(QStringLiteral("100.00")), qPrintable(question));
+    QVERIFY2(question.contains(AppLocalizations::of("para_ustu") + QStringLiteral(": 99899.00")), qPrintable(question));
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(done);
+    QCOMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(rec::dump(pays()[0]["amount"]), std::string("100.0"));
+  }
+
+  // A refused amount says what is wrong with it; nothing is posted.
+  void refusedAmountsSayWhy() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 100)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("100.00"));
+    const std::pair<const char*, const char*> cases[] = {{"", "tutar_gir"},
+                                                         {"0.00", "sifir_olamaz"},
+                                                         {"-5", "tutar_sifirdan_buyuk"},
+                                                         {"12.345", "tutar_en_fazla_iki_ondalik"},
+                                                         {"1234567890123456", "tutar_cok_uzun"},
+                                                         {".", "gecersiz_tutar"}};
+    for (const auto& [text, key] : cases) {
+      page->setAmountText(QString::fromLatin1(text));
+      button(page, QStringLiteral("paymentType_0"))->click();
+      QTRY_VERIFY(uitest::topDialog(nav_.get()));
+      QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of(QString::fromLatin1(key)));
+      QTRY_VERIFY(!page->paymentRunning());
+    }
+    QVERIFY(pays().empty());
+  }
+
+  // The back office's refusal to print a check's labels is shown after the
+  // payment's bill, also once the paid page has closed.
+  void labelRefusalIsShown() {
+    session().editUser()->user.labelPrinterID = 3;
+    const std::int64_t id = sale(3, rec::Json::array({lineJson("Tost", 1, 40)}));
+    office_->script(QStringLiteral("/api/order/print_label_order_items"),
+                    FakeBackOffice::invalid(QStringLiteral("Etiket yazıcısı tanımlı değil"), 200));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::HizliSatis, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("40.00"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(done);  // paid: the page has closed; the refusal shows over the page below
+    QTRY_COMPARE(dialogText(), QStringLiteral("Etiket yazıcısı tanımlı değil"));
+    QCOMPARE(office_->requestsTo("/api/order/print_label_order_items").size(), std::size_t(1));
   }
 };
 

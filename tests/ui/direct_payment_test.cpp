@@ -171,6 +171,25 @@ class DirectPaymentTest : public uitest::ScreenTest {
     QVERIFY(office_->requestsTo("/api/Cashier/pay").empty());  // the body carried the payment
   }
 
+  // The back office's refusal to print the sale's labels is shown after a
+  // direct payment.
+  void labelRefusalIsShown() {
+    session().editUser()->user.userPrintMode.clear();
+    session().editUser()->user.labelPrinterID = 3;
+    office_->script(QStringLiteral("/api/order/print_label_order_items"),
+                    FakeBackOffice::invalid(QStringLiteral("Etiket yazıcısı tanımlı değil"), 200));
+    OrderEntryPage* page = open(false);
+    QVERIFY(page);
+    QVERIFY(addLine(page));
+    bar(page, "bar_payment_0")->click();
+    dialogButton("dialogYes")->click();
+    QTRY_COMPARE(orderBodies().size(), std::size_t(1));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::labelText(uitest::topDialog(nav_.get()), QStringLiteral("dialogText")) ==
+                    QStringLiteral("Etiket yazıcısı tanımlı değil"));
+    QCOMPARE(office_->requestsTo("/api/order/print_label_order_items").size(), std::size_t(1));
+  }
+
   // A refused direct payment clears the type: a later plain send posts the
   // order without it and pays nothing.
   void refusedSaleCannotPayTwice() {

@@ -348,14 +348,29 @@ class OrderActionsTest : public uitest::ScreenTest {
     };
     const Case refused[] = {{"5", AppLocalizations::of("islem_miktari_gecersiz")},
                             {"0", AppLocalizations::of("islem_miktari_gecersiz")},
-                            {"-0,5", QString::fromUtf8(kNegativeRefundMessage)}};
+                            {"-0,5", QString::fromUtf8(kNegativeRefundMessage)},
+                            {"abc", AppLocalizations::of("miktari_dogru_gir")},
+                            {"nan", AppLocalizations::of("miktari_dogru_gir")},
+                            {"1e400", AppLocalizations::of("miktari_dogru_gir")},
+                            {"", AppLocalizations::of("miktari_dogru_gir")}};
     for (const Case& c : refused) {
       refund->typed(QString::fromLatin1(c.typed));
       refund->findChild<QToolButton*>("refundOk")->click();
       QTRY_VERIFY(uitest::topDialog(nav_.get()));
       QCOMPARE(closeMessage(), c.message);
       QTRY_COMPARE(top(), static_cast<Page*>(refund));
+      // The field keeps what was typed: nothing else is shown or posted.
+      QCOMPARE(refund->findChild<QLineEdit*>("refundQuantity")->text(), QString::fromLatin1(c.typed));
     }
+    // Typed into the field by hand after a valid quantity: still refused.
+    QLineEdit* field = refund->findChild<QLineEdit*>("refundQuantity");
+    refund->typed("2");
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("nan"));
+    QCOMPARE(field->text(), QStringLiteral("nan"));
+    refund->findChild<QToolButton*>("refundOk")->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(closeMessage(), AppLocalizations::of("miktari_dogru_gir"));
     QVERIFY(office_->requestsTo("/api/order/SaveRefound").empty());
 
     // A refusal of the back office: shown, the pop-up stays, the sale unchanged.

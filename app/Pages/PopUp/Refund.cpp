@@ -135,26 +135,34 @@ void Refund::afterFirstFrame() { redraw(); }
 
 void Refund::redraw() {
   if (hasSubLines()) refundQuantity_ = line_.quantity;
+  // Text that does not read as a number stays as typed: it is refused at
+  // "tamam", never replaced by an older quantity.
+  if (!quantityReadable_ && !hasSubLines()) return;
   const QString shown = qty(refundQuantity_);
   if (quantity_->text() != shown) quantity_->setText(shown);
 }
 
 void Refund::plus() {
   if (hasSubLines()) return;
+  quantityReadable_ = true;
   if (refundQuantity_ < line_.quantity) refundQuantity_ += 1;
   redraw();
 }
 
 void Refund::minus() {
   if (hasSubLines()) return;
+  quantityReadable_ = true;
   if (refundQuantity_ > 0) refundQuantity_ -= 1;
   redraw();
 }
 
 void Refund::typed(const QString& text) {
   if (hasSubLines()) return;
+  if (quantity_->text() != text) quantity_->setText(text);
   std::string t = text.toStdString();
-  if (auto v = Product::readDecimalText(t)) refundQuantity_ = *v;
+  const std::optional<double> v = Product::readDecimalText(t);
+  quantityReadable_ = v.has_value();
+  if (v) refundQuantity_ = *v;
 }
 
 QCoro::Task<> Refund::_onItemTapped(int index) {
@@ -165,7 +173,16 @@ QCoro::Task<> Refund::_onItemTapped(int index) {
   }
   if (sending_) co_return;
   QPointer<Refund> self(this);
-  redraw();
+  // What is posted is what the field shows.
+  if (hasSubLines()) {
+    redraw();
+  } else {
+    typed(quantity_->text());
+  }
+  if (!quantityReadable_) {
+    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")), DialogIcon::Info, this);
+    co_return;
+  }
   if (refundQuantity_ < 0) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kNegativeRefundMessage), DialogIcon::Info, this);
     co_return;

@@ -49,7 +49,8 @@ class Refund : public Page {
   // "+" and "−" (nothing for a line with sub-lines).
   void plus();
   void minus();
-  // A typed quantity ("," reads as "."); unreadable text keeps the last value.
+  // A typed quantity ("," reads as "."), shown in the field. Text that does
+  // not read as a number is refused at "tamam" and never posted.
   void typed(const QString& text);
   // Bottom items: 0 "kapat", 1 "tamam".
   QCoro::Task<> _onItemTapped(int index);
@@ -64,6 +65,7 @@ class Refund : public Page {
   OrdersItem line_;
   TableInfo tableInfo_;
   double refundQuantity_ = 0;
+  bool quantityReadable_ = true;  // the field's text reads as a number
   int selectedIndex_ = 0;
   bool sending_ = false;
   QLineEdit* quantity_ = nullptr;

@@ -10,17 +10,24 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
+#include <QApplication>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -28,6 +35,7 @@
 #include "CashRegister/cash_register_api.h"
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
+#include "Data/TillFigures.h"
 #include "Models/CashierParameter.h"
 #include "Models/DeletePaymentParameter.h"
 #include "Models/MessagingData.h"
@@ -35,6 +43,7 @@
 #include "Pages/cashier/BridgeRoad.h"
 #include "Pages/cashier/EDocumentPopups.h"
 #include "Pages/cashier/PavoTerminalRoad.h"
+#include "Pages/Router.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/DualScreen.h"
@@ -74,15 +83,17 @@ std::string hex(Argb c) {
   return buf;
 }
 
-// Clears a flag when the road ends, whichever way it ends, and shows the
-// buttons usable again.
-struct BusyGuard {
+// Money as the page shows it: 2 decimals.
+QString moneyText(double value) { return qs(till::fixed2(value)); }
+
+// What is wrong with the amount text, in the user's language.
+QString amountRefusal(const QString& text) { return loc(Cashier::amountRefusalKey(text.toStdString())); }
+
+// Frees the payment-type buttons when the road ends, whichever way it ends.
+struct PaymentGuard {
   QPointer<CashierState> page;
-  bool* flag;
-  ~BusyGuard() {
-    if (!page) return;
-    *flag = false;
-    page->redraw();
+  ~PaymentGuard() {
+    if (page) page->setPaymentBusy(false);
   }
 };
 
@@ -145,11 +156,9 @@ QCoro::Task<> CashierState::runRelayed() {
       co_return;
     }
     setAmountText(qs(Cashier::amountText(tableInfo.paymentAmount)));
-    paymentBusy_ = true;
-    redraw();
-    BusyGuard guard{self, &paymentBusy_};
+    setPaymentBusy(true);
+    PaymentGuard guard{self};
     co_await Payment(type, QString());
-    if (self) redraw();
   } else if (kind == "invoice_cancel") {
     co_await terminalRoad().saleCancel(*this);
     if (self) actionBack(true);
@@ -243,12 +252,18 @@ void CashierState::fillData(const ApiResult& answer) {
 
 QCoro::Task<> CashierState::payTapped(PaymentTypes type) { co_await Pay(std::move(type)); }
 
+void CashierState::setPaymentBusy(bool busy) {
+  paymentBusy_ = busy;
+  // The buttons change in place: the page keeps its scroll and open dialogs.
+  for (QPushButton* b : findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^paymentType_\\d+$"))))
+    b->setEnabled(!busy);
+}
+
 QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
   QPointer<CashierState> self(this);
   if (paymentBusy_) co_return true;  // a payment road runs: the tap is ignored
-  paymentBusy_ = true;
-  redraw();
-  BusyGuard guard{self, &paymentBusy_};
+  setPaymentBusy(true);
+  PaymentGuard guard{self};
   if (!balanceRead_) {
     co_await Dialogs::messageDialog(loc("bakiye_okunamadi"), DialogIcon::Info, this);
     co_return true;
@@ -258,25 +273,39 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
     if (!self) co_return false;
     if (!go) co_return false;
   }
-  if (!Cashier::parseAmount(amountText().toStdString())) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+  const QString typedText = amountText();
+  const std::optional<double> typed = Cashier::parseAmount(typedText.toStdString());
+  if (!typed) {
+    co_await Dialogs::messageDialog(amountRefusal(typedText), DialogIcon::Info, this);
     co_return true;
   }
+  // Never more than the check owes: cash gives the rest back as change.
+  const Cashier::PaymentAmount paid = Cashier::paymentAmount(*typed, balance.remainingAmount, type.paymentTypeID);
+  if (paid.refused) {
+    co_await Dialogs::messageDialog(loc("bakiyeden_fazla_tutar"), DialogIcon::Info, this);
+    co_return true;
+  }
+  if (paid.change > 0) setAmountText(qs(Cashier::amountText(paid.recorded)));
+  change_ = paid.change;
   QString name;
   if (sumSelectedProductAmount() > 0) {
     name = co_await Dialogs::inputDialog(QString::fromUtf8(kNamePrompt), QString(), this);
     if (!self) co_return true;
-    if (name == Dialogs::kCancel) co_return true;  // given up: no payment
+    if (name == Dialogs::kCancel) {  // given up: no payment
+      change_ = 0;
+      co_return true;
+    }
   }
   co_await OdemeAlmaOnay(std::move(type), std::move(name));
-  if (self) redraw();
+  if (self) change_ = 0;
   co_return true;
 }
 
 QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerName) {
   QPointer<CashierState> self(this);
-  const QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + amountText() +
-                           QStringLiteral(" - ") + loc("olarak_kaydedilecek");
+  QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + amountText() +
+                     QStringLiteral(" - ") + loc("olarak_kaydedilecek");
+  if (change_ > 0) question += QStringLiteral(" - ") + loc("para_ustu") + QStringLiteral(": ") + moneyText(change_);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self || !yes) co_return;
   if (type.paymentTypeID == Cashier::kOpenAccount) {
@@ -313,7 +342,7 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
       co_return;
     }
     if (*debt > 0) {
-      const bool go = co_await Dialogs::YesNoDialog(qs(ordertext::shortest(*debt)) + QString::fromUtf8(kDebtQuestion), this);
+      const bool go = co_await Dialogs::YesNoDialog(moneyText(*debt) + QString::fromUtf8(kDebtQuestion), this);
       if (!self || !go) co_return;
     }
   }
@@ -347,8 +376,16 @@ QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type) {
 }
 
 QCoro::Task<std::optional<Customers>> CashierState::chooseCustomer() {
-  co_await Dialogs::messageDialog(loc("musteri_arama_kullanilamiyor"), DialogIcon::Info, this);
-  co_return std::nullopt;
+  // The customer search in pick mode, without the address step.
+  Customers query;
+  query.id = 0;
+  query.name = "";
+  query.vendorType = VendorType::Undefined;
+  query.openAddresses = false;
+  query.customerMode = CustomerMode::Select;
+  const Customers chosen = co_await Router::current().customerSearch(this, std::move(query));
+  if (chosen.id == 0) co_return std::nullopt;
+  co_return chosen;
 }
 
 QCoro::Task<std::optional<bool>> CashierState::receiptInformation(const Checks& checks) {
@@ -380,7 +417,7 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
     // The discount is posted directly; the after-payment step reports a refusal.
     const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
     if (!amount) {
-      co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+      co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
       co_return QString();
     }
     PaymentParameter p;
@@ -418,7 +455,7 @@ QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
   QPointer<CashierState> self(this);
   const std::string text = amountText().toStdString();
   if (!Cashier::parseAmount(text)) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
     co_return;
   }
   QUrlQuery q;
@@ -442,7 +479,7 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
   QPointer<CashierState> self(this);
   const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
   if (!amount) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
     co_return QString();
   }
   PaymentParameter p;
@@ -579,7 +616,8 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
 QCoro::Task<> CashierState::processbillPrint() {
   if (session().user().user.labelPrinterID > 0) {
     app::runReported(Utulity::print_order_label(std::to_string(tableInfo.checksId), this,
-                                                [](std::string path) { return RestApi().get(std::move(path)); }),
+                                                [](std::string path) { return RestApi().get(std::move(path)); },
+                                                Dialogs::messageSink(this, "cashier label message")),
                      "cashier labels");
   }
   PrintBillParameter p;
@@ -666,7 +704,7 @@ QCoro::Task<> CashierState::deletePaymentAsked(int index) {
   if (index < 0 || index >= static_cast<int>(balance.payment.size())) co_return;
   const ::Payment p = balance.payment[static_cast<std::size_t>(index)];
   const bool yes =
-      co_await Dialogs::YesNoDialog(qs(ordertext::shortest(p.amount)) + loc("odeme_silmek"), this);
+      co_await Dialogs::YesNoDialog(moneyText(p.amount) + loc("odeme_silmek"), this);
   if (!self || !yes) co_return;
   co_await DeletePayment(p.id, p.cashregister_index);
   if (!self) co_return;
@@ -712,9 +750,102 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
 
 bool CashierState::narrow() const { return width() < 600; }
 
+namespace {
+
+// The page's bars above the pay panel: the app bar and the tab bar, with the
+// tab frame and the panel's margins.
+int chromeHeight(int barHeight, int tabBarHeight) { return barHeight + tabBarHeight + 14; }
+
+// Payment-type buttons a row: 3 on small screens, 4 on medium and large
+// ones, 6 on extra-large ones.
+int typesPerRow(int width) { return width < 768 ? 3 : (width < 1200 ? 4 : 6); }
+
+}  // namespace
+
+double CashierState::fitPt(const QString& text, double pt, int width) {
+  QFont f = QApplication::font();
+  for (; pt > 7; pt -= 0.5) {
+    f.setPointSizeF(pt);
+    if (QFontMetrics(f).horizontalAdvance(text) + 10 <= width) return pt;
+  }
+  return 7;
+}
+
+CashierState::PayLayout CashierState::computePayLayout(int chrome) const {
+  PayLayout m;
+  const int w = width() > 0 ? width() : 1280;
+  const int h = height() > 0 ? height() : 720;
+  const double basePt = buttonFontSize;
+  // Wide: the pay panel takes 4 of 6 parts beside the order lines; less the
+  // margins and a scroll bar.
+  m.panelWidth = narrow() ? w - 24 : (w - 8) * 4 / 6 - 24;
+  const int types = static_cast<int>(balance.paymentTypes.size());
+  const int perRow = typesPerRow(w);
+  const int typeRows = std::max(1, (types + perRow - 1) / perRow);
+  const int textRows = 2 + (balance.checks.serviceFee > 0 ? 1 : 0);
+  const int avail = h - chrome;
+  // Rows of keys: the action menu, 4 of the pad, the discount row, the
+  // divide-and-print button and the payment types; the amount panel's rows
+  // are 4/5 as tall. The bottom group may lie below the fold.
+  auto unit = [&](bool joined) {
+    const double keyRows = 1 + 4 + 1 + (joined ? 0 : 1) + typeRows;
+    // Gaps between the rows, the panel's margins and a few pixels to spare.
+    const int gaps = kPayGap * static_cast<int>(keyRows + textRows + 2) + 12;
+    return (avail - gaps) / (keyRows + 0.8 * textRows);
+  };
+  double u = unit(false);
+  if (u < theme::kMinTouch) {
+    m.divideInRow = true;
+    u = unit(true);
+  }
+  u = std::clamp(u, static_cast<double>(theme::kMinTouch), 72.0);
+  m.row = static_cast<int>(u);
+  // Keys keep their touch size; when the room is short the amount panel's
+  // rows give up what is missing (down to a line of text).
+  const double keyRows = 1 + 4 + 1 + (m.divideInRow ? 0 : 1) + typeRows;
+  const int gaps = kPayGap * static_cast<int>(keyRows + textRows + 2) + 12;
+  const double textRoom = (avail - gaps - keyRows * m.row) / textRows;
+  m.textRow = static_cast<int>(std::clamp(std::min(u * 0.8, textRoom), 26.0, u * 0.8));
+  // A label's text is at most ~40 % of its row (1 pt = 4/3 px).
+  m.keyPt = std::min(basePt, u * 0.32);
+  m.labelPt = std::min(basePt + 5, m.textRow * 0.42);
+  m.amountPt = std::min(basePt + 8, m.textRow * 0.45);
+  m.balancePt = std::min(basePt + 10, m.textRow * 0.48);
+  return m;
+}
+
 void CashierState::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
-  if (narrow() != lastNarrow_) redraw();
+  const PayLayout next = computePayLayout(chrome_);
+  if (narrow() != lastNarrow_ || next.row != payLayout_.row || next.divideInRow != payLayout_.divideInRow ||
+      next.panelWidth != payLayout_.panelWidth)
+    redraw();
+}
+
+bool CashierState::eventFilter(QObject* watched, QEvent* e) {
+  // The pay panel's real height, once laid out: the bars above it are
+  // measured, not guessed. Measured after the layouts have settled, since a
+  // panel passes through passing sizes while it is laid out.
+  if (e->type() == QEvent::Resize && qobject_cast<QScrollArea*>(watched) && !measurePending_) {
+    measurePending_ = true;
+    QPointer<CashierState> self(this);
+    QTimer::singleShot(0, this, [self] {
+      if (self) self->measureChrome();
+    });
+  }
+  return Page::eventFilter(watched, e);
+}
+
+void CashierState::measureChrome() {
+  measurePending_ = false;
+  auto* panel = body_ ? body_->findChild<QScrollArea*>(QStringLiteral("cashierPayPanel")) : nullptr;
+  if (!panel || !panel->isVisible() || panel->height() <= 0) return;
+  const int chrome = height() - panel->height();
+  if (std::abs(chrome - chrome_) <= 2) return;
+  chrome_ = chrome;
+  chromeMeasured_ = true;
+  const PayLayout next = computePayLayout(chrome_);
+  if (next.row != payLayout_.row || next.divideInRow != payLayout_.divideInRow) redraw();
 }
 
 void CashierState::redraw() { build(); }
@@ -724,6 +855,9 @@ void CashierState::build() {
   buttonFontSize = session().fontSizeSmall() + 6;
   const QString keep = amount_ ? amount_->text() : QString();
   if (body_) {
+    // The pay panel keeps its scroll across rebuilds.
+    if (auto* old = body_->findChild<QScrollArea*>(QStringLiteral("cashierPayPanel")))
+      payScroll_ = old->verticalScrollBar()->value();
     root_->removeWidget(body_);
     body_->hide();
     body_->deleteLater();
@@ -774,11 +908,6 @@ void CashierState::build() {
   tabs_ = new QTabWidget();
   tabs_->setObjectName(QStringLiteral("cashierTabs"));
   auto* collect = new QWidget();
-  auto* collectRow = narrow() ? static_cast<QBoxLayout*>(new QVBoxLayout(collect))
-                              : static_cast<QBoxLayout*>(new QHBoxLayout(collect));
-  collectRow->setContentsMargins(2, 2, 2, 2);
-  if (!narrow() || showOrderItems) collectRow->addWidget(buildOrderLines(), 2);
-  collectRow->addWidget(buildPayPanel(), 4);
   tabs_->addTab(collect, QString());
   tabs_->addTab(buildPayments(), QString());
   auto labels = [this] {
@@ -787,8 +916,17 @@ void CashierState::build() {
     tabs_->setTabText(0, (tabIndex == 0 ? dot : QString()) + QStringLiteral(" ") + loc("tahsilat"));
     tabs_->setTabText(1, (tabIndex == 1 ? dot : QString()) + QStringLiteral(" ") + loc("odemeler"));
   };
-  tabs_->setCurrentIndex(tabIndex);
   labels();
+  // The pay panel is sized for the room the bars leave.
+  if (!chromeMeasured_)
+    chrome_ = chromeHeight(std::max(bar->sizeHint().height(), theme::kAppBarHeight), tabs_->tabBar()->sizeHint().height());
+  payLayout_ = computePayLayout(chrome_);
+  auto* collectRow = narrow() ? static_cast<QBoxLayout*>(new QVBoxLayout(collect))
+                              : static_cast<QBoxLayout*>(new QHBoxLayout(collect));
+  collectRow->setContentsMargins(2, 2, 2, 2);
+  if (!narrow() || showOrderItems) collectRow->addWidget(buildOrderLines(), 2);
+  collectRow->addWidget(buildPayPanel(), 4);
+  tabs_->setCurrentIndex(tabIndex);
   connect(tabs_, &QTabWidget::currentChanged, this, [this, labels](int i) {
     tabIndex = i;
     labels();
@@ -819,7 +957,7 @@ QWidget* CashierState::buildOrderLines() {
     lineButton->setObjectName(QStringLiteral("orderLine_%1").arg(i));
     lineButton->setFlat(true);
     lineButton->setText(qs(line.name) + QStringLiteral("\n") + qs(line.serviceTypeName) + QStringLiteral("\n") +
-                        qs(ordertext::shortest(line.amount)) + QStringLiteral("   ") +
+                        moneyText(line.amount) + QStringLiteral("   ") +
                         qs(ordertext::shortest(line.quantity - line.selectedQuantity)));
     lineButton->setStyleSheet(sheet::flatText(Qt::white, base, true));
     connect(lineButton, &QPushButton::clicked, this, [this, i] { selectLine(i); });
@@ -841,42 +979,51 @@ QWidget* CashierState::buildOrderLines() {
 }
 
 QWidget* CashierState::buildPayPanel() {
+  const PayLayout& m = payLayout_;
   auto* scroll = new QScrollArea();
   scroll->setObjectName(QStringLiteral("cashierPayPanel"));
   scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the rows fit the width
+  scroll->installEventFilter(this);
   auto* inner = new QWidget();
   auto* col = new QVBoxLayout(inner);
   col->setContentsMargins(2, 2, 2, 2);
-  const int pt = static_cast<int>(buttonFontSize);
+  col->setSpacing(kPayGap);
   col->addWidget(getActionMenu());
 
   // The amount panel.
   auto addRow = [&](const QString& label, QWidget* value, const char* name) {
-    auto* r = new QHBoxLayout();
+    auto* box = new QWidget();
+    box->setFixedHeight(m.textRow);
+    auto* r = new QHBoxLayout(box);
+    r->setContentsMargins(0, 0, 0, 0);
     auto* l = new QLabel(label);
-    l->setStyleSheet(sheet::fontSize(pt + 5));
+    l->setStyleSheet(sheet::fontSize(m.labelPt));
     r->addWidget(l);
     r->addStretch(1);
     value->setObjectName(QString::fromLatin1(name));
     r->addWidget(value);
-    col->addLayout(r);
+    col->addWidget(box);
   };
   if (balance.checks.serviceFee > 0) {
-    auto* fee = new QLabel(qs(Cashier::fixedText(balance.checks.serviceFee)));
-    fee->setStyleSheet(sheet::boldSize(pt + 8));
+    auto* fee = new QLabel(moneyText(balance.checks.serviceFee));
+    fee->setStyleSheet(sheet::boldSize(m.amountPt));
     addRow(loc("servis_bedeli"), fee, "cashierServiceFee");
   }
-  auto* remaining = new QLabel(qs(Cashier::amountText(balance.remainingAmount)));
-  remaining->setStyleSheet(sheet::fontSize(pt + 10));
+  auto* remaining = new QLabel(moneyText(balance.remainingAmount));
+  remaining->setStyleSheet(sheet::fontSize(m.balancePt));
   addRow(loc("bakiye"), remaining, "cashierRemaining");
   amount_ = new QLineEdit();
   amount_->setReadOnly(true);
-  amount_->setAlignment(Qt::AlignRight);
-  amount_->setStyleSheet(sheet::boldSize(pt + 8) + sheet::noBorder());
+  amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  amount_->setStyleSheet(sheet::boldSize(m.amountPt) + sheet::noBorder());
+  amount_->setMinimumWidth(m.panelWidth / 2);
   addRow(QStringLiteral(" ") + loc("odenecek"), amount_, "cashierAmount");
 
   // The numeric pad.
   auto* pad = new QGridLayout();
+  pad->setSpacing(kPayGap);
   const QStringList keys = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),  QStringLiteral("4"),
                             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),  QStringLiteral("8"),
                             QStringLiteral("9"), QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral(".")};
@@ -886,14 +1033,17 @@ QWidget* CashierState::buildPayPanel() {
     b->setObjectName(key == QStringLiteral("SİL") ? QStringLiteral("padClear")
                      : key == QStringLiteral(".") ? QStringLiteral("padDot")
                                                   : QStringLiteral("pad_") + key);
-    b->setStyleSheet(sheet::padKey(pt));
+    b->setStyleSheet(sheet::padKey(m.keyPt, m.row));
+    b->setFixedHeight(m.row);
     connect(b, &QPushButton::clicked, this, [this, key] { padKey(key); });
     pad->addWidget(b, k / 3, k % 3);
   }
   col->addLayout(pad);
 
-  // "bol" and "tumu".
+  // The discounts, "bol" and "tumu" (and "Adisyon Böl - Yazdır" when the
+  // room is short).
   auto* split = new QHBoxLayout();
+  split->setSpacing(kPayGap);
   addDiscountButtons(split);
   auto* divideButton = new QPushButton(loc("bol"));
   divideButton->setObjectName(QStringLiteral("cashierDivide"));
@@ -903,29 +1053,66 @@ QWidget* CashierState::buildPayPanel() {
   connect(allButton, &QPushButton::clicked, this, [this] { all(); });
   split->addWidget(divideButton, loc("bol").size());
   split->addWidget(allButton, loc("tumu").size());
+  if (m.divideInRow) {
+    QWidget* dividePrint = getDivideButton();
+    split->addWidget(dividePrint, dividePrint->property("share").toInt());
+  }
+  // Each button of the row gets its share of the width; one label size, at
+  // which every label fits its share.
+  int shares = 0;
+  for (int i = 0; i < split->count(); ++i) shares += split->stretch(i);
+  double splitPt = m.keyPt;
+  for (int i = 0; i < split->count(); ++i) {
+    auto* b = qobject_cast<QPushButton*>(split->itemAt(i)->widget());
+    const int w = shares > 0 ? m.panelWidth * split->stretch(i) / shares : m.panelWidth;
+    if (b) splitPt = std::min(splitPt, fitPt(b->text(), m.keyPt, w - kPayGap));
+  }
+  for (int i = 0; i < split->count(); ++i) {
+    auto* b = qobject_cast<QPushButton*>(split->itemAt(i)->widget());
+    if (!b) continue;
+    b->setMinimumWidth(10);
+    b->setFixedHeight(m.row);
+    b->setStyleSheet(sheet::rowButton(splitPt, payLayout().row));
+  }
   col->addLayout(split);
-  col->addWidget(getDivideButton());
+  if (!m.divideInRow) col->addWidget(getDivideButton());
 
-  // The payment-type buttons: 3 a row on small screens, 4 on medium and
-  // large ones, 6 on extra-large ones.
-  const int w = width();
-  const int perRow = w < 768 ? 3 : (w < 1200 ? 4 : 6);
+  // The payment-type buttons.
+  const int perRow = typesPerRow(width());
   auto* grid = new QGridLayout();
-  grid->setSpacing(1);
+  grid->setSpacing(kPayGap);
+  const int typeWidth = m.panelWidth / perRow - kPayGap;
+  // One label size for the row of types: the largest at which every name fits.
+  double typePt = m.keyPt;
+  for (const PaymentTypes& t : balance.paymentTypes) typePt = std::min(typePt, fitPt(qs(t.paymentTypeName), m.keyPt, typeWidth));
   for (int i = 0; i < static_cast<int>(balance.paymentTypes.size()); ++i) {
     const PaymentTypes& t = balance.paymentTypes[static_cast<std::size_t>(i)];
     auto* b = new QPushButton(qs(t.paymentTypeName));
     b->setObjectName(QStringLiteral("paymentType_%1").arg(i));
     b->setEnabled(!paymentBusy_);
-    b->setStyleSheet(sheet::filledKey(QColor(qs(hex(ColorHex::getColorFromHex(t.color)))), pt));
+    b->setMinimumWidth(10);
+    b->setFixedHeight(m.row);
+    b->setStyleSheet(sheet::filledKey(QColor(qs(hex(ColorHex::getColorFromHex(t.color)))), typePt, m.row));
     const PaymentTypes type = t;
     connect(b, &QPushButton::clicked, this, [this, type] { app::runReported(payTapped(type), "cashier pay"); });
     grid->addWidget(b, i / perRow, i % perRow);
   }
+  for (int c = 0; c < perRow; ++c) grid->setColumnStretch(c, 1);
   col->addLayout(grid);
   col->addWidget(getOpenDraw());
   col->addStretch(1);
   scroll->setWidget(inner);
+  // Back where it was before the rebuild, once the new panel has its size.
+  if (payScroll_ > 0) {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    auto once = std::make_shared<QMetaObject::Connection>();
+    const int keepAt = payScroll_;
+    *once = connect(bar, &QScrollBar::rangeChanged, bar, [bar, once, keepAt](int, int max) {
+      if (max < keepAt) return;
+      bar->setValue(keepAt);
+      QObject::disconnect(*once);
+    });
+  }
   return scroll;
 }
 
@@ -954,7 +1141,7 @@ QWidget* CashierState::buildPayments() {
     cell(date, 2, false);
     cell(qs(p.paymentTypeName), 2, false);
     cell(qs(p.userName.value_or("")), 2, false);
-    cell(qs(ordertext::shortest(p.amount)), 1, true);
+    cell(moneyText(p.amount), 1, true);
     cell(qs(p.customerName.value_or("")), 2, true);
     auto* del = new QPushButton(loc("sil"));
     del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));

@@ -88,6 +88,9 @@ class CashierState : public Page {
   QCoro::Task<bool> closeCashRegister();
   double sumSelectedProductAmount() const { return Cashier::sumSelectedProductAmount(balance.ordersItem); }
   bool paymentRunning() const { return paymentBusy_; }
+  // Marks a payment as running: the payment-type buttons are disabled (and
+  // look it) until it ends, and enabled again in place, without a rebuild.
+  void setPaymentBusy(bool busy);
 
   // ---- printing and the customer display ----
   QCoro::Task<> bill_order_print(PaymentTypes type);
@@ -134,6 +137,24 @@ class CashierState : public Page {
   // Rebuilds the page from its state.
   void redraw();
 
+  // The pay panel's sizes, from the room the page has; recomputed on every
+  // build and resize so that the amount and the payment-type buttons show
+  // without scrolling.
+  struct PayLayout {
+    int row = 56;              // height of a row of keys or buttons
+    int textRow = 45;          // height of a row of the amount panel
+    double keyPt = 22;         // labels of the keys and buttons
+    double labelPt = 27;       // labels of the amount panel
+    double amountPt = 30;      // the amount to pay and the service fee
+    double balancePt = 32;     // the remaining amount
+    bool divideInRow = false;  // "Adisyon Böl - Yazdır" joins the discount row
+    int panelWidth = 800;      // the pay panel's inner width
+  };
+  const PayLayout& payLayout() const { return payLayout_; }
+  // The largest label size up to `pt` at which `text` fits `width` pixels.
+  static double fitPt(const QString& text, double pt, int width);
+  static constexpr int kPayGap = 2;  // between the pay panel's rows and keys
+
   // The roads. A build with the bridge client or the payment terminal returns
   // its road here; tests return recording ones.
   virtual BridgeRoad& bridgeRoad();
@@ -144,6 +165,7 @@ class CashierState : public Page {
   void dispose() override;
   bool onBackRequested() override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
   // The open-account customer search (pick mode): the chosen customer, or
   // nullopt when none was chosen or the search is not available.
@@ -166,6 +188,8 @@ class CashierState : public Page {
   QWidget* buildOrderLines();
   QWidget* buildPayments();
   bool narrow() const;
+  PayLayout computePayLayout(int chrome) const;
+  void measureChrome();
 
   QTabWidget* tabs_ = nullptr;
   QLineEdit* amount_ = nullptr;
@@ -173,8 +197,14 @@ class CashierState : public Page {
   QVBoxLayout* root_ = nullptr;
   bool balanceRead_ = false;
   bool paymentBusy_ = false;
+  double change_ = 0;              // cash to give back on the payment being confirmed
   bool actionBusy_ = false;
   bool lastNarrow_ = false;
+  PayLayout payLayout_;
+  int chrome_ = 110;               // height of the bars above the pay panel
+  bool chromeMeasured_ = false;    // chrome_ was measured on the laid-out page
+  bool measurePending_ = false;
+  int payScroll_ = 0;              // the pay panel's scroll, kept across rebuilds
   std::uint64_t readSerial_ = 0;   // only the latest balance answer counts
   std::optional<hub::HandlerId> hubHandler_;
 };

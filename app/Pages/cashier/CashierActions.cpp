@@ -4,6 +4,8 @@
 // drawer), the two discounts and divide and print.
 #include "Pages/cashier/Cashier.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QPointer>
@@ -17,6 +19,7 @@
 #include "Pages/ChooseCheck.h"
 #include "Pages/PopUp/ChoosePaymentType.h"
 #include "Pages/Router.h"
+#include "style/Sheets.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -28,6 +31,9 @@ namespace {
 using CashierActions::RegisterKind;
 
 QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+// What is wrong with the amount text, in the user's language.
+QString amountRefusal(const QString& text) { return loc(Cashier::amountRefusalKey(text.toStdString())); }
 
 constexpr const char* kNoDiscountRight = "İndirim girme yetkiniz yok";
 constexpr const char* kNoSelection = "Seçili ürün yok";
@@ -73,8 +79,14 @@ QWidget* CashierState::getActionMenu() {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
   for (int c = 0; c < 12; ++c) grid->setColumnStretch(c, 1);
+  const std::vector<CashierActions::MenuEntry> entries =
+      CashierActions::actionMenu(sessionRegister(), balance.remainingAmount);
+  // One label size for the row, at which every label fits its cell.
+  double pt = std::min(session().fontSizeSmall() + 2, payLayout().keyPt);
+  for (const CashierActions::MenuEntry& e : entries)
+    pt = std::min(pt, fitPt(loc(e.key.c_str()), pt, payLayout().panelWidth * e.span / 12 - 2));
   int column = 0;
-  for (const CashierActions::MenuEntry& e : CashierActions::actionMenu(sessionRegister(), balance.remainingAmount)) {
+  for (const CashierActions::MenuEntry& e : entries) {
     const QString key = qs(e.key);
     auto* b = new QPushButton();
     b->setObjectName(QStringLiteral("action_") + key);
@@ -82,7 +94,8 @@ QWidget* CashierState::getActionMenu() {
     b->setMinimumWidth(10);
     b->setText(loc(e.key.c_str()));
     b->setToolTip(b->text());
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 6px 2px; }").arg(session().fontSizeSmall() + 2));
+    b->setFixedHeight(payLayout().row);
+    b->setStyleSheet(sheet::rowButton(pt, payLayout().row));
     if (e.key == "fis_cagir") {
       connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
     } else if (e.key == "fis_iptal") {
@@ -118,12 +131,17 @@ QWidget* CashierState::getOpenDraw() {
       {"servis_fee_kaldir", &CashierState::service_fee_remove},
       {"cekmece_ac", &CashierState::openDrawer},
   };
+  // One label size for the group, at which every label fits its cell.
+  double pt = payLayout().keyPt;
+  for (const auto& [key, action] : buttons)
+    pt = std::min(pt, fitPt(loc(key), payLayout().keyPt, payLayout().panelWidth * span / 12 - 2));
   int i = 0;
   for (const auto& [key, action] : buttons) {
     auto* b = new QPushButton(loc(key));
     b->setObjectName(QStringLiteral("openDraw_") + QString::fromLatin1(key));
     b->setMinimumWidth(10);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 8px 2px; }").arg(buttonFontSize));
+    b->setFixedHeight(payLayout().row);
+    b->setStyleSheet(sheet::rowButton(pt, payLayout().row));
     const auto fn = action;
     const char* where = key;
     connect(b, &QPushButton::clicked, this, [this, fn, where] { startAction(fn, where); });
@@ -150,7 +168,10 @@ void CashierState::addDiscountButtons(QBoxLayout* row) {
 QWidget* CashierState::getDivideButton() {
   auto* b = new QPushButton(QString::fromUtf8(kDividePrint));
   b->setObjectName(QStringLiteral("cashierDividePrint"));
-  b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1pt; padding: 8px 2px; }").arg(buttonFontSize));
+  // Its share when it joins the discount row: its label's length.
+  b->setProperty("share", static_cast<int>(b->text().size()));
+  b->setFixedHeight(payLayout().row);
+  b->setStyleSheet(sheet::rowButton(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth), payLayout().row));
   connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::divide_checks, "cashier divide print"); });
   return b;
 }
@@ -326,7 +347,7 @@ QCoro::Task<> CashierState::add_discount() {
     co_return;
   }
   if (amountText().isEmpty()) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
     co_return;
   }
   co_await discountFor();
@@ -334,7 +355,7 @@ QCoro::Task<> CashierState::add_discount() {
 
 QCoro::Task<> CashierState::add_percent_discount() {
   if (amountText().isEmpty()) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
     co_return;
   }
   if (session().user().user.discountRate == 0) {
@@ -344,7 +365,7 @@ QCoro::Task<> CashierState::add_percent_discount() {
   const std::optional<double> amount =
       CashierActions::percentDiscount(amountText().toStdString(), balance.remainingAmount);
   if (!amount) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
     co_return;
   }
   setAmountText(qs(Cashier::amountText(*amount)));
@@ -355,7 +376,13 @@ QCoro::Task<> CashierState::discountFor() {
   QPointer<CashierState> self(this);
   const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
   if (!amount) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
+    co_return;
+  }
+  // The user's right is a share of what the check still owes.
+  const double rate = session().user().user.discountRate;
+  if (!Cashier::discountAllowed(*amount, balance.remainingAmount, rate)) {
+    co_await Dialogs::messageDialog(loc("indirim_yetkisi_asildi") + QString::number(rate), DialogIcon::Info, this);
     co_return;
   }
   PaymentParameter p;

@@ -254,7 +254,8 @@ QCoro::Task<> DirectPaymentSuccess(NewOrderActions::Screen s, ApiResult answer) 
   if (isCompact && session().user().user.labelPrinterID > 0) {
     ui::spawn(s.page,
               Utulity::print_order_label(std::to_string(answer.id), s.page,
-                                         [](std::string path) { return RestApi().get(std::move(path)); }),
+                                         [](std::string path) { return RestApi().get(std::move(path)); },
+                                         Dialogs::messageSink(s.page, "DirectPayment.labelMessage")),
               "DirectPayment.labels");
   }
   const std::int64_t modeId = printModeId(info);

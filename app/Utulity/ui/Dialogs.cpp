@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -309,6 +310,16 @@ QCoro::Task<> messageDialogTable(PopupDataTable table, QWidget* context) {
   QObject::connect(ok, &QPushButton::clicked, page, [page] { page->finish(); });
   page->column->addWidget(ok, 0, Qt::AlignCenter);
   co_await nav->push(page);
+}
+
+std::function<void(QObject* context, const std::string& text)> messageSink(QWidget* page, const char* where) {
+  QPointer<Navigator> nav(page ? Navigator::of(page) : nullptr);
+  return [nav, where](QObject* context, const std::string& text) {
+    QWidget* over = qobject_cast<QWidget*>(context);
+    if (!over || !Navigator::of(over)) over = nav ? nav->top() : nullptr;  // the page has closed meanwhile
+    if (!over) return;
+    ui::spawn(over, messageDialog(QString::fromStdString(text), DialogIcon::Info, over), where);
+  };
 }
 
 }  // namespace Dialogs

@@ -15,7 +15,9 @@
 //                                       RichText::Tagged::plain(name), DialogIcon::Info, this);
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <qcoro/qcorotask.h>
@@ -53,6 +55,13 @@ QCoro::Task<QString> inputDialog(QString title, QString initialText, QWidget* co
 // The same dialog for texts where any word is a valid answer (a note may be
 // "cancel"): the typed text for "tamam", nothing for "iptal" or a tap outside.
 QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initialText, QWidget* context);
+
+// A sink for messages that background work reports about a page (the back
+// office's answer to a label print): each text opens a message dialog with
+// the information icon over the widget given with it, or over the top page of
+// `page`'s navigator once that widget is gone; `where` names the work in the
+// log.
+std::function<void(QObject* context, const std::string& text)> messageSink(QWidget* page, const char* where);
 
 // Plays "sound/<soundId>.mp3" and, when the message asks for a pop-up and has a
 // body, opens a message dialog without waiting for it.

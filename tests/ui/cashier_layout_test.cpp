@@ -1,0 +1,159 @@
+// The cashier page's collection tab at the two touch-screen sizes the app
+// runs on, with the theme applied: the amount and every payment-type button
+// show without scrolling, no button's label is cut, money shows 2 decimals,
+// and a confirmation leaves the pay panel where the user scrolled it.
+#include <QtTest>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "CashierTestSupport.h"
+#include "FakeBackOffice.h"
+#include "Pages/cashier/Cashier.h"
+#include "Session/Session.h"
+#include "UiTestUtil.h"
+#include "routes_cashier.h"
+#include "routes_orders.h"
+#include "style/Theme.h"
+
+namespace {
+
+rec::Json lineJson(const char* name, double quantity, double amount) {
+  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}};
+}
+
+// The widget's rectangle in `area`'s coordinates.
+QRect rectIn(const QWidget* w, const QWidget* area) { return QRect(w->mapTo(area, QPoint(0, 0)), w->size()); }
+
+}  // namespace
+
+class CashierLayoutTest : public CashierScreenTest {
+  Q_OBJECT
+  OrderRoutes* orders_ = nullptr;
+
+  // The page on a check of 815 (with a service fee when asked), loaded.
+  CashierState* openAt(QSize size, double serviceFee, std::optional<QVariant>* out, bool* done) {
+    showNavigator(size.width(), size.height());
+    theme::apply(nav_.get());
+    rec::Json body = cashiertest::saleBody(
+        1, rec::Json::array({lineJson("Adana Kebap", 1, 415), lineJson("Kebap Menü", 1, 340), lineJson("Ayran", 2, 60)}));
+    body["serviceFee"] = serviceFee;
+    const std::int64_t id = orders_->addSale(body, cashiertest::kTable);
+    CashierState* page = pushCashierOn(id, VendorType::Restaurant, out, done);
+    return page;
+  }
+  // The shown pay panel (a rebuilt page's old one may wait for deletion).
+  QScrollArea* payPanel(CashierState* page) {
+    for (auto* p : page->findChildren<QScrollArea*>(QStringLiteral("cashierPayPanel")))
+      if (p->isVisibleTo(page)) return p;
+    return nullptr;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
+  void cleanupTestCase() { stopRunner(); }
+  void init() {
+    office_ = std::make_unique<FakeBackOffice>();
+    orders_ = &addOrderRoutes(*office_);
+    addCashierRoutes(*office_, *orders_);
+    QVERIFY(connectOffice());
+    signInCashier();
+    session().setIsActiveDualScreen(false);
+  }
+  void cleanup() {
+    nav_.reset();
+    disconnectOffice();
+    session().setUser(AuthenticatedUser());
+  }
+
+  void amountAndTypesShowWithoutScrolling_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("serviceFee");
+    for (const QSize size : {QSize(1280, 720), QSize(1024, 600)})
+      for (const double fee : {0.0, 25.0})
+        QTest::addRow("%dx%d fee %g", size.width(), size.height(), fee) << size << fee;
+  }
+  void amountAndTypesShowWithoutScrolling() {
+    QFETCH(QSize, size);
+    QFETCH(double, serviceFee);
+    std::optional<QVariant> out;
+    bool done = false;
+    CashierState* page = openAt(size, serviceFee, &out, &done);
+    QTRY_VERIFY(page->hasBalance() && page->findChild<QPushButton*>(QStringLiteral("paymentType_4")));
+    QVERIFY(uitest::settleRunner());
+    QCoreApplication::processEvents();
+    QScrollArea* panel = payPanel(page);
+    QVERIFY(panel);
+    QCOMPARE(panel->verticalScrollBar()->value(), 0);
+    QWidget* view = panel->viewport();
+    // The panel lies inside the window, and so does what it shows.
+    QVERIFY(QRect(QPoint(0, 0), nav_->size()).contains(rectIn(view, nav_.get())));
+    QStringList outside;
+    auto inside = [&](QWidget* w) {
+      if (!w || !w->isVisibleTo(page) || !view->rect().contains(rectIn(w, view))) {
+        outside << (w ? QStringLiteral("%1 at %2,%3 %4x%5 (view %6 high)")
+                            .arg(w->objectName())
+                            .arg(rectIn(w, view).x())
+                            .arg(rectIn(w, view).y())
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(view->height())
+                      : QStringLiteral("missing"));
+      }
+    };
+    inside(panel->findChild<QLineEdit*>(QStringLiteral("cashierAmount")));
+    inside(panel->findChild<QLabel*>(QStringLiteral("cashierRemaining")));
+    const int types = static_cast<int>(page->balance.paymentTypes.size());
+    QVERIFY(types >= 5);
+    for (int i = 0; i < types; ++i) inside(panel->findChild<QPushButton*>(QStringLiteral("paymentType_%1").arg(i)));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+
+    // No label is cut on either side; every key is a touch target.
+    QStringList cut;
+    for (QPushButton* b : panel->findChildren<QPushButton*>()) {
+      if (!b->isVisibleTo(page)) continue;
+      b->ensurePolished();
+      const int text = QFontMetrics(b->font()).horizontalAdvance(b->text());
+      if (text > b->contentsRect().width() - 2)
+        cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(b->objectName(), b->text()).arg(text).arg(b->width());
+      if (b->height() < theme::kMinTouch) cut << QStringLiteral("%1 only %2 px high").arg(b->objectName()).arg(b->height());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+
+    // Money with 2 decimals.
+    const QString owed = serviceFee > 0 ? QStringLiteral("840.00") : QStringLiteral("815.00");  // lines + fee
+    QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("cashierRemaining"))->text(), owed);
+    QCOMPARE(page->amountText(), owed);
+    if (serviceFee > 0)
+      QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("cashierServiceFee"))->text(), QStringLiteral("25.00"));
+    QVERIFY(shownButton(page, QStringLiteral("orderLine_0"), false)->text().contains(QStringLiteral("415.00")));
+  }
+
+  // Scrolled to the bottom group, a payment's confirmation and its "no"
+  // leave the panel where it was.
+  void confirmationKeepsTheScroll() {
+    std::optional<QVariant> out;
+    bool done = false;
+    CashierState* page = openAt(QSize(1024, 600), 25, &out, &done);
+    QTRY_VERIFY(page->hasBalance() && page->findChild<QPushButton*>(QStringLiteral("paymentType_4")));
+    QVERIFY(uitest::settleRunner());
+    QScrollBar* bar = payPanel(page)->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);  // the bottom group lies below the fold at this size
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+    shownButton(page, QStringLiteral("paymentType_0"), true)->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(payPanel(page)->verticalScrollBar()->value(), scrolled);
+    QVERIFY(answer("dialogNo"));
+    QTRY_VERIFY(!page->paymentRunning());
+    QCOMPARE(payPanel(page)->verticalScrollBar()->value(), scrolled);
+    QVERIFY(pays().empty());
+  }
+};
+
+QTEST_MAIN(CashierLayoutTest)
+#include "cashier_layout_test.moc"
