@@ -266,7 +266,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
@@ -306,7 +306,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     page->setAmountText(QStringLiteral("60"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
@@ -341,7 +341,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
@@ -367,7 +367,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     page->setAmountText(QStringLiteral("50"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
@@ -379,7 +379,7 @@ class BridgeRoadTest : public CashierScreenTest {
 
     done = false;
     page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QVERIFY(message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
@@ -398,7 +398,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
@@ -418,7 +418,7 @@ class BridgeRoadTest : public CashierScreenTest {
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.0"));
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(message(), QStringLiteral("İstek zaman aşımına uğradı (300 ms)"));
