@@ -37,6 +37,17 @@ int CallerIdRoutes::pushCall(const Json& caller) {
   return office->hub().pushText("ReceiveMessage", message.dump());
 }
 
+int CallerIdRoutes::ring(const std::string& number, const Json& caller, std::int64_t companyId) {
+  history.insert(history.begin(), Json{{"createDate", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString()},
+                                       {"number", number},
+                                       {"customerID", idOf(caller, "id")},
+                                       {"surname", textOf(caller, "surname")},
+                                       {"name", textOf(caller, "name")},
+                                       {"branchID", 0},
+                                       {"companyID", companyId}});
+  return pushCall(caller);
+}
+
 Json CallerIdRoutes::callerFor(const std::string& number, const std::string& line) const {
   if (customers) {
     for (const Json& c : customers->customers) {
@@ -75,15 +86,7 @@ CallerIdRoutes& addCallerIdRoutes(FakeBackOffice& office, ConfigRoutes& config, 
     if (line.empty()) line = "Hat " + queryText(r, "LINENUMBER").toStdString();
     const Json caller = state->callerFor(number, line);
     state->testCalls.push_back(r.query);
-    state->history.insert(state->history.begin(),
-                          Json{{"createDate", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString()},
-                               {"number", number},
-                               {"customerID", idOf(caller, "id")},
-                               {"surname", textOf(caller, "surname")},
-                               {"name", textOf(caller, "name")},
-                               {"branchID", 0},
-                               {"companyID", session->companyId}});
-    state->pushCall(caller);
+    state->ring(number, caller, session->companyId);
     return FakeBackOffice::ok(true);
   });
 
@@ -99,16 +102,8 @@ CallerIdRoutes& addCallerIdRoutes(FakeBackOffice& office, ConfigRoutes& config, 
         if (line.empty() && state->config && !state->config->callerIdDevices.empty())
           line = textOf(state->config->callerIdDevices.front(), "name");
         if (line.empty()) line = "Hat 1";
-        const Json caller = state->callerFor(number, line);
-        state->history.insert(state->history.begin(),
-                              Json{{"createDate", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString()},
-                                   {"number", number},
-                                   {"customerID", idOf(caller, "id")},
-                                   {"surname", textOf(caller, "surname")},
-                                   {"name", textOf(caller, "name")},
-                                   {"branchID", 0},
-                                   {"companyID", state->office->seed().company.value("id", 0)}});
-        return FakeBackOffice::ok(state->pushCall(caller));
+        return FakeBackOffice::ok(
+            state->ring(number, state->callerFor(number, line), state->office->seed().company.value("id", 0)));
       },
       true);
   return *state;

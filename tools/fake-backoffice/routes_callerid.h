@@ -17,6 +17,7 @@
 //   calls.pushCall(rec::Json{{"id", 0}, {"gsm", "05321112233"}, {"tableName", "Hat 1"}});
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct CallerIdRoutes {
   // Pushes a "Call" carrying `caller` (a Customers record) to every hub
   // client; answers how many got it.
   int pushCall(const rec::Json& caller);
+  // Records a call of `number` in the history and pushes it; answers how many
+  // hub clients got it.
+  int ring(const std::string& number, const rec::Json& caller, std::int64_t companyId);
   // The call record of `number` on the line `line`: the customer whose mobile
   // number it is, else an unknown caller.
   rec::Json callerFor(const std::string& number, const std::string& line) const;
