@@ -52,11 +52,16 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
 }
 
 void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
-  addBaseRoutes(office);
+  // One store: every route set below reads and writes the same sales,
+  // tables, vendor orders, customers, payments, till and days. Where two
+  // screens use one path, one route set answers it and the other is told to
+  // leave it (the office refuses a path answered twice).
+  addBaseRoutes(office, /*caseTransactions=*/false);  // the approvals answer them from the till
   ConfigRoutes& config = addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
-  addHomeRoutes(office);
-  addMessageRoutes(office).seedDemo();  // after the Home routes: its count is the inbox's
+  CustomerRoutes& customers = addCustomerRoutes(office);
+  addHomeRoutes(office, /*messageCount=*/false);  // the inbox's count
+  addMessageRoutes(office).seedDemo();
   FloorRoutes& floor = addFloorRoutes(office);
   // A quick sale that was sent waits in the quick-sale list, and every POS
   // page showing it reloads.
@@ -64,28 +69,27 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     floor.putVendorOrder(row);
     floor.pushQuickSaleReload();
   };
-  EntryRoutes& entry = addEntryRoutes(office, &orders);
+  EntryRoutes& entry = addEntryRoutes(office, &orders, &customers);
   addProductRoutes(office);
-  addPavoRoutes(office);
+  addPavoRoutes(office, /*payments=*/false);  // the cashier's routes record payments on the sale
   PrintRoutes& print = addPrintRoutes(office);
   wirePrintJobs(office, orders, entry, print);
   reportjobs::queueDemo(print, 601);
   TillRoutes& till = addTillRoutes(office);
   addApprovalRoutes(office, till).seedDemo();
   DayRoutes& day = addDayRoutes(office);
-  addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
-  addMenuRoutes(office, orders);
+  addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
+  addMenuRoutes(office, orders, &customers, /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   addCashierActionRoutes(office, orders, cashier);
   addCashRegisterRoutes(office).seedDemo();
-  addEDocumentRoutes(office, &orders);
+  addEDocumentRoutes(office, &orders, &customers);
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
   addBalanceRoutes(office, &print).seedDemo();
   // A take-away or package order that was sent waits in the package list
   // with its customer's name and address.
-  CustomerRoutes& customers = addCustomerRoutes(office);
   orders.deliveryOrderSent = [&floor, &customers](const rec::Json& sent) {
     rec::Json row = sent;
     row["customerName"] = customers.nameOf(sent.value("customerID", std::int64_t{0}));
@@ -93,7 +97,9 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     floor.putVendorOrder(row);
     floor.pushProcess(6);  // VendorStatus: the package lists reload
   };
-  addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
+  // The courier page lists the package orders of the same list; the Order
+  // page's routes serve the detail, the package routes the shared actions.
+  addCourierRoutes(office, false, &floor).seedDemo();
   addReportRoutes(office, &day).seedDemo();
   // Test calls of the caller-ID devices page ring as calls of the demo's
   // customers (or unknown callers) and land in the call history.

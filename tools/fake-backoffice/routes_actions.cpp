@@ -91,7 +91,7 @@ bool eq(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 }  // namespace
 
-ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders) {
+ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool fireUp) {
   auto* state = new ActionRoutes;
   state->office = &office;
   state->orders = &orders;
@@ -235,7 +235,7 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders) {
     return FakeBackOffice::ok(nullptr);
   });
 
-  office.route("POST", "/api/fireup/set", [state, changed](const FakeRequest& r, const FakeSession*) {
+  if (fireUp) office.route("POST", "/api/fireup/set", [state, changed](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     if (!body.contains("orderItemID") || !body["orderItemID"].is_array())
       return refused(QStringLiteral("Ürün bulunamadı"));

@@ -32,4 +32,6 @@ struct ActionRoutes {
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
-ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders);
+// `fireUp` false leaves "/api/fireup/set" to the kitchen routes (given the
+// same sales, they release held lines too).
+ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool fireUp = true);

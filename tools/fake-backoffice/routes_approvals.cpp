@@ -67,13 +67,7 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
   state->office = &office;
   state->till = &till;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
-  if (office.seed().branch.is_object()) {
-    state->branches.push_back(office.seed().branch);
-    rec::Json second = office.seed().branch;
-    second["id"] = office.seed().branch.value("id", 1) + 1;
-    second["name"] = "Kadıköy";
-    state->branches.push_back(second);
-  }
+  state->branches = office.branches();  // the office's own "/api/branch/getall" answers them
 
   office.route("POST", "/api/CaseTransaction/gets", [state](const FakeRequest& r, const FakeSession*) {
     const rec::Json body = r.json();
@@ -111,9 +105,6 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
     (*t)["approveUserID"] = s->userId;
     return FakeBackOffice::ok(true);
   });
-
-  office.route("POST", "/api/branch/getall",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->branches); });
 
   office.route("POST", "/api/takepaymenttransaction/UserHasBill", [state](const FakeRequest&, const FakeSession* s) {
     std::set<int> owners;

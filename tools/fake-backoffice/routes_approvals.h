@@ -12,7 +12,7 @@
 // POST /api/CaseTransaction/get        {"id"}: one transaction
 // POST /api/CaseTransaction/confirmation {"isConfirm", "id"}: approves (true) or rejects a
 //        pending transaction; refused for a user whose role lacks the approval menu (129)
-// POST /api/branch/getall              the branches
+// (the branches the pickers offer: the office's own "/api/branch/getall")
 // POST /api/takepaymenttransaction/UserHasBill  the users other than the session's user whose
 //        till holds transactions or payments
 // POST /api/takepaymenttransaction/GetMyReconciliations  a `ReconciliationsParameter`: the

@@ -175,8 +175,10 @@ DayRoutes& addDayRoutes(FakeBackOffice& office) {
   });
   office.route("POST", "/api/periods/getall", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
-    if (!isInt(body, "branchID") || !isInt(body, "langID")) return refuse(QStringLiteral("Geçersiz istek"));
-    return FakeBackOffice::ok(state->periods);
+    if (!isInt(body, "branchID") || !isInt(body, "langID") || body.size() != 2 || body.begin().key() != "branchID")
+      return refuse(QStringLiteral("Geçersiz istek"));
+    auto other = state->periodsByBranch.find(body["branchID"].get<std::int64_t>());
+    return FakeBackOffice::ok(other != state->periodsByBranch.end() ? other->second : state->periods);
   });
   office.route("POST", "/api/periods/set", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();

@@ -7,7 +7,8 @@
 //   day.addPlatform({{"vendorIntegrationID", 7}, {"vendorID", 3}, {"name", "Getir Çarşı"}});
 //
 // POST /api/periods/get        the open day, else null
-// POST /api/periods/getall     every day, oldest first
+// POST /api/periods/getall     {"branchID", "langID"}: every day, oldest first
+//                              (another branch: `periodsByBranch`)
 // POST /api/periods/set        opens a day when none is open, else closes it
 //                              ({"periodsID", "langID", "companyID", "note"})
 // POST /api/periods/RestaurantState, UpdateRestaurantState,
@@ -23,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ struct DayRoutes {
   rec::Json autoRates = rec::Json::object(); // code -> the rate the automatic update fetches
   rec::Json checks = rec::Json::array();     // `Checks` objects
   std::vector<std::int64_t> divisions;       // check ids the day was divided after
+  // The days of other branches the reports may ask for (branch id -> list);
+  // every other branch id gets `periods`.
+  std::map<std::int64_t, rec::Json> periodsByBranch;
 
   // The open day (a start and no end), or null.
   rec::Json* openPeriod();

@@ -16,18 +16,22 @@
 // POST /api/fireup/gets  {"userID","tableID","isFireUp"} the items of `fireUp`
 //        not fired up yet, of that user / table (0 every one)
 // POST /api/fireup/set   {"orderItemID":[...],...}       fires the items up;
-//        refused when an item is not of the body's "orderID" and "checksID"
+//        refused when an item is not of the body's "orderID" and "checksID";
+//        with an OrderRoutes, items that are held lines of the open sales are
+//        released (no longer "isReleaseOrder") and the floors told
 //
 // Each change (a status, a fire-up, and with an OrderRoutes every new order)
 // pushes "KitchenDisplay" process type 16 to the hub when `pushOnChange` is
-// set, as the back office does. The paths carry ids, so their routes are
-// registered for the ids on show whenever the display is read or changed.
+// set, as the back office does. An unknown check or line gets a validation
+// message.
 // The demo's checks and fire-up list come from seed/kitchen.json
 // ({"checks": [...], "cancel_checks": [...], "fireUp": [...]}) when present.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,8 +60,12 @@ struct KitchenRoutes {
   void pushKitchen(int processType, const std::string& values = "");
   // Sends a "SequenceMatic" message (process type 19) calling `text`.
   void pushSequence(const std::string& text);
-  // Registers the status routes of the checks and lines now on display.
-  void refreshRoutes();
+  // Marks a check (no line) or one of its lines ready or back, on the
+  // kitchen's own checks and the open sales; false when neither knows it.
+  bool setReady(std::int64_t checkId, std::optional<std::int64_t> lineId, bool ready);
+  // Told of every waiter call with the user called; the demo run tells that
+  // user's terminal over the hub.
+  std::function<void(std::int64_t userId)> callWaiter;
 };
 
 KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders = nullptr);

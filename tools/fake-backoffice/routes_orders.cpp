@@ -236,6 +236,42 @@ rec::Json* OrderRoutes::saleById(std::int64_t checksId) {
   return it == sales.end() ? nullptr : &it->second;
 }
 
+namespace {
+Json* lineIn(Json& lines, std::int64_t id, int depth) {
+  if (!lines.is_array() || depth > 3) return nullptr;
+  for (Json& l : lines) {
+    if (idOf(l, "id") == id) return &l;
+    if (l.contains("ordersItems"))
+      if (Json* inner = lineIn(l["ordersItems"], id, depth + 1)) return inner;
+  }
+  return nullptr;
+}
+Json* lineOfSale(Json& sale, std::int64_t id) {
+  if (!sale.contains("check") || !sale["check"].is_array()) return nullptr;
+  for (Json& c : sale["check"]) {
+    if (!c.contains("orders") || !c["orders"].is_array()) continue;
+    for (Json& o : c["orders"])
+      if (o.contains("ordersItem"))
+        if (Json* l = lineIn(o["ordersItem"], id, 1)) return l;
+  }
+  return nullptr;
+}
+}  // namespace
+
+rec::Json* OrderRoutes::findLine(std::int64_t checksId, std::int64_t lineId, std::int64_t* saleId) {
+  if (Json* sale = saleById(checksId))
+    if (Json* l = lineOfSale(*sale, lineId)) {
+      if (saleId) *saleId = checksId;
+      return l;
+    }
+  for (auto& [id, sale] : sales)
+    if (Json* l = lineOfSale(sale, lineId)) {
+      if (saleId) *saleId = id;
+      return l;
+    }
+  return nullptr;
+}
+
 rec::Json* OrderRoutes::saleOfTableId(int tableId) {
   auto it = saleOfTable.find(tableId);
   return it == saleOfTable.end() ? nullptr : saleById(it->second);

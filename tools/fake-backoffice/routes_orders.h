@@ -48,6 +48,9 @@ struct OrderRoutes {
   // The open sale of a table, or null.
   rec::Json* saleOfTableId(int tableId);
   rec::Json* saleById(std::int64_t checksId);
+  // A line (any level) of the sale `checksId`, else of any open sale; null
+  // when none holds it. `saleId` (when given) gets the holding sale's id.
+  rec::Json* findLine(std::int64_t checksId, std::int64_t lineId, std::int64_t* saleId = nullptr);
   // Removes a sale; its table becomes empty (1).
   void closeSale(std::int64_t checksId);
 

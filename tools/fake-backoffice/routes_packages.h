@@ -1,7 +1,8 @@
 // Routes of the floor's take-away and package list and its actions, on the
 // vendor orders of the floor routes (FloorRoutes::vendorOrders):
 //   POST /api/Carrier/SetCarrierUser      {"langID","userID","checksID"} the
-//        courier (0: the platform's) takes the order: on the way (2)
+//        courier (0: the platform's) takes the order: on the way (2); refused
+//        for a delivered or cancelled order
 //   POST /api/Carrier/SetPackageReady     prepared (9)
 //   POST /api/Carrier/PaidByVendor        delivered (3), paid by the platform
 //   POST /api/Carrier/setorderstatus      {"vendorDeliveryStatus","note",
