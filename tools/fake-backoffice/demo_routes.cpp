@@ -35,7 +35,8 @@
 #include "routes_menu.h"
 #include "routes_stock.h"
 
-void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print) {
+void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print,
+                   CashierRoutes* cashier, CustomerRoutes* customers) {
   // The seed's printers: the first is the bill printer, the second (if any)
   // the kitchen's.
   const rec::Json& printers = office.seed().printers;
@@ -46,8 +47,34 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
     print.queueKitchen(sale, order, kitchenPrinter);
   };
   entry.billRequested = [&print, &orders, billPrinter](const rec::Json& body) {
-    const rec::Json* sale = orders.saleById(body.value("checksID", std::int64_t{0}));
+    const rec::Json* sale = orders.anySale(body.value("checksID", std::int64_t{0}));
     if (sale) print.queueBill(*sale, billPrinter);
+  };
+  // An order's own print request (a quick sale's slip): that order, or
+  // every order of the sale.
+  if (cashier) cashier->printOrderRequested = [&print, &orders, kitchenPrinter](std::int64_t checksId, std::int64_t orderId) {
+    const rec::Json* sale = orders.anySale(checksId);
+    if (!sale) return;
+    for (const rec::Json& check : sale->value("check", rec::Json::array()))
+      for (const rec::Json& order : check.value("orders", rec::Json::array()))
+        if (orderId == 0 || order.value("id", std::int64_t{0}) == orderId) print.queueKitchen(*sale, order, kitchenPrinter);
+  };
+  // The bill and slip of a take-away or package sale name its customer, phone
+  // and address.
+  if (customers) print.describeCustomer = [customers](const rec::Json& sale, rec::Json& o) {
+    const rec::Json* c = customers->byId(sale.value("customerID", std::int64_t{0}));
+    if (!c) return;
+    std::string name = c->value("name", std::string());
+    if (!c->value("surname", std::string()).empty()) name += " " + c->value("surname", std::string());
+    o["customerName"] = name;
+    o["customerPhone"] = c->value("gsm", std::string()).empty() ? c->value("phone", std::string()) : c->value("gsm", std::string());
+    const std::int64_t want = sale.value("customerAddressID", std::int64_t{0});
+    const rec::Json addresses = c->value("customerAddress", rec::Json::array());
+    for (const rec::Json& a : addresses)
+      if (a.value("id", std::int64_t{0}) == want || (want == 0 && &a == &addresses.front())) {
+        o["customerAddress"] = a.value("address", std::string());
+        o["customerAddressDescription"] = a.value("addressDescription", std::string());
+      }
   };
 }
 
@@ -73,7 +100,6 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addProductRoutes(office);
   addPavoRoutes(office, /*payments=*/false);  // the cashier's routes record payments on the sale
   PrintRoutes& print = addPrintRoutes(office);
-  wirePrintJobs(office, orders, entry, print);
   reportjobs::queueDemo(print, 601);
   TillRoutes& till = addTillRoutes(office);
   addApprovalRoutes(office, till).seedDemo();
@@ -81,6 +107,17 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
   addMenuRoutes(office, orders, &customers, /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
+  wirePrintJobs(office, orders, entry, print, &cashier, &customers);
+  // A quick sale sent with its payment is paid in full by the cashier's
+  // routes: it closes, and the payment counts in the till.
+  orders.payInFull = [&cashier](std::int64_t checksId, const rec::Json& type, const FakeSession* s) {
+    cashier.pay(rec::Json{{"checksID", checksId},
+                          {"amount", cashier.remaining(checksId)},
+                          {"paymentTypeID", type.value("paymentTypeID", 0)},
+                          {"bankID", type.value("bankID", 0)},
+                          {"creditCardID", type.value("creditCardID", 0)}},
+                s);
+  };
   addCashierActionRoutes(office, orders, cashier);
   addCashRegisterRoutes(office).seedDemo();
   addEDocumentRoutes(office, &orders, &customers);
@@ -99,7 +136,8 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   };
   // The courier page lists the package orders of the same list; the Order
   // page's routes serve the detail, the package routes the shared actions.
-  addCourierRoutes(office, false, &floor).seedDemo();
+  CourierRoutes& couriers = addCourierRoutes(office, false, &floor);
+  if (packageOrders) couriers.seedDemo();
   addReportRoutes(office, &day).seedDemo();
   // Test calls of the caller-ID devices page ring as calls of the demo's
   // customers (or unknown callers) and land in the call history.

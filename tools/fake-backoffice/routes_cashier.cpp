@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QDateTime>
 #include <QObject>
 
 #include "Data/OrderTotals.h"
@@ -63,6 +64,54 @@ double CashierRoutes::remaining(std::int64_t checksId) const {
   return std::round(total * 100.0) / 100.0;
 }
 
+FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
+  CashierRoutes& state = *this;
+  if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
+  const std::int64_t checksId = intOf(body, "checksID");
+  const double amount = numberOf(body, "amount");
+  if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+  // A payment of 0 in cash closes a check that owes less than 1.
+  const bool closing = amount == 0 && intOf(body, "paymentTypeID") == 1 && state.remaining(checksId) < 1;
+  if (!(amount > 0) && !closing) return FakeBackOffice::invalid(QStringLiteral("Tutar sıfır olamaz"), 400);
+  Json p = fakeroutes::paymentDefaults();
+  p["id"] = state.nextPaymentId++;
+  p["amount"] = amount;
+  p["checksID"] = checksId;
+  p["paymentTypeID"] = intOf(body, "paymentTypeID");
+  p["bankID"] = intOf(body, "bankID");
+  p["creditCardID"] = intOf(body, "creditCardID");
+  p["customerID"] = intOf(body, "customerID");
+  p["userID"] = s ? s->userId : 0;
+  p["companyID"] = s ? s->companyId : 0;
+  p["cashregister_index"] = intOf(body, "cashregister_index");
+  p["refCode"] = body.value("RefCode", std::string());
+  p["paymentDate"] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+  if (const Json* sale = state.orders->saleById(checksId)) {
+    p["checkNo"] = sale->value("checkNo", Json(0));
+    p["vendorTypeID"] = sale->value("vendorTypeID", Json(1));
+    p["tableID"] = sale->value("tableID", Json(0));
+  }
+  for (const Json& t : state.paymentTypes)
+    if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) p["paymentTypeName"] = t.value("paymentTypeName", "");
+  if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
+    p["customerName"] = body["name"];
+  state.payments[checksId].push_back(p);
+  state.ledger.push_back(p);
+  const double left = state.remaining(checksId);
+  if (left <= 0.005 || closing) {
+    // Paid: the sale is closed and its table is free again.
+    Json last = state.balanceOf(checksId, state.orders->saleById(checksId));
+    last["remainingAmount"] = 0.0;
+    state.closedBalances[checksId] = std::move(last);
+    state.orders->closeSale(checksId);
+    state.payments.erase(checksId);
+    state.roundings.erase(checksId);
+    if (state.floor) state.floor->pushTableStatus();
+  }
+  return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 || closing ? 0.0 : left));
+}
+
+
 CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, FloorRoutes* floor) {
   auto* owned = new CashierRoutes;
   owned->office = &office;
@@ -101,46 +150,9 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
   });
 
-  office.route("POST", "/api/Cashier/pay", [&state, balanceOf](const FakeRequest& r, const FakeSession* s) {
-    const Json body = r.json();
-    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
-    const std::int64_t checksId = intOf(body, "checksID");
-    const double amount = numberOf(body, "amount");
-    if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
-    // A payment of 0 in cash closes a check that owes less than 1.
-    const bool closing = amount == 0 && intOf(body, "paymentTypeID") == 1 && state.remaining(checksId) < 1;
-    if (!(amount > 0) && !closing) return FakeBackOffice::invalid(QStringLiteral("Tutar sıfır olamaz"), 400);
-    Json p = fakeroutes::paymentDefaults();
-    p["id"] = state.nextPaymentId++;
-    p["amount"] = amount;
-    p["checksID"] = checksId;
-    p["paymentTypeID"] = intOf(body, "paymentTypeID");
-    p["bankID"] = intOf(body, "bankID");
-    p["creditCardID"] = intOf(body, "creditCardID");
-    p["customerID"] = intOf(body, "customerID");
-    p["userID"] = s ? s->userId : 0;
-    p["companyID"] = s ? s->companyId : 0;
-    p["cashregister_index"] = intOf(body, "cashregister_index");
-    p["refCode"] = body.value("RefCode", std::string());
-    p["paymentDate"] = "2026-03-05T12:30:00.000";
-    for (const Json& t : state.paymentTypes)
-      if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) p["paymentTypeName"] = t.value("paymentTypeName", "");
-    if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
-      p["customerName"] = body["name"];
-    state.payments[checksId].push_back(p);
-    const double left = state.remaining(checksId);
-    if (left <= 0.005 || closing) {
-      // Paid: the sale is closed and its table is free again.
-      Json last = balanceOf(checksId, state.orders->saleById(checksId));
-      last["remainingAmount"] = 0.0;
-      state.closedBalances[checksId] = std::move(last);
-      state.orders->closeSale(checksId);
-      state.payments.erase(checksId);
-      state.roundings.erase(checksId);
-      if (state.floor) state.floor->pushTableStatus();
-    }
-    return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 || closing ? 0.0 : left));
-  });
+  state.balanceOf = balanceOf;
+  office.route("POST", "/api/Cashier/pay",
+               [&state](const FakeRequest& r, const FakeSession* s) { return state.pay(r.json(), s); });
 
   office.route("POST", "/api/Cashier/deletepayment", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
@@ -150,6 +162,7 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     for (auto it = list.begin(); it != list.end(); ++it)
       if (intOf(*it, "id") == id) {
         list.erase(it);
+        std::erase_if(state.ledger, [id](const Json& p) { return intOf(p, "id") == id; });
         return FakeBackOffice::ok(nullptr);
       }
     return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 400);
@@ -176,7 +189,11 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     return FakeBackOffice::ok(it == state.customerBalances.end() ? 0.0 : it->second);
   });
 
-  office.route("POST", "/api/order/printorder", [](const FakeRequest&, const FakeSession*) {
+  office.route("POST", "/api/order/printorder", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
+    if (!state.orders->anySale(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    if (state.printOrderRequested) state.printOrderRequested(checksId, intOf(body, "orderID"));
     return FakeBackOffice::ok(nullptr);
   });
 

@@ -144,6 +144,11 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders, CustomerR
     bool ok = false;
     const std::int64_t checksId = r.path.section(QLatin1Char('/'), -1).toLongLong(&ok);
     Json* sale = ok ? state->orders->saleById(checksId) : nullptr;
+    if (auto closed = state->orders->closedSales.find(checksId); !sale && closed != state->orders->closedSales.end()) {
+      state->orders->sales[checksId] = std::move(closed->second);
+      state->orders->closedSales.erase(closed);
+      sale = state->orders->saleById(checksId);
+    }
     if (!sale) return refused(QStringLiteral("Adisyon bulunamadı"));
     if (!sale->contains("closeDate") || (*sale)["closeDate"].is_null())
       return refused(QStringLiteral("Adisyon zaten açık"));

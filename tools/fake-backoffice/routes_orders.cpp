@@ -209,6 +209,18 @@ void OrderRoutes::setTableStatus(int tableId, int status) {
   if (Json* t = table(tableId)) (*t)["tableStatusID"] = status;
 }
 
+void OrderRoutes::freeTable(int tableId) {
+  Json* t = table(tableId);
+  if (!t) return;
+  (*t)["tableStatusID"] = 1;
+  (*t)["netAmount"] = 0.0;
+  (*t)["tableCreateDate"] = nullptr;
+  (*t)["lastOrderDate"] = nullptr;
+  (*t)["adultPax"] = 0;
+  (*t)["childPax"] = 0;
+  (*t)["customerName"] = "";
+}
+
 std::int64_t OrderRoutes::addSale(Json sale, int tableId) {
   if (tableId != 0) sale["tableID"] = tableId;
   Json full = completeSale(std::move(sale));
@@ -280,14 +292,23 @@ rec::Json* OrderRoutes::saleOfTableId(int tableId) {
 void OrderRoutes::closeSale(std::int64_t checksId) {
   for (auto it = saleOfTable.begin(); it != saleOfTable.end();) {
     if (it->second == checksId) {
-      setTableStatus(it->first, 1);
-      if (Json* t = table(it->first)) (*t)["netAmount"] = 0.0;
+      freeTable(it->first);
       it = saleOfTable.erase(it);
     } else {
       ++it;
     }
   }
-  sales.erase(checksId);
+  auto open = sales.find(checksId);
+  if (open == sales.end()) return;
+  if (open->second.value("closeDate", Json()).is_null()) open->second["closeDate"] = nowText();
+  closedSales[checksId] = std::move(open->second);
+  sales.erase(open);
+}
+
+rec::Json* OrderRoutes::anySale(std::int64_t checksId) {
+  if (Json* s = saleById(checksId)) return s;
+  auto it = closedSales.find(checksId);
+  return it == closedSales.end() ? nullptr : &it->second;
 }
 
 // ------------------------------------------------------------------ routes
@@ -308,6 +329,11 @@ Json lineFromProduct(const Json& product, const std::string& orderNote) {
   item["isReleaseOrder"] = flag(product, "isReleaseOrder");
   item["releaseOrderMinute"] = idOf(product, "releaseOrderMinute");
   item["note"] = orderNote.empty() ? text(product, "note") : orderNote;
+  // The chosen cooking, by its name on the Order page and the kitchen slip.
+  const std::int64_t cook = idOf(product, "cookTypeID");
+  static const char* const cookNames[] = {"", "Az", "Orta", "İyi"};
+  item["cookTypeID"] = cook;
+  item["cookTypeName"] = cook >= 1 && cook <= 3 ? Json(cookNames[cook]) : Json();
   for (const auto& m : list(product, "productPriceMap")) {
     if (!flag(m, "selected")) continue;
     item["serviceTypeName"] = text(m, "serviceTypeName");
@@ -403,6 +429,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
                  {"adultPax", idOf(body, "adultQuantity")},
                  {"childPax", idOf(body, "childQuantity")},
                  {"customerID", idOf(body, "customerID")},
+                 {"customerAddressID", idOf(body, "addressID")},
                  {"userID", s ? s->userId : 0},
                  {"createDate", nowText()},
                  {"check", Json::array({Json{{"checkNo", 1},
@@ -449,15 +476,18 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
       }
     }
     if (tableChanged) pushTableStatus(*state->office);
+    // A quick sale sent with a payment type is paid at once, in full.
+    const Json payment = body.value("paymentType", Json::object());
+    const bool paidAtOnce =
+        idOf(body, "vendorTypeID") == 3 && payment.is_object() && idOf(payment, "paymentTypeID") > 0 && state->payInFull;
     if (idOf(body, "vendorTypeID") == 3 && state->quickSaleChanged) {
-      const Json payment = body.value("paymentType", Json::object());
       Json row{{"id", saleId},
                {"checkNo", idOf(*check, "checkNo")},
                {"createDate", (*sale).value("createDate", Json(nowText()))},
                {"paymentRequestTypeName", payment.is_object() ? text(payment, "paymentTypeName") : std::string()},
                {"customerName", text(body, "customerName")},
                {"amount", (*sale)["amount"]},
-               {"vendorDeliveryStatusID", 2},
+               {"vendorDeliveryStatusID", paidAtOnce ? 3 : 2},
                {"vendorTypeID", 3},
                {"tableID", tableId},
                {"customerID", idOf(body, "customerID")}};
@@ -476,8 +506,17 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
                                     {"customerID", idOf(body, "customerID")},
                                     {"customerAddressID", idOf(body, "addressID")}});
     }
-    if (state->orderSent) state->orderSent(*sale, sentOrder);
-    return okWithId(saleId);
+    // A quick sale's kitchen slip waits for its own print request when the
+    // order asks for none ("/api/order/printorder").
+    const bool slip = idOf(body, "vendorTypeID") != 3 || body.value("isPrintOrder", true);
+    if (state->orderSent && slip) state->orderSent(*sale, sentOrder);
+    if (paidAtOnce) state->payInFull(saleId, payment, s);
+    // The answer names the sale ("id") and the new order (the result).
+    FakeReply reply = okWithId(saleId);
+    Json env = Json::parse(reply.body.toStdString());
+    env["result"] = idOf(sentOrder, "id");
+    reply.body = QByteArray::fromStdString(env.dump());
+    return reply;
   });
 
   return *state;

@@ -122,14 +122,18 @@ std::string tableNameOf(FakeBackOffice& office, const Json& sale) {
 
 int PrintRoutes::queueKitchen(const Json& sale, const Json& order, const Json& printer) {
   const int id = nextJobId++;
-  queue(id, "Order", Json::array({kitchenOrder(sale, order, printer, office ? tableNameOf(*office, sale) : "")}));
+  Json o = kitchenOrder(sale, order, printer, office ? tableNameOf(*office, sale) : "");
+  if (describeCustomer) describeCustomer(sale, o);
+  queue(id, "Order", Json::array({o}));
   if (office) announce(*office, "Order");
   return id;
 }
 
 int PrintRoutes::queueBill(const Json& sale, const Json& printer, int billTemplateID) {
   const int id = nextJobId++;
-  queue(id, "Bill", Json::array({billOrder(sale, printer, office ? tableNameOf(*office, sale) : "", billTemplateID)}));
+  Json o = billOrder(sale, printer, office ? tableNameOf(*office, sale) : "", billTemplateID);
+  if (describeCustomer) describeCustomer(sale, o);
+  queue(id, "Bill", Json::array({o}));
   if (office) announce(*office, "Bill");
   return id;
 }
