@@ -2,9 +2,16 @@
 // from the same sales, tables, payments, till and days.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 
+#include <QDate>
+
 #include "Data/RestApi.h"
+#include "Models/Print/ReconciliationsPrint.h"
+#include "Models/Reconciliations.h"
+#include "Models/Reports/CaseAndCarrierReports.h"
 #include "FakeServerFixture.h"
 #include "demo_routes.h"
 #include "routes_couriers.h"
@@ -142,8 +149,13 @@ Json newOrder(int tableId, int vendorType, const Json& lines) {
 std::vector<Json> jobsOf(const Json& queue, const std::string& kind) {
   std::vector<Json> out;
   for (const Json& j : queue)
-    if (j.value("processValue", std::string()) == kind)
-      for (const Json& o : Json::parse(j["jobs"].get<std::string>())) out.push_back(o);
+    if (j.value("processValue", std::string()) == kind) {
+      const Json payload = Json::parse(j["jobs"].get<std::string>());
+      if (payload.is_array())
+        for (const Json& o : payload) out.push_back(o);
+      else
+        out.push_back(payload);
+    }
   return out;
 }
 
@@ -257,4 +269,176 @@ TEST_F(DemoStoreTest, APaidTableIsFreeWithNoTimeOrPax) {
   EXPECT_TRUE(freed["lastOrderDate"].is_null());
   EXPECT_EQ(freed["adultPax"], 0);
   EXPECT_EQ(freed["childPax"], 0);
+}
+
+// ---- figures summed from what the demo did
+
+namespace {
+
+// The amount per payment type name of a `Reconciliations` answer's summary.
+std::map<std::string, double> summaryOf(const Json& reconciliation) {
+  std::map<std::string, double> out;
+  for (const Json& s : reconciliation["summaryPayment"]) out[s["paymentTypeName"].get<std::string>()] += s["amount"].get<double>();
+  return out;
+}
+
+std::vector<double> paymentAmounts(const Json& reconciliation) {
+  std::vector<double> out;
+  for (const Json& p : reconciliation["payment"]) out.push_back(p["amount"].get<double>());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+TEST_F(DemoStoreTest, A815PaymentInCashAndCardShowsInEveryTillAndReport) {
+  const int userId = office->session(QString::fromStdString(session().userCredentials()))->userId;
+  ApiResult sent = postRaw("/api/order/new", newOrder(104, 1, Json::array({orderLine(301, "Adana Kebap", 560.0, 2),
+                                                                           orderLine(401, "Künefe", 180.0),
+                                                                           orderLine(602, "Ayran", 75.0, 3)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  EXPECT_EQ(post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["remainingAmount"], 815.0);
+
+  ApiResult cash = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 500.0}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(cash.ok()) << cash.firstMessage();
+  EXPECT_EQ(cash.result.value_or(""), "\"315.0\"");  // what remains
+  ApiResult card = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 315.0}, {"paymentTypeID", 2}});
+  ASSERT_TRUE(card.ok()) << card.firstMessage();
+  EXPECT_EQ(card.result.value_or(""), "\"0.0\"");
+
+  const std::map<std::string, double> paid{{"Kredi Kartı", 315.0}, {"Nakit", 500.0}};
+  const std::vector<double> amounts{315.0, 500.0};
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString() + "T00:00:00";
+  const Json parameter{{"langID", 1},      {"userID", userId},       {"branchID", 1},     {"sort", 0},
+                       {"paymentNote", ""}, {"paymentTypeID", 0},    {"startDate", today}, {"endDate", today}};
+
+  // The till page's movements of the cashier.
+  const Json till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
+  EXPECT_NO_THROW(rec::read<Reconciliations>(till.dump()));
+  EXPECT_EQ(summaryOf(till), paid);
+  EXPECT_EQ(paymentAmounts(till), amounts);
+  EXPECT_EQ(till["totalChecks"], 1);
+  EXPECT_EQ(till["tableAdultQuantity"], 2);
+  EXPECT_EQ(till["tableChildQuantity"], 1);
+
+  // The hand-over figures of the cashier's till.
+  const Json handOver = post("/api/takepaymenttransaction/GetMyReconciliations", parameter);
+  EXPECT_EQ(summaryOf(handOver), paid);
+  EXPECT_EQ(paymentAmounts(handOver), amounts);
+
+  // The till report of every user.
+  const Json report = post("/api/casereport/report",
+                           Json{{"langID", 1}, {"userID", 0}, {"sort", 0}, {"branchID", 1}, {"startPeriodId", 0},
+                                {"endPeriodId", 0}, {"courierId", 0}, {"paymentTypeId", 0}, {"vendorId", 0},
+                                {"paymentNote", ""}, {"startDate", nullptr}, {"endDate", nullptr}});
+  EXPECT_NO_THROW(rec::read<Reconciliations>(report.dump()));
+  EXPECT_EQ(summaryOf(report), paid);
+  EXPECT_EQ(paymentAmounts(report), amounts);
+
+  // The sales report: the payment distribution and the day's total.
+  const Json tables = get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=0&end_period_id=0"
+                          "&begin_date=&end_date=");
+  ASSERT_TRUE(tables.is_array() && tables.size() == 3u) << tables.dump();
+  std::map<std::string, double> distribution;
+  for (std::size_t i = 0; i < tables[0]["headers"].size(); ++i)
+    distribution[tables[0]["headers"][i]["value_str"].get<std::string>()] =
+        tables[0]["body"][i]["values"][0]["value"].get<double>();
+  EXPECT_EQ(distribution, paid);
+  EXPECT_EQ(tables[1]["footer"][0]["values"][2]["value"], 815.0);
+  EXPECT_EQ(tables[2]["body"][2]["values"][0]["value_str"], "815.00");
+
+  // The performance report of the cashier.
+  const Json perf = post("/api/report/CasePerformanceReport",
+                         Json{{"userID", 0}, {"branchID", 1}, {"beginPeriodID", 0}, {"endPeriodID", 0},
+                              {"beginDate", today}, {"endDate", today}, {"langID", 1}, {"companyID", 1}});
+  ASSERT_EQ(perf["case"].size(), 1u) << perf.dump();
+  EXPECT_NO_THROW(rec::read<CaseAndCarrierReports>(perf.dump()));
+  EXPECT_EQ(perf["case"][0]["userID"], userId);
+  EXPECT_EQ(perf["case"][0]["amount"], 815.0);
+
+  // The table is free again, with no time or pax.
+  const Json table = tableOf(post("/api/table/getall", Json::object()), 104);
+  EXPECT_EQ(table["tableStatusID"], 1);
+  EXPECT_EQ(table["netAmount"], 0.0);
+  EXPECT_TRUE(table["tableCreateDate"].is_null());
+  EXPECT_EQ(table["adultPax"], 0);
+  EXPECT_EQ(table["childPax"], 0);
+}
+
+TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustomersDebt) {
+  const int userId = office->session(QString::fromStdString(session().userCredentials()))->userId;
+  Json body = newOrder(105, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)}));
+  // Table 105 holds a seeded sale: the order joins it.
+  ApiResult sent = postRaw("/api/order/new", body);
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const Json parameter{{"langID", 1},      {"userID", userId},    {"branchID", 1},       {"sort", 0},
+                       {"paymentNote", ""}, {"paymentTypeID", 0}, {"startDate", nullptr}, {"endDate", nullptr}};
+
+  ApiResult part = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 100.0}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(part.ok()) << part.firstMessage();
+  Json till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
+  ASSERT_EQ(till["payment"].size(), 1u);
+  const std::int64_t paymentId = till["payment"][0]["id"].get<std::int64_t>();
+  ApiResult gone = postRaw("/api/Cashier/deletepayment", Json{{"checksID", sent.id}, {"id", paymentId}});
+  ASSERT_TRUE(gone.ok()) << gone.firstMessage();
+  till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
+  EXPECT_TRUE(till["payment"].empty()) << till.dump();
+  EXPECT_TRUE(till["summaryPayment"].empty());
+
+  // On account: the check's customer owes it, in the account report and the
+  // cashier's balance read.
+  ApiResult onAccount = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 50.0}, {"paymentTypeID", 4},
+                                                         {"customerID", 41}});
+  ASSERT_TRUE(onAccount.ok()) << onAccount.firstMessage();
+  const Json balance = get("/api/report/balancereportsummary?customerID=41");
+  EXPECT_EQ(balance, 50.0);
+  bool listed = false;
+  for (const Json& row : post("/api/report/balancereport", Json{{"customerName", ""}, {"customerTypeID", 0}}))
+    if (row["customerID"] == 41) {
+      listed = true;
+      EXPECT_EQ(row["amount"], 50.0);
+    }
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(DemoStoreTest, AClosedDayIsClosedForTheDayPagesAndTheReports) {
+  const Json open = post("/api/periods/get", Json::object());
+  ASSERT_TRUE(open.is_object()) << "the demo opens with a day";
+  ASSERT_TRUE(postRaw("/api/periods/set", Json{{"periodsID", open["id"]}, {"langID", 1}, {"companyID", 1},
+                                               {"note", "gün sonu"}}).ok());
+  EXPECT_TRUE(post("/api/periods/get", Json::object()).is_null());
+  // The report filters list the same days, that one closed.
+  const Json days = post("/api/periods/getall", Json{{"branchID", 1}, {"langID", 1}});
+  bool closed = false;
+  for (const Json& d : days)
+    if (d["id"] == open["id"]) closed = !d["workEnd"].is_null();
+  EXPECT_TRUE(closed) << days.dump();
+}
+
+TEST_F(DemoStoreTest, TheTillAndPerformancePrintRequestsQueueTheirJobs) {
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString() + "T00:00:00";
+  ApiResult sent = postRaw("/api/order/new", newOrder(106, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(sent.ok());
+  ASSERT_TRUE(postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 280.0}, {"paymentTypeID", 1}}).ok());
+
+  ApiResult till = postRaw("/api/CaseTransaction/GetMyReconciliationsPrint",
+                           Json{{"langID", 1}, {"userID", 0}, {"branchID", 1}, {"sort", 0}, {"paymentNote", ""},
+                                {"paymentTypeID", 0}, {"startDate", today}, {"endDate", today}});
+  ASSERT_TRUE(till.ok()) << till.firstMessage();
+  ApiResult perf = postRaw("/api/report/CasePerformanceReportPrint",
+                           Json{{"userID", 0}, {"branchID", 1}, {"beginPeriodID", 0}, {"endPeriodID", 0},
+                                {"beginDate", today}, {"endDate", today}, {"langID", 1}, {"companyID", 1}});
+  ASSERT_TRUE(perf.ok()) << perf.firstMessage();
+
+  const Json queue = post("/api/printer/jobs", Json::object());
+  const std::vector<Json> tills = jobsOf(queue, "ReconciliationsPrint");
+  ASSERT_EQ(tills.size(), 1u);
+  EXPECT_EQ(tills[0]["reconciliations"]["payment"].size(), 1u);
+  EXPECT_EQ(tills[0]["reconciliations"]["payment"][0]["amount"], 280.0);
+  // The print server reads both payloads.
+  EXPECT_NO_THROW(rec::read<ReconciliationsPrint>(tills[0].dump()));
+  const std::vector<Json> perfs = jobsOf(queue, "CasePerformanceReport");
+  ASSERT_EQ(perfs.size(), 1u);
+  EXPECT_EQ(perfs[0]["case"][0]["amount"], 280.0);
+  EXPECT_NO_THROW(rec::read<CaseAndCarrierReports>(perfs[0].dump()));
 }

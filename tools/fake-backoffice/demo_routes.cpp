@@ -34,6 +34,7 @@
 #include "routes_kitchen.h"
 #include "routes_menu.h"
 #include "routes_stock.h"
+#include "demo_figures.h"
 
 void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print,
                    CashierRoutes* cashier, CustomerRoutes* customers) {
@@ -78,6 +79,56 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
   };
 }
 
+// The tills, the hand-over and the customer accounts follow the payments the
+// cashier's routes take: each payment is held by the user who took it (the
+// hand-over moves it to another), and a payment on account ("Cari", 4) is a
+// debt of the check's customer.
+static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRoutes& cashier, TillRoutes& till,
+                 ApprovalRoutes& approvals, BalanceRoutes& balances, CustomerRoutes& customers) {
+  (void)office;
+  cashier.paid = [&approvals, &balances, &customers](const rec::Json& p) {
+    approvals.addPayment(p.value("userID", 0), p);
+    const std::int64_t customer = p.value("customerID", std::int64_t{0});
+    if (p.value("paymentTypeID", 0) != 4 || customer <= 0) return;
+    if (!balances.customer(customer)) {
+      const rec::Json* c = customers.byId(customer);
+      balances.addCustomer(customer, c ? c->value("name", std::string()) : std::string(),
+                           c ? c->value("surname", std::string()) : std::string(),
+                           c ? c->value("gsm", std::string()) : std::string());
+    }
+    balances.addMovement(customer, 1, p.value("amount", 0.0), p.value("paymentDate", std::string()).substr(0, 19),
+                         "Cari", p.value("checksID", std::int64_t{0}), p.value("checkNo", std::int64_t{0}));
+  };
+  cashier.paymentDeleted = [&approvals, &balances](const rec::Json& p) {
+    const std::int64_t id = p.value("id", std::int64_t{0});
+    for (auto& [user, list] : approvals.payments) {
+      rec::Json kept = rec::Json::array();
+      for (const rec::Json& held : list)
+        if (held.value("id", std::int64_t{0}) != id) kept.push_back(held);
+      list = kept;
+    }
+    // The account's debt of that payment goes with it.
+    if (rec::Json* c = balances.customer(p.value("customerID", std::int64_t{0}))) {
+      rec::Json& moves = (*c)["movements"];
+      for (auto it = moves.begin(); it != moves.end(); ++it)
+        if (it->value("checksID", std::int64_t{0}) == p.value("checksID", std::int64_t{0}) &&
+            it->value("amount", 0.0) == p.value("amount", 0.0) && it->value("accounting_transactions_type_id", 0) == 1) {
+          moves.erase(it);
+          break;
+        }
+    }
+  };
+  cashier.customerBalanceOf = [&balances](std::int64_t id) { return balances.balance(id); };
+  till.paymentsOf = [&approvals](int userId) {
+    rec::Json all = rec::Json::array();
+    for (const auto& [user, list] : approvals.payments)
+      if (userId == 0 || user == userId)
+        for (const rec::Json& p : list) all.push_back(p);
+    return all;
+  };
+  till.saleOf = [&orders](std::int64_t checksId) -> const rec::Json* { return orders.anySale(checksId); };
+}
+
 void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // One store: every route set below reads and writes the same sales,
   // tables, vendor orders, customers, payments, till and days. Where two
@@ -101,8 +152,9 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addPavoRoutes(office, /*payments=*/false);  // the cashier's routes record payments on the sale
   PrintRoutes& print = addPrintRoutes(office);
   reportjobs::queueDemo(print, 601);
-  TillRoutes& till = addTillRoutes(office);
-  addApprovalRoutes(office, till).seedDemo();
+  TillRoutes& till = addTillRoutes(office, &print);
+  ApprovalRoutes& approvals = addApprovalRoutes(office, till);
+  approvals.seedDemo();
   DayRoutes& day = addDayRoutes(office);
   addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
   addMenuRoutes(office, orders, &customers, /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
@@ -124,7 +176,9 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
-  addBalanceRoutes(office, &print).seedDemo();
+  BalanceRoutes& balances = addBalanceRoutes(office, &print);
+  balances.seedDemo();
+  wireFigures(office, orders, cashier, till, approvals, balances, customers);
   // A take-away or package order that was sent waits in the package list
   // with its customer's name and address.
   orders.deliveryOrderSent = [&floor, &customers](const rec::Json& sent) {
@@ -138,7 +192,9 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // page's routes serve the detail, the package routes the shared actions.
   CourierRoutes& couriers = addCourierRoutes(office, false, &floor);
   if (packageOrders) couriers.seedDemo();
-  addReportRoutes(office, &day).seedDemo();
+  ReportRoutes& reports = addReportRoutes(office, &day);
+  reports.seedDemo();
+  reports.caseReportFor = [&till](const rec::Json& body) { return demofigures::caseReport(till, body); };
   // Test calls of the caller-ID devices page ring as calls of the demo's
   // customers (or unknown callers) and land in the call history.
   addCallerIdRoutes(office, config, &customers);
@@ -149,6 +205,15 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   PackageRoutes& packages = addPackageRoutes(office, floor);
   packages.cancelCategories = PackageRoutes::demoCancelCategories();
   if (packageOrders) packages.seedDemo();
-  addDynamicReportRoutes(office).seedDemo();
-  addPerfReportRoutes(office).seedDemo();
+  DynamicReportRoutes& sales = addDynamicReportRoutes(office);
+  sales.seedDemo();  // the layout; the figures follow the demo's sales
+  sales.refresh = [&office, &cashier, &orders, &sales](const QUrlQuery& query) {
+    sales.salesTables = demofigures::salesTables(office, cashier, orders, query);
+    sales.detailTables["category_sales"] = demofigures::categoryDetails(office, cashier, orders);
+  };
+  PerfReportRoutes& perf = addPerfReportRoutes(office, &print);
+  perf.seedDemo();  // the order density; the till and courier figures follow the demo
+  perf.refresh = [&office, &cashier, &floor, &perf] {
+    perf.caseAndCarrier = demofigures::casePerformance(office, cashier, floor);
+  };
 }

@@ -87,16 +87,19 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   p["refCode"] = body.value("RefCode", std::string());
   p["paymentDate"] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
   if (const Json* sale = state.orders->saleById(checksId)) {
-    p["checkNo"] = sale->value("checkNo", Json(0));
-    p["vendorTypeID"] = sale->value("vendorTypeID", Json(1));
-    p["tableID"] = sale->value("tableID", Json(0));
+    const Json checks = sale->value("check", Json::array());
+    p["checkNo"] = sale->contains("checkNo") ? (*sale)["checkNo"]
+                                             : (!checks.empty() ? checks[0].value("checkNo", Json(0)) : Json(0));
   }
+  if (const SeedUser* u = s && state.office ? state.office->seed().userById(s->userId) : nullptr)
+    p["userName"] = u->user.value("name", std::string()) + " " + u->user.value("surname", std::string());
   for (const Json& t : state.paymentTypes)
     if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) p["paymentTypeName"] = t.value("paymentTypeName", "");
   if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
     p["customerName"] = body["name"];
   state.payments[checksId].push_back(p);
   state.ledger.push_back(p);
+  if (state.paid) state.paid(p);
   const double left = state.remaining(checksId);
   if (left <= 0.005 || closing) {
     // Paid: the sale is closed and its table is free again.
@@ -161,7 +164,9 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     auto& list = state.payments[checksId];
     for (auto it = list.begin(); it != list.end(); ++it)
       if (intOf(*it, "id") == id) {
+        const Json gone = *it;
         list.erase(it);
+        if (state.paymentDeleted) state.paymentDeleted(gone);
         std::erase_if(state.ledger, [id](const Json& p) { return intOf(p, "id") == id; });
         return FakeBackOffice::ok(nullptr);
       }
@@ -185,6 +190,7 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
 
   office.route("GET", "/api/report/balancereportsummary", [&state](const FakeRequest& r, const FakeSession*) {
     const std::int64_t id = r.query.queryItemValue(QStringLiteral("customerID"), QUrl::FullyDecoded).toLongLong();
+    if (state.customerBalanceOf) return FakeBackOffice::ok(state.customerBalanceOf(id));
     auto it = state.customerBalances.find(id);
     return FakeBackOffice::ok(it == state.customerBalances.end() ? 0.0 : it->second);
   });

@@ -58,6 +58,13 @@ struct CashierRoutes {
   // for (0: every order); the demo run queues the kitchen slip.
   std::function<void(std::int64_t checksId, std::int64_t orderId)> printOrderRequested;
 
+  // Told of every payment taken and every payment deleted (the demo run's
+  // tills and accounts follow them).
+  std::function<void(const rec::Json& payment)> paid;
+  std::function<void(const rec::Json& payment)> paymentDeleted;
+  // A customer's open-account balance; without it, `customerBalances`.
+  std::function<double(std::int64_t customerId)> customerBalanceOf;
+
   // What a sale still owes: its total plus roundings less its payments.
   double remaining(std::int64_t checksId) const;
   // Records a payment (a "/api/Cashier/pay" body) for the session's user;

@@ -120,6 +120,13 @@ std::string tableNameOf(FakeBackOffice& office, const Json& sale) {
 
 }  // namespace
 
+int PrintRoutes::queueJob(const std::string& kind, const Json& payload) {
+  const int id = nextJobId++;
+  queue(id, kind, payload);
+  if (office) announce(*office, kind);
+  return id;
+}
+
 int PrintRoutes::queueKitchen(const Json& sale, const Json& order, const Json& printer) {
   const int id = nextJobId++;
   Json o = kitchenOrder(sale, order, printer, office ? tableNameOf(*office, sale) : "");

@@ -17,6 +17,9 @@ struct PrintRoutes {
   void queue(rec::Json job);
   // Queues a job whose payload is `payload` written as JSON text.
   void queue(int id, const std::string& kind, const rec::Json& payload);
+  // Queues a job of `kind` with the next id, announces it on the hub and
+  // answers its id.
+  int queueJob(const std::string& kind, const rec::Json& payload);
   // Ids of the jobs still queued, in order.
   std::vector<int> queued() const;
 

@@ -125,6 +125,7 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
     if (!keysInOrder(r.json(), {"langID", "userID", "sort", "branchID", "startPeriodId", "endPeriodId", "courierId",
                                 "paymentTypeId", "vendorId", "paymentNote", "startDate", "endDate"}))
       return refuse();
+    if (state->caseReportFor) return FakeBackOffice::ok(state->caseReportFor(r.json()));
     return FakeBackOffice::ok(state->caseReport);
   });
   const auto statusQuery = [](const FakeRequest& r) {

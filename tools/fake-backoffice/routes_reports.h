@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -47,6 +48,9 @@ struct ReportRoutes {
   rec::Json vendors = rec::Json::array();
   rec::Json branches = rec::Json::array();
   rec::Json caseReport;                               // one `Reconciliations`, or null
+  // The till report of a request body; given, it answers in place of
+  // `caseReport` (the demo run sums the till).
+  std::function<rec::Json(const rec::Json& body)> caseReportFor;
   std::map<std::int64_t, rec::Json> statusLines;      // order status -> lines
   std::string excelLink = "https://storage.kestrunpos.com/reports/order_status_report.xlsx";
 
