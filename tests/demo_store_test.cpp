@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <QDate>
@@ -441,4 +442,92 @@ TEST_F(DemoStoreTest, TheTillAndPerformancePrintRequestsQueueTheirJobs) {
   ASSERT_EQ(perfs.size(), 1u);
   EXPECT_EQ(perfs[0]["case"][0]["amount"], 280.0);
   EXPECT_NO_THROW(rec::read<CaseAndCarrierReports>(perfs[0].dump()));
+}
+
+// ---- an order sent is on every page, and the hub tells them
+
+namespace {
+
+// The process types the hub pushed with `method` from the `from`-th push on.
+std::vector<int> pushedTypes(const FakeHub& hub, std::size_t from, const char* method,
+                             std::optional<QString> key = std::nullopt) {
+  std::vector<int> out;
+  const auto& all = hub.pushed();
+  for (std::size_t i = from; i < all.size(); ++i) {
+    if (all[i].method != QLatin1String(method)) continue;
+    if (key && all[i].key != key) continue;
+    const Json message = Json::parse(all[i].arguments[0].get<std::string>());
+    out.push_back(message["ProcessType"].get<int>());
+  }
+  return out;
+}
+
+bool has(const std::vector<int>& types, int type) { return std::find(types.begin(), types.end(), type) != types.end(); }
+
+bool onKitchen(const Json& display, std::int64_t checksId) {
+  for (const Json& c : display["checks"])
+    if (c["id"] == checksId) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(DemoStoreTest, AnOrderSentIsOnEveryPageThatShowsItAndTheHubTellsThem) {
+  FakeHub& hub = office->hub();
+
+  // A table order: the floor, the kitchen, a kitchen slip.
+  std::size_t mark = hub.pushed().size();
+  ApiResult table = postRaw("/api/order/new", newOrder(109, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(table.ok()) << table.firstMessage();
+  EXPECT_EQ(tableOf(post("/api/table/getall", Json::object()), 109)["tableStatusID"], 2);
+  EXPECT_TRUE(onKitchen(get("/api/kitchendisplay/gets"), table.id));
+  EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 2));  // TableStatus
+  EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 1));  // PrintJob
+  EXPECT_TRUE(pumpUntil([&] { return has(pushedTypes(hub, mark, "KitchenDisplay"), 16); }))
+      << "the kitchen displays are told to reload";
+
+  // A quick sale waits in the quick-sale list and is cooked.
+  mark = hub.pushed().size();
+  ApiResult quick = postRaw("/api/order/new", newOrder(0, 3, Json::array({orderLine(602, "Ayran", 25.0)})));
+  ASSERT_TRUE(quick.ok()) << quick.firstMessage();
+  bool waiting = false;
+  for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
+    waiting = waiting || row["id"] == quick.id;
+  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(onKitchen(get("/api/kitchendisplay/gets"), quick.id));
+  EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 15));  // HizliSatisReload
+
+  // A package order: the package list, the kitchen, then ready for the couriers.
+  Json body = newOrder(0, 4, Json::array({orderLine(301, "Adana Kebap", 280.0)}));
+  body["customerID"] = 42;
+  mark = hub.pushed().size();
+  ApiResult package = postRaw("/api/order/new", body);
+  ASSERT_TRUE(package.ok()) << package.firstMessage();
+  bool listed = false;
+  for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 4}, {"vendorDeliveryStatusID", 1}}))
+    if (row["id"] == package.id) {
+      listed = true;
+      EXPECT_EQ(row["customerName"], "Mehmet Demir");
+    }
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(onKitchen(get("/api/kitchendisplay/gets"), package.id));
+  EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 6));  // VendorStatus
+  ASSERT_TRUE(postRaw("/api/Carrier/SetPackageReady", Json{{"checksID", package.id}}).ok());
+  bool ready = false;
+  for (const Json& row : post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 9}, {"vendorDeliveryUserID", 0}}))
+    ready = ready || row["id"] == package.id;
+  EXPECT_TRUE(ready) << "the courier page lists the ready package";
+
+  // The kitchen marks the table's check ready: the board calls its number;
+  // a waiter call reaches that waiter's terminals.
+  mark = hub.pushed().size();
+  ApiResult done = run(RestApi().put(std::nullopt, "/api/kitchendisplay/update_orderstatus/" + std::to_string(table.id)));
+  ASSERT_TRUE(done.ok()) << done.firstMessage();
+  EXPECT_FALSE(onKitchen(get("/api/kitchendisplay/gets"), table.id));
+  EXPECT_TRUE(pumpUntil([&] { return has(pushedTypes(hub, mark, "SequenceMatic"), 19); }));
+  const int userId = office->session(QString::fromStdString(session().userCredentials()))->userId;
+  const QString guid = QString::fromStdString(office->seed().userById(userId)->user.value("guid", std::string()));
+  mark = hub.pushed().size();
+  ASSERT_TRUE(run(RestApi().put(std::nullopt, "/api/kitchendisplay/call_waiter/" + std::to_string(userId))).ok());
+  EXPECT_EQ(pushedTypes(hub, mark, "ReceiveMessage", guid), std::vector<int>{5});  // CallStaff, to that user
 }

@@ -73,7 +73,12 @@ Json KitchenRoutes::display() {
   Json out{{"checks", checks}, {"cancel_checks", cancelChecks}};
   if (!orders) return out;
   const FakeBackOffice& o = *office;
-  for (const auto& [checksId, sale] : orders->sales) {
+  // Open sales and sales already paid: the kitchen cooks until it marks them ready.
+  std::vector<std::pair<std::int64_t, const Json*>> cooking;
+  for (const auto& [checksId, sale] : orders->sales) cooking.emplace_back(checksId, &sale);
+  for (const auto& [checksId, sale] : orders->closedSales) cooking.emplace_back(checksId, &sale);
+  for (const auto& [checksId, salePtr] : cooking) {
+    const Json& sale = *salePtr;
     if (readyChecks.count(checksId)) continue;
     Json items = Json::array();
     std::string lastOrder;
@@ -120,6 +125,23 @@ void KitchenRoutes::pushKitchen(int processType, const std::string& values) {
 
 void KitchenRoutes::pushSequence(const std::string& text) {
   office->hub().pushText(QStringLiteral("SequenceMatic"), message(*office, 19, text).dump());
+}
+
+std::string KitchenRoutes::checkNumber(std::int64_t checkId) const {
+  for (const Json& c : checks)
+    if (idOf(c, "id") == checkId) {
+      const auto it = c.find("checkNo");
+      if (it == c.end()) return {};
+      return it->is_string() ? it->get<std::string>() : it->dump();
+    }
+  if (orders) {
+    auto open = orders->sales.find(checkId);
+    const Json* sale = open != orders->sales.end() ? &open->second : nullptr;
+    if (!sale)
+      if (auto closed = orders->closedSales.find(checkId); closed != orders->closedSales.end()) sale = &closed->second;
+    if (sale) return std::to_string(idOf(*sale, "checkNo"));
+  }
+  return {};
 }
 
 bool KitchenRoutes::setReady(std::int64_t checkId, std::optional<std::int64_t> lineId, bool ready) {
@@ -198,15 +220,28 @@ KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
       return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
     }
     if (!known) return FakeBackOffice::invalid(QStringLiteral("Sipariş bulunamadı"), 200);
-    if (state->pushOnChange)
-      QTimer::singleShot(0, state->office, [state] { state->pushKitchen(16); });
+    if (state->pushOnChange) {
+      // A whole check ready is called on the order-ready board by its number.
+      const std::string number = ids.size() == 1 ? state->checkNumber(ids[0]) : std::string();
+      QTimer::singleShot(0, state->office, [state, number] {
+        state->pushKitchen(16);
+        if (!number.empty()) state->pushSequence(number);
+      });
+    }
     return FakeBackOffice::ok(true);
   });
   office.routePrefix("PUT", "/api/kitchendisplay/call_waiter/", [state](const FakeRequest& r, const FakeSession*) {
     const std::int64_t user = lastId(r.path);
     if (user < 0) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
     state->waiterCalls.push_back(user);
-    if (state->callWaiter) state->callWaiter(user);
+    // The waiter's own terminals hear the call.
+    if (state->pushOnChange)
+      if (const SeedUser* u = state->office->seed().userById(static_cast<int>(user))) {
+        const std::string guid = textOf(u->user, "guid");
+        if (!guid.empty())
+          state->office->hub().pushText(QStringLiteral("ReceiveMessage"), message(*state->office, 5, "").dump(),
+                                        QString::fromStdString(guid));
+      }
     return FakeBackOffice::ok(true);
   });
 
