@@ -125,6 +125,13 @@ TEST_F(DemoStoreTest, APackageOrderGoesFromThePackageListToTheCourierAndIsPaidBy
   EXPECT_FALSE(again.ok());
   EXPECT_EQ(again.firstMessage(), "Sipariş teslim alınamaz");
 
+  // The Order page's detail of the delivered order: its sale, closed.
+  const Json detail = post("/api/order/GetVendorOrderDetail", Json{{"checksID", id}});
+  EXPECT_EQ(detail["checksVendor"]["id"], id);
+  EXPECT_FALSE(detail["checksVendor"]["closeDate"].is_null());
+  // So has an order of the package list's opening state.
+  EXPECT_EQ(post("/api/order/GetVendorOrderDetail", Json{{"checksID", 8101}})["checksVendor"]["amount"], 245.5);
+
   // One list of cancel reasons.
   Json reasons = post("/api/Carrier/VendorOrderCancelReasons", Json{{"vendorID", 2}});
   EXPECT_EQ(reasons, PackageRoutes::demoCancelCategories());

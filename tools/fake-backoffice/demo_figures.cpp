@@ -92,10 +92,14 @@ struct Sold {
   double amount = 0;
 };
 
-// The closed sales' top-level lines: per category, and per category and product.
-void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, std::map<std::string, Sold>& byCategory,
-               std::map<std::string, std::map<std::string, Sold>>& byProduct) {
-  for (const auto& [id, sale] : orders.closedSales)
+// The top-level lines of the closed sales the payments paid: per category,
+// and per category and product.
+void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, const std::vector<Json>& payments,
+               std::map<std::string, Sold>& byCategory, std::map<std::string, std::map<std::string, Sold>>& byProduct) {
+  std::set<std::int64_t> paid;
+  for (const Json& p : payments) paid.insert(idOf(p, "checksID"));
+  for (const auto& [id, sale] : orders.closedSales) {
+    if (!paid.count(id)) continue;
     for (const Json& check : sale.value("check", Json::array()))
       for (const Json& order : check.value("orders", Json::array()))
         for (const Json& line : order.value("ordersItem", Json::array())) {
@@ -108,6 +112,7 @@ void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, std::map
           p.quantity += numberOf(line, "quantity");
           p.amount += numberOf(line, "amount");
         }
+  }
 }
 
 std::string count(double q) {
@@ -140,7 +145,7 @@ Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, con
 
   std::map<std::string, Sold> byCategory;
   std::map<std::string, std::map<std::string, Sold>> byProduct;
-  soldLines(office, orders, byCategory, byProduct);
+  soldLines(office, orders, payments, byCategory, byProduct);
   Json lines = Json::array();
   Sold all;
   for (const auto& [name, s] : byCategory) {
@@ -181,10 +186,10 @@ Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, con
   return tables;
 }
 
-Json categoryDetails(const FakeBackOffice& office, const CashierRoutes&, const OrderRoutes& orders) {
+Json categoryDetails(const FakeBackOffice& office, const CashierRoutes& cashier, const OrderRoutes& orders) {
   std::map<std::string, Sold> byCategory;
   std::map<std::string, std::map<std::string, Sold>> byProduct;
-  soldLines(office, orders, byCategory, byProduct);
+  soldLines(office, orders, cashier.ledger, byCategory, byProduct);
   Json tables = Json::array();
   for (const auto& [category, products] : byProduct) {
     Json body = Json::array();

@@ -18,8 +18,9 @@ struct TillRoutes;
 namespace demofigures {
 
 // The sales report's tables ("/api/report/sales_reports"): the payments per
-// payment type, the sales per category (with a drill-down of the products,
-// report type "category_sales") and the day's checks and guests. The query's
+// payment type, the lines of the sales they paid and closed per category
+// (with a drill-down of the products, report type "category_sales") and the
+// checks, guests and total collected. The query's
 // "begin_date" and "end_date" (days, either may be empty) and "user_id" (0:
 // every user) filter the payments.
 rec::Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, const OrderRoutes& orders,

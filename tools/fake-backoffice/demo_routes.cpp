@@ -129,6 +129,37 @@ static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRout
   till.saleOf = [&orders](std::int64_t checksId) -> const rec::Json* { return orders.anySale(checksId); };
 }
 
+// The sale of each vendor order of the opening state that has none: one line
+// of the order's amount, the order's customer text and notes. A prepared or
+// dispatched order is out of the kitchen; a delivered or cancelled one closed.
+static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen) {
+  for (const rec::Json& row : floor.vendorOrders) {
+    const std::int64_t id = row.value("id", std::int64_t{0});
+    const int kind = row.value("vendorTypeID", 0);
+    if (id <= 0 || (kind != 2 && kind != 4) || orders.anySale(id)) continue;
+    const rec::Json line{{"name", kind == 4 ? "Paket sipariş" : "Gel al sipariş"},
+                         {"quantity", 1.0},
+                         {"amount", row.value("amount", 0.0)},
+                         {"categoryID", 0}};
+    orders.addSale(rec::Json{{"id", id},
+                             {"checkNo", row.value("checkNo", 0)},
+                             {"vendorTypeID", kind},
+                             {"vendorID", row.value("vendorID", 0)},
+                             {"tableID", row.value("tableID", 0)},
+                             {"vendorNotes", row.value("vendorNotes", std::string())},
+                             {"paymentNote", row.value("paymentNote", std::string())},
+                             {"vendorDeliveryStatusID", row.value("vendorDeliveryStatusID", 0)},
+                             {"createDate", row.value("createDate", rec::Json())},
+                             {"check", rec::Json::array({rec::Json{{"checkNo", 1},
+                                                                    {"orders", rec::Json::array({rec::Json{
+                                                                                   {"orderNo", 1},
+                                                                                   {"ordersItem", rec::Json::array({line})}}})}}})}});
+    const int status = row.value("vendorDeliveryStatusID", 0);
+    if (status != 1) kitchen.readyChecks.insert(id);
+    if (status == 3 || status == 6 || status == 7) orders.closeSale(id);
+  }
+}
+
 void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // One store: every route set below reads and writes the same sales,
   // tables, vendor orders, customers, payments, till and days. Where two
@@ -173,7 +204,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addCashierActionRoutes(office, orders, cashier);
   addCashRegisterRoutes(office).seedDemo();
   addEDocumentRoutes(office, &orders, &customers);
-  addKitchenRoutes(office, &orders);
+  KitchenRoutes& kitchen = addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
   BalanceRoutes& balances = addBalanceRoutes(office, &print);
@@ -205,6 +236,13 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   PackageRoutes& packages = addPackageRoutes(office, floor);
   packages.cancelCategories = PackageRoutes::demoCancelCategories();
   if (packageOrders) packages.seedDemo();
+  // Every vendor order is a sale of the one store (its detail, its cashier
+  // page, the kitchen); a delivered or cancelled one is closed.
+  seedVendorSales(orders, floor, kitchen);
+  packages.changed = [&orders](const rec::Json& row) {
+    const int status = row.value("vendorDeliveryStatusID", 0);
+    if (status == 3 || status == 6 || status == 7) orders.closeSale(row.value("id", std::int64_t{0}));
+  };
   DynamicReportRoutes& sales = addDynamicReportRoutes(office);
   sales.seedDemo();  // the layout; the figures follow the demo's sales
   sales.refresh = [&office, &cashier, &orders, &sales](const QUrlQuery& query) {

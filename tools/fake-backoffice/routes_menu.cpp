@@ -164,7 +164,7 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders, CustomerR
 
   office.route("POST", "/api/order/GetVendorOrderDetail", [state, findCustomer](const FakeRequest& r,
                                                                                 const FakeSession*) {
-    Json* sale = state->orders->saleById(idOf(r.json(), "checksID"));
+    Json* sale = state->orders->anySale(idOf(r.json(), "checksID"));  // a delivered order has its detail too
     if (!sale) return refused(QStringLiteral("Adisyon bulunamadı"));
     const Json* c = findCustomer(idOf(*sale, "customerID"));
     // The sale's address of the customer, else the customer's first.

@@ -117,6 +117,7 @@ PackageRoutes& addPackageRoutes(FakeBackOffice& office, FloorRoutes& floor) {
       if (!o) return FakeBackOffice::invalid("Sipariş bulunamadı", 200);
       std::optional<FakeReply> refused = apply(*o, body);
       if (refused) return *refused;
+      if (state->changed) state->changed(*o);
       if (state->pushOnChange) state->floor->pushProcess(6);
       return FakeBackOffice::ok(true);
     });

@@ -19,6 +19,7 @@
 // (VendorStatus) when `pushOnChange` is set, as the back office does.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ struct PackageRoutes {
   std::optional<std::string> cancelRefusal;         // refuses setorderstatus with this text
   std::map<std::string, std::vector<rec::Json>> bodies;
   bool pushOnChange = true;
+  // Told of every order an action changed, with its row; the demo run closes
+  // the sale of a delivered or cancelled order.
+  std::function<void(const rec::Json& row)> changed;
 
   rec::Json* order(std::int64_t id);
   // Package and take-away orders in every state, platforms, couriers of the
