@@ -412,6 +412,19 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
 TEST_F(DemoStoreTest, AClosedDayIsClosedForTheDayPagesAndTheReports) {
   const Json open = post("/api/periods/get", Json::object());
   ASSERT_TRUE(open.is_object()) << "the demo opens with a day";
+  // A sale of the day is one of its checks.
+  ApiResult sent = postRaw("/api/order/new", newOrder(110, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const auto checksOf = [&](const Json& period) {
+    std::vector<std::int64_t> ids;
+    for (const Json& c : post("/api/report/checks", Json{{"period_id", period["id"]}, {"branchid", 1},
+                                                         {"start", "2000-01-01T00:00:00"}, {"end", "2100-01-01T00:00:00"}}))
+      ids.push_back(c["id"].get<std::int64_t>());
+    return ids;
+  };
+  std::vector<std::int64_t> ids = checksOf(open);
+  EXPECT_NE(std::find(ids.begin(), ids.end(), sent.id), ids.end());
+
   ASSERT_TRUE(postRaw("/api/periods/set", Json{{"periodsID", open["id"]}, {"langID", 1}, {"companyID", 1},
                                                {"note", "gün sonu"}}).ok());
   EXPECT_TRUE(post("/api/periods/get", Json::object()).is_null());
@@ -421,6 +434,17 @@ TEST_F(DemoStoreTest, AClosedDayIsClosedForTheDayPagesAndTheReports) {
   for (const Json& d : days)
     if (d["id"] == open["id"]) closed = !d["workEnd"].is_null();
   EXPECT_TRUE(closed) << days.dump();
+
+  // The next day's sale is the next day's.
+  ASSERT_TRUE(postRaw("/api/periods/set", Json{{"periodsID", 0}, {"langID", 1}, {"companyID", 1}, {"note", ""}}).ok());
+  const Json next = post("/api/periods/get", Json::object());
+  ASSERT_TRUE(next.is_object());
+  ApiResult later = postRaw("/api/order/new", newOrder(111, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(later.ok());
+  ids = checksOf(next);
+  EXPECT_EQ(ids, std::vector<std::int64_t>{later.id});
+  ids = checksOf(open);
+  EXPECT_EQ(std::find(ids.begin(), ids.end(), later.id), ids.end());
 }
 
 TEST_F(DemoStoreTest, TheTillAndPerformancePrintRequestsQueueTheirJobs) {

@@ -187,6 +187,18 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   ApprovalRoutes& approvals = addApprovalRoutes(office, till);
   approvals.seedDemo();
   DayRoutes& day = addDayRoutes(office);
+  // Sales belong to the day open when they start; the day pages list and
+  // divide them with the day's own checks.
+  orders.openPeriodId = [&day]() -> std::int64_t {
+    const rec::Json* open = day.openPeriod();
+    return open ? open->value("id", std::int64_t{0}) : 0;
+  };
+  day.sales = [&orders] {
+    std::vector<rec::Json*> all;
+    for (auto& [id, sale] : orders.sales) all.push_back(&sale);
+    for (auto& [id, sale] : orders.closedSales) all.push_back(&sale);
+    return all;
+  };
   addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
   addMenuRoutes(office, orders, &customers, /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
@@ -239,6 +251,9 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // Every vendor order is a sale of the one store (its detail, its cashier
   // page, the kitchen); a delivered or cancelled one is closed.
   seedVendorSales(orders, floor, kitchen);
+  // The opening sales belong to the open day.
+  for (rec::Json* sale : day.sales())
+    if (sale->value("periodsID", std::int64_t{0}) == 1) (*sale)["periodsID"] = orders.openPeriodId();
   packages.changed = [&orders](const rec::Json& row) {
     const int status = row.value("vendorDeliveryStatusID", 0);
     if (status == 3 || status == 6 || status == 7) orders.closeSale(row.value("id", std::int64_t{0}));

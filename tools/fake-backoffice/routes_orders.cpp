@@ -432,6 +432,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
                  {"customerAddressID", idOf(body, "addressID")},
                  {"userID", s ? s->userId : 0},
                  {"createDate", nowText()},
+                 {"periodsID", state->openPeriodId ? state->openPeriodId() : 1},
                  {"check", Json::array({Json{{"checkNo", 1},
                                              {"userName", sessionUserName(*state->office, s)},
                                              {"userID", s ? s->userId : 0},
