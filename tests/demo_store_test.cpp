@@ -248,6 +248,15 @@ TEST_F(DemoStoreTest, ADirectlyPaidQuickSaleClosesAndItsOrderPrintsByItsId) {
   for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
     EXPECT_NE(row["id"], sent.id);
 
+  // The compact order screen posts the payment itself after the order: it
+  // is answered as paid and not taken twice.
+  ApiResult again = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 90.0}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(again.ok()) << again.firstMessage();
+  EXPECT_EQ(again.result.value_or(""), "\"0.0\"");
+  EXPECT_EQ(post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["payment"].size(), 1u);
+  EXPECT_FALSE(postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 90.0}, {"paymentTypeID", 1}}).ok())
+      << "a closed sale takes no more payments";
+
   // No slip yet; the order's own print request queues it, once.
   EXPECT_EQ(jobsOf(post("/api/printer/jobs", Json::object()), "Order").size(), slipsBefore);
   ApiResult print = postRaw("/api/order/printorder", Json{{"checksID", sent.id}, {"orderID", orderId}, {"tableID", 0}});

@@ -206,12 +206,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // A quick sale sent with its payment is paid in full by the cashier's
   // routes: it closes, and the payment counts in the till.
   orders.payInFull = [&cashier](std::int64_t checksId, const rec::Json& type, const FakeSession* s) {
-    cashier.pay(rec::Json{{"checksID", checksId},
-                          {"amount", cashier.remaining(checksId)},
-                          {"paymentTypeID", type.value("paymentTypeID", 0)},
-                          {"bankID", type.value("bankID", 0)},
-                          {"creditCardID", type.value("creditCardID", 0)}},
-                s);
+    cashier.payWithOrder(checksId, type, s);
   };
   addCashierActionRoutes(office, orders, cashier);
   addCashRegisterRoutes(office).seedDemo();

@@ -69,6 +69,8 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
   const std::int64_t checksId = intOf(body, "checksID");
   const double amount = numberOf(body, "amount");
+  if (!state.orders->saleById(checksId) && state.paidWithOrder.erase(checksId) == 1)
+    return FakeBackOffice::ok(ordertext::shortest(0.0));
   if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
   // A payment of 0 in cash closes a check that owes less than 1.
   const bool closing = amount == 0 && intOf(body, "paymentTypeID") == 1 && state.remaining(checksId) < 1;
@@ -114,6 +116,16 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 || closing ? 0.0 : left));
 }
 
+
+void CashierRoutes::payWithOrder(std::int64_t checksId, const Json& type, const FakeSession* s) {
+  pay(Json{{"checksID", checksId},
+           {"amount", remaining(checksId)},
+           {"paymentTypeID", type.value("paymentTypeID", 0)},
+           {"bankID", type.value("bankID", 0)},
+           {"creditCardID", type.value("creditCardID", 0)}},
+      s);
+  if (!orders->saleById(checksId)) paidWithOrder.insert(checksId);
+}
 
 CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, FloorRoutes* floor) {
   auto* owned = new CashierRoutes;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -71,6 +72,12 @@ struct CashierRoutes {
   // a sale paid in full closes and frees its table. Answers the route's
   // answer.
   FakeReply pay(const rec::Json& body, const FakeSession* s);
+  // Pays a sale in full with its order's payment type (a quick sale sent
+  // with its payment). The compact order screen then posts the same payment
+  // itself: that one request is answered as paid (nothing remains) and not
+  // recorded twice.
+  void payWithOrder(std::int64_t checksId, const rec::Json& paymentType, const FakeSession* s);
+  std::set<std::int64_t> paidWithOrder;
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
