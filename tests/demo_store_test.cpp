@@ -571,3 +571,35 @@ TEST_F(DemoStoreTest, AnOrderSentIsOnEveryPageThatShowsItAndTheHubTellsThem) {
   ASSERT_TRUE(run(RestApi().put(std::nullopt, "/api/kitchendisplay/call_waiter/" + std::to_string(userId))).ok());
   EXPECT_EQ(pushedTypes(hub, mark, "ReceiveMessage", guid), std::vector<int>{5});  // CallStaff, to that user
 }
+
+TEST_F(DemoStoreTest, TheOrderStatusAndDensityReportsFollowTheDemo) {
+  ApiResult sent = postRaw("/api/order/new", newOrder(112, 1, Json::array({orderLine(301, "Adana Kebap", 280.0),
+                                                                           orderLine(602, "Ayran", 75.0, 3)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const Json sale = post("/api/order/get", Json{{"tableID", 0}, {"checksID", sent.id}});
+  const std::int64_t ayran = sale["check"][0]["orders"][0]["ordersItem"][1]["id"].get<std::int64_t>();
+  ApiResult treat = postRaw("/api/order/SaveTreat", Json{{"checksID", sent.id}, {"orderID", ayran}, {"quantity", 1.0},
+                                                         {"reasonNote", "Müdür ikramı"}});
+  ASSERT_TRUE(treat.ok()) << treat.firstMessage();
+
+  const auto statusReport = [&](int status) {
+    return get("/api/report/order_status_report?beginDate=&endDate=&startPeriodId=0&endPeriodId=0&user_id=0"
+               "&branch_id=1&order_status=" + std::to_string(status));
+  };
+  const Json treated = statusReport(2);
+  ASSERT_EQ(treated.size(), 1u) << treated.dump();
+  EXPECT_EQ(treated[0]["productName"], "Ayran");
+  EXPECT_EQ(treated[0]["quantity"], 1.0);
+  EXPECT_EQ(treated[0]["amount"], 25.0);
+  EXPECT_EQ(treated[0]["reasonNote"], "Müdür ikramı");
+  EXPECT_EQ(treated[0]["checksID"], sent.id);
+  EXPECT_EQ(treated[0]["tableName"], "Bahçe 4");
+  EXPECT_TRUE(statusReport(3).empty()) << "nothing was wasted";
+
+  const Json density = post("/api/OrderDensityReport/OrderDensityReportByHours",
+                            Json{{"branchID", 1}, {"beginDate", nullptr}, {"endDate", nullptr}, {"companyID", 1}});
+  const std::string hour = "h" + std::to_string(QTime::currentTime().hour());
+  int counted = 0;
+  for (const Json& t : density["totals"]) counted += t[hour].get<int>();
+  EXPECT_GE(counted, 1) << density.dump();
+}

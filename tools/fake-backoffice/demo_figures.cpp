@@ -1,5 +1,6 @@
 #include "demo_figures.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -266,6 +267,39 @@ Json casePerformance(const FakeBackOffice& office, const CashierRoutes& cashier,
                             {"userID", id}});
   }
   return Json{{"case", cases}, {"carrier", carriers}};
+}
+
+Json orderDensity(const FakeBackOffice& office, const OrderRoutes& orders) {
+  const std::string branch = textOf(office.seed().branch, "name");
+  std::map<std::string, std::array<int, 24>> byDay;
+  std::array<int, 24> total{};
+  const auto count = [&](const Json& sale) {
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(textOf(sale, "createDate")), Qt::ISODate);
+    if (!at.isValid()) return;
+    const std::string day = at.date().startOfDay().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+    auto& hours = byDay[day];
+    ++hours[static_cast<std::size_t>(at.time().hour())];
+    ++total[static_cast<std::size_t>(at.time().hour())];
+  };
+  for (const auto& [id, sale] : orders.sales) count(sale);
+  for (const auto& [id, sale] : orders.closedSales) count(sale);
+  const auto hoursRow = [&](const std::string& date, const std::array<int, 24>& hours) {
+    Json row{{"branchName", branch}, {"dates", date}};
+    for (int h = 0; h < 24; ++h) row["h" + std::to_string(h)] = hours[static_cast<std::size_t>(h)];
+    return row;
+  };
+  Json days = Json::array();
+  for (const auto& [day, hours] : byDay) days.push_back(hoursRow(day, hours));
+  const std::string today = QDate::currentDate().startOfDay().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+  int all = 0;
+  for (int n : total) all += n;
+  Json rate{{"branchName", branch}}, average{{"branchName", "ORTALAMA"}};
+  for (int h = 0; h < 24; ++h) {
+    const double share = all > 0 ? std::round(1000.0 * total[static_cast<std::size_t>(h)] / all) / 10.0 : 0.0;
+    rate["h" + std::to_string(h)] = share;
+    average["h" + std::to_string(h)] = share;
+  }
+  return Json{{"days", days}, {"totals", Json::array({hoursRow(today, total)})}, {"rates", Json::array({rate, average})}};
 }
 
 Json caseReport(const TillRoutes& till, const rec::Json& body) {

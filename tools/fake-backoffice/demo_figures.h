@@ -32,6 +32,10 @@ rec::Json categoryDetails(const FakeBackOffice& office, const CashierRoutes& cas
 // "carrier" per courier from the vendor orders on the way or delivered).
 rec::Json casePerformance(const FakeBackOffice& office, const CashierRoutes& cashier, const FloorRoutes& floor);
 
+// The order density report: the sales started per hour, per day and in
+// total, and each hour's share, of the seed's branch.
+rec::Json orderDensity(const FakeBackOffice& office, const OrderRoutes& orders);
+
 // The till report ("/api/casereport/report") of its body's user (0: every
 // user) and days: the till's reconciliation.
 rec::Json caseReport(const TillRoutes& till, const rec::Json& body);

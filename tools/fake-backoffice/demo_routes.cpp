@@ -199,7 +199,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     for (auto& [id, sale] : orders.closedSales) all.push_back(&sale);
     return all;
   };
-  addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
+  ActionRoutes& actions = addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
   addMenuRoutes(office, orders, &customers, /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   wirePrintJobs(office, orders, entry, print, &cashier, &customers);
@@ -233,6 +233,16 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   ReportRoutes& reports = addReportRoutes(office, &day);
   reports.seedDemo();
   reports.caseReportFor = [&till](const rec::Json& body) { return demofigures::caseReport(till, body); };
+  reports.statusLinesFor = [&actions](std::int64_t status) {
+    rec::Json lines = rec::Json::array();
+    for (const rec::Json& l : actions.statusLog)
+      if (l.value("status", 0) == status) {
+        rec::Json line = l;
+        line.erase("status");
+        lines.push_back(line);
+      }
+    return lines;
+  };
   // Test calls of the caller-ID devices page ring as calls of the demo's
   // customers (or unknown callers) and land in the call history.
   addCallerIdRoutes(office, config, &customers);
@@ -260,8 +270,9 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     sales.detailTables["category_sales"] = demofigures::categoryDetails(office, cashier, orders);
   };
   PerfReportRoutes& perf = addPerfReportRoutes(office, &print);
-  perf.seedDemo();  // the order density; the till and courier figures follow the demo
-  perf.refresh = [&office, &cashier, &floor, &perf] {
+  // The till, courier and order density figures follow the demo.
+  perf.refresh = [&office, &cashier, &floor, &orders, &perf] {
     perf.caseAndCarrier = demofigures::casePerformance(office, cashier, floor);
+    perf.density = demofigures::orderDensity(office, orders);
   };
 }

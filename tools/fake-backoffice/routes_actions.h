@@ -29,6 +29,11 @@ struct ActionRoutes {
   FakeBackOffice* office = nullptr;
   OrderRoutes* orders = nullptr;
   int nextTableId = 900;
+  // The lines refunded (1), treated (2) and wasted (3), each with "status" and
+  // the keys of the order status report's lines, in order.
+  std::vector<rec::Json> statusLog;
+  void logStatus(int status, const rec::Json& sale, const rec::Json& line, double quantity, double amount,
+                 const rec::Json& body, const FakeSession* s);
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.

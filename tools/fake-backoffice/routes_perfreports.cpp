@@ -125,6 +125,7 @@ PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office, PrintRoutes* print
                  const Json body = r.json();
                  state->bodies["/api/OrderDensityReport/OrderDensityReportByHours"].push_back(body);
                  if (!keysInOrder(body, {"branchID", "beginDate", "endDate", "companyID"})) return refuse();
+                 if (state->refresh) state->refresh();
                  return FakeBackOffice::ok(state->density);
                });
   return *state;

@@ -32,7 +32,7 @@ struct PerfReportRoutes {
   PrintRoutes* print = nullptr;
   rec::Json caseAndCarrier = rec::Json::object();
   // Called before each answer and print; the demo run sums `caseAndCarrier`
-  // from its payments and couriers.
+  // from its payments and couriers and `density` from its sales.
   std::function<void()> refresh;
   rec::Json density = rec::Json::object();
   int printRequests = 0;

@@ -140,6 +140,7 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
   office.route("GET", "/api/report/order_status_report", [state, statusQuery](const FakeRequest& r, const FakeSession*) {
     if (!statusQuery(r)) return refuse();
     const std::int64_t status = r.query.queryItemValue(QStringLiteral("order_status")).toLongLong();
+    if (state->statusLinesFor) return FakeBackOffice::ok(state->statusLinesFor(status));
     auto it = state->statusLines.find(status);
     return FakeBackOffice::ok(it != state->statusLines.end() ? it->second : Json::array());
   });

@@ -51,6 +51,8 @@ struct ReportRoutes {
   // The till report of a request body; given, it answers in place of
   // `caseReport` (the demo run sums the till).
   std::function<rec::Json(const rec::Json& body)> caseReportFor;
+  // The lines of an order status; given, it answers in place of `statusLines`.
+  std::function<rec::Json(std::int64_t status)> statusLinesFor;
   std::map<std::int64_t, rec::Json> statusLines;      // order status -> lines
   std::string excelLink = "https://storage.kestrunpos.com/reports/order_status_report.xlsx";
 
