@@ -416,6 +416,17 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
       EXPECT_EQ(row["amount"], 50.0);
     }
   EXPECT_TRUE(listed);
+
+  // A payment on account collected: the account owes less, the till holds it.
+  ApiResult collected = postRaw("/api/Cashier/forbalancepay",
+                                Json{{"customerID", 41}, {"amount", 20.0}, {"paymentTypeID", 1}, {"payNote", ""}});
+  ASSERT_TRUE(collected.ok()) << collected.firstMessage();
+  EXPECT_EQ(get("/api/report/balancereportsummary?customerID=41"), 30.0);
+  till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
+  std::vector<double> held;
+  for (const Json& p : till["payment"]) held.push_back(p["amount"].get<double>());
+  std::sort(held.begin(), held.end());
+  EXPECT_EQ(held, (std::vector<double>{20.0, 50.0}));
 }
 
 TEST_F(DemoStoreTest, AClosedDayIsClosedForTheDayPagesAndTheReports) {

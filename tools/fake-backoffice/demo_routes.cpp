@@ -119,6 +119,14 @@ static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRout
     }
   };
   cashier.customerBalanceOf = [&balances](std::int64_t id) { return balances.balance(id); };
+  // A payment on account collected is money in the collector's till.
+  balances.collected = [&approvals, &cashier](const rec::Json& movement, const FakeSession* s) {
+    rec::Json p = movement;
+    p["id"] = cashier.nextPaymentId++;
+    p["userID"] = s ? s->userId : 0;
+    p["accounting_transactions_type_id"] = 0;
+    approvals.addPayment(s ? s->userId : 0, p);
+  };
   till.paymentsOf = [&approvals](int userId) {
     rec::Json all = rec::Json::array();
     for (const auto& [user, list] : approvals.payments)
