@@ -189,10 +189,9 @@ TEST_F(DemoStoreTest, TheChosenCookingReachesTheSaleAndTheKitchenSlip) {
 
   const std::vector<Json> slips = jobsOf(post("/api/printer/jobs", Json::object()), "Order");
   ASSERT_FALSE(slips.empty());
-  const Json& printed = slips.back()["orderItems"][0];
-  EXPECT_EQ(printed["name"], "Adana Kebap");
-  EXPECT_EQ(printed["cookTypeID"], 2);
-  EXPECT_EQ(printed["cookTypeName"], "Orta");
+  // The slip prints the stored lines as they are.
+  EXPECT_EQ(slips.back()["orderItems"], sale["check"][0]["orders"][0]["ordersItem"]);
+  EXPECT_EQ(slips.back()["orderNo"], sale["check"][0]["orders"][0]["orderNo"]);
 }
 
 TEST_F(DemoStoreTest, APackageBillNamesTheCustomerPhoneAndAddress) {
@@ -209,10 +208,14 @@ TEST_F(DemoStoreTest, APackageBillNamesTheCustomerPhoneAndAddress) {
   ASSERT_FALSE(bills.empty());
   const Json& printed = bills.back();
   EXPECT_EQ(printed["checksID"], sent.id);
-  EXPECT_EQ(printed["customerName"], "Ayşe Yılmaz");
-  EXPECT_EQ(printed["customerPhone"], "05321112233");
-  EXPECT_EQ(printed["customerAddress"], "Moda Cad. 12 D:4 Kadıköy");
-  EXPECT_EQ(printed["customerAddressDescription"], "Eczanenin üstü");
+  const Json customerBlock{{"customerName", printed.value("customerName", Json())},
+                           {"customerPhone", printed.value("customerPhone", Json())},
+                           {"customerAddress", printed.value("customerAddress", Json())},
+                           {"customerAddressDescription", printed.value("customerAddressDescription", Json())}};
+  EXPECT_EQ(customerBlock, (Json{{"customerName", "Ayşe Yılmaz"},
+                                 {"customerPhone", "05321112233"},
+                                 {"customerAddress", "Moda Cad. 12 D:4 Kadıköy"},
+                                 {"customerAddressDescription", "Eczanenin üstü"}}));
 
   // The package list shows the same customer and address.
   Json fresh = post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 4}, {"vendorDeliveryStatusID", 1}});
