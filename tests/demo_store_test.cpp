@@ -291,6 +291,29 @@ TEST_F(DemoStoreTest, APaidTableIsFreeWithNoTimeOrPax) {
   EXPECT_EQ(freed["childPax"], 0);
 }
 
+TEST_F(DemoStoreTest, ASaleMovedToAnotherTableTakesItsTimeAndPaxAlong) {
+  ApiResult sent = postRaw("/api/order/new", newOrder(113, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const std::size_t mark = office->hub().pushed().size();
+  ASSERT_TRUE(run(RestApi().get("/api/order/movetotable?checks_id=" + std::to_string(sent.id) + "&table_id=114")).ok());
+  const Json floor = post("/api/table/getall", Json::object());
+  const Json from = tableOf(floor, 113);
+  const Json to = tableOf(floor, 114);
+  EXPECT_EQ(from["tableStatusID"], 1);
+  EXPECT_TRUE(from["tableCreateDate"].is_null());
+  EXPECT_EQ(from["adultPax"], 0);
+  EXPECT_EQ(from["netAmount"], 0.0);
+  EXPECT_EQ(to["tableStatusID"], 2);
+  EXPECT_EQ(to["adultPax"], 2);
+  EXPECT_EQ(to["childPax"], 1);
+  EXPECT_EQ(to["netAmount"], 280.0);
+  EXPECT_FALSE(to["tableCreateDate"].is_null());
+  bool told = false;
+  for (std::size_t i = mark; i < office->hub().pushed().size(); ++i)
+    told = told || Json::parse(office->hub().pushed()[i].arguments[0].get<std::string>())["ProcessType"] == 2;
+  EXPECT_TRUE(told) << "the floors are told";
+}
+
 // ---- figures summed from what the demo did
 
 namespace {

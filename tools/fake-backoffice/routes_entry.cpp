@@ -100,16 +100,16 @@ EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders, Custome
       return FakeBackOffice::invalid(QStringLiteral("Masa dolu"), 200);
     for (auto it = orders->saleOfTable.begin(); it != orders->saleOfTable.end();) {
       if (it->second == checksId) {
-        orders->setTableStatus(it->first, 1);
+        orders->freeTable(it->first);
         it = orders->saleOfTable.erase(it);
       } else {
         ++it;
       }
     }
-    orders->saleOfTable[tableId] = checksId;
     (*sale)["tableID"] = tableId;
     (*sale)["vendorTypeID"] = 1;
-    orders->setTableStatus(tableId, 2);
+    orders->seatSale(tableId, checksId);
+    orders->pushTableStatus();
     return FakeBackOffice::ok(nullptr);
   });
 

@@ -97,12 +97,9 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders, CustomerR
     if (held == o.saleOfTable.end() || held->second != checksId)
       return refused(QStringLiteral("Adisyon bu masada değil"));
     o.saleOfTable.erase(held);
-    o.setTableStatus(from, 1);
-    if (Json* t = o.table(from)) (*t)["netAmount"] = 0.0;
-    o.saleOfTable[to] = checksId;
+    o.freeTable(from);
     (*sale)["tableID"] = to;
-    o.setTableStatus(to, 2);
-    if (Json* t = o.table(to)) (*t)["netAmount"] = (*sale)["amount"];
+    o.seatSale(to, checksId);
     tellFloors();
     return FakeBackOffice::ok(nullptr);
   });

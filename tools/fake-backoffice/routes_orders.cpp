@@ -74,7 +74,7 @@ FakeReply okWithId(std::int64_t id) {
 
 // Tells every hub client that tables changed, as the back office does after
 // an order on a table or a table's release: the floors reload.
-void pushTableStatus(FakeBackOffice& office) {
+void pushTableStatusOf(FakeBackOffice& office) {
   const Json message{{"UserGUID", ""},
                      {"CompanyGUID", office.seed().companyGuid().toStdString()},
                      {"ProcessType", 2},
@@ -207,6 +207,23 @@ rec::Json* OrderRoutes::table(int tableId) {
 
 void OrderRoutes::setTableStatus(int tableId, int status) {
   if (Json* t = table(tableId)) (*t)["tableStatusID"] = status;
+}
+
+void OrderRoutes::seatSale(int tableId, std::int64_t checksId) {
+  Json* t = table(tableId);
+  const Json* sale = saleById(checksId);
+  if (!t || !sale) return;
+  saleOfTable[tableId] = checksId;
+  (*t)["tableStatusID"] = 2;
+  (*t)["netAmount"] = (*sale)["amount"];
+  (*t)["adultPax"] = sale->value("adultPax", Json(0));
+  (*t)["childPax"] = sale->value("childPax", Json(0));
+  (*t)["tableCreateDate"] = sale->value("createDate", Json(nowText()));
+  (*t)["lastOrderDate"] = nowText();
+}
+
+void OrderRoutes::pushTableStatus() {
+  if (office) pushTableStatusOf(*office);
 }
 
 void OrderRoutes::freeTable(int tableId) {
@@ -395,7 +412,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     if (Json* t = state->table(tableId)) {
       (*t)["activeUserID"] = 0;
       (*t)["activeUserName"] = nullptr;
-      pushTableStatus(*state->office);
+      pushTableStatusOf(*state->office);
     }
     return FakeBackOffice::ok(nullptr);
   });
@@ -476,7 +493,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
         tableChanged = true;
       }
     }
-    if (tableChanged) pushTableStatus(*state->office);
+    if (tableChanged) pushTableStatusOf(*state->office);
     // A quick sale sent with a payment type is paid at once, in full.
     const Json payment = body.value("paymentType", Json::object());
     const bool paidAtOnce =

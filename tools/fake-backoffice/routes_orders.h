@@ -58,6 +58,11 @@ struct OrderRoutes {
   // becomes empty (1) with no time, pax or amount.
   void closeSale(std::int64_t checksId);
   void freeTable(int tableId);
+  // Seats an open sale at a table: the table is occupied (2) with the sale's
+  // amount, pax and times (a sale moved from another table).
+  void seatSale(int tableId, std::int64_t checksId);
+  // Tells every hub client that tables changed (the floors reload).
+  void pushTableStatus();
   // Closed sales by checks id (with "closeDate"), and an open or closed sale.
   std::map<std::int64_t, rec::Json> closedSales;
   rec::Json* anySale(std::int64_t checksId);
