@@ -640,3 +640,25 @@ TEST_F(DemoStoreTest, TheOrderStatusAndDensityReportsFollowTheDemo) {
   for (const Json& t : density["totals"]) counted += t[hour].get<int>();
   EXPECT_GE(counted, 1) << density.dump();
 }
+
+TEST_F(DemoStoreTest, AWaitingQuickSaleOfTheOpeningStateIsPaidAtTheCashierAndLeavesTheList) {
+  const auto waiting = [&] {
+    std::vector<std::int64_t> ids;
+    for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
+      if (row["vendorDeliveryStatusID"] == 2) ids.push_back(row["id"].get<std::int64_t>());
+    return ids;
+  };
+  std::vector<std::int64_t> ids = waiting();
+  ASSERT_NE(std::find(ids.begin(), ids.end(), 6001), ids.end());
+  const Json balance = post("/api/Cashier/getbalance", Json{{"checksID", 6001}});
+  EXPECT_EQ(balance["remainingAmount"], 145.5);
+  const std::size_t mark = office->hub().pushed().size();
+  ApiResult paid = postRaw("/api/Cashier/pay", Json{{"checksID", 6001}, {"amount", 145.5}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(paid.ok()) << paid.firstMessage();
+  ids = waiting();
+  EXPECT_EQ(std::find(ids.begin(), ids.end(), 6001), ids.end());
+  bool told = false;
+  for (std::size_t i = mark; i < office->hub().pushed().size(); ++i)
+    told = told || Json::parse(office->hub().pushed()[i].arguments[0].get<std::string>())["ProcessType"] == 15;
+  EXPECT_TRUE(told) << "the quick-sale lists reload";
+}

@@ -137,15 +137,16 @@ static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRout
   till.saleOf = [&orders](std::int64_t checksId) -> const rec::Json* { return orders.anySale(checksId); };
 }
 
-// The sale of each vendor order of the opening state that has none: one line
-// of the order's amount, the order's customer text and notes. A prepared or
-// dispatched order is out of the kitchen; a delivered or cancelled one closed.
+// The sale of each vendor order and quick sale of the opening state that has
+// none: one line of the order's amount and the order's notes. A prepared or
+// dispatched order and a waiting quick sale are out of the kitchen; a
+// delivered or cancelled one is closed.
 static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen) {
   for (const rec::Json& row : floor.vendorOrders) {
     const std::int64_t id = row.value("id", std::int64_t{0});
     const int kind = row.value("vendorTypeID", 0);
-    if (id <= 0 || (kind != 2 && kind != 4) || orders.anySale(id)) continue;
-    const rec::Json line{{"name", kind == 4 ? "Paket sipariş" : "Gel al sipariş"},
+    if (id <= 0 || (kind != 2 && kind != 3 && kind != 4) || orders.anySale(id)) continue;
+    const rec::Json line{{"name", kind == 4 ? "Paket sipariş" : kind == 3 ? "Hızlı satış" : "Gel al sipariş"},
                          {"quantity", 1.0},
                          {"amount", row.value("amount", 0.0)},
                          {"categoryID", 0}};
@@ -163,7 +164,7 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
                                                                                    {"orderNo", 1},
                                                                                    {"ordersItem", rec::Json::array({line})}}})}}})}});
     const int status = row.value("vendorDeliveryStatusID", 0);
-    if (status != 1) kitchen.readyChecks.insert(id);
+    if (status != 1) kitchen.readyChecks.insert(id);  // a waiting quick sale is cooked already
     if (status == 3 || status == 6 || status == 7) orders.closeSale(id);
   }
 }
@@ -211,6 +212,15 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addMenuRoutes(office, orders, &customers, /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   wirePrintJobs(office, orders, entry, print, &cashier, &customers);
+  // A quick sale paid in full at the cashier is done: it leaves the waiting list.
+  cashier.saleClosed = [&floor](std::int64_t checksId) {
+    for (rec::Json& row : floor.vendorOrders)
+      if (row.value("id", std::int64_t{0}) == checksId && row.value("vendorTypeID", 0) == 3 &&
+          row.value("vendorDeliveryStatusID", 0) == 2) {
+        row["vendorDeliveryStatusID"] = 3;
+        floor.pushQuickSaleReload();
+      }
+  };
   // A quick sale sent with its payment is paid in full by the cashier's
   // routes: it closes, and the payment counts in the till.
   orders.payInFull = [&cashier](std::int64_t checksId, const rec::Json& type, const FakeSession* s) {

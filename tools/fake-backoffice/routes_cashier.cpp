@@ -112,6 +112,7 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
     state.payments.erase(checksId);
     state.roundings.erase(checksId);
     if (state.floor) state.floor->pushTableStatus();
+    if (state.saleClosed) state.saleClosed(checksId);
   }
   return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 || closing ? 0.0 : left));
 }

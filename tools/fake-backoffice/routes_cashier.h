@@ -63,6 +63,8 @@ struct CashierRoutes {
   // tills and accounts follow them).
   std::function<void(const rec::Json& payment)> paid;
   std::function<void(const rec::Json& payment)> paymentDeleted;
+  // Told of every sale a payment closed (paid in full).
+  std::function<void(std::int64_t checksId)> saleClosed;
   // A customer's open-account balance; without it, `customerBalances`.
   std::function<double(std::int64_t customerId)> customerBalanceOf;
 
