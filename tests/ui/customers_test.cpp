@@ -149,7 +149,7 @@ class CustomersTest : public uitest::ScreenTest {
     // request reaches the office first.
     const Json both = Json::array({customers_->customers[0], customers_->customers[1]});
     const Json mehmet = Json::array({customers_->customers[1]});
-    office_->route("POST", "/api/Customer/search", [both, mehmet](const FakeRequest& r, const FakeSession*) {
+    office_->replaceRoute("POST", "/api/Customer/search", [both, mehmet](const FakeRequest& r, const FakeSession*) {
       const bool first = r.json().value("word", std::string()) == "0532";
       FakeReply reply = FakeBackOffice::ok(first ? both : mehmet);
       if (first) reply.delay = std::chrono::milliseconds(300);

@@ -202,7 +202,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
     config_ = &addConfigRoutes(*office_);
     customers_ = &addCustomerRoutes(*office_);
     calls_ = &addCallerIdRoutes(*office_, *config_, customers_);
-    cards_ = &addEDocumentRoutes(*office_, nullptr);
+    cards_ = &addEDocumentRoutes(*office_, nullptr, customers_);
     QVERIFY(connectOffice());
     session().setUser(AuthenticatedUser{});
     session().editUser()->user.guid = "u-kasa";
@@ -532,10 +532,10 @@ class IncomingCallsTest : public uitest::ScreenTest {
   // The card posts the id it was given, is blank until the answer, shows one
   // block per address and calls the mobile number without blanks.
   void theCustomerCardLoadsAndCalls() {
-    cards_->customers[42] = Json::parse(R"({"id":42,"name":"Ayşe","surname":"Yılmaz","gsm":"0532 111 22 33",
+    customers_->add(Json::parse(R"({"id":42,"name":"Ayşe","surname":"Yılmaz","gsm":"0532 111 22 33",
       "phone":"0216 123 45 67","title":"Yılmaz Ltd","taxOffice":"Kadıköy","taxNumber":"1234567890",
       "customerAddress":[{"id":1,"companyID":1,"customerID":42,"address":"Moda Cad. 12"},
-                         {"id":2,"companyID":1,"customerID":42,"address":"Bahariye Cad. 3"}]})");
+                         {"id":2,"companyID":1,"customerID":42,"address":"Bahariye Cad. 3"}]})"));
     Page* card = Router::current().customerInfoPage(42);
     QVERIFY(card);
     for (const char* key : {"ad", "soyad", "firma_unvani", "vergi_dairesi", "vergi_no"})

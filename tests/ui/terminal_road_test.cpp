@@ -118,7 +118,7 @@ class TerminalRoadTest : public CashierScreenTest {
   void cleanupTestCase() { stopRunner(); }
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
-    pavo_ = &addPavoRoutes(*office_);  // first: the cashier's own pay and delete routes win
+    pavo_ = &addPavoRoutes(*office_, /*payments=*/false);  // the cashier's own pay and delete routes answer
     orders_ = &addOrderRoutes(*office_);
     addEntryRoutes(*office_, orders_);
     cashier_ = &addCashierRoutes(*office_, *orders_);

@@ -1,5 +1,7 @@
 #include "FakeBackOffice.h"
 
+#include <stdexcept>
+
 #include <QAbstractHttpServer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -97,7 +99,9 @@ FakeBackOffice::FakeBackOffice(const QString& seedDir, QObject* parent)
       seed_(SeedData::load(seedDir)),
       server_(std::make_unique<FakeHttpServer>(this)),
       hub_(std::make_unique<FakeHub>()) {
+  addingDefaults_ = true;
   addDefaultRoutes();
+  addingDefaults_ = false;
   // The hub admits the credentials of live sessions only.
   hub_->setAuthCheck([this](const QByteArray& authorization, const FakeHub::Request&) {
     return isLiveSession(authorization);
@@ -115,8 +119,17 @@ QString FakeBackOffice::url() const { return QStringLiteral("http://127.0.0.1:%1
 
 void FakeBackOffice::route(const QByteArray& method, const QString& path, Handler handler, bool open) {
   auto& list = routes_[path.toLower()];
+  for (const Route& r : list)
+    if (r.method == method && !r.builtIn && !addingDefaults_)
+      throw std::logic_error("two route sets answer " + method.toStdString() + " " + path.toStdString());
   std::erase_if(list, [&](const Route& r) { return r.method == method; });
-  list.push_back(Route{method, std::move(handler), open});
+  list.push_back(Route{method, std::move(handler), open, addingDefaults_});
+}
+
+void FakeBackOffice::replaceRoute(const QByteArray& method, const QString& path, Handler handler, bool open) {
+  auto& list = routes_[path.toLower()];
+  std::erase_if(list, [&](const Route& r) { return r.method == method; });
+  list.push_back(Route{method, std::move(handler), open, false});
 }
 
 void FakeBackOffice::routePrefix(const QByteArray& method, const QString& prefix, Handler handler) {

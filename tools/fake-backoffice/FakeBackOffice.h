@@ -100,9 +100,14 @@ class FakeBackOffice : public QObject {
   QString hubUrl() const { return hub_->url(); }
 
   // ---- routes
-  // `method` "*" takes every method. A later route for the same method and
-  // path replaces the earlier one. Open routes need no session.
+  // `method` "*" takes every method. Open routes need no session. A route
+  // set's route may replace one of the office's own defaults; a second route
+  // set answering the same method and path is a mistake (one would silently
+  // take the other's requests): it throws std::logic_error, so a demo or a
+  // test that wires two of them together fails at start-up.
   void route(const QByteArray& method, const QString& path, Handler handler, bool open = false);
+  // A test's own answer in place of whatever answers the path now.
+  void replaceRoute(const QByteArray& method, const QString& path, Handler handler, bool open = false);
   // A route for every path that starts with `prefix` (an id at the end of the
   // path); used when no route matches the whole path.
   void routePrefix(const QByteArray& method, const QString& prefix, Handler handler);
@@ -144,6 +149,9 @@ class FakeBackOffice : public QObject {
 
   SeedData& seed() { return seed_; }
   const SeedData& seed() const { return seed_; }
+  // The company's branches: the seed's branch and a second one ("Kadıköy"),
+  // as "/api/branch/getall" answers them.
+  rec::Json branches() const;
 
   // Makes the catalogue answer (/api/product/getall) once, now, and serves
   // those bytes from then on instead of writing seed().products for every
@@ -165,7 +173,9 @@ class FakeBackOffice : public QObject {
     QByteArray method;
     Handler handler;
     bool open = false;
+    bool builtIn = false;  // one of the office's defaults: a route set may replace it
   };
+  bool addingDefaults_ = false;
   struct Script {
     QByteArray method;
     FakeReply reply;

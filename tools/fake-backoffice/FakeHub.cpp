@@ -337,6 +337,7 @@ int FakeHub::push(const QString& method, const rec::Json& arguments, const std::
   if (arguments.is_array())
     for (const auto& a : arguments) args.push_back(a);
   const std::string framed = hub::encodeInvocation(method.toStdString(), args, invocationId);
+  pushed_.push_back(Pushed{method, arguments, key});
   int n = 0;
   for (auto& l : live_) {
     if (!l->info.open || (key && l->info.key != *key)) continue;

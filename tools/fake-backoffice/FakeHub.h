@@ -137,6 +137,14 @@ class FakeHub : public QObject {
     std::string text;
   };
   const std::vector<Record>& received() const { return received_; }
+  // Every invocation pushed (whether or not a client got it), in order,
+  // over the hub's whole life.
+  struct Pushed {
+    QString method;
+    rec::Json arguments;
+    std::optional<QString> key;
+  };
+  const std::vector<Pushed>& pushed() const { return pushed_; }
   const std::vector<Request>& requests() const { return requests_; }
   // Requests of one kind, in arrival order.
   std::vector<Request> requests(const QString& kind) const;
@@ -173,6 +181,7 @@ class FakeHub : public QObject {
   std::optional<std::string> closeAtHandshake_;
   int pingsReceived_ = 0;
   std::vector<Record> received_;
+  std::vector<Pushed> pushed_;
   std::vector<Request> requests_;
   // Negotiated connections by token, in order of negotiation.
   std::vector<std::unique_ptr<Live>> live_;

@@ -101,4 +101,17 @@ void FakeBackOffice::addDefaultRoutes() {
         [](const FakeRequest&, const FakeSession*) { return ok(rec::Json::array()); });
   route("GET", "/api/announcement/all", [](const FakeRequest&, const FakeSession*) { return ok(rec::Json::array()); });
   route("POST", "/api/message/count", [](const FakeRequest&, const FakeSession*) { return ok(0); });
+  // The branches every branch picker and report filter offers.
+  route("POST", "/api/branch/getall", [this](const FakeRequest&, const FakeSession*) { return ok(branches()); });
+}
+
+rec::Json FakeBackOffice::branches() const {
+  rec::Json list = rec::Json::array();
+  if (!seed_.branch.is_object()) return list;
+  list.push_back(seed_.branch);
+  rec::Json second = seed_.branch;
+  second["id"] = seed_.branch.value("id", 1) + 1;
+  second["name"] = "Kadıköy";
+  list.push_back(second);
+  return list;
 }

@@ -34,8 +34,10 @@
 #include "routes_kitchen.h"
 #include "routes_menu.h"
 #include "routes_stock.h"
+#include "demo_figures.h"
 
-void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print) {
+void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print,
+                   CashierRoutes* cashier, CustomerRoutes* customers) {
   // The seed's printers: the first is the bill printer, the second (if any)
   // the kitchen's.
   const rec::Json& printers = office.seed().printers;
@@ -46,17 +48,138 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
     print.queueKitchen(sale, order, kitchenPrinter);
   };
   entry.billRequested = [&print, &orders, billPrinter](const rec::Json& body) {
-    const rec::Json* sale = orders.saleById(body.value("checksID", std::int64_t{0}));
+    const rec::Json* sale = orders.anySale(body.value("checksID", std::int64_t{0}));
     if (sale) print.queueBill(*sale, billPrinter);
+  };
+  // An order's own print request (a quick sale's slip): that order, or
+  // every order of the sale.
+  if (cashier) cashier->printOrderRequested = [&print, &orders, kitchenPrinter](std::int64_t checksId, std::int64_t orderId) {
+    const rec::Json* sale = orders.anySale(checksId);
+    if (!sale) return;
+    for (const rec::Json& check : sale->value("check", rec::Json::array()))
+      for (const rec::Json& order : check.value("orders", rec::Json::array()))
+        if (orderId == 0 || order.value("id", std::int64_t{0}) == orderId) print.queueKitchen(*sale, order, kitchenPrinter);
+  };
+  // The bill and slip of a take-away or package sale name its customer, phone
+  // and address.
+  if (customers) print.describeCustomer = [customers](const rec::Json& sale, rec::Json& o) {
+    const rec::Json* c = customers->byId(sale.value("customerID", std::int64_t{0}));
+    if (!c) return;
+    std::string name = c->value("name", std::string());
+    if (!c->value("surname", std::string()).empty()) name += " " + c->value("surname", std::string());
+    o["customerName"] = name;
+    o["customerPhone"] = c->value("gsm", std::string()).empty() ? c->value("phone", std::string()) : c->value("gsm", std::string());
+    const std::int64_t want = sale.value("customerAddressID", std::int64_t{0});
+    const rec::Json addresses = c->value("customerAddress", rec::Json::array());
+    for (const rec::Json& a : addresses)
+      if (a.value("id", std::int64_t{0}) == want || (want == 0 && &a == &addresses.front())) {
+        o["customerAddress"] = a.value("address", std::string());
+        o["customerAddressDescription"] = a.value("addressDescription", std::string());
+      }
   };
 }
 
+// The tills, the hand-over and the customer accounts follow the payments the
+// cashier's routes take: each payment is held by the user who took it (the
+// hand-over moves it to another), and a payment on account ("Cari", 4) is a
+// debt of the check's customer.
+static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRoutes& cashier, TillRoutes& till,
+                 ApprovalRoutes& approvals, BalanceRoutes& balances, CustomerRoutes& customers) {
+  (void)office;
+  cashier.paid = [&approvals, &balances, &customers](const rec::Json& p) {
+    approvals.addPayment(p.value("userID", 0), p);
+    const std::int64_t customer = p.value("customerID", std::int64_t{0});
+    if (p.value("paymentTypeID", 0) != 4 || customer <= 0) return;
+    if (!balances.customer(customer)) {
+      const rec::Json* c = customers.byId(customer);
+      balances.addCustomer(customer, c ? c->value("name", std::string()) : std::string(),
+                           c ? c->value("surname", std::string()) : std::string(),
+                           c ? c->value("gsm", std::string()) : std::string());
+    }
+    balances.addMovement(customer, 1, p.value("amount", 0.0), p.value("paymentDate", std::string()).substr(0, 19),
+                         "Cari", p.value("checksID", std::int64_t{0}), p.value("checkNo", std::int64_t{0}));
+  };
+  cashier.paymentDeleted = [&approvals, &balances](const rec::Json& p) {
+    const std::int64_t id = p.value("id", std::int64_t{0});
+    for (auto& [user, list] : approvals.payments) {
+      rec::Json kept = rec::Json::array();
+      for (const rec::Json& held : list)
+        if (held.value("id", std::int64_t{0}) != id) kept.push_back(held);
+      list = kept;
+    }
+    // The account's debt of that payment goes with it.
+    if (rec::Json* c = balances.customer(p.value("customerID", std::int64_t{0}))) {
+      rec::Json& moves = (*c)["movements"];
+      for (auto it = moves.begin(); it != moves.end(); ++it)
+        if (it->value("checksID", std::int64_t{0}) == p.value("checksID", std::int64_t{0}) &&
+            it->value("amount", 0.0) == p.value("amount", 0.0) && it->value("accounting_transactions_type_id", 0) == 1) {
+          moves.erase(it);
+          break;
+        }
+    }
+  };
+  cashier.customerBalanceOf = [&balances](std::int64_t id) { return balances.balance(id); };
+  // A payment on account collected is money in the collector's till.
+  balances.collected = [&approvals, &cashier](const rec::Json& movement, const FakeSession* s) {
+    rec::Json p = movement;
+    p["id"] = cashier.nextPaymentId++;
+    p["userID"] = s ? s->userId : 0;
+    p["accounting_transactions_type_id"] = 0;
+    approvals.addPayment(s ? s->userId : 0, p);
+  };
+  till.paymentsOf = [&approvals](int userId) {
+    rec::Json all = rec::Json::array();
+    for (const auto& [user, list] : approvals.payments)
+      if (userId == 0 || user == userId)
+        for (const rec::Json& p : list) all.push_back(p);
+    return all;
+  };
+  till.saleOf = [&orders](std::int64_t checksId) -> const rec::Json* { return orders.anySale(checksId); };
+}
+
+// The sale of each vendor order and quick sale of the opening state that has
+// none: one line of the order's amount and the order's notes. A prepared or
+// dispatched order and a waiting quick sale are out of the kitchen; a
+// delivered or cancelled one is closed.
+static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen) {
+  for (const rec::Json& row : floor.vendorOrders) {
+    const std::int64_t id = row.value("id", std::int64_t{0});
+    const int kind = row.value("vendorTypeID", 0);
+    if (id <= 0 || (kind != 2 && kind != 3 && kind != 4) || orders.anySale(id)) continue;
+    const rec::Json line{{"name", kind == 4 ? "Paket sipariş" : kind == 3 ? "Hızlı satış" : "Gel al sipariş"},
+                         {"quantity", 1.0},
+                         {"amount", row.value("amount", 0.0)},
+                         {"categoryID", 0}};
+    orders.addSale(rec::Json{{"id", id},
+                             {"checkNo", row.value("checkNo", 0)},
+                             {"vendorTypeID", kind},
+                             {"vendorID", row.value("vendorID", 0)},
+                             {"tableID", row.value("tableID", 0)},
+                             {"vendorNotes", row.value("vendorNotes", std::string())},
+                             {"paymentNote", row.value("paymentNote", std::string())},
+                             {"vendorDeliveryStatusID", row.value("vendorDeliveryStatusID", 0)},
+                             {"createDate", row.value("createDate", rec::Json())},
+                             {"check", rec::Json::array({rec::Json{{"checkNo", 1},
+                                                                    {"orders", rec::Json::array({rec::Json{
+                                                                                   {"orderNo", 1},
+                                                                                   {"ordersItem", rec::Json::array({line})}}})}}})}});
+    const int status = row.value("vendorDeliveryStatusID", 0);
+    if (status != 1) kitchen.readyChecks.insert(id);  // a waiting quick sale is cooked already
+    if (status == 3 || status == 6 || status == 7) orders.closeSale(id);
+  }
+}
+
 void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
-  addBaseRoutes(office);
+  // One store: every route set below reads and writes the same sales,
+  // tables, vendor orders, customers, payments, till and days. Where two
+  // screens use one path, one route set answers it and the other is told to
+  // leave it (the office refuses a path answered twice).
+  addBaseRoutes(office, /*caseTransactions=*/false);  // the approvals answer them from the till
   ConfigRoutes& config = addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
-  addHomeRoutes(office);
-  addMessageRoutes(office).seedDemo();  // after the Home routes: its count is the inbox's
+  CustomerRoutes& customers = addCustomerRoutes(office);
+  addHomeRoutes(office, /*messageCount=*/false);  // the inbox's count
+  addMessageRoutes(office).seedDemo();
   FloorRoutes& floor = addFloorRoutes(office);
   // A quick sale that was sent waits in the quick-sale list, and every POS
   // page showing it reloads.
@@ -64,28 +187,56 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     floor.putVendorOrder(row);
     floor.pushQuickSaleReload();
   };
-  EntryRoutes& entry = addEntryRoutes(office, &orders);
+  EntryRoutes& entry = addEntryRoutes(office, &orders, &customers);
   addProductRoutes(office);
-  addPavoRoutes(office);
+  addPavoRoutes(office, /*payments=*/false);  // the cashier's routes record payments on the sale
   PrintRoutes& print = addPrintRoutes(office);
-  wirePrintJobs(office, orders, entry, print);
   reportjobs::queueDemo(print, 601);
-  TillRoutes& till = addTillRoutes(office);
-  addApprovalRoutes(office, till).seedDemo();
+  TillRoutes& till = addTillRoutes(office, &print);
+  ApprovalRoutes& approvals = addApprovalRoutes(office, till);
+  approvals.seedDemo();
   DayRoutes& day = addDayRoutes(office);
-  addActionRoutes(office, orders);  // before the kitchen: its fire-up route serves the kitchen display
-  addMenuRoutes(office, orders);
+  // Sales belong to the day open when they start; the day pages list and
+  // divide them with the day's own checks.
+  orders.openPeriodId = [&day]() -> std::int64_t {
+    const rec::Json* open = day.openPeriod();
+    return open ? open->value("id", std::int64_t{0}) : 0;
+  };
+  day.sales = [&orders] {
+    std::vector<rec::Json*> all;
+    for (auto& [id, sale] : orders.sales) all.push_back(&sale);
+    for (auto& [id, sale] : orders.closedSales) all.push_back(&sale);
+    return all;
+  };
+  ActionRoutes& actions = addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
+  addMenuRoutes(office, orders, &customers, /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
+  wirePrintJobs(office, orders, entry, print, &cashier, &customers);
+  // A quick sale paid in full at the cashier is done: it leaves the waiting list.
+  cashier.saleClosed = [&floor](std::int64_t checksId) {
+    for (rec::Json& row : floor.vendorOrders)
+      if (row.value("id", std::int64_t{0}) == checksId && row.value("vendorTypeID", 0) == 3 &&
+          row.value("vendorDeliveryStatusID", 0) == 2) {
+        row["vendorDeliveryStatusID"] = 3;
+        floor.pushQuickSaleReload();
+      }
+  };
+  // A quick sale sent with its payment is paid in full by the cashier's
+  // routes: it closes, and the payment counts in the till.
+  orders.payInFull = [&cashier](std::int64_t checksId, const rec::Json& type, const FakeSession* s) {
+    cashier.payWithOrder(checksId, type, s);
+  };
   addCashierActionRoutes(office, orders, cashier);
   addCashRegisterRoutes(office).seedDemo();
-  addEDocumentRoutes(office, &orders);
-  addKitchenRoutes(office, &orders);
+  addEDocumentRoutes(office, &orders, &customers);
+  KitchenRoutes& kitchen = addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
-  addBalanceRoutes(office, &print).seedDemo();
+  BalanceRoutes& balances = addBalanceRoutes(office, &print);
+  balances.seedDemo();
+  wireFigures(office, orders, cashier, till, approvals, balances, customers);
   // A take-away or package order that was sent waits in the package list
   // with its customer's name and address.
-  CustomerRoutes& customers = addCustomerRoutes(office);
   orders.deliveryOrderSent = [&floor, &customers](const rec::Json& sent) {
     rec::Json row = sent;
     row["customerName"] = customers.nameOf(sent.value("customerID", std::int64_t{0}));
@@ -93,8 +244,23 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     floor.putVendorOrder(row);
     floor.pushProcess(6);  // VendorStatus: the package lists reload
   };
-  addCourierRoutes(office, false).seedDemo();  // the Order page's routes serve the detail
-  addReportRoutes(office, &day).seedDemo();
+  // The courier page lists the package orders of the same list; the Order
+  // page's routes serve the detail, the package routes the shared actions.
+  CourierRoutes& couriers = addCourierRoutes(office, false, &floor);
+  if (packageOrders) couriers.seedDemo();
+  ReportRoutes& reports = addReportRoutes(office, &day);
+  reports.seedDemo();
+  reports.caseReportFor = [&till](const rec::Json& body) { return demofigures::caseReport(till, body); };
+  reports.statusLinesFor = [&actions](std::int64_t status) {
+    rec::Json lines = rec::Json::array();
+    for (const rec::Json& l : actions.statusLog)
+      if (l.value("status", 0) == status) {
+        rec::Json line = l;
+        line.erase("status");
+        lines.push_back(line);
+      }
+    return lines;
+  };
   // Test calls of the caller-ID devices page ring as calls of the demo's
   // customers (or unknown callers) and land in the call history.
   addCallerIdRoutes(office, config, &customers);
@@ -105,6 +271,26 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   PackageRoutes& packages = addPackageRoutes(office, floor);
   packages.cancelCategories = PackageRoutes::demoCancelCategories();
   if (packageOrders) packages.seedDemo();
-  addDynamicReportRoutes(office).seedDemo();
-  addPerfReportRoutes(office).seedDemo();
+  // Every vendor order is a sale of the one store (its detail, its cashier
+  // page, the kitchen); a delivered or cancelled one is closed.
+  seedVendorSales(orders, floor, kitchen);
+  // The opening sales belong to the open day.
+  for (rec::Json* sale : day.sales())
+    if (sale->value("periodsID", std::int64_t{0}) == 1) (*sale)["periodsID"] = orders.openPeriodId();
+  packages.changed = [&orders](const rec::Json& row) {
+    const int status = row.value("vendorDeliveryStatusID", 0);
+    if (status == 3 || status == 6 || status == 7) orders.closeSale(row.value("id", std::int64_t{0}));
+  };
+  DynamicReportRoutes& sales = addDynamicReportRoutes(office);
+  sales.seedDemo();  // the layout; the figures follow the demo's sales
+  sales.refresh = [&office, &cashier, &orders, &sales](const QUrlQuery& query) {
+    sales.salesTables = demofigures::salesTables(office, cashier, orders, query);
+    sales.detailTables["category_sales"] = demofigures::categoryDetails(office, cashier, orders);
+  };
+  PerfReportRoutes& perf = addPerfReportRoutes(office, &print);
+  // The till, courier and order density figures follow the demo.
+  perf.refresh = [&office, &cashier, &floor, &orders, &perf] {
+    perf.caseAndCarrier = demofigures::casePerformance(office, cashier, floor);
+    perf.density = demofigures::orderDensity(office, orders);
+  };
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QDateTime>
+
 #include "routes_floor.h"
 #include "routes_orders.h"
 
@@ -91,7 +93,30 @@ bool eq(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 }  // namespace
 
-ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders) {
+void ActionRoutes::logStatus(int status, const Json& sale, const Json& line, double quantity, double amount,
+                             const Json& body, const FakeSession* s) {
+  std::string user;
+  if (const SeedUser* u = s ? office->seed().userById(s->userId) : nullptr) user = text(u->user, "userName");
+  std::string tableName;
+  if (const Json* t = orders->table(static_cast<int>(idOf(sale, "tableID")))) tableName = text(*t, "name");
+  std::string note = text(body, "reasonNote");
+  if (note.empty()) note = text(body, "note");
+  statusLog.push_back(Json{{"status", status},
+                           {"createDate", QDateTime::currentDateTime()
+                                              .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
+                                              .toStdString()},
+                           {"quantity", quantity},
+                           {"amount", std::round(amount * 100.0) / 100.0},
+                           {"branchName", text(office->seed().branch, "name")},
+                           {"userName", user},
+                           {"serviceTypeName", text(line, "serviceTypeName")},
+                           {"productName", text(line, "name")},
+                           {"checksID", idOf(sale, "id")},
+                           {"reasonNote", note},
+                           {"tableName", tableName}});
+}
+
+ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool fireUp) {
   auto* state = new ActionRoutes;
   state->office = &office;
   state->orders = &orders;
@@ -139,7 +164,7 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders) {
 
   // Treat and waste: the quantity taken from the line becomes a line of its
   // own with the status and no amount; the whole line simply changes.
-  auto markLine = [state, changed](const FakeRequest& r, int status) {
+  auto markLine = [state, changed](const FakeRequest& r, const FakeSession* s, int status) {
     const Json body = r.json();
     const double q = number(body, "quantity");
     LinePlace place;
@@ -149,6 +174,7 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders) {
     if (idOf(line, "orderItemStatusID") != 0) return refused(QStringLiteral("Ürün üzerinde işlem yapılamaz"));
     const double have = number(line, "quantity", 1);
     if (!(q > 0) || q > have + 1e-9) return refused(QStringLiteral("Miktar hatalı"));
+    state->logStatus(status, *sale, line, q, number(line, "amount") / have * q, body, s);
     if (eq(q, have)) {
       line["orderItemStatusID"] = status;
       line["amount"] = 0.0;
@@ -169,11 +195,11 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders) {
     return FakeBackOffice::ok(nullptr);
   };
   office.route("POST", "/api/order/SaveTreat",
-               [markLine](const FakeRequest& r, const FakeSession*) { return markLine(r, 2); });
+               [markLine](const FakeRequest& r, const FakeSession* s) { return markLine(r, s, 2); });
   office.route("POST", "/api/order/SaveWantage",
-               [markLine](const FakeRequest& r, const FakeSession*) { return markLine(r, 3); });
+               [markLine](const FakeRequest& r, const FakeSession* s) { return markLine(r, s, 3); });
 
-  office.route("POST", "/api/order/SaveRefound", [state, changed](const FakeRequest& r, const FakeSession*) {
+  office.route("POST", "/api/order/SaveRefound", [state, changed](const FakeRequest& r, const FakeSession* s) {
     const Json body = r.json();
     const double q = number(body, "quantity");
     LinePlace place;
@@ -182,6 +208,7 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders) {
     Json& line = place.line();
     const double have = number(line, "quantity", 1);
     if (!(q > 0) || q > have + 1e-9) return refused(QStringLiteral("Miktar hatalı"));
+    state->logStatus(1, *sale, line, q, number(line, "amount") / have * q, body, s);
     const bool whole = eq(q, have) || !line["ordersItems"].empty();
     if (whole) {
       removeWithSubLines(place);
@@ -235,7 +262,7 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders) {
     return FakeBackOffice::ok(nullptr);
   });
 
-  office.route("POST", "/api/fireup/set", [state, changed](const FakeRequest& r, const FakeSession*) {
+  if (fireUp) office.route("POST", "/api/fireup/set", [state, changed](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     if (!body.contains("orderItemID") || !body["orderItemID"].is_array())
       return refused(QStringLiteral("Ürün bulunamadı"));

@@ -29,7 +29,14 @@ struct ActionRoutes {
   FakeBackOffice* office = nullptr;
   OrderRoutes* orders = nullptr;
   int nextTableId = 900;
+  // The lines refunded (1), treated (2) and wasted (3), each with "status" and
+  // the keys of the order status report's lines, in order.
+  std::vector<rec::Json> statusLog;
+  void logStatus(int status, const rec::Json& sale, const rec::Json& line, double quantity, double amount,
+                 const rec::Json& body, const FakeSession* s);
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
-ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders);
+// `fireUp` false leaves "/api/fireup/set" to the kitchen routes (given the
+// same sales, they release held lines too).
+ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool fireUp = true);

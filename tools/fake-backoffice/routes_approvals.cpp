@@ -51,15 +51,10 @@ void ApprovalRoutes::addPayment(int userId, const rec::Json& payment) {
 }
 
 void ApprovalRoutes::seedDemo() {
-  const std::string now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
   till->addTransaction(2, 1, 1, 150, 0, "Manav", 1);
   till->addTransaction(2, 1, 1, 80, 0, "Temizlik malzemesi", 1);
   till->addTransaction(2, 1, 1, 40, 1, "Ekmek", 1);
   till->addTransaction(2, 2, 1, 25, 1, "Bahşiş", 5);
-  addPayment(2, {{"id", 9001}, {"checksID", 0}, {"checkNo", 71}, {"amount", 320.0}, {"paymentTypeID", 1},
-                 {"paymentTypeName", "Nakit"}, {"paymentDate", now}, {"currencyTypeSymbol", "₺"}, {"userID", 2}});
-  addPayment(2, {{"id", 9002}, {"checksID", 0}, {"checkNo", 72}, {"amount", 180.0}, {"paymentTypeID", 2},
-                 {"paymentTypeName", "Kredi Kartı"}, {"paymentDate", now}, {"currencyTypeSymbol", "₺"}, {"userID", 2}});
 }
 
 ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
@@ -67,13 +62,7 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
   state->office = &office;
   state->till = &till;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
-  if (office.seed().branch.is_object()) {
-    state->branches.push_back(office.seed().branch);
-    rec::Json second = office.seed().branch;
-    second["id"] = office.seed().branch.value("id", 1) + 1;
-    second["name"] = "Kadıköy";
-    state->branches.push_back(second);
-  }
+  state->branches = office.branches();  // the office's own "/api/branch/getall" answers them
 
   office.route("POST", "/api/CaseTransaction/gets", [state](const FakeRequest& r, const FakeSession*) {
     const rec::Json body = r.json();
@@ -112,9 +101,6 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
     return FakeBackOffice::ok(true);
   });
 
-  office.route("POST", "/api/branch/getall",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->branches); });
-
   office.route("POST", "/api/takepaymenttransaction/UserHasBill", [state](const FakeRequest&, const FakeSession* s) {
     std::set<int> owners;
     for (const rec::Json& t : state->till->transactions) owners.insert(t["userID"].get<int>());
@@ -132,6 +118,8 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
                  const int userId = intOf(body, "userID");
                  if (!state->office->seed().userById(userId)) return FakeBackOffice::invalid("Kullanıcı bulunamadı", 200);
                  rec::Json rc = state->till->reconciliation(userId, body);
+                 // A till that sums the payments users hold has done so already.
+                 if (state->till->paymentsOf) return FakeBackOffice::ok(rc);
                  const rec::Json list = state->payments.count(userId) ? state->payments[userId] : rec::Json::array();
                  std::map<int, std::pair<std::string, double>> sums;
                  std::set<int> checks;

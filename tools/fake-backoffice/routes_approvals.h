@@ -12,11 +12,12 @@
 // POST /api/CaseTransaction/get        {"id"}: one transaction
 // POST /api/CaseTransaction/confirmation {"isConfirm", "id"}: approves (true) or rejects a
 //        pending transaction; refused for a user whose role lacks the approval menu (129)
-// POST /api/branch/getall              the branches
+// (the branches the pickers offer: the office's own "/api/branch/getall")
 // POST /api/takepaymenttransaction/UserHasBill  the users other than the session's user whose
 //        till holds transactions or payments
 // POST /api/takepaymenttransaction/GetMyReconciliations  a `ReconciliationsParameter`: the
-//        reconciliation of "userID" with that user's payments
+//        reconciliation of "userID" with that user's payments (`payments`, unless the
+//        till sums the payments users hold itself)
 // POST /api/cashier/ReconciliationsUserCodeSend {"langID", "userID"}: makes new codes
 // POST /api/takepaymenttransaction/TakeReconciliations  a `ReconciliationsTakeParameter`: moves
 //        the listed payments and transactions of "userID" to the session's user; with
@@ -41,8 +42,8 @@ struct ApprovalRoutes {
   int codeRequests = 0;
 
   void addPayment(int userId, const rec::Json& payment);
-  // A little of everything for the demo run: a till of user 2 with pending
-  // and approved transactions and two sales.
+  // The demo run's opening state: a till of user 2 with pending and approved
+  // transactions (its sales come from the payments the demo takes).
   void seedDemo();
 };
 

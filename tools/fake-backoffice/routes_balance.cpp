@@ -233,7 +233,7 @@ BalanceRoutes& addBalanceRoutes(FakeBackOffice& office, PrintRoutes* print) {
   office.route("GET", "/api/payment/payment_types",
                [&s](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(s.paymentTypes); });
 
-  office.route("POST", "/api/Cashier/forbalancepay", [&s](const FakeRequest& r, const FakeSession*) {
+  office.route("POST", "/api/Cashier/forbalancepay", [&s](const FakeRequest& r, const FakeSession* session) {
     const Json body = r.json();
     const std::int64_t id = integer(body, "customerID");
     if (!s.customer(id)) return FakeBackOffice::invalid(QStringLiteral("Müşteri bulunamadı"));
@@ -246,6 +246,7 @@ BalanceRoutes& addBalanceRoutes(FakeBackOffice& office, PrintRoutes* print) {
     m["paymentTypeID"] = integer(body, "paymentTypeID");
     m["bankID"] = integer(body, "bankID");
     m["creditCardID"] = integer(body, "creditCardID");
+    if (s.collected) s.collected(m, session);
     return FakeBackOffice::ok(nullptr);
   });
 

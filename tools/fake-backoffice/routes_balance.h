@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -36,6 +37,9 @@ struct BalanceRoutes {
   std::vector<int> printJobs;       // ids of the jobs the print requests queued
   int nextMovementId = 7000;
   PrintRoutes* print = nullptr;
+  // Told of every payment on account taken (its credit movement) with the
+  // session; the demo run puts it in the taker's till.
+  std::function<void(const rec::Json& movement, const FakeSession* s)> collected;
 
   // Adds a customer without movements and answers it.
   rec::Json& addCustomer(std::int64_t id, const std::string& name, const std::string& surname,

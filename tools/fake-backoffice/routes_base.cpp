@@ -11,7 +11,7 @@ FakeReply byId(const std::map<int, rec::Json>& records, const FakeRequest& r, co
 }
 }  // namespace
 
-BaseRoutes& addBaseRoutes(FakeBackOffice& office) {
+BaseRoutes& addBaseRoutes(FakeBackOffice& office, bool caseTransactions) {
   auto* state = new BaseRoutes;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
   state->messages[1] = {{"id", 1},
@@ -32,9 +32,10 @@ BaseRoutes& addBaseRoutes(FakeBackOffice& office) {
                         {"isOpenPopUp", true}};
   office.route("POST", "/api/message/get",
                [state](const FakeRequest& r, const FakeSession*) { return byId(state->messages, r, "Mesaj"); });
-  office.route("POST", "/api/CaseTransaction/get", [state](const FakeRequest& r, const FakeSession*) {
-    return byId(state->caseTransactions, r, "Kasa hareketi");
-  });
+  if (caseTransactions)
+    office.route("POST", "/api/CaseTransaction/get", [state](const FakeRequest& r, const FakeSession*) {
+      return byId(state->caseTransactions, r, "Kasa hareketi");
+    });
   office.route(
       "POST", "/fake/hub/push",
       [&office](const FakeRequest& r, const FakeSession*) {

@@ -17,4 +17,6 @@ struct BaseRoutes {
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
-BaseRoutes& addBaseRoutes(FakeBackOffice& office);
+// `caseTransactions` false leaves "/api/CaseTransaction/get" to the approval
+// routes, which answer it from the till's transactions.
+BaseRoutes& addBaseRoutes(FakeBackOffice& office, bool caseTransactions = true);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QDateTime>
 #include <QObject>
 
 #include "Data/OrderTotals.h"
@@ -63,6 +64,70 @@ double CashierRoutes::remaining(std::int64_t checksId) const {
   return std::round(total * 100.0) / 100.0;
 }
 
+FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
+  CashierRoutes& state = *this;
+  if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
+  const std::int64_t checksId = intOf(body, "checksID");
+  const double amount = numberOf(body, "amount");
+  if (!state.orders->saleById(checksId) && state.paidWithOrder.erase(checksId) == 1)
+    return FakeBackOffice::ok(ordertext::shortest(0.0));
+  if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+  // A payment of 0 in cash closes a check that owes less than 1.
+  const bool closing = amount == 0 && intOf(body, "paymentTypeID") == 1 && state.remaining(checksId) < 1;
+  if (!(amount > 0) && !closing) return FakeBackOffice::invalid(QStringLiteral("Tutar sıfır olamaz"), 400);
+  Json p = fakeroutes::paymentDefaults();
+  p["id"] = state.nextPaymentId++;
+  p["amount"] = amount;
+  p["checksID"] = checksId;
+  p["paymentTypeID"] = intOf(body, "paymentTypeID");
+  p["bankID"] = intOf(body, "bankID");
+  p["creditCardID"] = intOf(body, "creditCardID");
+  p["customerID"] = intOf(body, "customerID");
+  p["userID"] = s ? s->userId : 0;
+  p["companyID"] = s ? s->companyId : 0;
+  p["cashregister_index"] = intOf(body, "cashregister_index");
+  p["refCode"] = body.value("RefCode", std::string());
+  p["paymentDate"] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+  if (const Json* sale = state.orders->saleById(checksId)) {
+    const Json checks = sale->value("check", Json::array());
+    p["checkNo"] = sale->contains("checkNo") ? (*sale)["checkNo"]
+                                             : (!checks.empty() ? checks[0].value("checkNo", Json(0)) : Json(0));
+  }
+  if (const SeedUser* u = s && state.office ? state.office->seed().userById(s->userId) : nullptr)
+    p["userName"] = u->user.value("name", std::string()) + " " + u->user.value("surname", std::string());
+  for (const Json& t : state.paymentTypes)
+    if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) p["paymentTypeName"] = t.value("paymentTypeName", "");
+  if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
+    p["customerName"] = body["name"];
+  state.payments[checksId].push_back(p);
+  state.ledger.push_back(p);
+  if (state.paid) state.paid(p);
+  const double left = state.remaining(checksId);
+  if (left <= 0.005 || closing) {
+    // Paid: the sale is closed and its table is free again.
+    Json last = state.balanceOf(checksId, state.orders->saleById(checksId));
+    last["remainingAmount"] = 0.0;
+    state.closedBalances[checksId] = std::move(last);
+    state.orders->closeSale(checksId);
+    state.payments.erase(checksId);
+    state.roundings.erase(checksId);
+    if (state.floor) state.floor->pushTableStatus();
+    if (state.saleClosed) state.saleClosed(checksId);
+  }
+  return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 || closing ? 0.0 : left));
+}
+
+
+void CashierRoutes::payWithOrder(std::int64_t checksId, const Json& type, const FakeSession* s) {
+  pay(Json{{"checksID", checksId},
+           {"amount", remaining(checksId)},
+           {"paymentTypeID", type.value("paymentTypeID", 0)},
+           {"bankID", type.value("bankID", 0)},
+           {"creditCardID", type.value("creditCardID", 0)}},
+      s);
+  if (!orders->saleById(checksId)) paidWithOrder.insert(checksId);
+}
+
 CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, FloorRoutes* floor) {
   auto* owned = new CashierRoutes;
   owned->office = &office;
@@ -101,46 +166,9 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
   });
 
-  office.route("POST", "/api/Cashier/pay", [&state, balanceOf](const FakeRequest& r, const FakeSession* s) {
-    const Json body = r.json();
-    if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
-    const std::int64_t checksId = intOf(body, "checksID");
-    const double amount = numberOf(body, "amount");
-    if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
-    // A payment of 0 in cash closes a check that owes less than 1.
-    const bool closing = amount == 0 && intOf(body, "paymentTypeID") == 1 && state.remaining(checksId) < 1;
-    if (!(amount > 0) && !closing) return FakeBackOffice::invalid(QStringLiteral("Tutar sıfır olamaz"), 400);
-    Json p = fakeroutes::paymentDefaults();
-    p["id"] = state.nextPaymentId++;
-    p["amount"] = amount;
-    p["checksID"] = checksId;
-    p["paymentTypeID"] = intOf(body, "paymentTypeID");
-    p["bankID"] = intOf(body, "bankID");
-    p["creditCardID"] = intOf(body, "creditCardID");
-    p["customerID"] = intOf(body, "customerID");
-    p["userID"] = s ? s->userId : 0;
-    p["companyID"] = s ? s->companyId : 0;
-    p["cashregister_index"] = intOf(body, "cashregister_index");
-    p["refCode"] = body.value("RefCode", std::string());
-    p["paymentDate"] = "2026-03-05T12:30:00.000";
-    for (const Json& t : state.paymentTypes)
-      if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) p["paymentTypeName"] = t.value("paymentTypeName", "");
-    if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
-      p["customerName"] = body["name"];
-    state.payments[checksId].push_back(p);
-    const double left = state.remaining(checksId);
-    if (left <= 0.005 || closing) {
-      // Paid: the sale is closed and its table is free again.
-      Json last = balanceOf(checksId, state.orders->saleById(checksId));
-      last["remainingAmount"] = 0.0;
-      state.closedBalances[checksId] = std::move(last);
-      state.orders->closeSale(checksId);
-      state.payments.erase(checksId);
-      state.roundings.erase(checksId);
-      if (state.floor) state.floor->pushTableStatus();
-    }
-    return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 || closing ? 0.0 : left));
-  });
+  state.balanceOf = balanceOf;
+  office.route("POST", "/api/Cashier/pay",
+               [&state](const FakeRequest& r, const FakeSession* s) { return state.pay(r.json(), s); });
 
   office.route("POST", "/api/Cashier/deletepayment", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
@@ -149,7 +177,10 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     auto& list = state.payments[checksId];
     for (auto it = list.begin(); it != list.end(); ++it)
       if (intOf(*it, "id") == id) {
+        const Json gone = *it;
         list.erase(it);
+        if (state.paymentDeleted) state.paymentDeleted(gone);
+        std::erase_if(state.ledger, [id](const Json& p) { return intOf(p, "id") == id; });
         return FakeBackOffice::ok(nullptr);
       }
     return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 400);
@@ -172,11 +203,16 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
 
   office.route("GET", "/api/report/balancereportsummary", [&state](const FakeRequest& r, const FakeSession*) {
     const std::int64_t id = r.query.queryItemValue(QStringLiteral("customerID"), QUrl::FullyDecoded).toLongLong();
+    if (state.customerBalanceOf) return FakeBackOffice::ok(state.customerBalanceOf(id));
     auto it = state.customerBalances.find(id);
     return FakeBackOffice::ok(it == state.customerBalances.end() ? 0.0 : it->second);
   });
 
-  office.route("POST", "/api/order/printorder", [](const FakeRequest&, const FakeSession*) {
+  office.route("POST", "/api/order/printorder", [&state](const FakeRequest& r, const FakeSession*) {
+    const Json body = r.json();
+    const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
+    if (!state.orders->anySale(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    if (state.printOrderRequested) state.printOrderRequested(checksId, intOf(body, "orderID"));
     return FakeBackOffice::ok(nullptr);
   });
 

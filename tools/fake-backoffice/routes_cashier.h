@@ -10,7 +10,8 @@
 //   GET  "/api/order/checks_down_round"        rounds what remains down / up to a whole
 //   GET  "/api/order/checks_up_round"          amount (query ChecksID, tableid, amount)
 //   GET  "/api/report/balancereportsummary"    a customer's open-account balance (customerID)
-//   POST "/api/order/printorder"               the order slip of a sale (kept)
+//   POST "/api/order/printorder"               the order slip of a sale ({"checksID", "orderID"}; told
+//                                              to `printOrderRequested`)
 //
 //   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
 //   cashier.customerBalances[57] = 20.0;
@@ -19,7 +20,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -45,9 +48,38 @@ struct CashierRoutes {
   // The last balance of each sale that was paid and closed (nothing remains):
   // the back office still answers a closed check's balance.
   std::map<std::int64_t, rec::Json> closedBalances;
+  // The balance of an open sale (set by addCashierRoutes).
+  std::function<rec::Json(std::int64_t checksId, const rec::Json* sale)> balanceOf;
+
+  // Every payment taken, in order, kept after its sale closed (a deleted
+  // payment leaves it): the till, hand-over and sales figures are summed
+  // from it.
+  std::vector<rec::Json> ledger;
+  // Told of every "/api/order/printorder" with the sale and the order asked
+  // for (0: every order); the demo run queues the kitchen slip.
+  std::function<void(std::int64_t checksId, std::int64_t orderId)> printOrderRequested;
+
+  // Told of every payment taken and every payment deleted (the demo run's
+  // tills and accounts follow them).
+  std::function<void(const rec::Json& payment)> paid;
+  std::function<void(const rec::Json& payment)> paymentDeleted;
+  // Told of every sale a payment closed (paid in full).
+  std::function<void(std::int64_t checksId)> saleClosed;
+  // A customer's open-account balance; without it, `customerBalances`.
+  std::function<double(std::int64_t customerId)> customerBalanceOf;
 
   // What a sale still owes: its total plus roundings less its payments.
   double remaining(std::int64_t checksId) const;
+  // Records a payment (a "/api/Cashier/pay" body) for the session's user;
+  // a sale paid in full closes and frees its table. Answers the route's
+  // answer.
+  FakeReply pay(const rec::Json& body, const FakeSession* s);
+  // Pays a sale in full with its order's payment type (a quick sale sent
+  // with its payment). The compact order screen then posts the same payment
+  // itself: that one request is answered as paid (nothing remains) and not
+  // recorded twice.
+  void payWithOrder(std::int64_t checksId, const rec::Json& paymentType, const FakeSession* s);
+  std::set<std::int64_t> paidWithOrder;
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.

@@ -6,6 +6,7 @@
 
 #include "route_helpers.h"
 #include "routes_cashier.h"
+#include "routes_floor.h"
 #include "routes_orders.h"
 
 namespace {
@@ -67,6 +68,8 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
     Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checksID")) : nullptr;
     if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     (*sale)["serviceFee"] = state.serviceFee;
+    (*sale)["amount"] = OrderRoutes::saleTotal(*sale);
+    if (state.cashier->floor) state.cashier->floor->pushTableStatus();
     return FakeBackOffice::ok(nullptr);
   });
 
@@ -76,6 +79,8 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
     if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     if (!(numberOf(*sale, "serviceFee") > 0)) return FakeBackOffice::invalid(QStringLiteral("Servis ücreti yok"), 200);
     (*sale)["serviceFee"] = 0.0;
+    (*sale)["amount"] = OrderRoutes::saleTotal(*sale);
+    if (state.cashier->floor) state.cashier->floor->pushTableStatus();
     return FakeBackOffice::ok(nullptr);
   });
 

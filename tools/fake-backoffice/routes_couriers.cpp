@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QTcpSocket>
 
+#include "routes_floor.h"
+
 using rec::Json;
 
 namespace {
@@ -31,8 +33,10 @@ Json messaging(const FakeBackOffice& office, int processType, const std::string&
 
 }  // namespace
 
+Json& CourierRoutes::list() { return floor ? floor->vendorOrders : orders; }
+
 Json* CourierRoutes::orderById(std::int64_t id) {
-  for (Json& o : orders)
+  for (Json& o : list())
     if (idOf(o, "id") == id) return &o;
   return nullptr;
 }
@@ -66,8 +70,9 @@ void CourierRoutes::seedDemo() {
       {9002, 502, 9, "GT-2002", "Kerem Aksoy", "Bağdat Cd. 88 Suadiye", "40.9637,29.0854"},
       {9003, 503, 2, "TY-3003", "Selin Kaya", "Barbaros Blv. 5 Beşiktaş", "41.0430,29.0070"},
   };
-  for (const auto& d : demo)
-    orders.push_back(Json{{"id", d.id},
+  for (const auto& d : demo) {
+    const Json row{{"id", d.id},
+                          {"vendorTypeID", 4},
                           {"checkNo", d.checkNo},
                           {"vendorCheckNo", d.vendorCheckNo},
                           {"vendorID", 2},
@@ -83,7 +88,13 @@ void CourierRoutes::seedDemo() {
                           {"netAmount", 220.0},
                           {"paymentRequestTypeName", "Nakit"},
                           {"createDate", created},
-                          {"dispatchedDate", d.status == 2 ? Json(created) : Json()}});
+                          {"dispatchedDate", d.status == 2 ? Json(created) : Json()}};
+    if (floor) {
+      floor->addVendorOrder(row);
+    } else {
+      orders.push_back(row);
+    }
+  }
   cancelCategories = Json::parse(R"([
     {"id": 1, "name": "Restoran", "vendorOrderCancelReasons": [
       {"id": 11, "categoryID": 1, "vendorID": 2, "name": "Ürün kalmadı", "vendorCancelID": "R-11"},
@@ -92,9 +103,10 @@ void CourierRoutes::seedDemo() {
       {"id": 21, "categoryID": 2, "vendorID": 2, "name": "Adres hatalı", "vendorCancelID": "C-21"}]}])");
 }
 
-CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails) {
+CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails, FloorRoutes* floor) {
   auto* state = new CourierRoutes();
   state->office = &office;
+  state->floor = floor;
   // The state lives as long as the office.
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
 
@@ -103,7 +115,8 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails) {
     const std::int64_t status = idOf(body, "vendorDeliveryStatusID");
     const std::int64_t user = idOf(body, "vendorDeliveryUserID");
     Json out = Json::array();
-    for (const Json& o : state->orders) {
+    for (const Json& o : state->list()) {
+      if (state->floor && idOf(o, "vendorTypeID") != 4) continue;  // take-away and quick sales are no courier's
       if (idOf(o, "vendorDeliveryStatusID") != status) continue;
       if (status != 9 && idOf(o, "vendorDeliveryUserID") != user) continue;
       out.push_back(o);
@@ -111,7 +124,7 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails) {
     return FakeBackOffice::ok(out);
   });
 
-  office.route("POST", "/api/Carrier/SetCarrierUser", [state](const FakeRequest& r, const FakeSession*) {
+  if (!floor) office.route("POST", "/api/Carrier/SetCarrierUser", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     Json* order = state->orderById(idOf(body, "checksID"));
     if (!order) return refused(QStringLiteral("Sipariş bulunamadı"));
@@ -123,7 +136,7 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails) {
     return FakeBackOffice::ok(nullptr);
   });
 
-  office.route("POST", "/api/Carrier/PaidByVendor", [state](const FakeRequest& r, const FakeSession*) {
+  if (!floor) office.route("POST", "/api/Carrier/PaidByVendor", [state](const FakeRequest& r, const FakeSession*) {
     Json* order = state->orderById(idOf(r.json(), "checksID"));
     if (!order) return refused(QStringLiteral("Sipariş bulunamadı"));
     (*order)["vendorDeliveryStatusID"] = 3;
@@ -143,7 +156,7 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails) {
     return FakeBackOffice::ok(nullptr);
   });
 
-  office.route("POST", "/api/Carrier/VendorOrderCancelReasons", [state](const FakeRequest&, const FakeSession*) {
+  if (!floor) office.route("POST", "/api/Carrier/VendorOrderCancelReasons", [state](const FakeRequest&, const FakeSession*) {
     return FakeBackOffice::ok(state->cancelCategories);
   });
 

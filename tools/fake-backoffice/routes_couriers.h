@@ -35,14 +35,23 @@
 
 #include "FakeBackOffice.h"
 
+struct FloorRoutes;
+
 struct CourierRoutes {
   FakeBackOffice* office = nullptr;
-  rec::Json orders = rec::Json::array();            // `ChecksVendor` rows
+  // With the floor's vendor orders (the demo run), the page lists the
+  // package orders (vendor type 4) of that one list, and the package routes
+  // answer the shared actions (SetCarrierUser, PaidByVendor,
+  // VendorOrderCancelReasons) on it.
+  FloorRoutes* floor = nullptr;
+  rec::Json orders = rec::Json::array();            // `ChecksVendor` rows (without a floor)
   std::map<std::int64_t, rec::Json> details;        // checks id -> `VendorOrderDetail`
   rec::Json cancelCategories = rec::Json::array();  // `VendorOrderCancelCategory` list
   std::vector<rec::Json> confirmations;             // bodies of "/api/order/OrderConfirmation"
   bool pushOnChange = true;
 
+  // The rows the page works on: the floor's vendor orders, else `orders`.
+  rec::Json& list();
   rec::Json* orderById(std::int64_t id);
   // A "ReceiveMessage" Message of type 2 announcing the order.
   void pushOnlineOrder(const rec::Json& detail, bool isOpenPopUp = false);
@@ -52,7 +61,7 @@ struct CourierRoutes {
   void seedDemo();
 };
 
-CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails = true);
+CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails = true, FloorRoutes* floor = nullptr);
 
 class FakeTileServer : public QObject {
  public:

@@ -108,9 +108,18 @@ CustomerRoutes& addCustomerRoutes(FakeBackOffice& office) {
     return FakeBackOffice::ok(list);
   });
 
+  office.route("POST", "/api/Customer/getcustomer", [state](const FakeRequest& r, const FakeSession*) {
+    const std::int64_t id = idOf(r.json(), "id");
+    if (id <= 0) return FakeBackOffice::ok(nullptr);
+    Json* c = state->byId(id);
+    if (!c) return FakeBackOffice::invalid(QStringLiteral("Müşteri bulunamadı"), 200);
+    return FakeBackOffice::ok(*c);
+  });
+
   office.route("POST", "/api/Customer/updatecustomer", [state](const FakeRequest& r, const FakeSession*) {
     Json body = r.json();
     if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz müşteri"), 200);
+    if (textOf(body, "name").empty()) return FakeBackOffice::invalid(QStringLiteral("Müşteri adı boş olamaz"), 200);
     const std::int64_t id = idOf(body, "id");
     if (id > 0) {
       Json* existing = state->byId(id);

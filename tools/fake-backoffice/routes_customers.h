@@ -3,9 +3,12 @@
 //                                                     customer of that id, else those whose name,
 //                                                     surname or gsm hold the word (empty list for
 //                                                     an empty word)
-//   POST "/api/Customer/updatecustomer"               saves a customer as sent, its address list
+//   POST "/api/Customer/updatecustomer"               saves a customer as sent (a name wanted), its address list
 //                                                     included (id 0: new, with new ids for its
 //                                                     addresses; "addressID" the first); answers it
+//   POST "/api/Customer/getcustomer"                  {"id"}: the customer; null result for id 0 (a
+//                                                     check without a customer), a validation
+//                                                     message for an id it does not know
 //   POST "/api/CustomerAddress/updatecustomeraddress" saves an address (id 0: new); answers it
 //   POST "/api/CustomerAddress/newcustomeraddress"    adds an address; answers it with its id
 //   GET  "/api/customeraddress/get_by_customer_id"    customer_id: the customer's addresses

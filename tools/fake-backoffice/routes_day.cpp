@@ -127,29 +127,15 @@ Json& DayRoutes::addCheck(const Json& shortForm) {
   if (!shortForm.contains("periodsID"))
     if (Json* p = openPeriod()) full["periodsID"] = (*p)["id"];
   checks.push_back(full);
-  const std::int64_t id = int64Of(full, "id");
-  DayRoutes* self = this;
-  office->route("PUT", QStringLiteral("/api/periods/divide_day/%1").arg(id),
-                [self, id](const FakeRequest& r, const FakeSession*) {
-                  if (!r.body.isEmpty()) return refuse(QStringLiteral("Gövde beklenmiyor"));
-                  Json* open = self->openPeriod();
-                  if (!open) return refuse(QStringLiteral("Açık gün yok"));
-                  Json* chosen = nullptr;
-                  for (auto& c : self->checks)
-                    if (int64Of(c, "id") == id) chosen = &c;
-                  if (!chosen || (*chosen)["periodsID"] != (*open)["id"])
-                    return refuse(QStringLiteral("Adisyon açık güne ait değil"));
-                  // The checks after the chosen one move into a new day.
-                  const QDateTime cut = when(*chosen, "createDate");
-                  const Json oldId = (*open)["id"];
-                  self->closeDay("gün bölme");
-                  const Json newId = self->openDay("gün bölme")["id"];
-                  for (auto& c : self->checks)
-                    if (c["periodsID"] == oldId && when(c, "createDate") > cut) c["periodsID"] = newId;
-                  self->divisions.push_back(id);
-                  return FakeBackOffice::ok(true);
-                });
   return checks.back();
+}
+
+std::vector<Json*> DayRoutes::allChecks() {
+  std::vector<Json*> out;
+  for (auto& c : checks) out.push_back(&c);
+  if (sales)
+    for (Json* s : sales()) out.push_back(s);
+  return out;
 }
 
 DayRoutes& addDayRoutes(FakeBackOffice& office) {
@@ -175,8 +161,10 @@ DayRoutes& addDayRoutes(FakeBackOffice& office) {
   });
   office.route("POST", "/api/periods/getall", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
-    if (!isInt(body, "branchID") || !isInt(body, "langID")) return refuse(QStringLiteral("Geçersiz istek"));
-    return FakeBackOffice::ok(state->periods);
+    if (!isInt(body, "branchID") || !isInt(body, "langID") || body.size() != 2 || body.begin().key() != "branchID")
+      return refuse(QStringLiteral("Geçersiz istek"));
+    auto other = state->periodsByBranch.find(body["branchID"].get<std::int64_t>());
+    return FakeBackOffice::ok(other != state->periodsByBranch.end() ? other->second : state->periods);
   });
   office.route("POST", "/api/periods/set", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
@@ -275,6 +263,28 @@ DayRoutes& addDayRoutes(FakeBackOffice& office) {
   });
 
   // ---- checks of a day
+  // PUT /api/periods/divide_day/<checks id>: the checks after that one (of
+  // the open day) move into a new day.
+  office.routePrefix("PUT", "/api/periods/divide_day/", [state](const FakeRequest& r, const FakeSession*) {
+    if (!r.body.isEmpty()) return refuse(QStringLiteral("Gövde beklenmiyor"));
+    bool numeric = false;
+    const std::int64_t id = r.path.section(QLatin1Char('/'), -1).toLongLong(&numeric);
+    Json* open = state->openPeriod();
+    if (!open) return refuse(QStringLiteral("Açık gün yok"));
+    Json* chosen = nullptr;
+    for (Json* c : state->allChecks())
+      if (numeric && int64Of(*c, "id") == id) chosen = c;
+    if (!chosen || (*chosen)["periodsID"] != (*open)["id"]) return refuse(QStringLiteral("Adisyon açık güne ait değil"));
+    const QDateTime cut = when(*chosen, "createDate");
+    const Json oldId = (*open)["id"];
+    state->closeDay("gün bölme");
+    const Json newId = state->openDay("gün bölme")["id"];
+    for (Json* c : state->allChecks())
+      if ((*c)["periodsID"] == oldId && when(*c, "createDate") > cut) (*c)["periodsID"] = newId;
+    state->divisions.push_back(id);
+    return FakeBackOffice::ok(true);
+  });
+
   office.route("POST", "/api/report/checks", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     const QDateTime start = when(body, "start");
@@ -282,9 +292,9 @@ DayRoutes& addDayRoutes(FakeBackOffice& office) {
     if (!start.isValid() || !end.isValid() || !isInt(body, "period_id") || !isInt(body, "branchid"))
       return refuse(QStringLiteral("Geçersiz istek"));
     Json list = Json::array();
-    for (const auto& c : state->checks) {
-      const QDateTime created = when(c, "createDate");
-      if (c["periodsID"] == body["period_id"] && created >= start && created <= end) list.push_back(c);
+    for (const Json* c : state->allChecks()) {
+      const QDateTime created = when(*c, "createDate");
+      if ((*c)["periodsID"] == body["period_id"] && created >= start && created <= end) list.push_back(*c);
     }
     return FakeBackOffice::ok(list);
   });

@@ -7,7 +7,8 @@
 //   day.addPlatform({{"vendorIntegrationID", 7}, {"vendorID", 3}, {"name", "Getir Çarşı"}});
 //
 // POST /api/periods/get        the open day, else null
-// POST /api/periods/getall     every day, oldest first
+// POST /api/periods/getall     {"branchID", "langID"}: every day, oldest first
+//                              (another branch: `periodsByBranch`)
 // POST /api/periods/set        opens a day when none is open, else closes it
 //                              ({"periodsID", "langID", "companyID", "note"})
 // POST /api/periods/RestaurantState, UpdateRestaurantState,
@@ -15,7 +16,8 @@
 // GET  /api/vendor/update_delivery_time?delivery_time=N   1 to 180 minutes
 // GET  /api/currency/get, POST /api/currency/update, GET /api/currency/auto_update
 // POST /api/report/checks      the checks of "period_id" created in ["start", "end"]
-// PUT  /api/periods/divide_day/<checks id>   (a route per known check)
+// PUT  /api/periods/divide_day/<checks id>   the checks of the open day after that one
+//                              move into a new day
 //
 // seed/day.json of the office's seed folder, when it exists, gives the
 // starting state: {"periods", "platforms", "rates", "autoRates", "checks"}
@@ -23,6 +25,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,14 @@ struct DayRoutes {
   rec::Json autoRates = rec::Json::object(); // code -> the rate the automatic update fetches
   rec::Json checks = rec::Json::array();     // `Checks` objects
   std::vector<std::int64_t> divisions;       // check ids the day was divided after
+  // The days of other branches the reports may ask for (branch id -> list);
+  // every other branch id gets `periods`.
+  std::map<std::int64_t, rec::Json> periodsByBranch;
+  // The store's sales (open and closed, `Checks` shape with "periodsID"),
+  // listed and divided with `checks` (the demo run).
+  std::function<std::vector<rec::Json*>()> sales;
+  // `checks` and the sales.
+  std::vector<rec::Json*> allChecks();
 
   // The open day (a start and no end), or null.
   rec::Json* openPeriod();
@@ -47,7 +59,7 @@ struct DayRoutes {
   rec::Json& addPlatform(const rec::Json& shortForm);
   rec::Json* platform(std::int64_t vendorIntegrationID);
   // Adds a check (short form allowed; its "periodsID" defaults to the open
-  // day's id) and its divide route.
+  // day's id).
   rec::Json& addCheck(const rec::Json& shortForm);
 
   // The back office's shapes with every key.

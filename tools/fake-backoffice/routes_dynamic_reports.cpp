@@ -66,6 +66,7 @@ DynamicReportRoutes& addDynamicReportRoutes(FakeBackOffice& office) {
     if (items.size() != want.size()) return refuse();
     for (int i = 0; i < want.size(); ++i)
       if (items[i].first != want[i]) return refuse();
+    if (state->refresh) state->refresh(r.query);
     return FakeBackOffice::ok(state->salesTables);
   });
   office.routePrefix("PATCH", "/api/report/", [state](const FakeRequest& r, const FakeSession*) {
@@ -75,6 +76,7 @@ DynamicReportRoutes& addDynamicReportRoutes(FakeBackOffice& office) {
     if (!body.is_object() || body.size() != 2 || !body.contains("param") || !body.contains("report_type") ||
         !body["report_type"].is_string() || body["report_type"].get<std::string>() != parts[3].toStdString())
       return refuse();
+    if (state->refresh) state->refresh(QUrlQuery());
     auto it = state->detailTables.find(parts[3].toStdString());
     return FakeBackOffice::ok(it != state->detailTables.end() ? it->second : Json::array());
   });

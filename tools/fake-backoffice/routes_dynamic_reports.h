@@ -19,6 +19,7 @@
 // GET   /files/satis_raporu.xlsx  the spreadsheet's bytes (no session)
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,6 +30,9 @@ struct DynamicReportRoutes {
   std::map<std::string, rec::Json> detailTables;  // drill-down key -> tables
   std::string excelLink;                          // empty: this fake's own file
   QByteArray excelBytes = "PK\x03\x04 kestrun spreadsheet";
+  // Called with the query before each sales report and with an empty query
+  // before each drill-down; the demo run sums the tables from its sales.
+  std::function<void(const QUrlQuery& query)> refresh;
 
   // A graphic, a horizontal table with a footer and a drill-down, and a
   // vertical table with footers; the drill-down lists one more table.

@@ -38,13 +38,13 @@ Json receiptLine(const Json& line) {
 
 }  // namespace
 
-EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders) {
+EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders, CustomerRoutes* customerList) {
   auto* owned = new EDocumentRoutes;
   owned->orders = orders;
   QObject::connect(&office, &QObject::destroyed, [owned] { delete owned; });
   EDocumentRoutes& state = *owned;
 
-  office.route("POST", "/api/Customer/getcustomer", [&state](const FakeRequest& r, const FakeSession*) {
+  if (!customerList) office.route("POST", "/api/Customer/getcustomer", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     const std::int64_t id = body.is_object() && body.value("id", Json()).is_number_integer()
                                 ? body["id"].get<std::int64_t>()

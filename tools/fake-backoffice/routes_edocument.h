@@ -28,6 +28,7 @@
 #include "FakeBackOffice.h"
 
 struct OrderRoutes;
+struct CustomerRoutes;
 
 struct EDocumentRoutes {
   OrderRoutes* orders = nullptr;
@@ -39,4 +40,5 @@ struct EDocumentRoutes {
   std::vector<QUrlQuery> mails;
 };
 
-EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders);
+// With `customerList`, "/api/Customer/getcustomer" is theirs (one customer list).
+EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders, CustomerRoutes* customerList = nullptr);

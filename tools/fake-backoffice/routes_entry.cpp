@@ -53,7 +53,7 @@ void EntryRoutes::setPrintModes(int userId, const Json& rows) {
     if (u.id == userId) u.user["userPrintMode"] = filled;
 }
 
-EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders) {
+EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders, CustomerRoutes* customers) {
   auto* state = new EntryRoutes;
   state->office = &office;
   state->orders = orders;
@@ -67,7 +67,7 @@ EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders) {
     return FakeBackOffice::ok(nullptr);
   });
 
-  office.route("POST", "/api/Customer/updatecustomer", [state](const FakeRequest& r, const FakeSession*) {
+  if (!customers) office.route("POST", "/api/Customer/updatecustomer", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     if (text(body, "name").empty()) return FakeBackOffice::invalid(QStringLiteral("Müşteri adı boş olamaz"), 200);
     std::int64_t id = number(body, "id");
@@ -100,16 +100,16 @@ EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders) {
       return FakeBackOffice::invalid(QStringLiteral("Masa dolu"), 200);
     for (auto it = orders->saleOfTable.begin(); it != orders->saleOfTable.end();) {
       if (it->second == checksId) {
-        orders->setTableStatus(it->first, 1);
+        orders->freeTable(it->first);
         it = orders->saleOfTable.erase(it);
       } else {
         ++it;
       }
     }
-    orders->saleOfTable[tableId] = checksId;
     (*sale)["tableID"] = tableId;
     (*sale)["vendorTypeID"] = 1;
-    orders->setTableStatus(tableId, 2);
+    orders->seatSale(tableId, checksId);
+    orders->pushTableStatus();
     return FakeBackOffice::ok(nullptr);
   });
 

@@ -18,6 +18,7 @@
 #include "FakeBackOffice.h"
 
 struct OrderRoutes;
+struct CustomerRoutes;
 
 struct EntryRoutes {
   FakeBackOffice* office = nullptr;
@@ -36,4 +37,5 @@ struct EntryRoutes {
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
-EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders = nullptr);
+// With `customers`, "/api/Customer/updatecustomer" is theirs (one customer list).
+EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders = nullptr, CustomerRoutes* customers = nullptr);

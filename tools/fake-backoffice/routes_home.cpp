@@ -53,7 +53,7 @@ std::optional<int> idOf(const FakeRequest& r) {
 
 }  // namespace
 
-HomeRoutes& addHomeRoutes(FakeBackOffice& office) {
+HomeRoutes& addHomeRoutes(FakeBackOffice& office, bool messageCount) {
   auto* state = new HomeRoutes;
   state->office = &office;
   // The state dies with the office.
@@ -79,8 +79,9 @@ HomeRoutes& addHomeRoutes(FakeBackOffice& office) {
     a->isRead = true;
     return FakeBackOffice::ok(true);
   });
-  office.route("POST", "/api/message/count", [state](const FakeRequest&, const FakeSession*) {
-    return FakeBackOffice::ok(std::to_string(state->unreadMessageCount));
-  });
+  if (messageCount)
+    office.route("POST", "/api/message/count", [state](const FakeRequest&, const FakeSession*) {
+      return FakeBackOffice::ok(std::to_string(state->unreadMessageCount));
+    });
   return *state;
 }

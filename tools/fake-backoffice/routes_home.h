@@ -46,4 +46,6 @@ struct HomeRoutes {
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
-HomeRoutes& addHomeRoutes(FakeBackOffice& office);
+// `messageCount` false leaves "/api/message/count" to the message routes
+// (the inbox's own count).
+HomeRoutes& addHomeRoutes(FakeBackOffice& office, bool messageCount = true);

@@ -73,7 +73,12 @@ Json KitchenRoutes::display() {
   Json out{{"checks", checks}, {"cancel_checks", cancelChecks}};
   if (!orders) return out;
   const FakeBackOffice& o = *office;
-  for (const auto& [checksId, sale] : orders->sales) {
+  // Open sales and sales already paid: the kitchen cooks until it marks them ready.
+  std::vector<std::pair<std::int64_t, const Json*>> cooking;
+  for (const auto& [checksId, sale] : orders->sales) cooking.emplace_back(checksId, &sale);
+  for (const auto& [checksId, sale] : orders->closedSales) cooking.emplace_back(checksId, &sale);
+  for (const auto& [checksId, salePtr] : cooking) {
+    const Json& sale = *salePtr;
     if (readyChecks.count(checksId)) continue;
     Json items = Json::array();
     std::string lastOrder;
@@ -122,50 +127,53 @@ void KitchenRoutes::pushSequence(const std::string& text) {
   office->hub().pushText(QStringLiteral("SequenceMatic"), message(*office, 19, text).dump());
 }
 
-void KitchenRoutes::refreshRoutes() {
-  KitchenRoutes* state = this;
-  auto changed = [state] {
-    state->refreshRoutes();
-    if (state->pushOnChange) state->pushKitchen(16);
-  };
-  const Json shown = display();
-  for (const Json& check : listOf(shown, "checks")) {
-    const std::int64_t checkId = idOf(check, "id");
-    const QString base = QStringLiteral("/api/kitchendisplay/update_orderstatus/%1").arg(checkId);
-    office->route("PUT", base, [state, checkId, changed](const FakeRequest&, const FakeSession*) {
-      for (Json& c : state->checks)
-        if (idOf(c, "id") == checkId)
-          for (Json& line : c["orderItems"]) line["isready"] = true;
-      state->readyChecks.insert(checkId);
-      QTimer::singleShot(0, state->office, changed);
-      return FakeBackOffice::ok(true);
-    });
-    for (const Json& line : listOf(check, "orderItems")) {
-      const std::int64_t lineId = idOf(line, "id");
-      for (int ready : {0, 1}) {
-        office->route("PUT", base + QStringLiteral("/%1/%2").arg(lineId).arg(ready),
-                      [state, checkId, lineId, ready, changed](const FakeRequest&, const FakeSession*) {
-                        for (Json& c : state->checks)
-                          if (idOf(c, "id") == checkId)
-                            for (Json& l : c["orderItems"])
-                              if (idOf(l, "id") == lineId) l["isready"] = ready == 1;
-                        if (ready) {
-                          state->readyLines.insert(lineId);
-                        } else {
-                          state->readyLines.erase(lineId);
-                        }
-                        QTimer::singleShot(0, state->office, changed);
-                        return FakeBackOffice::ok(true);
-                      });
-      }
-      const std::int64_t user = idOf(line, "user_id");
-      office->route("PUT", QStringLiteral("/api/kitchendisplay/call_waiter/%1").arg(user),
-                    [state](const FakeRequest& r, const FakeSession*) {
-                      state->waiterCalls.push_back(lastId(r.path));
-                      return FakeBackOffice::ok(true);
-                    });
+std::string KitchenRoutes::checkNumber(std::int64_t checkId) const {
+  for (const Json& c : checks)
+    if (idOf(c, "id") == checkId) {
+      const auto it = c.find("checkNo");
+      if (it == c.end()) return {};
+      return it->is_string() ? it->get<std::string>() : it->dump();
+    }
+  if (orders) {
+    auto open = orders->sales.find(checkId);
+    const Json* sale = open != orders->sales.end() ? &open->second : nullptr;
+    if (!sale)
+      if (auto closed = orders->closedSales.find(checkId); closed != orders->closedSales.end()) sale = &closed->second;
+    if (sale) return std::to_string(idOf(*sale, "checkNo"));
+  }
+  return {};
+}
+
+bool KitchenRoutes::setReady(std::int64_t checkId, std::optional<std::int64_t> lineId, bool ready) {
+  bool known = false;
+  for (Json& c : checks) {
+    if (idOf(c, "id") != checkId) continue;
+    for (Json& l : c["orderItems"]) {
+      if (lineId && idOf(l, "id") != *lineId) continue;
+      l["isready"] = ready;
+      known = true;
     }
   }
+  if (orders)
+    if (const Json* sale = orders->saleById(checkId)) {
+      if (!lineId) {
+        known = true;
+      } else {
+        for (const Json& check : listOf(*sale, "check"))
+          for (const Json& order : listOf(check, "orders"))
+            for (const Json& line : listOf(order, "ordersItem"))
+              if (idOf(line, "id") == *lineId) known = true;
+      }
+    }
+  if (!known) return false;
+  if (!lineId) {
+    readyChecks.insert(checkId);
+  } else if (ready) {
+    readyLines.insert(*lineId);
+  } else {
+    readyLines.erase(*lineId);
+  }
+  return true;
 }
 
 KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
@@ -190,8 +198,51 @@ KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
   }
 
   office.route("GET", "/api/kitchendisplay/gets", [state](const FakeRequest&, const FakeSession*) {
-    state->refreshRoutes();
     return FakeBackOffice::ok(state->display());
+  });
+
+  // PUT .../update_orderstatus/{check} and .../update_orderstatus/{check}/{line}/{1|0}
+  office.routePrefix("PUT", "/api/kitchendisplay/update_orderstatus/", [state](const FakeRequest& r,
+                                                                             const FakeSession*) {
+    const QStringList parts = r.path.split(QLatin1Char('/'), Qt::SkipEmptyParts).mid(3);
+    std::vector<std::int64_t> ids;
+    for (const QString& p : parts) {
+      bool ok = false;
+      ids.push_back(p.toLongLong(&ok));
+      if (!ok) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
+    }
+    bool known = false;
+    if (ids.size() == 1) {
+      known = state->setReady(ids[0], std::nullopt, true);
+    } else if (ids.size() == 3 && (ids[2] == 0 || ids[2] == 1)) {
+      known = state->setReady(ids[0], ids[1], ids[2] == 1);
+    } else {
+      return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
+    }
+    if (!known) return FakeBackOffice::invalid(QStringLiteral("Sipariş bulunamadı"), 200);
+    if (state->pushOnChange) {
+      // A whole check ready is called on the order-ready board by its number.
+      const std::string number = ids.size() == 1 ? state->checkNumber(ids[0]) : std::string();
+      QTimer::singleShot(0, state->office, [state, number] {
+        state->pushKitchen(16);
+        if (!number.empty()) state->pushSequence(number);
+      });
+    }
+    return FakeBackOffice::ok(true);
+  });
+  office.routePrefix("PUT", "/api/kitchendisplay/call_waiter/", [state](const FakeRequest& r, const FakeSession*) {
+    const std::int64_t user = lastId(r.path);
+    if (user < 0) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
+    state->waiterCalls.push_back(user);
+    // The waiter's own terminals hear the call.
+    if (state->pushOnChange)
+      if (const SeedUser* u = state->office->seed().userById(static_cast<int>(user))) {
+        const std::string guid = textOf(u->user, "guid");
+        if (!guid.empty())
+          state->office->hub().pushText(QStringLiteral("ReceiveMessage"), message(*state->office, 5, "").dump(),
+                                        QString::fromStdString(guid));
+      }
+    return FakeBackOffice::ok(true);
   });
 
   office.route("POST", "/api/fireup/gets", [state](const FakeRequest& r, const FakeSession*) {
@@ -230,11 +281,33 @@ KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
     // Every item must be one of the order and check named in the body.
     const std::int64_t order = idOf(body, "orderID");
     const std::int64_t check = idOf(body, "checksID");
+    std::set<std::int64_t> listed;
     for (const Json& t : state->fireUp)
       for (const Json& c : listOf(t, "fireUpCategory"))
-        for (const Json& f : listOf(c, "fireUp"))
-          if (fired.count(idOf(f, "orderItemID")) && (idOf(f, "orderID") != order || idOf(f, "checksID") != check))
+        for (const Json& f : listOf(c, "fireUp")) {
+          if (!fired.count(idOf(f, "orderItemID"))) continue;
+          if (idOf(f, "orderID") != order || idOf(f, "checksID") != check)
             return FakeBackOffice::invalid(QStringLiteral("Ürün bu siparişe ait değil"));
+          listed.insert(idOf(f, "orderItemID"));
+        }
+    // The others are held lines of the open sales (the Order page's release).
+    std::vector<Json*> held;
+    for (std::int64_t id : fired) {
+      if (listed.count(id)) continue;
+      Json* line = state->orders ? state->orders->findLine(check, id) : nullptr;
+      if (!line) return FakeBackOffice::invalid(QStringLiteral("Ürün bulunamadı"));
+      held.push_back(line);
+    }
+    for (Json* line : held) (*line)["isReleaseOrder"] = false;
+    if (!held.empty()) {
+      const Json tables{{"UserGUID", ""},
+                        {"CompanyGUID", state->office->seed().companyGuid().toStdString()},
+                        {"ProcessType", 2},
+                        {"ProcessValue", ""},
+                        {"Values", ""},
+                        {"sound_id", 2}};
+      state->office->hub().pushText("ReceiveMessage", tables.dump());
+    }
     state->fireUpSets.push_back(body);
     // Fired items leave the list; so do categories and tables left empty.
     Json tables = Json::array();
@@ -261,11 +334,9 @@ KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
     QObject::connect(&office, &FakeBackOffice::requestLogged, &office, [state](const QString& path) {
       if (path.compare(QStringLiteral("/api/order/new"), Qt::CaseInsensitive) != 0) return;
       QTimer::singleShot(0, state->office, [state] {
-        state->refreshRoutes();
         if (state->pushOnChange) state->pushKitchen(16);
       });
     });
   }
-  state->refreshRoutes();
   return *state;
 }

@@ -1,5 +1,6 @@
 #include "routes_menu.h"
 
+#include "routes_customers.h"
 #include "routes_orders.h"
 
 namespace {
@@ -46,7 +47,8 @@ std::int64_t queryId(const FakeRequest& r, const char* key) {
 
 }  // namespace
 
-MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders) {
+MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders, CustomerRoutes* customerList,
+                          bool serviceFeeCancel) {
   auto* state = new MenuRoutes;
   state->office = &office;
   state->orders = &orders;
@@ -63,7 +65,8 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders) {
                        {"sound_id", 2}};
     state->office->hub().pushText("ReceiveMessage", message.dump());
   };
-  auto findCustomer = [state](std::int64_t id) -> const Json* {
+  auto findCustomer = [state, customerList](std::int64_t id) -> const Json* {
+    if (customerList) return customerList->byId(id);
     for (const Json& c : state->customers)
       if (idOf(c, "id") == id) return &c;
     return nullptr;
@@ -94,12 +97,9 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders) {
     if (held == o.saleOfTable.end() || held->second != checksId)
       return refused(QStringLiteral("Adisyon bu masada değil"));
     o.saleOfTable.erase(held);
-    o.setTableStatus(from, 1);
-    if (Json* t = o.table(from)) (*t)["netAmount"] = 0.0;
-    o.saleOfTable[to] = checksId;
+    o.freeTable(from);
     (*sale)["tableID"] = to;
-    o.setTableStatus(to, 2);
-    if (Json* t = o.table(to)) (*t)["netAmount"] = (*sale)["amount"];
+    o.seatSale(to, checksId);
     tellFloors();
     return FakeBackOffice::ok(nullptr);
   });
@@ -116,7 +116,7 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders) {
     return FakeBackOffice::ok(nullptr);
   });
 
-  office.route("POST", "/api/table/updateservicefee_cancel", [state, tellFloors](const FakeRequest& r,
+  if (serviceFeeCancel) office.route("POST", "/api/table/updateservicefee_cancel", [state, tellFloors](const FakeRequest& r,
                                                                                   const FakeSession*) {
     Json* sale = state->orders->saleById(idOf(r.json(), "checksID"));
     if (!sale) return refused(QStringLiteral("Adisyon bulunamadı"));
@@ -141,6 +141,11 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders) {
     bool ok = false;
     const std::int64_t checksId = r.path.section(QLatin1Char('/'), -1).toLongLong(&ok);
     Json* sale = ok ? state->orders->saleById(checksId) : nullptr;
+    if (auto closed = state->orders->closedSales.find(checksId); !sale && closed != state->orders->closedSales.end()) {
+      state->orders->sales[checksId] = std::move(closed->second);
+      state->orders->closedSales.erase(closed);
+      sale = state->orders->saleById(checksId);
+    }
     if (!sale) return refused(QStringLiteral("Adisyon bulunamadı"));
     if (!sale->contains("closeDate") || (*sale)["closeDate"].is_null())
       return refused(QStringLiteral("Adisyon zaten açık"));
@@ -156,12 +161,16 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders) {
 
   office.route("POST", "/api/order/GetVendorOrderDetail", [state, findCustomer](const FakeRequest& r,
                                                                                 const FakeSession*) {
-    Json* sale = state->orders->saleById(idOf(r.json(), "checksID"));
+    Json* sale = state->orders->anySale(idOf(r.json(), "checksID"));  // a delivered order has its detail too
     if (!sale) return refused(QStringLiteral("Adisyon bulunamadı"));
     const Json* c = findCustomer(idOf(*sale, "customerID"));
+    // The sale's address of the customer, else the customer's first.
+    Json address{{"id", 0}, {"companyID", 1}, {"customerID", 0}};
+    if (c && c->contains("customerAddress") && (*c)["customerAddress"].is_array())
+      for (const Json& a : (*c)["customerAddress"])
+        if (idOf(a, "id") == idOf(*sale, "customerAddressID") || idOf(address, "id") == 0) address = a;
     Json detail{{"customer", c ? *c : Json::object()},
-                {"customerAddress", c ? (*c)["customerAddress"][0]
-                                      : Json{{"id", 0}, {"companyID", 1}, {"customerID", 0}}},
+                {"customerAddress", address},
                 {"paymentNote", sale->value("paymentNote", "")},
                 {"vendorNote", ""},
                 {"vendorOrderID", std::to_string(idOf(*sale, "id"))},
@@ -206,7 +215,7 @@ MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders) {
   office.route("POST", "/api/Customer/changeinvoicecustomer",
                [changeCustomer](const FakeRequest& r, const FakeSession*) { return changeCustomer(r); });
 
-  office.route("POST", "/api/Customer/getcustomer", [findCustomer](const FakeRequest& r, const FakeSession*) {
+  if (!customerList) office.route("POST", "/api/Customer/getcustomer", [findCustomer](const FakeRequest& r, const FakeSession*) {
     const Json* c = findCustomer(idOf(r.json(), "id"));
     if (!c) return refused(QStringLiteral("Müşteri bulunamadı"));
     return FakeBackOffice::ok(*c);

@@ -24,6 +24,7 @@
 #include "FakeBackOffice.h"
 
 struct OrderRoutes;
+struct CustomerRoutes;
 
 struct MenuRoutes {
   FakeBackOffice* office = nullptr;
@@ -35,4 +36,8 @@ struct MenuRoutes {
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
-MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders);
+// With `customerList`, the customers are theirs and "/api/Customer/getcustomer"
+// is answered there; `serviceFeeCancel` false leaves
+// "/api/table/updateservicefee_cancel" to the cashier's action routes.
+MenuRoutes& addMenuRoutes(FakeBackOffice& office, OrderRoutes& orders, CustomerRoutes* customerList = nullptr,
+                          bool serviceFeeCancel = true);

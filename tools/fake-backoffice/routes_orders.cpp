@@ -74,7 +74,7 @@ FakeReply okWithId(std::int64_t id) {
 
 // Tells every hub client that tables changed, as the back office does after
 // an order on a table or a table's release: the floors reload.
-void pushTableStatus(FakeBackOffice& office) {
+void pushTableStatusOf(FakeBackOffice& office) {
   const Json message{{"UserGUID", ""},
                      {"CompanyGUID", office.seed().companyGuid().toStdString()},
                      {"ProcessType", 2},
@@ -209,6 +209,35 @@ void OrderRoutes::setTableStatus(int tableId, int status) {
   if (Json* t = table(tableId)) (*t)["tableStatusID"] = status;
 }
 
+void OrderRoutes::seatSale(int tableId, std::int64_t checksId) {
+  Json* t = table(tableId);
+  const Json* sale = saleById(checksId);
+  if (!t || !sale) return;
+  saleOfTable[tableId] = checksId;
+  (*t)["tableStatusID"] = 2;
+  (*t)["netAmount"] = (*sale)["amount"];
+  (*t)["adultPax"] = sale->value("adultPax", Json(0));
+  (*t)["childPax"] = sale->value("childPax", Json(0));
+  (*t)["tableCreateDate"] = sale->value("createDate", Json(nowText()));
+  (*t)["lastOrderDate"] = nowText();
+}
+
+void OrderRoutes::pushTableStatus() {
+  if (office) pushTableStatusOf(*office);
+}
+
+void OrderRoutes::freeTable(int tableId) {
+  Json* t = table(tableId);
+  if (!t) return;
+  (*t)["tableStatusID"] = 1;
+  (*t)["netAmount"] = 0.0;
+  (*t)["tableCreateDate"] = nullptr;
+  (*t)["lastOrderDate"] = nullptr;
+  (*t)["adultPax"] = 0;
+  (*t)["childPax"] = 0;
+  (*t)["customerName"] = "";
+}
+
 std::int64_t OrderRoutes::addSale(Json sale, int tableId) {
   if (tableId != 0) sale["tableID"] = tableId;
   Json full = completeSale(std::move(sale));
@@ -236,6 +265,42 @@ rec::Json* OrderRoutes::saleById(std::int64_t checksId) {
   return it == sales.end() ? nullptr : &it->second;
 }
 
+namespace {
+Json* lineIn(Json& lines, std::int64_t id, int depth) {
+  if (!lines.is_array() || depth > 3) return nullptr;
+  for (Json& l : lines) {
+    if (idOf(l, "id") == id) return &l;
+    if (l.contains("ordersItems"))
+      if (Json* inner = lineIn(l["ordersItems"], id, depth + 1)) return inner;
+  }
+  return nullptr;
+}
+Json* lineOfSale(Json& sale, std::int64_t id) {
+  if (!sale.contains("check") || !sale["check"].is_array()) return nullptr;
+  for (Json& c : sale["check"]) {
+    if (!c.contains("orders") || !c["orders"].is_array()) continue;
+    for (Json& o : c["orders"])
+      if (o.contains("ordersItem"))
+        if (Json* l = lineIn(o["ordersItem"], id, 1)) return l;
+  }
+  return nullptr;
+}
+}  // namespace
+
+rec::Json* OrderRoutes::findLine(std::int64_t checksId, std::int64_t lineId, std::int64_t* saleId) {
+  if (Json* sale = saleById(checksId))
+    if (Json* l = lineOfSale(*sale, lineId)) {
+      if (saleId) *saleId = checksId;
+      return l;
+    }
+  for (auto& [id, sale] : sales)
+    if (Json* l = lineOfSale(sale, lineId)) {
+      if (saleId) *saleId = id;
+      return l;
+    }
+  return nullptr;
+}
+
 rec::Json* OrderRoutes::saleOfTableId(int tableId) {
   auto it = saleOfTable.find(tableId);
   return it == saleOfTable.end() ? nullptr : saleById(it->second);
@@ -244,14 +309,23 @@ rec::Json* OrderRoutes::saleOfTableId(int tableId) {
 void OrderRoutes::closeSale(std::int64_t checksId) {
   for (auto it = saleOfTable.begin(); it != saleOfTable.end();) {
     if (it->second == checksId) {
-      setTableStatus(it->first, 1);
-      if (Json* t = table(it->first)) (*t)["netAmount"] = 0.0;
+      freeTable(it->first);
       it = saleOfTable.erase(it);
     } else {
       ++it;
     }
   }
-  sales.erase(checksId);
+  auto open = sales.find(checksId);
+  if (open == sales.end()) return;
+  if (open->second.value("closeDate", Json()).is_null()) open->second["closeDate"] = nowText();
+  closedSales[checksId] = std::move(open->second);
+  sales.erase(open);
+}
+
+rec::Json* OrderRoutes::anySale(std::int64_t checksId) {
+  if (Json* s = saleById(checksId)) return s;
+  auto it = closedSales.find(checksId);
+  return it == closedSales.end() ? nullptr : &it->second;
 }
 
 // ------------------------------------------------------------------ routes
@@ -272,6 +346,11 @@ Json lineFromProduct(const Json& product, const std::string& orderNote) {
   item["isReleaseOrder"] = flag(product, "isReleaseOrder");
   item["releaseOrderMinute"] = idOf(product, "releaseOrderMinute");
   item["note"] = orderNote.empty() ? text(product, "note") : orderNote;
+  // The chosen cooking, by its name on the Order page and the kitchen slip.
+  const std::int64_t cook = idOf(product, "cookTypeID");
+  static const char* const cookNames[] = {"", "Az", "Orta", "İyi"};
+  item["cookTypeID"] = cook;
+  item["cookTypeName"] = cook >= 1 && cook <= 3 ? Json(cookNames[cook]) : Json();
   for (const auto& m : list(product, "productPriceMap")) {
     if (!flag(m, "selected")) continue;
     item["serviceTypeName"] = text(m, "serviceTypeName");
@@ -333,7 +412,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     if (Json* t = state->table(tableId)) {
       (*t)["activeUserID"] = 0;
       (*t)["activeUserName"] = nullptr;
-      pushTableStatus(*state->office);
+      pushTableStatusOf(*state->office);
     }
     return FakeBackOffice::ok(nullptr);
   });
@@ -367,8 +446,10 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
                  {"adultPax", idOf(body, "adultQuantity")},
                  {"childPax", idOf(body, "childQuantity")},
                  {"customerID", idOf(body, "customerID")},
+                 {"customerAddressID", idOf(body, "addressID")},
                  {"userID", s ? s->userId : 0},
                  {"createDate", nowText()},
+                 {"periodsID", state->openPeriodId ? state->openPeriodId() : 1},
                  {"check", Json::array({Json{{"checkNo", 1},
                                              {"userName", sessionUserName(*state->office, s)},
                                              {"userID", s ? s->userId : 0},
@@ -412,16 +493,19 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
         tableChanged = true;
       }
     }
-    if (tableChanged) pushTableStatus(*state->office);
+    if (tableChanged) pushTableStatusOf(*state->office);
+    // A quick sale sent with a payment type is paid at once, in full.
+    const Json payment = body.value("paymentType", Json::object());
+    const bool paidAtOnce =
+        idOf(body, "vendorTypeID") == 3 && payment.is_object() && idOf(payment, "paymentTypeID") > 0 && state->payInFull;
     if (idOf(body, "vendorTypeID") == 3 && state->quickSaleChanged) {
-      const Json payment = body.value("paymentType", Json::object());
       Json row{{"id", saleId},
                {"checkNo", idOf(*check, "checkNo")},
                {"createDate", (*sale).value("createDate", Json(nowText()))},
                {"paymentRequestTypeName", payment.is_object() ? text(payment, "paymentTypeName") : std::string()},
                {"customerName", text(body, "customerName")},
                {"amount", (*sale)["amount"]},
-               {"vendorDeliveryStatusID", 2},
+               {"vendorDeliveryStatusID", paidAtOnce ? 3 : 2},
                {"vendorTypeID", 3},
                {"tableID", tableId},
                {"customerID", idOf(body, "customerID")}};
@@ -440,8 +524,17 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
                                     {"customerID", idOf(body, "customerID")},
                                     {"customerAddressID", idOf(body, "addressID")}});
     }
-    if (state->orderSent) state->orderSent(*sale, sentOrder);
-    return okWithId(saleId);
+    // A quick sale's kitchen slip waits for its own print request when the
+    // order asks for none ("/api/order/printorder").
+    const bool slip = idOf(body, "vendorTypeID") != 3 || body.value("isPrintOrder", true);
+    if (state->orderSent && slip) state->orderSent(*sale, sentOrder);
+    if (paidAtOnce) state->payInFull(saleId, payment, s);
+    // The answer names the sale ("id") and the new order (the result).
+    FakeReply reply = okWithId(saleId);
+    Json env = Json::parse(reply.body.toStdString());
+    env["result"] = idOf(sentOrder, "id");
+    reply.body = QByteArray::fromStdString(env.dump());
+    return reply;
   });
 
   return *state;

@@ -2,7 +2,10 @@
 //   "/api/order/get"                     the open sale of a table, or a sale by its checks id
 //   "/api/order/new"                     a new order: a new sale on a table, or more lines on a
 //                                        given sale and check; the table becomes occupied (2);
-//                                        only the chosen members of a set menu become lines
+//                                        only the chosen members of a set menu become lines,
+//                                        each with its cooking ("cookTypeID", "cookTypeName");
+//                                        answers the sale's id as "id" and the order's id as
+//                                        the result
 //   "/api/order/UpdateOrderPaxQuantity"  the pax of a sale
 //   "/api/table/UpdateTableActiveUser"   marks the caller as the table's active user
 //   "/api/table/RemoveTableActiveUser"   releases the table again
@@ -48,8 +51,21 @@ struct OrderRoutes {
   // The open sale of a table, or null.
   rec::Json* saleOfTableId(int tableId);
   rec::Json* saleById(std::int64_t checksId);
-  // Removes a sale; its table becomes empty (1).
+  // A line (any level) of the sale `checksId`, else of any open sale; null
+  // when none holds it. `saleId` (when given) gets the holding sale's id.
+  rec::Json* findLine(std::int64_t checksId, std::int64_t lineId, std::int64_t* saleId = nullptr);
+  // Closes a sale: it leaves the open sales for `closedSales`; its table
+  // becomes empty (1) with no time, pax or amount.
   void closeSale(std::int64_t checksId);
+  void freeTable(int tableId);
+  // Seats an open sale at a table: the table is occupied (2) with the sale's
+  // amount, pax and times (a sale moved from another table).
+  void seatSale(int tableId, std::int64_t checksId);
+  // Tells every hub client that tables changed (the floors reload).
+  void pushTableStatus();
+  // Closed sales by checks id (with "closeDate"), and an open or closed sale.
+  std::map<std::int64_t, rec::Json> closedSales;
+  rec::Json* anySale(std::int64_t checksId);
 
   // A table of the floor (the office's seed tables), or null.
   rec::Json* table(int tableId);
@@ -75,6 +91,13 @@ struct OrderRoutes {
   // Told of every new take-away (2) or package (4) order with its row for
   // the vendor-order list (new: "vendorDeliveryStatusID" 1).
   std::function<void(const rec::Json& row)> deliveryOrderSent;
+  // Pays a sale in full with a payment type (`PaymentTypes` shape) for the
+  // session's user: a quick sale sent with its payment. The demo run hands it
+  // to the cashier's routes; without it such a sale stays open.
+  std::function<void(std::int64_t checksId, const rec::Json& paymentType, const FakeSession* s)> payInFull;
+  // The id of the business day now open (0: none); a new sale belongs to it.
+  // Without it, sales keep their given "periodsID" (default 1).
+  std::function<std::int64_t()> openPeriodId;
 };
 
 // Adds the routes to `office` and loads seed/orders.json of the office's seed

@@ -117,6 +117,7 @@ PackageRoutes& addPackageRoutes(FakeBackOffice& office, FloorRoutes& floor) {
       if (!o) return FakeBackOffice::invalid("Sipariş bulunamadı", 200);
       std::optional<FakeReply> refused = apply(*o, body);
       if (refused) return *refused;
+      if (state->changed) state->changed(*o);
       if (state->pushOnChange) state->floor->pushProcess(6);
       return FakeBackOffice::ok(true);
     });
@@ -124,6 +125,8 @@ PackageRoutes& addPackageRoutes(FakeBackOffice& office, FloorRoutes& floor) {
   using Result = std::optional<FakeReply>;
 
   change("/api/Carrier/SetCarrierUser", [state](Json& o, const Json& b) -> Result {
+    const std::int64_t now = o.value("vendorDeliveryStatusID", std::int64_t{0});
+    if (now == 3 || now == 6 || now == 7) return FakeBackOffice::invalid("Sipariş teslim alınamaz", 200);
     const std::int64_t user = b.value("userID", std::int64_t{0});
     o["vendorDeliveryUserID"] = user;
     o["vendorDeliveryUserName"] = user == 0 ? o.value("vendorName", std::string()) : courierName(*state->office, user);
@@ -139,6 +142,7 @@ PackageRoutes& addPackageRoutes(FakeBackOffice& office, FloorRoutes& floor) {
   change("/api/Carrier/PaidByVendor", [](Json& o, const Json&) -> Result {
     o["vendorDeliveryStatusID"] = 3;
     o["closeDate"] = nowText();
+    o["deliveredDate"] = o["closeDate"];
     return std::nullopt;
   });
   change("/api/Carrier/setorderstatus", [state](Json& o, const Json& b) -> Result {

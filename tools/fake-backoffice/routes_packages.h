@@ -1,7 +1,8 @@
 // Routes of the floor's take-away and package list and its actions, on the
 // vendor orders of the floor routes (FloorRoutes::vendorOrders):
 //   POST /api/Carrier/SetCarrierUser      {"langID","userID","checksID"} the
-//        courier (0: the platform's) takes the order: on the way (2)
+//        courier (0: the platform's) takes the order: on the way (2); refused
+//        for a delivered or cancelled order
 //   POST /api/Carrier/SetPackageReady     prepared (9)
 //   POST /api/Carrier/PaidByVendor        delivered (3), paid by the platform
 //   POST /api/Carrier/setorderstatus      {"vendorDeliveryStatus","note",
@@ -18,6 +19,7 @@
 // (VendorStatus) when `pushOnChange` is set, as the back office does.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +37,9 @@ struct PackageRoutes {
   std::optional<std::string> cancelRefusal;         // refuses setorderstatus with this text
   std::map<std::string, std::vector<rec::Json>> bodies;
   bool pushOnChange = true;
+  // Told of every order an action changed, with its row; the demo run closes
+  // the sale of a delivered or cancelled order.
+  std::function<void(const rec::Json& row)> changed;
 
   rec::Json* order(std::int64_t id);
   // Package and take-away orders in every state, platforms, couriers of the

@@ -21,7 +21,7 @@ void PavoRoutes::acceptMessagesFor(const std::string& guid) {
                 });
 }
 
-PavoRoutes& addPavoRoutes(FakeBackOffice& office) {
+PavoRoutes& addPavoRoutes(FakeBackOffice& office, bool payments) {
   auto* owned = new PavoRoutes;
   owned->office = &office;
   // The state dies with the office.
@@ -54,6 +54,7 @@ PavoRoutes& addPavoRoutes(FakeBackOffice& office) {
                    return FakeBackOffice::ok(nullptr);
                  });
   }
+  if (!payments) return state;
   office.route("POST", "/api/Cashier/pay", [&state](const FakeRequest& r, const FakeSession*) {
     state.payments.push_back(r.json());
     return FakeBackOffice::ok(state.remainingText);

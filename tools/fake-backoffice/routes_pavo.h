@@ -44,4 +44,6 @@ struct PavoRoutes {
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
-PavoRoutes& addPavoRoutes(FakeBackOffice& office);
+// `payments` false leaves "/api/Cashier/pay" and "/api/Cashier/deletepayment"
+// to the cashier routes, which record them on the sale (the demo run).
+PavoRoutes& addPavoRoutes(FakeBackOffice& office, bool payments = true);

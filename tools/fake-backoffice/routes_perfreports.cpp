@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "routes_print.h"
+
 using rec::Json;
 
 namespace {
@@ -92,8 +94,9 @@ void PerfReportRoutes::seedDemo() {
   density = Json{{"days", days}, {"totals", totals}, {"rates", rates}};
 }
 
-PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office) {
+PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office, PrintRoutes* print) {
   auto* state = new PerfReportRoutes;
+  state->print = print;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
   const std::vector<std::string> perfKeys = {"userID", "branchID", "beginPeriodID", "endPeriodID",
                                              "beginDate", "endDate", "langID", "companyID"};
@@ -104,6 +107,7 @@ PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office) {
       const Json body = r.json();
       state->bodies[p].push_back(body);
       if (!keysInOrder(body, perfKeys)) return refuse();
+      if (state->refresh) state->refresh();
       return FakeBackOffice::ok(state->caseAndCarrier);
     });
   }
@@ -113,6 +117,12 @@ PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office) {
                  state->bodies["/api/report/CasePerformanceReportPrint"].push_back(body);
                  if (!keysInOrder(body, perfKeys)) return refuse();
                  ++state->printRequests;
+                 if (state->refresh) state->refresh();
+                 if (state->print) {
+                   Json report = state->caseAndCarrier;
+                   report["parameter"] = body;
+                   state->print->queueJob("CasePerformanceReport", report);
+                 }
                  return FakeBackOffice::ok(nullptr);
                });
   office.route("POST", "/api/OrderDensityReport/OrderDensityReportByHours",
@@ -120,6 +130,7 @@ PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office) {
                  const Json body = r.json();
                  state->bodies["/api/OrderDensityReport/OrderDensityReportByHours"].push_back(body);
                  if (!keysInOrder(body, {"branchID", "beginDate", "endDate", "companyID"})) return refuse();
+                 if (state->refresh) state->refresh();
                  return FakeBackOffice::ok(state->density);
                });
   return *state;

@@ -8,9 +8,10 @@
 // POST /api/report/CarrierPerformanceReport    their order (else 400); answer
 //                                              `caseAndCarrier`
 // POST /api/report/CasePerformanceReportPrint  the same check; counts the
-//                                              request in `printRequests` and
-//                                              answers null (the job is queued
-//                                              for the print server)
+//                                              request in `printRequests`, queues
+//                                              a "CasePerformanceReport" job of
+//                                              the report on `print` (when given)
+//                                              and answers null
 // POST /api/OrderDensityReport/OrderDensityReportByHours
 //                                              "branchID", "beginDate",
 //                                              "endDate", "companyID" in order
@@ -18,14 +19,21 @@
 // Every body is kept in `bodies` (path -> bodies in arrival order).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "FakeBackOffice.h"
 
+struct PrintRoutes;
+
 struct PerfReportRoutes {
+  PrintRoutes* print = nullptr;
   rec::Json caseAndCarrier = rec::Json::object();
+  // Called before each answer and print; the demo run sums `caseAndCarrier`
+  // from its payments and couriers and `density` from its sales.
+  std::function<void()> refresh;
   rec::Json density = rec::Json::object();
   int printRequests = 0;
   std::map<std::string, std::vector<rec::Json>> bodies;
@@ -35,4 +43,4 @@ struct PerfReportRoutes {
   void seedDemo();
 };
 
-PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office);
+PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office, PrintRoutes* print = nullptr);

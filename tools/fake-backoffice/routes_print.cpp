@@ -120,16 +120,27 @@ std::string tableNameOf(FakeBackOffice& office, const Json& sale) {
 
 }  // namespace
 
+int PrintRoutes::queueJob(const std::string& kind, const Json& payload) {
+  const int id = nextJobId++;
+  queue(id, kind, payload);
+  if (office) announce(*office, kind);
+  return id;
+}
+
 int PrintRoutes::queueKitchen(const Json& sale, const Json& order, const Json& printer) {
   const int id = nextJobId++;
-  queue(id, "Order", Json::array({kitchenOrder(sale, order, printer, office ? tableNameOf(*office, sale) : "")}));
+  Json o = kitchenOrder(sale, order, printer, office ? tableNameOf(*office, sale) : "");
+  if (describeCustomer) describeCustomer(sale, o);
+  queue(id, "Order", Json::array({o}));
   if (office) announce(*office, "Order");
   return id;
 }
 
 int PrintRoutes::queueBill(const Json& sale, const Json& printer, int billTemplateID) {
   const int id = nextJobId++;
-  queue(id, "Bill", Json::array({billOrder(sale, printer, office ? tableNameOf(*office, sale) : "", billTemplateID)}));
+  Json o = billOrder(sale, printer, office ? tableNameOf(*office, sale) : "", billTemplateID);
+  if (describeCustomer) describeCustomer(sale, o);
+  queue(id, "Bill", Json::array({o}));
   if (office) announce(*office, "Bill");
   return id;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -16,6 +17,9 @@ struct PrintRoutes {
   void queue(rec::Json job);
   // Queues a job whose payload is `payload` written as JSON text.
   void queue(int id, const std::string& kind, const rec::Json& payload);
+  // Queues a job of `kind` with the next id, announces it on the hub and
+  // answers its id.
+  int queueJob(const std::string& kind, const rec::Json& payload);
   // Ids of the jobs still queued, in order.
   std::vector<int> queued() const;
 
@@ -25,6 +29,11 @@ struct PrintRoutes {
   // server hears of them through a hub print message.
   int queueKitchen(const rec::Json& sale, const rec::Json& order, const rec::Json& printer);
   int queueBill(const rec::Json& sale, const rec::Json& printer, int billTemplateID = 1);
+
+  // Fills a print order's customer keys ("customerName", "customerPhone",
+  // "customerAddress", "customerAddressDescription") from the sale's
+  // customer; the demo run reads its customer list.
+  std::function<void(const rec::Json& sale, rec::Json& printOrder)> describeCustomer;
 
   FakeBackOffice* office = nullptr;
   int nextJobId = 9001;

@@ -94,20 +94,17 @@ void ReportRoutes::seedDemo() {
   statusLines[3] = Json::array({line("Künefe", "Masa", 1, 150, 1, "Yandı")});
 }
 
-ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
-  auto* state = new ReportRoutes;
-  state->office = &office;
-  state->day = day;
-  QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
-  if (office.seed().branch.is_object()) {
-    state->branches.push_back(office.seed().branch);
-    Json second = office.seed().branch;
-    second["id"] = office.seed().branch.value("id", 1) + 1;
-    second["name"] = "Kadıköy";
-    state->branches.push_back(second);
-  }
+ReportRoutes::ReportRoutes(DayRoutes* dayRoutes)
+    : day(dayRoutes), periodsByBranch(dayRoutes ? dayRoutes->periodsByBranch : ownPeriods_) {}
 
-  office.route("POST", "/api/periods/getall", [state](const FakeRequest& r, const FakeSession*) {
+ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
+  auto* state = new ReportRoutes(day);
+  state->office = &office;
+  QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
+  state->branches = office.branches();  // the office's own "/api/branch/getall" answers them
+
+  // With day routes, theirs answers the days (of every branch).
+  if (!day) office.route("POST", "/api/periods/getall", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     if (!keysInOrder(body, {"branchID", "langID"}) || !body["branchID"].is_number_integer() ||
         !body["langID"].is_number_integer())
@@ -115,7 +112,6 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
     const std::int64_t branch = body["branchID"].get<std::int64_t>();
     auto it = state->periodsByBranch.find(branch);
     if (it != state->periodsByBranch.end()) return FakeBackOffice::ok(it->second);
-    if (state->day) return FakeBackOffice::ok(state->day->periods);
     return FakeBackOffice::ok(Json::array());
   });
   office.route("GET", "/api/vendor/gets",
@@ -125,12 +121,11 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
     for (const SeedUser& u : state->office->seed().users) users.push_back(u.user);
     return FakeBackOffice::ok(users);
   });
-  office.route("POST", "/api/branch/getall",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->branches); });
   office.route("POST", "/api/casereport/report", [state](const FakeRequest& r, const FakeSession*) {
     if (!keysInOrder(r.json(), {"langID", "userID", "sort", "branchID", "startPeriodId", "endPeriodId", "courierId",
                                 "paymentTypeId", "vendorId", "paymentNote", "startDate", "endDate"}))
       return refuse();
+    if (state->caseReportFor) return FakeBackOffice::ok(state->caseReportFor(r.json()));
     return FakeBackOffice::ok(state->caseReport);
   });
   const auto statusQuery = [](const FakeRequest& r) {
@@ -145,6 +140,7 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
   office.route("GET", "/api/report/order_status_report", [state, statusQuery](const FakeRequest& r, const FakeSession*) {
     if (!statusQuery(r)) return refuse();
     const std::int64_t status = r.query.queryItemValue(QStringLiteral("order_status")).toLongLong();
+    if (state->statusLinesFor) return FakeBackOffice::ok(state->statusLinesFor(status));
     auto it = state->statusLines.find(status);
     return FakeBackOffice::ok(it != state->statusLines.end() ? it->second : Json::array());
   });

@@ -8,11 +8,11 @@
 //   reports.statusLines[1] = rec::Json::array({...});
 //
 // POST /api/periods/getall     {"branchID", "langID"}: that branch's days (a
-//                              branch without its own list: the day routes'
-//                              days when given, else none)
+//                              branch without its own list: none); with day
+//                              routes, theirs answers (DayRoutes::periodsByBranch)
 // GET  /api/vendor/gets        the platforms
 // POST /api/casereport/users   the seed's users
-// POST /api/branch/getall      the seed's branch and a second one ("Kadıköy")
+// (the branches: the office's own "/api/branch/getall", the seed's branch and "Kadıköy")
 // POST /api/casereport/report  the twelve keys of the report body in their
 //                              order (else 400); answers `caseReport`
 // GET  /api/report/order_status_report?beginDate=…&endDate=…&startPeriodId=…
@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -35,13 +36,26 @@
 struct DayRoutes;
 
 struct ReportRoutes {
+  explicit ReportRoutes(DayRoutes* dayRoutes);
+
   FakeBackOffice* office = nullptr;
   DayRoutes* day = nullptr;
 
-  std::map<std::int64_t, rec::Json> periodsByBranch;  // branch id -> `Periods` list
+ private:
+  std::map<std::int64_t, rec::Json> ownPeriods_;
+
+ public:
+  // Branch id -> `Periods` list; with day routes, their own map (one list of
+  // days answers the day pages and the reports).
+  std::map<std::int64_t, rec::Json>& periodsByBranch;
   rec::Json vendors = rec::Json::array();
   rec::Json branches = rec::Json::array();
   rec::Json caseReport;                               // one `Reconciliations`, or null
+  // The till report of a request body; given, it answers in place of
+  // `caseReport` (the demo run sums the till).
+  std::function<rec::Json(const rec::Json& body)> caseReportFor;
+  // The lines of an order status; given, it answers in place of `statusLines`.
+  std::function<rec::Json(std::int64_t status)> statusLinesFor;
   std::map<std::int64_t, rec::Json> statusLines;      // order status -> lines
   std::string excelLink;                              // empty: this fake's own file below
   QByteArray excelBytes = "PK\x03\x04 kestrun spreadsheet";

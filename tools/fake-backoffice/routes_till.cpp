@@ -1,9 +1,12 @@
 #include "routes_till.h"
 
 #include "route_helpers.h"
+#include "routes_print.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include <QDateTime>
 
@@ -105,7 +108,7 @@ rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
 
   rec::Json list = rec::Json::array();
   for (const rec::Json& t : transactions) {
-    if (t["userID"] != userId) continue;
+    if (userId != 0 && t["userID"] != userId) continue;
     const QDateTime created = parseDate(t["createDate"]);
     if (start.isValid() && created < start) continue;
     if (end.isValid() && created >= end) continue;
@@ -162,12 +165,58 @@ rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
   r["tableChildQuantity"] = tableChildQuantity;
   r["userName"] = userName(*office, userId);
   r["totalDeliveryChecks"] = totalDeliveryChecks;
+  if (paymentsOf) salesSide(r, userId, start, end, paymentTypeId);
   return r;
 }
 
-TillRoutes& addTillRoutes(FakeBackOffice& office) {
+void TillRoutes::salesSide(rec::Json& r, int userId, const QDateTime& start, const QDateTime& end,
+                           int paymentTypeId) const {
+  rec::Json held = paymentsOf(userId);
+  rec::Json list = rec::Json::array();
+  for (const rec::Json& p : held.is_array() ? held : rec::Json::array()) {
+    const QDateTime paid = parseDate(p.value("paymentDate", rec::Json()));
+    if (start.isValid() && paid < start) continue;
+    if (end.isValid() && paid >= end) continue;
+    if (paymentTypeId != 0 && p.value("paymentTypeID", 0) != paymentTypeId) continue;
+    list.push_back(fakeroutes::withDefaults(fakeroutes::paymentDefaults(), p));
+  }
+  std::map<int, std::pair<std::string, double>> sums;
+  std::set<std::int64_t> checks, deliveries;
+  for (const rec::Json& p : list) {
+    auto& [name, amount] = sums[p.value("paymentTypeID", 0)];
+    name = p.value("paymentTypeName", std::string());
+    amount += p.value("amount", 0.0);
+    if (p.value("checksID", std::int64_t{0}) > 0) checks.insert(p.value("checksID", std::int64_t{0}));
+  }
+  rec::Json summary = rec::Json::array();
+  for (const auto& [id, entry] : sums)
+    summary.push_back({{"amount", std::round(entry.second * 100.0) / 100.0},
+                       {"symbol", "₺"},
+                       {"paymentTypeName", entry.first},
+                       {"paymentTypeID", id},
+                       {"transactionTypeID", 0},
+                       {"transactionTypeName", ""}});
+  std::int64_t adults = 0, children = 0;
+  for (std::int64_t id : checks) {
+    const rec::Json* sale = saleOf ? saleOf(id) : nullptr;
+    if (!sale) continue;
+    const std::int64_t kind = sale->value("vendorTypeID", std::int64_t{1});
+    if (kind == 2 || kind == 4) deliveries.insert(id);
+    adults += sale->value("adultPax", std::int64_t{0});
+    children += sale->value("childPax", std::int64_t{0});
+  }
+  r["payment"] = list;
+  r["summaryPayment"] = summary;
+  r["totalChecks"] = static_cast<std::int64_t>(checks.size());
+  r["totalDeliveryChecks"] = static_cast<std::int64_t>(deliveries.size());
+  r["tableAdultQuantity"] = adults;
+  r["tableChildQuantity"] = children;
+}
+
+TillRoutes& addTillRoutes(FakeBackOffice& office, PrintRoutes* print) {
   auto* state = new TillRoutes;
   state->office = &office;
+  state->print = print;
   state->itemTypes = {{1, "Tedarikçi Ödemesi", 1, 1}, {2, "Kira", 1, 1},         {3, "Personel Avansı", 1, 1},
                       {4, "Eski Tip", 1, 0},          {5, "Bahşiş", 2, 1},       {6, "Diğer Gelir", 2, 1}};
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
@@ -211,7 +260,21 @@ TillRoutes& addTillRoutes(FakeBackOffice& office) {
                  return FakeBackOffice::ok(state->reconciliation(s ? s->userId : 0, r.json()));
                });
   office.route("POST", "/api/CaseTransaction/GetMyReconciliationsPrint",
-               [](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(true); });
+               [state](const FakeRequest& r, const FakeSession* s) {
+                 if (state->print) {
+                   const rec::Json& printer = state->office->seed().printers.is_array() &&
+                                                      !state->office->seed().printers.empty()
+                                                  ? state->office->seed().printers[0]
+                                                  : rec::Json::object();
+                   state->print->queueJob(
+                       "ReconciliationsPrint",
+                       rec::Json{{"printerName", printer.value("name", std::string())},
+                                 {"printerIPAddress", printer.value("ipAddress", std::string())},
+                                 {"timeOut", printer.value("timeOut", 5)},
+                                 {"reconciliations", state->reconciliation(s ? s->userId : 0, r.json())}});
+                 }
+                 return FakeBackOffice::ok(true);
+               });
 
   office.route("POST", "/api/CaseTransaction/resendconfirmation",
                [state](const FakeRequest& r, const FakeSession* s) {

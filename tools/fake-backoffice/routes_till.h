@@ -16,15 +16,22 @@
 //        the range (both ends included; null ends are open), of the payment
 //        type asked (0 every type), the approved ones summed per transaction
 //        and payment type; the sales side as set by the test
-// POST /api/CaseTransaction/GetMyReconciliationsPrint  the same body; answers true
+// POST /api/CaseTransaction/GetMyReconciliationsPrint  the same body; answers true and,
+//        with `print`, queues a "ReconciliationsPrint" job of that reconciliation
 // POST /api/CaseTransaction/resendconfirmation  a `CaseTransaction`: true for a
 //        pending transaction of the session's user, a validation message otherwise
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QDateTime>
+
 #include "FakeBackOffice.h"
+
+struct PrintRoutes;
 
 struct TillRoutes {
   struct ItemType {
@@ -35,6 +42,7 @@ struct TillRoutes {
   };
 
   FakeBackOffice* office = nullptr;
+  PrintRoutes* print = nullptr;  // where the print requests queue their jobs; may be null
   std::vector<ItemType> itemTypes;
   // Stored transactions, as the back office sends them.
   std::vector<rec::Json> transactions;
@@ -45,6 +53,13 @@ struct TillRoutes {
   int totalDeliveryChecks = 0;
   int tableAdultQuantity = 0;
   int tableChildQuantity = 0;
+  // The sales side from the payments users hold (the demo run): given, a
+  // reconciliation lists the user's payments of the range and payment type
+  // and sums them per payment type; the checks, delivery checks and guests
+  // are counted over the sales paid (`saleOf`: an open or closed sale, or
+  // null). User 0 stands for every user.
+  std::function<rec::Json(int userId)> paymentsOf;
+  std::function<const rec::Json*(std::int64_t checksId)> saleOf;
 
   // Adds a transaction of `userId` created now and answers its id.
   int addTransaction(int userId, int transactionTypeID, int paymentTypeID, double amount, int isApprove,
@@ -54,9 +69,14 @@ struct TillRoutes {
   rec::Json reconciliation(int userId, const rec::Json& parameter) const;
 
   static std::string paymentTypeName(int id);
+
+ private:
+  void salesSide(rec::Json& r, int userId, const QDateTime& start, const QDateTime& end, int paymentTypeId) const;
+
+ public:
   static std::string transactionTypeName(int id);
 };
 
 // Adds the routes (and the demo item types) to `office`; the returned state
 // lives as long as the office.
-TillRoutes& addTillRoutes(FakeBackOffice& office);
+TillRoutes& addTillRoutes(FakeBackOffice& office, PrintRoutes* print = nullptr);

@@ -1,0 +1,664 @@
+// The demo back office as one store: every route set of the demo run answers
+// from the same sales, tables, payments, till and days.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include <QDate>
+
+#include "Data/RestApi.h"
+#include "Models/Print/ReconciliationsPrint.h"
+#include "Models/Reconciliations.h"
+#include "Models/Reports/CaseAndCarrierReports.h"
+#include "FakeServerFixture.h"
+#include "demo_routes.h"
+#include "routes_couriers.h"
+#include "routes_packages.h"
+#include "routes_floor.h"
+
+using namespace kestrun::test;
+using Json = rec::Json;
+
+namespace {
+
+FakeReply answer(int n) { return FakeBackOffice::ok(n); }
+
+class DemoStoreTest : public FakeServerTest {
+ protected:
+  // The demo run's wiring with the demo seed, logged in as the cashier.
+  void SetUp() override {
+    FakeServerTest::SetUp();
+    addDemoRoutes(*office, /*packageOrders=*/true);
+    login("kasa", "1234");
+  }
+
+  Json post(const char* path, const Json& body) {
+    ApiResult r = run(RestApi().post(body, path));
+    EXPECT_TRUE(r.ok()) << path << ": " << r.firstMessage();
+    return r.result ? Json::parse(*r.result) : Json();
+  }
+  ApiResult postRaw(const char* path, const Json& body) { return run(RestApi().post(body, path)); }
+  Json get(const std::string& path) {
+    ApiResult r = run(RestApi().get(path));
+    EXPECT_TRUE(r.ok()) << path << ": " << r.firstMessage();
+    return r.result ? Json::parse(*r.result) : Json();
+  }
+};
+
+}  // namespace
+
+// ---- one route per path
+
+TEST(DemoWiring, StartsWithoutAPathAnsweredTwice) {
+  qtApp();
+  FakeBackOffice office;
+  EXPECT_NO_THROW(addDemoRoutes(office, true));
+  FakeBackOffice withoutPackages;
+  EXPECT_NO_THROW(addDemoRoutes(withoutPackages, false));
+}
+
+TEST(DemoWiring, TwoRouteSetsAnsweringOnePathFailAtStartUp) {
+  qtApp();
+  FakeBackOffice office;
+  FloorRoutes& floor = addFloorRoutes(office);
+  addPackageRoutes(office, floor);
+  // The courier routes on their own list answer the same carrier actions.
+  EXPECT_THROW(addCourierRoutes(office), std::logic_error);
+
+  FakeBackOffice other;
+  other.route("POST", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(1); });
+  EXPECT_THROW(other.route("POST", "/API/X/Y", [](const FakeRequest&, const FakeSession*) { return answer(2); }),
+               std::logic_error);
+  // Another method on the same path is another route.
+  EXPECT_NO_THROW(other.route("GET", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(3); }));
+  // A route set may replace one of the office's own answers, once.
+  EXPECT_NO_THROW(other.route("POST", "/api/message/count", [](const FakeRequest&, const FakeSession*) {
+    return answer(4);
+  }));
+  EXPECT_THROW(other.route("POST", "/api/message/count", [](const FakeRequest&, const FakeSession*) {
+    return answer(5);
+  }), std::logic_error);
+}
+
+TEST(DemoWiring, ATestsOwnAnswerReplacesARoute) {
+  qtApp();
+  FakeBackOffice office;
+  ASSERT_TRUE(office.start());
+  office.route("POST", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(1); }, true);
+  office.replaceRoute("POST", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(2); }, true);
+  session().setApiBaseUrl(office.url().toStdString());
+  ApiResult r = run(RestApi().post(Json::object(), "/api/x/y"));
+  ASSERT_TRUE(r.ok()) << r.firstMessage();
+  EXPECT_EQ(r.result.value_or(""), "2");
+}
+
+// The courier page, the package list and the Order page work on one list of
+// vendor orders: a package made ready on the package list is taken over on
+// the courier page, paid by the platform, and every page sees it.
+TEST_F(DemoStoreTest, APackageOrderGoesFromThePackageListToTheCourierAndIsPaidByThePlatform) {
+  // A ready package order of the courier page's seed.
+  Json ready = post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 9}, {"vendorDeliveryUserID", 0}});
+  ASSERT_TRUE(ready.is_array());
+  std::int64_t id = 0;
+  for (const Json& o : ready)
+    if (o["id"] == 9001) id = 9001;
+  ASSERT_EQ(id, 9001) << ready.dump();
+
+  ApiResult taken = postRaw("/api/Carrier/SetCarrierUser", Json{{"langID", 1}, {"userID", 1}, {"checksID", id}});
+  ASSERT_TRUE(taken.ok()) << taken.firstMessage();
+  Json onTheWay = post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 2}, {"vendorDeliveryUserID", 1}});
+  bool listed = false;
+  for (const Json& o : onTheWay) listed = listed || o["id"] == id;
+  EXPECT_TRUE(listed) << onTheWay.dump();
+
+  ApiResult paid = postRaw("/api/Carrier/PaidByVendor", Json{{"checksID", id}});
+  ASSERT_TRUE(paid.ok()) << paid.firstMessage();
+  // The package list shows it delivered; a delivered order cannot be taken again.
+  Json all = post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 0}, {"vendorDeliveryStatusID", 3}});
+  listed = false;
+  for (const Json& o : all) listed = listed || o["id"] == id;
+  EXPECT_TRUE(listed) << all.dump();
+  ApiResult again = postRaw("/api/Carrier/SetCarrierUser", Json{{"langID", 1}, {"userID", 1}, {"checksID", id}});
+  EXPECT_FALSE(again.ok());
+  EXPECT_EQ(again.firstMessage(), "Sipariş teslim alınamaz");
+
+  // The Order page's detail of the delivered order: its sale, closed.
+  const Json detail = post("/api/order/GetVendorOrderDetail", Json{{"checksID", id}});
+  EXPECT_EQ(detail["checksVendor"]["id"], id);
+  EXPECT_FALSE(detail["checksVendor"]["closeDate"].is_null());
+  // So has an order of the package list's opening state.
+  EXPECT_EQ(post("/api/order/GetVendorOrderDetail", Json{{"checksID", 8101}})["checksVendor"]["amount"], 245.5);
+
+  // One list of cancel reasons.
+  Json reasons = post("/api/Carrier/VendorOrderCancelReasons", Json{{"vendorID", 2}});
+  EXPECT_EQ(reasons, PackageRoutes::demoCancelCategories());
+}
+
+// ---- what a sale keeps
+
+namespace {
+
+// One line of a new-order body: a product with its price and quantity.
+Json orderLine(std::int64_t productId, const char* name, double amount, double quantity = 1) {
+  return Json{{"Product", Json{{"id", productId}, {"name", name}, {"quantity", quantity}, {"amount", amount},
+                               {"categoryID", 2}}},
+              {"Note", ""}};
+}
+
+Json newOrder(int tableId, int vendorType, const Json& lines) {
+  return Json{{"tableID", tableId}, {"checksID", 0},     {"checkID", 0},       {"vendorTypeID", vendorType},
+              {"adultQuantity", 2}, {"childQuantity", 1}, {"isPrintOrder", true}, {"Order", lines}};
+}
+
+// The queued print jobs of one kind ("Order", "Bill"), their payloads read.
+std::vector<Json> jobsOf(const Json& queue, const std::string& kind) {
+  std::vector<Json> out;
+  for (const Json& j : queue)
+    if (j.value("processValue", std::string()) == kind) {
+      const Json payload = Json::parse(j["jobs"].get<std::string>());
+      if (payload.is_array())
+        for (const Json& o : payload) out.push_back(o);
+      else
+        out.push_back(payload);
+    }
+  return out;
+}
+
+Json tableOf(const Json& floor, int id) {
+  for (const Json& area : floor)
+    for (const Json& t : area.value("parentTable", Json::array()))
+      if (t.value("id", 0) == id) return t;
+  return Json();
+}
+
+}  // namespace
+
+TEST_F(DemoStoreTest, TheChosenCookingReachesTheSaleAndTheKitchenSlip) {
+  Json line = orderLine(301, "Adana Kebap", 280.0);
+  line["Product"]["cookTypeID"] = 2;
+  ApiResult sent = postRaw("/api/order/new", newOrder(101, 1, Json::array({line})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+
+  const Json sale = post("/api/order/get", Json{{"tableID", 101}, {"checksID", 0}});
+  const Json& stored = sale["check"][0]["orders"][0]["ordersItem"][0];
+  EXPECT_EQ(stored["cookTypeID"], 2);
+  EXPECT_EQ(stored["cookTypeName"], "Orta");
+
+  const std::vector<Json> slips = jobsOf(post("/api/printer/jobs", Json::object()), "Order");
+  ASSERT_FALSE(slips.empty());
+  // The slip prints the stored lines as they are.
+  EXPECT_EQ(slips.back()["orderItems"], sale["check"][0]["orders"][0]["ordersItem"]);
+  EXPECT_EQ(slips.back()["orderNo"], sale["check"][0]["orders"][0]["orderNo"]);
+}
+
+TEST_F(DemoStoreTest, APackageBillNamesTheCustomerPhoneAndAddress) {
+  Json body = newOrder(0, 4, Json::array({orderLine(301, "Adana Kebap", 280.0)}));
+  body["customerID"] = 41;
+  body["addressID"] = 501;
+  ApiResult sent = postRaw("/api/order/new", body);
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+
+  ApiResult bill = postRaw("/api/table/PrintBillV2",
+                           Json{{"langID", 1}, {"vendorTypeID", 4}, {"tableID", 0}, {"checksID", sent.id}});
+  ASSERT_TRUE(bill.ok()) << bill.firstMessage();
+  const std::vector<Json> bills = jobsOf(post("/api/printer/jobs", Json::object()), "Bill");
+  ASSERT_FALSE(bills.empty());
+  const Json& printed = bills.back();
+  EXPECT_EQ(printed["checksID"], sent.id);
+  const Json customerBlock{{"customerName", printed.value("customerName", Json())},
+                           {"customerPhone", printed.value("customerPhone", Json())},
+                           {"customerAddress", printed.value("customerAddress", Json())},
+                           {"customerAddressDescription", printed.value("customerAddressDescription", Json())}};
+  EXPECT_EQ(customerBlock, (Json{{"customerName", "Ayşe Yılmaz"},
+                                 {"customerPhone", "05321112233"},
+                                 {"customerAddress", "Moda Cad. 12 D:4 Kadıköy"},
+                                 {"customerAddressDescription", "Eczanenin üstü"}}));
+
+  // The package list shows the same customer and address.
+  Json fresh = post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 4}, {"vendorDeliveryStatusID", 1}});
+  bool listed = false;
+  for (const Json& row : fresh)
+    if (row["id"] == sent.id) {
+      listed = true;
+      EXPECT_EQ(row["customerName"], "Ayşe Yılmaz");
+      EXPECT_EQ(row["customerAddress"], "Moda Cad. 12 D:4 Kadıköy");
+    }
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(DemoStoreTest, ADirectlyPaidQuickSaleClosesAndItsOrderPrintsByItsId) {
+  Json body = newOrder(0, 3, Json::array({orderLine(602, "Ayran", 90.0, 2)}));
+  body["isPrintOrder"] = false;  // the quick sale asks for its slip itself
+  body["paymentType"] = Json{{"paymentTypeID", 1}, {"paymentTypeName", "Nakit"}};
+  const std::size_t slipsBefore = jobsOf(post("/api/printer/jobs", Json::object()), "Order").size();
+  ApiResult sent = postRaw("/api/order/new", body);
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  ASSERT_GT(sent.id, 0);
+  // The answer names the new order.
+  ASSERT_TRUE(sent.result.has_value());
+  const std::int64_t orderId = std::stoll(*sent.result);
+  EXPECT_GT(orderId, 0);
+
+  // Paid in full: nothing remains and it no longer waits in the quick-sale list.
+  const Json balance = post("/api/Cashier/getbalance", Json{{"checksID", sent.id}});
+  EXPECT_EQ(balance["remainingAmount"], 0.0);
+  ASSERT_EQ(balance["payment"].size(), 1u);
+  EXPECT_EQ(balance["payment"][0]["amount"], 90.0);
+  EXPECT_EQ(balance["payment"][0]["paymentTypeID"], 1);
+  for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
+    EXPECT_NE(row["id"], sent.id);
+
+  // The compact order screen posts the payment itself after the order: it
+  // is answered as paid and not taken twice.
+  ApiResult again = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 90.0}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(again.ok()) << again.firstMessage();
+  EXPECT_EQ(again.result.value_or(""), "\"0.0\"");
+  EXPECT_EQ(post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["payment"].size(), 1u);
+  EXPECT_FALSE(postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 90.0}, {"paymentTypeID", 1}}).ok())
+      << "a closed sale takes no more payments";
+
+  // No slip yet; the order's own print request queues it, once.
+  EXPECT_EQ(jobsOf(post("/api/printer/jobs", Json::object()), "Order").size(), slipsBefore);
+  ApiResult print = postRaw("/api/order/printorder", Json{{"checksID", sent.id}, {"orderID", orderId}, {"tableID", 0}});
+  ASSERT_TRUE(print.ok()) << print.firstMessage();
+  const std::vector<Json> slips = jobsOf(post("/api/printer/jobs", Json::object()), "Order");
+  ASSERT_EQ(slips.size(), slipsBefore + 1);
+  EXPECT_EQ(slips.back()["checksID"], sent.id);
+  EXPECT_EQ(slips.back()["orderItems"][0]["name"], "Ayran");
+}
+
+TEST_F(DemoStoreTest, APaidTableIsFreeWithNoTimeOrPax) {
+  ApiResult sent = postRaw("/api/order/new", newOrder(102, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const Json busy = tableOf(post("/api/table/getall", Json::object()), 102);
+  ASSERT_TRUE(busy.is_object());
+  EXPECT_EQ(busy["tableStatusID"], 2);
+  EXPECT_EQ(busy["adultPax"], 2);
+  EXPECT_FALSE(busy["tableCreateDate"].is_null());
+
+  ApiResult paid = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 280.0}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(paid.ok()) << paid.firstMessage();
+  const Json freed = tableOf(post("/api/table/getall", Json::object()), 102);
+  ASSERT_TRUE(freed.is_object());
+  EXPECT_EQ(freed["tableStatusID"], 1);
+  EXPECT_EQ(freed["netAmount"], 0.0);
+  EXPECT_TRUE(freed["tableCreateDate"].is_null());
+  EXPECT_TRUE(freed["lastOrderDate"].is_null());
+  EXPECT_EQ(freed["adultPax"], 0);
+  EXPECT_EQ(freed["childPax"], 0);
+}
+
+TEST_F(DemoStoreTest, ASaleMovedToAnotherTableTakesItsTimeAndPaxAlong) {
+  ApiResult sent = postRaw("/api/order/new", newOrder(113, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const std::size_t mark = office->hub().pushed().size();
+  ASSERT_TRUE(run(RestApi().get("/api/order/movetotable?checks_id=" + std::to_string(sent.id) + "&table_id=114")).ok());
+  const Json floor = post("/api/table/getall", Json::object());
+  const Json from = tableOf(floor, 113);
+  const Json to = tableOf(floor, 114);
+  EXPECT_EQ(from["tableStatusID"], 1);
+  EXPECT_TRUE(from["tableCreateDate"].is_null());
+  EXPECT_EQ(from["adultPax"], 0);
+  EXPECT_EQ(from["netAmount"], 0.0);
+  EXPECT_EQ(to["tableStatusID"], 2);
+  EXPECT_EQ(to["adultPax"], 2);
+  EXPECT_EQ(to["childPax"], 1);
+  EXPECT_EQ(to["netAmount"], 280.0);
+  EXPECT_FALSE(to["tableCreateDate"].is_null());
+  bool told = false;
+  for (std::size_t i = mark; i < office->hub().pushed().size(); ++i)
+    told = told || Json::parse(office->hub().pushed()[i].arguments[0].get<std::string>())["ProcessType"] == 2;
+  EXPECT_TRUE(told) << "the floors are told";
+}
+
+// ---- figures summed from what the demo did
+
+namespace {
+
+// The amount per payment type name of a `Reconciliations` answer's summary.
+std::map<std::string, double> summaryOf(const Json& reconciliation) {
+  std::map<std::string, double> out;
+  for (const Json& s : reconciliation["summaryPayment"]) out[s["paymentTypeName"].get<std::string>()] += s["amount"].get<double>();
+  return out;
+}
+
+std::vector<double> paymentAmounts(const Json& reconciliation) {
+  std::vector<double> out;
+  for (const Json& p : reconciliation["payment"]) out.push_back(p["amount"].get<double>());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+TEST_F(DemoStoreTest, A815PaymentInCashAndCardShowsInEveryTillAndReport) {
+  const int userId = office->session(QString::fromStdString(session().userCredentials()))->userId;
+  ApiResult sent = postRaw("/api/order/new", newOrder(104, 1, Json::array({orderLine(301, "Adana Kebap", 560.0, 2),
+                                                                           orderLine(401, "Künefe", 180.0),
+                                                                           orderLine(602, "Ayran", 75.0, 3)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  EXPECT_EQ(post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["remainingAmount"], 815.0);
+
+  ApiResult cash = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 500.0}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(cash.ok()) << cash.firstMessage();
+  EXPECT_EQ(cash.result.value_or(""), "\"315.0\"");  // what remains
+  ApiResult card = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 315.0}, {"paymentTypeID", 2}});
+  ASSERT_TRUE(card.ok()) << card.firstMessage();
+  EXPECT_EQ(card.result.value_or(""), "\"0.0\"");
+
+  const std::map<std::string, double> paid{{"Kredi Kartı", 315.0}, {"Nakit", 500.0}};
+  const std::vector<double> amounts{315.0, 500.0};
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString() + "T00:00:00";
+  const Json parameter{{"langID", 1},      {"userID", userId},       {"branchID", 1},     {"sort", 0},
+                       {"paymentNote", ""}, {"paymentTypeID", 0},    {"startDate", today}, {"endDate", today}};
+
+  // The till page's movements of the cashier.
+  const Json till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
+  EXPECT_NO_THROW(rec::read<Reconciliations>(till.dump()));
+  EXPECT_EQ(summaryOf(till), paid);
+  EXPECT_EQ(paymentAmounts(till), amounts);
+  EXPECT_EQ(till["totalChecks"], 1);
+  EXPECT_EQ(till["tableAdultQuantity"], 2);
+  EXPECT_EQ(till["tableChildQuantity"], 1);
+
+  // The hand-over figures of the cashier's till.
+  const Json handOver = post("/api/takepaymenttransaction/GetMyReconciliations", parameter);
+  EXPECT_EQ(summaryOf(handOver), paid);
+  EXPECT_EQ(paymentAmounts(handOver), amounts);
+
+  // The till report of every user.
+  const Json report = post("/api/casereport/report",
+                           Json{{"langID", 1}, {"userID", 0}, {"sort", 0}, {"branchID", 1}, {"startPeriodId", 0},
+                                {"endPeriodId", 0}, {"courierId", 0}, {"paymentTypeId", 0}, {"vendorId", 0},
+                                {"paymentNote", ""}, {"startDate", nullptr}, {"endDate", nullptr}});
+  EXPECT_NO_THROW(rec::read<Reconciliations>(report.dump()));
+  EXPECT_EQ(summaryOf(report), paid);
+  EXPECT_EQ(paymentAmounts(report), amounts);
+
+  // The sales report: the payment distribution and the day's total.
+  const Json tables = get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=0&end_period_id=0"
+                          "&begin_date=&end_date=");
+  ASSERT_TRUE(tables.is_array() && tables.size() == 3u) << tables.dump();
+  std::map<std::string, double> distribution;
+  for (std::size_t i = 0; i < tables[0]["headers"].size(); ++i)
+    distribution[tables[0]["headers"][i]["value_str"].get<std::string>()] =
+        tables[0]["body"][i]["values"][0]["value"].get<double>();
+  EXPECT_EQ(distribution, paid);
+  EXPECT_EQ(tables[1]["footer"][0]["values"][2]["value"], 815.0);
+  EXPECT_EQ(tables[2]["body"][2]["values"][0]["value_str"], "815.00");
+
+  // The performance report of the cashier.
+  const Json perf = post("/api/report/CasePerformanceReport",
+                         Json{{"userID", 0}, {"branchID", 1}, {"beginPeriodID", 0}, {"endPeriodID", 0},
+                              {"beginDate", today}, {"endDate", today}, {"langID", 1}, {"companyID", 1}});
+  ASSERT_EQ(perf["case"].size(), 1u) << perf.dump();
+  EXPECT_NO_THROW(rec::read<CaseAndCarrierReports>(perf.dump()));
+  EXPECT_EQ(perf["case"][0]["userID"], userId);
+  EXPECT_EQ(perf["case"][0]["amount"], 815.0);
+
+  // The table is free again, with no time or pax.
+  const Json table = tableOf(post("/api/table/getall", Json::object()), 104);
+  EXPECT_EQ(table["tableStatusID"], 1);
+  EXPECT_EQ(table["netAmount"], 0.0);
+  EXPECT_TRUE(table["tableCreateDate"].is_null());
+  EXPECT_EQ(table["adultPax"], 0);
+  EXPECT_EQ(table["childPax"], 0);
+}
+
+TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustomersDebt) {
+  const int userId = office->session(QString::fromStdString(session().userCredentials()))->userId;
+  Json body = newOrder(105, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)}));
+  // Table 105 holds a seeded sale: the order joins it.
+  ApiResult sent = postRaw("/api/order/new", body);
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const Json parameter{{"langID", 1},      {"userID", userId},    {"branchID", 1},       {"sort", 0},
+                       {"paymentNote", ""}, {"paymentTypeID", 0}, {"startDate", nullptr}, {"endDate", nullptr}};
+
+  ApiResult part = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 100.0}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(part.ok()) << part.firstMessage();
+  Json till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
+  ASSERT_EQ(till["payment"].size(), 1u);
+  const std::int64_t paymentId = till["payment"][0]["id"].get<std::int64_t>();
+  ApiResult gone = postRaw("/api/Cashier/deletepayment", Json{{"checksID", sent.id}, {"id", paymentId}});
+  ASSERT_TRUE(gone.ok()) << gone.firstMessage();
+  till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
+  EXPECT_TRUE(till["payment"].empty()) << till.dump();
+  EXPECT_TRUE(till["summaryPayment"].empty());
+
+  // On account: the check's customer owes it, in the account report and the
+  // cashier's balance read.
+  ApiResult onAccount = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 50.0}, {"paymentTypeID", 4},
+                                                         {"customerID", 41}});
+  ASSERT_TRUE(onAccount.ok()) << onAccount.firstMessage();
+  const Json balance = get("/api/report/balancereportsummary?customerID=41");
+  EXPECT_EQ(balance, 50.0);
+  bool listed = false;
+  for (const Json& row : post("/api/report/balancereport", Json{{"customerName", ""}, {"customerTypeID", 0}}))
+    if (row["customerID"] == 41) {
+      listed = true;
+      EXPECT_EQ(row["amount"], 50.0);
+    }
+  EXPECT_TRUE(listed);
+
+  // A payment on account collected: the account owes less, the till holds it.
+  ApiResult collected = postRaw("/api/Cashier/forbalancepay",
+                                Json{{"customerID", 41}, {"amount", 20.0}, {"paymentTypeID", 1}, {"payNote", ""}});
+  ASSERT_TRUE(collected.ok()) << collected.firstMessage();
+  EXPECT_EQ(get("/api/report/balancereportsummary?customerID=41"), 30.0);
+  till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
+  std::vector<double> held;
+  for (const Json& p : till["payment"]) held.push_back(p["amount"].get<double>());
+  std::sort(held.begin(), held.end());
+  EXPECT_EQ(held, (std::vector<double>{20.0, 50.0}));
+}
+
+TEST_F(DemoStoreTest, AClosedDayIsClosedForTheDayPagesAndTheReports) {
+  const Json open = post("/api/periods/get", Json::object());
+  ASSERT_TRUE(open.is_object()) << "the demo opens with a day";
+  // A sale of the day is one of its checks.
+  ApiResult sent = postRaw("/api/order/new", newOrder(110, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const auto checksOf = [&](const Json& period) {
+    std::vector<std::int64_t> ids;
+    for (const Json& c : post("/api/report/checks", Json{{"period_id", period["id"]}, {"branchid", 1},
+                                                         {"start", "2000-01-01T00:00:00"}, {"end", "2100-01-01T00:00:00"}}))
+      ids.push_back(c["id"].get<std::int64_t>());
+    return ids;
+  };
+  std::vector<std::int64_t> ids = checksOf(open);
+  EXPECT_NE(std::find(ids.begin(), ids.end(), sent.id), ids.end());
+
+  ASSERT_TRUE(postRaw("/api/periods/set", Json{{"periodsID", open["id"]}, {"langID", 1}, {"companyID", 1},
+                                               {"note", "gün sonu"}}).ok());
+  EXPECT_TRUE(post("/api/periods/get", Json::object()).is_null());
+  // The report filters list the same days, that one closed.
+  const Json days = post("/api/periods/getall", Json{{"branchID", 1}, {"langID", 1}});
+  bool closed = false;
+  for (const Json& d : days)
+    if (d["id"] == open["id"]) closed = !d["workEnd"].is_null();
+  EXPECT_TRUE(closed) << days.dump();
+
+  // The next day's sale is the next day's.
+  ASSERT_TRUE(postRaw("/api/periods/set", Json{{"periodsID", 0}, {"langID", 1}, {"companyID", 1}, {"note", ""}}).ok());
+  const Json next = post("/api/periods/get", Json::object());
+  ASSERT_TRUE(next.is_object());
+  ApiResult later = postRaw("/api/order/new", newOrder(111, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(later.ok());
+  ids = checksOf(next);
+  EXPECT_EQ(ids, std::vector<std::int64_t>{later.id});
+  ids = checksOf(open);
+  EXPECT_EQ(std::find(ids.begin(), ids.end(), later.id), ids.end());
+}
+
+TEST_F(DemoStoreTest, TheTillAndPerformancePrintRequestsQueueTheirJobs) {
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString() + "T00:00:00";
+  ApiResult sent = postRaw("/api/order/new", newOrder(106, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(sent.ok());
+  ASSERT_TRUE(postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 280.0}, {"paymentTypeID", 1}}).ok());
+
+  ApiResult till = postRaw("/api/CaseTransaction/GetMyReconciliationsPrint",
+                           Json{{"langID", 1}, {"userID", 0}, {"branchID", 1}, {"sort", 0}, {"paymentNote", ""},
+                                {"paymentTypeID", 0}, {"startDate", today}, {"endDate", today}});
+  ASSERT_TRUE(till.ok()) << till.firstMessage();
+  ApiResult perf = postRaw("/api/report/CasePerformanceReportPrint",
+                           Json{{"userID", 0}, {"branchID", 1}, {"beginPeriodID", 0}, {"endPeriodID", 0},
+                                {"beginDate", today}, {"endDate", today}, {"langID", 1}, {"companyID", 1}});
+  ASSERT_TRUE(perf.ok()) << perf.firstMessage();
+
+  const Json queue = post("/api/printer/jobs", Json::object());
+  const std::vector<Json> tills = jobsOf(queue, "ReconciliationsPrint");
+  ASSERT_EQ(tills.size(), 1u);
+  EXPECT_EQ(tills[0]["reconciliations"]["payment"].size(), 1u);
+  EXPECT_EQ(tills[0]["reconciliations"]["payment"][0]["amount"], 280.0);
+  // The print server reads both payloads.
+  EXPECT_NO_THROW(rec::read<ReconciliationsPrint>(tills[0].dump()));
+  const std::vector<Json> perfs = jobsOf(queue, "CasePerformanceReport");
+  ASSERT_EQ(perfs.size(), 1u);
+  EXPECT_EQ(perfs[0]["case"][0]["amount"], 280.0);
+  EXPECT_NO_THROW(rec::read<CaseAndCarrierReports>(perfs[0].dump()));
+}
+
+// ---- an order sent is on every page, and the hub tells them
+
+namespace {
+
+// The process types the hub pushed with `method` from the `from`-th push on.
+std::vector<int> pushedTypes(const FakeHub& hub, std::size_t from, const char* method,
+                             std::optional<QString> key = std::nullopt) {
+  std::vector<int> out;
+  const auto& all = hub.pushed();
+  for (std::size_t i = from; i < all.size(); ++i) {
+    if (all[i].method != QLatin1String(method)) continue;
+    if (key && all[i].key != key) continue;
+    const Json message = Json::parse(all[i].arguments[0].get<std::string>());
+    out.push_back(message["ProcessType"].get<int>());
+  }
+  return out;
+}
+
+bool has(const std::vector<int>& types, int type) { return std::find(types.begin(), types.end(), type) != types.end(); }
+
+bool onKitchen(const Json& display, std::int64_t checksId) {
+  for (const Json& c : display["checks"])
+    if (c["id"] == checksId) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(DemoStoreTest, AnOrderSentIsOnEveryPageThatShowsItAndTheHubTellsThem) {
+  FakeHub& hub = office->hub();
+
+  // A table order: the floor, the kitchen, a kitchen slip.
+  std::size_t mark = hub.pushed().size();
+  ApiResult table = postRaw("/api/order/new", newOrder(109, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(table.ok()) << table.firstMessage();
+  EXPECT_EQ(tableOf(post("/api/table/getall", Json::object()), 109)["tableStatusID"], 2);
+  EXPECT_TRUE(onKitchen(get("/api/kitchendisplay/gets"), table.id));
+  EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 2));  // TableStatus
+  EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 1));  // PrintJob
+  EXPECT_TRUE(pumpUntil([&] { return has(pushedTypes(hub, mark, "KitchenDisplay"), 16); }))
+      << "the kitchen displays are told to reload";
+
+  // A quick sale waits in the quick-sale list and is cooked.
+  mark = hub.pushed().size();
+  ApiResult quick = postRaw("/api/order/new", newOrder(0, 3, Json::array({orderLine(602, "Ayran", 25.0)})));
+  ASSERT_TRUE(quick.ok()) << quick.firstMessage();
+  bool waiting = false;
+  for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
+    waiting = waiting || row["id"] == quick.id;
+  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(onKitchen(get("/api/kitchendisplay/gets"), quick.id));
+  EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 15));  // HizliSatisReload
+
+  // A package order: the package list, the kitchen, then ready for the couriers.
+  Json body = newOrder(0, 4, Json::array({orderLine(301, "Adana Kebap", 280.0)}));
+  body["customerID"] = 42;
+  mark = hub.pushed().size();
+  ApiResult package = postRaw("/api/order/new", body);
+  ASSERT_TRUE(package.ok()) << package.firstMessage();
+  bool listed = false;
+  for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 4}, {"vendorDeliveryStatusID", 1}}))
+    if (row["id"] == package.id) {
+      listed = true;
+      EXPECT_EQ(row["customerName"], "Mehmet Demir");
+    }
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(onKitchen(get("/api/kitchendisplay/gets"), package.id));
+  EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 6));  // VendorStatus
+  ASSERT_TRUE(postRaw("/api/Carrier/SetPackageReady", Json{{"checksID", package.id}}).ok());
+  bool ready = false;
+  for (const Json& row : post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 9}, {"vendorDeliveryUserID", 0}}))
+    ready = ready || row["id"] == package.id;
+  EXPECT_TRUE(ready) << "the courier page lists the ready package";
+
+  // The kitchen marks the table's check ready: the board calls its number;
+  // a waiter call reaches that waiter's terminals.
+  mark = hub.pushed().size();
+  ApiResult done = run(RestApi().put(std::nullopt, "/api/kitchendisplay/update_orderstatus/" + std::to_string(table.id)));
+  ASSERT_TRUE(done.ok()) << done.firstMessage();
+  EXPECT_FALSE(onKitchen(get("/api/kitchendisplay/gets"), table.id));
+  EXPECT_TRUE(pumpUntil([&] { return has(pushedTypes(hub, mark, "SequenceMatic"), 19); }));
+  const int userId = office->session(QString::fromStdString(session().userCredentials()))->userId;
+  const QString guid = QString::fromStdString(office->seed().userById(userId)->user.value("guid", std::string()));
+  mark = hub.pushed().size();
+  ASSERT_TRUE(run(RestApi().put(std::nullopt, "/api/kitchendisplay/call_waiter/" + std::to_string(userId))).ok());
+  EXPECT_EQ(pushedTypes(hub, mark, "ReceiveMessage", guid), std::vector<int>{5});  // CallStaff, to that user
+}
+
+TEST_F(DemoStoreTest, TheOrderStatusAndDensityReportsFollowTheDemo) {
+  ApiResult sent = postRaw("/api/order/new", newOrder(112, 1, Json::array({orderLine(301, "Adana Kebap", 280.0),
+                                                                           orderLine(602, "Ayran", 75.0, 3)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const Json sale = post("/api/order/get", Json{{"tableID", 0}, {"checksID", sent.id}});
+  const std::int64_t ayran = sale["check"][0]["orders"][0]["ordersItem"][1]["id"].get<std::int64_t>();
+  ApiResult treat = postRaw("/api/order/SaveTreat", Json{{"checksID", sent.id}, {"orderID", ayran}, {"quantity", 1.0},
+                                                         {"reasonNote", "Müdür ikramı"}});
+  ASSERT_TRUE(treat.ok()) << treat.firstMessage();
+
+  const auto statusReport = [&](int status) {
+    return get("/api/report/order_status_report?beginDate=&endDate=&startPeriodId=0&endPeriodId=0&user_id=0"
+               "&branch_id=1&order_status=" + std::to_string(status));
+  };
+  const Json treated = statusReport(2);
+  ASSERT_EQ(treated.size(), 1u) << treated.dump();
+  EXPECT_EQ(treated[0]["productName"], "Ayran");
+  EXPECT_EQ(treated[0]["quantity"], 1.0);
+  EXPECT_EQ(treated[0]["amount"], 25.0);
+  EXPECT_EQ(treated[0]["reasonNote"], "Müdür ikramı");
+  EXPECT_EQ(treated[0]["checksID"], sent.id);
+  EXPECT_EQ(treated[0]["tableName"], "Bahçe 4");
+  EXPECT_TRUE(statusReport(3).empty()) << "nothing was wasted";
+
+  const Json density = post("/api/OrderDensityReport/OrderDensityReportByHours",
+                            Json{{"branchID", 1}, {"beginDate", nullptr}, {"endDate", nullptr}, {"companyID", 1}});
+  const std::string hour = "h" + std::to_string(QTime::currentTime().hour());
+  int counted = 0;
+  for (const Json& t : density["totals"]) counted += t[hour].get<int>();
+  EXPECT_GE(counted, 1) << density.dump();
+}
+
+TEST_F(DemoStoreTest, AWaitingQuickSaleOfTheOpeningStateIsPaidAtTheCashierAndLeavesTheList) {
+  const auto waiting = [&] {
+    std::vector<std::int64_t> ids;
+    for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
+      if (row["vendorDeliveryStatusID"] == 2) ids.push_back(row["id"].get<std::int64_t>());
+    return ids;
+  };
+  std::vector<std::int64_t> ids = waiting();
+  ASSERT_NE(std::find(ids.begin(), ids.end(), 6001), ids.end());
+  const Json balance = post("/api/Cashier/getbalance", Json{{"checksID", 6001}});
+  EXPECT_EQ(balance["remainingAmount"], 145.5);
+  const std::size_t mark = office->hub().pushed().size();
+  ApiResult paid = postRaw("/api/Cashier/pay", Json{{"checksID", 6001}, {"amount", 145.5}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(paid.ok()) << paid.firstMessage();
+  ids = waiting();
+  EXPECT_EQ(std::find(ids.begin(), ids.end(), 6001), ids.end());
+  bool told = false;
+  for (std::size_t i = mark; i < office->hub().pushed().size(); ++i)
+    told = told || Json::parse(office->hub().pushed()[i].arguments[0].get<std::string>())["ProcessType"] == 15;
+  EXPECT_TRUE(told) << "the quick-sale lists reload";
+}
