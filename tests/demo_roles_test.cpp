@@ -42,8 +42,9 @@ TEST(DemoRoles, EveryMenuTheAppChecksIsGrantedAndTheAdministratorHoldsThem) {
     const bool anyRole = std::any_of(roles.begin(), roles.end(),
                                      [&](const auto& r) { return control.isAccessMenu(r.second.menus, id); });
     EXPECT_TRUE(anyRole) << "menu " << id << " is checked by the app but granted by no demo role";
-    if (!stationScreen(id))
+    if (!stationScreen(id)) {
       EXPECT_TRUE(control.isAccessMenu(admin.menus, id)) << "the administrator lacks menu " << id;
+    }
   }
   for (int p : Permission::kAllowing)
     EXPECT_TRUE(control.isPermission(admin.menus, p)) << "the administrator lacks permission " << p;

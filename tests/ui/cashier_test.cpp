@@ -80,9 +80,9 @@ class CashierTest : public CashierScreenTest {
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     orders_ = &addOrderRoutes(*office_);
-    addEntryRoutes(*office_, orders_);
-    cashier_ = &addCashierRoutes(*office_, *orders_);
     customers_ = &addCustomerRoutes(*office_);
+    addEntryRoutes(*office_, orders_, customers_);
+    cashier_ = &addCashierRoutes(*office_, *orders_);
     customers_->add(rec::Json{{"id", 41}, {"name", "Ayşe"}, {"surname", "Yılmaz"}, {"gsm", "05321112233"},
                               {"customerAddress", rec::Json::array()}});
     QVERIFY(connectOffice());
