@@ -30,6 +30,20 @@ inline rec::Json optionalSeedFile(FakeBackOffice& office, const QString& name) {
   return rec::Json::parse(file.readAll().toStdString(), nullptr, false);
 }
 
+// Serves `*bytes` as a spreadsheet at `path` (no session needed, as the
+// storage host's links); the link is the office's url() followed by `path`.
+inline void serveSpreadsheet(FakeBackOffice& office, const QString& path, const QByteArray* bytes) {
+  office.route(
+      "GET", path,
+      [bytes](const FakeRequest&, const FakeSession*) {
+        FakeReply reply;
+        reply.body = *bytes;
+        reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+        return reply;
+      },
+      true);
+}
+
 // A payment record of the back office with every key at its default.
 inline rec::Json paymentDefaults() {
   return rec::Json{{"accounting_transactions_type_id", 0},

@@ -2,6 +2,8 @@
 
 #include <QUrlQuery>
 
+#include "route_helpers.h"
+
 namespace {
 
 using rec::Json;
@@ -86,14 +88,6 @@ DynamicReportRoutes& addDynamicReportRoutes(FakeBackOffice& office) {
         state->excelLink.empty() ? (self->url() + QStringLiteral("/files/satis_raporu.xlsx")).toStdString() : state->excelLink;
     return FakeBackOffice::ok(Json(link));
   });
-  office.route(
-      "GET", "/files/satis_raporu.xlsx",
-      [state](const FakeRequest&, const FakeSession*) {
-        FakeReply reply;
-        reply.body = state->excelBytes;
-        reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
-        return reply;
-      },
-      true);
+  fakeroutes::serveSpreadsheet(office, QStringLiteral("/files/satis_raporu.xlsx"), &state->excelBytes);
   return *state;
 }

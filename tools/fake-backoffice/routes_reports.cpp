@@ -153,14 +153,6 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
                                               : state->excelLink;
                  return FakeBackOffice::ok(Json(link));
                });
-  office.route(
-      "GET", "/files/urun_durum_raporu.xlsx",
-      [state](const FakeRequest&, const FakeSession*) {
-        FakeReply reply;
-        reply.body = state->excelBytes;
-        reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
-        return reply;
-      },
-      true);
+  fakeroutes::serveSpreadsheet(office, QStringLiteral("/files/urun_durum_raporu.xlsx"), &state->excelBytes);
   return *state;
 }
