@@ -32,8 +32,33 @@ QString cachePath(const char* prefix, std::int64_t companyId, std::int64_t branc
 std::string readText(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
-  const QByteArray data = f.readAll();
-  return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+  // Read straight into the text: no second copy of the file is held.
+  std::string text(static_cast<std::size_t>(f.size()), '\0');
+  if (f.read(text.data(), f.size()) != f.size()) throw std::runtime_error(f.errorString().toStdString());
+  return text;
+}
+
+// The products of the cache file, read as the download is: the file's list
+// is handed to the answer's reader inside an envelope, in one buffer (the
+// file's bytes are read into it, not copied), so that a large list has its
+// items parsed in runs and only one run's parse is alive beside the records.
+// Throws when the file cannot be read or decoded.
+std::vector<Products> readCachedProducts(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
+  constexpr std::string_view head = "{\"result\":";
+  constexpr std::string_view tail = ",\"recordCount\":0,\"status\":200}";
+  const qint64 size = f.size();
+  std::string body;
+  // Room for the parser's padding too, so that the bytes are parsed where they lie.
+  body.reserve(head.size() + static_cast<std::size_t>(size) + tail.size() + 128);
+  body.append(head);
+  body.resize(head.size() + static_cast<std::size_t>(size));
+  if (f.read(body.data() + head.size(), size) != size) throw std::runtime_error(f.errorString().toStdString());
+  body.append(tail);
+  ApiResult parsed = ApiResult::parse(std::move(body));
+  if (!parsed.result) throw std::runtime_error("the products cache holds no list");
+  return parsed.result.readList<Products>();
 }
 
 // Replaces the file's content whole; a failed write leaves the old content.
@@ -91,10 +116,12 @@ QCoro::Task<> loadProducts(QObject* context) {
 
   if (QFileInfo::exists(productsPath) && QFileInfo::exists(categoryPath) && serverVersion == stored) {
     try {
-      auto cachedProducts = rec::readList<Products>(readText(productsPath));
+      auto cachedProducts = readCachedProducts(productsPath);
       auto cachedCategories = rec::readList<Categories>(readText(categoryPath));
       session().setProducts(std::move(cachedProducts));
       session().setCategories(std::move(cachedCategories));
+      // The parse's buffers are freed; their pages go back to the system.
+      platform::releaseFreedMemory();
       co_return;
     } catch (const std::exception& e) {
       // A damaged cache is replaced by a fresh download.
