@@ -134,13 +134,16 @@ int road(const QString& seed, const QString& settings, int argc, char** argv) {
   const double wallMs = double(wall.nsecsElapsed()) / 1e6;
   const double cpuMs = (cpuSeconds() - cpu0) * 1000;
   const long peak = statusKb("VmHWM");
+  QTest::qWait(300);
+  malloc_trim(0);
+  const long settled = statusKb("VmRSS");
   office.kill();
   office.waitForFinished();
   if (!home) {
     std::fprintf(stderr, "Home was not shown\n");
     return 1;
   }
-  std::printf("road %.1f %.1f %ld %zu\n", wallMs, cpuMs, peak, session().products().size());
+  std::printf("road %.1f %.1f %ld %zu %ld\n", wallMs, cpuMs, peak, session().products().size(), settled);
   std::fflush(stdout);
   // The catalogue's records are left to the process's end.
   std::_Exit(0);
@@ -148,7 +151,7 @@ int road(const QString& seed, const QString& settings, int argc, char** argv) {
 
 struct Road {
   bool ok = false;
-  double wallMs = 0, cpuMs = 0, peakMiB = 0;
+  double wallMs = 0, cpuMs = 0, peakMiB = 0, settledMiB = 0;
   long products = 0;
 };
 
@@ -162,12 +165,13 @@ Road runRoad(const QString& self, const QString& seed, const QString& settings) 
   const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   for (const QString& l : lines) {
     const QStringList f = l.split(' ');
-    if (f.size() != 5 || f[0] != QStringLiteral("road")) continue;
+    if (f.size() != 6 || f[0] != QStringLiteral("road")) continue;
     r.ok = true;
     r.wallMs = f[1].toDouble();
     r.cpuMs = f[2].toDouble();
     r.peakMiB = f[3].toDouble() / 1024.0;
     r.products = f[4].toLong();
+    r.settledMiB = f[5].toDouble() / 1024.0;
   }
   return r;
 }
@@ -196,8 +200,9 @@ int main(int argc, char** argv) {
                                   std::pair<const char*, const Road&>{"warm (cache)   ", s.warm}}) {
       if (!r.ok) std::printf("  %s: Home NOT shown FAIL\n", name);
       else
-        std::printf("  %s: button -> Home wall %.0f ms (CPU %.0f ms), peak RSS %.0f MiB, %ld products read\n", name,
-                    r.wallMs, r.cpuMs, r.peakMiB, r.products);
+        std::printf("  %s: button -> Home wall %.0f ms (CPU %.0f ms), peak RSS %.0f MiB (settled after %.0f MiB), %ld"
+                    " products read\n",
+                    name, r.wallMs, r.cpuMs, r.peakMiB, r.settledMiB, r.products);
     }
     return s;
   };
