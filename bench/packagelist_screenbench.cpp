@@ -1,5 +1,6 @@
 // The package list of a busy take-away and delivery area, offscreen: the
-// floor's package body (PackageOrderView) in a 1280 x 720 window, handed an
+// floor's package body (PackageOrderView) in a 1280 x 720 window with the
+// program's base style sheet, handed an
 // answer of 500 orders (and a tenth of them):
 // - shown: the answer handed to an empty body until its rows are painted and
 //   flushed (goal <= 1 s);
@@ -17,6 +18,7 @@
 
 #include "Pages/PackageOrderList.h"
 #include "ScreenBench.h"
+#include "style/Theme.h"
 
 using namespace screen_bench;
 using Json = rec::Json;
@@ -75,6 +77,7 @@ Figures run(int count, int updates) {
   PaintWatch paints;
   QWidget window;
   window.resize(1280, 720);
+  theme::apply(&window);  // the program's window carries the base style sheet
   auto* column = new QVBoxLayout(&window);
   auto* view = new PackageOrderView;
   column->addWidget(view);

@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -128,12 +131,58 @@ PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : Packag
   rows_ = rows;
   list_ = list;
   rows->addStretch(1);
-  fill(model);
+  // The body goes to its place first: rows added to it are styled once, in
+  // the place they stay (moving a finished tree styles all of it again).
   scrolled::place(column, area);
+  scroll_ = area.scroll;
+  // Rows further down are made when they come into view.
+  QScrollBar* bar = area.scroll->verticalScrollBar();
+  connect(bar, &QScrollBar::valueChanged, this, [this] { makeShownRows(); });
+  connect(bar, &QScrollBar::rangeChanged, this, [this] { makeShownRows(); });
+  model_ = model;
+  fill(model);
 }
+
+void PackageOrderList::resizeEvent(QResizeEvent* e) {
+  PackageOrderSignals::resizeEvent(e);
+  makeShownRows();
+}
+
+void PackageOrderList::makeShownRows() {
+  if (!scroll_) return;
+  // What the view shows and one view's height below and above it.
+  const int view = scroll_->viewport()->height();
+  const int top = scroll_->verticalScrollBar()->value() - view;
+  const int bottom = scroll_->verticalScrollBar()->value() + 2 * view;
+  // Where each row lies: the rows and placeholders one under the other
+  // (found from their heights, whether or not the list was laid out yet).
+  int y = 0;
+  for (std::size_t i = 0; i < drawn_.size() && y <= bottom; ++i) {
+    Drawn& d = drawn_[i];
+    const int h = d.row ? d.row->sizeHint().height() : d.placeholder->minimumHeight();
+    if (!d.row && y + h >= top) makeRow(d, i);
+    y += h + 1;  // and the divider
+  }
+}
+
+void PackageOrderList::makeRow(Drawn& d, std::size_t at) {
+  d.row = row(shown_[at], d.index, model_);
+  if (d.placeholder) {
+    delete rows_->replaceWidget(d.placeholder, d.row);
+    d.placeholder->hide();
+    d.placeholder->deleteLater();
+    d.placeholder = nullptr;
+  }
+  // Rows not made yet keep the room of the rows made so far.
+  rowHeights_ += d.row->sizeHint().height();
+  ++rowsMade_;
+}
+
+QWidget* PackageOrderList::slot(const Drawn& d) const { return d.row ? static_cast<QWidget*>(d.row) : d.placeholder; }
 
 bool PackageOrderList::update(const Model& model) {
   if (model.deliveryStatus != status_) return false;
+  model_ = model;
   fill(model);
   return true;
 }
@@ -209,15 +258,21 @@ void PackageOrderList::fill(const Model& model) {
     shown.push_back(found[i]);
     // The colour counts the hidden orders too.
     std::string signature = rowSignature(found[i], static_cast<int>(i), model);
-    if (auto it = old.find(found[i].id); it != old.end() && it->second.signature == signature) {
+    if (auto it = old.find(found[i].id);
+        it != old.end() && (it->second.signature == signature || !it->second.row)) {
+      // Kept: a row that shows the same, or a placeholder (nothing drawn yet)
+      // that stays in its order's place.
       next.push_back(it->second);
+      next.back().signature = std::move(signature);
+      next.back().index = static_cast<int>(i);
       old.erase(it);
       continue;
     }
-    next.push_back(Drawn{found[i].id, std::move(signature), static_cast<int>(i), nullptr, nullptr});
+    next.push_back(Drawn{found[i].id, std::move(signature), static_cast<int>(i), nullptr, nullptr, nullptr});
   }
   shown_ = std::move(shown);
   const auto drop = [this](QWidget* w) {
+    if (!w) return;
     rows_->removeWidget(w);
     w->hide();
     w->setParent(nullptr);
@@ -226,28 +281,39 @@ void PackageOrderList::fill(const Model& model) {
   // The rows that go.
   for (auto& [id, d] : old) {
     drop(d.row);
+    drop(d.placeholder);
     drop(d.divider);
   }
   if (empty_ && !shown_.empty()) {
     drop(empty_);
     empty_ = nullptr;
   }
-  // The new rows, and every row in its place.
+  // The new rows, and every row in its place. The first rows are made at
+  // once (a screen's worth and more); the others hold their room with an
+  // empty placeholder until they come into view.
+  const int estimate = rowsMade_ > 0 ? rowHeights_ / rowsMade_ : 120;
   for (std::size_t i = 0; i < next.size(); ++i) {
     Drawn& d = next[i];
     const int at = static_cast<int>(2 * i);
-    if (!d.row) {
-      d.row = row(shown_[i], d.index, model);
+    if (!d.row && !d.placeholder) {
+      if (i < kRowsAtOnce) {
+        d.row = row(shown_[i], d.index, model);
+        rowHeights_ += d.row->sizeHint().height();
+        ++rowsMade_;
+      } else {
+        d.placeholder = new QWidget(list_);
+        d.placeholder->setFixedHeight(estimate);
+      }
       d.divider = new QFrame(list_);
       d.divider->setFrameShape(QFrame::HLine);
       d.divider->setFixedHeight(1);
-    } else if (rows_->indexOf(d.row) == at) {
+    } else if (rows_->indexOf(slot(d)) == at) {
       continue;
     } else {
-      rows_->removeWidget(d.row);
+      rows_->removeWidget(slot(d));
       rows_->removeWidget(d.divider);
     }
-    rows_->insertWidget(at, d.row);
+    rows_->insertWidget(at, slot(d));
     rows_->insertWidget(at + 1, d.divider);
   }
   drawn_ = std::move(next);
@@ -257,6 +323,8 @@ void PackageOrderList::fill(const Model& model) {
     empty_->setAlignment(Qt::AlignCenter);
     rows_->insertWidget(0, empty_);
   }
+  // Rows that are in view now are made once the list is laid out.
+  QTimer::singleShot(0, this, [this] { makeShownRows(); });
 }
 
 QWidget* PackageOrderList::bar(int status) {
@@ -301,8 +369,9 @@ QWidget* PackageOrderList::bar(int status) {
 }
 
 PackageRow* PackageOrderList::row(const ChecksVendor& order, int index, const Model& model) {
+  // Made in the list: its parts are styled once, as they are added.
   auto* r = new PackageRow(order, FloorRules::startSwipeActions(order),
-                           FloorRules::endSwipeActions(order, model.mayAssignToBranch));
+                           FloorRules::endSwipeActions(order, model.mayAssignToBranch), list_);
   const std::int64_t id = order.id;
   connect(r, &PackageRow::tapped, this, [this, id] {
     if (const ChecksVendor* o = current(id)) emit rowTapped(*o);

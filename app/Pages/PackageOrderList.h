@@ -41,6 +41,8 @@
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QResizeEvent;
+class QScrollArea;
 class QVBoxLayout;
 
 class PackageRow : public FloorListRow {
@@ -96,6 +98,8 @@ class PackageOrderList : public PackageOrderSignals {
 
  private:
   void fill(const Model& model);
+  // Makes the rows of the orders that are (nearly) in view.
+  void makeShownRows();
   // The shown order of that id (what a row's buttons hand on when tapped).
   const ChecksVendor* current(std::int64_t id) const;
   QWidget* bar(int status);
@@ -110,10 +114,20 @@ class PackageOrderList : public PackageOrderSignals {
     std::int64_t id = 0;
     std::string signature;  // what the row shows
     int index = 0;          // its place among the answer's orders (its colour)
-    PackageRow* row = nullptr;
+    PackageRow* row = nullptr;          // made once in view ...
+    QWidget* placeholder = nullptr;     // ... holding its room till then
     QFrame* divider = nullptr;
   };
+  // The first rows of a list are made at once.
+  static constexpr std::size_t kRowsAtOnce = 20;
+  void makeRow(Drawn& d, std::size_t at);
+  QWidget* slot(const Drawn& d) const;
+  void resizeEvent(QResizeEvent* e) override;
   std::vector<Drawn> drawn_;
+  Model model_;  // what the rows made later show
+  QScrollArea* scroll_ = nullptr;
+  int rowHeights_ = 0;
+  int rowsMade_ = 0;
   QVBoxLayout* rows_ = nullptr;
   QWidget* list_ = nullptr;
   QLabel* empty_ = nullptr;
