@@ -5,8 +5,8 @@
 // - cold: no catalogue cache yet, the catalogue is downloaded (and the cache
 //   written);
 // - warm: the cache written by the cold road, the version unchanged.
-// Prints the time from the login button to the Home page (wall and this
-// process's CPU) and the peak RSS during the login (goals: cold <= 2 s,
+// Prints the time from the login button to the Home page painted (wall and
+// this process's CPU) and the peak RSS during the login (goals: cold <= 2 s,
 // warm <= 1 s, peak <= 300 MiB on both, warm never above cold), and the
 // same at a tenth of the products (time grows no faster than size).
 //
@@ -124,6 +124,7 @@ int road(const QString& seed, const QString& settings, int argc, char** argv) {
   page->userNameField()->setText("admin");
   page->passwordField()->setText("1234");
 
+  screen_bench::PaintWatch paints;
   malloc_trim(0);
   resetPeak();
   const double cpu0 = cpuSeconds();
@@ -131,7 +132,8 @@ int road(const QString& seed, const QString& settings, int argc, char** argv) {
   wall.start();
   QTest::mouseClick(page->loginButton(), Qt::LeftButton);
   const bool home = waitFor([&] { return dynamic_cast<BenchHome*>(root.navigator()->top()) != nullptr; }, 120000);
-  const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+  // To the Home page painted and flushed.
+  const double wallMs = home ? paints.lastPaintDone(root.navigator()->top(), wall) : -1;
   const double cpuMs = (cpuSeconds() - cpu0) * 1000;
   const long peak = statusKb("VmHWM");
   QTest::qWait(300);
@@ -139,7 +141,7 @@ int road(const QString& seed, const QString& settings, int argc, char** argv) {
   const long settled = statusKb("VmRSS");
   office.kill();
   office.waitForFinished();
-  if (!home) {
+  if (!home || wallMs < 0) {
     std::fprintf(stderr, "Home was not shown\n");
     return 1;
   }
