@@ -65,6 +65,8 @@ std::vector<Products> readCachedProducts(const QString& path) {
   int depth = 0;
   bool started = false, ended = false, inString = false, itemOpen = false, afterComma = false;
   std::size_t index = 0;
+  const qint64 total = f.size();
+  std::size_t consumed = 0;  // bytes of the file parsed so far
   const auto parseRun = [&](std::size_t from, std::size_t to) {
     run.assign(1, '[').append(buf, from, to - from).push_back(']');
     run.reserve(run.size() + simdjson::SIMDJSON_PADDING);
@@ -156,6 +158,13 @@ std::vector<Products> readCachedProducts(const QString& path) {
     // The whole items read so far, as one run; the rest waits for the next chunk.
     if (cut != std::string::npos && cut > itemsFrom) {
       parseRun(itemsFrom, cut);
+      if (consumed == 0 && total > 0) {
+        // Room for the whole list at once, judged from the first run's
+        // share of the file (the records are not moved as the list grows).
+        const double share = double(cut + 1) / double(total);
+        if (share > 0) out.reserve(static_cast<std::size_t>(double(out.size()) / share * 1.05) + 16);
+      }
+      consumed += cut + 1;
       buf.erase(0, cut + 1);
       scan -= cut + 1;
       itemsFrom = 0;
