@@ -62,6 +62,29 @@ class PaintWatch : public QObject {
   }
   bool painted() const { return painted_; }
 
+  // Spins the loop until `w` (or a widget inside it) has been painted and
+  // then `quietMs` more without another paint of it; returns the time on
+  // `t` at the end of the loop pass that held its last paint (the frame
+  // drawn and flushed to the window: a loop pass returns after both), or -1
+  // when it was not painted within `ms`. The quiet spell is not measured: it
+  // catches a later pass that draws the rows again (a second layout step).
+  double lastPaintDone(QWidget* w, const QElapsedTimer& t, int quietMs = 60, int ms = 10000) {
+    watch(w);
+    double done = -1;
+    QElapsedTimer quiet;
+    for (;;) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      if (painted_) {
+        done = double(t.nsecsElapsed()) / 1e6;
+        painted_ = false;
+        quiet.start();
+      }
+      if (done >= 0 && (quiet.elapsed() >= quietMs || t.elapsed() > ms)) return done;
+      if (done < 0 && t.elapsed() > ms) return -1;
+    }
+  }
+
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Paint && target_ && o->isWidgetType()) {
@@ -123,5 +146,24 @@ class Environment {
 };
 
 inline double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// One figure with its goal: "  <what>: <figure> ms (goal <= <goal> ms) PASS";
+// returns whether it passed.
+inline bool verdict(const char* what, double figure, double goal, const char* unit = "ms") {
+  const bool pass = figure >= 0 && figure <= goal;
+  std::printf("  %s: %.2f %s (goal <= %.0f %s) %s\n", what, figure, unit, goal, unit, pass ? "PASS" : "FAIL");
+  return pass;
+}
+
+// Whether time grows no faster than size: `big` measured at `factor` times
+// the size of `small` takes at most `factor` times as long (plus `slackMs`
+// for the fixed cost of a frame).
+inline bool scales(const char* what, double small, double big, double factor, double slackMs = 2) {
+  const bool pass = big <= small * factor + slackMs;
+  std::printf("  %s: %.2f ms at 1/%.0f of the size, %.2f ms at full size: x%.1f for x%.0f (goal: no faster than size)"
+              " %s\n",
+              what, small, factor, big, small > 0 ? big / small : 0.0, factor, pass ? "PASS" : "FAIL");
+  return pass;
+}
 
 }  // namespace screen_bench

@@ -1,13 +1,15 @@
 // Add item, offscreen: the app's own catalogue load from the fake back office
 // (generated catalogue, 5,000 products by default), the order-entry screen
 // (compact and wide) opened as the floor opens it, and a tap on a product
-// button measured until the list of lines is painted with the new line, with 1 and with 50 lines on
-// the order (the goal: <= 16 ms, the same for both). Between two taps the
-// tapped line is taken off again (not measured).
+// button measured until the list's rows are painted with the new line and
+// flushed to the window, with 1, 20, 50 and 200 lines on the order (goal:
+// median <= 16 ms, max <= 33 ms at each; 200 lines no slower per line than
+// 20). Between two taps the tapped line is taken off again (not measured).
 //
 //   build/bench/additem_screenbench [products] [taps]
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include <QPushButton>
@@ -79,14 +81,13 @@ std::optional<Figures> measure(OrderEntryPage* page, const QString& name, int li
     t.start();
     QTest::mouseClick(button, Qt::LeftButton);
     const double h = msSince(t);
-    if (!spinUntil([&] { return page->lines()->rowCount() == before + 1; })) return std::nullopt;
-    // The list repainted with the new row in it (a long list scrolls to its end).
-    paints.watch(page->lines());
-    if (!spinUntil([&] { return paints.painted(); })) {
+    // The list's rows drawn with the new one in it and flushed (a long list
+    // scrolls to its end; a later pass that draws them again is counted).
+    const double p = paints.lastPaintDone(page->lines(), t);
+    if (p < 0 || page->lines()->rowCount() != before + 1) {
       std::fprintf(stderr, "line %d not painted\n", before + 1);
       return std::nullopt;
     }
-    const double p = msSince(t);
     if (i >= 3) {  // the first taps warm up caches
       handler.push_back(h);
       painted.push_back(p);
@@ -168,22 +169,27 @@ int main(int argc, char** argv) {
       return 1;
     }
     const QString name = button->objectName();
-    for (const int lines : {1, 50}) {
+    std::map<int, double> medians;
+    for (const int lines : {1, 20, 50, 200}) {
       const std::optional<Figures> f = measure(page, name, lines, taps);
+      const char* screen = wide ? "wide   " : "compact";
       if (!f) {
-        std::printf("  %s, %2d lines: the line did not come\n", wide ? "wide   " : "compact", lines);
+        std::printf("  %s, %3d lines: the line did not come FAIL\n", screen, lines);
         status = 1;
         continue;
       }
-      std::printf("  %s, %2d lines: tap -> line painted median %.2f ms (p90 %.2f, max %.2f); handler median %.2f ms"
-                  " (goal <= 16 ms, flat)\n",
-                  wide ? "wide   " : "compact", lines, f->painted.median, f->painted.p90, f->painted.max,
-                  f->handler.median);
+      std::printf("  %s, %3d lines: tap -> rows painted median %.2f ms (p90 %.2f, max %.2f); handler median %.2f ms\n",
+                  screen, lines, f->painted.median, f->painted.p90, f->painted.max, f->handler.median);
+      medians[lines] = f->painted.median;
+      if (!verdict("    median", f->painted.median, 16)) status = 1;
+      if (!verdict("    max", f->painted.max, 33)) status = 1;
       // Back to no lines for the next figure.
       page->newOrders.order.clear();
       page->redraw();
       settle(100);
     }
+    if (medians.count(20) && medians.count(200) && !scales("    20 -> 200 lines", medians[20], medians[200], 10))
+      status = 1;
     page->actionBack();
     spinUntil([&] { return closed; });
   }

@@ -1,9 +1,14 @@
-// Login with a 5,000-product catalogue, offscreen: the fake back office runs
-// as its own process (build/bin/fake-backoffice) on a generated seed, so
-// that the CPU time and the memory this process reports are the program's
-// own. Prints the time from the login button to the Home page (wall and
-// this process's CPU), the peak RSS during the login and the settled RSS
-// after it, and their ratio (goal: CPU <= 1 s, peak <= 2 x settled).
+// Login with a large catalogue (20,000 products by default), offscreen: the
+// fake back office runs as its own process (build/bin/fake-backoffice) on a
+// generated seed, so that the time and the memory measured are the
+// program's own. Each road runs in a fresh process of this program:
+// - cold: no catalogue cache yet, the catalogue is downloaded (and the cache
+//   written);
+// - warm: the cache written by the cold road, the version unchanged.
+// Prints the time from the login button to the Home page painted (wall and
+// this process's CPU) and the peak RSS during the login (goals: cold <= 2 s,
+// warm <= 1 s, peak <= 300 MiB on both, warm never above cold), and the
+// same at a tenth of the products (time grows no faster than size).
 //
 //   build/bench/login_screenbench [products]
 #include <malloc.h>
@@ -19,11 +24,13 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStringList>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "LargeSeed.h"
+#include "ScreenBench.h"
 #include "MyApp.h"
 #include "Pages/login/LoginPage.h"
 #include "RecordingRouter.h"
@@ -65,21 +72,19 @@ double cpuSeconds() {
 
 bool waitFor(const std::function<bool()>& cond, int ms) { return QTest::qWaitFor(cond, ms); }
 
-}  // namespace
 
-int main(int argc, char** argv) {
+// One login in this process against the fake back office on `seed`, with
+// the settings (and the catalogue cache) in `settings`; prints
+// "road <wall ms> <cpu ms> <peak KiB> <products>" on its last line.
+int road(const QString& seed, const QString& settings, int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 5000;
-
-  QTemporaryDir seedDir, settingsDir, workDir;
-  const std::size_t bytes =
-      large_seed::write(QStringLiteral(FAKE_BACKOFFICE_SEED_DIR), seedDir.path() + "/seed", count);
+  QTemporaryDir workDir;
 
   QProcess office;
   office.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   office.start(QCoreApplication::applicationDirPath() + "/../bin/fake-backoffice",
-               {"--port", "0", "--hub-port", "0", "--seed", seedDir.path() + "/seed"});
+               {"--port", "0", "--hub-port", "0", "--seed", seed});
   if (!office.waitForReadyRead(120000)) {
     std::fprintf(stderr, "the fake back office did not start\n");
     return 1;
@@ -94,7 +99,7 @@ int main(int argc, char** argv) {
   QtTaskDriver driver(runner);
   AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
   AppLocalizations::instance().load("tr");
-  SettingsStore::setFolder(settingsDir.path());
+  SettingsStore::setFolder(settings);
   QDir::setCurrent(workDir.path());
   session().setApiBaseUrl(url.toStdString());
   qputenv("KESTRUN_HUB_URL", hub.toUtf8());
@@ -119,28 +124,103 @@ int main(int argc, char** argv) {
   page->userNameField()->setText("admin");
   page->passwordField()->setText("1234");
 
+  screen_bench::PaintWatch paints;
   malloc_trim(0);
-  const long before = statusKb("VmRSS");
   resetPeak();
   const double cpu0 = cpuSeconds();
   QElapsedTimer wall;
   wall.start();
   QTest::mouseClick(page->loginButton(), Qt::LeftButton);
   const bool home = waitFor([&] { return dynamic_cast<BenchHome*>(root.navigator()->top()) != nullptr; }, 120000);
-  const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+  // To the Home page painted and flushed.
+  const double wallMs = home ? paints.lastPaintDone(root.navigator()->top(), wall) : -1;
   const double cpuMs = (cpuSeconds() - cpu0) * 1000;
   const long peak = statusKb("VmHWM");
-  QTest::qWait(500);
+  QTest::qWait(300);
   malloc_trim(0);
   const long settled = statusKb("VmRSS");
-
-  std::printf("login with %d products (%.1f MB catalogue): %s\n", count, double(bytes) / 1e6,
-              home ? "Home shown" : "Home NOT shown");
-  std::printf("  products read: %zu\n", session().products().size());
-  std::printf("  button -> Home: wall %.0f ms, this process's CPU %.0f ms (goal <= 1000 ms)\n", wallMs, cpuMs);
-  std::printf("  RSS before %.0f MiB, peak %.0f MiB, settled %.0f MiB: peak/settled %.2f (goal <= 2)\n",
-              before / 1024.0, peak / 1024.0, settled / 1024.0, double(peak) / double(settled));
   office.kill();
   office.waitForFinished();
-  return home ? 0 : 1;
+  if (!home || wallMs < 0) {
+    std::fprintf(stderr, "Home was not shown\n");
+    return 1;
+  }
+  std::printf("road %.1f %.1f %ld %zu %ld\n", wallMs, cpuMs, peak, session().products().size(), settled);
+  std::fflush(stdout);
+  // The catalogue's records are left to the process's end.
+  std::_Exit(0);
+}
+
+struct Road {
+  bool ok = false;
+  double wallMs = 0, cpuMs = 0, peakMiB = 0, settledMiB = 0;
+  long products = 0;
+};
+
+// Runs one road in a fresh process of this program.
+Road runRoad(const QString& self, const QString& seed, const QString& settings) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p.start(self, {"--road", seed, settings});
+  Road r;
+  if (!p.waitForFinished(300000) || p.exitCode() != 0) return r;
+  const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  for (const QString& l : lines) {
+    const QStringList f = l.split(' ');
+    if (f.size() != 6 || f[0] != QStringLiteral("road")) continue;
+    r.ok = true;
+    r.wallMs = f[1].toDouble();
+    r.cpuMs = f[2].toDouble();
+    r.peakMiB = f[3].toDouble() / 1024.0;
+    r.products = f[4].toLong();
+    r.settledMiB = f[5].toDouble() / 1024.0;
+  }
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--road") return road(argv[2], argv[3], 1, argv);
+  QCoreApplication app(argc, argv);
+  const int count = argc > 1 ? std::atoi(argv[1]) : 20000;
+  const QString self = QCoreApplication::applicationFilePath();
+
+  int status = 0;
+  struct Size {
+    Road cold, warm;
+  };
+  auto measure = [&](int products) -> Size {
+    QTemporaryDir seedDir, settingsDir;
+    const std::size_t bytes =
+        large_seed::write(QStringLiteral(FAKE_BACKOFFICE_SEED_DIR), seedDir.path() + "/seed", products);
+    Size s;
+    s.cold = runRoad(self, seedDir.path() + "/seed", settingsDir.path());
+    s.warm = runRoad(self, seedDir.path() + "/seed", settingsDir.path());
+    std::printf("login with %d products (%.1f MB catalogue):\n", products, double(bytes) / 1e6);
+    for (const auto& [name, r] : {std::pair<const char*, const Road&>{"cold (download)", s.cold},
+                                  std::pair<const char*, const Road&>{"warm (cache)   ", s.warm}}) {
+      if (!r.ok) std::printf("  %s: Home NOT shown FAIL\n", name);
+      else
+        std::printf("  %s: button -> Home wall %.0f ms (CPU %.0f ms), peak RSS %.0f MiB (settled after %.0f MiB), %ld"
+                    " products read\n",
+                    name, r.wallMs, r.cpuMs, r.peakMiB, r.settledMiB, r.products);
+    }
+    return s;
+  };
+  const Size small = measure(std::max(1, count / 10));
+  const Size big = measure(count);
+  if (!small.cold.ok || !small.warm.ok || !big.cold.ok || !big.warm.ok) return 1;
+  std::printf("at %d products:\n", count);
+  if (!screen_bench::verdict("cold login -> Home", big.cold.wallMs, 2000)) status = 1;
+  if (!screen_bench::verdict("warm login -> Home", big.warm.wallMs, 1000)) status = 1;
+  if (!screen_bench::verdict("cold peak RSS", big.cold.peakMiB, 300, "MiB")) status = 1;
+  if (!screen_bench::verdict("warm peak RSS", big.warm.peakMiB, 300, "MiB")) status = 1;
+  const bool warmBelow = big.warm.peakMiB <= big.cold.peakMiB;
+  std::printf("  warm peak %.0f MiB, cold peak %.0f MiB (goal: warm never above cold) %s\n", big.warm.peakMiB,
+              big.cold.peakMiB, warmBelow ? "PASS" : "FAIL");
+  if (!warmBelow) status = 1;
+  if (!screen_bench::scales("cold login", small.cold.wallMs, big.cold.wallMs, 10, 100)) status = 1;
+  if (!screen_bench::scales("warm login", small.warm.wallMs, big.warm.wallMs, 10, 100)) status = 1;
+  return status;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -184,4 +186,56 @@ TEST_F(CatalogueCacheTest, UndecodableDownloadIsReportedAndLeavesTheListsAsTheyW
   EXPECT_FALSE(errors.empty());
   EXPECT_EQ(session().products().size(), office->seed().products.size());
   EXPECT_EQ(storedVersion(), std::optional<std::string>("old"));
+}
+
+// A catalogue large enough to be read in runs: the cached road gives the
+// same records as the download, and a cache file damaged in a later run
+// falls back to the download.
+TEST_F(CatalogueCacheTest, LargeCatalogueReadFromTheCacheInRunsEqualsTheDownload) {
+  rec::Json& products = office->seed().products;
+  ASSERT_FALSE(products.empty());
+  const rec::Json first = products[0];
+  const std::size_t itemBytes = first.dump().size();
+  for (int id = 100000; products.size() * itemBytes < 2 * ApiResult::kListInPiecesFrom; ++id) {
+    rec::Json p = first;
+    p["id"] = id;
+    p["name"] = "Ürün " + std::to_string(id);
+    products.push_back(std::move(p));
+  }
+  // A product as read, without the "uuid"s made anew at each read.
+  const auto written = [](const Products& p) {
+    std::function<void(rec::Json&)> strip = [&](rec::Json& j) {
+      if (j.is_object()) j.erase("uuid");
+      if (j.is_structured())
+        for (auto& v : j) strip(v);
+    };
+    rec::Json j = p.toJson();
+    strip(j);
+    return j.dump();
+  };
+  SettingsStore::instance().setString("password", "secret");
+  load();
+  std::vector<std::string> downloaded;
+  for (const Products& p : session().products()) downloaded.push_back(written(p));
+  ASSERT_EQ(downloaded.size(), products.size());
+
+  office->clearRequests();
+  session().editProducts()->clear();
+  load();
+  EXPECT_EQ(downloads(), 0u);
+  std::vector<std::string> cached;
+  for (const Products& p : session().products()) cached.push_back(written(p));
+  EXPECT_EQ(cached, downloaded);
+
+  // An item near the end no longer reads as a product.
+  std::string text = fileText(productsFile());
+  const std::size_t at = text.rfind("\"id\":");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 5, "\"id\":\"x\",\"q\":");
+  writeFile(productsFile(), QByteArray::fromStdString(text));
+  office->clearRequests();
+  session().editProducts()->clear();
+  load();
+  EXPECT_EQ(office->requestsTo("/api/product/getall").size(), 1u);
+  EXPECT_EQ(session().products().size(), products.size());
 }

@@ -21,8 +21,8 @@
 
 namespace {
 
-// A label that cuts its text with an ellipsis when it is too long; text()
-// keeps the whole text.
+// A line of a tile: white on the tile's colour, cut with an ellipsis when it
+// is too long; text() keeps the whole text.
 class ElideLabel : public QLabel {
   Q_OBJECT
  public:
@@ -32,7 +32,7 @@ class ElideLabel : public QLabel {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setFont(font());
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(floorStyle::kTileText);
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
     p.drawText(contentsRect(), static_cast<int>(alignment()), shown);
   }
@@ -54,7 +54,6 @@ TableTile::TableTile(QWidget* parent) : QPushButton(parent) {
     auto* l = new ElideLabel(this);
     l->setObjectName(QStringLiteral("tileLine%1").arg(n + 1));
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(floorStyle::tileText());
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(l);
     lines_[n] = l;
@@ -62,7 +61,12 @@ TableTile::TableTile(QWidget* parent) : QPushButton(parent) {
   column->addStretch(1);
 }
 
-bool TableTile::draw(const Tables& area, const Tables& table, bool showPrice, bool wide) {
+void TableTile::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colour_);
+}
+
+bool TableTile::draw(const std::shared_ptr<const Tables>& area, const Tables& table, bool showPrice, bool wide) {
   area_ = area;
   table_ = table;
   setObjectName(QStringLiteral("table_%1").arg(table.id));
@@ -78,7 +82,8 @@ bool TableTile::draw(const Tables& area, const Tables& table, bool showPrice, bo
   drawn_ = drawn;
 
   setProperty("statusColor", colour);
-  setStyleSheet(floorStyle::tile(colour));
+  colour_ = colour;
+  update();
   const struct {
     const std::string& text;
     double size;
@@ -96,7 +101,6 @@ bool TableTile::draw(const Tables& area, const Tables& table, bool showPrice, bo
     fireUp_->setObjectName(QStringLiteral("fireUpIcon"));
     icons::set(fireUp_, Icon::Timer, floorStyle::kFireUpIcon, floorStyle::kFireUp);
     fireUp_->setFixedSize(floorStyle::kFireUpIcon, floorStyle::kFireUpIcon);
-    fireUp_->setStyleSheet(floorStyle::transparent());
     fireUp_->setAttribute(Qt::WA_TransparentForMouseEvents);
     fireUp_->move(0, 2);
     fireUp_->show();
@@ -116,10 +120,22 @@ int TableGrid::setTables(const std::vector<Entry>& entries, bool showPrice, bool
   for (TableTile* t : tiles_) old.emplace(t->table().id, t);
   std::vector<TableTile*> next;
   next.reserve(entries.size());
+  // One copy of each area (without its tables) for all its tiles.
+  std::map<std::int64_t, std::shared_ptr<const Tables>> areas;
+  auto shell = [&](const Tables& area) -> const std::shared_ptr<const Tables>& {
+    std::shared_ptr<const Tables>& slot = areas[area.id];
+    if (!slot) {
+      auto bare = std::make_shared<Tables>(area);
+      bare->parentTable.clear();
+      bare->parentTable.shrink_to_fit();
+      slot = std::move(bare);
+    }
+    return slot;
+  };
   int redrawn = 0;
   for (const Entry& e : entries) {
     TableTile* tile = nullptr;
-    if (auto it = old.find(e.table.id); it != old.end()) {
+    if (auto it = old.find(e.table->id); it != old.end()) {
       tile = it->second;
       old.erase(it);
     } else {
@@ -127,7 +143,7 @@ int TableGrid::setTables(const std::vector<Entry>& entries, bool showPrice, bool
       connect(tile, &QPushButton::clicked, this, [this, tile] { emit tableClicked(tile->area(), tile->table()); });
       tile->show();
     }
-    if (tile->draw(e.area, e.table, showPrice, wide)) ++redrawn;
+    if (tile->draw(shell(*e.area), *e.table, showPrice, wide)) ++redrawn;
     tile->raise();  // the children keep the grid's order
     next.push_back(tile);
   }
@@ -295,17 +311,23 @@ void FloorView::setFloor(const std::vector<Tables>& areas, int selected, const G
     body_->insertWidget(at, wanted[i]);
   }
 
-  // Grids: only the tiles that changed are drawn again.
+  // Grids: only the shown area's grid holds tiles (the others are emptied
+  // and filled when their area is shown); only the tiles that changed are
+  // drawn again.
   lastRedrawn_ = 0;
   const bool wide = page_ && page_->width() > 500;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (!bodies_[i].grid) continue;
     std::vector<TableGrid::Entry> entries;
-    // Every area of that id (the answer may repeat one) contributes its tables.
-    for (const Tables& a : areas) {
-      if (a.id != areas[i].id) continue;
-      for (const Tables& t : a.parentTable)
-        if (FloorRules::tableVisible(t, grid.filter, grid.search, grid.userId)) entries.push_back({a, t});
+    if (static_cast<int>(i) == selected_) {
+      // Every area of that id (the answer may repeat one) contributes its tables.
+      for (const Tables& a : areas) {
+        if (a.id != areas[i].id) continue;
+        for (const Tables& t : a.parentTable)
+          if (FloorRules::tableVisible(t, grid.filter, grid.search, grid.userId)) entries.push_back({&a, &t});
+      }
+    } else if (bodies_[i].grid->isEmpty()) {
+      continue;
     }
     lastRedrawn_ += bodies_[i].grid->setTables(entries, grid.showPrice, wide);
   }
@@ -342,7 +364,16 @@ void FloorView::updateMarks(const std::vector<Tables>& areas) {
     p.drawEllipse(0, 0, 10, 10);
     return QIcon(pm);
   }();
-  for (int i = 0; i < tabBar_->count(); ++i) tabBar_->setTabIcon(i, i == selected_ ? dot : QIcon());
+  // Only the tabs whose mark changes are touched: each change lays the bar out again.
+  if (marked_ >= tabBar_->count()) marked_ = -1;
+  if (marked_ != selected_) {
+    if (marked_ >= 0) tabBar_->setTabIcon(marked_, QIcon());
+    marked_ = -1;
+    if (selected_ < tabBar_->count()) {
+      tabBar_->setTabIcon(selected_, dot);
+      marked_ = selected_;
+    }
+  }
 
   const Tables* area = selected_ < static_cast<int>(areas.size()) ? &areas[static_cast<std::size_t>(selected_)] : nullptr;
   const bool dark = !area || area->vendorType == VendorType::Restaurant;

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,17 +45,23 @@ class TableTile : public QPushButton {
  public:
   explicit TableTile(QWidget* parent = nullptr);
 
-  // Shows `table` of `area`; false when it looked the same already (nothing redrawn).
-  bool draw(const Tables& area, const Tables& table, bool showPrice, bool wide);
+  // Shows `table` of `area` (`area` without its tables, shared by the tiles
+  // of a grid); false when it looked the same already (nothing redrawn).
+  bool draw(const std::shared_ptr<const Tables>& area, const Tables& table, bool showPrice, bool wide);
 
-  const Tables& area() const { return area_; }
+  const Tables& area() const { return *area_; }
   const Tables& table() const { return table_; }
+
+ protected:
+  // The status colour, flat (no style sheet of its own).
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   QLabel* lines_[4] = {};
   QLabel* fireUp_ = nullptr;
   QString drawn_;  // what the tile shows, to skip redrawing the same
-  Tables area_;
+  QColor colour_;
+  std::shared_ptr<const Tables> area_;
   Tables table_;
 };
 
@@ -65,15 +72,17 @@ class TableGrid : public QWidget {
  public:
   TableGrid(QWidget* sizeSource, QWidget* parent = nullptr);
 
+  // A table of `area` (the area's tables are not read).
   struct Entry {
-    Tables area;
-    Tables table;
+    const Tables* area;
+    const Tables* table;
   };
   // Shows these tables in this order, keeping the tiles of tables already
   // shown; returns how many tiles were created or redrawn.
   int setTables(const std::vector<Entry>& entries, bool showPrice, bool wide);
   void relayout();
   int columns() const { return columns_; }
+  bool isEmpty() const { return tiles_.empty(); }
 
  signals:
   void tableClicked(const Tables& area, const Tables& table);
@@ -108,7 +117,8 @@ class FloorView : public QWidget {
   // The take-away and package bodies (one per such area).
   std::vector<PackageOrderView*> packageViews() const;
 
-  // The tiles created or redrawn by the last setFloor.
+  // The tiles created or redrawn by the last setFloor (only the shown
+  // area's grid is filled; another area's grid is filled when it is shown).
   int lastRedrawn() const { return lastRedrawn_; }
 
   QTabBar* tabBar() const { return tabBar_; }
@@ -147,5 +157,6 @@ class FloorView : public QWidget {
   QWidget* filterMenu_ = nullptr;
   std::vector<Body> bodies_;
   int selected_ = 0;
+  int marked_ = -1;  // the tab that carries the mark
   int lastRedrawn_ = 0;
 };

@@ -5,10 +5,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <map>
 
 #include "Data/Floor.h"
 #include "localization/AppLocalizations.h"
@@ -124,25 +128,203 @@ PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : Packag
   QWidget* list = area.widget;
   QVBoxLayout* rows = area.rows;
 
+  rows_ = rows;
+  list_ = list;
+  rows->addStretch(1);
+  // The body goes to its place first: rows added to it are styled once, in
+  // the place they stay (moving a finished tree styles all of it again).
+  scrolled::place(column, area);
+  scroll_ = area.scroll;
+  // Rows further down are made when they come into view.
+  QScrollBar* bar = area.scroll->verticalScrollBar();
+  connect(bar, &QScrollBar::valueChanged, this, [this] { makeShownRows(); });
+  connect(bar, &QScrollBar::rangeChanged, this, [this] { makeShownRows(); });
+  model_ = model;
+  fill(model);
+}
+
+void PackageOrderList::resizeEvent(QResizeEvent* e) {
+  PackageOrderSignals::resizeEvent(e);
+  makeShownRows();
+}
+
+void PackageOrderList::makeShownRows() {
+  if (!scroll_) return;
+  // What the view shows and one view's height below and above it.
+  const int view = scroll_->viewport()->height();
+  const int top = scroll_->verticalScrollBar()->value() - view;
+  const int bottom = scroll_->verticalScrollBar()->value() + 2 * view;
+  // Where each row lies: the rows and placeholders one under the other
+  // (found from their heights, whether or not the list was laid out yet).
+  int y = 0;
+  for (std::size_t i = 0; i < drawn_.size() && y <= bottom; ++i) {
+    Drawn& d = drawn_[i];
+    const int h = d.row ? d.row->sizeHint().height() : d.placeholder->minimumHeight();
+    if (!d.row && y + h >= top) makeRow(d, i);
+    y += h + 1;  // and the divider
+  }
+}
+
+void PackageOrderList::makeRow(Drawn& d, std::size_t at) {
+  d.row = row(shown_[at], d.index, model_);
+  if (d.placeholder) {
+    delete rows_->replaceWidget(d.placeholder, d.row);
+    d.placeholder->hide();
+    d.placeholder->deleteLater();
+    d.placeholder = nullptr;
+  }
+  // Rows not made yet keep the room of the rows made so far.
+  rowHeights_ += d.row->sizeHint().height();
+  ++rowsMade_;
+}
+
+QWidget* PackageOrderList::slot(const Drawn& d) const { return d.row ? static_cast<QWidget*>(d.row) : d.placeholder; }
+
+bool PackageOrderList::update(const Model& model) {
+  if (model.deliveryStatus != status_) return false;
+  model_ = model;
+  fill(model);
+  return true;
+}
+
+const ChecksVendor* PackageOrderList::current(std::int64_t id) const {
+  for (const ChecksVendor& o : shown_)
+    if (o.id == id) return &o;
+  return nullptr;
+}
+
+namespace {
+
+// Everything a row shows of its order under `model` (texts, marks, buttons,
+// swipe actions and its colour): two rows with the same signature look and
+// act the same (their buttons read the order by its id when tapped).
+std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderList::Model& m) {
+  std::string s;
+  s.reserve(512);
+  const auto add = [&s](const std::string& v) {
+    s += v;
+    s += '\x1f';
+  };
+  const auto num = [&add](double v) { add(std::to_string(v)); };
+  num(double(o.id));
+  num(double(index % 2));
+  add(PackageRules::platformName(o));
+  num(double(o.orderCount));
+  add(o.eInvoiceNo);
+  num(double(o.checkNo));
+  add(o.vendorCheckNo);
+  add(o.customerName);
+  add(PackageRules::stepDuration(o, m.deliveryStatus, "", m.now));
+  add(o.vendorShortName);
+  for (Mark mk : PackageRules::marks(o, m.courierCompany, m.area.courrierProviderAutoAssignmentDuration, m.now))
+    num(double(static_cast<int>(mk)));
+  num(double(o.vendorDeliveryStatusID));
+  add(PackageRules::readySuffix(o, m.now));
+  num(double(PackageRules::autoCallMinutesLeft(o, m.area.courrierProviderAutoAssignmentDuration, m.now)));
+  add(HourString(o.scheduledDeliveryTime));
+  add(HourString(o.courierEstimatedArrivalDate));
+  add(o.customerAddress);
+  add(o.vendorName);
+  add(o.vendorNotes);
+  add(o.closedUser);
+  add(o.paymentNote);
+  add(o.cancelReason);
+  num(o.amount);
+  num(o.netAmount);
+  add(o.paymentRequestTypeName);
+  num(double(o.vendorDeliveryTypeID));
+  add(o.vendorDeliveryUserName);
+  num(double(o.vendorDeliveryUserID));
+  num(double(PackageRules::courierButtonOffered(o, m.deliveryStatus)));
+  num(double(PackageRules::columnMinutes(o, m.deliveryStatus, m.now)));
+  for (const std::string& k : FloorRules::startSwipeActions(o)) add(k);
+  add("|");
+  for (const std::string& k : FloorRules::endSwipeActions(o, m.mayAssignToBranch)) add(k);
+  return s;
+}
+
+}  // namespace
+
+void PackageOrderList::fill(const Model& model) {
+  status_ = model.deliveryStatus;
   const std::vector<ChecksVendor> found = PackageRules::searched(PackageRules::rows(model.answer), model.search);
+  std::vector<ChecksVendor> shown;
+  std::vector<Drawn> next;
+  // The rows drawn before, by order: kept where they would show the same.
+  std::map<std::int64_t, Drawn> old;
+  for (Drawn& d : drawn_) old.emplace(d.id, d);
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (!model.filter.shows(found[i])) continue;
-    shown_.push_back(found[i]);
+    shown.push_back(found[i]);
     // The colour counts the hidden orders too.
-    rows->addWidget(row(found[i], static_cast<int>(i), model));
-    auto* divider = new QFrame(list);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    rows->addWidget(divider);
+    std::string signature = rowSignature(found[i], static_cast<int>(i), model);
+    if (auto it = old.find(found[i].id);
+        it != old.end() && (it->second.signature == signature || !it->second.row)) {
+      // Kept: a row that shows the same, or a placeholder (nothing drawn yet)
+      // that stays in its order's place.
+      next.push_back(it->second);
+      next.back().signature = std::move(signature);
+      next.back().index = static_cast<int>(i);
+      old.erase(it);
+      continue;
+    }
+    next.push_back(Drawn{found[i].id, std::move(signature), static_cast<int>(i), nullptr, nullptr, nullptr});
   }
-  if (shown_.empty()) {
-    auto* empty = new QLabel(AppLocalizations::of("hareket_yok"));
-    empty->setObjectName(QStringLiteral("pkgEmpty"));
-    empty->setAlignment(Qt::AlignCenter);
-    rows->addWidget(empty);
+  shown_ = std::move(shown);
+  const auto drop = [this](QWidget* w) {
+    if (!w) return;
+    rows_->removeWidget(w);
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+  };
+  // The rows that go.
+  for (auto& [id, d] : old) {
+    drop(d.row);
+    drop(d.placeholder);
+    drop(d.divider);
   }
-  rows->addStretch(1);
-  scrolled::place(column, area);
+  if (empty_ && !shown_.empty()) {
+    drop(empty_);
+    empty_ = nullptr;
+  }
+  // The new rows, and every row in its place. The first rows are made at
+  // once (a screen's worth and more); the others hold their room with an
+  // empty placeholder until they come into view.
+  const int estimate = rowsMade_ > 0 ? rowHeights_ / rowsMade_ : 120;
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    Drawn& d = next[i];
+    const int at = static_cast<int>(2 * i);
+    if (!d.row && !d.placeholder) {
+      if (i < kRowsAtOnce) {
+        d.row = row(shown_[i], d.index, model);
+        rowHeights_ += d.row->sizeHint().height();
+        ++rowsMade_;
+      } else {
+        d.placeholder = new QWidget(list_);
+        d.placeholder->setFixedHeight(estimate);
+      }
+      d.divider = new QFrame(list_);
+      d.divider->setFrameShape(QFrame::HLine);
+      d.divider->setFixedHeight(1);
+    } else if (rows_->indexOf(slot(d)) == at) {
+      continue;
+    } else {
+      rows_->removeWidget(slot(d));
+      rows_->removeWidget(d.divider);
+    }
+    rows_->insertWidget(at, slot(d));
+    rows_->insertWidget(at + 1, d.divider);
+  }
+  drawn_ = std::move(next);
+  if (shown_.empty() && !empty_) {
+    empty_ = new QLabel(AppLocalizations::of("hareket_yok"));
+    empty_->setObjectName(QStringLiteral("pkgEmpty"));
+    empty_->setAlignment(Qt::AlignCenter);
+    rows_->insertWidget(0, empty_);
+  }
+  // Rows that are in view now are made once the list is laid out.
+  QTimer::singleShot(0, this, [this] { makeShownRows(); });
 }
 
 QWidget* PackageOrderList::bar(int status) {
@@ -187,10 +369,16 @@ QWidget* PackageOrderList::bar(int status) {
 }
 
 PackageRow* PackageOrderList::row(const ChecksVendor& order, int index, const Model& model) {
+  // Made in the list: its parts are styled once, as they are added.
   auto* r = new PackageRow(order, FloorRules::startSwipeActions(order),
-                           FloorRules::endSwipeActions(order, model.mayAssignToBranch));
-  connect(r, &PackageRow::tapped, this, [this, order] { emit rowTapped(order); });
-  connect(r, &PackageRow::swiped, this, [this, order](const std::string& key) { emit swiped(key, order); });
+                           FloorRules::endSwipeActions(order, model.mayAssignToBranch), list_);
+  const std::int64_t id = order.id;
+  connect(r, &PackageRow::tapped, this, [this, id] {
+    if (const ChecksVendor* o = current(id)) emit rowTapped(*o);
+  });
+  connect(r, &PackageRow::swiped, this, [this, id](const std::string& key) {
+    if (const ChecksVendor* o = current(id)) emit swiped(key, *o);
+  });
   r->setAttribute(Qt::WA_StyledBackground, true);
   const bool light = index % 2 == 0;
   r->setProperty("rowColour", light ? packageStyle::kRowLight : packageStyle::kRowPlain);
@@ -230,7 +418,9 @@ QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
   for (QLabel* l : status->findChildren<QLabel*>()) l->setAttribute(Qt::WA_TransparentForMouseEvents);
   status->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
   // A tap on the column is its own: the row does not see it.
-  status->installEventFilter(new TapFilter(status, [this, order] { emit statusAction(order); }));
+  status->installEventFilter(new TapFilter(status, [this, id = order.id] {
+    if (const ChecksVendor* o = current(id)) emit statusAction(*o);
+  }));
   col->addWidget(status);
   if (!order.eInvoiceNo.empty()) {
     auto* invoice = new QPushButton(qs(order.eInvoiceNo));
@@ -238,7 +428,9 @@ QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
     icons::set(invoice, Icon::Receipt, packageStyle::kSmallIcon, palette::kText);
     invoice->setStyleSheet(packageStyle::link(packageStyle::kLinkBlue, false));
     invoice->setMinimumHeight(packageStyle::kTouch);
-    connect(invoice, &QPushButton::clicked, this, [this, order] { emit invoiceClicked(order); });
+    connect(invoice, &QPushButton::clicked, this, [this, id = order.id] {
+      if (const ChecksVendor* o = current(id)) emit invoiceClicked(*o);
+    });
     col->addWidget(invoice);
   }
   col->addStretch(1);
@@ -287,7 +479,9 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
     icons::set(b, icon, packageStyle::kSmallIcon, palette::textOn(toQColor(colour)));
     b->setStyleSheet(packageStyle::barButton(colour));
     b->setMinimumHeight(packageStyle::kTouch);
-    connect(b, &QPushButton::clicked, this, [this, m, order] { emit markClicked(m, order); });
+    connect(b, &QPushButton::clicked, this, [this, m, id = order.id] {
+      if (const ChecksVendor* o = current(id)) emit markClicked(m, *o);
+    });
     return b;
   };
   const auto link = [&](const QString& t, const QColor& colour, Icon icon, bool bold, bool active) -> QWidget* {
@@ -297,7 +491,10 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
     b->setMinimumHeight(packageStyle::kTouch);
     b->setMaximumWidth(320);
     b->setToolTip(t);
-    if (active) connect(b, &QPushButton::clicked, this, [this, m, order] { emit markClicked(m, order); });
+    if (active)
+      connect(b, &QPushButton::clicked, this, [this, m, id = order.id] {
+        if (const ChecksVendor* o = current(id)) emit markClicked(m, *o);
+      });
     return b;
   };
   QWidget* w = nullptr;
@@ -370,7 +567,9 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
     icons::set(assign, Icon::SwitchAccount, packageStyle::kSmallIcon, palette::textOn(toQColor(packageStyle::kGreen)));
     assign->setStyleSheet(packageStyle::barButton(packageStyle::kGreen));
     assign->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
-    connect(assign, &QPushButton::clicked, this, [this, order] { emit courierClicked(order); });
+    connect(assign, &QPushButton::clicked, this, [this, id = order.id] {
+      if (const ChecksVendor* o = current(id)) emit courierClicked(*o);
+    });
     col->addWidget(assign, 0, Qt::AlignRight);
   }
   auto* minutes = new QPushButton(QString::number(PackageRules::columnMinutes(order, status, model.now)) +
@@ -378,7 +577,9 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
   minutes->setObjectName(QStringLiteral("pkgMinutes"));
   minutes->setStyleSheet(packageStyle::link(palette::kText, false));
   minutes->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
-  connect(minutes, &QPushButton::clicked, this, [this, order] { emit minutesClicked(order); });
+  connect(minutes, &QPushButton::clicked, this, [this, id = order.id] {
+    if (const ChecksVendor* o = current(id)) emit minutesClicked(*o);
+  });
   col->addWidget(minutes, 0, Qt::AlignRight);
   col->addStretch(1);
   return w;
@@ -417,6 +618,9 @@ void PackageOrderView::show(const PackageOrderList::Model& model, const QString&
     delete loading_;
     loading_ = nullptr;
   }
+  // A list of the same delivery status is updated in place (its scroll
+  // position stays as it is); another is built anew.
+  if (list_ && list_->update(model)) return;
   if (list_) orderlist::retire(list_, layout());
   list_ = new PackageOrderList(model, this);
   passOn(list_);

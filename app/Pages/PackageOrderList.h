@@ -9,8 +9,8 @@
 // A tap on the left column asks for the status action, the courier button of
 // a package order the restaurant delivers for the courier picker, a tap
 // elsewhere for the Order page; dragging a row sideways shows its swipe actions (the start
-// side when dragged towards the end). The list is drawn anew from each model
-// and keeps no state; PackageOrderView holds it in the floor, shows the
+// side when dragged towards the end). A new model of the same delivery status
+// redraws only the rows that show something else; PackageOrderView holds it in the floor, shows the
 // loading text until the first model, a failure's message above the kept
 // list, and keeps the scroll position. The POS page loads the answers and
 // runs what the signals ask for.
@@ -25,6 +25,7 @@
 // "swipe_<key>".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,11 @@
 #include "Models/Tables.h"
 #include "Pages/OrderListParts.h"
 
+class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QResizeEvent;
+class QScrollArea;
 class QVBoxLayout;
 
 class PackageRow : public FloorListRow {
@@ -84,10 +88,20 @@ class PackageOrderList : public PackageOrderSignals {
   };
   explicit PackageOrderList(const Model& model, QWidget* parent = nullptr);
 
+  // Shows `model` in place: the rows that show the same are kept, the others
+  // drawn anew. False (nothing changed) when the model is of another
+  // delivery status: such a list is built anew.
+  bool update(const Model& model);
+
   // The orders drawn, in order.
   const std::vector<ChecksVendor>& shown() const { return shown_; }
 
  private:
+  void fill(const Model& model);
+  // Makes the rows of the orders that are (nearly) in view.
+  void makeShownRows();
+  // The shown order of that id (what a row's buttons hand on when tapped).
+  const ChecksVendor* current(std::int64_t id) const;
   QWidget* bar(int status);
   PackageRow* row(const ChecksVendor& order, int index, const Model& model);
   QWidget* leftColumn(const ChecksVendor& order);
@@ -96,6 +110,28 @@ class PackageOrderList : public PackageOrderSignals {
   QWidget* mark(PackageRules::Mark m, const ChecksVendor& order, const Model& model);
 
   std::vector<ChecksVendor> shown_;
+  struct Drawn {
+    std::int64_t id = 0;
+    std::string signature;  // what the row shows
+    int index = 0;          // its place among the answer's orders (its colour)
+    PackageRow* row = nullptr;          // made once in view ...
+    QWidget* placeholder = nullptr;     // ... holding its room till then
+    QFrame* divider = nullptr;
+  };
+  // The first rows of a list are made at once.
+  static constexpr std::size_t kRowsAtOnce = 20;
+  void makeRow(Drawn& d, std::size_t at);
+  QWidget* slot(const Drawn& d) const;
+  void resizeEvent(QResizeEvent* e) override;
+  std::vector<Drawn> drawn_;
+  Model model_;  // what the rows made later show
+  QScrollArea* scroll_ = nullptr;
+  int rowHeights_ = 0;
+  int rowsMade_ = 0;
+  QVBoxLayout* rows_ = nullptr;
+  QWidget* list_ = nullptr;
+  QLabel* empty_ = nullptr;
+  int status_ = 0;
 };
 
 class PackageOrderView : public PackageOrderSignals {

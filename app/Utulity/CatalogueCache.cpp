@@ -1,5 +1,11 @@
 #include "Utulity/CatalogueCache.h"
 
+#include <coroutine>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -32,8 +38,145 @@ QString cachePath(const char* prefix, std::int64_t companyId, std::int64_t branc
 std::string readText(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
-  const QByteArray data = f.readAll();
-  return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+  // Read straight into the text: no second copy of the file is held.
+  std::string text(static_cast<std::size_t>(f.size()), '\0');
+  if (f.read(text.data(), f.size()) != f.size()) throw std::runtime_error(f.errorString().toStdString());
+  return text;
+}
+
+// The products of the cache file, read run by run as a large download is:
+// the file is read in chunks, its list's items are found by their bounds,
+// and each run of whole items is parsed as one small list and made into
+// records before the next chunk is read. Only a chunk and one run's parse
+// are alive beside the records, never the whole file. Throws when the file
+// cannot be read or does not hold a list of products.
+std::vector<Products> readCachedProducts(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
+  const auto damaged = [](const char* what) { return rec::ReadError("", std::string("the products cache ") + what); };
+  constexpr std::size_t kChunk = ApiResult::kPieceBytes;
+  std::vector<Products> out;
+  rec::ParserLease parser;
+  std::string buf;       // bytes read and not yet parsed
+  std::string run;       // a run of whole items as a list
+  std::size_t scan = 0;  // where the scan of buf goes on
+  std::size_t itemsFrom = 0;  // the first item not yet parsed
+  std::size_t cut = std::string::npos;  // past the last whole item (a comma or the closing bracket)
+  int depth = 0;
+  bool started = false, ended = false, inString = false, itemOpen = false, afterComma = false;
+  std::size_t index = 0;
+  const qint64 total = f.size();
+  std::size_t consumed = 0;  // bytes of the file parsed so far
+  const auto parseRun = [&](std::size_t from, std::size_t to) {
+    run.assign(1, '[').append(buf, from, to - from).push_back(']');
+    run.reserve(run.size() + simdjson::SIMDJSON_PADDING);
+    simdjson::dom::element root;
+    simdjson::dom::array items;
+    if (parser->parse(run.data(), run.size(), false).get(root) != simdjson::SUCCESS ||
+        root.get_array().get(items) != simdjson::SUCCESS)
+      throw damaged("does not parse");
+    for (rec::Element item : items) {
+      try {
+        out.push_back(Products::fromJson(item));
+      } catch (const rec::ReadError& err) {
+        throw err.nested("[" + std::to_string(index) + "].");
+      }
+      ++index;
+    }
+  };
+  for (;;) {
+    const std::size_t had = buf.size();
+    buf.resize(had + kChunk);
+    const qint64 got = f.read(buf.data() + had, static_cast<qint64>(kChunk));
+    if (got < 0) throw std::runtime_error(f.errorString().toStdString());
+    buf.resize(had + static_cast<std::size_t>(got));
+    for (; scan < buf.size(); ++scan) {
+      const char c = buf[scan];
+      if (ended) {
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') throw damaged("goes on after its list");
+        continue;
+      }
+      if (!started) {
+        if (c == '[') {
+          started = true;
+          depth = 1;
+          itemsFrom = scan + 1;
+        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+          throw damaged("holds no list");
+        }
+        continue;
+      }
+      if (inString) {
+        // To the string's closing quote: the next quote not escaped (an odd
+        // number of backslashes before it), found with memchr.
+        const char* base = buf.data();
+        std::size_t q = scan;
+        for (;;) {
+          const void* hit = std::memchr(base + q, '"', buf.size() - q);
+          if (!hit) {
+            q = buf.size();
+            break;
+          }
+          q = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+          std::size_t slashes = 0;
+          while (q > slashes && base[q - slashes - 1] == '\\') ++slashes;
+          if (slashes % 2 == 0) {
+            inString = false;
+            break;
+          }
+          ++q;
+        }
+        scan = inString ? buf.size() - 1 : q;  // the loop steps past the quote (or to the chunk's end)
+        continue;
+      }
+      if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != ',' && c != ']' && c != '}') afterComma = false;
+      switch (c) {
+        case '"': inString = true; itemOpen = true; break;
+        case '[':
+        case '{': ++depth; itemOpen = true; break;
+        case ']':
+        case '}':
+          if (--depth == 0) {
+            // The list's end: after a comma an item is missing.
+            if (c != ']' || afterComma) throw damaged("does not parse");
+            ended = true;
+            if (itemOpen) cut = scan;
+          }
+          break;
+        case ',':
+          if (depth == 1) {
+            if (!itemOpen) throw damaged("has an empty item");
+            cut = scan;
+            itemOpen = false;
+            afterComma = true;
+          }
+          break;
+        case ' ': case '\n': case '\r': case '\t': break;
+        default: itemOpen = true; break;
+      }
+    }
+    // The whole items read so far, as one run; the rest waits for the next chunk.
+    if (cut != std::string::npos && cut > itemsFrom) {
+      parseRun(itemsFrom, cut);
+      if (consumed == 0 && total > 0) {
+        // Room for the whole list at once, judged from the first run's
+        // share of the file (the records are not moved as the list grows).
+        const double share = double(cut + 1) / double(total);
+        if (share > 0) out.reserve(static_cast<std::size_t>(double(out.size()) / share * 1.05) + 16);
+      }
+      consumed += cut + 1;
+      buf.erase(0, cut + 1);
+      scan -= cut + 1;
+      itemsFrom = 0;
+      cut = std::string::npos;
+    } else if (ended) {
+      buf.clear();
+      scan = 0;
+    }
+    if (got == 0) break;
+  }
+  if (!ended) throw damaged(started ? "ends inside its list" : "is empty");
+  return out;
 }
 
 // Replaces the file's content whole; a failed write leaves the old content.
@@ -45,6 +188,53 @@ void writeText(const QString& path, std::string_view text) {
   f.write(text.data(), static_cast<qint64>(text.size()));
   if (!f.commit()) throw std::runtime_error(f.errorString().toStdString());
 }
+
+// Writes `text` to `path` (as writeText) on a thread of its own, so that the
+// UI thread goes on meanwhile; `keep` holds the text's bytes until then.
+// co_await it: resumes on the UI thread and throws what the write threw.
+class BackgroundWrite {
+ public:
+  BackgroundWrite(QString path, std::string_view text, std::shared_ptr<const void> keep)
+      : path_(std::move(path)), text_(text), keep_(std::move(keep)) {}
+  bool await_ready() {
+    // Without an event loop to come back to, the write runs here.
+    if (QCoreApplication::instance()) return false;
+    try {
+      writeText(path_, text_);
+    } catch (const std::exception& e) {
+      error_ = e.what();
+    }
+    return true;
+  }
+  void await_suspend(std::coroutine_handle<> h) {
+    QObject* app = QCoreApplication::instance();
+    std::string* error = &error_;
+    std::thread([path = path_, text = text_, keep = keep_, app, error, h] {
+      std::string failed;
+      try {
+        writeText(path, text);
+      } catch (const std::exception& e) {
+        failed = e.what();
+      }
+      QMetaObject::invokeMethod(
+          app,
+          [error, h, failed = std::move(failed)] {
+            *error = failed;
+            h.resume();
+          },
+          Qt::QueuedConnection);
+    }).detach();
+  }
+  void await_resume() const {
+    if (!error_.empty()) throw std::runtime_error(error_);
+  }
+
+ private:
+  QString path_;
+  std::string_view text_;
+  std::shared_ptr<const void> keep_;
+  std::string error_;
+};
 
 // The version as the answer's result text, exactly as it came (a JSON
 // string keeps its double quotes): the back office compares the text it
@@ -91,10 +281,12 @@ QCoro::Task<> loadProducts(QObject* context) {
 
   if (QFileInfo::exists(productsPath) && QFileInfo::exists(categoryPath) && serverVersion == stored) {
     try {
-      auto cachedProducts = rec::readList<Products>(readText(productsPath));
+      auto cachedProducts = readCachedProducts(productsPath);
       auto cachedCategories = rec::readList<Categories>(readText(categoryPath));
       session().setProducts(std::move(cachedProducts));
       session().setCategories(std::move(cachedCategories));
+      // The parse's buffers are freed; their pages go back to the system.
+      platform::releaseFreedMemory();
       co_return;
     } catch (const std::exception& e) {
       // A damaged cache is replaced by a fresh download.
@@ -121,17 +313,22 @@ QCoro::Task<> loadProducts(QObject* context) {
       categoriesWritten = true;
     }
     if (productAnswer.result) {
-      // The cache is written from the answer's bytes. A large list is then
-      // read run by run from those bytes, so only one run's parse is alive
-      // beside the records; a small one lets its bytes go first. A list that
-      // cannot be read leaves no cache behind.
-      writeText(productsPath, productAnswer.result.raw());
-      productAnswer.result.dropBytes();
-      try {
-        auto fresh = productAnswer.result.readList<Products>();
+      // The cache is written from the answer's bytes on a thread of its own
+      // (the screen goes on meanwhile); then the answer goes, and the list is
+      // read from the file as a cached one is, run by run: the answer's bytes
+      // and all the records are never alive at once, and the records are made
+      // once. A list that cannot be read leaves no cache behind.
+      {
+        auto answer = std::make_shared<const ApiResult>(std::move(productAnswer));
         productAnswer = ApiResult();
+        const std::string_view bytes = answer->result.raw();
+        co_await BackgroundWrite(productsPath, bytes, answer);
+      }
+      // The answer's buffers are freed; their pages go back to the system.
+      platform::releaseFreedMemory();
+      try {
+        auto fresh = readCachedProducts(productsPath);
         session().setProducts(std::move(fresh));
-        // The parse's buffers are freed; their pages go back to the system.
         platform::releaseFreedMemory();
       } catch (...) {
         QFile::remove(productsPath);

@@ -11,7 +11,8 @@
 
 namespace floorStyle {
 
-// Tile texts are white on the status colour.
+// Tiles paint their status colour themselves (no style sheet per tile);
+// their texts are white on it.
 inline const QColor kTileText{Qt::white};
 inline const QColor kFireUp{0xFF, 0x57, 0x22};
 inline constexpr int kFireUpIcon = 18;
@@ -33,11 +34,6 @@ inline const QColor kRowLight{0xE3, 0xF2, 0xFD};
 inline const QColor kRowPlain{Qt::white};
 inline constexpr int kBarIcon = 18;
 
-inline QString tile(const QColor& colour) {
-  return QStringLiteral("QPushButton { background-color: %1; border: none; }").arg(colour.name());
-}
-inline QString tileText() { return QStringLiteral("color: white; background: transparent;"); }
-inline QString transparent() { return QStringLiteral("background: transparent;"); }
 inline QString body(bool dark) {
   return QStringLiteral("#posBody { background-color: %1; }").arg(dark ? "black" : "white");
 }

@@ -188,6 +188,37 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QCOMPARE(detail->text(), QStringLiteral("DETAY"));
   }
 
+  // A long table is drawn by one widget, not a label per cell: its rows one
+  // under the other on their backgrounds, its columns as wide as their
+  // widest text.
+  void longHorizontalTableIsOneDrawnWidget() {
+    Page* page = host();
+    Json body = Json::array();
+    for (int i = 0; i < 60; ++i)
+      body.push_back(Json{{"color", i % 2 ? "#e3f2fd" : "#ffffff"},
+                          {"values", Json::array({Json{{"value_str", "Satır " + std::to_string(i)}},
+                                                  Json{{"value_str", "Uzun bir ürün adı " + std::to_string(i)}}})}});
+    const Json report{{"title", "Uzun"},
+                      {"headers", Json::array({Json{{"value_str", "A"}}, Json{{"value_str", "B"}}})},
+                      {"body", body},
+                      {"footer", Json::array({Json{{"values", Json::array({Json{{"value_str", "T"}}})}}})}};
+    QWidget* card = dynamic_table::getCard(table(report.dump().c_str()), page);
+    card->setParent(page);
+    auto* t = card->findChild<QWidget*>(QStringLiteral("dynamicReportHorizontal"));
+    QVERIFY(t);
+    QVERIFY(card->findChildren<QLabel*>(QStringLiteral("dynamicReportCell")).isEmpty());
+    const QFontMetrics fm(t->font());
+    const int line = fm.height() + 6;
+    // A header, 60 rows and a footer with its line on top.
+    QCOMPARE(t->sizeHint().height(), 62 * line + 1);
+    QVERIFY(t->sizeHint().width() >= fm.horizontalAdvance(QStringLiteral("Uzun bir ürün adı 59")) + 6);
+    t->resize(t->sizeHint());
+    const QImage image = t->grab().toImage();
+    // The second body row (index 1) lies on light blue, the first on white.
+    QCOMPARE(image.pixelColor(1, 2 * line + 1), QColor(0xe3, 0xf2, 0xfd));
+    QCOMPARE(image.pixelColor(1, line + 1), QColor(Qt::white));
+  }
+
   // One row per header cell; footers in a table of their own, each row
   // opened by an empty bold cell, the first with a blue line on top.
   void verticalTableWithFooters() {

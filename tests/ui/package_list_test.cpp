@@ -9,6 +9,10 @@
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -137,6 +141,67 @@ class PackageListTest : public uitest::ScreenTest {
     session().setUser(AuthenticatedUser());
     session().editTables()->clear();
     disconnectOffice();
+  }
+
+  // A long list makes the rows in view (and the next screen's) at once and
+  // the others when they are scrolled to; a new answer keeps the rows that
+  // show the same and draws a changed order's row anew, and the rows' taps
+  // hand on the order as the latest answer has it.
+  void aLongListMakesRowsInViewAndAnUpdateRedrawsOnlyTheChangedRow() {
+    const auto model = [](int changedId) {
+      Json list = Json::array();
+      for (int id = 9001; id <= 9300; ++id) {
+        Json o = order(id, 1, 1, "Trendyol", id == changedId ? "DEĞİŞTİ" : "AYNI");
+        // A field no row shows: the second answer moves every order's map point.
+        o["navigationAddress"] = changedId ? "41.0,29.0" : "40.0,28.0";
+        list.push_back(std::move(o));
+      }
+      PackageOrderList::Model m;
+      m.answer = ApiResult::parse(Json{{"result", std::move(list)}, {"recordCount", 300}, {"status", 200}}.dump());
+      return m;
+    };
+    auto* page = new Page;
+    auto* column = new QVBoxLayout(page);
+    auto* view = new PackageOrderView;
+    column->addWidget(view);
+    nav_->push(page);
+    view->show(model(0), QString());
+    PackageOrderList* list = view->list();
+    QCOMPARE(list->shown().size(), 300u);
+    const auto made = [&] { return list->findChildren<QWidget*>(QRegularExpression("^pkgRow_")).size(); };
+    QTRY_VERIFY(made() > 5);
+    QVERIFY(made() < 100);
+    QVERIFY(list->findChild<QWidget*>("pkgRow_9001"));
+    QVERIFY(!list->findChild<QWidget*>("pkgRow_9300"));
+
+    // An answer with the second order changed: the other rows stay the same widgets.
+    QWidget* first = list->findChild<QWidget*>("pkgRow_9001");
+    QWidget* second = list->findChild<QWidget*>("pkgRow_9002");
+    QWidget* third = list->findChild<QWidget*>("pkgRow_9003");
+    std::vector<ChecksVendor> taps;
+    connect(view, &PackageOrderSignals::rowTapped, view, [&taps](const ChecksVendor& o) { taps.push_back(o); });
+    view->show(model(9002), QString());
+    QCOMPARE(view->list(), list);
+    QCOMPARE(list->findChild<QWidget*>("pkgRow_9001"), first);
+    QCOMPARE(list->findChild<QWidget*>("pkgRow_9003"), third);
+    QTRY_VERIFY(list->findChild<QWidget*>("pkgRow_9002") != second);
+    QWidget* changed = list->findChild<QWidget*>("pkgRow_9002");
+    QVERIFY(changed->findChild<QLabel*>("pkgCustomer"));
+    QCOMPARE(changed->findChild<QLabel*>("pkgCustomer")->text(), QStringLiteral("DEĞİŞTİ"));
+    // A kept row hands on the order as the latest answer has it.
+    emit static_cast<FloorListRow*>(first)->tapped();
+    QCOMPARE(taps.size(), 1u);
+    QCOMPARE(taps[0].id, 9001);
+    QCOMPARE(taps[0].navigationAddress, std::string("41.0,29.0"));
+
+    // Scrolled to the end: the last rows are made.
+    auto* scroll = list->findChild<QScrollArea*>("pkgScroll");
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    for (int i = 0; i < 50 && !list->findChild<QWidget*>("pkgRow_9300"); ++i) {
+      scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+      QTest::qWait(10);
+    }
+    QVERIFY(list->findChild<QWidget*>("pkgRow_9300"));
   }
 
   // New, cancelled and platform-courier orders: three rows with the cancel

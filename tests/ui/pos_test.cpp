@@ -179,6 +179,37 @@ class PosTest : public uitest::ScreenTest {
     QVERIFY(pos->filterButton()->isVisible());
   }
 
+  // Only the shown area's grid holds tiles: another area's tiles are made
+  // when its tab is chosen, and the tiles of the area left go; the mark
+  // follows the chosen tab.
+  void onlyTheShownAreaHasTiles() {
+    Json floor = standardFloor();
+    floor[1] = areaJson(2, "Teras", 1, 4, Json::array({tableJson(21, "T1", 1), tableJson(22, "T2", 2)}));
+    auto* pos = openPos(floor);
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+    QVERIFY(tiles(pos, 2).isEmpty());
+    QVERIFY(tiles(pos, 3).isEmpty());
+
+    pos->tabBar()->setCurrentIndex(1);
+    QTRY_COMPARE(tileNames(pos, 2), (QStringList{"table_21", "table_22"}));
+    QVERIFY(tiles(pos, 1).isEmpty());
+    QCOMPARE(tiles(pos, 2)[1]->property("statusColor").value<QColor>(), toQColor(FloorRules::tableStatusColor(2)));
+    QVERIFY(pos->tabBar()->tabIcon(0).isNull());
+    QVERIFY(!pos->tabBar()->tabIcon(1).isNull());
+
+    // Back to the first area: its tiles again, and a tap reads its area.
+    pos->tabBar()->setCurrentIndex(0);
+    QTRY_COMPARE(tiles(pos, 1).size(), 4);
+    QVERIFY(tiles(pos, 2).isEmpty());
+    QVERIFY(!pos->tabBar()->tabIcon(0).isNull());
+    QVERIFY(pos->tabBar()->tabIcon(1).isNull());
+    QTest::mouseClick(tiles(pos, 1)[1], Qt::LeftButton);
+    QTRY_COMPARE(orderPages_.size(), 1u);
+    QCOMPARE(orderPages_[0].tableId, 12);
+    QCOMPARE(orderPages_[0].priceTagID, 3);
+    QCOMPARE(orderPages_[0].tableParentId, 1);
+  }
+
   // Columns change only above each limit of the page's width.
   void gridColumnsFollowPageWidth_data() {
     QTest::addColumn<int>("width");

@@ -250,8 +250,13 @@ QByteArray FakeBackOffice::envelope(const rec::Json& result, const std::vector<Q
                                     int status) {
   rec::Json valid = rec::Json::array();
   for (const auto& m : messages) valid.push_back(rec::Json{{"key", ""}, {"value", m.toStdString()}, {"code", ""}});
-  rec::Json env{{"result", result}, {"valid", valid}, {"id", 0}, {"recordCount", recordCount}, {"status", status}};
-  return QByteArray::fromStdString(env.dump(-1, ' ', false, rec::Json::error_handler_t::replace));
+  // Written member by member: the result (a whole seed list at times) is not copied.
+  const auto dump = [](const rec::Json& j) { return j.dump(-1, ' ', false, rec::Json::error_handler_t::replace); };
+  std::string out = "{\"result\":";
+  out += dump(result);
+  out += ",\"valid\":" + dump(valid) + ",\"id\":0,\"recordCount\":" + std::to_string(recordCount) +
+         ",\"status\":" + std::to_string(status) + "}";
+  return QByteArray::fromStdString(out);
 }
 
 void FakeBackOffice::prepareCatalogue() { preparedCatalogue_ = ok(seed_.products).body; }

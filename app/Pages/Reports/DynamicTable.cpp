@@ -1,11 +1,15 @@
 #include "Pages/Reports/DynamicTable.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFile>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -72,7 +76,135 @@ const dynamic_report_cell* at(const std::vector<dynamic_report_cell>& v, std::si
   return i < v.size() ? &v[i] : nullptr;
 }
 
+// A long horizontal table drawn by one widget, with the look of the cell
+// grid below (each text 3 px in, in its colour and weight, on its row's
+// background; a footer row with its line on top; columns as wide as their
+// widest cell): only the rows in the area being painted are drawn, and no
+// widget is made per cell.
+class PaintedTable : public QWidget {
+ public:
+  PaintedTable(const dynamic_report& r, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("dynamicReportHorizontal"));
+    cols_ = r.headers.size();
+    const auto add = [this](const std::vector<dynamic_report_cell>& cells, const QColor& background,
+                            const QColor& line, bool defaultColour) {
+      Row row;
+      row.background = background;
+      row.line = line;
+      for (std::size_t i = 0; i < cols_; ++i) {
+        const dynamic_report_cell* c = i < cells.size() ? &cells[i] : nullptr;
+        Cell cell;
+        cell.text = c ? qs(c->value_str) : QString();
+        cell.bold = c && c->option.bold;
+        cell.colour = defaultColour ? palette().color(QPalette::WindowText)
+                                    : QColor::fromRgba(c ? c->option.color : 0xff000000);
+        row.cells.push_back(std::move(cell));
+      }
+      rows_.push_back(std::move(row));
+    };
+    add(r.headers, QColor(), QColor(), true);
+    for (const dynamic_report_body& b : r.body) add(b.values, QColor::fromRgba(b.color), QColor(), false);
+    for (const dynamic_report_body& f : r.footer)
+      add(f.values, QColor(),
+          HexColor::toHex(f.color) == "#ffffffff" ? QColor(QString::fromLatin1(kLightBlueAccent)) : QColor(Qt::white),
+          false);
+    measure();
+  }
+  QSize sizeHint() const override { return size_; }
+  QSize minimumSizeHint() const override { return size_; }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange) {
+      measure();
+      updateGeometry();
+    }
+    QWidget::changeEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    const QRect area = e->rect();
+    QFont normal = font(), bold = font();
+    normal.setWeight(QFont::Normal);
+    bold.setWeight(QFont::Bold);
+    // The first row that reaches into the area.
+    auto first = std::upper_bound(tops_.begin(), tops_.end(), area.top());
+    std::size_t i = first == tops_.begin() ? 0 : static_cast<std::size_t>(first - tops_.begin() - 1);
+    for (; i < rows_.size() && tops_[i] <= area.bottom(); ++i) {
+      const Row& row = rows_[i];
+      const int top = tops_[i];
+      const int height = tops_[i + 1] - top;
+      if (row.background.isValid()) p.fillRect(0, top, size_.width(), height, row.background);
+      int x = 0;
+      int textTop = top;
+      if (row.line.isValid()) {
+        p.fillRect(0, top, size_.width(), 1, row.line);
+        textTop += 1;
+      }
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const Cell& cell = row.cells[c];
+        const QRect box(x + 3, textTop + 3, widths_[c] - 6, height - (textTop - top) - 6);
+        x += widths_[c];
+        if (cell.text.isEmpty()) continue;
+        p.setFont(cell.bold ? bold : normal);
+        p.setPen(cell.colour);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cell.text);
+      }
+    }
+  }
+
+ private:
+  struct Cell {
+    QString text;
+    QColor colour;
+    bool bold = false;
+  };
+  struct Row {
+    std::vector<Cell> cells;
+    QColor background;  // invalid: none
+    QColor line;        // invalid: none
+  };
+  void measure() {
+    QFont normal = font(), bold = font();
+    normal.setWeight(QFont::Normal);
+    bold.setWeight(QFont::Bold);
+    const QFontMetrics fm(normal), fmBold(bold);
+    widths_.assign(cols_, 6);
+    tops_.assign(1, 0);
+    const int lineHeight = std::max(fm.height(), fmBold.height()) + 6;
+    for (const Row& row : rows_) {
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const Cell& cell = row.cells[c];
+        if (!cell.text.isEmpty())
+          widths_[c] = std::max(widths_[c], (cell.bold ? fmBold : fm).horizontalAdvance(cell.text) + 6);
+      }
+      tops_.push_back(tops_.back() + lineHeight + (row.line.isValid() ? 1 : 0));
+    }
+    int width = 0;
+    for (int w : widths_) width += w;
+    size_ = QSize(width, tops_.back());
+  }
+  std::size_t cols_ = 0;
+  std::vector<Row> rows_;
+  std::vector<int> widths_;
+  std::vector<int> tops_;  // each row's top, and the end
+  QSize size_;
+};
+
+// Tables longer than this are drawn by one widget (PaintedTable); shorter
+// ones have a label per cell.
+constexpr std::size_t kCellWidgetRows = 50;
+
 QWidget* horizontal(const dynamic_report& r, QWidget* parent) {
+  if (r.body.size() + r.footer.size() > kCellWidgetRows) {
+    // Beside it the free width, as the grid's empty last column leaves it.
+    auto* box = new QWidget(parent);
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new PaintedTable(r, box));
+    line->addStretch(1);
+    return box;
+  }
   auto* w = new QWidget(parent);
   w->setObjectName(QStringLiteral("dynamicReportHorizontal"));
   auto* grid = new QGridLayout(w);

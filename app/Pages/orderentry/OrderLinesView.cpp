@@ -2,6 +2,7 @@
 #include "style/Icons.h"
 #include "style/Palette.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -42,6 +43,33 @@ QString escapedLines(const std::string& text) {
   }
   return out;
 }
+
+// The word-wrapped rich-text name of a row. Its height for a width is kept:
+// the list asks every row for it whenever a row comes or goes (at the
+// widths with and without the scroll bar), and laying out rich text again
+// for each row made a tap's cost grow with the order. The text is set once,
+// when the row is drawn; a font or style change forgets the heights.
+class NameLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  int heightForWidth(int width) const override {
+    for (const auto& [w, h] : heights_)
+      if (w == width) return h;
+    const int h = QLabel::heightForWidth(width);
+    if (heights_.size() >= 4) heights_.erase(heights_.begin());
+    heights_.emplace_back(width, h);
+    return h;
+  }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    heights_.clear();
+    QLabel::changeEvent(e);
+  }
+
+ private:
+  mutable std::vector<std::pair<int, int>> heights_;
+};
 
 }  // namespace
 
@@ -188,10 +216,11 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
     });
     h->addWidget(label, 3);
   }
-  auto* name = new QLabel(nameHtml(r, fontB.size));
+  auto* name = new NameLabel();
   name->setObjectName(QStringLiteral("rowName"));
   name->setTextFormat(Qt::RichText);
   name->setWordWrap(true);
+  name->setText(nameHtml(r, fontB.size));
   name->setAttribute(Qt::WA_TransparentForMouseEvents);
   h->addWidget(name, 6);
   auto* quantity = new QLabel(QString::fromStdString(r.quantity));
