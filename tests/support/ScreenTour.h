@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include <QPushButton>
 #include <QString>
 #include <QTabBar>
 #include <QTest>
@@ -19,6 +20,15 @@
 #include "Models/Checks.h"
 #include "Models/TableInfo.h"
 #include "Pages/Announcements.h"
+#include "Pages/CaseMenu.h"
+#include "Pages/CaseTransaction.h"
+#include "Pages/CustomerSearch.h"
+#include "Pages/EditCustomer.h"
+#include "Pages/Periods.h"
+#include "Pages/Reports/AddCaseTransaction.h"
+#include "Pages/SequenceMatic.h"
+#include "Pages/TakePaymentTransaction.h"
+#include "Pages/cashier/Cashier.h"
 #include "Pages/CaseReport.h"
 #include "Pages/ChooseCheck.h"
 #include "Pages/ChooseScale.h"
@@ -46,17 +56,39 @@
 
 namespace tour {
 
+// A control the user needs on a page without scrolling: the widgets whose
+// object name matches `name` (a regular expression); with `all`, every one
+// of them that is shown, else at least one.
+struct Primary {
+  QString name;
+  bool all = false;
+};
+
 struct Stop {
   QString name;                         // the picture's file name
   std::function<Page*()> make;          // the page, not yet shown
   std::function<Page*(Page*)> over;     // a sheet opened over the page, if any
   std::function<void(Page*)> act;       // what the user does on the loaded page, if anything
+  std::vector<Primary> primary = {};    // controls shown without scrolling
+  bool appBar = true;                   // a screen (not a sheet) shows the shared app bar
 };
 
 inline TableInfo demoTable() {
   TableInfo t;
   t.tableId = 2;
   t.tableName = "Salon 1";
+  t.vendorType = VendorType::Restaurant;
+  t.priceTagID = 1;
+  return t;
+}
+
+// The demo table with the seeded open sale (three orders with lines): the
+// order page and the cashier as a waiter meets them.
+inline TableInfo seatedTable() {
+  TableInfo t;
+  t.tableId = 103;
+  t.tableName = "Salon 3";
+  t.checksId = 7001;
   t.vendorType = VendorType::Restaurant;
   t.priceTagID = 1;
   return t;
@@ -126,6 +158,28 @@ inline void addPanelLine(Page* page) {
   running.push_back(wide->productPress(order.order[0].product, OrderEntry::PressSource::Browser));
 }
 
+// Opens the first category on order entry and taps its first product, as a
+// waiter starts an order: the category's products and a line on the order.
+inline void chooseCategoryAndProduct(Page* page) {
+  QPushButton* category = nullptr;
+  for (QPushButton* b : page->findChildren<QPushButton*>())
+    if (b->objectName().startsWith(QStringLiteral("category_")) && b->isVisible()) {
+      category = b;
+      break;
+    }
+  if (!category) return;
+  QTest::mouseClick(category, Qt::LeftButton);
+  QPushButton* product = nullptr;
+  (void)QTest::qWaitFor(
+      [&] {
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+          if (b->objectName().startsWith(QStringLiteral("product_")) && b->isVisible()) product = b;
+        return product != nullptr;
+      },
+      3000);
+  if (product) QTest::mouseClick(product, Qt::LeftButton);
+}
+
 // Selects the floor's first quick-sale area.
 inline void chooseQuickSaleArea(Page* floor) {
   auto* pos = static_cast<PosState*>(floor);
@@ -148,22 +202,36 @@ inline void choosePackageArea(Page* floor) {
 
 inline std::vector<Stop> stops() {
   return {
-      {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {}},
-      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}, {}},
+      {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {},
+       {{QStringLiteral("^loginButton$")}}, false},
+      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}, {}, {}, false},
       {QStringLiteral("home"), [] { return static_cast<Page*>(new HomeState); }, {}, {}},
       {QStringLiteral("floor"), [] { return static_cast<Page*>(new PosState); }, {}, {}},
       {QStringLiteral("quick-sale-list"), [] { return static_cast<Page*>(new PosState); }, {}, chooseQuickSaleArea},
       {QStringLiteral("package-list"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea},
       {QStringLiteral("order"), [] { return static_cast<Page*>(new OrderState(demoTable())); }, {}, {}},
+      {QStringLiteral("order-with-lines"), [] { return static_cast<Page*>(new OrderState(seatedTable())); }, {}, {}},
       {QStringLiteral("pax-sheet"), [] { return static_cast<Page*>(new OrderState(demoTable())); },
        [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); }, {}},
       {QStringLiteral("check-chooser"), [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); }, {}, {}},
       {QStringLiteral("order-entry"),
-       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, {}},
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, {},
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("order-entry-category"),
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, chooseCategoryAndProduct,
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^product_")}, {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("order-entry-wide"),
-       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, {}},
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, {},
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("order-entry-wide-category"),
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {},
+       chooseCategoryAndProduct,
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^product_")}, {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("order-entry-wide-panel"),
-       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, addPanelLine},
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, addPanelLine,
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("cashier"), [] { return static_cast<Page*>(new CashierState(seatedTable())); }, {}, {},
+       {{QStringLiteral("^paymentType_"), true}, {QStringLiteral("^cashierAmount$")}}},
       {QStringLiteral("product-page"),
        [] {
          NewOrders order = productPageOrder();
@@ -183,6 +251,17 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("announcements"),
        [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}},
       {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {}},
+      {QStringLiteral("business-day"), [] { return static_cast<Page*>(new PeriodsState); }, {}, {},
+       {{QStringLiteral("^dayButton$")}}},
+      {QStringLiteral("till-menu"), [] { return static_cast<Page*>(new CashierMenuState); }, {}, {}},
+      {QStringLiteral("till-movements"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {}},
+      {QStringLiteral("add-till-transaction"), [] { return static_cast<Page*>(new AddCaseTransactionState); }, {}, {}},
+      {QStringLiteral("take-account"), [] { return static_cast<Page*>(new TakePaymentTransactionState); }, {}, {},
+       {{QStringLiteral("^takeClose$")}, {QStringLiteral("^takeChooseUser$")}}},
+      {QStringLiteral("customer-search"), [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {},
+       {}},
+      {QStringLiteral("new-customer"), [] { return static_cast<Page*>(new EditCustomerState(Customers{})); }, {}, {}},
+      {QStringLiteral("order-ready-board"), [] { return static_cast<Page*>(new SequenceMaticState); }, {}, {}},
       {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {}},
       {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {}},
       {QStringLiteral("notifications"), [] { return static_cast<Page*>(new NotificationsState); }, {}, {}},
