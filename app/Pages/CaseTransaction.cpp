@@ -1,4 +1,5 @@
 #include "Pages/CaseTransaction.h"
+#include "Data/Money.h"
 #include "Pages/Reports/BalanceWidgets.h"
 #include "Pages/ScrolledBody.h"
 #include "style/Icons.h"
@@ -443,7 +444,7 @@ void MyCaseTransactionState::redraw() {
             "MyCaseTransaction.resend");
       });
       layout->addWidget(status, 1, Qt::AlignCenter);
-      auto* amount = new QLabel(qs(till::fixed2(ct.amount) + ct.currencyTypeSymbol), row);
+      auto* amount = new QLabel(qs(money::text(ct.amount, ct.currencyTypeSymbol)), row);
       amount->setObjectName(QStringLiteral("tillTransactionAmount"));
       amount->setTextFormat(Qt::PlainText);
       amount->setAlignment(right);

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
 #include "Pages/PopUp/ChooseReconalizationUser.h"
@@ -251,7 +252,7 @@ void TakePaymentTransactionState::redraw() {
                               {qs(ct.caseTransactionItemTypeName), 2},
                               {qs(ct.paymentTypeName), 2},
                               {qs(ct.name), 2},
-                              {qs(till::fixed2(ct.amount) + ct.currencyTypeSymbol), 2, kRight,
+                              {qs(money::text(ct.amount, ct.currencyTypeSymbol)), 2, kRight,
                                QStringLiteral("takeTransactionAmount")}},
                              false, i % 2 == 0 ? kShade : kWhite);
       row->setProperty("transactionId", QVariant::fromValue<qlonglong>(ct.id));

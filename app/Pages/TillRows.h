@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "Data/Money.h"
 #include "Data/TillFigures.h"
 #include "Models/CaseTransaction/Summary.h"
 #include "Models/Payment/Payment.h"
@@ -139,12 +140,10 @@ inline void scrollTo(QScrollArea* scroll, bool end, QObject* owner) {
   anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-// A sale's amount as the sales lists show it: the shortest number with its
+// A sale's amount as the sales lists show it: the money text with its
 // currency sign.
 inline std::string paymentAmount(const Payment& p) {
-  std::string amount = slip::shortest(p.amount);
-  if (p.currencyTypeSymbol && !p.currencyTypeSymbol->empty()) amount += " " + *p.currencyTypeSymbol;
-  return amount;
+  return money::text(p.amount, p.currencyTypeSymbol.value_or(std::string()));
 }
 
 // The scrolling list under a screen's bar: rows stacked from the top without
@@ -179,7 +178,7 @@ inline QWidget* movementSummaryRow(QWidget* parent, const QString& name, const t
   return makeRow(parent, name,
                  {{qs(s.paymentTypeName), 2},
                   {qs(s.transactionTypeName), 2},
-                  {qs(till::fixed2(s.amount) + " " + s.symbol), 1, Qt::AlignRight | Qt::AlignVCenter}},
+                  {qs(money::text(s.amount, s.symbol)), 1, Qt::AlignRight | Qt::AlignVCenter}},
                  true);
 }
 
@@ -190,7 +189,7 @@ inline QWidget* paymentSummaryRow(QWidget* parent, const QString& name, const QS
   return makeRow(parent, name,
                  {{qs(s.paymentTypeName), 2},
                   {QStringLiteral("%") + qs(till::share(s.amount, total)), 2, Qt::AlignLeft | Qt::AlignVCenter, shareName},
-                  {qs(till::fixed2(s.amount) + " " + s.symbol), 1, Qt::AlignRight | Qt::AlignVCenter}},
+                  {qs(money::text(s.amount, s.symbol)), 1, Qt::AlignRight | Qt::AlignVCenter}},
                  bold);
 }
 

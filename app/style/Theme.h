@@ -28,11 +28,16 @@ inline constexpr int kIconLarge = 40;
 // Home tiles and the Home bar's message button.
 inline constexpr int kIconTile = 30;
 
+// A disabled button, in whatever style, is drawn at this opacity (see apply).
+inline constexpr double kDisabledOpacity = 0.4;
+inline constexpr const char* kDisabledLookProperty = "disabledLook";
+
 // The base style sheet of the window: touch sizes for buttons, tabs, check
 // boxes, combo boxes and menu items.
 QString baseSheet();
 
-// Gives `root` the base style sheet (its children and menus inherit it).
+// Gives `root` the base style sheet (its children and menus inherit it), and
+// makes every disabled button of the program look disabled.
 void apply(QWidget* root);
 
 // A filled button in `background`, its text in the colour that reads on it.

@@ -152,7 +152,7 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
   }
   // The question shows the amount as typed; the type's name in capitals by
   // the plain Unicode mapping (i and ı both become I).
-  const QString question = qs(type.paymentTypeName).toUpper() + QStringLiteral(" - ") + typed +
+  const QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + typed +
                            QStringLiteral(" - ") + tr_("olarak_kaydedilecek");
   setBusy(true);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
