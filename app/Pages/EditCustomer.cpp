@@ -30,6 +30,9 @@ EditCustomerState::EditCustomerState(Customers record) : record_(std::move(recor
   const bool select = record_.customerMode == CustomerMode::Select;
 
   auto* column = new QVBoxLayout(this);
+  // A page of the window: the bar along the top edge, the form under it.
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   const QString title = record_.id == 0 ? AppLocalizations::of("yeni_musteri")
                                         : QString::fromStdString(customers::fullName(record_));
   auto* bar = new AppBar(this, QStringLiteral("editCustomerBar"), title);
@@ -48,6 +51,7 @@ EditCustomerState::EditCustomerState(Customers record) : record_(std::move(recor
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
   auto* body = new QWidget(scroll);
   auto* form = new QVBoxLayout(body);
   scroll->setWidget(body);

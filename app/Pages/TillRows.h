@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "Data/Money.h"
+#include "ui/AppBar.h"
 #include "Data/TillFigures.h"
 #include "Models/CaseTransaction/Summary.h"
 #include "Models/Payment/Payment.h"
@@ -90,25 +91,19 @@ inline void addSectionHead(QVBoxLayout* layout, QWidget* parent, const QString& 
 // The bar of a till screen named `barName`: the back button `backName` and
 // the plain-text title `titleName` over the spare width. The screen styles
 // and connects them and adds its buttons to row().
+// A till screen's bar: the app's one app bar, named `barName`, with its back
+// arrow and title named as given.
 struct Bar {
-  QWidget* widget = nullptr;
+  AppBar* widget = nullptr;
   QToolButton* back = nullptr;
   QLabel* title = nullptr;
-  QHBoxLayout* row() const { return static_cast<QHBoxLayout*>(widget->layout()); }
+  QHBoxLayout* row() const { return widget->row(); }
 };
 
 inline Bar makeBar(QWidget* parent, const QString& barName, const QString& backName,
                    const QString& titleName) {
-  auto* widget = new QWidget(parent);
-  widget->setObjectName(barName);
-  auto* row = new QHBoxLayout(widget);
-  Bar b{widget, new QToolButton(widget), new QLabel(widget)};
-  b.back->setObjectName(backName);
-  b.title->setObjectName(titleName);
-  b.title->setTextFormat(Qt::PlainText);
-  row->addWidget(b.back);
-  row->addWidget(b.title, 1);
-  return b;
+  auto* widget = new AppBar(parent, barName, QString(), backName, titleName);
+  return Bar{widget, widget->back(), widget->title()};
 }
 
 // The column of a till screen (no margins, no spacing) topped by its bar

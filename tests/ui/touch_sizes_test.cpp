@@ -71,6 +71,7 @@ QColor backgroundOf(const QWidget* w) {
 //   glyph                   a character the widget's font cannot draw, or a symbol
 //                           character in place of an icon of the icon set
 //   no-app-bar              a screen without the shared app bar (AppBar)
+//   app-bar-inset           the app bar not along the screen's top edge, edge to edge
 //   hidden                  a primary action of the page outside the visible area
 //   disabled-looks-enabled  a disabled button drawn as it is when enabled
 //   too-large               the page's least size is larger than the screen
@@ -351,8 +352,14 @@ QStringList findings(QWidget* window, Page* top, const tour::Stop& stop, const Q
   // The shared app bar on every screen.
   if (stop.appBar && top->kind() == Page::Kind::Screen) {
     bool bar = false;
-    for (AppBar* b : top->findChildren<AppBar*>())
-      if (b->isVisibleTo(top) && fullyShown(b, window, screen)) bar = true;
+    for (AppBar* b : top->findChildren<AppBar*>()) {
+      if (!b->isVisibleTo(top) || !fullyShown(b, window, screen)) continue;
+      bar = true;
+      // The bar runs along the page's top edge, edge to edge: a page is not
+      // a framed box inside the window.
+      const QPoint at = b->mapTo(top, QPoint(0, 0));
+      if (at.x() != 0 || at.y() != 0 || b->width() != top->width()) add(QStringLiteral("app-bar-inset"), b->objectName());
+    }
     if (!bar) add(QStringLiteral("no-app-bar"), QString());
   }
   // Primary actions in view without scrolling.
@@ -403,21 +410,9 @@ const QStringList kNotYetMended = {
     "product-page 1280x720|no-app-bar|",
     "product-page-weighed 1280x720|no-app-bar|",
     "announcements 1280x720|no-app-bar|",
-    "business-day 1280x720|clipped|statusDisplay",
-    "business-day 1280x720|faint|rateLabel",
-    "business-day 1280x720|no-app-bar|",
-    "till-menu 1280x720|clipped|caseCard_tahsilat_duzeltme",
-    "till-menu 1280x720|no-app-bar|",
-    "till-movements 1280x720|glyph|tillSortBox",
-    "till-movements 1280x720|no-app-bar|",
-    "add-till-transaction 1280x720|no-app-bar|",
-    "take-account 1280x720|glyph|takeChooseUser",
-    "take-account 1280x720|glyph|takeClose",
-    "take-account 1280x720|no-app-bar|",
     "new-customer 1280x720|faint|customerSave",
     "new-customer 1280x720|faint|kind_diger",
     "new-customer 1280x720|faint|kind_is_adresi",
-    "order-ready-board 1280x720|no-app-bar|",
     "users 1280x720|glyph|userEdit_0",
     "users 1280x720|glyph|userEdit_1",
     "users 1280x720|glyph|userEdit_2",
@@ -462,20 +457,9 @@ const QStringList kNotYetMended = {
     "product-page 1024x600|no-app-bar|",
     "product-page-weighed 1024x600|no-app-bar|",
     "announcements 1024x600|no-app-bar|",
-    "business-day 1024x600|clipped|statusDisplay",
-    "business-day 1024x600|faint|rateLabel",
-    "business-day 1024x600|no-app-bar|",
-    "till-menu 1024x600|no-app-bar|",
-    "till-movements 1024x600|glyph|tillSortBox",
-    "till-movements 1024x600|no-app-bar|",
-    "add-till-transaction 1024x600|no-app-bar|",
-    "take-account 1024x600|glyph|takeChooseUser",
-    "take-account 1024x600|glyph|takeClose",
-    "take-account 1024x600|no-app-bar|",
     "new-customer 1024x600|faint|customerSave",
     "new-customer 1024x600|faint|kind_diger",
     "new-customer 1024x600|faint|kind_is_adresi",
-    "order-ready-board 1024x600|no-app-bar|",
     "users 1024x600|glyph|userEdit_0",
     "users 1024x600|glyph|userEdit_1",
     "users 1024x600|glyph|userEdit_2",
@@ -644,6 +628,7 @@ class TouchSizesTest : public uitest::ScreenTest {
     auto* page = new Page;
     auto* bar = new AppBar(page, QStringLiteral("auditBar"), QStringLiteral("Sayfa"));
     auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(bar);
     auto* smallButton = new QPushButton(QStringLiteral("Tamam"), page);
     smallButton->setObjectName(QStringLiteral("smallButton"));
@@ -690,6 +675,12 @@ class TouchSizesTest : public uitest::ScreenTest {
     for (const QString& name : {QStringLiteral("elidedLabel"), QStringLiteral("soundButton"), QStringLiteral("auditBar")})
       for (const QString& f : found) QVERIFY2(!f.endsWith(QLatin1Char('|') + name), qPrintable(f));
     QVERIFY(!found.contains(QStringLiteral("no-app-bar|")));
+    // A bar inside a margin is a framed box, not the page's bar.
+    column->setContentsMargins(9, 9, 9, 9);
+    QTRY_VERIFY(bar->geometry().topLeft() == QPoint(9, 9));
+    QVERIFY(audit::findings(nav_.get(), page, stop, QSize(1024, 600)).contains(QStringLiteral("app-bar-inset|auditBar")));
+    column->setContentsMargins(0, 0, 0, 0);
+    QTRY_VERIFY(bar->geometry().topLeft() == QPoint(0, 0));
 
     // The same page without the shared bar, and a disabled button that
     // looks like an enabled one.
