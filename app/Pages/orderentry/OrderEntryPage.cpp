@@ -66,22 +66,12 @@ NewOrderActions::Screen OrderEntryPage::screen() {
 
 void OrderEntryPage::buildShared() {
   // App bar: back arrow, title, the action row.
-  appBar_ = new QWidget();
-  appBar_->setObjectName(QStringLiteral("newOrderAppBar"));
-  appBar_->setAttribute(Qt::WA_StyledBackground, true);
-  appBar_->setStyleSheet(theme::bar(QStringLiteral("newOrderAppBar"), palette::primary()));
-  appBar_->setMinimumHeight(theme::kAppBarHeight);
-  auto* bar = new QHBoxLayout(appBar_);
-  bar->setContentsMargins(4, 2, 4, 2);
-  auto* back = new QToolButton();
-  back->setObjectName(QStringLiteral("newOrderBack"));
-  makeBackButton(back, palette::textOn(palette::primary()));
-  connect(back, &QToolButton::clicked, this, [this] { actionBack(); });
-  bar->addWidget(back);
-  title_ = new QLabel();
-  title_->setObjectName(QStringLiteral("newOrderTitle"));
-  title_->setTextFormat(Qt::PlainText);
-  bar->addWidget(title_, 1);
+  auto* appBar = new AppBar(nullptr, QStringLiteral("newOrderAppBar"), QString(), QStringLiteral("newOrderBack"),
+                            QStringLiteral("newOrderTitle"));
+  appBar_ = appBar;
+  connect(appBar, &AppBar::backClicked, this, [this] { actionBack(); });
+  QHBoxLayout* bar = appBar->row();
+  title_ = appBar->title();
   actionsHolder_ = new QWidget();
   auto* holder = new QHBoxLayout(actionsHolder_);
   holder->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +126,9 @@ void OrderEntryPage::buildShared() {
   bottomBar_ = new QWidget();
   bottomBar_->setObjectName(QStringLiteral("newOrderBottomBar"));
   bottomBar_->setAttribute(Qt::WA_StyledBackground, true);
-  new QHBoxLayout(bottomBar_);
+  auto* bottomRow = new QHBoxLayout(bottomBar_);
+  bottomRow->setContentsMargins(4, 3, 4, 3);
+  bottomRow->setSpacing(4);
 }
 
 // ---- start and end ------------------------------------------------------------
@@ -279,7 +271,8 @@ QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, 
   } else {
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   }
-  b->setMinimumSize(64, 56);
+  // The bottom bar is 50 high: its items take the touch height inside it.
+  b->setMinimumSize(64, theme::kMinTouch);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   b->setStyleSheet(sheet::barToolButtons(Qt::white));
   return b;

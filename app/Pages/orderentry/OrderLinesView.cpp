@@ -1,4 +1,6 @@
 #include "Pages/orderentry/OrderLinesView.h"
+#include "style/Theme.h"
+#include "Data/Money.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 
@@ -51,8 +53,10 @@ SwipeRow::SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::
                    QWidget* parent)
     : QFrame(parent), start_(startPane), end_(endPane), onTap_(std::move(onTap)) {
   setObjectName(QStringLiteral("lineRow"));
-  // A row keeps its height; a long order scrolls instead of squeezing rows.
+  // A row keeps its height, at least a finger's; a long order scrolls
+  // instead of squeezing rows.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  setMinimumHeight(theme::kMinRow);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -180,9 +184,10 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
     auto* label = new QToolButton();
     label->setObjectName(QStringLiteral("rowLabel"));
     // "&" in the name is shown as it is, not taken for a mnemonic.
-    label->setText(QStringLiteral("\u270E ") + QString::fromStdString(r.product ? r.product->customer_name : "")
-                                                    .replace(QLatin1Char('&'), QStringLiteral("&&")));
-    label->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    label->setText(QString::fromStdString(r.product ? r.product->customer_name : "")
+                       .replace(QLatin1Char('&'), QStringLiteral("&&")));
+    icons::set(label, Icon::Edit, theme::kIcon, palette::kText);
+    label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(label, &QToolButton::clicked, this, [this, index] {
       if (callbacks_.labelName) QTimer::singleShot(0, this, [this, index] { callbacks_.labelName(index); });
     });
@@ -200,7 +205,7 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
   quantity->setAlignment(Qt::AlignCenter);
   quantity->setAttribute(Qt::WA_TransparentForMouseEvents);
   h->addWidget(quantity, 2);
-  auto* amount = new QLabel(QString::number(r.amount, 'f', 2));
+  auto* amount = new QLabel(QString::fromStdString(money::text(r.amount)));
   amount->setObjectName(QStringLiteral("rowAmount"));
   amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   amount->setAttribute(Qt::WA_TransparentForMouseEvents);
