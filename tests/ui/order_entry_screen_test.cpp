@@ -431,7 +431,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QTRY_COMPARE(page->selectedCategoryID, 1);
     QTRY_VERIFY(find<QPushButton>(page, "product_150"));
-    QCOMPARE(find<QPushButton>(page, "product_150")->text(), QStringLiteral("İŞKEMBE ÇORBASI ILE\n30.0"));
+    QCOMPARE(find<QPushButton>(page, "product_150")->text(), QStringLiteral("İŞKEMBE ÇORBASI ILE\n30.00"));
   }
 
   // A treat asks first, then for the reason; the line is then free.
