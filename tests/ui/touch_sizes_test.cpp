@@ -50,8 +50,13 @@ namespace {
 // the nearest parent's that does.
 QColor backgroundOf(const QWidget* w) {
   for (const QWidget* p = w; p; p = p->parentWidget()) {
+    // A flat push button or a raised-on-hover tool button shows what is
+    // under it.
+    const auto* push = qobject_cast<const QPushButton*>(p);
+    const auto* tool = qobject_cast<const QToolButton*>(p);
+    const bool seeThrough = (push && push->isFlat()) || (tool && tool->autoRaise());
     const bool paints = p->autoFillBackground() || p->testAttribute(Qt::WA_StyledBackground) ||
-                        qobject_cast<const QAbstractButton*>(p) || p->isWindow();
+                        (qobject_cast<const QAbstractButton*>(p) && !seeThrough) || p->isWindow();
     if (!paints) continue;
     const QColor c = p->palette().color(p->backgroundRole());
     if (c.alpha() == 255) return c;
@@ -383,7 +388,6 @@ QStringList findings(QWidget* window, Page* top, const tour::Stop& stop, const Q
 // A mended screen's lines are taken out; none is ever added to pass a test.
 // KESTRUN_AUDIT_LIST=1 prints every finding of the run in this form.
 const QStringList kNotYetMended = {
-    "home 1280x720|no-app-bar|",
     "quick-sale-list 1280x720|small-row|qsRow_6001",
     "quick-sale-list 1280x720|small-row|qsRow_6002",
     "quick-sale-list 1280x720|small-row|qsRow_6003",
@@ -392,12 +396,6 @@ const QStringList kNotYetMended = {
     "cashier 1280x720|clipped|openDraw_servis_fee_kaldir",
     "cashier 1280x720|hidden|^paymentType_",
     "cashier 1280x720|no-app-bar|",
-    "product-page 1280x720|no-app-bar|",
-    "product-page-weighed 1280x720|no-app-bar|",
-    "announcements 1280x720|no-app-bar|",
-    "new-customer 1280x720|faint|customerSave",
-    "new-customer 1280x720|faint|kind_diger",
-    "new-customer 1280x720|faint|kind_is_adresi",
     "users 1280x720|glyph|userEdit_0",
     "users 1280x720|glyph|userEdit_1",
     "users 1280x720|glyph|userEdit_2",
@@ -408,7 +406,6 @@ const QStringList kNotYetMended = {
     "users 1280x720|small|userEdit_2",
     "users 1280x720|small|userEdit_3",
     "users 1280x720|small|userEdit_4",
-    "home 1024x600|no-app-bar|",
     "quick-sale-list 1024x600|small-row|qsRow_6001",
     "quick-sale-list 1024x600|small-row|qsRow_6002",
     "quick-sale-list 1024x600|small-row|qsRow_6003",
@@ -424,12 +421,6 @@ const QStringList kNotYetMended = {
     "cashier 1024x600|clipped|orderLine_4",
     "cashier 1024x600|hidden|^paymentType_",
     "cashier 1024x600|no-app-bar|",
-    "product-page 1024x600|no-app-bar|",
-    "product-page-weighed 1024x600|no-app-bar|",
-    "announcements 1024x600|no-app-bar|",
-    "new-customer 1024x600|faint|customerSave",
-    "new-customer 1024x600|faint|kind_diger",
-    "new-customer 1024x600|faint|kind_is_adresi",
     "users 1024x600|glyph|userEdit_0",
     "users 1024x600|glyph|userEdit_1",
     "users 1024x600|glyph|userEdit_2",
