@@ -388,9 +388,6 @@ QStringList findings(QWidget* window, Page* top, const tour::Stop& stop, const Q
 // A mended screen's lines are taken out; none is ever added to pass a test.
 // KESTRUN_AUDIT_LIST=1 prints every finding of the run in this form.
 const QStringList kNotYetMended = {
-    "quick-sale-list 1280x720|small-row|qsRow_6001",
-    "quick-sale-list 1280x720|small-row|qsRow_6002",
-    "quick-sale-list 1280x720|small-row|qsRow_6003",
     "package-list 1280x720|clipped|pkgInvoice",
     "cashier 1280x720|clipped|openDraw_servis_fee_guncelle",
     "cashier 1280x720|clipped|openDraw_servis_fee_kaldir",
@@ -406,9 +403,6 @@ const QStringList kNotYetMended = {
     "users 1280x720|small|userEdit_2",
     "users 1280x720|small|userEdit_3",
     "users 1280x720|small|userEdit_4",
-    "quick-sale-list 1024x600|small-row|qsRow_6001",
-    "quick-sale-list 1024x600|small-row|qsRow_6002",
-    "quick-sale-list 1024x600|small-row|qsRow_6003",
     "package-list 1024x600|clipped|pkgInvoice",
     "cashier 1024x600|clipped|openDraw_cekmece_ac",
     "cashier 1024x600|clipped|openDraw_hesap_yazdir",

@@ -53,13 +53,14 @@ SwipeRow::SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::
                    QWidget* parent)
     : QFrame(parent), start_(startPane), end_(endPane), onTap_(std::move(onTap)) {
   setObjectName(QStringLiteral("lineRow"));
-  // A row keeps its height, at least a finger's; a long order scrolls
-  // instead of squeezing rows.
+  // A row keeps its height; a long order scrolls instead of squeezing rows.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-  setMinimumHeight(theme::kMinRow);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
+  // A strut: every row at least a finger high; a taller row keeps the least
+  // height its content needs.
+  row->addSpacerItem(new QSpacerItem(0, theme::kMinRow, QSizePolicy::Fixed, QSizePolicy::Minimum));
   row->addWidget(start_);
   row->addWidget(content, 1);
   row->addWidget(end_);
