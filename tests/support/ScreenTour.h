@@ -17,6 +17,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "Data/Product.h"
+#include "FakeBackOffice.h"
 #include "Models/Checks.h"
 #include "Models/TableInfo.h"
 #include "Pages/Announcements.h"
@@ -71,7 +72,18 @@ struct Stop {
   std::function<void(Page*)> act;       // what the user does on the loaded page, if anything
   std::vector<Primary> primary = {};    // controls shown without scrolling
   bool appBar = true;                   // a screen (not a sheet) shows the shared app bar
+  std::function<void(FakeBackOffice&)> office = {};  // what the office answers differently, if anything
 };
+
+// The office refuses the next load of `path` as a back office does when it
+// fails: 500 with a validation message.
+inline std::function<void(FakeBackOffice&)> failing(const QString& path) {
+  return [path](FakeBackOffice& office) {
+    office.script(path,
+                  FakeReply{500, R"({"result":null,"validation":[{"key":"error","value":"Sunucuya ulaşılamadı"}]})"},
+                  0);
+  };
+}
 
 inline TableInfo demoTable() {
   TableInfo t;
@@ -255,11 +267,15 @@ inline std::vector<Stop> stops() {
        {{QStringLiteral("^dayButton$")}}},
       {QStringLiteral("till-menu"), [] { return static_cast<Page*>(new CashierMenuState); }, {}, {}},
       {QStringLiteral("till-movements"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {}},
+      {QStringLiteral("till-movements-failed"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {},
+       {}, true, failing(QStringLiteral("/api/CaseTransaction/GetMyReconciliations"))},
       {QStringLiteral("add-till-transaction"), [] { return static_cast<Page*>(new AddCaseTransactionState); }, {}, {}},
       {QStringLiteral("take-account"), [] { return static_cast<Page*>(new TakePaymentTransactionState); }, {}, {},
        {{QStringLiteral("^takeClose$")}, {QStringLiteral("^takeChooseUser$")}}},
       {QStringLiteral("customer-search"), [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {},
        {}},
+      {QStringLiteral("package-list-failed"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea,
+       {}, true, failing(QStringLiteral("/api/order/GetVendorOrderAll"))},
       {QStringLiteral("new-customer"), [] { return static_cast<Page*>(new EditCustomerState(Customers{})); }, {}, {}},
       {QStringLiteral("order-ready-board"), [] { return static_cast<Page*>(new SequenceMaticState); }, {}, {}},
       {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {}},

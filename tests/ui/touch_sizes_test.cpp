@@ -539,6 +539,7 @@ class TouchSizesTest : public uitest::ScreenTest {
     const tour::Stop s = tour::stops()[static_cast<std::size_t>(stop)];
     showNavigator(size.width(), size.height());
     theme::apply(nav_.get());
+    if (s.office) s.office(*office_);
     Page* page = s.make();
     nav_->push(page);
     QVERIFY(uitest::settleRunner());
