@@ -296,7 +296,10 @@ void OrderEntryPage::addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister)
 
 // ---- keypad and products ----------------------------------------------------------
 
-void OrderEntryPage::keyPressed(const std::string& key) { pressKey(quantityText, key); }
+void OrderEntryPage::keyPressed(const std::string& key) {
+  pressKey(quantityText, key);
+  keypad_->showTyped(QString::fromStdString(quantityText));  // the user sees what the next press takes
+}
 
 void OrderEntryPage::productButton(const std::vector<const Products*>& shown, int index) {
   if (index < 0 || index >= static_cast<int>(shown.size())) return;
@@ -309,6 +312,7 @@ void OrderEntryPage::productButton(const std::vector<const Products*>& shown, in
 QCoro::Task<> OrderEntryPage::productPress(const Products& pressed, PressSource source) {
   const std::optional<int> line =
       OrderEntry::productPress(newOrders, pressed, quantityText, tableInfo(), layout_, source, session().products());
+  keypad_->showTyped(QString::fromStdString(quantityText));
   if (!line) co_return;  // the typed quantity is no number: nothing is added
   isSearchMode = false;
   lineAdded(*line, source);
