@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Data/Money.h"
 #include "Data/OrderEntry.h"
 #include "Data/Product.h"
 #include "OrderBuilders.h"
@@ -661,7 +662,7 @@ TEST(OrderEntryPress, SeveralPortionsGoOnTheOrderInTheDefaultOne) {
     // The button shows the price the press puts on the order, and leaves the
     // catalogue record's portions as the back office sent them.
     Products shown = c.product;
-    EXPECT_EQ(Product().getProductButtonText(1, shown, 2, true), "AYRAN\n" + Product::realText(c.want)) << c.what;
+    EXPECT_EQ(Product().getProductButtonText(1, shown, 2, true), "AYRAN\n" + money::text(c.want)) << c.what;
     if (c.product.productPriceMap.size() > 1) {
       for (std::size_t i = 0; i < shown.productPriceMap.size(); ++i) {
         EXPECT_EQ(shown.productPriceMap[i].selected, c.product.productPriceMap[i].selected) << c.what;
@@ -694,7 +695,7 @@ TEST(OrderEntryPress, NoPricedProductOfTheDemoCatalogueGoesOnAtZero) {
       }
       Products shown = p;
       const std::string button = Product().getProductButtonText(1, shown, tag, true);
-      EXPECT_EQ(button.substr(button.find('\n') + 1) == "0.0", false) << p.name << " tag " << tag;
+      EXPECT_EQ(button.substr(button.find('\n') + 1) == "0.00", false) << p.name << " tag " << tag;
     }
   }
   EXPECT_GT(checked, 60);

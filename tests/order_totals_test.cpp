@@ -48,8 +48,8 @@ TEST(OrderText, FixedTwoDecimals) {
     const char* text;
   } cases[] = {
       {0, "0.00"},           {12.5, "12.50"},        {-3.456, "-3.46"},
-      {1.005, "1.00"},  // the stored value is slightly below 1.005
-      {2.675, "2.67"},       {999999.999, "1000000.00"}, {1e20, "100000000000000000000.00"},
+      {1.005, "1.01"},  // rounded on its decimal text, as every money text on screen
+      {2.675, "2.68"},       {999999.999, "1000000.00"}, {1e20, "100000000000000000000.00"},
       {1e21, "1e+21"},       {-1.5e22, "-1.5e+22"},
       {std::numeric_limits<double>::quiet_NaN(), "NaN"},
       {std::numeric_limits<double>::infinity(), "Infinity"},

@@ -343,12 +343,12 @@ TEST(PriceHelpers, ProductButtonText) {
     bool showPrice;
     std::string want;
   } cases[] = {
-      {"Turkish letters upper-cased without a locale", make({{1, "şiş"}}, 12), 1, true, "ŞIŞ\n12.0"},
-      {"dotless and dotted i", make({{1, "ıspanaklı içli"}}, 12.5), 1, true, "ISPANAKLI IÇLI\n12.5"},
-      {"no name in the language", make({{2, "kebab"}}, 7), 1, true, "\n7.0"},
+      {"Turkish letters upper-cased without a locale", make({{1, "şiş"}}, 12), 1, true, "ŞIŞ\n12.00"},
+      {"dotless and dotted i", make({{1, "ıspanaklı içli"}}, 12.5), 1, true, "ISPANAKLI IÇLI\n12.50"},
+      {"no name in the language", make({{2, "kebab"}}, 7), 1, true, "\n7.00"},
       {"the last name with a value", make({{1, "eski"}, {1, "yeni"}, {1, std::nullopt}}, 3), 1, false, "YENI"},
       {"prices hidden", make({{1, "çay"}}, 12), 1, false, "ÇAY"},
-      {"no rounding of the shown price", make({{1, "a"}}, 0.1 * 3), 1, true, "A\n0.30000000000000004"},
+      {"the shown price in the money text", make({{1, "a"}}, 0.1 * 3), 1, true, "A\n0.30"},
   };
   for (auto& c : cases) EXPECT_EQ(helper.getProductButtonText(c.language, c.product, 2, c.showPrice), c.want) << c.what;
   // Showing the price selects a lone price map, as the price getter does.
@@ -468,7 +468,7 @@ TEST(CategoryLookups, SessionFormsReadTheGlobals) {
   EXPECT_EQ(p.getProduct(Product::kFastMenuCategoryId).size(), 2u);
   Products ayran = p.getProductItem(1);
   session().editUser()->branch.isShowPriceOnButton = true;
-  EXPECT_EQ(p.getProductButtonText(1, ayran, 2), "AYRAN\n25.0");
+  EXPECT_EQ(p.getProductButtonText(1, ayran, 2), "AYRAN\n25.00");
   session().editUser()->branch.isShowPriceOnButton = false;
   EXPECT_EQ(p.getProductButtonText(2, ayran, 2), "AYRAN EN");
   session().editProducts()->clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -30,6 +31,19 @@ double roundMoney(double value) {
   if (up) ++cents;
   const double r = static_cast<double>(cents) / 100.0;
   return negative ? -r : r;
+}
+
+std::string text(double value, std::string_view symbol) {
+  double v = std::isfinite(value) ? roundMoney(value) : 0.0;
+  if (v == 0) v = 0;  // no "-0.00"
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string out(buf);
+  if (!symbol.empty()) {
+    out += ' ';
+    out += symbol;
+  }
+  return out;
 }
 
 }  // namespace money

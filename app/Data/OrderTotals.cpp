@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Data/Money.h"
 #include "Utulity/SlipText.h"
 #include "localization/AppLocalizations.h"
 
@@ -17,9 +18,7 @@ std::string fixed2(double value) {
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     return std::string(buf, res.ptr);
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", value);
-  return buf;
+  return money::text(value);
 }
 
 std::string shortest(double value) { return slip::shortest(value); }

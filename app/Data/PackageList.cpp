@@ -1,5 +1,7 @@
 #include "Data/PackageList.h"
 
+#include "Data/Money.h"
+
 #include <QDebug>
 #include <QString>
 #include <QUrl>
@@ -133,11 +135,7 @@ std::string timeDialogText(const ChecksVendor& sent, LocalDateTime now) {
   return out;
 }
 
-std::string money2(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
+std::string money2(double v) { return money::text(v); }
 
 TableInfo orderPageInfo(const ChecksVendor& o, const Tables& area) {
   TableInfo t;

@@ -1,5 +1,7 @@
 #include "Data/Product.h"
 
+#include "Data/Money.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -137,7 +139,7 @@ std::string Product::getProductButtonText(std::int64_t languageID, Products& pro
   // record itself keeps what the back office sent.
   std::vector<ProductPriceMap> maps = product.productPriceMap;
   if (product.isCalculatePrice && selectDefaultIn(maps)) price = unitPrice(maps, priceTagID);
-  return upper + "\n" + realText(price);
+  return upper + "\n" + money::text(price);
 }
 
 std::string Product::getServiceTypeName(std::int64_t languageID, const std::vector<NameLangValue>& names) const {

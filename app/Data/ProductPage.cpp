@@ -1,5 +1,7 @@
 #include "Data/ProductPage.h"
 
+#include "Data/Money.h"
+
 #include <cstdio>
 
 #include "Data/Money.h"
@@ -475,11 +477,7 @@ void ProductPage::dispose() {
 
 // ---- texts --------------------------------------------------------------------------
 
-std::string ProductPage::fixed2(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
+std::string ProductPage::fixed2(double v) { return money::text(v); }
 
 std::string ProductPage::portionName(const ProductPriceMap& map, std::int64_t languageID) {
   return Product().getServiceTypeName(languageID, map.serviceType);

@@ -1,5 +1,7 @@
 #include "Data/TillFigures.h"
 
+#include "Data/Money.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,17 +33,7 @@ Figures figures(const Reconciliations& r) {
   return f;
 }
 
-std::string fixed2(double value) {
-  if (!std::isfinite(value)) value = 0;
-  // value * 100 may land just below a half (1.005 * 100 = 100.49999...):
-  // round its decimal text to three places first, then the half away from zero.
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", std::fabs(value) * 100.0);
-  double cents = std::floor(std::strtod(buf, nullptr) + 0.5);
-  if (value < 0 && cents != 0) cents = -cents;  // no "-0.00"
-  std::snprintf(buf, sizeof buf, "%.2f", cents / 100.0);
-  return buf;
-}
+std::string fixed2(double value) { return money::text(value); }
 
 std::string share(double amount, double total) {
   if (total == 0) return "0.00";

@@ -49,21 +49,13 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
 
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("appBar"));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("backButton"));
-  styleAppBar(back);
-  connect(back, &QToolButton::clicked, this, [this] { closeWithEdited(); });
-  auto* title = new QLabel(AppLocalizations::of("ilave_urunler"), bar);
-  title->setObjectName(QStringLiteral("titleLabel"));
+  auto* bar = new AppBar(this, QStringLiteral("appBar"), AppLocalizations::of("ilave_urunler"), QStringLiteral("backButton"),
+                         QStringLiteral("titleLabel"));
+  connect(bar, &AppBar::backClicked, this, [this] { closeWithEdited(); });
   sum_ = new QLabel(bar);
   sum_->setObjectName(QStringLiteral("sumLabel"));
   sum_->setStyleSheet(sheet::fontSize(session().fontSizeMedium() + 10));
-  barRow->addWidget(back);
-  barRow->addWidget(title, 1);
-  barRow->addWidget(sum_);
+  bar->row()->addWidget(sum_);
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);

@@ -28,25 +28,10 @@ namespace {
 // The title bar of both pages: a back arrow and a title.
 QLabel* addTitleBar(QVBoxLayout* column, QWidget* page, const QString& title, const QString& backName,
                     std::function<void()> onBack) {
-  auto* bar = new QWidget(page);
-  bar->setObjectName(QStringLiteral("announcementBar"));
-  bar->setAutoFillBackground(true);
-  auto* row = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(backName);
-  styleAppBar(back);
-  QObject::connect(back, &QToolButton::clicked, page, [onBack] { onBack(); });
-  auto* label = new QLabel(title, bar);
-  label->setObjectName(QStringLiteral("announcementTitle"));
-  label->setTextFormat(Qt::PlainText);
-  QFont f = label->font();
-  f.setPointSizeF(fontB.size + 6);
-  f.setBold(true);
-  label->setFont(f);
-  row->addWidget(back);
-  row->addWidget(label, 1);
+  auto* bar = new AppBar(page, QStringLiteral("announcementBar"), title, backName, QStringLiteral("announcementTitle"));
+  QObject::connect(bar, &AppBar::backClicked, page, [onBack] { onBack(); });
   column->addWidget(bar);
-  return label;
+  return bar->title();
 }
 
 

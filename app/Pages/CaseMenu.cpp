@@ -56,19 +56,10 @@ CashierMenuState::CashierMenuState() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("caseMenuBar"));
-  auto* row = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("caseMenuBack"));
-  styleAppBar(back);
-  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
-  title_ = new QLabel(bar);
-  title_->setObjectName(QStringLiteral("caseMenuTitle"));
-  title_->setTextFormat(Qt::PlainText);
-  title_->setAlignment(Qt::AlignCenter);
-  row->addWidget(back);
-  row->addWidget(title_, 1);
+  auto* bar = new AppBar(this, QStringLiteral("caseMenuBar"), QString(), QStringLiteral("caseMenuBack"),
+                         QStringLiteral("caseMenuTitle"));
+  connect(bar, &AppBar::backClicked, this, [this] { this->back(); });
+  title_ = bar->title();
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);
@@ -104,8 +95,9 @@ CashierMenuState::CashierMenuState() {
 int CashierMenuState::columnSpan(int width) {
   if (width < 768) return 6;
   if (width < 992) return 4;
-  if (width < 1200) return 3;
-  return 2;
+  // Four cards a row at most: a card's icon and its longest name
+  // ("Tahsilat Düzeltme") fit side by side.
+  return 3;
 }
 
 void CashierMenuState::setCardOpener(int menuId, std::function<Page*()> make) {

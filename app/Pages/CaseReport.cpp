@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Pages/Reports/ReportFilterFrame.h"
 #include "Pages/Reports/ReportPrinting.h"
@@ -33,7 +34,7 @@ double summaryHeadingSize() { return (session().fontSizeSmall() > 0 ? session().
 
 // A section heading: the text in upper case (language-neutral), bold, centred.
 QLabel* heading(QWidget* parent, const char* key) {
-  QLabel* l = reportui::text(parent, QStringLiteral("caseReportHeading"), tr_(key).toUpper(), true, headingSize());
+  QLabel* l = reportui::text(parent, QStringLiteral("caseReportHeading"), displayUpper(tr_(key)), true, headingSize());
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
@@ -199,7 +200,7 @@ void CaseReportState::redraw() {
     for (const CaseTransaction& t : r.caseTransaction)
       rows.push_back({qs(dateToStringWithouthHour(t.createDate)), qs(t.userName), qs(t.transactionTypeName),
                       qs(t.caseTransactionItemTypeName), qs(t.paymentTypeName), qs(t.name), QString(),
-                      reportui::fixed2(t.amount) + qs(t.currencyTypeSymbol)});
+                      qs(money::text(t.amount, t.currencyTypeSymbol))});
     add(reportui::table(
         s, QStringLiteral("caseTransactionTable"),
         {tr_("tarih"), tr_("kullanici_adi"), tr_("islem_tipi"), tr_("hareket_tipi"), tr_("odeme_tipi"), tr_("aciklama"),
@@ -215,8 +216,8 @@ void CaseReportState::redraw() {
           }
           if (c == 7) {
             QLabel* l = reportui::text(parent, QStringLiteral("caseTransactionTable_%1_7").arg(row),
-                                       reportui::fixed2(r.caseTransaction[static_cast<std::size_t>(row)].amount) +
-                                           qs(r.caseTransaction[static_cast<std::size_t>(row)].currencyTypeSymbol));
+                                       qs(money::text(r.caseTransaction[static_cast<std::size_t>(row)].amount,
+                                                      r.caseTransaction[static_cast<std::size_t>(row)].currencyTypeSymbol)));
             l->setAlignment(kRight);
             return l;
           }
@@ -233,8 +234,7 @@ void CaseReportState::redraw() {
       QString table = qs(p.tableName.value_or(std::string()));
       if (!p.package_delivered_username.empty())
         table += QLatin1Char('\n') + tr_("paketi_teslim_eden") + QStringLiteral(": ") + qs(p.package_delivered_username);
-      QString amount = qs(slip::shortest(p.amount));
-      if (p.currencyTypeSymbol && !p.currencyTypeSymbol->empty()) amount += QLatin1Char(' ') + qs(*p.currencyTypeSymbol);
+      const QString amount = qs(money::text(p.amount, p.currencyTypeSymbol.value_or(std::string())));
       rows.push_back({qs(DateToString(p.paymentDate)), table, QString::number(p.checkNo), qs(p.paymentTypeName),
                       amount, QString()});
     }

@@ -1,4 +1,5 @@
 #include "Pages/CaseTransaction.h"
+#include "Data/Money.h"
 #include "Pages/Reports/BalanceWidgets.h"
 #include "Pages/ScrolledBody.h"
 #include "style/Icons.h"
@@ -60,22 +61,13 @@ MyCaseTransactionState::MyCaseTransactionState() {
   // App bar.
   const tillrows::Frame frame = tillrows::makeFrame(this, QStringLiteral("till"), QStringLiteral("tillBack"));
   QVBoxLayout* column = frame.column;
-  QHBoxLayout* barRow = frame.bar.row();
-  QWidget* bar = frame.bar.widget;
-  styleAppBar(frame.bar.back);
+  AppBar* bar = frame.bar.widget;
   title_ = frame.bar.title;
-  title_->setAlignment(Qt::AlignCenter);
-  toEnd_ = new QToolButton(bar);
-  toEnd_->setObjectName(QStringLiteral("tillToEnd"));
-  toEnd_->setArrowType(Qt::DownArrow);
+  toEnd_ = bar->addAction(Icon::ArrowDown, QStringLiteral("tillToEnd"));
   connect(toEnd_, &QToolButton::clicked, this, [this] { scrollTo(true); });
-  add_ = new QToolButton(bar);
-  add_->setObjectName(QStringLiteral("tillAdd"));
-  add_->setText(QStringLiteral("+"));
+  add_ = bar->addAction(Icon::Add, QStringLiteral("tillAdd"), tr_("kasa_hareketi_girisi"));
   connect(add_, &QToolButton::clicked, this,
           [this] { app::runReported(openAddTransaction(), "MyCaseTransaction.add"); });
-  barRow->addWidget(toEnd_);
-  barRow->addWidget(add_);
 
   // Body: one scrolling list on a white page.
   scroll_ = new QScrollArea(this);
@@ -106,7 +98,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   sortBox_ = new QComboBox(filterBar_);
   sortBox_->setObjectName(QStringLiteral("tillSortBox"));
   for (const ReconciliationsSortEntry& s : kReconciliationsSorts)
-    sortBox_->addItem(QStringLiteral("\u23F7 ") + tr_(s.key), QVariant::fromValue<qlonglong>(s.code));
+    sortBox_->addItem(tr_(s.key), QVariant::fromValue<qlonglong>(s.code));
   connect(sortBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     sort_ = sortBox_->itemData(i).toLongLong();
     redraw();  // no request until the search button
@@ -445,7 +437,7 @@ void MyCaseTransactionState::redraw() {
             "MyCaseTransaction.resend");
       });
       layout->addWidget(status, 1, Qt::AlignCenter);
-      auto* amount = new QLabel(qs(till::fixed2(ct.amount) + ct.currencyTypeSymbol), row);
+      auto* amount = new QLabel(qs(money::text(ct.amount, ct.currencyTypeSymbol)), row);
       amount->setObjectName(QStringLiteral("tillTransactionAmount"));
       amount->setTextFormat(Qt::PlainText);
       amount->setAlignment(right);

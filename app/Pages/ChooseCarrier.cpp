@@ -48,8 +48,8 @@ void ChooseCarrier::getSearchResult() {
   columns_ = columnsFor(width());
   for (std::size_t i = 0; i < couriers.size(); ++i) {
     const Users courier = couriers[i];
-    const QString label = QString::fromStdString(courier.name).toUpper() + QStringLiteral(" ") +
-                          QString::fromStdString(courier.surname).toUpper();
+    const QString label = displayUpper(QString::fromStdString(courier.name)) + QStringLiteral(" ") +
+                          displayUpper(QString::fromStdString(courier.surname));
     auto* b = new QPushButton(label);
     b->setObjectName(QStringLiteral("carrier_%1").arg(courier.id));
     b->setProperty("company", courier.providerCourrierID >= 3);

@@ -38,20 +38,10 @@ ChooseChecksState::ChooseChecksState() {
   setObjectName(QStringLiteral("chooseChecksPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QWidget(this);
-  auto* barRow = new QHBoxLayout(bar);
-  auto* backButton = new QToolButton(bar);
-  backButton->setObjectName(QStringLiteral("chooseChecksBack"));
-  styleAppBar(backButton);
+  auto* bar = new AppBar(this, QStringLiteral("chooseChecksBar"), AppLocalizations::of(QStringLiteral("adisyon_seciniz")),
+                         QStringLiteral("chooseChecksBack"), QStringLiteral("chooseChecksTitle"));
   // The back arrow answers an empty check: the earlier choice is cleared.
-  connect(backButton, &QToolButton::clicked, this, [this] { choose(Checks()); });
-  auto* title = cell(AppLocalizations::of(QStringLiteral("adisyon_seciniz")), bar, QStringLiteral("chooseChecksTitle"));
-  QFont tf = title->font();
-  tf.setBold(true);
-  tf.setPointSizeF(session().fontSizeSmall() + 5);
-  title->setFont(tf);
-  barRow->addWidget(backButton);
-  barRow->addWidget(title, 1);
+  connect(bar, &AppBar::backClicked, this, [this] { choose(Checks()); });
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);

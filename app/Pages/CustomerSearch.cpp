@@ -18,6 +18,9 @@
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
 
@@ -49,6 +52,8 @@ Customers emptyRecord() {
 CustomerSearchState::CustomerSearchState(Customers record) : record_(std::move(record)) {
   record_.vendorType = VendorType::Undefined;
   auto* column = new QVBoxLayout(this);
+  // A page of the window: the bar along the top edge, the body under it.
+  column->setContentsMargins(0, 0, 0, 0);
   auto* bar = new AppBar(this, QStringLiteral("customerSearchBar"), AppLocalizations::of("musteri_arama"));
   connect(bar, &AppBar::backClicked, this, [this] { finish(QVariant::fromValue(emptyRecord())); });
   QToolButton* add = bar->addAction(Icon::Add, QStringLiteral("customerAdd"));
@@ -56,13 +61,14 @@ CustomerSearchState::CustomerSearchState(Customers record) : record_(std::move(r
   column->addWidget(bar);
 
   auto* searchRow = new QHBoxLayout();
+  searchRow->setContentsMargins(8, 8, 8, 0);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("customerSearchField"));
   field_->setPlaceholderText(AppLocalizations::of("telefon_isim"));
   connect(field_, &QLineEdit::textChanged, this, [this](const QString& t) { onTextChanged(t); });
   auto* searchButton = new QToolButton(this);
   searchButton->setObjectName(QStringLiteral("customerSearchButton"));
-  searchButton->setText(QString(QChar(static_cast<char16_t>(Icon::Search))));
+  icons::set(searchButton, Icon::Search, theme::kIcon, palette::kText);
   connect(searchButton, &QToolButton::clicked, this, [this] { ui::spawn(this, Search(), "CustomerSearch.search"); });
   searchRow->addWidget(field_, 1);
   searchRow->addWidget(searchButton);

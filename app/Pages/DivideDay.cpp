@@ -40,21 +40,10 @@ DivideDayState::DivideDayState(Checks chosen) : chosen_(std::move(chosen)) {
   setObjectName(QStringLiteral("divideDayPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QWidget(this);
-  auto* barRow = new QHBoxLayout(bar);
-  auto* backButton = new QToolButton(bar);
-  backButton->setObjectName(QStringLiteral("divideDayBack"));
-  styleAppBar(backButton);
-  connect(backButton, &QToolButton::clicked, this, [this] { back(); });
-  title_ = new QLabel(bar);
-  title_->setObjectName(QStringLiteral("divideDayTitle"));
-  title_->setTextFormat(Qt::PlainText);
-  QFont tf = title_->font();
-  tf.setBold(true);
-  tf.setPointSizeF(session().fontSizeSmall() + 5);
-  title_->setFont(tf);
-  barRow->addWidget(backButton);
-  barRow->addWidget(title_, 1);
+  auto* bar = new AppBar(this, QStringLiteral("divideDayBar"), QString(), QStringLiteral("divideDayBack"),
+                         QStringLiteral("divideDayTitle"));
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  title_ = bar->title();
   column->addWidget(bar);
 
   auto* body = new QVBoxLayout();

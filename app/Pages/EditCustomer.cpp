@@ -14,6 +14,7 @@
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
 
@@ -30,6 +31,9 @@ EditCustomerState::EditCustomerState(Customers record) : record_(std::move(recor
   const bool select = record_.customerMode == CustomerMode::Select;
 
   auto* column = new QVBoxLayout(this);
+  // A page of the window: the bar along the top edge, the form under it.
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   const QString title = record_.id == 0 ? AppLocalizations::of("yeni_musteri")
                                         : QString::fromStdString(customers::fullName(record_));
   auto* bar = new AppBar(this, QStringLiteral("editCustomerBar"), title);
@@ -48,6 +52,7 @@ EditCustomerState::EditCustomerState(Customers record) : record_(std::move(recor
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
   auto* body = new QWidget(scroll);
   auto* form = new QVBoxLayout(body);
   scroll->setWidget(body);
@@ -144,14 +149,13 @@ void EditCustomerState::chooseAddressKind(const QString& text) {
 void EditCustomerState::paintKinds() {
   for (QPushButton* b : kinds_) {
     const bool chosen = b->text() == addressName_;
-    b->setStyleSheet(chosen ? QStringLiteral("background:#7B1FA2; color:white;")
-                            : QStringLiteral("background:#607D8B; color:white;"));
+    b->setStyleSheet(theme::filledButton(chosen ? QColor(0x7B, 0x1F, 0xA2) : QColor(0x45, 0x5A, 0x64)));
   }
   // "diger" stays chosen while its own name is typed.
   const bool other = !kinds_.empty() && addressName_ != AppLocalizations::of("ev_adresi") &&
                      addressName_ != AppLocalizations::of("is_adresi");
   if (otherRow_) otherRow_->setVisible(other);
-  if (other && !kinds_.empty()) kinds_.back()->setStyleSheet(QStringLiteral("background:#7B1FA2; color:white;"));
+  if (other && !kinds_.empty()) kinds_.back()->setStyleSheet(theme::filledButton(QColor(0x7B, 0x1F, 0xA2)));
 }
 
 Customers EditCustomerState::bodyFromForm() const {

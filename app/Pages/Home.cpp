@@ -1,4 +1,5 @@
 #include "Pages/Home.h"
+#include "ui/AppBar.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
@@ -101,28 +102,21 @@ HomeState::HomeState() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  // Title bar: the user and branch centred, the announcements button at its end.
-  titleBar_ = new QWidget(this);
-  titleBar_->setObjectName(QStringLiteral("homeTitleBar"));
-  titleBar_->setAttribute(Qt::WA_StyledBackground, true);
-  titleBar_->setMinimumHeight(56);
-  auto* bar = new QHBoxLayout(titleBar_);
+  // The app bar: the user and branch, the announcements button at its end.
+  // Home is the first page of the session: nothing to go back to.
+  auto* appBar = new AppBar(this, QStringLiteral("homeTitleBar"), QString(), QStringLiteral("homeBack"),
+                            QStringLiteral("homeTitle"));
+  appBar->back()->hide();
+  titleBar_ = appBar;
+  QHBoxLayout* bar = appBar->row();
   bar->setContentsMargins(12, 4, 12, 4);
-  title_ = new QLabel(titleBar_);
-  title_->setObjectName(QStringLiteral("homeTitle"));
-  title_->setTextFormat(Qt::PlainText);
-  title_->setAlignment(Qt::AlignCenter);
-  QFont tf = title_->font();
-  tf.setPointSizeF(fontW.size + 6);
-  title_->setFont(tf);
+  title_ = appBar->title();
   announcementsButton_ = new QToolButton(titleBar_);
   announcementsButton_->setObjectName(QStringLiteral("homeAnnouncements"));
   announcementsButton_->setMinimumSize(48, 48);
   announcementsButton_->setAutoRaise(true);
   connect(announcementsButton_, &QToolButton::clicked, this,
           [this] { ui::spawn(this, openAnnouncements(), "Home.openAnnouncements"); });
-  bar->addSpacing(40);
-  bar->addWidget(title_, 1);
   bar->addWidget(announcementsButton_);
   column->addWidget(titleBar_);
 

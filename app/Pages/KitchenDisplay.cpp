@@ -527,7 +527,7 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
 
   QString prefix;
   const std::string key = kitchen::statusKey(line.orderItemStatusID);
-  if (!key.empty()) prefix = AppLocalizations::of(qs(key)).toUpper() + QStringLiteral(" - ");
+  if (!key.empty()) prefix = displayUpper(AppLocalizations::of(qs(key))) + QStringLiteral(" - ");
   const bool isVoid = kitchen::isVoid(line.orderItemStatusID);
   const QString colour = isVoid ? QString::fromLatin1(kRed) : line.isready ? QString::fromLatin1(kDeepPurple)
                                                                             : QStringLiteral("black");

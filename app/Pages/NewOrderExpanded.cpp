@@ -217,7 +217,14 @@ void NewOrderExpandedState::redrawOwn() {
   const int w = width() > 0 ? width() : 1280;
   body_->setDirection(w < kSmallWidth ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   const int h = window() ? window()->height() : height();
-  browser_->setFixedHeight(std::max(120, isSearchMode ? h - 150 : h / 3));
+  // The browser takes what the lines and the keypad leave of the column
+  // (search results a fixed box), so that no part of the screen stays empty.
+  if (isSearchMode) {
+    browser_->setFixedHeight(std::max(120, h - 150));
+  } else {
+    browser_->setMinimumHeight(120);
+    browser_->setMaximumHeight(QWIDGETSIZE_MAX);
+  }
 
   const bool hasLines = !newOrders.order.empty();
   header_->setVisible(hasLines);

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "style/Theme.h"
+
 FloorListRow::FloorListRow(const QString& name, const std::vector<std::string>& startKeys,
                    const std::vector<std::string>& endKeys, const Look& look, QWidget* parent)
     : QWidget(parent), halfWidthPanels_(look.halfWidthPanels) {
@@ -18,6 +20,9 @@ FloorListRow::FloorListRow(const QString& name, const std::vector<std::string>& 
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
+  // A strut: the row is at least a finger high, and taller rows keep the
+  // least height their cells need.
+  outer->addSpacerItem(new QSpacerItem(0, theme::kMinRow, QSizePolicy::Fixed, QSizePolicy::Minimum));
   startPanel_ = actionPanel(startKeys, look);
   outer->addWidget(startPanel_);
   auto* content = new QWidget(this);

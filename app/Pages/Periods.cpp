@@ -49,7 +49,7 @@ QPushButton* colouredButton(const QString& text, Argb colour, const QString& nam
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setStyleSheet(buttonStyle::button(colour, colour, 12, 12, 8, 8, 6));
-  b->setMinimumHeight(40);
+  b->setMinimumHeight(theme::kMinTouch);
   return b;
 }
 
@@ -101,21 +101,11 @@ PeriodsState::PeriodsState() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
 
-  // Top bar: back arrow and the centred title.
-  auto* bar = new QWidget(this);
-  auto* barRow = new QHBoxLayout(bar);
-  auto* backButton = new QToolButton(bar);
-  backButton->setObjectName(QStringLiteral("periodsBack"));
-  styleAppBar(backButton);
-  connect(backButton, &QToolButton::clicked, this, [this] { back(); });
-  title_ = plainLabel(QString(), QStringLiteral("periodsTitle"), bar);
-  title_->setAlignment(Qt::AlignCenter);
-  QFont tf = title_->font();
-  tf.setPointSizeF(session().fontSizeSmall() + 5);
-  tf.setBold(true);
-  title_->setFont(tf);
-  barRow->addWidget(backButton);
-  barRow->addWidget(title_, 1);
+  // The app bar: back arrow and the title.
+  auto* bar = new AppBar(this, QStringLiteral("periodsBar"), QString(), QStringLiteral("periodsBack"),
+                         QStringLiteral("periodsTitle"));
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  title_ = bar->title();
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);
@@ -596,7 +586,7 @@ void PeriodsState::redrawRates() {
     auto* cellColumn = new QVBoxLayout(cell);
     cellColumn->setContentsMargins(4, 0, 4, 0);
     auto* label = plainLabel(qs(rate.code), QStringLiteral("rateLabel"), cell);
-    label->setStyleSheet(sheet::text(sheet::kGrey500));
+    label->setStyleSheet(sheet::text(palette::kTextSecondary));
     auto* field = new QLineEdit(rateText(rate.value), cell);
     field->setObjectName(QStringLiteral("rateField"));
     field->setProperty("code", qs(rate.code));
@@ -649,6 +639,7 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
   autoLabel->setStyleSheet(sheet::noBorder());
   auto* autoSwitch = new QCheckBox(card);
   autoSwitch->setObjectName(QStringLiteral("autoConfirm"));
+  autoSwitch->setMinimumWidth(theme::kMinTouch);
   autoSwitch->setChecked(entry.isAutoConfirm);
   connect(autoSwitch, &QCheckBox::clicked, this, [this, autoSwitch, integration](bool checked) {
     // The switch moves only when the back office reports the new value.
@@ -665,6 +656,10 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
   const Argb statusColour = selected.vendorRestaurantStatus == 1 ? kGreen : kRed;
   auto* display = colouredButton(statusText, statusColour, QStringLiteral("statusDisplay"), card);
   display->setProperty("open", selected.vendorRestaurantStatus == 1);
+  // The whole status shows ("Açık DEĞİŞTİRİLEMEZ"): the label and the
+  // display keep the width of their texts.
+  display->setMinimumWidth(display->sizeHint().width());
+  autoLabel->setMinimumWidth(autoLabel->sizeHint().width());
   first->addWidget(autoLabel, 2);
   first->addWidget(autoSwitch, 1);
   first->addWidget(display, 2);

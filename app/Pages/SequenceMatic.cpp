@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QSvgWidget>
+#include <QResizeEvent>
+#include <QSvgRenderer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
@@ -18,19 +20,48 @@
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
+#include "ui/AppBar.h"
 
 namespace {
 constexpr const char* kMethod = "SequenceMatic";
 constexpr int kCallSound = 4;
+
+// The logo in its own shape, centred, 60 % of the smaller side of the board.
+class LogoHolder : public QWidget {
+ public:
+  LogoHolder(const QString& file, QWidget* parent) : QWidget(parent), logo_(new QSvgWidget(file, this)) {
+    logo_->setObjectName(QStringLiteral("sequenceLogo"));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    const QSize natural = logo_->renderer()->defaultSize();
+    QSize s = natural.isEmpty() ? QSize(1, 1) : natural;
+    s.scale(width() * 6 / 10, height() * 6 / 10, Qt::KeepAspectRatio);
+    logo_->setGeometry(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s));
+  }
+
+ private:
+  QSvgWidget* logo_;
+};
 }  // namespace
 
 SequenceMaticState::SequenceMaticState() {
   setObjectName(QStringLiteral("sequenceMatic"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(sheet::background(QStringLiteral("SequenceMaticState"), Qt::black));
-  stack_ = new QStackedLayout(this);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bar = new AppBar(this, QStringLiteral("sequenceBar"), AppLocalizations::of(QStringLiteral("sira_matik")));
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  column->addWidget(bar);
+  auto* stackHost = new QWidget(this);
+  stack_ = new QStackedLayout(stackHost);
+  column->addWidget(stackHost, 1);
 
-  idle_ = new QSvgWidget(AppLocalizations::assetRoot() + QStringLiteral("/svg/AppIcon.svg"), this);
+  idle_ = new LogoHolder(AppLocalizations::assetRoot() + QStringLiteral("/svg/AppIcon.svg"), stackHost);
   idle_->setObjectName(QStringLiteral("sequenceIdle"));
   stack_->addWidget(idle_);
 

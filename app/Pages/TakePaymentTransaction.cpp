@@ -13,6 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
 #include "Pages/PopUp/ChooseReconalizationUser.h"
@@ -48,15 +53,21 @@ TakePaymentTransactionState::TakePaymentTransactionState() {
   const tillrows::Frame frame = tillrows::makeFrame(this, QStringLiteral("take"), QStringLiteral("takeBack"));
   QVBoxLayout* column = frame.column;
   QHBoxLayout* barRow = frame.bar.row();
-  QWidget* bar = frame.bar.widget;
-  frame.bar.back->setArrowType(Qt::LeftArrow);
+  AppBar* bar = frame.bar.widget;
   title_ = frame.bar.title;
-  title_->setAlignment(Qt::AlignCenter);
+  // The bar's text actions: icon and label in the bar's colour.
+  const QString actionSheet = QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
+                                             "padding: 0 12px; font-weight: bold; }")
+                                  .arg(palette::css(bar->foreground()));
   take_ = new QPushButton(bar);
+  take_->setStyleSheet(actionSheet);
+  icons::set(take_, Icon::Check, theme::kIcon, bar->foreground());
   take_->setObjectName(QStringLiteral("takeClose"));
   connect(take_, &QPushButton::clicked, this, [this] { ui::spawn(this, hesabiKapat(), "TakePaymentTransaction.take"); });
   user_ = new QPushButton(bar);
   user_->setObjectName(QStringLiteral("takeChooseUser"));
+  user_->setStyleSheet(actionSheet);
+  icons::set(user_, Icon::SwapHoriz, theme::kIcon, bar->foreground());
   connect(user_, &QPushButton::clicked, this,
           [this] { ui::spawn(this, userSecimi(), "TakePaymentTransaction.user"); });
   barRow->addWidget(take_);
@@ -208,8 +219,8 @@ void TakePaymentTransactionState::retranslate() { redraw(); }
 
 void TakePaymentTransactionState::redraw() {
   title_->setText(tr_("hesap_all") + qs(session().user().user.name) + QStringLiteral(" ") + qs(session().user().user.surname));
-  take_->setText(QStringLiteral("\u2714 ") + tr_("hesabi_kapat"));
-  user_->setText(QStringLiteral("\u21C4 ") + tr_("kullanici_sec"));
+  take_->setText(tr_("hesabi_kapat"));
+  user_->setText(tr_("kullanici_sec"));
 
   scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
   if (!reconciliation_) {
@@ -251,7 +262,7 @@ void TakePaymentTransactionState::redraw() {
                               {qs(ct.caseTransactionItemTypeName), 2},
                               {qs(ct.paymentTypeName), 2},
                               {qs(ct.name), 2},
-                              {qs(till::fixed2(ct.amount) + ct.currencyTypeSymbol), 2, kRight,
+                              {qs(money::text(ct.amount, ct.currencyTypeSymbol)), 2, kRight,
                                QStringLiteral("takeTransactionAmount")}},
                              false, i % 2 == 0 ? kShade : kWhite);
       row->setProperty("transactionId", QVariant::fromValue<qlonglong>(ct.id));

@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "Data/Money.h"
+#include "ui/AppBar.h"
 #include "Data/TillFigures.h"
 #include "Models/CaseTransaction/Summary.h"
 #include "Models/Payment/Payment.h"
@@ -89,25 +91,19 @@ inline void addSectionHead(QVBoxLayout* layout, QWidget* parent, const QString& 
 // The bar of a till screen named `barName`: the back button `backName` and
 // the plain-text title `titleName` over the spare width. The screen styles
 // and connects them and adds its buttons to row().
+// A till screen's bar: the app's one app bar, named `barName`, with its back
+// arrow and title named as given.
 struct Bar {
-  QWidget* widget = nullptr;
+  AppBar* widget = nullptr;
   QToolButton* back = nullptr;
   QLabel* title = nullptr;
-  QHBoxLayout* row() const { return static_cast<QHBoxLayout*>(widget->layout()); }
+  QHBoxLayout* row() const { return widget->row(); }
 };
 
 inline Bar makeBar(QWidget* parent, const QString& barName, const QString& backName,
                    const QString& titleName) {
-  auto* widget = new QWidget(parent);
-  widget->setObjectName(barName);
-  auto* row = new QHBoxLayout(widget);
-  Bar b{widget, new QToolButton(widget), new QLabel(widget)};
-  b.back->setObjectName(backName);
-  b.title->setObjectName(titleName);
-  b.title->setTextFormat(Qt::PlainText);
-  row->addWidget(b.back);
-  row->addWidget(b.title, 1);
-  return b;
+  auto* widget = new AppBar(parent, barName, QString(), backName, titleName);
+  return Bar{widget, widget->back(), widget->title()};
 }
 
 // The column of a till screen (no margins, no spacing) topped by its bar
@@ -139,12 +135,10 @@ inline void scrollTo(QScrollArea* scroll, bool end, QObject* owner) {
   anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-// A sale's amount as the sales lists show it: the shortest number with its
+// A sale's amount as the sales lists show it: the money text with its
 // currency sign.
 inline std::string paymentAmount(const Payment& p) {
-  std::string amount = slip::shortest(p.amount);
-  if (p.currencyTypeSymbol && !p.currencyTypeSymbol->empty()) amount += " " + *p.currencyTypeSymbol;
-  return amount;
+  return money::text(p.amount, p.currencyTypeSymbol.value_or(std::string()));
 }
 
 // The scrolling list under a screen's bar: rows stacked from the top without
@@ -179,7 +173,7 @@ inline QWidget* movementSummaryRow(QWidget* parent, const QString& name, const t
   return makeRow(parent, name,
                  {{qs(s.paymentTypeName), 2},
                   {qs(s.transactionTypeName), 2},
-                  {qs(till::fixed2(s.amount) + " " + s.symbol), 1, Qt::AlignRight | Qt::AlignVCenter}},
+                  {qs(money::text(s.amount, s.symbol)), 1, Qt::AlignRight | Qt::AlignVCenter}},
                  true);
 }
 
@@ -190,7 +184,7 @@ inline QWidget* paymentSummaryRow(QWidget* parent, const QString& name, const QS
   return makeRow(parent, name,
                  {{qs(s.paymentTypeName), 2},
                   {QStringLiteral("%") + qs(till::share(s.amount, total)), 2, Qt::AlignLeft | Qt::AlignVCenter, shareName},
-                  {qs(till::fixed2(s.amount) + " " + s.symbol), 1, Qt::AlignRight | Qt::AlignVCenter}},
+                  {qs(money::text(s.amount, s.symbol)), 1, Qt::AlignRight | Qt::AlignVCenter}},
                  bold);
 }
 

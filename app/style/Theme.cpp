@@ -1,5 +1,10 @@
 #include "style/Theme.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QPointer>
 #include <QWidget>
 
 #include "style/Palette.h"
@@ -13,12 +18,53 @@ QString baseSheet() {
              "QCheckBox, QRadioButton { min-height: %1px; }"
              "QCheckBox::indicator, QRadioButton::indicator { width: 24px; height: 24px; }"
              "QComboBox { min-height: %1px; }"
+             "QLineEdit, QAbstractSpinBox { min-height: %1px; font-size: %2px; }"
+             "QTextEdit, QPlainTextEdit { font-size: %2px; }"
              "QMenu::item { min-height: %1px; padding: 0 24px; }")
-      .arg(kMinTouch);
+      .arg(kMinTouch)
+      .arg(kMinInputTextPx);
 }
+
+namespace {
+
+// Draws every disabled button, whatever its own style sheet says, at the
+// disabled opacity: one look for "not now" on every page. A button that has
+// a graphics effect of its own keeps it.
+class DisabledLook : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::EnabledChange || t == QEvent::Polish || t == QEvent::Show)
+      if (auto* b = qobject_cast<QAbstractButton*>(watched)) mark(b);
+    return false;
+  }
+  static void mark(QAbstractButton* b) {
+    auto* own = b->graphicsEffect();
+    const bool ours = own && own->property(kDisabledLookProperty).toBool();
+    if (own && !ours) return;
+    if (b->isEnabled()) {
+      if (ours) b->setGraphicsEffect(nullptr);
+      return;
+    }
+    if (ours) return;
+    auto* effect = new QGraphicsOpacityEffect(b);
+    effect->setOpacity(kDisabledOpacity);
+    effect->setProperty(kDisabledLookProperty, true);
+    b->setGraphicsEffect(effect);
+  }
+};
+
+}  // namespace
 
 void apply(QWidget* root) {
   if (!root) return;
+  static QPointer<DisabledLook> look;
+  if (!look && QCoreApplication::instance()) {
+    look = new DisabledLook(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(look);
+  }
+  for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) DisabledLook::mark(b);
   const QString own = root->styleSheet();
   if (own.contains(baseSheet())) return;
   root->setStyleSheet(baseSheet() + own);

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     nav->resize(width, height);
     nav->show();
     nav->push(new Page);
+    if (stop.office) stop.office(office);
     Page* page = stop.make();
     nav->push(page);
     settle();
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(file));
     }
     nav.reset();
+    office.clearScripts();
     QTest::qWait(50);
   }
   TaskRunner::setInstance(nullptr);

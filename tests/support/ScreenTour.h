@@ -12,15 +12,25 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QString>
 #include <QTabBar>
 #include <QTest>
 #include <qcoro/qcorotask.h>
 
 #include "Data/Product.h"
+#include "FakeBackOffice.h"
 #include "Models/Checks.h"
 #include "Models/TableInfo.h"
 #include "Pages/Announcements.h"
+#include "Pages/CaseMenu.h"
+#include "Pages/CaseTransaction.h"
+#include "Pages/CustomerSearch.h"
+#include "Pages/EditCustomer.h"
+#include "Pages/Periods.h"
+#include "Pages/Reports/AddCaseTransaction.h"
+#include "Pages/SequenceMatic.h"
+#include "Pages/TakePaymentTransaction.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/CaseReport.h"
 #include "Pages/ChooseCheck.h"
@@ -50,12 +60,33 @@
 
 namespace tour {
 
+// A control the user needs on a page without scrolling: the widgets whose
+// object name matches `name` (a regular expression); with `all`, every one
+// of them that is shown, else at least one.
+struct Primary {
+  QString name;
+  bool all = false;
+};
+
 struct Stop {
   QString name;                         // the picture's file name
   std::function<Page*()> make;          // the page, not yet shown
   std::function<Page*(Page*)> over;     // a sheet opened over the page, if any
   std::function<void(Page*)> act;       // what the user does on the loaded page, if anything
+  std::vector<Primary> primary = {};    // controls shown without scrolling
+  bool appBar = true;                   // a screen (not a sheet) shows the shared app bar
+  std::function<void(FakeBackOffice&)> office = {};  // what the office answers differently, if anything
 };
+
+// The office refuses the next load of `path` as a back office does when it
+// fails: 500 with a validation message.
+inline std::function<void(FakeBackOffice&)> failing(const QString& path) {
+  return [path](FakeBackOffice& office) {
+    office.script(path,
+                  FakeReply{500, R"({"result":null,"validation":[{"key":"error","value":"Sunucuya ulaşılamadı"}]})"},
+                  0);
+  };
+}
 
 inline TableInfo demoTable() {
   TableInfo t;
@@ -80,6 +111,18 @@ inline TableInfo cashierTable() {
 inline void scrollPayPanel(Page* page) {
   if (auto* panel = page->findChild<QScrollArea*>(QStringLiteral("cashierPayPanel")))
     panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+}
+
+// The demo table with the seeded open sale (three orders with lines): the
+// order page and the cashier as a waiter meets them.
+inline TableInfo seatedTable() {
+  TableInfo t;
+  t.tableId = 103;
+  t.tableName = "Salon 3";
+  t.checksId = 7001;
+  t.vendorType = VendorType::Restaurant;
+  t.priceTagID = 1;
+  return t;
 }
 
 inline std::vector<Check> demoChecks() {
@@ -146,6 +189,28 @@ inline void addPanelLine(Page* page) {
   running.push_back(wide->productPress(order.order[0].product, OrderEntry::PressSource::Browser));
 }
 
+// Opens the first category on order entry and taps its first product, as a
+// waiter starts an order: the category's products and a line on the order.
+inline void chooseCategoryAndProduct(Page* page) {
+  QPushButton* category = nullptr;
+  for (QPushButton* b : page->findChildren<QPushButton*>())
+    if (b->objectName().startsWith(QStringLiteral("category_")) && b->isVisible()) {
+      category = b;
+      break;
+    }
+  if (!category) return;
+  QTest::mouseClick(category, Qt::LeftButton);
+  QPushButton* product = nullptr;
+  (void)QTest::qWaitFor(
+      [&] {
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+          if (b->objectName().startsWith(QStringLiteral("product_")) && b->isVisible()) product = b;
+        return product != nullptr;
+      },
+      3000);
+  if (product) QTest::mouseClick(product, Qt::LeftButton);
+}
+
 // Selects the floor's first quick-sale area.
 inline void chooseQuickSaleArea(Page* floor) {
   auto* pos = static_cast<PosState*>(floor);
@@ -180,13 +245,15 @@ inline void openHeldProductCategory(Page* page) {
 
 inline std::vector<Stop> stops() {
   return {
-      {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {}},
-      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}, {}},
+      {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {},
+       {{QStringLiteral("^loginButton$")}}, false},
+      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}, {}, {}, false},
       {QStringLiteral("home"), [] { return static_cast<Page*>(new HomeState); }, {}, {}},
       {QStringLiteral("floor"), [] { return static_cast<Page*>(new PosState); }, {}, {}},
       {QStringLiteral("quick-sale-list"), [] { return static_cast<Page*>(new PosState); }, {}, chooseQuickSaleArea},
       {QStringLiteral("package-list"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea},
       {QStringLiteral("order"), [] { return static_cast<Page*>(new OrderState(demoTable())); }, {}, {}},
+      {QStringLiteral("order-with-lines"), [] { return static_cast<Page*>(new OrderState(seatedTable())); }, {}, {}},
       {QStringLiteral("pax-sheet"), [] { return static_cast<Page*>(new OrderState(demoTable())); },
        [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); }, {}},
       {QStringLiteral("check-chooser"), [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); }, {}, {}},
@@ -195,10 +262,23 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("order-entry-held-product"),
        [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {},
        openHeldProductCategory},
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, {},
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("order-entry-category"),
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, chooseCategoryAndProduct,
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^product_")}, {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("order-entry-wide"),
-       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, {}},
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, {},
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("order-entry-wide-category"),
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {},
+       chooseCategoryAndProduct,
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^product_")}, {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("order-entry-wide-panel"),
-       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, addPanelLine},
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, addPanelLine,
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("cashier"), [] { return static_cast<Page*>(new CashierState(seatedTable())); }, {}, {},
+       {{QStringLiteral("^paymentType_"), true}, {QStringLiteral("^cashierAmount$")}}},
       {QStringLiteral("product-page"),
        [] {
          NewOrders order = productPageOrder();
@@ -223,12 +303,26 @@ inline std::vector<Stop> stops() {
          return static_cast<Page*>(new PopUp::DeliveryNote(std::move(p), 710));
        },
        {}, {}},
-      {QStringLiteral("cashier"), [] { return static_cast<Page*>(new MyCashierPage(cashierTable())); }, {}, {}},
       {QStringLiteral("cashier-scrolled"), [] { return static_cast<Page*>(new MyCashierPage(cashierTable())); }, {},
        scrollPayPanel},
       {QStringLiteral("announcements"),
        [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}},
       {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {}},
+      {QStringLiteral("business-day"), [] { return static_cast<Page*>(new PeriodsState); }, {}, {},
+       {{QStringLiteral("^dayButton$")}}},
+      {QStringLiteral("till-menu"), [] { return static_cast<Page*>(new CashierMenuState); }, {}, {}},
+      {QStringLiteral("till-movements"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {}},
+      {QStringLiteral("till-movements-failed"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {},
+       {}, true, failing(QStringLiteral("/api/CaseTransaction/GetMyReconciliations"))},
+      {QStringLiteral("add-till-transaction"), [] { return static_cast<Page*>(new AddCaseTransactionState); }, {}, {}},
+      {QStringLiteral("take-account"), [] { return static_cast<Page*>(new TakePaymentTransactionState); }, {}, {},
+       {{QStringLiteral("^takeClose$")}, {QStringLiteral("^takeChooseUser$")}}},
+      {QStringLiteral("customer-search"), [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {},
+       {}},
+      {QStringLiteral("package-list-failed"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea,
+       {}, true, failing(QStringLiteral("/api/order/GetVendorOrderAll"))},
+      {QStringLiteral("new-customer"), [] { return static_cast<Page*>(new EditCustomerState(Customers{})); }, {}, {}},
+      {QStringLiteral("order-ready-board"), [] { return static_cast<Page*>(new SequenceMaticState); }, {}, {}},
       {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {}},
       {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {}},
       {QStringLiteral("notifications"), [] { return static_cast<Page*>(new NotificationsState); }, {}, {}},

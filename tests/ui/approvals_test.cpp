@@ -212,13 +212,13 @@ class ApprovalsTest : public uitest::ScreenTest {
     const int row = page->transactions()[0].id == a ? 0 : 1;
 
     page->approveButton(row)->click();
-    QCOMPARE(answer(false), QStringLiteral("150.00₺ tutarındaki gider (Manav) onaylanacak. Onaylıyor musunuz?"));
+    QCOMPARE(answer(false), QStringLiteral("150.00 ₺ tutarındaki gider (Manav) onaylanacak. Onaylıyor musunuz?"));
     QTRY_VERIFY(!topDialog(nav_.get()));
     QTRY_VERIFY(!page->busy());
     QCOMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(0));
 
     page->rejectButton(row)->click();
-    QCOMPARE(answer(true), QStringLiteral("150.00₺ tutarındaki gider (Manav) reddedilecek. Onaylıyor musunuz?"));
+    QCOMPARE(answer(true), QStringLiteral("150.00 ₺ tutarındaki gider (Manav) reddedilecek. Onaylıyor musunuz?"));
     QTRY_COMPARE(page->transactions().size(), std::size_t(1));
     const rec::Json sent = bodies("/api/CaseTransaction/confirmation").at(0);
     QCOMPARE(sent["isConfirm"].get<bool>(), false);

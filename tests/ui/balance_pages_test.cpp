@@ -415,7 +415,7 @@ class BalancePagesTest : public uitest::ScreenTest {
     payButton(pay, QStringLiteral("Ziraat POS"))->click();
     QTRY_VERIFY(topDialog(nav_.get()));
     QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("dialogText")),
-             QStringLiteral("ZIRAAT POS - 12.56 - ") + loc("olarak_kaydedilecek"));
+             QStringLiteral("ZİRAAT POS - 12.56 - ") + loc("olarak_kaydedilecek"));
     child<QPushButton>(nav_->top(), "dialogYes")->click();
     QTRY_COMPARE(count("/api/Cashier/forbalancepay"), std::size_t(1));
     QCOMPARE(QString::fromStdString(body("/api/Cashier/forbalancepay", 0).dump()),

@@ -179,11 +179,17 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QVERIFY(tapWhenShown(page, "category_1"));
     QVERIFY(tapWhenShown(page, "category_11"));
     QTRY_VERIFY(find<QPushButton>(page, "product_112"));
+    auto* typed = find<QLabel>(page, "quantityTyped");
+    QVERIFY(typed && !typed->isVisible());
     click(find<QPushButton>(page, "key_2"));
     click(find<QPushButton>(page, "key_."));
     click(find<QPushButton>(page, "key_5"));
+    // The typed quantity shows until the product press takes it.
+    QVERIFY(typed->isVisible());
+    QCOMPARE(typed->text(), QStringLiteral("2.5 \u00D7"));
     click(find<QPushButton>(page, "product_112"));
     QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QTRY_VERIFY(!typed->isVisible());
     click(find<QToolButton>(page->browser(), "categoryBack"));  // to Yemek, which holds products
     QTRY_COMPARE(page->selectedCategoryID, 1);
     click(find<QToolButton>(page->browser(), "categoryBack"));  // to the top
@@ -525,7 +531,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QTRY_COMPARE(page->selectedCategoryID, 1);
     QTRY_VERIFY(find<QPushButton>(page, "product_150"));
-    QCOMPARE(find<QPushButton>(page, "product_150")->text(), QStringLiteral("İŞKEMBE ÇORBASI ILE\n30.0"));
+    QCOMPARE(find<QPushButton>(page, "product_150")->text(), QStringLiteral("İŞKEMBE ÇORBASI ILE\n30.00"));
   }
 
   // A held product (released on command) carries the timer of the icon set,

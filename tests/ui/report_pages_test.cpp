@@ -278,7 +278,7 @@ class ReportPagesTest : public uitest::ScreenTest {
     QCOMPARE(rows(s, "tillSummaryEmpty"), QList<QStringList>({{tr_("kayit_bulunamadi")}}));
     QVERIFY(rows(s, "guestsRow").isEmpty());
     QCOMPARE(rows(s, "checksRow"), QList<QStringList>({{tr_("toplam_adisyon"), "4"}}));
-    QCOMPARE(labelText(s, "caseTransactionTable_1_7"), QStringLiteral("120.50₺"));
+    QCOMPARE(labelText(s, "caseTransactionTable_1_7"), QStringLiteral("120.50 ₺"));
     QCOMPARE(s->findChildren<QLabel*>("caseTransactionApproved").size(), 2);
     QCOMPARE(s->findChildren<QLabel*>("caseTransactionPending").size(), 2);
     QCOMPARE(CaseReportState::approvedTotal(*page->report(), 2), 500.0);
@@ -308,14 +308,14 @@ class ReportPagesTest : public uitest::ScreenTest {
     QWidget* s = page->sections();
     QCOMPARE(labelText(s, "salesTable_0_0"), QStringLiteral("05.03.2024 13:07"));
     QCOMPARE(labelText(s, "salesTable_0_1"), QStringLiteral("Paket\n") + tr_("paketi_teslim_eden") + ": kurye1");
-    QCOMPARE(labelText(s, "salesTable_0_4"), QStringLiteral("12.5 ₺"));
+    QCOMPARE(labelText(s, "salesTable_0_4"), QStringLiteral("12.50 ₺"));
     QVERIFY(!s->findChild<QToolButton*>("salesInfo_0")->isEnabled());  // no check, no customer
 
     office_->script("/api/casereport/report", FakeBackOffice::invalid(QStringLiteral("Sunucu hatası"), 500), 1);
     page->filters()->searchButton()->click();
     QTRY_VERIFY(!page->loadError().isEmpty());
     QVERIFY(page->report().has_value());
-    QCOMPARE(labelText(s, "salesTable_0_4"), QStringLiteral("12.5 ₺"));
+    QCOMPARE(labelText(s, "salesTable_0_4"), QStringLiteral("12.50 ₺"));
   }
 
   // The courier picker lists the session's couriers; a courier runs the

@@ -257,9 +257,9 @@ class TillPagesTest : public uitest::ScreenTest {
     QCOMPARE(value(page, "toplam_tasidigi_adisyon"), QStringLiteral("2"));
     QCOMPARE(value(page, "toplam"), QStringLiteral("250.00"));
     QCOMPARE(texts(page, QStringLiteral("tillShare")), QStringList({"%80.00", "%20.00"}));
-    QVERIFY(texts(page, QStringLiteral("tillPaymentAmount")).contains(QStringLiteral("100.0 ₺")));
-    QVERIFY(texts(page, QStringLiteral("tillPaymentAmount")).contains(QStringLiteral("50.0")));
-    QVERIFY(texts(page, QStringLiteral("tillTransactionAmount")).contains(QStringLiteral("12.50₺")));
+    QVERIFY(texts(page, QStringLiteral("tillPaymentAmount")).contains(QStringLiteral("100.00 ₺")));
+    QVERIFY(texts(page, QStringLiteral("tillPaymentAmount")).contains(QStringLiteral("50.00")));
+    QVERIFY(texts(page, QStringLiteral("tillTransactionAmount")).contains(QStringLiteral("12.50 ₺")));
     QVERIFY(!labelText(page, "tillNoData").isEmpty());
     QVERIFY(!page->findChild<QLabel*>(QStringLiteral("tillNoData"))->isVisibleTo(page));
 
@@ -459,7 +459,7 @@ class TillPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/CaseTransaction/GetMyReconciliations").size(), 2u);
     QTRY_VERIFY(page->reconciliation() && page->reconciliation()->caseTransaction.size() == 1u);
     QCOMPARE(page->reconciliation()->caseTransaction[0].name, std::string("Sebze"));
-    QVERIFY(texts(page, QStringLiteral("tillTransactionAmount")).contains(QStringLiteral("12.50₺")));
+    QVERIFY(texts(page, QStringLiteral("tillTransactionAmount")).contains(QStringLiteral("12.50 ₺")));
   }
 
   // Empty fields send nothing and name both; amounts must be above zero.

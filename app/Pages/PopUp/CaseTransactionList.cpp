@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
 #include "Pages/PopUp/ChooseBranch.h"
@@ -106,7 +107,7 @@ QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
   p.id = t.id;  // the row's transaction at the tap
   // The question names the action and the expense it acts on.
   const QString question = tr_(decision ? "gider_onaylansin_mi" : "gider_reddedilsin_mi")
-                               .arg(qs(till::fixed2(t.amount) + t.currencyTypeSymbol), qs(t.name));
+                               .arg(qs(money::text(t.amount, t.currencyTypeSymbol)), qs(t.name));
   busy_ = true;
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self) co_return;
@@ -224,7 +225,7 @@ void CaseTransactionListState::redraw() {
         {{qs(DateToString(t.createDate)), 3},
          {qs(t.userName), 3},
          {qs(t.branchName), 2},
-         {qs(till::fixed2(t.amount) + t.currencyTypeSymbol), 2, Qt::AlignRight | Qt::AlignVCenter,
+         {qs(money::text(t.amount, t.currencyTypeSymbol)), 2, Qt::AlignRight | Qt::AlignVCenter,
           QStringLiteral("approvalAmount")}},
         false);
     auto* mainRow = static_cast<QHBoxLayout*>(main->layout());

@@ -69,10 +69,9 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
   connect(cPlus, &QPushButton::clicked, this, [this] { childPlus(); });
 
   auto* buttons = new QHBoxLayout();
-  auto* cancelButton = new QPushButton(AppLocalizations::of(QStringLiteral("iptal")), this);
-  cancelButton->setObjectName(QStringLiteral("paxCancel"));
-  ok_ = new QPushButton(AppLocalizations::of(QStringLiteral("tamam")), this);
-  ok_->setObjectName(QStringLiteral("paxOk"));
+  auto* cancelButton =
+      Dialogs::button(AppLocalizations::of(QStringLiteral("iptal")), Dialogs::ButtonKind::Cancel, QStringLiteral("paxCancel"));
+  ok_ = Dialogs::button(AppLocalizations::of(QStringLiteral("tamam")), Dialogs::ButtonKind::Confirm, QStringLiteral("paxOk"));
   connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
   connect(ok_, &QPushButton::clicked, this, [this] { ui::spawn(this, confirm(), "PaxSheet.confirm"); });
   buttons->addWidget(cancelButton, 1);

@@ -64,8 +64,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   const tillrows::Bar bar =
-      tillrows::makeBar(this, QString(), QStringLiteral("addBack"), QStringLiteral("addTitle"));
-  styleAppBar(bar.back);
+      tillrows::makeBar(this, QStringLiteral("addBar"), QStringLiteral("addBack"), QStringLiteral("addTitle"));
   connect(bar.back, &QToolButton::clicked, this, [this] { this->back(); });
   bar.title->setText(tr_("kasa_hareketi_girisi"));
   column->addWidget(bar.widget);

@@ -152,8 +152,8 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
   }
   // The question shows the amount that will be posted (read and rounded to
   // the cent, two decimals), never the text as typed; the type's name in
-  // capitals by the plain Unicode mapping (i and ı both become I).
-  const QString question = qs(type.paymentTypeName).toUpper() + QStringLiteral(" - ") +
+  // capitals by the user's language.
+  const QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") +
                            qs(balance::amountText(amount.amount)) + QStringLiteral(" - ") +
                            tr_("olarak_kaydedilecek");
   setBusy(true);

@@ -19,10 +19,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "Data/Money.h"
+
 namespace reportui {
 
 // Two decimals, a point, no grouping: 1234.5 -> "1234.50".
-inline QString fixed2(double v) { return QString::number(v, 'f', 2); }
+inline QString fixed2(double v) { return QString::fromStdString(money::text(v)); }
 
 inline QLabel* text(QWidget* parent, const QString& name, const QString& t, bool bold = false, double size = 0) {
   auto* l = new QLabel(t, parent);

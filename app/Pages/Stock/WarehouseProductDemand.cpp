@@ -223,7 +223,7 @@ QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
   auto* line = new QHBoxLayout(card);
 
   auto* info = new QVBoxLayout();
-  auto* name = stockui::plainLabel(qs(row->name).toUpper(), QStringLiteral("rowName"), card);
+  auto* name = stockui::plainLabel(displayUpper(qs(row->name)), QStringLiteral("rowName"), card);
   QFont nf = name->font();
   nf.setBold(true);
   nf.setPointSizeF(nf.pointSizeF() + 2);
@@ -238,7 +238,7 @@ QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
 
   auto* stepper = new QVBoxLayout();
   const QString unit = row->hasTransactionUnit() ? qs(row->transactionUnitName) : qs(row->baseUnitName);
-  auto* unitLabel = stockui::plainLabel(unit.toUpper(), QStringLiteral("rowUnit"), card);
+  auto* unitLabel = stockui::plainLabel(displayUpper(unit), QStringLiteral("rowUnit"), card);
   unitLabel->setAlignment(Qt::AlignCenter);
   stepper->addWidget(unitLabel);
   auto* steps = new QHBoxLayout();

@@ -18,6 +18,9 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -149,9 +152,12 @@ void UserState::redraw() {
     auto* row = new QHBoxLayout(w);
     auto* edit = new QToolButton(w);
     edit->setObjectName(QStringLiteral("userEdit_%1").arg(i));
-    edit->setText(QStringLiteral("\u270E"));
-    edit->setStyleSheet(QStringLiteral("QToolButton { border-radius: 20px; min-width: 40px; min-height: 40px; "
-                                       "background: #E0E0E0; }"));
+    icons::set(edit, Icon::Edit, theme::kIcon, palette::kText);
+    edit->setAccessibleName(QStringLiteral("edit"));
+    edit->setStyleSheet(QStringLiteral("QToolButton { border-radius: %1px; min-width: %2px; min-height: %2px; "
+                                       "background: #E0E0E0; }")
+                            .arg(theme::kPrimaryTouch / 2)
+                            .arg(theme::kPrimaryTouch));
     connect(edit, &QToolButton::clicked, this, [this, i] { ui::spawn(this, openForm(i), "Users.edit"); });
     row->addWidget(edit);
     auto* middle = new QVBoxLayout();

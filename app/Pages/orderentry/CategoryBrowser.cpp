@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,6 +26,26 @@ QString colourName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
 // A name shown on a button as it is: "&" would otherwise be taken for a
 // mnemonic (dropped from the text and bound to Alt and the next key).
 QString literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// `text` with each of its lines broken between words where it is wider than
+// `room` in `fm`.
+QString wrapWords(const QString& text, const QFontMetrics& fm, int room) {
+  QStringList out;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    QString current;
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+      if (!current.isEmpty() && fm.horizontalAdvance(joined) > room) {
+        out << current;
+        current = word;
+      } else {
+        current = joined;
+      }
+    }
+    out << current;
+  }
+  return out.join(QLatin1Char('\n'));
+}
 
 QString buttonSheet(Argb background) {
   // The back office's colours may be light: the text takes the colour that reads on them.
@@ -117,7 +139,20 @@ QWidget* CategoryBrowser::grid(const std::vector<QPushButton*>& buttons, int col
   const QSize s = windowSize();
   const int available = this->width() > 0 ? this->width() : s.width();
   const double cellWidth = std::max(1.0, static_cast<double>(available) / columns);
-  const int cellHeight = std::max(36, static_cast<int>(cellWidth / cellAspect(s.width(), s.height())));
+  int cellHeight = std::max(36, static_cast<int>(cellWidth / cellAspect(s.width(), s.height())));
+  // A name wider than its cell breaks between words; the cells grow to the
+  // most lines a button needs, so no name is cut off.
+  QFont buttonFont = font();
+  buttonFont.setPointSizeF(fontW.size);
+  const QFontMetrics fm(buttonFont);
+  const int room = static_cast<int>(cellWidth) - g->spacing() - 12;
+  int lines = 1;
+  for (QPushButton* b : buttons) {
+    const QString wrapped = wrapWords(b->text(), fm, room);
+    b->setText(wrapped);
+    lines = std::max(lines, static_cast<int>(wrapped.count(QLatin1Char('\n'))) + 1);
+  }
+  cellHeight = std::max({cellHeight, lines * fm.lineSpacing() + 12, theme::kMinTouch});
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     buttons[i]->setFixedHeight(cellHeight);
     buttons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -165,16 +200,19 @@ void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, std::int6
     for (const Categories* c : view.categories) one->addWidget(categoryButton(*c, c->id == highlighted));
     one->addStretch(1);
   } else {
-    // Two rows 30 high: first, third, ... above; second, fourth, ... below.
+    // Two rows of touch height: first, third, ... above; second, fourth, ...
+    // below. The bar is as high as both rows, so that neither is cut off.
     auto* two = new QGridLayout(stripContent);
     two->setContentsMargins(0, 0, 0, 0);
     two->setSpacing(2);
     for (std::size_t i = 0; i < view.categories.size(); ++i) {
       QPushButton* b = categoryButton(*view.categories[i], view.categories[i]->id == highlighted);
-      b->setFixedHeight(30);
+      b->setFixedHeight(theme::kMinTouch);
       two->addWidget(b, static_cast<int>(i % 2), static_cast<int>(i / 2));
     }
     two->setColumnStretch(static_cast<int>(view.categories.size() / 2) + 1, 1);
+    strip->setFixedHeight(2 * theme::kMinTouch + two->spacing() +
+                          strip->horizontalScrollBar()->sizeHint().height());
   }
   strip->setWidget(stripContent);
   row->addWidget(strip, 1);
@@ -188,10 +226,13 @@ void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, std::int6
     });
     buttons.push_back(b);
   }
-  const QSize s = windowSize();
-  const bool landscape = s.width() > s.height();
-  const int barParts = layout_ == OrderEntry::Layout::Wide && landscape ? 3 : 2;
-  column_->addWidget(bar, barParts);
+  if (layout_ == OrderEntry::Layout::Wide) {
+    // The wide bar keeps the height of its two rows; the products take the rest.
+    column_->addWidget(bar, 0);
+    column_->addWidget(grid(buttons, columns(false)), 1);
+    return;
+  }
+  column_->addWidget(bar, 2);
   column_->addWidget(grid(buttons, columns(false)), 7);
 }
 

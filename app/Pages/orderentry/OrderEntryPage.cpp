@@ -66,22 +66,12 @@ NewOrderActions::Screen OrderEntryPage::screen() {
 
 void OrderEntryPage::buildShared() {
   // App bar: back arrow, title, the action row.
-  appBar_ = new QWidget();
-  appBar_->setObjectName(QStringLiteral("newOrderAppBar"));
-  appBar_->setAttribute(Qt::WA_StyledBackground, true);
-  appBar_->setStyleSheet(theme::bar(QStringLiteral("newOrderAppBar"), palette::primary()));
-  appBar_->setMinimumHeight(theme::kAppBarHeight);
-  auto* bar = new QHBoxLayout(appBar_);
-  bar->setContentsMargins(4, 2, 4, 2);
-  auto* back = new QToolButton();
-  back->setObjectName(QStringLiteral("newOrderBack"));
-  makeBackButton(back, palette::textOn(palette::primary()));
-  connect(back, &QToolButton::clicked, this, [this] { actionBack(); });
-  bar->addWidget(back);
-  title_ = new QLabel();
-  title_->setObjectName(QStringLiteral("newOrderTitle"));
-  title_->setTextFormat(Qt::PlainText);
-  bar->addWidget(title_, 1);
+  auto* appBar = new AppBar(nullptr, QStringLiteral("newOrderAppBar"), QString(), QStringLiteral("newOrderBack"),
+                            QStringLiteral("newOrderTitle"));
+  appBar_ = appBar;
+  connect(appBar, &AppBar::backClicked, this, [this] { actionBack(); });
+  QHBoxLayout* bar = appBar->row();
+  title_ = appBar->title();
   actionsHolder_ = new QWidget();
   auto* holder = new QHBoxLayout(actionsHolder_);
   holder->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +126,9 @@ void OrderEntryPage::buildShared() {
   bottomBar_ = new QWidget();
   bottomBar_->setObjectName(QStringLiteral("newOrderBottomBar"));
   bottomBar_->setAttribute(Qt::WA_StyledBackground, true);
-  new QHBoxLayout(bottomBar_);
+  auto* bottomRow = new QHBoxLayout(bottomBar_);
+  bottomRow->setContentsMargins(4, 3, 4, 3);
+  bottomRow->setSpacing(4);
 }
 
 // ---- start and end ------------------------------------------------------------
@@ -292,7 +284,8 @@ QToolButton* OrderEntryPage::barItem(const QString& name, const QString& label, 
   } else {
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   }
-  b->setMinimumSize(64, 56);
+  // The bottom bar is 50 high: its items take the touch height inside it.
+  b->setMinimumSize(64, theme::kMinTouch);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   b->setStyleSheet(sheet::barToolButtons(Qt::white));
   return b;
@@ -316,7 +309,10 @@ void OrderEntryPage::addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister)
 
 // ---- keypad and products ----------------------------------------------------------
 
-void OrderEntryPage::keyPressed(const std::string& key) { pressKey(quantityText, key); }
+void OrderEntryPage::keyPressed(const std::string& key) {
+  pressKey(quantityText, key);
+  keypad_->showTyped(QString::fromStdString(quantityText));  // the user sees what the next press takes
+}
 
 void OrderEntryPage::productButton(const std::vector<const Products*>& shown, int index) {
   if (index < 0 || index >= static_cast<int>(shown.size())) return;
@@ -329,6 +325,7 @@ void OrderEntryPage::productButton(const std::vector<const Products*>& shown, in
 QCoro::Task<> OrderEntryPage::productPress(const Products& pressed, PressSource source) {
   const std::optional<int> line =
       OrderEntry::productPress(newOrders, pressed, quantityText, tableInfo(), layout_, source, session().products());
+  keypad_->showTyped(QString::fromStdString(quantityText));
   if (!line) co_return;  // the typed quantity is no number: nothing is added
   isSearchMode = false;
   lineAdded(*line, source);

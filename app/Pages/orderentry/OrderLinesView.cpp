@@ -1,4 +1,6 @@
 #include "Pages/orderentry/OrderLinesView.h"
+#include "style/Theme.h"
+#include "Data/Money.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 
@@ -84,6 +86,9 @@ SwipeRow::SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
+  // A strut: every row at least a finger high; a taller row keeps the least
+  // height its content needs.
+  row->addSpacerItem(new QSpacerItem(0, theme::kMinRow, QSizePolicy::Fixed, QSizePolicy::Minimum));
   row->addWidget(start_);
   row->addWidget(content, 1);
   row->addWidget(end_);
@@ -208,9 +213,10 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
     auto* label = new QToolButton();
     label->setObjectName(QStringLiteral("rowLabel"));
     // "&" in the name is shown as it is, not taken for a mnemonic.
-    label->setText(QStringLiteral("\u270E ") + QString::fromStdString(r.product ? r.product->customer_name : "")
-                                                    .replace(QLatin1Char('&'), QStringLiteral("&&")));
-    label->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    label->setText(QString::fromStdString(r.product ? r.product->customer_name : "")
+                       .replace(QLatin1Char('&'), QStringLiteral("&&")));
+    icons::set(label, Icon::Edit, theme::kIcon, palette::kText);
+    label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(label, &QToolButton::clicked, this, [this, index] {
       if (callbacks_.labelName) QTimer::singleShot(0, this, [this, index] { callbacks_.labelName(index); });
     });
@@ -229,7 +235,7 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
   quantity->setAlignment(Qt::AlignCenter);
   quantity->setAttribute(Qt::WA_TransparentForMouseEvents);
   h->addWidget(quantity, 2);
-  auto* amount = new QLabel(QString::number(r.amount, 'f', 2));
+  auto* amount = new QLabel(QString::fromStdString(money::text(r.amount)));
   amount->setObjectName(QStringLiteral("rowAmount"));
   amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   amount->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,6 +2,7 @@
 #include "style/Palette.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 #include "Data/OrderEntry.h"
@@ -14,6 +15,14 @@ QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 2, 0, 2);
   row->setSpacing(2);
+  typed_ = new QLabel(this);
+  typed_->setObjectName(QStringLiteral("quantityTyped"));
+  typed_->setTextFormat(Qt::PlainText);
+  typed_->setAlignment(Qt::AlignCenter);
+  typed_->setMinimumWidth(theme::kMinTouch);
+  typed_->setStyleSheet(QStringLiteral("QLabel { font-size: 14pt; font-weight: bold; padding: 0 6px; }"));
+  typed_->hide();
+  row->addWidget(typed_);
   for (const char* key : OrderEntry::kKeypadKeys) {
     const std::string k(key);
     auto* b = new QPushButton(k.empty() ? QString() : QString::fromStdString(k));
@@ -33,4 +42,9 @@ QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey
     });
     row->addWidget(b, 1);
   }
+}
+
+void QuantityKeypad::showTyped(const QString& text) {
+  typed_->setText(text.isEmpty() ? QString() : text + QStringLiteral(" \u00D7"));
+  typed_->setVisible(!text.isEmpty());
 }

@@ -45,28 +45,17 @@ void styleStepButton(QPushButton* b, bool enabled) {
 
 }  // namespace
 
-ProductTitleBar::ProductTitleBar(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("appBar"));
-  setAttribute(Qt::WA_StyledBackground, true);
-  setStyleSheet(sheet::background(QStringLiteral("#appBar"), palette::primary()));
-  auto* barRow = new QHBoxLayout(this);
-  auto* back = new QToolButton(this);
-  back->setObjectName(QStringLiteral("backButton"));
-  styleAppBar(back);
-  connect(back, &QToolButton::clicked, this, &ProductTitleBar::backPressed);
-  title_ = new QLabel(this);
-  title_->setObjectName(QStringLiteral("titleLabel"));
-  title_->setTextFormat(Qt::PlainText);
-  title_->setAlignment(Qt::AlignCenter);
-  title_->setStyleSheet(fontW.css());
+ProductTitleBar::ProductTitleBar(QWidget* parent)
+    : AppBar(parent, QStringLiteral("appBar"), QString(), QStringLiteral("backButton"), QStringLiteral("titleLabel")) {
+  connect(this, &AppBar::backClicked, this, &ProductTitleBar::backPressed);
+  title_ = AppBar::title();
+  QHBoxLayout* barRow = row();
   tareHost_ = new QWidget(this);
   auto* tareRow = new QHBoxLayout(tareHost_);
   tareRow->setContentsMargins(0, 0, 0, 0);
   total_ = new QLabel(this);
   total_->setObjectName(QStringLiteral("totalLabel"));
   total_->setStyleSheet(fontW.css());
-  barRow->addWidget(back);
-  barRow->addWidget(title_, 1);
   barRow->addWidget(tareHost_);
   barRow->addWidget(total_);
 }

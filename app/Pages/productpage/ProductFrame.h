@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/AppBar.h"
+
 class CustomNumPad;
 class QLabel;
 class QLineEdit;
@@ -19,7 +21,9 @@ namespace productpage {
 // so no negative amount can be typed.
 void allowOnlyAmounts(QLineEdit* field);
 
-class ProductTitleBar : public QWidget {
+// The app bar of the product page: the shared bar with the tare actions and
+// the total at its right end.
+class ProductTitleBar : public AppBar {
   Q_OBJECT
  public:
   explicit ProductTitleBar(QWidget* parent);

@@ -3,6 +3,7 @@
 
 #include <QTextDocument>
 
+#include "style/Theme.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 
@@ -142,6 +143,16 @@ QString cellText(const rec::Json& v) {
 }
 
 }  // namespace
+
+namespace Dialogs {
+
+QPushButton* button(const QString& text, ButtonKind kind, const QString& name) {
+  QPushButton* b = colouredButton(text, kind == ButtonKind::Confirm ? kGreen : kRed, name);
+  b->setMinimumHeight(theme::kPrimaryTouch);
+  return b;
+}
+
+}  // namespace Dialogs
 
 namespace Dialogs {
 

@@ -27,11 +27,18 @@
 #include "Session/Session.h"
 #include "Utulity/ui/RichText.h"
 
+class QPushButton;
 class QWidget;
 
 enum class DialogIcon { Error, Info, Warning, Notification, Success };  // Success: a check mark
 
 namespace Dialogs {
+
+// The dialogs' own buttons, for sheets and pop-ups laid out elsewhere: green
+// for going on ("tamam", "evet"), red for turning back ("iptal", "hayir"), at
+// the dialog text size.
+enum class ButtonKind { Confirm, Cancel };
+QPushButton* button(const QString& text, ButtonKind kind, const QString& name);
 
 // The literal answer of inputDialog when the user gives up.
 inline const QString kCancel = QStringLiteral("cancel");
