@@ -437,6 +437,44 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(stock_->demands.size(), std::size_t(1));
   }
 
+  // While the save runs, the back arrow and the system back leave the pop-up
+  // in place: it answers that the demand was saved, so the demand page can
+  // clear it and never send it again. Before a save, back answers nothing.
+  void demandPopupStaysWhileSaving() {
+    InventoryDemand d;
+    d.inventoryList.push_back(InventoryAndProductList());
+    d.inventoryList[0].id = 11;
+    d.inventoryList[0].demandBaseUnitQuantity = 2;
+    d.sourceWarehouseID = 1;
+    d.targetWarehouseID = 3;
+    auto* untouched = new WarehouseProductDemandPrint(d, QString());
+    std::optional<QVariant> none;
+    bool leftUntouched = false;
+    uitest::awaitInto(nav_->push(untouched), &none, &leftUntouched);
+    QTest::keyClick(untouched, Qt::Key_Escape);
+    QTRY_VERIFY(leftUntouched);
+    QVERIFY(!none.has_value());
+
+    auto* popup = new WarehouseProductDemandPrint(d, QString());
+    std::optional<QVariant> answer;
+    bool done = false;
+    uitest::awaitInto(nav_->push(popup), &answer, &done);
+    FakeReply slow = FakeBackOffice::ok(nullptr);
+    slow.delay = std::chrono::milliseconds(400);
+    office_->script(stock::kDemandSave, slow);
+    popup->saveButton()->click();
+    QTRY_COMPARE(office_->requestsTo(stock::kDemandSave).size(), std::size_t(1));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    popup->findChild<QToolButton*>("demandPrintBarBack")->click();
+    QVERIFY(!done);
+    QCOMPARE(nav_->top(), static_cast<Page*>(popup));
+    QTRY_COMPARE(topText(), QStringLiteral("Kaydedildi"));
+    uitest::closeMessage(nav_.get());
+    QTRY_VERIFY(done);
+    QVERIFY(answer.has_value() && answer->toBool());
+    QCOMPARE(office_->requestsTo(stock::kDemandSave).size(), std::size_t(1));
+  }
+
   // A failed load shows its reason, not "Kayıt Bulunamadı", and stops the
   // chain; an unreadable rows answer likewise.
   void demandFailedLoadsShowTheirError() {

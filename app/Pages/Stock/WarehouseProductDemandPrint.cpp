@@ -22,9 +22,8 @@ WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDema
   setObjectName(QStringLiteral("demandPrintPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  // The page answers true once the demand is saved, however it closes then.
   auto bar = stockui::appBar(QStringLiteral("demandPrintBar"), QStringLiteral("Depo Ürün Talebi Yazdır"), this,
-                             [this] { saved_ ? finish(QVariant(true)) : back(); });
+                             [this] { leave(); });
   column->addWidget(bar.bar);
   auto* body = new QVBoxLayout();
   body->setContentsMargins(16, 16, 16, 16);
@@ -40,6 +39,22 @@ WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDema
   connect(save_, &QPushButton::clicked, this, [this] { app::runReported(save(), "demand: save"); });
   body->addWidget(save_);
   column->addLayout(body, 1);
+}
+
+void WarehouseProductDemandPrintState::leave() {
+  // The page answers true once the demand is saved, however it closes then;
+  // while it is being saved the page stays, so its answer is not lost.
+  if (saving_) return;
+  if (saved_) {
+    finish(QVariant(true));
+  } else {
+    back();
+  }
+}
+
+bool WarehouseProductDemandPrintState::onBackRequested() {
+  leave();
+  return false;
 }
 
 QCoro::Task<> WarehouseProductDemandPrintState::save() {

@@ -9,7 +9,9 @@
 // warehouse is refused with a message before anything is sent. A refusal of
 // the back office is shown and the page stays; a success shows "Kaydedildi"
 // and closes the page when that message is closed. Nothing is printed on the
-// terminal. The page answers true when the demand was saved, else nothing.
+// terminal. The page answers true when the demand was saved, else nothing;
+// while the save runs, the back arrow and the system back wait for it, so a
+// demand that is being saved is never left as if it had not been.
 #pragma once
 
 #include <QString>
@@ -36,7 +38,14 @@ class WarehouseProductDemandPrintState : public Page {
   // The button's action.
   QCoro::Task<> save();
 
+ protected:
+  bool onBackRequested() override;
+
  private:
+  // The back arrow and the system back: nothing while the save runs, true
+  // once the demand is saved, else no answer.
+  void leave();
+
   InventoryDemand demand_;
   QPlainTextEdit* note_ = nullptr;
   QPushButton* save_ = nullptr;
