@@ -25,8 +25,11 @@ fi
 # Ids are 64-bit end to end: no file of the order road casts an id to a
 # narrower integer (the build catches the implicit narrowing).
 id_files=$(grep -v '^#' app/id-checked-files.txt | sed '/^ *$/d; s|^|app/|')
+# The narrow types (long is 32 bits on Windows), cast as static_cast<T>(…id),
+# (T)…id or T(…id).
+narrow='(int|short|long|unsigned|unsigned int|unsigned long|q?u?int(8|16|32)|(std::)?u?int(8|16|32)_t)'
 # shellcheck disable=SC2086
-bad=$(grep -nE 'static_cast<(int|short|unsigned|unsigned int|(std::)?u?int(8|16|32)_t)>\([^()]*([iI][dD])\)' $id_files || true)
+bad=$(grep -nE "static_cast<${narrow}>\\([^()]*[iI][dD]\\)|\\(${narrow}\\) *[A-Za-z_][A-Za-z0-9_.>-]*[iI][dD]\\b|(^|[^A-Za-z0-9_:<])${narrow}\\([^()]*[iI][dD]\\)" $id_files || true)
 if [ -n "$bad" ]; then
   echo "an id is cast to a narrower integer:"; echo "$bad"; exit 1
 fi

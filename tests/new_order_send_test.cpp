@@ -492,6 +492,52 @@ TEST_F(NewOrderSend, DeliveryNoteStepCarriesItsValuesAndTheDiscount) {
   EXPECT_EQ(info.tableName, "Ayşe Yılmaz");
 }
 
+// Customer and address ids beyond 32 bits: the chosen customer, its address
+// and a changed address go into the order, the discount payment and the
+// context whole.
+TEST_F(NewOrderSend, CustomerAndAddressIdsBeyond32BitsReachTheBackOffice) {
+  constexpr std::int64_t kCustomer = 3000000007;
+  constexpr std::int64_t kAddress = 3000000008;
+  constexpr std::int64_t kOtherAddress = 4294967297;  // 2^32 + 1: 1 when cut to 32 bits
+  info.vendorType = VendorType::Paket;
+  info.tableId = 115;
+  info.customerID = 0;
+  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 3)};
+  ui.customer.id = kCustomer;
+  ui.customer.name = "Ayşe Yılmaz";
+  ui.customer.addressID = kAddress;
+  ui.customer.selectedAddressText = "Çiçek Sk. 3";
+  DeliveryNoteParameter note;
+  note.paymentRequestTypeID = 1;
+  note.discount_amount = 5;
+  ui.note = note;
+  office->script("/api/order/new", answerWithId(6001));
+  office->script("/api/Cashier/pay", FakeBackOffice::ok(nullptr));
+  EXPECT_EQ(send(false, OrderScreen::Compact, 100), 1);
+  const Json b = lastBody();
+  EXPECT_EQ(b["customerID"].get<std::int64_t>(), kCustomer);
+  EXPECT_EQ(b["addressID"].get<std::int64_t>(), kAddress);
+  ASSERT_EQ(posted("/api/Cashier/pay").size(), 1u);
+  EXPECT_EQ(lastBody("/api/Cashier/pay")["customerID"].get<std::int64_t>(), kCustomer);
+  EXPECT_EQ(info.customerID, kCustomer);
+
+  // The menu's customer choice and a changed address keep them whole too.
+  TableInfo chosen;
+  chosen.vendorType = VendorType::Paket;
+  {
+    NewOrder n(ui, OrderScreen::Compact, chosen, body, isSendEnabled);
+    act(n._openCustomerSelect());
+    EXPECT_EQ(chosen.customerID, kCustomer);
+    EXPECT_EQ(chosen.addressID, kAddress);
+    CustomerAddress a;
+    a.id = kOtherAddress;
+    a.address = "Yeni Cd. 7";
+    ui.address = a;
+    act(n.customer_address());
+  }
+  EXPECT_EQ(chosen.addressID, kOtherAddress);
+}
+
 TEST_F(NewOrderSend, TakeAwayCustomerSearchAsksNoAddressAndTheWideScreenAsksNoCustomer) {
   info.vendorType = VendorType::GelAL;
   info.tableId = 115;
