@@ -363,6 +363,28 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->tableCards().size(), 0);
   }
 
+  // A category over two orders whose first send is refused: the second order
+  // is not sent, the refusal is shown, and both items stay on the list.
+  void fireUpCategoryStopsAtARefusal() {
+    auto* page = new FireUpPage();
+    nav_->push(page);
+    QTRY_COMPARE(page->tableCards().size(), 1);
+    QTRY_COMPARE(page->findChildren<QWidget*>(QStringLiteral("fireUpItemRow")).size(), 3);
+    office_->clearRequests();
+    office_->script(QStringLiteral("/api/fireup/set"), FakeBackOffice::invalid(QStringLiteral("Mutfak kapalı"), 200), 1);
+    page->findChildren<QPushButton*>(QStringLiteral("fireUpCategoryButton")).at(0)->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Mutfak kapalı"));
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).size(), std::size_t(1));
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).at(0).body,
+             QByteArray(R"({"orderItemID":[7],"orderID":70,"checksID":700,"tableID":101})"));
+    QVERIFY(kitchen_->fireUpSets.empty());
+    QTRY_VERIFY(office_->requestsTo(QStringLiteral("/api/fireup/gets")).size() >= 1u);
+    QTRY_COMPARE(page->findChildren<QWidget*>(QStringLiteral("fireUpItemRow")).size(), 3);
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/fireup/set")).size(), std::size_t(1));
+  }
+
   void fireUpUserPickerBackKeepsTheAppliedFilter() {
     auto* page = new FireUpPage();
     nav_->push(page);
