@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
   if (!verdict("settled after the flood", big.settledMs, 3000)) status = 1;
   // Each table request runs to its answer before the next starts; far fewer
   // requests than messages.
-  if (!verdict("table requests per 100 messages", 100.0 * double(big.requests) / messages, 10, "")) status = 1;
+  if (!verdict("table requests per 100 messages", 100.0 * double(big.requests) / messages, 10, "requests")) status = 1;
   std::printf("%s\n", status == 0 ? "PASS" : "FAIL");
 
   pos->finish(true);
