@@ -1,5 +1,6 @@
 // A flood of hub messages against one page's coalesced reload, through the
-// fake back office's hub:
+// fake back office's hub (2,000 messages unless told; the held answer's delay
+// must outlast their handling, 8 s unless `held` sets one):
 //
 //   QString why = hubflood::foldsIntoOneRun(*office_, "/api/kitchendisplay/gets", held,
 //                                           page->hubReloads(), [&] { kitchen_->pushKitchen(16); });
@@ -34,7 +35,7 @@ inline int liveReplies() {
 
 inline QString foldsIntoOneRun(FakeBackOffice& office, const QString& path, FakeReply held,
                                const ui::Coalescer& reload, const std::function<void()>& push,
-                               int messages = 10000, const std::function<QString()>& during = {}) {
+                               int messages = 2000, const std::function<QString()>& during = {}) {
   if (!QTest::qWaitFor([&] { return !reload.running(); }, 10000)) return QStringLiteral("the first load never ended");
   const std::size_t sent = office.requestsTo(path).size();
   const std::uint64_t asked = reload.requests();

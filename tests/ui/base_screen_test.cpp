@@ -565,7 +565,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     const QString why = hubflood::foldsIntoOneRun(
         *office_, QStringLiteral("/api/product/version"),
         FakeBackOffice::ok(office_->seed().productVersion().toStdString()), home->productReloads(),
-        [&] { home->onReceiveMessage(argsOf(update)); }, 2000);
+        [&] { home->onReceiveMessage(argsOf(update)); });
     QVERIFY2(why.isEmpty(), qPrintable(why));
   }
 

@@ -345,8 +345,10 @@ class PosTest : public uitest::ScreenTest {
         return QStringLiteral("a tap during the flood was not answered");
       return {};
     };
-    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/table/getall"),
-                                                  FakeBackOffice::ok(office_->seed().tables), pos->floorReloads(),
+    FakeReply held = FakeBackOffice::ok(office_->seed().tables);
+    held.delay = std::chrono::seconds(20);  // outlasts 10,000 messages on a slow build
+    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/table/getall"), held,
+                                                  pos->floorReloads(),
                                                   [&] { QCOMPARE(floor_->pushTableStatus(), 1); }, 10000,
                                                   tapSecondArea);
     QVERIFY2(why.isEmpty(), qPrintable(why));
