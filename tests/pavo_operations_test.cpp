@@ -3,6 +3,10 @@
 // the recall, the cancel and the end of day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QTimer>
+
 #include "PavoTestSupport.h"
 #include "Session/Startup.h"
 
@@ -392,6 +396,42 @@ TEST_F(PavoOperationsTest, LateSuccessIsRecordedOnItsCheckOnce) {
             console.end());
   EXPECT_EQ(routes->payments.size(), 1u) << "only the late payment above was posted";
   startup::setConsole({});
+}
+
+// The late success of one check's payment arrives while the next check's
+// payment of the same amount waits for its own answer: it is recorded on its
+// own check, and the waiting payment takes only its own answer.
+TEST_F(PavoOperationsTest, LateSuccessOfOneCheckNeverAnswersTheNextChecksPayment) {
+  pavo_app2app::setTimeLimits(std::chrono::milliseconds(30), std::chrono::seconds(5));
+  terminal.hold(pavo::kAddPayment);
+  terminal.answer(pavo::kAddPayment, paidFor("R-FIRST", 40));
+  terminal.answer(pavo::kAddPayment, paidFor("R-NEXT", 40));
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "yok"));
+  terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(4, "yok"));
+  Customers none;
+  EXPECT_FALSE(sell(check(4711), {}, none, local(4711), type(1), 40.0).isSuccess) << "the first payment went silent";
+  EXPECT_TRUE(routes->payments.empty());
+  ASSERT_EQ(terminal.heldCount(), 1u);
+
+  // The first answer is let go only once the next payment waits for its own;
+  // both then come, the first one first.
+  pavo_app2app::setTimeLimits(std::chrono::seconds(5), std::chrono::seconds(5));
+  QTimer release;
+  QObject::connect(&release, &QTimer::timeout, [&] {
+    const auto a = terminal.actions();
+    if (std::count(a.begin(), a.end(), std::string(pavo::kAddPayment)) == 2) {
+      release.stop();
+      terminal.release();
+    }
+  });
+  release.start(1);
+  const saleresponse next = sell(check(4712), {}, none, local(4712), type(1), 40.0);
+  EXPECT_TRUE(next.isSuccess);
+  EXPECT_EQ(next.refCode, "R-NEXT") << "the next payment took its own answer";
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return routes->payments.size() == 1; }));
+  EXPECT_EQ(routes->payments[0]["RefCode"], "R-FIRST");
+  EXPECT_EQ(routes->payments[0]["checksID"], 4711) << "recorded on the check that asked for it";
+  EXPECT_EQ(routes->payments[0]["amount"], 40.0);
 }
 
 // ---- recall -------------------------------------------------------------------------------------

@@ -562,6 +562,7 @@ TEST_F(PrintServiceTest, PrintedButUnconfirmedJobsAreConfirmedNotPrintedAfterARe
   office->clearScripts();
   queue_->jobs.erase(queue_->jobs.begin() + 1);
   session().editPrintedTask()->clear();
+  SettingsStore::reset();  // the new start reads the settings file again
   service = std::make_shared<PrinterService>();
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{131}; }));

@@ -394,8 +394,11 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
 // ---- incoming calls ---------------------------------------------------------------------
 
 QCoro::Task<> BaseScreen::callermessage(QWidget* context) {
-  std::stable_sort(session().editCallers()->begin(), session().editCallers()->end(),
-                   [](const Customers& a, const Customers& b) { return a.arrivedAt > b.arrivedAt; });
+  // Newest first. A new call is the newest, so the list is sorted already
+  // and each call of a flood costs one pass, not a sort.
+  auto newestFirst = [](const Customers& a, const Customers& b) { return a.arrivedAt > b.arrivedAt; };
+  if (!std::is_sorted(session().callers().begin(), session().callers().end(), newestFirst))
+    std::stable_sort(session().editCallers()->begin(), session().editCallers()->end(), newestFirst);
   if (!session().isCallerListOpen() && session().currentPage() != "cashier") {
     session().setIsCallerListOpen(true);
     co_await Router::current().openCallerList(context);
@@ -414,6 +417,14 @@ void BaseScreen::showCallerSnack(QWidget* context) {
   if (session().callers().empty()) return;
   Navigator* nav = Navigator::of(context ? context : this);
   if (!nav) return;
+  // One notice at a time: the newest call replaces the one shown, so a flood
+  // of calls never piles notices up.
+  for (QWidget* shown : nav->overlayLayer()->findChildren<QWidget*>(QStringLiteral("callerSnackBar"),
+                                                                    Qt::FindDirectChildrenOnly)) {
+    shown->setObjectName(QString());
+    shown->hide();
+    shown->deleteLater();
+  }
   const snack::Bar snackBar = snack::make(nav, QStringLiteral("callerSnackBar"));
   QWidget* bar = snackBar.widget;
   QHBoxLayout* row = snackBar.row;

@@ -68,6 +68,8 @@ class BaseScreen : public Page {
   void onReceiveMessage(const hub::HubArgs& args);
   // The dispatcher for one decoded message.
   QCoro::Task<> dispatch(MessagingData message);
+  // The catalogue reloads the hub asks for: one in flight, at most one queued.
+  const ui::Coalescer& productReloads() const { return productReload_; }
   // "LogOutConnection": the same user logged in on another device.
   void onLogOutConnection(const hub::HubArgs& args);
   QCoro::Task<> forcedLogout();

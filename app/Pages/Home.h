@@ -57,6 +57,9 @@ class HomeState : public BaseScreen {
   HomeState();
   ~HomeState() override;
 
+  // The announcement reloads the hub asks for: one in flight, at most one queued.
+  const ui::Coalescer& announcementReloads() const { return announcementReload_; }
+
   // The tiles for the current user, in menu order, each with its grant.
   std::vector<HomeTile> menu() const;
   // A tap on the tile of that key (what the tile's button runs).

@@ -73,6 +73,8 @@ class KitchenDisplayState : public Page {
 
   // A hub message of the method "KitchenDisplay" (tests call it directly).
   void onHubMessage(const hub::HubArgs& args);
+  // The reloads the hub asks for: one in flight, at most one queued.
+  const ui::Coalescer& hubReloads() const { return hubReload_; }
   // The 20 s step: re-sort when no check is new, then repaint.
   void tick();
 

@@ -90,6 +90,8 @@ class PackageServiceState : public Page {
   // Answers of loads that arrived, the dropped older ones included.
   std::uint64_t answersArrived() const { return answersArrived_; }
   void onHubMessage(const hub::HubArgs& args);
+  // The reloads the hub asks for: one in flight, at most one queued.
+  const ui::Coalescer& hubReloads() const { return hubReload_; }
 
  protected:
   void afterFirstFrame() override;

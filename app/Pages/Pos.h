@@ -59,6 +59,8 @@ class PosState : public Page {
   // many table changes the hub announces meanwhile.
   void reloadFloor() { floorReload_.request(); }
   const ui::Coalescer& floorReloads() const { return floorReload_; }
+  const ui::Coalescer& quickSaleReloads() const { return quickSaleReload_; }
+  const ui::Coalescer& packageReloads() const { return packageReload_; }
   void setTableFilter(TableFilter filter);
   // The search text of the grid; every change redraws the grids.
   void setSearchText(const QString& text);

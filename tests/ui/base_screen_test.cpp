@@ -17,6 +17,7 @@
 #include "RecordingRouter.h"
 #include "platform/escpos/PrinterManager.h"
 #include "Session/Session.h"
+#include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
@@ -553,6 +554,19 @@ class BaseScreenTest : public uitest::ScreenTest {
     // end here, or its last requests reach the next row's back office.
     if (got.contains(QStringLiteral("request:/api/product/version")))
       QTRY_VERIFY(!office_->requestsTo("/api/category/getall").empty());
+  }
+
+  // A flood of catalogue updates: one catalogue reload in flight and one
+  // waiting, whatever the rate.
+  void aFloodOfProductUpdatesRunsOneReloadAndQueuesOne() {
+    BaseScreen* home = startHome();
+    QVERIFY(listening(session().hubConnection()));
+    const std::string update = messaging(ProcessTypes::ProductUpdate, "");
+    const QString why = hubflood::foldsIntoOneRun(
+        *office_, QStringLiteral("/api/product/version"),
+        FakeBackOffice::ok(office_->seed().productVersion().toStdString()), home->productReloads(),
+        [&] { home->onReceiveMessage(argsOf(update)); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
   }
 
   void anAnnouncedPlatformOrderIsAnnouncedOnce() {

@@ -23,6 +23,7 @@
 #include "Pages/PopUp/NewPackageOrderDetail.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
+#include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/channels/ChannelRegistry.h"
@@ -402,6 +403,21 @@ class CouriersTest : public uitest::ScreenTest {
     const std::size_t handlers = session().hub().handlerCount("ReceiveMessage");
     page->findChild<QToolButton*>("packageServiceBack")->click();
     QTRY_COMPARE(session().hub().handlerCount("ReceiveMessage"), handlers - 1);
+  }
+
+  // A flood of delivery-status messages: one list load in flight and one
+  // waiting, whatever the rate.
+  void aFloodOfDeliveryChangesRunsOneLoadAndQueuesOne() {
+    couriers_->orders = rec::Json::array({courierOrder(1, 2, 1), courierOrder(2, 2, 1)});
+    PackageService* page = openCourierPage();
+    QVERIFY(page);
+    QTRY_COMPARE(page->rows().size(), 2);
+    couriers_->orders.push_back(courierOrder(3, 2, 1));
+    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/carrier/GetPackageAll"),
+                                                  FakeBackOffice::ok(rec::Json::array()), page->hubReloads(),
+                                                  [&] { couriers_->pushVendorStatus(); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QTRY_COMPARE(page->rows().size(), 3);  // the last load shows the change
   }
 
   void takeOverByTheNumberUnderTheBarcode() {

@@ -19,6 +19,7 @@
 #include "Pages/login/LoginPage.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
+#include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "Utulity/AppHelpers.h"
 #include "localization/AppLocalizations.h"
@@ -438,6 +439,21 @@ class HomeTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 3u);
     QTest::qWait(50);
     QCOMPARE(countPages<AnnouncementPage>(nav_.get()), 1);
+  }
+
+  // A flood of new-announcement messages: one load in flight and one
+  // waiting, whatever the rate.
+  void aFloodOfNewAnnouncementsRunsOneLoadAndQueuesOne() {
+    connectHub();
+    HomeState* homePage = pushHome();
+    QTRY_VERIFY(session().hub().handlerCount("ReceiveMessage") >= 1);
+    QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 1u);
+    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/announcement/all"),
+                                                  FakeBackOffice::ok(rec::Json::array()),
+                                                  homePage->announcementReloads(),
+                                                  [&] { home_->pushNewAnnouncement(); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(nav_->top(), homePage);
   }
 
   // The message button: deep orange while an announcement is unread; opens

@@ -5,6 +5,8 @@
 // the caller-ID devices page's test call ringing end to end, the call history
 // and the customer card.
 #include <QtTest>
+
+#include <algorithm>
 #include <QNetworkReply>
 #include <QNetworkAccessManager>
 
@@ -281,6 +283,26 @@ class IncomingCallsTest : public uitest::ScreenTest {
     QTRY_VERIFY(topAs<CallerList>(nav_.get()));
     QVERIFY(session().isCallerListOpen());
     QCOMPARE(countOf<CallerList>(nav_.get()), 1);
+  }
+
+  // A flood of calls: every call is kept, newest first, one list is open and
+  // one notice is shown at a time, however many calls come.
+  void aFloodOfCallsKeepsOneListAndOneNotice() {
+    QVERIFY(homeListening());
+    constexpr int kCalls = 2000;
+    int shownAtOnce = 0;
+    for (int i = 0; i < kCalls; ++i) {
+      QCOMPARE(calls_->pushCall(unknownCaller("0532" + std::to_string(1000000 + i), "Salon Hattı")), 1);
+      if (i % 100 == 99) {
+        QTRY_COMPARE(session().callers().size(), std::size_t(i + 1));
+        shownAtOnce = std::max(shownAtOnce, int(nav_->findChildren<QWidget*>(QStringLiteral("callerSnackBar")).size()));
+      }
+    }
+    QTRY_COMPARE(session().callers().size(), std::size_t(kCalls));
+    QTRY_COMPARE(countOf<CallerList>(nav_.get()), 1);
+    QCOMPARE(shownAtOnce, 1);
+    QVERIFY(std::is_sorted(session().callers().begin(), session().callers().end(),
+                           [](const Customers& a, const Customers& b) { return a.arrivedAt > b.arrivedAt; }));
   }
 
   // Escape closes the list as well: the flag is cleared on every way out.

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
+#include "HubFlood.h"
 #include "Pages/FireUp.h"
 #include "Pages/KitchenDisplay.h"
 #include "Pages/PopUp/ChooseUser.h"
@@ -242,6 +243,19 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QTest::qWait(50);
     QCOMPARE(gets(), std::size_t(2));
     QCOMPARE(audio_->sounds.size(), std::size_t(1));
+  }
+
+  // A flood of kitchen changes: one load in flight and one waiting, whatever
+  // the rate.
+  void aFloodOfKitchenChangesRunsOneLoadAndQueuesOne() {
+    KitchenDisplay* page = openKitchen();
+    QVERIFY(page);
+    QTRY_COMPARE(session().hub().handlerCount("KitchenDisplay"), std::size_t(1));
+    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/kitchendisplay/gets"),
+                                                  FakeBackOffice::ok(kitchen_->display()), page->hubReloads(),
+                                                  [&] { kitchen_->pushKitchen(16); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(!page->cards().isEmpty());
   }
 
   void tickResortsOnlyWhenEveryCheckIsFiveMinutesOld() {

@@ -26,6 +26,7 @@
 #include "Pages/Pos.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
+#include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_floor.h"
@@ -254,6 +255,21 @@ class PackageListTest : public uitest::ScreenTest {
     QTest::mouseClick(pos->findChild<QPushButton*>("pkgStatus_1"), Qt::LeftButton);
     QTRY_COMPARE(pos->answeredPackageLists(), before + 2);
     QCOMPARE(listRequests(), before + 2);
+  }
+
+  // A flood of delivery-status messages on the package area: one list load
+  // in flight and one waiting, whatever the rate.
+  void aFloodOfVendorStatusMessagesRunsOneLoadAndQueuesOne() {
+    QVERIFY(connectAppHub(QStringLiteral("k")));
+    auto* pos = openPackageArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QTRY_COMPARE(pos->answeredPackageLists(), listRequests());
+    floor_->addVendorOrder(order(8005, 1, 1, "Fuudy", "DENİZ"));
+    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/order/GetVendorOrderAll"),
+                                                  FakeBackOffice::ok(rec::Json::array()), pos->packageReloads(),
+                                                  [&] { floor_->pushProcess(6); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QTRY_COMPARE(rowNames(pos).size(), 4);  // the last load shows the change
   }
 
   // An answer to an earlier status choice that arrives last is dropped.

@@ -19,6 +19,7 @@
 #include "Pages/Pos.h"
 #include "Session/Session.h"
 #include "RecordingRouter.h"
+#include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -329,32 +330,30 @@ class PosTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 4u);
   }
 
-  // A flood of table changes: one floor load runs and at most one waits,
-  // whatever the rate. While a held answer is on its way, 10,000 changes
-  // arrive; they fold into the one load that follows it.
+  // A flood of table changes: 10,000 arrive while a held floor answer is on
+  // its way; every one is handled, one load is in flight and one waits (no
+  // request per message), a tap on another area's tab is answered meanwhile,
+  // and after the held answer only the one waiting load goes.
   void aFloodOfTableChangesRunsOneLoadAndQueuesOne() {
     QVERIFY(connectAppHub(QStringLiteral("user-guid")));
     auto* pos = openPos(standardFloor());
     QTRY_COMPARE(pos->tabBar()->count(), 3);
-    QTRY_VERIFY(!pos->floorReloads().running());
-    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 1u);
-    const std::uint64_t before = pos->floorReloads().requests();
-
+    QCOMPARE(pos->selectedIndex(), 0);
+    auto tapSecondArea = [&]() -> QString {
+      QTest::mouseClick(pos->tabBar(), Qt::LeftButton, {}, pos->tabBar()->tabRect(1).center());
+      if (!QTest::qWaitFor([&] { return pos->selectedIndex() == 1; }, 2000))
+        return QStringLiteral("a tap during the flood was not answered");
+      return {};
+    };
     FakeReply held = FakeBackOffice::ok(office_->seed().tables);
-    held.delay = std::chrono::seconds(8);
-    office_->script("/api/table/getall", held);
-    constexpr int kMessages = 10000;
-    for (int i = 0; i < kMessages; ++i) QCOMPARE(floor_->pushTableStatus(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(pos->floorReloads().requests() == before + kMessages, 60000);
-    // Every message was handled; the back office saw one more request, and one load waits.
-    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
-    QVERIFY(pos->floorReloads().running());
-    QVERIFY(pos->floorReloads().queued());
-    // The held answer, then the one queued load, then nothing more.
-    QTRY_VERIFY_WITH_TIMEOUT(!pos->floorReloads().running(), 30000);
-    QCOMPARE(office_->requestsTo("/api/table/getall").size(), 3u);
-    QCOMPARE(pos->floorReloads().runs(), std::uint64_t(3));
+    held.delay = std::chrono::seconds(20);  // outlasts 10,000 messages on a slow build
+    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/table/getall"), held,
+                                                  pos->floorReloads(),
+                                                  [&] { QCOMPARE(floor_->pushTableStatus(), 1); }, 10000,
+                                                  tapSecondArea);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE(pos->tabBar()->count(), 3);
+    QCOMPARE(pos->selectedIndex(), 1);
   }
 
   // A reload that fails keeps the floor shown and says why; the next change

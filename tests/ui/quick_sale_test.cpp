@@ -17,6 +17,7 @@
 #include "style/Palette.h"
 #include "Session/Session.h"
 #include "RecordingRouter.h"
+#include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -454,6 +455,21 @@ class QuickSaleTest : public uitest::ScreenTest {
     QTRY_COMPARE(listRequests(), before + 1);
     QTRY_VERIFY(pos->quickSaleAnswer().result && pos->quickSaleAnswer().result->find("Ece") != std::string::npos);
     QCOMPARE(rowNames(pos).size(), 4);
+  }
+
+  // A flood of quick-sale changes: one list load in flight and one waiting,
+  // whatever the rate.
+  void aFloodOfQuickSaleChangesRunsOneLoadAndQueuesOne() {
+    QVERIFY(connectAppHub(QStringLiteral("k")));
+    auto* pos = openQuickArea();
+    QTRY_COMPARE(rowNames(pos).size(), 3);
+    QTRY_VERIFY(!pos->quickSaleReloads().running());
+    floor_->addVendorOrder(sale(105, 10, 2, "Deniz", 5));
+    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/order/GetVendorOrderAll"),
+                                                  FakeBackOffice::ok(rec::Json::array()), pos->quickSaleReloads(),
+                                                  [&] { floor_->pushQuickSaleReload(); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QTRY_COMPARE(rowNames(pos).size(), 4);  // the last load shows the change
   }
 };
 
