@@ -9,6 +9,7 @@
 #include "Models/Reports/OrderDensityReport.h"
 #include "Models/Reports/PerformanceReportView.h"
 #include "RecordTestUtil.h"
+#include "localization/AppLocalizations.h"
 
 using recordtest::OJ;
 using namespace perfreport;
@@ -16,6 +17,15 @@ using namespace perfreport;
 namespace {
 
 CaseAndCarrierReports readPerf(const std::string& text) { return rec::read<CaseAndCarrierReports>(text); }
+
+// The program's own language files with Turkish loaded while it lives.
+struct TurkishLoaded {
+  TurkishLoaded() {
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    EXPECT_TRUE(AppLocalizations::instance().load("tr"));
+  }
+  ~TurkishLoaded() { AppLocalizations::instance().clear(); }
+};
 
 OJ hoursJson(const std::string& branch, int base) {
   OJ row{{"branchName", branch}, {"dates", "2024-03-05T10:00:00.000"}};
@@ -272,9 +282,10 @@ TEST(OrderDensityChart, ColourCycle) {
 }
 
 TEST(OrderDensityChart, TooltipNamesAndLines) {
+  const TurkishLoaded turkish;
   EXPECT_EQ(tooltipName("Kadıköy Rı"), "KADIKÖY RI");     // 10 units: whole
   EXPECT_EQ(tooltipName("Kadıköy Rıh"), "KADIKÖY R");     // 11 units: first 9
-  EXPECT_EQ(tooltipName("istinye"), "ISTINYE");           // plain capital I
+  EXPECT_EQ(tooltipName("istinye"), "İSTİNYE");           // Turkish keeps the dot
 
   OrderDensityReport r;
   hours moda{"MODA", localNow(), {}};
@@ -291,13 +302,20 @@ TEST(OrderDensityChart, TooltipNamesAndLines) {
   r.rates = {line, average, lonely};
   EXPECT_EQ(tooltipLine(r, 0, 13, 12.5), "MODA: %12.5/37");  // first totals row wins
   EXPECT_EQ(tooltipLine(r, 1, 13, 9.75), "ORTALAMA: %9.75");
-  EXPECT_EQ(tooltipLine(r, 2, 13, 10), "BEŞIKTAŞ: %10.0");  // no totals row: the rate alone
+  EXPECT_EQ(tooltipLine(r, 2, 13, 10), "BEŞİKTAŞ: %10.0");  // no totals row: the rate alone
   EXPECT_EQ(totalsValue(r, "MODA", 13.5), 0);
   EXPECT_EQ(totalsValue(r, "moda", 13), std::nullopt);  // names match exactly
 }
 
 TEST(OrderDensityTable, HeaderAndFirstColumn) {
-  EXPECT_EQ(tableHeader("Tarih", "Şubeler"), "TARIH/ŞUBELER");
+  {
+    // Upper case as the user's language writes it.
+    const TurkishLoaded turkish;
+    EXPECT_EQ(tableHeader("Tarih", "Şubeler"), "TARİH/ŞUBELER");
+    ASSERT_TRUE(AppLocalizations::instance().load("en"));
+    EXPECT_EQ(tableHeader("Date", "Branches"), "DATE/BRANCHES");
+    EXPECT_EQ(tooltipName("istinye"), "ISTINYE");
+  }
   hours row{"Kadıköy Rı", makeLocal(2024, 3, 5), {}};
   EXPECT_EQ(tableFirstColumn(row), "05.03.2024 / Kadıköy R");  // 10 units: first 9
   row.branchName = "Kadıköy R";

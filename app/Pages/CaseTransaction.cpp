@@ -31,6 +31,7 @@
 #include "Pages/Reports/AddCaseTransaction.h"
 #include "Pages/TillRows.h"
 #include "Session/Session.h"
+#include "style/Theme.h"
 #include "Utulity/SlipText.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -88,8 +89,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   contentColumn->addWidget(error_);
   noData_ = new QLabel(content);
   noData_->setObjectName(QStringLiteral("tillNoData"));
-  noData_->setTextFormat(Qt::PlainText);
-  contentColumn->addWidget(noData_);
+  tillrows::styleNoData(noData_, session().fontSizeSmall() + 3);
 
   // Filter bar.
   filterBar_ = new QWidget(content);
@@ -135,6 +135,8 @@ MyCaseTransactionState::MyCaseTransactionState() {
   connect(search_, &QPushButton::clicked, this,
           [this] { app::runReported(getPayments(), "MyCaseTransaction.search"); });
   contentColumn->addWidget(filterBar_);
+  // Under the filter bar: "no movements" for the dates chosen above it.
+  contentColumn->addWidget(noData_);
 
   rows_ = new QWidget(content);
   rows_->setObjectName(QStringLiteral("tillRows"));
@@ -532,6 +534,8 @@ void MyCaseTransactionState::redraw() {
   }
   auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), rows_);
   top->setObjectName(QStringLiteral("tillTop"));
+  top->setMinimumHeight(theme::kMinTouch);
+  top->setStyleSheet(theme::filledButton(QColor(0x67, 0x3A, 0xB7)));  // as on the till report
   connect(top, &QPushButton::clicked, this, [this] { scrollTo(false); });
   rowsLayout_->addWidget(top);
 }

@@ -40,8 +40,8 @@ QLabel* plainLabel(const QString& text, const QString& name, double pointSize, Q
 }
 
 // The message dialog: subject, body, a red "sil" and a black "kapat". Closes
-// with "sil" once the delete was answered, with "kapat", or with nothing for
-// a tap outside.
+// with "sil" once the delete was accepted, with "kapat", or with nothing for
+// a tap outside; a refused delete says why and the dialog stays.
 class MessageDialog : public Page {
  public:
   explicit MessageDialog(const Message& m) : id_(m.id) {
@@ -90,8 +90,15 @@ class MessageDialog : public Page {
     del_->setEnabled(false);  // one delete per tap
     DeleteMessageParameter p;
     p.id = id_;
-    co_await RestApi().post(p.toJson(), "/api/message/delete", this);
-    if (self) self->finish(QStringLiteral("sil"));
+    ApiResult r = co_await RestApi().post(p.toJson(), "/api/message/delete", this);
+    if (!self) co_return;
+    // A refused delete says why and leaves the message open for another try.
+    if (!r.ok()) {
+      del_->setEnabled(true);
+      co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self);
+      co_return;
+    }
+    self->finish(QStringLiteral("sil"));
   }
 
   std::int64_t id_ = 0;
@@ -174,10 +181,15 @@ QCoro::Task<> NotificationsState::deleteAll() {
   deleting_ = true;
   DeleteMessageParameter all;
   all.id = 0;
-  co_await RestApi().post(all.toJson(), "/api/message/deleteall", this);
+  ApiResult r = co_await RestApi().post(all.toJson(), "/api/message/deleteall", this);
   if (!self) co_return;
   deleting_ = false;
   if (!self->mounted()) co_return;
+  // A refused delete says why; the reload then shows what is still there.
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+    if (!self || !self->mounted()) co_return;
+  }
   co_await GetReport();
 }
 

@@ -38,7 +38,8 @@ class NotificationsState : public Page {
   // message; "sil" and "kapat" reload the list, a tap outside does not).
   QCoro::Task<> openMessage(Message message);
   // Asks, naming the count of messages shown; on "evet" "/api/message/deleteall"
-  // with id 0, then the list again. With no message shown nothing is sent.
+  // with id 0 (a refusal shows its message), then the list again. With no
+  // message shown nothing is sent.
   QCoro::Task<> deleteAll();
 
   // The unread count of a "/api/message/count" answer: its result as a whole

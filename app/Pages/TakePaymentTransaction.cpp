@@ -226,7 +226,7 @@ void TakePaymentTransactionState::redraw() {
   if (!reconciliation_) {
     auto* none = new QLabel(tr_("hareket_yok"), rows_);
     none->setObjectName(QStringLiteral("takeNoData"));
-    none->setTextFormat(Qt::PlainText);
+    tillrows::styleNoData(none, session().fontSizeSmall() + 3);
     rowsLayout_->addWidget(none);
     return;
   }
@@ -242,6 +242,8 @@ void TakePaymentTransactionState::redraw() {
   auto* name = titleLabel(head, QStringLiteral("takeUserName"), qs(rc.userName), session().fontSizeSmall() + 7);
   auto* toSummary = new QPushButton(QStringLiteral("Hesap Özeti"), head);
   toSummary->setObjectName(QStringLiteral("takeToSummary"));
+  toSummary->setMinimumHeight(theme::kMinTouch);
+  toSummary->setStyleSheet(theme::filledButton(QColor(0x67, 0x3A, 0xB7)));
   connect(toSummary, &QPushButton::clicked, this, [this] { scrollTo(true); });
   headRow->addWidget(name, 1);
   headRow->addWidget(toSummary, 1);
@@ -330,6 +332,8 @@ void TakePaymentTransactionState::redraw() {
                                  false));
   auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), rows_);
   top->setObjectName(QStringLiteral("takeTop"));
+  top->setMinimumHeight(theme::kMinTouch);
+  top->setStyleSheet(theme::filledButton(QColor(0x67, 0x3A, 0xB7)));  // as on the till report
   connect(top, &QPushButton::clicked, this, [this] { scrollTo(false); });
   rowsLayout_->addWidget(top);
 }

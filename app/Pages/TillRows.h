@@ -74,6 +74,19 @@ inline QLabel* titleLabel(QWidget* parent, const QString& name, const QString& t
   return l;
 }
 
+// The line a till page shows when there is nothing to list ("hareket_yok"):
+// centred, in the secondary text colour, with room around it.
+inline void styleNoData(QLabel* l, double size) {
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(Qt::AlignCenter);
+  l->setWordWrap(true);
+  l->setContentsMargins(16, 24, 16, 24);
+  l->setStyleSheet(QStringLiteral("color: #616161; background: transparent;"));
+  QFont f = l->font();
+  f.setPointSizeF(size);
+  l->setFont(f);
+}
+
 inline const QString kBlueBar = QStringLiteral("background-color: #2196F3; color: white;");
 inline const QString kShade = QStringLiteral("background-color: rgba(0, 0, 0, 31);");  // black at 12 %
 inline const QString kWhite = QStringLiteral("background-color: white;");

@@ -29,6 +29,8 @@
 #include "Pages/EditCustomer.h"
 #include "Pages/Periods.h"
 #include "Pages/Reports/AddCaseTransaction.h"
+#include "Pages/Reports/BalanceReport.h"
+#include "Pages/Reports/CasePerformanceReports/CasePerformanceReports.h"
 #include "Pages/SequenceMatic.h"
 #include "Pages/TakePaymentTransaction.h"
 #include "Pages/cashier/Cashier.h"
@@ -86,6 +88,23 @@ inline std::function<void(FakeBackOffice&)> failing(const QString& path) {
                   FakeReply{500, R"({"result":null,"validation":[{"key":"error","value":"Sunucuya ulaşılamadı"}]})"},
                   0);
   };
+}
+
+// Two users whose payment types come in different orders, as a back office
+// lists them.
+inline void performanceFigures(FakeBackOffice& office) {
+  auto entry = [](const char* type, double amount, int checks) {
+    return rec::Json{{"paymentTypeName", type}, {"amount", amount}, {"checksQuantity", checks}};
+  };
+  const rec::Json answer{
+      {"case", rec::Json::array({rec::Json{{"userName", "Ayşe Yılmaz"}, {"userID", 1},
+                                           {"cases", rec::Json::array({entry("Nakit", 1250.5, 18),
+                                                                       entry("Kredi Kartı", 2310.75, 26)})}},
+                                 rec::Json{{"userName", "Mehmet Demir"}, {"userID", 2},
+                                           {"cases", rec::Json::array({entry("Kredi Kartı", 1500.25, 20),
+                                                                       entry("Nakit", 980, 12)})}}})},
+      {"carrier", rec::Json::array()}};
+  office.script(QStringLiteral("/api/report/CasePerformanceReport"), FakeBackOffice::ok(answer), 0);
 }
 
 inline TableInfo demoTable() {
@@ -323,6 +342,9 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("new-customer"), [] { return static_cast<Page*>(new EditCustomerState(Customers{})); }, {}, {}},
       {QStringLiteral("order-ready-board"), [] { return static_cast<Page*>(new SequenceMaticState); }, {}, {}},
       {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {}},
+      {QStringLiteral("balance-report"), [] { return static_cast<Page*>(new BalanceReportState); }, {}, {}},
+      {QStringLiteral("till-performance"), [] { return static_cast<Page*>(new CasePerformanceReportsState); }, {}, {},
+       {}, true, performanceFigures},
       {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {}},
       {QStringLiteral("notifications"), [] { return static_cast<Page*>(new NotificationsState); }, {}, {}},
       {QStringLiteral("tickets"), [] { return static_cast<Page*>(new TicketPageState({})); }, {}, {}},

@@ -376,6 +376,26 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QVERIFY(QDir(docs_.path()).entryList(QDir::Files).isEmpty());
   }
 
+  // A spreadsheet that cannot be downloaded, or saved but not opened, says
+  // so over the page: the excel button never ends in silence.
+  void failedSpreadsheetSaysWhy() {
+    auto* page = openSales();
+    QTRY_COMPARE(page->tables().size(), 3u);
+    office_->script(QStringLiteral("/files/satis_raporu.xlsx"), FakeReply{404, QByteArray("yok")}, 1);
+    page->findChild<QToolButton*>(QStringLiteral("salesReportsExcel"))->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(closeMessage(nav_.get()), QStringLiteral("İndirme başarısız: 404"));
+    QVERIFY(openedFiles_.isEmpty());
+    QVERIFY(QDir(docs_.path()).entryList(QDir::Files).isEmpty());  // nothing half-saved
+
+    Utulity::setFileOpener([](const QString&) { return false; });
+    page->findChild<QToolButton*>(QStringLiteral("salesReportsExcel"))->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(closeMessage(nav_.get()),
+             QStringLiteral("Dosya açılamadı: ") + docs_.filePath(QStringLiteral("satis_raporu.xlsx")));
+    QCOMPARE(office_->requestsTo("/files/satis_raporu.xlsx").size(), 2u);
+  }
+
   // "DETAY" opens the detail page: PATCH with param and key, the first
   // table's parent title; a drill-down to no tables keeps "...".
   void detailPageRequest() {

@@ -107,7 +107,11 @@ class MessagesTest : public uitest::ScreenTest {
     return top && top->objectName() == QLatin1String("messageDialog") ? top : nullptr;
   }
   QString dialogText() {
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return {};
+    auto message = [&] {
+      Page* d = uitest::topDialog(nav_.get());
+      return d && d->findChild<QPushButton*>(QStringLiteral("dialogOk"));
+    };
+    if (!QTest::qWaitFor(message, uitest::kWaitMs)) return QStringLiteral("<no message>");
     return uitest::plainOf(uitest::closeMessage(nav_.get()));
   }
   static QString emptyText(QWidget* page) {
@@ -202,6 +206,45 @@ class MessagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->shown().size(), 1u);
     QCOMPARE(page->shown()[0].subject, std::string("Bir"));
     QCOMPARE(nav_->top(), static_cast<Page*>(page));
+  }
+
+  // A refused delete says why: the dialog stays open with its delete button
+  // usable and the message stays in the list; a refused delete-all says why
+  // and the list that comes again still shows the messages.
+  void refusedDeletesSayWhy() {
+    const int first = msgs_->addMessage("Bir", "1", "A");
+    msgs_->addMessage("İki", "2", "B");
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(page->openButtons().size(), 2);
+    page->openButtons()[0]->click();
+    QTRY_VERIFY(messageDialog());
+    Page* dialog = messageDialog();
+    office_->script("/api/message/delete", FakeBackOffice::invalid(QStringLiteral("Silinemedi"), 200), 1);
+    dialog->findChild<QPushButton*>(QStringLiteral("messageDelete"))->click();
+    QCOMPARE(dialogText(), QStringLiteral("Silinemedi"));
+    QTRY_COMPARE(messageDialog(), dialog);
+    QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("messageDelete"))->isEnabled());
+    QCOMPARE(office_->requestsTo("/api/message/delete").size(), 1u);
+    QCOMPARE(office_->requestsTo("/api/message/GetAll").size(), 1u);  // no reload as if deleted
+    // The next try is accepted: the dialog closes and the list comes without it.
+    dialog->findChild<QPushButton*>(QStringLiteral("messageDelete"))->click();
+    QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 2u);
+    QCOMPARE(office_->requestsTo("/api/message/delete").back().json(), (rec::Json{{"id", first}}));
+    QTRY_COMPARE(page->shown().size(), 1u);
+
+    office_->script("/api/message/deleteall", FakeBackOffice::invalid(QStringLiteral("Toplu silme kapalı"), 200), 1);
+    page->findChild<QPushButton*>(QStringLiteral("notificationsDeleteAll"))->click();
+    auto yes = [&]() -> QPushButton* {
+      Page* d = uitest::topDialog(nav_.get());
+      return d ? d->findChild<QPushButton*>(QStringLiteral("dialogYes")) : nullptr;
+    };
+    QTRY_VERIFY(yes());
+    yes()->click();
+    QCOMPARE(dialogText(), QStringLiteral("Toplu silme kapalı"));
+    QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 3u);
+    QTRY_COMPARE(page->shown().size(), 1u);
+    QCOMPARE(page->openButtons().size(), 1);
+    QCOMPARE(emptyText(page), QString());
   }
 
   // "tumunu_sil" first asks, naming how many messages go; "hayir" sends

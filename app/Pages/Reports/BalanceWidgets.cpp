@@ -18,6 +18,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -156,6 +157,7 @@ QFrame* makeRow(QWidget* parent, const QString& name, const QString& style, bool
   row->setObjectName(name);
   row->setAttribute(Qt::WA_StyledBackground, true);
   row->setStyleSheet(style);
+  if (tappable) row->setMinimumHeight(theme::kMinRow);  // a finger-high row to tap
   return row;
 }
 

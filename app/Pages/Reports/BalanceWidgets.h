@@ -110,7 +110,8 @@ struct Cell {
 // Adds the cells' labels (word-wrapped, right or left aligned) to `layout`.
 void addCells(QHBoxLayout* layout, QWidget* row, const std::vector<Cell>& cells);
 
-// A list row named `name` drawn with `style`; a tappable one is a TapRow.
+// A list row named `name` drawn with `style`; a tappable one is a TapRow at
+// least a finger (theme::kMinRow) high.
 QFrame* makeRow(QWidget* parent, const QString& name, const QString& style, bool tappable);
 // The header row's colours, and a data row's (shaded every other line).
 QString headerStyle();

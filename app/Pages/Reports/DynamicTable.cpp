@@ -408,7 +408,19 @@ QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) 
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
     co_return;
   }
-  app::runReported(Utulity::downloadAndOpenExcel(std::move(address)), "dynamic report spreadsheet");
+  // The page does not wait for the download; one that fails says why.
+  ui::spawn(self, downloadSpreadsheet(self, std::move(address)), "dynamic report spreadsheet");
+}
+
+QCoro::Task<> downloadSpreadsheet(QPointer<Page> page, std::string address) {
+  QString problem;
+  try {
+    co_await Utulity::downloadAndOpenExcel(std::move(address));
+  } catch (const std::exception& e) {
+    problem = QString::fromUtf8(e.what());
+  }
+  if (problem.isEmpty() || !page || !page->mounted()) co_return;
+  co_await Dialogs::messageDialog(problem, DialogIcon::Warning, page);
 }
 
 QVBoxLayout* addCardList(QVBoxLayout* column, Page* page, const QString& name) {

@@ -43,9 +43,13 @@ namespace dynreportui {
 // PATCH "/api/report/dynamic_report_excel" with the tables, then downloads
 // and opens the answered spreadsheet. Only an https address or one on the
 // back office's host is downloaded, and never over a file already in the
-// documents folder; a refused address is told in a dialog. A message of the
-// answer is shown; a failed download is not.
+// documents folder (the next free name is taken); a refused address is told
+// in a dialog. A message of the answer is shown, and so is a download or an
+// opening that fails.
 QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables);
+// Downloads and opens the spreadsheet at `address`; a failure is told in a
+// dialog over `page` while it is shown.
+QCoro::Task<> downloadSpreadsheet(QPointer<Page> page, std::string address);
 
 // The scrolled column of a page's table cards, its content named `name`,
 // added to `column` with all spare height.

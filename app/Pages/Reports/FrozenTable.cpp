@@ -14,10 +14,17 @@ QTableWidget* frozenTable(QWidget* parent, const QString& name, const perfreport
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::NoSelection);
   t->setShowGrid(false);
+  // Header texts stand as far in as the cell texts under them; the header's
+  // corner and the room beside and under the sections share the table's look.
   t->setStyleSheet(QStringLiteral(
       "QTableWidget { background: white; } QTableWidget::item { border-bottom: 0.5px solid rgba(0,0,0,138);"
-      " padding-left: 5px; } QHeaderView::section { background: #F5F5F5; border: none;"
-      " border-bottom: 1px solid rgba(0,0,0,138); padding-left: 5px; }"));
+      " padding-left: 5px; padding-right: 5px; } QHeaderView { background: white; }"
+      " QHeaderView::section:horizontal { background: #F5F5F5; border: none;"
+      " border-bottom: 1px solid rgba(0,0,0,138); padding-left: 5px; padding-right: 5px; }"
+      " QHeaderView::section:vertical { background: #F5F5F5; border: none;"
+      " border-bottom: 0.5px solid rgba(0,0,0,138); padding-left: 5px; padding-right: 5px; }"
+      " QTableCornerButton::section { background: #F5F5F5; border: none;"
+      " border-bottom: 1px solid rgba(0,0,0,138); }"));
   std::size_t columns = header.size();
   for (const auto& r : rows) columns = std::max(columns, r.size());
   t->setColumnCount(static_cast<int>(columns));
