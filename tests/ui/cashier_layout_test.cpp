@@ -29,6 +29,14 @@ rec::Json lineJson(const char* name, double quantity, double amount) {
 // The widget's rectangle in `area`'s coordinates.
 QRect rectIn(const QWidget* w, const QWidget* area) { return QRect(w->mapTo(area, QPoint(0, 0)), w->size()); }
 
+// Whether the whole widget shows in `area`: no parent on the way cuts it.
+bool wholeIn(const QWidget* w, const QWidget* area) {
+  const QRect full = rectIn(w, area);
+  QRect seen = full & area->rect();
+  for (const QWidget* p = w->parentWidget(); p && p != area; p = p->parentWidget()) seen &= rectIn(p, area);
+  return seen == full;
+}
+
 }  // namespace
 
 class CashierLayoutTest : public CashierScreenTest {
@@ -94,7 +102,7 @@ class CashierLayoutTest : public CashierScreenTest {
     QVERIFY(QRect(QPoint(0, 0), nav_->size()).contains(rectIn(view, nav_.get())));
     QStringList outside;
     auto inside = [&](QWidget* w) {
-      if (!w || !w->isVisibleTo(page) || !view->rect().contains(rectIn(w, view))) {
+      if (!w || !w->isVisibleTo(page) || !wholeIn(w, view)) {
         outside << (w ? QStringLiteral("%1 at %2,%3 %4x%5 (view %6 high)")
                             .arg(w->objectName())
                             .arg(rectIn(w, view).x())
@@ -123,6 +131,8 @@ class CashierLayoutTest : public CashierScreenTest {
       if (b->height() < theme::kMinTouch) cut << QStringLiteral("%1 only %2 px high").arg(b->objectName()).arg(b->height());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    // The amount field is a touch target too.
+    QVERIFY(panel->findChild<QLineEdit*>(QStringLiteral("cashierAmount"))->height() >= theme::kMinTouch);
 
     // Money with 2 decimals.
     const QString owed = serviceFee > 0 ? QStringLiteral("840.00") : QStringLiteral("815.00");  // lines + fee
@@ -131,6 +141,36 @@ class CashierLayoutTest : public CashierScreenTest {
     if (serviceFee > 0)
       QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("cashierServiceFee"))->text(), QStringLiteral("25.00"));
     QVERIFY(shownButton(page, QStringLiteral("orderLine_0"), false)->text().contains(QStringLiteral("415.00")));
+  }
+
+  // A check of more lines than the column holds: every line keeps its
+  // text's height and the list scrolls.
+  void longCheckScrollsItsLines() {
+    showNavigator(1024, 600);
+    theme::apply(nav_.get());
+    rec::Json lines = rec::Json::array();
+    for (const char* name : {"Mercimek Çorbası", "Izgara Köfte", "Ayran", "Künefe", "Türk Kahvesi", "Adana Kebap",
+                             "Su", "Salata"})
+      lines.push_back(lineJson(name, 1, 50));
+    const std::int64_t id = orders_->addSale(cashiertest::saleBody(1, lines), cashiertest::kTable);
+    std::optional<QVariant> out;
+    bool done = false;
+    CashierState* page = pushCashierOn(id, VendorType::Restaurant, &out, &done);
+    QTRY_VERIFY(page->hasBalance() && page->findChild<QPushButton*>(QStringLiteral("orderLine_7")));
+    QVERIFY(uitest::settleRunner());
+    QCoreApplication::processEvents();
+    QScrollArea* list = nullptr;
+    for (auto* a : page->findChildren<QScrollArea*>(QStringLiteral("cashierOrderLines")))
+      if (a->isVisibleTo(page)) list = a;
+    QVERIFY(list);
+    QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+    QStringList squeezed;
+    for (QPushButton* b : list->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^orderLine_\\d+$")))) {
+      const QSize need = QFontMetrics(b->font()).size(0, b->text());
+      if (b->height() < need.height())
+        squeezed << QStringLiteral("%1 %2 high, its text %3").arg(b->objectName()).arg(b->height()).arg(need.height());
+    }
+    QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral("; "))));
   }
 
   // Scrolled to the bottom group, a payment's confirmation and its "no"

@@ -389,22 +389,7 @@ QStringList findings(QWidget* window, Page* top, const tour::Stop& stop, const Q
 // KESTRUN_AUDIT_LIST=1 prints every finding of the run in this form.
 const QStringList kNotYetMended = {
     "package-list 1280x720|clipped|pkgInvoice",
-    "cashier 1280x720|clipped|openDraw_servis_fee_guncelle",
-    "cashier 1280x720|clipped|openDraw_servis_fee_kaldir",
-    "cashier 1280x720|hidden|^paymentType_",
-    "cashier 1280x720|no-app-bar|",
     "package-list 1024x600|clipped|pkgInvoice",
-    "cashier 1024x600|clipped|openDraw_cekmece_ac",
-    "cashier 1024x600|clipped|openDraw_hesap_yazdir",
-    "cashier 1024x600|clipped|openDraw_servis_fee_guncelle",
-    "cashier 1024x600|clipped|openDraw_servis_fee_kaldir",
-    "cashier 1024x600|clipped|orderLine_0",
-    "cashier 1024x600|clipped|orderLine_1",
-    "cashier 1024x600|clipped|orderLine_2",
-    "cashier 1024x600|clipped|orderLine_3",
-    "cashier 1024x600|clipped|orderLine_4",
-    "cashier 1024x600|hidden|^paymentType_",
-    "cashier 1024x600|no-app-bar|",
 };
 
 QSet<QString> notYetMended(const QString& row) {

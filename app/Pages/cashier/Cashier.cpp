@@ -782,34 +782,43 @@ CashierState::PayLayout CashierState::computePayLayout(int chrome) const {
   const int types = static_cast<int>(balance.paymentTypes.size());
   const int perRow = typesPerRow(w);
   const int typeRows = std::max(1, (types + perRow - 1) / perRow);
-  const int textRows = 2 + (balance.checks.serviceFee > 0 ? 1 : 0);
+  // Rows of the amount panel: its labels (the balance and the service fee)
+  // and the amount field, which keeps the touch size.
+  const int labelRows = 1 + (balance.checks.serviceFee > 0 ? 1 : 0);
+  const int textRows = labelRows + 1;
   const int avail = h - chrome;
+  const double minTouch = theme::kMinTouch;
   // Rows of keys: the action menu, 4 of the pad, the discount row, the
   // divide-and-print button and the payment types; the amount panel's rows
-  // are 4/5 as tall. The bottom group may lie below the fold.
+  // are 4/5 as tall (the amount field at least a touch target). The bottom
+  // group may lie below the fold.
+  auto keyRowsOf = [&](bool joined) { return 1 + 4 + 1 + (joined ? 0 : 1) + typeRows; };
+  // Gaps between the rows, the panel's margins and a few pixels to spare.
+  const int gaps = kPayGap * (keyRowsOf(false) + textRows + 2) + 12;
   auto unit = [&](bool joined) {
-    const double keyRows = 1 + 4 + 1 + (joined ? 0 : 1) + typeRows;
-    // Gaps between the rows, the panel's margins and a few pixels to spare.
-    const int gaps = kPayGap * static_cast<int>(keyRows + textRows + 2) + 12;
-    return (avail - gaps) / (keyRows + 0.8 * textRows);
+    const double keyRows = keyRowsOf(joined);
+    const double u = (avail - gaps) / (keyRows + 0.8 * textRows);
+    if (u * 0.8 >= minTouch) return u;
+    return (avail - gaps - minTouch) / (keyRows + 0.8 * labelRows);
   };
   double u = unit(false);
-  if (u < theme::kMinTouch) {
+  if (u < minTouch) {
     m.divideInRow = true;
     u = unit(true);
   }
-  u = std::clamp(u, static_cast<double>(theme::kMinTouch), 72.0);
+  u = std::clamp(u, minTouch, 72.0);
   m.row = static_cast<int>(u);
-  // Keys keep their touch size; when the room is short the amount panel's
-  // rows give up what is missing (down to a line of text).
-  const double keyRows = 1 + 4 + 1 + (m.divideInRow ? 0 : 1) + typeRows;
-  const int gaps = kPayGap * static_cast<int>(keyRows + textRows + 2) + 12;
-  const double textRoom = (avail - gaps - keyRows * m.row) / textRows;
+  // Keys keep their touch size; when the room is short the labels' rows give
+  // up what is missing (down to a line of text).
+  const int keyRows = keyRowsOf(m.divideInRow);
+  m.amountRow = static_cast<int>(std::max(u * 0.8, minTouch));
+  const double textRoom = static_cast<double>(avail - gaps - keyRows * m.row - m.amountRow) / labelRows;
   m.textRow = static_cast<int>(std::clamp(std::min(u * 0.8, textRoom), 26.0, u * 0.8));
   // A label's text is at most ~40 % of its row (1 pt = 4/3 px).
   m.keyPt = std::min(basePt, u * 0.32);
   m.labelPt = std::min(basePt + 5, m.textRow * 0.42);
-  m.amountPt = std::min(basePt + 8, m.textRow * 0.45);
+  m.feePt = std::min(basePt + 8, m.textRow * 0.45);
+  m.amountPt = std::min(basePt + 8, m.amountRow * 0.45);
   m.balancePt = std::min(basePt + 10, m.textRow * 0.48);
   return m;
 }
@@ -882,27 +891,17 @@ void CashierState::build() {
     return;
   }
 
-  // App bar: back arrow and the title strip.
-  auto* bar = new QWidget();
-  bar->setObjectName(QStringLiteral("cashierAppBar"));
-  bar->setAttribute(Qt::WA_StyledBackground, true);
-  bar->setStyleSheet(theme::bar(QStringLiteral("cashierAppBar"), palette::primary()));
-  bar->setMinimumHeight(theme::kAppBarHeight);
-  auto* row = new QHBoxLayout(bar);
-  auto* back = new QToolButton();
-  back->setObjectName(QStringLiteral("cashierBack"));
-  makeBackButton(back, palette::textOn(palette::primary()));
-  connect(back, &QToolButton::clicked, this, [this] { actionBack(false); });
-  row->addWidget(back);
-  auto* tableName = new QLabel(qs(tableInfo.tableName));
-  tableName->setObjectName(QStringLiteral("cashierTableName"));
-  tableName->setTextFormat(Qt::PlainText);
+  // The app bar: back arrow, the table's name and the check's id.
+  auto* bar = new AppBar(body_, QStringLiteral("cashierAppBar"), qs(tableInfo.tableName),
+                         QStringLiteral("cashierBack"), QStringLiteral("cashierTableName"));
+  connect(bar, &AppBar::backClicked, this, [this] { actionBack(false); });
+  QLabel* tableName = bar->title();
   tableName->setAlignment(Qt::AlignCenter);
-  auto* checksId = new QLabel(QString::number(tableInfo.checksId));
+  auto* checksId = new QLabel(QString::number(tableInfo.checksId), bar);
   checksId->setObjectName(QStringLiteral("cashierChecksId"));
   checksId->setAlignment(Qt::AlignCenter);
-  row->addWidget(tableName, 1);
-  row->addWidget(checksId, 1);
+  checksId->setFont(tableName->font());
+  bar->row()->addWidget(checksId, 1);
   col->addWidget(bar);
 
   tabs_ = new QTabWidget();
@@ -971,6 +970,10 @@ QWidget* CashierState::buildOrderLines() {
       connect(minus, &QPushButton::clicked, this, [this, i] { unselectLine(i); });
       r->addWidget(minus, 3);
     }
+    // Never squeezed below its text (the theme's least button height would
+    // let it): a long check scrolls.
+    lineButton->ensurePolished();
+    rowWidget->setMinimumHeight(lineButton->sizeHint().height());
     list->addWidget(rowWidget);
   }
   list->addStretch(1);
@@ -993,9 +996,9 @@ QWidget* CashierState::buildPayPanel() {
   col->addWidget(getActionMenu());
 
   // The amount panel.
-  auto addRow = [&](const QString& label, QWidget* value, const char* name) {
+  auto addRow = [&](const QString& label, QWidget* value, const char* name, int height) {
     auto* box = new QWidget();
-    box->setFixedHeight(m.textRow);
+    box->setFixedHeight(height);
     auto* r = new QHBoxLayout(box);
     r->setContentsMargins(0, 0, 0, 0);
     auto* l = new QLabel(label);
@@ -1008,18 +1011,20 @@ QWidget* CashierState::buildPayPanel() {
   };
   if (balance.checks.serviceFee > 0) {
     auto* fee = new QLabel(moneyText(balance.checks.serviceFee));
-    fee->setStyleSheet(sheet::boldSize(m.amountPt));
-    addRow(loc("servis_bedeli"), fee, "cashierServiceFee");
+    fee->setStyleSheet(sheet::boldSize(m.feePt));
+    addRow(loc("servis_bedeli"), fee, "cashierServiceFee", m.textRow);
   }
   auto* remaining = new QLabel(moneyText(balance.remainingAmount));
   remaining->setStyleSheet(sheet::fontSize(m.balancePt));
-  addRow(loc("bakiye"), remaining, "cashierRemaining");
+  addRow(loc("bakiye"), remaining, "cashierRemaining", m.textRow);
   amount_ = new QLineEdit();
   amount_->setReadOnly(true);
   amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  amount_->setStyleSheet(sheet::boldSize(m.amountPt) + sheet::noBorder());
+  // Exactly its row's height, whatever the theme's least field height.
+  amount_->setStyleSheet(sheet::boldSize(m.amountPt) + sheet::noBorder() +
+                         QStringLiteral(" min-height: %1px; max-height: %1px;").arg(m.amountRow));
   amount_->setMinimumWidth(m.panelWidth / 2);
-  addRow(QStringLiteral(" ") + loc("odenecek"), amount_, "cashierAmount");
+  addRow(QStringLiteral(" ") + loc("odenecek"), amount_, "cashierAmount", m.amountRow);
 
   // The numeric pad.
   auto* pad = new QGridLayout();

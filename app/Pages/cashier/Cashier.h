@@ -142,10 +142,12 @@ class CashierState : public Page {
   // without scrolling.
   struct PayLayout {
     int row = 56;              // height of a row of keys or buttons
-    int textRow = 45;          // height of a row of the amount panel
+    int textRow = 45;          // height of a row of the amount panel's labels
+    int amountRow = 45;        // height of the amount field's row (a touch target)
     double keyPt = 22;         // labels of the keys and buttons
     double labelPt = 27;       // labels of the amount panel
-    double amountPt = 30;      // the amount to pay and the service fee
+    double amountPt = 30;      // the amount to pay
+    double feePt = 30;         // the service fee
     double balancePt = 32;     // the remaining amount
     bool divideInRow = false;  // "Adisyon Böl - Yazdır" joins the discount row
     int panelWidth = 800;      // the pay panel's inner width
