@@ -25,6 +25,8 @@
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 namespace {
 
@@ -232,7 +234,8 @@ QWidget* ProductsPageState::row(std::size_t index) {
   category->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* menuButton = new QToolButton(w);
   menuButton->setObjectName(QStringLiteral("productMenu"));
-  menuButton->setText(QStringLiteral("\u22EE"));
+  icons::set(menuButton, Icon::MoreVert, theme::kIcon, palette::kText);
+  menuButton->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
   menuButton->setPopupMode(QToolButton::InstantPopup);
   if (p.productTypeID == ProductTypes::Product) {
     auto* menu = new QMenu(menuButton);

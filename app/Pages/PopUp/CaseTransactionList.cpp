@@ -22,6 +22,8 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 
 namespace {
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
@@ -198,8 +200,10 @@ void CaseTransactionListState::retranslate() { redraw(); }
 void CaseTransactionListState::redraw() {
   using tillrows::Cell;
   title_->setText(tr_("gider_onay"));
-  approveAll_->setText(QStringLiteral("\u2714 ") + tr_("tumunu_onayla"));
-  branch_->setText(QStringLiteral("\u2302 ") + tr_("sube_sec"));
+  approveAll_->setText(tr_("tumunu_onayla"));
+  branch_->setText(tr_("sube_sec"));
+  icons::set(approveAll_, Icon::Check, theme::kIcon, approveAll_->palette().color(QPalette::ButtonText));
+  icons::set(branch_, Icon::Storefront, theme::kIcon, branch_->palette().color(QPalette::ButtonText));
 
   scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
   rowsLayout_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
@@ -230,13 +234,17 @@ void CaseTransactionListState::redraw() {
         false);
     auto* mainRow = static_cast<QHBoxLayout*>(main->layout());
     const int row = static_cast<int>(i);
-    auto* reject = new QPushButton(QStringLiteral("\u2716"), main);
+    auto* reject = new QPushButton(main);
+    icons::set(reject, Icon::Close, theme::kIcon, Qt::white);
+    reject->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     reject->setObjectName(QStringLiteral("approvalReject"));
     reject->setProperty("row", row);
     reject->setStyleSheet(QStringLiteral("color: white; background-color: #F44336; border: none; padding: 6px;"));
     connect(reject, &QPushButton::clicked, this,
             [this, row] { ui::spawn(this, confirmation(false, row), "CaseTransactionList.reject"); });
-    auto* approve = new QPushButton(QStringLiteral("\u2714"), main);
+    auto* approve = new QPushButton(main);
+    icons::set(approve, Icon::Check, theme::kIcon, Qt::white);
+    approve->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     approve->setObjectName(QStringLiteral("approvalApprove"));
     approve->setProperty("row", row);
     approve->setStyleSheet(QStringLiteral("color: white; background-color: #4CAF50; border: none; padding: 6px;"));

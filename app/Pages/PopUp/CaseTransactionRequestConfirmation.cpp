@@ -17,6 +17,8 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 
 namespace {
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
@@ -87,8 +89,10 @@ QString CaseTransactionRequestConfirmationState::question(const CaseTransaction&
 }
 
 void CaseTransactionRequestConfirmationState::retranslate() {
-  no_->setText(QStringLiteral("\u2297 ") + tr_("hayir"));
-  yes_->setText(QStringLiteral("\u2714 ") + tr_("evet"));
+  no_->setText(tr_("hayir"));
+  yes_->setText(tr_("evet"));
+  icons::set(no_, Icon::Cancel, theme::kIcon, no_->palette().color(QPalette::ButtonText));
+  icons::set(yes_, Icon::Check, theme::kIcon, yes_->palette().color(QPalette::ButtonText));
 }
 
 void CaseTransactionRequestConfirmationState::_onItemTapped(int index) {
