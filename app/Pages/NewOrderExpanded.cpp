@@ -118,7 +118,7 @@ void NewOrderExpandedState::setUpPanelFields() {
   quantityField = p->isRequestQuantityChange ? std::string() : Product::realText(p->quantity);
   if (p->isRequestPriceChange) {
     const std::int64_t tag = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].productPriceTagID;
-    priceField = QString::number(Product().getProductItemSelectedProductPrice(*p, tag), 'f', 2).toStdString();
+    priceField = money::text(Product().getProductItemSelectedProductPrice(*p, tag));
   } else {
     priceField = Product::realText(p->amount);
   }

@@ -295,7 +295,7 @@ QWidget* ProductsPageState::row(std::size_t index) {
       service->setTextFormat(Qt::PlainText);
       grid->addWidget(service, gridRow, 0);
       for (std::size_t k = 0; k < map.productPrice.size(); ++k) {
-        auto* field = new QLineEdit(QString::number(map.productPrice[k].amount, 'f', 2), w);
+        auto* field = new QLineEdit(QString::fromStdString(money::text(map.productPrice[k].amount)), w);
         field->setObjectName(QStringLiteral("price_%1_%2").arg(m).arg(k));
         field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         connect(field, &QLineEdit::textEdited, this,

@@ -52,6 +52,8 @@
 #include "Pages/Users/User.h"
 #include "Pages/Order.h"
 #include "Pages/PinPad.h"
+#include "Pages/PopUp/CaseTransactionList.h"
+#include "Pages/PopUp/ChangePaymentType.h"
 #include "Pages/PopUp/PaxSheet.h"
 #include "Pages/Pos.h"
 #include "Pages/Reports/OrderStatusReport.h"
@@ -284,6 +286,26 @@ inline void withAnnouncements(FakeBackOffice& office) {
                 0);
 }
 
+// A check found by the payment-type correction, paid in two parts.
+inline ChangePaymentTypes correctionCheck() {
+  ChangePaymentTypes found;
+  found.checks.id = 7001;
+  found.checks.checkNo = 41;
+  found.checks.vendorTypeName = "Restoran";
+  found.checks.tableName = "Salon 3";
+  found.checks.amount = 710;
+  Payment cash;
+  cash.id = 1;
+  cash.paymentTypeName = "Nakit";
+  cash.amount = 450;
+  Payment card = cash;
+  card.id = 2;
+  card.paymentTypeName = "Kredi Kartı";
+  card.amount = 260;
+  found.payments = {cash, card};
+  return found;
+}
+
 inline std::vector<Stop> stops() {
   return {
       {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {},
@@ -369,6 +391,12 @@ inline std::vector<Stop> stops() {
        {}, true, failing(QStringLiteral("/api/CaseTransaction/GetMyReconciliations"))},
       {QStringLiteral("add-till-transaction"), [] { return static_cast<Page*>(new AddCaseTransactionState); }, {}, {},
        {{QStringLiteral("^addSave$")}, {QStringLiteral("^addClose$")}, {QStringLiteral("^addAmount$")}}},
+      {QStringLiteral("expense-approval"), [] { return static_cast<Page*>(new CaseTransactionListState); }, {}, {}},
+      {QStringLiteral("payment-correction"), [] { return static_cast<Page*>(new ChangePaymentType(true)); }, {}, {},
+       {{QStringLiteral("^changePaymentTypeField$")}, {QStringLiteral("^changePaymentTypeSearch$")}}},
+      {QStringLiteral("payment-correction-found"),
+       [] { return static_cast<Page*>(new ChangePaymentType(true, correctionCheck())); }, {}, {},
+       {{QStringLiteral("^correctionPaymentEdit_\\d+$"), true}}},
       {QStringLiteral("take-account"), [] { return static_cast<Page*>(new TakePaymentTransactionState); }, {}, {},
        {{QStringLiteral("^takeClose$")}, {QStringLiteral("^takeChooseUser$")}}},
       {QStringLiteral("customer-search"), [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {},

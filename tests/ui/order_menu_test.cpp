@@ -26,6 +26,12 @@
 #include "routes_menu.h"
 #include "routes_orders.h"
 
+// A button as the user reads it: the icon set's check mark, when it carries
+// one, written as "✓ " before its text.
+[[maybe_unused]] static QString shown(const QAbstractButton* b) {
+  return (b->icon().isNull() ? QString() : QStringLiteral("✓ ")) + b->text();
+}
+
 namespace {
 
 using uitest::awaitInto;
@@ -693,10 +699,4 @@ class OrderMenuTest : public uitest::ScreenTest {
 
 QTEST_MAIN(OrderMenuTest)
 #include "order_menu_test.moc"
-
-// A button as the user reads it: the icon set's check mark, when it carries
-// one, written as "✓ " before its text.
-[[maybe_unused]] static QString shown(const QAbstractButton* b) {
-  return (b->icon().isNull() ? QString() : QStringLiteral("✓ ")) + b->text();
-}
 

@@ -57,6 +57,7 @@ ChangePaymentType::ChangePaymentType(bool byCheckNo, ChangePaymentTypes shown)
   connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
   switch_ = new QCheckBox(bar.bar);
   switch_->setObjectName(QStringLiteral("changePaymentTypeMode"));
+  switch_->setMinimumSize(theme::kMinTouch, theme::kMinTouch);  // a thumb-sized switch, though it has no text
   switch_->setChecked(byCheckNo_);
   connect(switch_, &QCheckBox::toggled, this, [this](bool on) { setByCheckNo(on); });
   field_ = new QLineEdit(bar.bar);
