@@ -266,13 +266,18 @@ inline void pickFirstCheck(Page* page) {
 }
 
 // Types the start of the demo customers' mobile numbers and searches: the
-// list with its rows.
+// list with its rows (or the office's refusal).
 inline void searchCustomers(Page* page) {
   auto* search = static_cast<CustomerSearchState*>(page);
   search->searchField()->setText(QStringLiteral("0532"));
   if (auto* button = page->findChild<QToolButton*>(QStringLiteral("customerSearchButton"))) button->click();
-  (void)QTest::qWaitFor([page] { return page->findChild<QWidget*>(QStringLiteral("customerConfirm_0")) != nullptr; },
-                        3000);
+  (void)QTest::qWaitFor(
+      [page] {
+        const auto* error = page->findChild<QWidget*>(QStringLiteral("customerSearchError"));
+        return page->findChild<QWidget*>(QStringLiteral("customerConfirm_0")) != nullptr ||
+               (error && error->isVisibleTo(page));
+      },
+      3000);
 }
 
 // The office holds two announcements, one of them unread.
@@ -406,6 +411,10 @@ inline std::vector<Stop> stops() {
        {{QStringLiteral("^customerConfirm_0$")}, {QStringLiteral("^customerSearchField$")}}},
       {QStringLiteral("package-list-failed"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea,
        {}, true, failing(QStringLiteral("/api/order/GetVendorOrderAll"))},
+      {QStringLiteral("customer-search-failed"),
+       [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {}, searchCustomers,
+       {{QStringLiteral("^customerSearchError$")}, {QStringLiteral("^customerSearchButton$")}}, true,
+       failing(QString::fromLatin1(customers::kSearchPath))},
       {QStringLiteral("new-customer"), [] { return static_cast<Page*>(new EditCustomerState(Customers{})); }, {}, {},
        {{QStringLiteral("^customerSave$")}, {QStringLiteral("^customerFullName$")}}},
       {QStringLiteral("new-customer-from-search"),
