@@ -22,6 +22,8 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 
@@ -36,7 +38,6 @@ CaseTransactionListState::CaseTransactionListState() {
   QVBoxLayout* column = frame.column;
   QHBoxLayout* barRow = frame.bar.row();
   QWidget* bar = frame.bar.widget;
-  frame.bar.back->setArrowType(Qt::LeftArrow);
   title_ = frame.bar.title;
   approveAll_ = new QPushButton(bar);
   approveAll_->setObjectName(QStringLiteral("approvalAll"));
@@ -46,6 +47,12 @@ CaseTransactionListState::CaseTransactionListState() {
   branch_->setObjectName(QStringLiteral("approvalBranch"));
   connect(branch_, &QPushButton::clicked, this,
           [this] { ui::spawn(this, SubeSecimi(), "CaseTransactionList.branch"); });
+  // Text actions of the bar: flat, in the bar's text colour.
+  const QString actionSheet = QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
+                                             "padding: 0 12px; font-weight: bold; }")
+                                  .arg(palette::css(frame.bar.widget->foreground()));
+  approveAll_->setStyleSheet(actionSheet);
+  branch_->setStyleSheet(actionSheet);
   barRow->addWidget(approveAll_);
   barRow->addWidget(branch_);
 
@@ -202,8 +209,9 @@ void CaseTransactionListState::redraw() {
   title_->setText(tr_("gider_onay"));
   approveAll_->setText(tr_("tumunu_onayla"));
   branch_->setText(tr_("sube_sec"));
-  icons::set(approveAll_, Icon::Check, theme::kIcon, approveAll_->palette().color(QPalette::ButtonText));
-  icons::set(branch_, Icon::Storefront, theme::kIcon, branch_->palette().color(QPalette::ButtonText));
+  const QColor onBar = static_cast<AppBar*>(approveAll_->parentWidget())->foreground();
+  icons::set(approveAll_, Icon::Check, theme::kIcon, onBar);
+  icons::set(branch_, Icon::Storefront, theme::kIcon, onBar);
 
   scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
   rowsLayout_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
@@ -220,7 +228,8 @@ void CaseTransactionListState::redraw() {
     auto* block = new QWidget(rows_);
     block->setObjectName(QStringLiteral("approvalRow"));
     block->setAttribute(Qt::WA_StyledBackground, true);
-    block->setStyleSheet(background);
+    // The shade is the block's own: its cells show it through.
+    block->setStyleSheet(QStringLiteral("QWidget#approvalRow { %1 }").arg(background));
     auto* blockColumn = new QVBoxLayout(block);
     blockColumn->setContentsMargins(0, 0, 0, 0);
     blockColumn->setSpacing(0);

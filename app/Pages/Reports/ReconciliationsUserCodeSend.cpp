@@ -44,7 +44,6 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
 
   const tillrows::Bar bar = tillrows::makeBar(this, QStringLiteral("codeBar"), QStringLiteral("codeBack"),
                                               QStringLiteral("codeTitle"));
-  bar.back->setArrowType(Qt::LeftArrow);
   connect(bar.back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(emptyCodes())); });
   bar.title->setText(tr_("kasa_hareketi_girisi"));
   column->addWidget(bar.widget);
