@@ -9,6 +9,15 @@
 #include "Models/Reports/OrderDensityReport.h"
 #include "Models/Reports/PerformanceReportView.h"
 #include "RecordTestUtil.h"
+#include "localization/AppLocalizations.h"
+
+namespace {
+// Upper case follows the loaded language.
+void useLanguage(const char* code) {
+  AppLocalizations::setAssetRoot(QString(KESTRUN_SOURCE_DIR) + "/app/assets");
+  ASSERT_TRUE(AppLocalizations::instance().load(code));
+}
+}  // namespace
 
 using recordtest::OJ;
 using namespace perfreport;
@@ -272,9 +281,13 @@ TEST(OrderDensityChart, ColourCycle) {
 }
 
 TEST(OrderDensityChart, TooltipNamesAndLines) {
+  useLanguage("tr");
   EXPECT_EQ(tooltipName("Kadıköy Rı"), "KADIKÖY RI");     // 10 units: whole
   EXPECT_EQ(tooltipName("Kadıköy Rıh"), "KADIKÖY R");     // 11 units: first 9
-  EXPECT_EQ(tooltipName("istinye"), "ISTINYE");           // plain capital I
+  EXPECT_EQ(tooltipName("istinye"), "İSTİNYE");           // the user's language: dotted capital İ
+  useLanguage("en");
+  EXPECT_EQ(tooltipName("istinye"), "ISTINYE");           // English: plain capital I
+  useLanguage("tr");
 
   OrderDensityReport r;
   hours moda{"MODA", localNow(), {}};
@@ -291,13 +304,14 @@ TEST(OrderDensityChart, TooltipNamesAndLines) {
   r.rates = {line, average, lonely};
   EXPECT_EQ(tooltipLine(r, 0, 13, 12.5), "MODA: %12.5/37");  // first totals row wins
   EXPECT_EQ(tooltipLine(r, 1, 13, 9.75), "ORTALAMA: %9.75");
-  EXPECT_EQ(tooltipLine(r, 2, 13, 10), "BEŞIKTAŞ: %10.0");  // no totals row: the rate alone
+  EXPECT_EQ(tooltipLine(r, 2, 13, 10), "BEŞİKTAŞ: %10.0");  // no totals row: the rate alone
   EXPECT_EQ(totalsValue(r, "MODA", 13.5), 0);
   EXPECT_EQ(totalsValue(r, "moda", 13), std::nullopt);  // names match exactly
 }
 
 TEST(OrderDensityTable, HeaderAndFirstColumn) {
-  EXPECT_EQ(tableHeader("Tarih", "Şubeler"), "TARIH/ŞUBELER");
+  useLanguage("tr");
+  EXPECT_EQ(tableHeader("Tarih", "Şubeler"), "TARİH/ŞUBELER");
   hours row{"Kadıköy Rı", makeLocal(2024, 3, 5), {}};
   EXPECT_EQ(tableFirstColumn(row), "05.03.2024 / Kadıköy R");  // 10 units: first 9
   row.branchName = "Kadıköy R";

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 
 namespace perfreport {
@@ -175,10 +176,8 @@ int leftLabelStep(double max) { return max > 40 ? 5 : 2; }
 
 QString leftLabel(double v) { return QStringLiteral("%") + QString::number(static_cast<long long>(std::llround(v))); }
 
-QString upperNeutral(const QString& s) { return s.toUpper(); }
-
 QString tooltipName(const QString& branchName) {
-  return upperNeutral(branchName.size() > 10 ? branchName.left(9) : branchName);
+  return displayUpper(branchName.size() > 10 ? branchName.left(9) : branchName);
 }
 
 std::optional<std::int64_t> totalsValue(const OrderDensityReport& r, const std::string& branchName, double hour) {
@@ -200,7 +199,7 @@ QString tooltipLine(const OrderDensityReport& r, std::size_t line, double hour, 
 }
 
 QString tableHeader(const QString& tarih, const QString& subeler) {
-  return upperNeutral(tarih) + QStringLiteral("/") + upperNeutral(subeler);
+  return displayUpper(tarih) + QStringLiteral("/") + displayUpper(subeler);
 }
 
 QString tableFirstColumn(const hours& row) {

@@ -81,9 +81,8 @@ double maxRate(const OrderDensityReport& r);
 // Left label step: every 5 above 40, else every 2.
 int leftLabelStep(double max);
 QString leftLabel(double v);  // "%10"
-// Language-neutral upper case (a dotted small i becomes a plain I).
-QString upperNeutral(const QString& s);
-// The tooltip's name: longer than 10 units keeps its first 9; upper case.
+// The tooltip's name: longer than 10 units keeps its first 9; upper case in
+// the user's language (displayUpper).
 QString tooltipName(const QString& branchName);
 // The count of `hour` in the first totals row of that exact name; none for
 // a name without a row, 0 for an hour that is not one of 0 … 23.
