@@ -282,13 +282,12 @@ inline void searchCustomers(Page* page) {
 
 // The office holds two announcements, one of them unread.
 inline void withAnnouncements(FakeBackOffice& office) {
-  office.script(QStringLiteral("/api/announcement/all"),
-                FakeReply{200, R"({"result":[{"id":1,"title":"Yeni menü","content":"Yarından itibaren yeni menü",)"
-                               R"("createDate":"2026-12-18T09:30:00","status":1,"isRequiredRead":false,"isRead":false},)"
-                               R"({"id":2,"title":"Bayram mesaisi","content":"Bayramda 10:00'da açılıyoruz",)"
-                               R"("createDate":"2026-12-17T16:00:00","status":1,"isRequiredRead":false,"isRead":true}],)"
-                               R"("validation":[]})"},
-                0);
+  rec::Json list = rec::Json::array();
+  list.push_back({{"id", 1}, {"title", "Yeni menü"}, {"content", "Yarından itibaren yeni menü"},
+                  {"createDate", "2026-12-18T09:30:00"}, {"status", 1}, {"isRequiredRead", false}, {"isRead", false}});
+  list.push_back({{"id", 2}, {"title", "Bayram mesaisi"}, {"content", "Bayramda 10:00'da açılıyoruz"},
+                  {"createDate", "2026-12-17T16:00:00"}, {"status", 1}, {"isRequiredRead", false}, {"isRead", true}});
+  office.script(QStringLiteral("/api/announcement/all"), FakeBackOffice::ok(list), 0);
 }
 
 // A check found by the payment-type correction, paid in two parts.
@@ -382,8 +381,8 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("cashier-scrolled"), [] { return static_cast<Page*>(new MyCashierPage(cashierTable())); }, {},
        scrollPayPanel},
       {QStringLiteral("announcements"),
-       [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}, {}, true,
-       withAnnouncements},
+       [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {},
+       {{QStringLiteral("^announcementOpen$"), true}}, true, withAnnouncements},
       {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {},
        {{QStringLiteral("^tile_"), true}}},
       {QStringLiteral("business-day"), [] { return static_cast<Page*>(new PeriodsState); }, {}, {},
