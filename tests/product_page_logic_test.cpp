@@ -225,9 +225,9 @@ TEST(ProductPageChoices, SetMembersBySelectType) {
 
 TEST(ProductPageChoices, ExtrasAndLabels) {
   ProductPage page = openLine(orderWith(item(10), 2));
-  EXPECT_EQ(page.extraText(page.product.extraProduct[0]), "Acı Sos(0.0)");  // no map selected yet
+  EXPECT_EQ(page.extraText(page.product.extraProduct[0]), "Acı Sos(0.00)");  // no map selected yet
   page.pressExtra(71);
-  EXPECT_EQ(page.extraText(page.product.extraProduct[0]), "Acı Sos(5.0)");
+  EXPECT_EQ(page.extraText(page.product.extraProduct[0]), "Acı Sos(5.00)");
   page.pressLabel(82);
   EXPECT_TRUE(page.product.labelProduct[1].selected);
   page.pressLabel(82);

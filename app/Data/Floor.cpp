@@ -1,4 +1,5 @@
 #include "Data/Floor.h"
+#include "Data/Money.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,7 +246,7 @@ QuickSaleCells quickSaleCells(const ChecksVendor& row) {
   c.dateTime = DateToString(row.createDate);
   c.paymentType = row.paymentRequestTypeName;
   c.customer = row.customerName;
-  c.amount = QString::number(row.amount, 'f', 2).toStdString() + " ";
+  c.amount = money::text(row.amount) + " ";
   return c;
 }
 

@@ -486,8 +486,7 @@ std::string ProductPage::portionName(const ProductPriceMap& map, std::int64_t la
 std::string ProductPage::extraText(const ExtraProduct& extra) const { return extraText(extra, linePriceTag()); }
 
 std::string ProductPage::extraText(const ExtraProduct& extra, std::int64_t priceTagID) {
-  return extra.name + "(" + Product::realText(Product().getProductItemSelectedExtraProductPrice(extra, priceTagID)) +
-         ")";
+  return extra.name + "(" + fixed2(Product().getProductItemSelectedExtraProductPrice(extra, priceTagID)) + ")";
 }
 
 std::string ProductPage::setMemberText(const Products& member) {

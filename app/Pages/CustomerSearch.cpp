@@ -29,10 +29,11 @@ namespace {
 const QString kDeleteQuestion = QStringLiteral("Silmek istediğinizden emin misiniz?");
 const QString kDeleted = QStringLiteral("Silindi");
 
-QPushButton* roundButton(QWidget* parent, const QString& name, const QString& text, const char* colour) {
-  auto* b = new QPushButton(text, parent);
+QPushButton* roundButton(QWidget* parent, const QString& name, Icon icon, const char* colour) {
+  auto* b = new QPushButton(parent);
   b->setObjectName(name);
-  b->setFixedSize(44, 44);
+  b->setFixedSize(theme::kMinTouch, theme::kMinTouch);
+  icons::set(b, icon, theme::kIcon, Qt::white);
   b->setStyleSheet(QStringLiteral("background:%1; color:white; border-radius:22px; font-weight:bold;")
                        .arg(QString::fromLatin1(colour)));
   return b;
@@ -169,9 +170,9 @@ void CustomerSearchState::redraw() {
     texts->addWidget(name);
     texts->addWidget(gsm);
     h->addLayout(texts, 1);
-    auto* del = roundButton(row, QStringLiteral("customerDelete_%1").arg(index), QStringLiteral("✕"), "#D32F2F");
-    auto* edit = roundButton(row, QStringLiteral("customerEdit_%1").arg(index), QStringLiteral("✎"), "#1976D2");
-    auto* ok = roundButton(row, QStringLiteral("customerConfirm_%1").arg(index), QStringLiteral("✓"), "#388E3C");
+    auto* del = roundButton(row, QStringLiteral("customerDelete_%1").arg(index), Icon::Close, "#D32F2F");
+    auto* edit = roundButton(row, QStringLiteral("customerEdit_%1").arg(index), Icon::Edit, "#1976D2");
+    auto* ok = roundButton(row, QStringLiteral("customerConfirm_%1").arg(index), Icon::Check, "#388E3C");
     connect(del, &QPushButton::clicked, this, [this, index] { ui::spawn(this, delete_customer(index), "CustomerSearch.delete"); });
     connect(edit, &QPushButton::clicked, this, [this, index] { ui::spawn(this, _openEditCustomer(index), "CustomerSearch.edit"); });
     connect(ok, &QPushButton::clicked, this, [this, index] { ui::spawn(this, confirm(index), "CustomerSearch.confirm"); });
@@ -409,10 +410,10 @@ CustomerAddressDialog::CustomerAddressDialog(CustomerSearchState* search, const 
     texts->addWidget(head);
     texts->addWidget(text);
     h->addLayout(texts, 1);
-    auto* del = roundButton(row, QStringLiteral("addressDelete_%1").arg(i), QStringLiteral("✕"), "#D32F2F");
-    auto* pin = roundButton(row, QStringLiteral("addressPin_%1").arg(i), QString(QChar(static_cast<char16_t>(Icon::Place))), "#455A64");
-    auto* edit = roundButton(row, QStringLiteral("addressEdit_%1").arg(i), QStringLiteral("✎"), "#1976D2");
-    auto* ok = roundButton(row, QStringLiteral("addressConfirm_%1").arg(i), QStringLiteral("✓"), "#388E3C");
+    auto* del = roundButton(row, QStringLiteral("addressDelete_%1").arg(i), Icon::Close, "#D32F2F");
+    auto* pin = roundButton(row, QStringLiteral("addressPin_%1").arg(i), Icon::Place, "#455A64");
+    auto* edit = roundButton(row, QStringLiteral("addressEdit_%1").arg(i), Icon::Edit, "#1976D2");
+    auto* ok = roundButton(row, QStringLiteral("addressConfirm_%1").arg(i), Icon::Check, "#388E3C");
     QPointer<CustomerSearchState> s(search);
     connect(del, &QPushButton::clicked, this, [s, i] { if (s) ui::spawn(s, s->delete_address(i), "CustomerSearch.deleteAddress"); });
     connect(pin, &QPushButton::clicked, this, [s, i] { if (s) s->openLocation(i); });

@@ -1,4 +1,5 @@
 #include "Pages/NewOrderExpanded.h"
+#include "Data/Money.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
@@ -117,7 +118,7 @@ void NewOrderExpandedState::setUpPanelFields() {
   quantityField = p->isRequestQuantityChange ? std::string() : Product::realText(p->quantity);
   if (p->isRequestPriceChange) {
     const std::int64_t tag = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].productPriceTagID;
-    priceField = QString::number(Product().getProductItemSelectedProductPrice(*p, tag), 'f', 2).toStdString();
+    priceField = money::text(Product().getProductItemSelectedProductPrice(*p, tag));
   } else {
     priceField = Product::realText(p->amount);
   }
@@ -236,7 +237,7 @@ void NewOrderExpandedState::redrawOwn() {
     headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
     const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
     const double sub = Router::current().panelSubAmount(this);
-    headerAmount_->setText(QString::number(main.amount + sub, 'f', 2));
+    headerAmount_->setText(QString::fromStdString(money::text(main.amount + sub)));
     next = Router::current().productPanel(this, panelHolder_);
   }
   if (panel_ && panel_ != next) {

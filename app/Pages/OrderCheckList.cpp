@@ -20,7 +20,8 @@ namespace {
 
 QString colourOf(CheckListRow::Background b) {
   switch (b) {
-    case CheckListRow::Background::Blue: return QStringLiteral("#1E88E5");
+    // Blue 800: the white header text reads at 4.5:1 or more on it.
+    case CheckListRow::Background::Blue: return QStringLiteral("#1565C0");
     case CheckListRow::Background::LightBlue: return QStringLiteral("#E3F2FD");
     case CheckListRow::Background::White: return QStringLiteral("#FFFFFF");
     case CheckListRow::Background::LightOrange: return QStringLiteral("#FFE0B2");

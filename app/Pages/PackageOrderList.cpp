@@ -1,5 +1,6 @@
 #include "Pages/PackageOrderList.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -426,7 +427,11 @@ QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
     auto* invoice = new QPushButton(qs(order.eInvoiceNo));
     invoice->setObjectName(QStringLiteral("pkgInvoice"));
     icons::set(invoice, Icon::Receipt, packageStyle::kSmallIcon, palette::kText);
-    invoice->setStyleSheet(packageStyle::link(packageStyle::kLinkBlue, false));
+    // The whole number shows: the column widens to it rather than cut it
+    // (a style sheet's least width holds over the widget's own).
+    const int need = QFontMetrics(invoice->font()).horizontalAdvance(invoice->text()) + packageStyle::kSmallIcon + 12;
+    invoice->setStyleSheet(packageStyle::link(packageStyle::kLinkBlue, false) +
+                           QStringLiteral(" QPushButton { min-width: %1px; }").arg(need));
     invoice->setMinimumHeight(packageStyle::kTouch);
     connect(invoice, &QPushButton::clicked, this, [this, id = order.id] {
       if (const ChecksVendor* o = current(id)) emit invoiceClicked(*o);

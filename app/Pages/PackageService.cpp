@@ -1,4 +1,5 @@
 #include "Pages/PackageService.h"
+#include "Data/Money.h"
 
 #include <QFile>
 #include <QFrame>
@@ -453,11 +454,11 @@ QWidget* PackageServiceState::rightColumn(const ChecksVendor& order, QWidget* pa
   auto* column = new QWidget(parent);
   auto* v = new QVBoxLayout(column);
   v->setContentsMargins(4, 4, 4, 4);
-  QLabel* amount = label(QString::number(order.amount, 'f', 2), column,
+  QLabel* amount = label(QString::fromStdString(money::text(order.amount)), column,
                          QStringLiteral("font-weight: bold; font-size: 16pt; text-decoration: line-through;"),
                          QStringLiteral("packageAmount"));
   amount->setAlignment(Qt::AlignRight);
-  QLabel* net = label(QString::number(order.netAmount, 'f', 2), column,
+  QLabel* net = label(QString::fromStdString(money::text(order.netAmount)), column,
                       QStringLiteral("font-weight: bold; font-size: 16pt;"), QStringLiteral("packageNetAmount"));
   net->setAlignment(Qt::AlignRight);
   v->addWidget(amount);

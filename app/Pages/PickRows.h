@@ -2,6 +2,7 @@
 // row shaded every other line, and a green tick that picks it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include <QBoxLayout>
@@ -11,6 +12,9 @@
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
+
+#include "style/Icons.h"
+#include "style/Theme.h"
 
 namespace pickrows {
 
@@ -39,8 +43,9 @@ inline QToolButton* addRow(QBoxLayout* list, std::size_t i, const QString& prefi
   name->setStyleSheet(textCss);
   auto* pick = new QToolButton(row);
   pick->setObjectName(QStringLiteral("%1Pick_%2").arg(prefix).arg(i));
-  pick->setText(QStringLiteral("\u2714"));
-  pick->setStyleSheet(QStringLiteral("QToolButton { color: #4CAF50; font-size: %1pt; border: none; }").arg(tickPt));
+  icons::set(pick, Icon::Check, std::max(theme::kIcon, static_cast<int>(tickPt * 4 / 3)), QColor(0x4C, 0xAF, 0x50));
+  pick->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
+  pick->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
   h->addWidget(name, 1);
   h->addWidget(pick);
   list->addWidget(row);

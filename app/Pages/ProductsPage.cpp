@@ -25,6 +25,8 @@
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 namespace {
 
@@ -232,7 +234,8 @@ QWidget* ProductsPageState::row(std::size_t index) {
   category->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* menuButton = new QToolButton(w);
   menuButton->setObjectName(QStringLiteral("productMenu"));
-  menuButton->setText(QStringLiteral("\u22EE"));
+  icons::set(menuButton, Icon::MoreVert, theme::kIcon, palette::kText);
+  menuButton->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
   menuButton->setPopupMode(QToolButton::InstantPopup);
   if (p.productTypeID == ProductTypes::Product) {
     auto* menu = new QMenu(menuButton);
@@ -292,7 +295,7 @@ QWidget* ProductsPageState::row(std::size_t index) {
       service->setTextFormat(Qt::PlainText);
       grid->addWidget(service, gridRow, 0);
       for (std::size_t k = 0; k < map.productPrice.size(); ++k) {
-        auto* field = new QLineEdit(QString::number(map.productPrice[k].amount, 'f', 2), w);
+        auto* field = new QLineEdit(QString::fromStdString(money::text(map.productPrice[k].amount)), w);
         field->setObjectName(QStringLiteral("price_%1_%2").arg(m).arg(k));
         field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         connect(field, &QLineEdit::textEdited, this,

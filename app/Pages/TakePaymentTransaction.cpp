@@ -292,7 +292,8 @@ void TakePaymentTransactionState::redraw() {
                              false, i % 2 == 0 ? kShade : kWhite);
       auto* info = new QToolButton(row);
       info->setObjectName(QStringLiteral("takePaymentInfo"));
-      info->setText(QStringLiteral("\u2139"));
+      icons::set(info, Icon::Info, theme::kIcon, palette::kBlue);
+      info->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
       info->setAutoRaise(true);
       info->setEnabled(p.checksID > 0 || (p.checksID == 0 && p.customerID > 0));
       connect(info, &QToolButton::clicked, this, [this, p] { openPayment(p); });

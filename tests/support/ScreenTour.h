@@ -12,12 +12,15 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QString>
 #include <QTabBar>
 #include <QTest>
 #include <qcoro/qcorotask.h>
 
+#include "Data/CustomerRules.h"
 #include "Data/Product.h"
 #include "FakeBackOffice.h"
 #include "Models/Checks.h"
@@ -51,6 +54,8 @@
 #include "Pages/Users/User.h"
 #include "Pages/Order.h"
 #include "Pages/PinPad.h"
+#include "Pages/PopUp/CaseTransactionList.h"
+#include "Pages/PopUp/ChangePaymentType.h"
 #include "Pages/PopUp/PaxSheet.h"
 #include "Pages/Pos.h"
 #include "Pages/Reports/OrderStatusReport.h"
@@ -262,20 +267,91 @@ inline void openHeldProductCategory(Page* page) {
     }
 }
 
+// The seated table has two checks: the waiter picks the first one and meets
+// the order page with its lines.
+inline void pickFirstCheck(Page* page) {
+  Navigator* nav = Navigator::of(page);
+  if (!nav) return;
+  QToolButton* pick = nullptr;
+  (void)QTest::qWaitFor(
+      [&] {
+        if (Page* top = nav->top(); top && top != page)
+          pick = top->findChild<QToolButton*>(QStringLiteral("chooseCheckPick"));
+        return pick != nullptr;
+      },
+      3000);
+  if (pick) pick->click();
+  (void)QTest::qWaitFor([&] { return nav->top() == page; }, 3000);
+}
+
+// Types the start of the demo customers' mobile numbers and searches: the
+// list with its rows (or the office's refusal).
+inline void searchCustomers(Page* page) {
+  auto* search = static_cast<CustomerSearchState*>(page);
+  search->searchField()->setText(QStringLiteral("0532"));
+  if (auto* button = page->findChild<QToolButton*>(QStringLiteral("customerSearchButton"))) button->click();
+  (void)QTest::qWaitFor(
+      [page] {
+        const auto* error = page->findChild<QWidget*>(QStringLiteral("customerSearchError"));
+        return page->findChild<QWidget*>(QStringLiteral("customerConfirm_0")) != nullptr ||
+               (error && error->isVisibleTo(page));
+      },
+      3000);
+}
+
+// The office holds two announcements, one of them unread.
+inline void withAnnouncements(FakeBackOffice& office) {
+  rec::Json list = rec::Json::array();
+  list.push_back({{"id", 1}, {"title", "Yeni menü"}, {"content", "Yarından itibaren yeni menü"},
+                  {"createDate", "2026-12-18T09:30:00"}, {"status", 1}, {"isRequiredRead", false}, {"isRead", false}});
+  list.push_back({{"id", 2}, {"title", "Bayram mesaisi"}, {"content", "Bayramda 10:00'da açılıyoruz"},
+                  {"createDate", "2026-12-17T16:00:00"}, {"status", 1}, {"isRequiredRead", false}, {"isRead", true}});
+  office.script(QStringLiteral("/api/announcement/all"), FakeBackOffice::ok(list), 0);
+}
+
+// A check found by the payment-type correction, paid in two parts.
+inline ChangePaymentTypes correctionCheck() {
+  ChangePaymentTypes found;
+  found.checks.id = 7001;
+  found.checks.checkNo = 41;
+  found.checks.vendorTypeName = "Restoran";
+  found.checks.tableName = "Salon 3";
+  found.checks.amount = 710;
+  Payment cash;
+  cash.id = 1;
+  cash.paymentTypeName = "Nakit";
+  cash.amount = 450;
+  Payment card = cash;
+  card.id = 2;
+  card.paymentTypeName = "Kredi Kartı";
+  card.amount = 260;
+  found.payments = {cash, card};
+  return found;
+}
+
 inline std::vector<Stop> stops() {
   return {
       {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {},
        {{QStringLiteral("^loginButton$")}}, false},
-      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}, {}, {}, false},
-      {QStringLiteral("home"), [] { return static_cast<Page*>(new HomeState); }, {}, {}},
-      {QStringLiteral("floor"), [] { return static_cast<Page*>(new PosState); }, {}, {}},
-      {QStringLiteral("quick-sale-list"), [] { return static_cast<Page*>(new PosState); }, {}, chooseQuickSaleArea},
-      {QStringLiteral("package-list"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea},
+      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}, {},
+       {{QStringLiteral("^pinKey\\d$"), true}, {QStringLiteral("^pinField$")}}, false},
+      {QStringLiteral("home"), [] { return static_cast<Page*>(new HomeState); }, {}, {},
+       {{QStringLiteral("^homeTile_"), true}, {QStringLiteral("^homeAnnouncements$")}}},
+      {QStringLiteral("floor"), [] { return static_cast<Page*>(new PosState); }, {}, {},
+       {{QStringLiteral("^table_")}, {QStringLiteral("^posPlus$")}}},
+      {QStringLiteral("quick-sale-list"), [] { return static_cast<Page*>(new PosState); }, {}, chooseQuickSaleArea,
+       {{QStringLiteral("^qs(New|Waiting|Delivered)$"), true}}},
+      {QStringLiteral("package-list"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea,
+       {{QStringLiteral("^pkg(Gelal|Paket)$"), true}, {QStringLiteral("^pkgAssignCourier$")}}},
       {QStringLiteral("order"), [] { return static_cast<Page*>(new OrderState(demoTable())); }, {}, {}},
-      {QStringLiteral("order-with-lines"), [] { return static_cast<Page*>(new OrderState(seatedTable())); }, {}, {}},
+      {QStringLiteral("order-with-lines"), [] { return static_cast<Page*>(new OrderState(seatedTable())); }, {},
+       pickFirstCheck},
       {QStringLiteral("pax-sheet"), [] { return static_cast<Page*>(new OrderState(demoTable())); },
-       [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); }, {}},
-      {QStringLiteral("check-chooser"), [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); }, {}, {}},
+       [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); }, {},
+       {{QStringLiteral("^pax(Adult|Child)(Minus|Plus)$"), true}, {QStringLiteral("^paxOk$")},
+        {QStringLiteral("^paxCancel$")}}},
+      {QStringLiteral("check-chooser"), [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); }, {}, {},
+       {{QStringLiteral("^chooseCheckRow$"), true}}},
       {QStringLiteral("order-entry"),
        [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, {},
        {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
@@ -303,7 +379,7 @@ inline std::vector<Stop> stops() {
          Products product = order.order[0].product.copy();
          return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
        },
-       {}, {}},
+       {}, {}, {{QStringLiteral("^confirmButton$")}, {QStringLiteral("^closeButton$")}, {QStringLiteral("^quantityField$")}}},
       {QStringLiteral("product-page-weighed"),
        [] {
          NewOrders order = productPageOrder();
@@ -320,36 +396,66 @@ inline std::vector<Stop> stops() {
          p.title = "Salon 1 - Moda Cad. 12";
          return static_cast<Page*>(new PopUp::DeliveryNote(std::move(p), 710));
        },
-       {}, {}},
+       {}, {}, {{QStringLiteral("^deliveryNoteOk$")}, {QStringLiteral("^deliveryNoteClose$")}}},
       {QStringLiteral("cashier-scrolled"), [] { return static_cast<Page*>(new MyCashierPage(cashierTable())); }, {},
        scrollPayPanel},
       {QStringLiteral("announcements"),
-       [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {}},
-      {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {}},
+       [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {},
+       {{QStringLiteral("^announcementOpen$"), true}}, true, withAnnouncements},
+      {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {},
+       {{QStringLiteral("^tile_"), true}}},
       {QStringLiteral("business-day"), [] { return static_cast<Page*>(new PeriodsState); }, {}, {},
        {{QStringLiteral("^dayButton$")}}},
-      {QStringLiteral("till-menu"), [] { return static_cast<Page*>(new CashierMenuState); }, {}, {}},
-      {QStringLiteral("till-movements"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {}},
+      {QStringLiteral("till-menu"), [] { return static_cast<Page*>(new CashierMenuState); }, {}, {},
+       {{QStringLiteral("^caseCard_"), true}}},
+      {QStringLiteral("till-movements"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {},
+       {{QStringLiteral("^tillSearch$")}, {QStringLiteral("^tillPrint$")}, {QStringLiteral("^tillClose$")}}},
       {QStringLiteral("till-movements-failed"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {},
        {}, true, failing(QStringLiteral("/api/CaseTransaction/GetMyReconciliations"))},
-      {QStringLiteral("add-till-transaction"), [] { return static_cast<Page*>(new AddCaseTransactionState); }, {}, {}},
+      {QStringLiteral("add-till-transaction"), [] { return static_cast<Page*>(new AddCaseTransactionState); }, {}, {},
+       {{QStringLiteral("^addSave$")}, {QStringLiteral("^addClose$")}, {QStringLiteral("^addAmount$")}}},
+      {QStringLiteral("expense-approval"), [] { return static_cast<Page*>(new CaseTransactionListState); }, {}, {}},
+      {QStringLiteral("payment-correction"), [] { return static_cast<Page*>(new ChangePaymentType(true)); }, {}, {},
+       {{QStringLiteral("^changePaymentTypeField$")}, {QStringLiteral("^changePaymentTypeSearch$")}}},
+      {QStringLiteral("payment-correction-found"),
+       [] { return static_cast<Page*>(new ChangePaymentType(true, correctionCheck())); }, {}, {},
+       {{QStringLiteral("^correctionPaymentEdit_\\d+$"), true}}},
       {QStringLiteral("take-account"), [] { return static_cast<Page*>(new TakePaymentTransactionState); }, {}, {},
        {{QStringLiteral("^takeClose$")}, {QStringLiteral("^takeChooseUser$")}}},
       {QStringLiteral("customer-search"), [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {},
-       {}},
+       {}, {{QStringLiteral("^customerSearchField$")}, {QStringLiteral("^customerSearchButton$")}}},
+      {QStringLiteral("customer-search-found"),
+       [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {}, searchCustomers,
+       {{QStringLiteral("^customerConfirm_0$")}, {QStringLiteral("^customerSearchField$")}}},
       {QStringLiteral("package-list-failed"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea,
        {}, true, failing(QStringLiteral("/api/order/GetVendorOrderAll"))},
-      {QStringLiteral("new-customer"), [] { return static_cast<Page*>(new EditCustomerState(Customers{})); }, {}, {}},
-      {QStringLiteral("order-ready-board"), [] { return static_cast<Page*>(new SequenceMaticState); }, {}, {}},
-      {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {}},
+      {QStringLiteral("customer-search-failed"),
+       [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {}, searchCustomers,
+       {{QStringLiteral("^customerSearchError$")}, {QStringLiteral("^customerSearchButton$")}}, true,
+       failing(QString::fromLatin1(customers::kSearchPath))},
+      {QStringLiteral("new-customer"), [] { return static_cast<Page*>(new EditCustomerState(Customers{})); }, {}, {},
+       {{QStringLiteral("^customerSave$")}, {QStringLiteral("^customerFullName$")}}},
+      {QStringLiteral("new-customer-from-search"),
+       [] {
+         return static_cast<Page*>(
+             new EditCustomerState(customers::newCustomerFromSearch("05321234567", CustomerMode::Select)));
+       },
+       {}, {}},
+      {QStringLiteral("order-ready-board"), [] { return static_cast<Page*>(new SequenceMaticState); }, {}, {},
+       {{QStringLiteral("^sequenceBarBack$")}}},
+      {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {},
+       {{QStringLiteral("^reportSearch$")}, {QStringLiteral("^caseReportPrint$")}}},
+      {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {},
+       {{QStringLiteral("^reportSearch$")}}},
       {QStringLiteral("balance-report"), [] { return static_cast<Page*>(new BalanceReportState); }, {}, {}},
       {QStringLiteral("till-performance"), [] { return static_cast<Page*>(new CasePerformanceReportsState); }, {}, {},
        {}, true, performanceFigures},
-      {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {}},
       {QStringLiteral("notifications"), [] { return static_cast<Page*>(new NotificationsState); }, {}, {}},
-      {QStringLiteral("tickets"), [] { return static_cast<Page*>(new TicketPageState({})); }, {}, {}},
+      {QStringLiteral("tickets"), [] { return static_cast<Page*>(new TicketPageState({})); }, {}, {},
+       {{QStringLiteral("^ticketEntry$")}, {QStringLiteral("^ticketSend$")}}},
       {QStringLiteral("packages"), [] { return static_cast<Page*>(new PackageServiceState); }, {}, {}},
-      {QStringLiteral("users"), [] { return static_cast<Page*>(new screens::UserState); }, {}, {}},
+      {QStringLiteral("users"), [] { return static_cast<Page*>(new screens::UserState); }, {}, {},
+       {{QStringLiteral("^usersNew$")}, {QStringLiteral("^userEdit_0$")}}},
       {QStringLiteral("user-update"), [] { return static_cast<Page*>(new UserUpdateState(Users{})); }, {}, {}},
       {QStringLiteral("products"), [] { return static_cast<Page*>(new ProductsPageState); }, {}, {}},
       {QStringLiteral("scale-devices"), [] { return static_cast<Page*>(new ScaleDeviceState({})); }, {}, {}},
@@ -365,7 +471,7 @@ inline std::vector<Stop> stops() {
          kitchen.connectionTypeID = 3;
          return static_cast<Page*>(new ChooseScaleState({counter, kitchen}));
        },
-       {}, {}},
+       {}, {}, {{QStringLiteral("^scaleRow_\\d+$"), true}}},
   };
 }
 

@@ -16,6 +16,12 @@
 #include "Utulity/CustomDateTimeConvert.h"
 #include "localization/AppLocalizations.h"
 
+// A button as the user reads it: the icon set's check mark, when it carries
+// one, written as "✓ " before its text.
+[[maybe_unused]] static QString shown(const QAbstractButton* b) {
+  return (b->icon().isNull() ? QString() : QStringLiteral("✓ ")) + b->text();
+}
+
 namespace {
 
 using uitest::awaitInto;
@@ -179,10 +185,10 @@ class DeliveryNoteTest : public uitest::ScreenTest {
     PopUp::DeliveryNote* page = open(p);
     QVERIFY(opened(page, ""));
     QStringList texts;
-    for (QPushButton* b : page->paymentButtons()) texts << b->text();
+    for (QPushButton* b : page->paymentButtons()) texts << shown(b);
     QCOMPARE(texts, (QStringList{"Nakit", "✓ Kredi Kartı"}));
     page->paymentButtons()[0]->click();
-    QCOMPARE(page->paymentButtons()[0]->text(), QStringLiteral("✓ Nakit"));
+    QCOMPARE(shown(page->paymentButtons()[0]), QStringLiteral("✓ Nakit"));
     auto answer = confirm(page);
     QVERIFY(answer);
     QCOMPARE(answer->paymentRequestTypeID, 1);

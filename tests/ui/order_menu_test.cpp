@@ -26,6 +26,12 @@
 #include "routes_menu.h"
 #include "routes_orders.h"
 
+// A button as the user reads it: the icon set's check mark, when it carries
+// one, written as "✓ " before its text.
+[[maybe_unused]] static QString shown(const QAbstractButton* b) {
+  return (b->icon().isNull() ? QString() : QStringLiteral("✓ ")) + b->text();
+}
+
 namespace {
 
 using uitest::awaitInto;
@@ -465,7 +471,7 @@ class OrderMenuTest : public uitest::ScreenTest {
     QVERIFY(note);
     QTRY_COMPARE(note->noteField()->text(), QStringLiteral("kapıda"));
     note->paymentButtons()[1]->click();
-    QVERIFY(note->paymentButtons()[1]->text().startsWith(QStringLiteral("✓ ")));
+    QVERIFY(shown(note->paymentButtons()[1]).startsWith(QStringLiteral("✓ ")));
     note->findChild<QToolButton*>("deliveryNoteOk")->click();
     QTRY_VERIFY(done_);
     QCOMPARE(body("/api/cashier/UpdatePaymentRequestTypeID", 1),
@@ -481,8 +487,8 @@ class OrderMenuTest : public uitest::ScreenTest {
     choose(page, PosMenu::PaketTipiniDegistir());
     auto* pop = waitTop<PopUp::ChangeOrderType>();
     QVERIFY(pop);
-    QCOMPARE(pop->takeAwayButton()->text(), QStringLiteral("✓ Gel AL"));
-    QCOMPARE(pop->packageButton()->text(), QStringLiteral("Paket"));
+    QCOMPARE(shown(pop->takeAwayButton()), QStringLiteral("✓ Gel AL"));
+    QCOMPARE(shown(pop->packageButton()), QStringLiteral("Paket"));
     // A refusal is shown; the pop-up stays with the check's type.
     office_->script("/api/table/changeordertype", refusal("Tip değiştirilemez"));
     pop->packageButton()->click();
@@ -490,7 +496,7 @@ class OrderMenuTest : public uitest::ScreenTest {
     QCOMPARE(closeMessage(), QStringLiteral("Tip değiştirilemez"));
     QTRY_COMPARE(top(), static_cast<Page*>(pop));
     QCOMPARE(pop->parameter().vendorType, 2);
-    QCOMPARE(pop->takeAwayButton()->text(), QStringLiteral("✓ Gel AL"));
+    QCOMPARE(shown(pop->takeAwayButton()), QStringLiteral("✓ Gel AL"));
     QVERIFY(!done_);
 
     pop->packageButton()->click();
@@ -507,7 +513,7 @@ class OrderMenuTest : public uitest::ScreenTest {
     std::optional<QVariant> answer;
     bool closed = false;
     awaitInto(nav_->push(pop), &answer, &closed);
-    QCOMPARE(pop->packageButton()->text(), QStringLiteral("✓ Paket"));
+    QCOMPARE(shown(pop->packageButton()), QStringLiteral("✓ Paket"));
     pop->findChild<QToolButton*>("changeOrderTypeBack")->click();
     QTRY_VERIFY(closed);
     QVERIFY(!answer.has_value());
@@ -693,3 +699,4 @@ class OrderMenuTest : public uitest::ScreenTest {
 
 QTEST_MAIN(OrderMenuTest)
 #include "order_menu_test.moc"
+

@@ -124,6 +124,13 @@ bool badGlyph(const QString& text, const QFont& font) {
     const QChar::Category cat = QChar::category(c);
     const bool privateUse = cat == QChar::Other_PrivateUse;
     if (cat == QChar::Symbol_Other && c != 0x00B0 /* degree */ && c != 0x00A9 && c != 0x00AE) return true;
+    // Arrows, technical signs, shapes, dingbats and pictographs stand in
+    // for icons whatever their category (a check mark, a pencil, a cross,
+    // a vertical ellipsis, a hamburger).
+    const bool iconLike = (c >= 0x2190 && c <= 0x21FF) || (c >= 0x2300 && c <= 0x23FF) ||
+                          (c >= 0x2460 && c <= 0x27BF) || (c >= 0x2900 && c <= 0x2BFF) || c >= 0x1F000 ||
+                          c == 0x2139 || c == 0x22EE || c == 0x22EF || c == 0x2261 || c == 0x2297 || c == 0x2295;
+    if (iconLike) return true;
     if (privateUse && !fm.inFontUcs4(c)) return true;  // an icon code point outside the icon font
   }
   QTextLayout layout(text, font);
@@ -292,8 +299,10 @@ QStringList findings(QWidget* window, Page* top, const tour::Stop& stop, const Q
     if (ownClass && rowName.match(w->objectName()).hasMatch() && w->height() < theme::kMinRow)
       add(QStringLiteral("small-row"), name);
     // Sizes.
+    const bool textArea = (qobject_cast<QTextEdit*>(w) && !qobject_cast<QTextEdit*>(w)->isReadOnly()) ||
+                          (qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)->isReadOnly());
     const bool pressable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+                           qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || textArea;
     if (pressable && (w->width() < theme::kMinTouch || w->height() < theme::kMinTouch)) add(QStringLiteral("small"), name);
     if (pressable && w->isVisible()) targets.emplace_back(w, inView(w, window, screen));
     if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
@@ -388,8 +397,6 @@ QStringList findings(QWidget* window, Page* top, const tour::Stop& stop, const Q
 // A mended screen's lines are taken out; none is ever added to pass a test.
 // KESTRUN_AUDIT_LIST=1 prints every finding of the run in this form.
 const QStringList kNotYetMended = {
-    "package-list 1280x720|clipped|pkgInvoice",
-    "package-list 1024x600|clipped|pkgInvoice",
 };
 
 QSet<QString> notYetMended(const QString& row) {
@@ -567,13 +574,25 @@ class TouchSizesTest : public uitest::ScreenTest {
     auto* symbol = new QPushButton(QStringLiteral("\u23F1 Süre"), page);
     symbol->setObjectName(QStringLiteral("symbolButton"));
     symbol->setMinimumSize(120, 48);
+    // A check mark and a pencil drawn as characters instead of icons.
+    auto* mark = new QPushButton(QStringLiteral("\u2713 Nakit"), page);
+    mark->setObjectName(QStringLiteral("markButton"));
+    mark->setMinimumSize(120, 48);
+    auto* pencil = new QToolButton(page);
+    pencil->setObjectName(QStringLiteral("pencilButton"));
+    pencil->setText(QStringLiteral("\u270E"));
+    pencil->setMinimumSize(48, 48);
+    // A note field of one text line.
+    auto* note = new QPlainTextEdit(page);
+    note->setObjectName(QStringLiteral("smallNote"));
+    note->setFixedHeight(22);
     auto* below = new QPushButton(QStringLiteral("Gönder"), page);
     below->setObjectName(QStringLiteral("belowButton"));
     below->setMinimumSize(120, 48);
     auto* sound = new QPushButton(QStringLiteral("Gönder"), page);
     sound->setObjectName(QStringLiteral("soundButton"));
     sound->setMinimumSize(120, 48);
-    for (QWidget* w : std::initializer_list<QWidget*>{sound, smallButton, field, clipped, elided, symbol})
+    for (QWidget* w : std::initializer_list<QWidget*>{sound, smallButton, field, clipped, elided, symbol, mark, pencil, note})
       column->addWidget(w, 0, Qt::AlignLeft);
     // A body that scrolls, with the button under its fold.
     auto* scroll = new QScrollArea(page);
@@ -592,6 +611,9 @@ class TouchSizesTest : public uitest::ScreenTest {
     QVERIFY2(found.contains(QStringLiteral("small|smallField")), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.contains(QStringLiteral("clipped|clippedLabel")), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.contains(QStringLiteral("glyph|symbolButton")), qPrintable(found.join(QLatin1Char('\n'))));
+    QVERIFY2(found.contains(QStringLiteral("glyph|markButton")), qPrintable(found.join(QLatin1Char('\n'))));
+    QVERIFY2(found.contains(QStringLiteral("glyph|pencilButton")), qPrintable(found.join(QLatin1Char('\n'))));
+    QVERIFY2(found.contains(QStringLiteral("small|smallNote")), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.contains(QStringLiteral("hidden|^belowButton$")), qPrintable(found.join(QLatin1Char('\n'))));
     for (const QString& name : {QStringLiteral("elidedLabel"), QStringLiteral("soundButton"), QStringLiteral("auditBar")})
       for (const QString& f : found) QVERIFY2(!f.endsWith(QLatin1Char('|') + name), qPrintable(f));

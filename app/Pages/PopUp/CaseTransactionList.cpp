@@ -22,6 +22,10 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 
 namespace {
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
@@ -34,7 +38,6 @@ CaseTransactionListState::CaseTransactionListState() {
   QVBoxLayout* column = frame.column;
   QHBoxLayout* barRow = frame.bar.row();
   QWidget* bar = frame.bar.widget;
-  frame.bar.back->setArrowType(Qt::LeftArrow);
   title_ = frame.bar.title;
   approveAll_ = new QPushButton(bar);
   approveAll_->setObjectName(QStringLiteral("approvalAll"));
@@ -44,6 +47,12 @@ CaseTransactionListState::CaseTransactionListState() {
   branch_->setObjectName(QStringLiteral("approvalBranch"));
   connect(branch_, &QPushButton::clicked, this,
           [this] { ui::spawn(this, SubeSecimi(), "CaseTransactionList.branch"); });
+  // Text actions of the bar: flat, in the bar's text colour.
+  const QString actionSheet = QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
+                                             "padding: 0 12px; font-weight: bold; }")
+                                  .arg(palette::css(frame.bar.widget->foreground()));
+  approveAll_->setStyleSheet(actionSheet);
+  branch_->setStyleSheet(actionSheet);
   barRow->addWidget(approveAll_);
   barRow->addWidget(branch_);
 
@@ -198,8 +207,11 @@ void CaseTransactionListState::retranslate() { redraw(); }
 void CaseTransactionListState::redraw() {
   using tillrows::Cell;
   title_->setText(tr_("gider_onay"));
-  approveAll_->setText(QStringLiteral("\u2714 ") + tr_("tumunu_onayla"));
-  branch_->setText(QStringLiteral("\u2302 ") + tr_("sube_sec"));
+  approveAll_->setText(tr_("tumunu_onayla"));
+  branch_->setText(tr_("sube_sec"));
+  const QColor onBar = static_cast<AppBar*>(approveAll_->parentWidget())->foreground();
+  icons::set(approveAll_, Icon::Check, theme::kIcon, onBar);
+  icons::set(branch_, Icon::Storefront, theme::kIcon, onBar);
 
   scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
   rowsLayout_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
@@ -216,7 +228,8 @@ void CaseTransactionListState::redraw() {
     auto* block = new QWidget(rows_);
     block->setObjectName(QStringLiteral("approvalRow"));
     block->setAttribute(Qt::WA_StyledBackground, true);
-    block->setStyleSheet(background);
+    // The shade is the block's own: its cells show it through.
+    block->setStyleSheet(QStringLiteral("QWidget#approvalRow { %1 }").arg(background));
     auto* blockColumn = new QVBoxLayout(block);
     blockColumn->setContentsMargins(0, 0, 0, 0);
     blockColumn->setSpacing(0);
@@ -230,13 +243,17 @@ void CaseTransactionListState::redraw() {
         false);
     auto* mainRow = static_cast<QHBoxLayout*>(main->layout());
     const int row = static_cast<int>(i);
-    auto* reject = new QPushButton(QStringLiteral("\u2716"), main);
+    auto* reject = new QPushButton(main);
+    icons::set(reject, Icon::Close, theme::kIcon, Qt::white);
+    reject->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     reject->setObjectName(QStringLiteral("approvalReject"));
     reject->setProperty("row", row);
     reject->setStyleSheet(QStringLiteral("color: white; background-color: #F44336; border: none; padding: 6px;"));
     connect(reject, &QPushButton::clicked, this,
             [this, row] { ui::spawn(this, confirmation(false, row), "CaseTransactionList.reject"); });
-    auto* approve = new QPushButton(QStringLiteral("\u2714"), main);
+    auto* approve = new QPushButton(main);
+    icons::set(approve, Icon::Check, theme::kIcon, Qt::white);
+    approve->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     approve->setObjectName(QStringLiteral("approvalApprove"));
     approve->setProperty("row", row);
     approve->setStyleSheet(QStringLiteral("color: white; background-color: #4CAF50; border: none; padding: 6px;"));

@@ -17,6 +17,9 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "ui/AppBar.h"
+#include "style/Theme.h"
 
 namespace {
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
@@ -29,18 +32,10 @@ CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("confirmBar"));
-  auto* barRow = new QHBoxLayout(bar);
-  auto* back = new QToolButton(bar);
-  back->setObjectName(QStringLiteral("confirmBack"));
-  back->setArrowType(Qt::LeftArrow);
-  connect(back, &QToolButton::clicked, this, [this] { this->back(); });
-  title_ = new QLabel(qs(transaction_.userName), bar);
-  title_->setObjectName(QStringLiteral("confirmTitle"));
-  title_->setTextFormat(Qt::PlainText);
-  barRow->addWidget(back);
-  barRow->addWidget(title_, 1);
+  auto* bar = new AppBar(this, QStringLiteral("confirmBar"), qs(transaction_.userName), QStringLiteral("confirmBack"),
+                         QStringLiteral("confirmTitle"));
+  connect(bar, &AppBar::backClicked, this, [this] { this->back(); });
+  title_ = bar->title();
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);
@@ -87,8 +82,10 @@ QString CaseTransactionRequestConfirmationState::question(const CaseTransaction&
 }
 
 void CaseTransactionRequestConfirmationState::retranslate() {
-  no_->setText(QStringLiteral("\u2297 ") + tr_("hayir"));
-  yes_->setText(QStringLiteral("\u2714 ") + tr_("evet"));
+  no_->setText(tr_("hayir"));
+  yes_->setText(tr_("evet"));
+  icons::set(no_, Icon::Cancel, theme::kIcon, QColor(0xF4, 0x43, 0x36));
+  icons::set(yes_, Icon::Check, theme::kIcon, QColor(0x4C, 0xAF, 0x50));
 }
 
 void CaseTransactionRequestConfirmationState::_onItemTapped(int index) {

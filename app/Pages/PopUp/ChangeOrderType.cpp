@@ -11,6 +11,8 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 #include "ui/Spawn.h"
 
 namespace PopUp {
@@ -55,9 +57,15 @@ ChangeOrderType::ChangeOrderType(changeordertypeParameter parameter) : parameter
 }
 
 void ChangeOrderType::redraw() {
-  const QString mark = QStringLiteral("✓ ");
-  takeAway_->setText((parameter_.vendorType == 2 ? mark : QString()) + QString::fromUtf8(kTakeAwayText));
-  package_->setText((parameter_.vendorType == 4 ? mark : QString()) + QString::fromUtf8(kPackageText));
+  // The current kind carries the icon set's check mark.
+  const auto mark = [](QPushButton* b, bool on) {
+    b->setIcon(on ? icons::icon(Icon::Check, theme::kIcon, Qt::white) : QIcon());
+    b->setIconSize(QSize(theme::kIcon, theme::kIcon));
+  };
+  takeAway_->setText(QString::fromUtf8(kTakeAwayText));
+  package_->setText(QString::fromUtf8(kPackageText));
+  mark(takeAway_, parameter_.vendorType == 2);
+  mark(package_, parameter_.vendorType == 4);
   takeAway_->setEnabled(!sending_);
   package_->setEnabled(!sending_);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDebug>
 #include <QFrame>
@@ -15,12 +16,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Money.h"
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
 #include "Pages/PopUp/ChoosePaymentType.h"
 #include "Pages/TitleBar.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 #include "Utulity/ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -52,6 +57,7 @@ ChangePaymentType::ChangePaymentType(bool byCheckNo, ChangePaymentTypes shown)
   connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
   switch_ = new QCheckBox(bar.bar);
   switch_->setObjectName(QStringLiteral("changePaymentTypeMode"));
+  switch_->setMinimumSize(theme::kMinTouch, theme::kMinTouch);  // a thumb-sized switch, though it has no text
   switch_->setChecked(byCheckNo_);
   connect(switch_, &QCheckBox::toggled, this, [this](bool on) { setByCheckNo(on); });
   field_ = new QLineEdit(bar.bar);
@@ -59,7 +65,8 @@ ChangePaymentType::ChangePaymentType(bool byCheckNo, ChangePaymentTypes shown)
   field_->setInputMethodHints(Qt::ImhDigitsOnly);
   auto* find = new QToolButton(bar.bar);
   find->setObjectName(QStringLiteral("changePaymentTypeSearch"));
-  find->setText(QStringLiteral("\U0001F50D"));
+  icons::set(find, Icon::Search, theme::kIcon, palette::textOn(palette::primary()));
+  find->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
   // Only the button searches; the field's own action key does not.
   connect(find, &QToolButton::clicked, this, [this] { ui::spawn(this, searchTapped(), "ChangePaymentType.search"); });
   bar.row->addWidget(switch_);
@@ -147,7 +154,11 @@ QCoro::Task<> ChangePaymentType::editPayment(int index) {
 }
 
 void ChangePaymentType::redraw() {
-  field_->setPlaceholderText(byCheckNo_ ? QStringLiteral("# Adisyon No") : QStringLiteral("\u2261 Sipariş No"));
+  field_->setPlaceholderText(byCheckNo_ ? QStringLiteral("Adisyon No") : QStringLiteral("Sipariş No"));
+  // The hint's icon: numbers for the check number, a chart for the order number.
+  if (fieldIcon_) field_->removeAction(fieldIcon_);
+  fieldIcon_ = field_->addAction(icons::icon(byCheckNo_ ? Icon::Numbers : Icon::BarChart, theme::kIcon, palette::kTextSecondary),
+                                 QLineEdit::LeadingPosition);
   if (body_) {
     column_->removeWidget(body_);
     body_->hide();
@@ -220,11 +231,12 @@ void ChangePaymentType::getpayments(QVBoxLayout* card) {
     auto* name = new QLabel(qs(p.paymentTypeName));
     name->setObjectName(QStringLiteral("correctionPaymentType"));
     name->setTextFormat(Qt::PlainText);
-    auto* amount = new QLabel(qs(ordertext::shortest(p.amount)));
+    auto* amount = new QLabel(qs(money::text(p.amount)));
     amount->setObjectName(QStringLiteral("correctionPaymentAmount"));
     auto* edit = new QToolButton;
     edit->setObjectName(QStringLiteral("correctionPaymentEdit_%1").arg(i));
-    edit->setText(QStringLiteral("\u270E"));
+    icons::set(edit, Icon::Edit, theme::kIcon, palette::kBlue);
+    edit->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     connect(edit, &QToolButton::clicked, this, [this, i] { ui::spawn(this, editPayment(i), "ChangePaymentType.edit"); });
     h->addWidget(name, 1);
     h->addWidget(amount);

@@ -18,6 +18,7 @@
 #include "Models/Payment/PaymentTypes.h"
 #include "ui/Navigator.h"
 
+class QAction;
 class QCheckBox;
 class QLineEdit;
 class QVBoxLayout;
@@ -56,6 +57,7 @@ class ChangePaymentType : public Page {
   ChangePaymentTypes result_;
   QCheckBox* switch_ = nullptr;
   QLineEdit* field_ = nullptr;
+  QAction* fieldIcon_ = nullptr;  // the hint's icon at the field's start
   QWidget* body_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   std::uint64_t serial_ = 0;  // only the latest search's answer counts

@@ -12,6 +12,9 @@
 #include "Data/CustomerRules.h"
 #include "Data/RestApi.h"
 #include "Pages/AddressEditors.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
 
@@ -77,10 +80,14 @@ void ChooseAddress::redraw() {
     texts->addWidget(head);
     texts->addWidget(text);
     h->addLayout(texts, 1);
-    auto* edit = new QPushButton(QStringLiteral("✎"), row);
+    auto* edit = new QPushButton(row);
     edit->setObjectName(QStringLiteral("chooseAddressEdit_%1").arg(index));
-    auto* ok = new QPushButton(QStringLiteral("✓"), row);
+    icons::set(edit, Icon::Edit, theme::kIcon, palette::kBlue);
+    edit->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
+    auto* ok = new QPushButton(row);
     ok->setObjectName(QStringLiteral("chooseAddressConfirm_%1").arg(index));
+    icons::set(ok, Icon::Check, theme::kIcon, palette::kGreen);
+    ok->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     connect(edit, &QPushButton::clicked, this,
             [this, index] { ui::spawn(this, _openEditCustomerAddress(index), "ChooseAddress.edit"); });
     connect(ok, &QPushButton::clicked, this, [this, index] {

@@ -17,13 +17,16 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "style/Palette.h"
 
 ChooseReconalizationUserState::ChooseReconalizationUserState(Users selected) : selected_(std::move(selected)) {
   setObjectName(QStringLiteral("chooseReconalizationUser"));
   const tillrows::Frame frame =
       tillrows::makeFrame(this, QStringLiteral("takeUser"), QStringLiteral("takeUserClose"));
   QVBoxLayout* column = frame.column;
-  frame.bar.back->setText(QStringLiteral("\u2715"));
+  icons::set(frame.bar.back, Icon::Close, theme::kIcon, frame.bar.back->palette().color(QPalette::ButtonText));
   title_ = frame.bar.title;
 
   const tillrows::RowList list = tillrows::makeRowList(this, QString(), QStringLiteral("takeUserRows"), false);
@@ -87,7 +90,9 @@ void ChooseReconalizationUserState::redraw() {
                                       {qs(u.branchName), 5, Qt::AlignLeft | Qt::AlignVCenter,
                                        QStringLiteral("takeUserBranch")}},
                                      false, i % 2 == 0 ? tillrows::kShade : tillrows::kWhite, session().fontSizeSmall() + 7);
-    auto* pick = new QPushButton(QStringLiteral("\u2714"), row);
+    auto* pick = new QPushButton(row);
+    icons::set(pick, Icon::Check, theme::kIcon, palette::kPrimary);
+    pick->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     pick->setObjectName(QStringLiteral("takeUserChoose"));
     pick->setProperty("row", static_cast<int>(i));
     pick->setStyleSheet(QStringLiteral("color: #673AB7; border: none; font-size: 16pt;"));

@@ -12,16 +12,19 @@
 #include "Data/CustomerRules.h"
 #include "Pages/AddressEditors.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
 
 namespace {
 
-QPushButton* purpleRound(QWidget* parent, const QString& name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
+QPushButton* purpleRound(QWidget* parent, const QString& name, Icon icon) {
+  auto* b = new QPushButton(parent);
   b->setObjectName(name);
-  b->setFixedSize(40, 40);
-  b->setStyleSheet(QStringLiteral("background:#7B1FA2; color:white; border-radius:20px;"));
+  b->setFixedSize(theme::kMinTouch, theme::kMinTouch);
+  icons::set(b, icon, theme::kIcon, Qt::white);
+  b->setStyleSheet(QStringLiteral("background:#7B1FA2; color:white; border-radius:22px;"));
   return b;
 }
 
@@ -76,7 +79,7 @@ void PopUp_CustomerAddress::redraw() {
     name->setTextFormat(Qt::PlainText);
     name->setObjectName(QStringLiteral("customerAddressName_%1").arg(index));
     head->addWidget(name);
-    auto* edit = purpleRound(row, QStringLiteral("customerAddressEdit_%1").arg(index), QStringLiteral("✎"));
+    auto* edit = purpleRound(row, QStringLiteral("customerAddressEdit_%1").arg(index), Icon::Edit);
     connect(edit, &QPushButton::clicked, this,
             [this, index] { ui::spawn(this, this->edit(index), "PopUp_CustomerAddress.edit"); });
     head->addWidget(edit);
@@ -90,7 +93,7 @@ void PopUp_CustomerAddress::redraw() {
     texts->addWidget(text);
     texts->addWidget(description);
     h->addLayout(texts, 1);
-    auto* ok = purpleRound(row, QStringLiteral("customerAddressConfirm_%1").arg(index), QStringLiteral("✓"));
+    auto* ok = purpleRound(row, QStringLiteral("customerAddressConfirm_%1").arg(index), Icon::Check);
     connect(ok, &QPushButton::clicked, this, [this, index] { confirm(index); });
     h->addWidget(ok);
     list_->addWidget(row);

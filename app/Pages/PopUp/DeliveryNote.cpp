@@ -149,7 +149,7 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   total_->setObjectName(QStringLiteral("deliveryNoteTotal"));
   total_->setTextFormat(Qt::PlainText);
   total_->setStyleSheet(QStringLiteral("color: black; font-weight: bold; font-size: %1pt;").arg(fontB.size + 2));
-  total_->setText(tr_("toplam") + QStringLiteral(": ") + QString::number(orderTotal_, 'f', 2));
+  total_->setText(tr_("toplam") + QStringLiteral(": ") + QString::fromStdString(money::text(orderTotal_)));
   f.body->addWidget(total_);
 
   f.body->addWidget(new QLabel(tr_("indirim_tutari"), body));
@@ -250,7 +250,10 @@ void DeliveryNote::redraw() {
     QString name;
     for (const PaymentType& t : session().user().paymentTypes)
       if (t.id == id) name = QString::fromStdString(t.name);
-    b->setText(id == parameter_.paymentRequestTypeID ? QStringLiteral("✓ ") + name : name);
+    b->setText(name);
+    // The chosen type carries the icon set's check mark.
+    b->setIcon(id == parameter_.paymentRequestTypeID ? icons::icon(Icon::Check, theme::kIcon, Qt::white) : QIcon());
+    b->setIconSize(QSize(theme::kIcon, theme::kIcon));
   }
 }
 

@@ -18,6 +18,8 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
 
 namespace {
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
@@ -42,7 +44,6 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
 
   const tillrows::Bar bar = tillrows::makeBar(this, QStringLiteral("codeBar"), QStringLiteral("codeBack"),
                                               QStringLiteral("codeTitle"));
-  bar.back->setArrowType(Qt::LeftArrow);
   connect(bar.back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(emptyCodes())); });
   bar.title->setText(tr_("kasa_hareketi_girisi"));
   column->addWidget(bar.widget);
@@ -68,9 +69,11 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
                                        "background: transparent; border: none; font-size: 12pt; }")
                             .arg(qs(session().user().theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
-  close_ = new QPushButton(QStringLiteral("\u2715 ") + tr_("kapat"), bottom);
+  close_ = new QPushButton(tr_("kapat"), bottom);
+  icons::set(close_, Icon::Close, theme::kIcon, Qt::white);
   close_->setObjectName(QStringLiteral("codeClose"));
-  ok_ = new QPushButton(QStringLiteral("\u2714 ") + tr_("tamam"), bottom);
+  ok_ = new QPushButton(tr_("tamam"), bottom);
+  icons::set(ok_, Icon::Check, theme::kIcon, Qt::white);
   ok_->setObjectName(QStringLiteral("codeOk"));
   connect(close_, &QPushButton::clicked, this, [this] { _OnTabSelectedEvent(0); });
   connect(ok_, &QPushButton::clicked, this, [this] { _OnTabSelectedEvent(1); });

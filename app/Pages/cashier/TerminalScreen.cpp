@@ -8,6 +8,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
+#include "style/Icons.h"
 
 PavoSession terminalSession() { return PavoSession::of(session().user(), session().appVersion()); }
 
@@ -28,9 +29,8 @@ void TerminalScreen::notice(std::string text) {
   QFont big = bar->font();
   big.setPixelSize(30);
   big.setBold(true);
-  auto* icon = new QLabel(QStringLiteral("\u2139"), bar);
-  icon->setFont(big);
-  icon->setStyleSheet(QStringLiteral("color: #4CAF50;"));
+  auto* icon = new QLabel(bar);
+  icons::set(icon, Icon::Info, 30, QColor(0x4C, 0xAF, 0x50));
   auto* label = new QLabel(qs(text), bar);
   label->setObjectName(QStringLiteral("terminalNoticeText"));
   label->setTextFormat(Qt::PlainText);

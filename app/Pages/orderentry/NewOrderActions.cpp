@@ -1,4 +1,5 @@
 #include "Pages/orderentry/NewOrderActions.h"
+#include "Data/Money.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 
@@ -190,7 +191,7 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
     addAddressButton();
   }
 
-  auto* total = new QLabel(QString::number(orderTotal, 'f', 2), row);
+  auto* total = new QLabel(QString::fromStdString(money::text(orderTotal)), row);
   total->setObjectName(QStringLiteral("newOrderTotal"));
   QFont f = total->font();
   f.setBold(true);

@@ -1,4 +1,5 @@
 #include "Pages/orderentry/OrderEntryPage.h"
+#include "Data/Money.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
@@ -197,7 +198,7 @@ void OrderEntryPage::redraw() {
   const ActionRowKey actionKey{vt, tableInfo().customerID, tableInfo().customerName, tareKey()};
   const double orderTotal = total();
   if (actions_ && actionKey == actionKey_ && actionTotal_) {
-    actionTotal_->setText(QString::number(orderTotal, 'f', 2));
+    actionTotal_->setText(QString::fromStdString(money::text(orderTotal)));
   } else {
     if (actions_) {
       actions_->hide();
