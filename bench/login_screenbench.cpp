@@ -11,6 +11,7 @@
 // same at a tenth of the products (time grows no faster than size).
 //
 //   build/bench/login_screenbench [products]
+//   BENCH_KEEP=1 build/bench/login_screenbench [products]   # keeps the seed and settings folders
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -192,6 +193,14 @@ int main(int argc, char** argv) {
   };
   auto measure = [&](int products) -> Size {
     QTemporaryDir seedDir, settingsDir;
+    // BENCH_KEEP: the seed and the settings (with the cache) stay, to run a
+    // road again by hand (login_screenbench --road SEED SETTINGS), say under
+    // a profiler.
+    if (qEnvironmentVariableIsSet("BENCH_KEEP")) {
+      seedDir.setAutoRemove(false);
+      settingsDir.setAutoRemove(false);
+      std::printf("kept: seed %s/seed, settings %s\n", qPrintable(seedDir.path()), qPrintable(settingsDir.path()));
+    }
     const std::size_t bytes =
         large_seed::write(QStringLiteral(FAKE_BACKOFFICE_SEED_DIR), seedDir.path() + "/seed", products);
     Size s;
