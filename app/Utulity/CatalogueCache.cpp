@@ -6,6 +6,7 @@
 #include <future>
 #include <iterator>
 #include <optional>
+#include <system_error>
 #include <memory>
 #include <thread>
 
@@ -148,7 +149,17 @@ std::vector<Products> readCachedProducts(const QString& path) {
       return;
     }
     while (pending.size() >= readers) takeOldest();
-    pending.push_back({std::async(std::launch::async, [run = std::move(run)] { return readRun(run); }), to + 1});
+    auto text = std::make_shared<const std::string>(std::move(run));
+    std::future<RunRecords> records;
+    try {
+      records = std::async(std::launch::async, [text] { return readRun(*text); });
+    } catch (const std::system_error&) {
+      // No thread to be had: this run is read here, after the ones before it.
+      while (!pending.empty()) takeOldest();
+      append(readRun(*text), to + 1);
+      return;
+    }
+    pending.push_back({std::move(records), to + 1});
   };
   try {
     for (;;) {
