@@ -11,6 +11,7 @@
 // same at a tenth of the products (time grows no faster than size).
 //
 //   build/bench/login_screenbench [products]
+//   BENCH_KEEP=1 build/bench/login_screenbench [products]   # keeps the seed and settings folders
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -27,6 +28,7 @@
 #include <QStringList>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "LargeSeed.h"
@@ -70,7 +72,22 @@ double cpuSeconds() {
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-bool waitFor(const std::function<bool()>& cond, int ms) { return QTest::qWaitFor(cond, ms); }
+// Runs the event loop as the program's own does (waiting for the next event,
+// never sleeping a fixed time between passes: a sleep would be measured,
+// and the network thread would buffer the answer meanwhile) until `cond`
+// holds; false after `ms`.
+bool waitFor(const std::function<bool()>& cond, int ms) {
+  QElapsedTimer t;
+  t.start();
+  QTimer tick;  // wakes the loop to look at the time
+  tick.start(20);
+  while (!cond()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
 
 
 // One login in this process against the fake back office on `seed`, with
@@ -148,6 +165,7 @@ int road(const QString& seed, const QString& settings, int argc, char** argv) {
   std::printf("road %.1f %.1f %ld %zu %ld\n", wallMs, cpuMs, peak, session().products().size(), settled);
   std::fflush(stdout);
   // The catalogue's records are left to the process's end.
+  workDir.remove();
   std::_Exit(0);
 }
 
@@ -192,6 +210,14 @@ int main(int argc, char** argv) {
   };
   auto measure = [&](int products) -> Size {
     QTemporaryDir seedDir, settingsDir;
+    // BENCH_KEEP: the seed and the settings (with the cache) stay, to run a
+    // road again by hand (login_screenbench --road SEED SETTINGS), say under
+    // a profiler.
+    if (qEnvironmentVariableIsSet("BENCH_KEEP")) {
+      seedDir.setAutoRemove(false);
+      settingsDir.setAutoRemove(false);
+      std::printf("kept: seed %s/seed, settings %s\n", qPrintable(seedDir.path()), qPrintable(settingsDir.path()));
+    }
     const std::size_t bytes =
         large_seed::write(QStringLiteral(FAKE_BACKOFFICE_SEED_DIR), seedDir.path() + "/seed", products);
     Size s;

@@ -227,15 +227,22 @@ TEST_F(CatalogueCacheTest, LargeCatalogueReadFromTheCacheInRunsEqualsTheDownload
   for (const Products& p : session().products()) cached.push_back(written(p));
   EXPECT_EQ(cached, downloaded);
 
-  // An item near the end no longer reads as a product.
-  std::string text = fileText(productsFile());
-  const std::size_t at = text.rfind("\"id\":");
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, 5, "\"id\":\"x\",\"q\":");
-  writeFile(productsFile(), QByteArray::fromStdString(text));
-  office->clearRequests();
-  session().editProducts()->clear();
-  load();
-  EXPECT_EQ(office->requestsTo("/api/product/getall").size(), 1u);
-  EXPECT_EQ(session().products().size(), products.size());
+  // An item near the start (later runs still being read) or near the end no
+  // longer reads as a product: the download replaces the cache.
+  for (const bool nearEnd : {false, true}) {
+    SCOPED_TRACE(nearEnd ? "near the end" : "near the start");
+    std::string text = fileText(productsFile());
+    const std::size_t at = nearEnd ? text.rfind("\"id\":") : text.find("\"id\":");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 5, "\"id\":\"x\",\"q\":");
+    writeFile(productsFile(), QByteArray::fromStdString(text));
+    office->clearRequests();
+    session().editProducts()->clear();
+    load();
+    EXPECT_EQ(office->requestsTo("/api/product/getall").size(), 1u);
+    EXPECT_EQ(session().products().size(), products.size());
+    cached.clear();
+    for (const Products& p : session().products()) cached.push_back(written(p));
+    EXPECT_EQ(cached, downloaded);
+  }
 }

@@ -2,6 +2,11 @@
 
 #include <coroutine>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <iterator>
+#include <optional>
+#include <system_error>
 #include <memory>
 #include <thread>
 
@@ -44,138 +49,211 @@ std::string readText(const QString& path) {
   return text;
 }
 
+// The records of one run of whole items (a small list of its own), or what
+// stopped it: `failedAt` is the item's place in the run.
+struct RunRecords {
+  std::vector<Products> records;
+  std::optional<rec::ReadError> error;
+  bool itemFailed = false;  // the error is an item's (otherwise the run's parse)
+  std::size_t failedAt = 0;
+};
+
+// Parses `run` (a list, padded) and makes each item a product.
+RunRecords readRun(const std::string& run) {
+  RunRecords out;
+  rec::ParserLease parser;
+  simdjson::dom::element root;
+  simdjson::dom::array items;
+  if (parser->parse(run.data(), run.size(), false).get(root) != simdjson::SUCCESS ||
+      root.get_array().get(items) != simdjson::SUCCESS) {
+    out.error = rec::ReadError("", "the products cache does not parse");
+    return out;
+  }
+  out.records.reserve(items.size());
+  for (rec::Element item : items) {
+    try {
+      out.records.push_back(Products::fromJson(item));
+    } catch (const rec::ReadError& err) {
+      out.error = err;
+      out.itemFailed = true;
+      out.failedAt = out.records.size();
+      return out;
+    }
+  }
+  return out;
+}
+
+// How many runs are read at once beside the scan of the file.
+std::size_t runReaders() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores <= 2 ? 1 : std::min<std::size_t>(4, cores - 1);
+}
+
 // The products of the cache file, read run by run as a large download is:
 // the file is read in chunks, its list's items are found by their bounds,
 // and each run of whole items is parsed as one small list and made into
-// records before the next chunk is read. Only a chunk and one run's parse
-// are alive beside the records, never the whole file. Throws when the file
-// cannot be read or does not hold a list of products.
+// records, a few runs at once on threads of their own while the scan goes
+// on. Only the chunks and the runs being read are alive beside the records,
+// never the whole file. The records come out in the file's order; the first
+// item (in that order) that cannot be read is the one reported. Throws when
+// the file cannot be read or does not hold a list of products.
 std::vector<Products> readCachedProducts(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
   const auto damaged = [](const char* what) { return rec::ReadError("", std::string("the products cache ") + what); };
   constexpr std::size_t kChunk = ApiResult::kPieceBytes;
   std::vector<Products> out;
-  rec::ParserLease parser;
   std::string buf;       // bytes read and not yet parsed
-  std::string run;       // a run of whole items as a list
   std::size_t scan = 0;  // where the scan of buf goes on
   std::size_t itemsFrom = 0;  // the first item not yet parsed
   std::size_t cut = std::string::npos;  // past the last whole item (a comma or the closing bracket)
   int depth = 0;
   bool started = false, ended = false, inString = false, itemOpen = false, afterComma = false;
-  std::size_t index = 0;
   const qint64 total = f.size();
-  std::size_t consumed = 0;  // bytes of the file parsed so far
-  const auto parseRun = [&](std::size_t from, std::size_t to) {
-    run.assign(1, '[').append(buf, from, to - from).push_back(']');
-    run.reserve(run.size() + simdjson::SIMDJSON_PADDING);
-    simdjson::dom::element root;
-    simdjson::dom::array items;
-    if (parser->parse(run.data(), run.size(), false).get(root) != simdjson::SUCCESS ||
-        root.get_array().get(items) != simdjson::SUCCESS)
-      throw damaged("does not parse");
-    for (rec::Element item : items) {
-      try {
-        out.push_back(Products::fromJson(item));
-      } catch (const rec::ReadError& err) {
-        throw err.nested("[" + std::to_string(index) + "].");
-      }
-      ++index;
-    }
+  // The runs being read, oldest first, with the bytes of the file each holds.
+  struct Pending {
+    std::future<RunRecords> records;
+    std::size_t bytes;
   };
-  for (;;) {
-    const std::size_t had = buf.size();
-    buf.resize(had + kChunk);
-    const qint64 got = f.read(buf.data() + had, static_cast<qint64>(kChunk));
-    if (got < 0) throw std::runtime_error(f.errorString().toStdString());
-    buf.resize(had + static_cast<std::size_t>(got));
-    for (; scan < buf.size(); ++scan) {
-      const char c = buf[scan];
-      if (ended) {
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') throw damaged("goes on after its list");
-        continue;
-      }
-      if (!started) {
-        if (c == '[') {
-          started = true;
-          depth = 1;
-          itemsFrom = scan + 1;
-        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
-          throw damaged("holds no list");
-        }
-        continue;
-      }
-      if (inString) {
-        // To the string's closing quote: the next quote not escaped (an odd
-        // number of backslashes before it), found with memchr.
-        const char* base = buf.data();
-        std::size_t q = scan;
-        for (;;) {
-          const void* hit = std::memchr(base + q, '"', buf.size() - q);
-          if (!hit) {
-            q = buf.size();
-            break;
-          }
-          q = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
-          std::size_t slashes = 0;
-          while (q > slashes && base[q - slashes - 1] == '\\') ++slashes;
-          if (slashes % 2 == 0) {
-            inString = false;
-            break;
-          }
-          ++q;
-        }
-        scan = inString ? buf.size() - 1 : q;  // the loop steps past the quote (or to the chunk's end)
-        continue;
-      }
-      if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != ',' && c != ']' && c != '}') afterComma = false;
-      switch (c) {
-        case '"': inString = true; itemOpen = true; break;
-        case '[':
-        case '{': ++depth; itemOpen = true; break;
-        case ']':
-        case '}':
-          if (--depth == 0) {
-            // The list's end: after a comma an item is missing.
-            if (c != ']' || afterComma) throw damaged("does not parse");
-            ended = true;
-            if (itemOpen) cut = scan;
-          }
-          break;
-        case ',':
-          if (depth == 1) {
-            if (!itemOpen) throw damaged("has an empty item");
-            cut = scan;
-            itemOpen = false;
-            afterComma = true;
-          }
-          break;
-        case ' ': case '\n': case '\r': case '\t': break;
-        default: itemOpen = true; break;
-      }
+  std::deque<Pending> pending;
+  const std::size_t readers = runReaders();
+  bool reserved = false;
+  // A run's records go to the list (in the file's order); its error is
+  // thrown with the item's place in the whole list.
+  const auto append = [&](RunRecords run, std::size_t bytes) {
+    if (!reserved && total > 0 && !run.records.empty()) {
+      // Room for the whole list at once, judged from the first run's share
+      // of the file (the records are not moved as the list grows).
+      reserved = true;
+      const double share = double(bytes) / double(total);
+      if (share > 0) out.reserve(static_cast<std::size_t>(double(run.records.size()) / share * 1.05) + 16);
     }
-    // The whole items read so far, as one run; the rest waits for the next chunk.
-    if (cut != std::string::npos && cut > itemsFrom) {
-      parseRun(itemsFrom, cut);
-      if (consumed == 0 && total > 0) {
-        // Room for the whole list at once, judged from the first run's
-        // share of the file (the records are not moved as the list grows).
-        const double share = double(cut + 1) / double(total);
-        if (share > 0) out.reserve(static_cast<std::size_t>(double(out.size()) / share * 1.05) + 16);
-      }
-      consumed += cut + 1;
-      buf.erase(0, cut + 1);
-      scan -= cut + 1;
-      itemsFrom = 0;
-      cut = std::string::npos;
-    } else if (ended) {
-      buf.clear();
-      scan = 0;
+    const std::size_t before = out.size();
+    std::move(run.records.begin(), run.records.end(), std::back_inserter(out));
+    if (!run.error) return;
+    if (!run.itemFailed) throw *run.error;
+    throw run.error->nested("[" + std::to_string(before + run.failedAt) + "].");
+  };
+  const auto takeOldest = [&] {
+    Pending next = std::move(pending.front());
+    pending.pop_front();
+    append(next.records.get(), next.bytes);
+  };
+  // Buf's items from `from` to `to` (a comma or the closing bracket) as a run.
+  const auto submit = [&](std::size_t from, std::size_t to) {
+    std::string run;
+    run.reserve(to - from + 2 + simdjson::SIMDJSON_PADDING);
+    run.assign(1, '[').append(buf, from, to - from).push_back(']');
+    if (readers <= 1) {
+      append(readRun(run), to + 1);
+      return;
     }
-    if (got == 0) break;
+    while (pending.size() >= readers) takeOldest();
+    auto text = std::make_shared<const std::string>(std::move(run));
+    std::future<RunRecords> records;
+    try {
+      records = std::async(std::launch::async, [text] { return readRun(*text); });
+    } catch (const std::system_error&) {
+      // No thread to be had: this run is read here, after the ones before it.
+      while (!pending.empty()) takeOldest();
+      append(readRun(*text), to + 1);
+      return;
+    }
+    pending.push_back({std::move(records), to + 1});
+  };
+  try {
+    for (;;) {
+      const std::size_t had = buf.size();
+      buf.resize(had + kChunk);
+      const qint64 got = f.read(buf.data() + had, static_cast<qint64>(kChunk));
+      if (got < 0) throw std::runtime_error(f.errorString().toStdString());
+      buf.resize(had + static_cast<std::size_t>(got));
+      for (; scan < buf.size(); ++scan) {
+        const char c = buf[scan];
+        if (ended) {
+          if (c != ' ' && c != '\n' && c != '\r' && c != '\t') throw damaged("goes on after its list");
+          continue;
+        }
+        if (!started) {
+          if (c == '[') {
+            started = true;
+            depth = 1;
+            itemsFrom = scan + 1;
+          } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+            throw damaged("holds no list");
+          }
+          continue;
+        }
+        if (inString) {
+          // To the string's closing quote: the next quote not escaped (an odd
+          // number of backslashes before it), found with memchr.
+          const char* base = buf.data();
+          std::size_t q = scan;
+          for (;;) {
+            const void* hit = std::memchr(base + q, '"', buf.size() - q);
+            if (!hit) {
+              q = buf.size();
+              break;
+            }
+            q = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+            std::size_t slashes = 0;
+            while (q > slashes && base[q - slashes - 1] == '\\') ++slashes;
+            if (slashes % 2 == 0) {
+              inString = false;
+              break;
+            }
+            ++q;
+          }
+          scan = inString ? buf.size() - 1 : q;  // the loop steps past the quote (or to the chunk's end)
+          continue;
+        }
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != ',' && c != ']' && c != '}') afterComma = false;
+        switch (c) {
+          case '"': inString = true; itemOpen = true; break;
+          case '[':
+          case '{': ++depth; itemOpen = true; break;
+          case ']':
+          case '}':
+            if (--depth == 0) {
+              // The list's end: after a comma an item is missing.
+              if (c != ']' || afterComma) throw damaged("does not parse");
+              ended = true;
+              if (itemOpen) cut = scan;
+            }
+            break;
+          case ',':
+            if (depth == 1) {
+              if (!itemOpen) throw damaged("has an empty item");
+              cut = scan;
+              itemOpen = false;
+              afterComma = true;
+            }
+            break;
+          case ' ': case '\n': case '\r': case '\t': break;
+          default: itemOpen = true; break;
+        }
+      }
+      // The whole items read so far, as one run; the rest waits for the next chunk.
+      if (cut != std::string::npos && cut > itemsFrom) {
+        submit(itemsFrom, cut);
+        buf.erase(0, cut + 1);
+        scan -= cut + 1;
+        itemsFrom = 0;
+        cut = std::string::npos;
+      } else if (ended) {
+        buf.clear();
+        scan = 0;
+      }
+      if (got == 0) break;
+    }
+    if (!ended) throw damaged(started ? "ends inside its list" : "is empty");
+  } catch (...) {
+    // The runs before the fault are read first: an item of theirs that
+    // cannot be read is the fault reported, as if read one after another.
+    while (!pending.empty()) takeOldest();
+    throw;
   }
-  if (!ended) throw damaged(started ? "ends inside its list" : "is empty");
+  while (!pending.empty()) takeOldest();
   return out;
 }
 
