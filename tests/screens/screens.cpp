@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -74,6 +77,17 @@ int main(int argc, char** argv) {
   root->build();
   root->show();
   navtour::Walker w(root->navigator());
+  // A call rung as scripts/ring.sh rings it.
+  QNetworkAccessManager net;
+  w.ring = [&](const QString& number) {
+    QUrl url(office.url() + QStringLiteral("/demo/ring"));
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("number"), number);
+    url.setQuery(q);
+    QNetworkReply* reply = net.post(QNetworkRequest(url), QByteArray());
+    (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
+    reply->deleteLater();
+  };
 
   QFile list(QDir(out).filePath(QStringLiteral("pages.txt")));
   if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -116,12 +130,27 @@ int main(int argc, char** argv) {
   const bool in = w.login(QStringLiteral("1"), QStringLiteral("admin"), QStringLiteral("1234"));
   picture(QStringLiteral("pin-pad"), in && w.until(QStringLiteral("PinPad"), 20000));
 
+  // KESTRUN_TOUR_ONLY: a regular expression of the stops to walk (writing a stop).
+  const QRegularExpression only(qEnvironmentVariable("KESTRUN_TOUR_ONLY", QStringLiteral(".")));
+  // The demo user the program is logged in as ("user/password"); a stop of
+  // another user logs out through the Home page's exit tile and in again.
+  QString current = QStringLiteral("admin/1234");
   for (const navtour::Stop& stop : navtour::stops()) {
-    if (!w.home()) {
-      std::fprintf(stderr, "screens: cannot get back to Home before %s: %s\n", qPrintable(stop.name),
-                   qPrintable(w.failure()));
+    if (!only.match(stop.name).hasMatch()) continue;
+    const QString want = stop.asUser.isEmpty() ? QStringLiteral("admin/1234") : stop.asUser;
+    bool ready = true;
+    if (want != current) {
+      ready = w.home() && w.tap(QStringLiteral("homeTile_cikis"));
+      if (ready && w.shown<QAbstractButton>(QStringLiteral("dialogYes"))) ready = w.tap(QStringLiteral("dialogYes"));
+      ready = ready && w.login(QStringLiteral("1"), want.section(QLatin1Char('/'), 0, 0), want.section(QLatin1Char('/'), 1));
+      current = want;
+    } else if (stop.asUser.isEmpty()) {
+      ready = w.home();
     }
-    const bool reached = stop.go(w);
+    if (!ready)
+      std::fprintf(stderr, "screens: cannot start %s as %s: %s\n", qPrintable(stop.name), qPrintable(want),
+                   qPrintable(w.failure()));
+    const bool reached = ready && stop.go(w);
     picture(stop.name, reached);
   }
 

@@ -22,6 +22,10 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+#include <QTimer>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -37,6 +41,7 @@
 #include "Pages/Home.h"
 #include "Pages/PinPad.h"
 #include "Pages/login/LoginPage.h"
+#include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
@@ -71,7 +76,7 @@ class Walker {
       auto ran = std::make_shared<bool>(false);
       TaskRunner::instance().post([ran] { *ran = true; });
       (void)QTest::qWaitFor([ran] { return *ran; }, kWaitMs);
-      QTest::qWait(120);
+      QTest::qWait(80);
     }
   }
 
@@ -126,6 +131,113 @@ class Walker {
       return fail(QStringLiteral("no widget %1 on %2").arg(name, topClass()));
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     settle(2);
+    return true;
+  }
+
+  // The `index`th shown widget of that name (rows of one name).
+  QWidget* nth(const QString& name, int index) const {
+    if (!top()) return nullptr;
+    int seen = 0;
+    for (QWidget* w : top()->findChildren<QWidget*>(name))
+      if (w->isVisible() && seen++ == index) return w;
+    return nullptr;
+  }
+
+  // Clicks the `index`th shown widget of that name.
+  bool clickNth(const QString& name, int index) {
+    QWidget* w = nullptr;
+    if (!QTest::qWaitFor([&] { return (w = nth(name, index)) != nullptr; }, kWaitMs))
+      return fail(QStringLiteral("no widget %1 #%2 on %3").arg(name).arg(index).arg(topClass()));
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    settle(2);
+    return true;
+  }
+
+  // Swipes the `index`th shown row of that name `dx` pixels sideways.
+  bool swipe(const QString& name, int index, int dx) {
+    QWidget* w = nullptr;
+    if (!QTest::qWaitFor([&] { return (w = nth(name, index)) != nullptr; }, kWaitMs))
+      return fail(QStringLiteral("no row %1 #%2 on %3").arg(name).arg(index).arg(topClass()));
+    const QPoint from(w->width() / 2, w->height() / 2);
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    settle(2);
+    return true;
+  }
+
+  // Chooses the tab with that text on the top page's tab bar.
+  bool tab(const QString& text) {
+    QTabBar* bar = shown<QTabBar>(QStringLiteral("/.*/"));
+    if (!bar && top())
+      for (QTabBar* b : top()->findChildren<QTabBar*>())
+        if (b->isVisible()) bar = b;
+    if (!bar) return fail(QStringLiteral("no tab bar on %1").arg(topClass()));
+    for (int i = 0; i < bar->count(); ++i)
+      if (bar->tabText(i).trimmed() == text) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        settle(3);
+        return true;
+      }
+    return fail(QStringLiteral("no tab %1 on %2").arg(text, topClass()));
+  }
+
+  // Taps the button that opens a pop-up menu and chooses the entry whose
+  // text is the app's text of `key`.
+  bool menu(const QString& button, const QString& key) {
+    const QString text = AppLocalizations::of(key);
+    auto chosen = std::make_shared<bool>(false);
+    auto timer = std::make_shared<QTimer>();
+    timer->setInterval(50);
+    QObject::connect(timer.get(), &QTimer::timeout, [timer, text, chosen] {
+      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!m) return;
+      timer->stop();
+      for (QAction* a : m->actions())
+        if (a->text() == text) {
+          *chosen = true;
+          a->trigger();
+          break;
+        }
+      m->close();
+    });
+    timer->start();
+    const bool tapped = tap(button);
+    QTest::qWaitFor([chosen] { return *chosen; }, 3000);
+    timer->stop();
+    if (!tapped) return false;
+    if (!*chosen) return fail(QStringLiteral("no menu entry %1 under %2").arg(text, button));
+    settle(2);
+    return true;
+  }
+
+  // Rings a call at the demo restaurant (its caller-ID stand-in).
+  std::function<void(const QString&)> ring;
+
+  // Walks a road written as steps: "name" taps that button, "'Text'" taps
+  // the button with that text, "name=value" types into that field,
+  // "@Class" waits for that page on top, "#Tab" chooses that tab,
+  // "menu:button:key" chooses a pop-up menu's entry, "row:name:index"
+  // clicks that row, "swipe:name:index:dx" swipes it, "ring:number" rings a
+  // call, "back" closes the top page, "dialog" waits for a message.
+  bool walk(const QStringList& steps) {
+    for (const QString& step : steps) {
+      bool ok = true;
+      const QStringList part = step.split(QLatin1Char(':'));
+      if (step.startsWith(QLatin1Char('@'))) ok = until(step.mid(1));
+      else if (step.startsWith(QLatin1Char('#'))) ok = tab(step.mid(1));
+      else if (step.startsWith(QLatin1Char('\'')) && step.endsWith(QLatin1Char('\''))) ok = tapText(step.mid(1, step.size() - 2));
+      else if (part[0] == QLatin1String("menu") && part.size() == 3) ok = menu(part[1], part[2]);
+      else if (part[0] == QLatin1String("row") && part.size() == 3) ok = clickNth(part[1], part[2].toInt());
+      else if (part[0] == QLatin1String("swipe") && part.size() == 4) ok = swipe(part[1], part[2].toInt(), part[3].toInt());
+      else if (part[0] == QLatin1String("ring") && part.size() == 2) {
+        if (ring) ring(part[1]);
+        settle(3);
+      } else if (step == QLatin1String("back")) back();
+      else if (step == QLatin1String("dialog")) ok = untilDialog();
+      else if (step.contains(QLatin1Char('='))) ok = type(step.section(QLatin1Char('='), 0, 0), step.section(QLatin1Char('='), 1));
+      else ok = tap(step);
+      if (!ok) return false;
+    }
     return true;
   }
 
