@@ -57,6 +57,12 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   start_peer bill-printer "listening" "$BIN/fake-printer" --port 9100 --out "$SLIPS"
   start_peer kitchen-printer "listening" "$BIN/fake-printer" --port 9101 --out "$SLIPS"
   start_peer fiscal-bridge "listening" "$BIN/fake-bridge" --port 9000
+  # The program starts the register's bridge program at `kasa`'s login; the
+  # fake bridge above answers for it, so its stand-in ends at once.
+  mkdir -p "$BIN/cashregister/hugin"
+  printf '#!/bin/sh\n# stand-in: the demo'"'"'s fake bridge on 127.0.0.1:9000 answers for the register\nexit 0\n' \
+    >"$BIN/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe"
+  chmod +x "$BIN/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe"
   start_peer scale "listening" "$BIN/fake-scale" --port 7003 --weight "${KESTRUN_DEMO_WEIGHT:-1.250}"
   export KESTRUN_API_URL="http://127.0.0.1:$port"
   export KESTRUN_HUB_URL="http://127.0.0.1:$hub_port"

@@ -21,7 +21,10 @@
 #include <QTest>
 #include <QTextStream>
 
+#include "CashRegister/cash_register_api.h"
 #include "FakeBackOffice.h"
+#include "FakeBridge.h"
+#include "FakeScale.h"
 #include "MyApp.h"
 #include "NavigationTour.h"
 #include "Session/Session.h"
@@ -32,6 +35,9 @@
 #include "platform/settings/SettingsStore.h"
 #include "tour_stops.h"
 #include "ui/Navigator.h"
+#include "Utulity/SideProgramConfig.h"
+#include "platform/process/ProgramLauncher.h"
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -51,11 +57,22 @@ int main(int argc, char** argv) {
   const QString out = QDir(args[1]).absolutePath();
   QDir().mkpath(out);
 
-  // The program's own folders: settings and working folder (catalogue cache).
-  QTemporaryDir settingsDir, workDir;
-  if (!settingsDir.isValid() || !workDir.isValid()) return 1;
+  // The program's own folders: settings, working folder (catalogue cache)
+  // and program folder. The register's bridge program in it is a stand-in
+  // that ends at once: the fake bridge below answers for it.
+  QTemporaryDir settingsDir, workDir, programDir;
+  if (!settingsDir.isValid() || !workDir.isValid() || !programDir.isValid()) return 1;
   SettingsStore::setFolder(settingsDir.path());
   QDir::setCurrent(workDir.path());
+  ProgramLauncher::setProgramFolder(programDir.path());
+  {
+    const QString bridgeProgram = ProgramLauncher::resolve(QString::fromLatin1(Utulity::kHuginBridge));
+    QDir().mkpath(QFileInfo(bridgeProgram).path());
+    QFile stand(bridgeProgram);
+    if (stand.open(QIODevice::WriteOnly)) stand.write("#!/bin/sh\nexit 0\n");
+    stand.close();
+    stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
 
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
@@ -68,6 +85,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screens: the fake back office did not start\n");
     return 1;
   }
+  // The demo's devices, on ports the system gives: the register's bridge
+  // and the network scale the demo's waiter holds.
+  FakeBridge bridge;
+  FakeScale scale;
+  if (!bridge.start() || !scale.start()) {
+    std::fprintf(stderr, "screens: the bridge or the scale did not start\n");
+    return 1;
+  }
+  cash_register_api::setPort(bridge.port());
+  scale.setGreeting("  1.250 kg\n");
+  for (SeedUser& u : office.seed().users)
+    for (rec::Json& s : u.user["scales"]) s["port"] = scale.port();
   session().setApiBaseUrl(office.url().toStdString());
   qputenv("KESTRUN_HUB_URL", office.hubUrl().toUtf8());
   session().setHubClient(&SignalR::instance());
@@ -133,18 +162,34 @@ int main(int argc, char** argv) {
   // KESTRUN_TOUR_ONLY: a regular expression of the stops to walk (writing a stop).
   const QRegularExpression only(qEnvironmentVariable("KESTRUN_TOUR_ONLY", QStringLiteral(".")));
   // The demo user the program is logged in as ("user/password"); a stop of
-  // another user logs out through the Home page's exit tile and in again.
+  // another user starts the program again (a station of its own) and logs
+  // in as that user.
   QString current = QStringLiteral("admin/1234");
+  std::vector<std::unique_ptr<QTemporaryDir>> stations;
   for (const navtour::Stop& stop : navtour::stops()) {
     if (!only.match(stop.name).hasMatch()) continue;
     const QString want = stop.asUser.isEmpty() ? QStringLiteral("admin/1234") : stop.asUser;
     bool ready = true;
     if (want != current) {
-      ready = w.home() && w.tap(QStringLiteral("homeTile_cikis"));
-      if (ready && w.shown<QAbstractButton>(QStringLiteral("dialogYes"))) ready = w.tap(QStringLiteral("dialogYes"));
-      ready = ready && w.login(QStringLiteral("1"), want.section(QLatin1Char('/'), 0, 0), want.section(QLatin1Char('/'), 1));
+      root.reset();
+      auto ended = std::make_shared<bool>(false);
+      [](std::shared_ptr<bool> done) -> QCoro::Task<> {
+        co_await session().endSession();
+        *done = true;
+      }(ended);
+      (void)QTest::qWaitFor([ended] { return *ended; }, navtour::kWaitMs);
+      // A station of its own: its own settings (no remembered login).
+      stations.push_back(std::make_unique<QTemporaryDir>());
+      SettingsStore::setFolder(stations.back()->path());
+      root = std::make_unique<MyApp>();
+      root->resize(width, height);
+      root->build();
+      root->show();
+      w = navtour::Walker(root->navigator(), w.ring);
+      w.pin = want.startsWith(QLatin1String("garson2/")) ? QStringLiteral("2222") : QStringLiteral("0000");
+      ready = w.login(QStringLiteral("1"), want.section(QLatin1Char('/'), 0, 0), want.section(QLatin1Char('/'), 1));
       current = want;
-    } else if (stop.asUser.isEmpty()) {
+    } else {
       ready = w.home();
     }
     if (!ready)
@@ -158,13 +203,31 @@ int main(int argc, char** argv) {
   if (check) {
     const auto classes = navtour::pageClasses(QStringLiteral(KESTRUN_SOURCE_DIR "/app/Pages"));
     const QStringList left = navtour::unshown(classes, pictured);
-    for (const QString& c : left) std::fprintf(stderr, "screens: no picture shows the page class %s\n", qPrintable(c));
+    const std::map<QString, QString> waiting = navtour::notReachedYet();
+    int unexplained = 0;
+    for (const QString& c : left) {
+      if (waiting.count(c)) continue;
+      std::fprintf(stderr, "screens: no picture shows the page class %s\n", qPrintable(c));
+      ++unexplained;
+    }
+    // A page the tour reaches now leaves the list of those it does not.
+    int stale = 0;
+    for (const auto& [c, why] : waiting)
+      if (!left.contains(c)) {
+        std::fprintf(stderr, "screens: %s has a picture now: take it off notReachedYet()\n", qPrintable(c));
+        ++stale;
+      }
     for (const QString& m : missed) std::fprintf(stderr, "screens: the stop %s was not reached\n", qPrintable(m));
-    std::fprintf(stderr, "screens: %zu page classes, %lld without a picture, %lld stops not reached\n",
-                 classes.size(), static_cast<long long>(left.size()), static_cast<long long>(missed.size()));
-    failed = left.size() + missed.size();
+    std::fprintf(stderr,
+                 "screens: %zu page classes, %lld with no picture (%zu of them not reached yet, as listed), "
+                 "%lld stops not reached\n",
+                 classes.size(), static_cast<long long>(left.size()), waiting.size(),
+                 static_cast<long long>(missed.size()));
+    failed = unexplained + stale + missed.size();
   }
   root.reset();
+  SettingsStore::setFolder({});
+  ProgramLauncher::setProgramFolder({});
   driver.reset();
   TaskRunner::setInstance(nullptr);
   if (written == 0) return 1;

@@ -64,7 +64,8 @@ inline QString className(const QObject* o) {
 
 class Walker {
  public:
-  explicit Walker(Navigator* nav) : nav_(nav) {}
+  explicit Walker(Navigator* nav, std::function<void(const QString&)> ringer = {})
+      : ring(std::move(ringer)), nav_(nav) {}
 
   Navigator* nav() const { return nav_; }
   Page* top() const { return nav_->top(); }
@@ -210,6 +211,9 @@ class Walker {
     return true;
   }
 
+  // The PIN the PIN pad is answered with (the demo administrator's).
+  QString pin = QStringLiteral("0000");
+
   // Rings a call at the demo restaurant (its caller-ID stand-in).
   std::function<void(const QString&)> ring;
 
@@ -218,7 +222,8 @@ class Walker {
   // "@Class" waits for that page on top, "#Tab" chooses that tab,
   // "menu:button:key" chooses a pop-up menu's entry, "row:name:index"
   // clicks that row, "swipe:name:index:dx" swipes it, "ring:number" rings a
-  // call, "back" closes the top page, "dialog" waits for a message.
+  // call, "back" closes the top page, "tapPage" taps the top page's middle,
+  // "dialog" waits for a message.
   bool walk(const QStringList& steps) {
     for (const QString& step : steps) {
       bool ok = true;
@@ -233,6 +238,11 @@ class Walker {
         if (ring) ring(part[1]);
         settle(3);
       } else if (step == QLatin1String("back")) back();
+      else if (step == QLatin1String("tapPage")) {
+        if (!top()) return fail(QStringLiteral("no page to tap"));
+        QTest::mouseClick(top(), Qt::LeftButton, {}, top()->rect().center());
+        settle(2);
+      }
       else if (step == QLatin1String("dialog")) ok = untilDialog();
       else if (step.contains(QLatin1Char('='))) ok = type(step.section(QLatin1Char('='), 0, 0), step.section(QLatin1Char('='), 1));
       else ok = tap(step);
@@ -265,7 +275,7 @@ class Walker {
         continue;
       }
       if (auto* pad = dynamic_cast<PinPad*>(top()); pad && cls != QLatin1String("PinPad")) {
-        for (int i = 0; i < 4; ++i) QTest::mouseClick(pad->keyPad()->key(0), Qt::LeftButton);  // the admin's PIN
+        for (QChar digit : pin) QTest::mouseClick(pad->keyPad()->key(digit.digitValue()), Qt::LeftButton);
         settle(1);
       } else if (auto* reader = dynamic_cast<AnnouncementPage*>(top());
                  reader && cls != QLatin1String("AnnouncementState")) {
@@ -298,6 +308,8 @@ class Walker {
       nav_->pop();
       settle(1);
     }
+    if (!until(QStringLiteral("HomeState"))) return false;
+    settle(3);  // what the closed pages still finish (a table let go, a list reloaded)
     return until(QStringLiteral("HomeState"));
   }
 
