@@ -2,6 +2,8 @@
 // from the demo administrator's Home page (NavigationTour.h walks them).
 #pragma once
 
+#include <map>
+
 #include "NavigationTour.h"
 
 namespace navtour {
@@ -25,6 +27,45 @@ inline std::function<bool(Walker&)> road(QStringList steps, QString cls) {
 // The page classes the tour does not reach yet, each with the reason.
 inline std::map<QString, QString> notReachedYet() {
   return {
+      {QStringLiteral("AnnouncementState"), QStringLiteral("the demo back office has no announcement to read")},
+      {QStringLiteral("AdditionalProductsPageState"),
+       QStringLiteral("offered for products with additional products; the demo catalogue has none")},
+      {QStringLiteral("BalanceReportDetailPayState"),
+       QStringLiteral("opens from a customer-balance row; the demo lists none until a payment on account is taken")},
+      {QStringLiteral("BalanceReportDetailState"),
+       QStringLiteral("opens from a customer-balance row (as above)")},
+      {QStringLiteral("CaseTransactionRequestConfirmationState"),
+       QStringLiteral("opens on a hub push of another user's till request")},
+      {QStringLiteral("ChangeOrderType"),
+       QStringLiteral("a package order's Order page menu; the tour does not open one yet")},
+      {QStringLiteral("ChangePriceList"),
+       QStringLiteral("the cashier's price-list action leaves the check chooser on top in the tour; not walked yet")},
+      {QStringLiteral("ChooseAddress"),
+       QStringLiteral("a package order's address change (as ChangeOrderType)")},
+      {QStringLiteral("ChooseDualScreenState"),
+       QStringLiteral("the customer-display switch waits for a set-up program that does not end offscreen")},
+      {QStringLiteral("ChoosePaymentType"),
+       QStringLiteral("the payment correction needs a payment number of the demo")},
+      {QStringLiteral("ChooseScaleState"),
+       QStringLiteral("offered to a user with several scales and none chosen; the demo waiter has one")},
+      {QStringLiteral("CustomerInfoState"),
+       QStringLiteral("the customer card of a known caller; not walked yet")},
+      {QStringLiteral("DeliveryNote"),
+       QStringLiteral("the package order start with a payment request; not walked yet")},
+      {QStringLiteral("MessageViewState"),
+       QStringLiteral("the router's message reader is not built (the inbox shows its own dialog)")},
+      {QStringLiteral("NewPackageOrderDetailState"),
+       QStringLiteral("opens on a hub push of a new platform order")},
+      {QStringLiteral("PackageServiceDetailState"),
+       QStringLiteral("a package order's detail (as ChangeOrderType)")},
+      {QStringLiteral("ReconciliationsUserCodeSendState"),
+       QStringLiteral("asked when the branch requires a hand-over code; the demo branch does not")},
+      {QStringLiteral("ReleaseSetTimerState"),
+       QStringLiteral("the product panel of the wide order screen; not walked yet")},
+      {QStringLiteral("VendorCancelReasons"),
+       QStringLiteral("cancelling a platform order; not walked yet")},
+      {QStringLiteral("show_record_memberState"),
+       QStringLiteral("lists the users remembered on this station; a fresh station has none")},
   };
 }
 
@@ -114,7 +155,6 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("order-entry-no-table"), road({QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder")}, QStringLiteral("NewOrderState"))},
       {QStringLiteral("new-temp-table"), road({QStringLiteral("homeTile_pos"), QStringLiteral("posPlus")}, QStringLiteral("NewTempTable"))},
       {QStringLiteral("announcements"), road({QStringLiteral("homeAnnouncements")}, QStringLiteral("AnnouncementsState"))},
-      {QStringLiteral("announcement"), road({QStringLiteral("homeAnnouncements"), QStringLiteral("@AnnouncementsState"), QStringLiteral("row:announcementOpen:0")}, QStringLiteral("AnnouncementState"))},
       {QStringLiteral("add-till-transaction"), road({QStringLiteral("homeTile_kasa"), QStringLiteral("caseCard_kasa_hareketleri"), QStringLiteral("@MyCaseTransactionState"), QStringLiteral("tillAdd")}, QStringLiteral("AddCaseTransactionState"))},
       {QStringLiteral("take-account-user"), road({QStringLiteral("homeTile_kasa"), QStringLiteral("caseCard_hesap_alma"), QStringLiteral("@TakePaymentTransactionState"), QStringLiteral("takeChooseUser")}, QStringLiteral("ChooseReconalizationUserState"))},
       {QStringLiteral("divide-day-checks"), road({QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_gun_bolme"), QStringLiteral("@DivideDayState"), QStringLiteral("chooseCheckButton")}, QStringLiteral("ChooseChecksState"))},
@@ -164,11 +204,12 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("package-history"), road({QStringLiteral("homeTile_pos"), QStringLiteral("#Paket Servis"), QStringLiteral("pkgStatus_2"), QStringLiteral("row:pkgMark_history:0")}, QStringLiteral("HistoryState"))},
       {QStringLiteral("message"), road({QStringLiteral("homeTile_bildirimler"), QStringLiteral("@NotificationsState"), QStringLiteral("row:messageOpen:0")}, QStringLiteral("MessageDialog"))},
       {QStringLiteral("register-holder-splash"), road({}, QStringLiteral("SplashPage")), QStringLiteral("kasa/1234")},
-      {QStringLiteral("cashier-with-register"), road({QStringLiteral("@SplashPage"), QStringLiteral("tapPage"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("table_103"), QStringLiteral("@ChooseCheck"), QStringLiteral("row:chooseCheckPick:0"), QStringLiteral("@OrderState"), QStringLiteral("orderPay")}, QStringLiteral("CashierState")), QStringLiteral("kasa/1234")},
+      {QStringLiteral("cashier-with-register"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_103"), QStringLiteral("@ChooseCheck"), QStringLiteral("row:chooseCheckPick:0"), QStringLiteral("@OrderState"), QStringLiteral("orderPay")}, QStringLiteral("CashierState")), QStringLiteral("kasa/1234")},
       {QStringLiteral("register-cash-payment"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_103"), QStringLiteral("@ChooseCheck"), QStringLiteral("row:chooseCheckPick:0"), QStringLiteral("@OrderState"), QStringLiteral("orderPay"), QStringLiteral("@CashierState"), QStringLiteral("paymentType_0"), QStringLiteral("dialog")}, QStringLiteral("DialogPage")), QStringLiteral("kasa/1234")},
       {QStringLiteral("weighed-product-on-order"), road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder"), QStringLiteral("@NewOrderState"), QStringLiteral("category_7"), QStringLiteral("product_703")}, QStringLiteral("NewOrderState")), QStringLiteral("garson2/2222")},
       {QStringLiteral("kitchen-display"), road({}, QStringLiteral("KitchenDisplayState")), QStringLiteral("mutfak/1234")},
       {QStringLiteral("order-ready-board"), road({}, QStringLiteral("SequenceMaticState")), QStringLiteral("sira/1234")},
+      {QStringLiteral("order-entry-wide"), road({QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("expandedScreenSwitch"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder")}, QStringLiteral("NewOrderExpandedState"))},
   };
 }
 
