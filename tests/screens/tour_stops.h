@@ -209,7 +209,7 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("weighed-product-on-order"), road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder"), QStringLiteral("@NewOrderState"), QStringLiteral("category_7"), QStringLiteral("product_703")}, QStringLiteral("NewOrderState")), QStringLiteral("garson2/2222")},
       {QStringLiteral("kitchen-display"), road({}, QStringLiteral("KitchenDisplayState")), QStringLiteral("mutfak/1234")},
       {QStringLiteral("order-ready-board"), road({}, QStringLiteral("SequenceMaticState")), QStringLiteral("sira/1234")},
-      {QStringLiteral("order-entry-wide"), road({QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("expandedScreenSwitch"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder")}, QStringLiteral("NewOrderExpandedState"))},
+      {QStringLiteral("order-entry-wide"), road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("expandedScreenSwitch"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder")}, QStringLiteral("NewOrderExpandedState"))},
   };
 }
 
