@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export BUILD_DIR="${BUILD_DIR:-build-run}"
 bash scripts/build.sh -DKESTRUN_BUILD_TESTS=OFF -DKESTRUN_BUILD_BENCH=OFF -DKESTRUN_SANITIZE=OFF \
-  KestrunPOS app fake-backoffice fake-printer fake-bridge
+  KestrunPOS app fake-backoffice fake-printer fake-bridge fake-scale
 BIN="$BUILD_DIR/bin"
 
 peers=()
@@ -43,7 +43,10 @@ start_peer() {
 # The bundled fake back office (demo seed) and the demo's devices stand in
 # for the real service unless KESTRUN_API_URL names one: the bill and kitchen
 # printers of the seed (127.0.0.1:9100 and :9101) record every slip as text
-# in $SLIPS, and a fiscal-register bridge answers on 127.0.0.1:9000.
+# in $SLIPS, a fiscal-register bridge answers on 127.0.0.1:9000 (for `kasa`'s
+# register) and the network scale "Kasa Terazisi" weighs 1.250 kg on
+# 127.0.0.1:7003 (for `garson2`). Calls ring through the back office
+# (scripts/ring.sh).
 if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   port=${FAKE_BACKOFFICE_PORT:-5080}
   hub_port=${FAKE_HUB_PORT:-$((port + 1))}
@@ -54,6 +57,13 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   start_peer bill-printer "listening" "$BIN/fake-printer" --port 9100 --out "$SLIPS"
   start_peer kitchen-printer "listening" "$BIN/fake-printer" --port 9101 --out "$SLIPS"
   start_peer fiscal-bridge "listening" "$BIN/fake-bridge" --port 9000
+  # The program starts the register's bridge program at `kasa`'s login; the
+  # fake bridge above answers for it, so its stand-in ends at once.
+  mkdir -p "$BIN/cashregister/hugin"
+  printf '#!/bin/sh\n# stand-in: the demo'"'"'s fake bridge on 127.0.0.1:9000 answers for the register\nexit 0\n' \
+    >"$BIN/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe"
+  chmod +x "$BIN/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe"
+  start_peer scale "listening" "$BIN/fake-scale" --port 7003 --weight "${KESTRUN_DEMO_WEIGHT:-1.250}"
   export KESTRUN_API_URL="http://127.0.0.1:$port"
   export KESTRUN_HUB_URL="http://127.0.0.1:$hub_port"
   export KESTRUN_STORAGE_URL="http://127.0.0.1:$port"
@@ -61,6 +71,7 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   echo "printed slips as text: $SLIPS; the peers' logs: $LOGS"
   echo "ring a call: bash scripts/ring.sh 05321234567"
   echo "log in with company code 1, user admin, password 1234 (PIN pad: 0000, 1111 or 2222)"
+  echo "the register's road: user kasa / 1234; the scale: user garson2 / 2222"
 fi
 
 # Not exec: the peers are stopped when the program ends.

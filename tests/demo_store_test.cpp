@@ -9,7 +9,17 @@
 
 #include <QDate>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include "Data/Cashier.h"
+#include "Data/CashierActions.h"
 #include "Data/RestApi.h"
+#include "Data/ScaleChoice.h"
+#include "Models/AuthenticatedUser.h"
+#include "Models/CallerId.h"
+#include "Models/Customers.h"
 #include "Models/Print/ReconciliationsPrint.h"
 #include "Models/Reconciliations.h"
 #include "Models/Reports/CaseAndCarrierReports.h"
@@ -661,4 +671,91 @@ TEST_F(DemoStoreTest, AWaitingQuickSaleOfTheOpeningStateIsPaidAtTheCashierAndLea
   for (std::size_t i = mark; i < office->hub().pushed().size(); ++i)
     told = told || Json::parse(office->hub().pushed()[i].arguments[0].get<std::string>())["ProcessType"] == 15;
   EXPECT_TRUE(told) << "the quick-sale lists reload";
+}
+
+// ---- the devices of the demo restaurant
+
+namespace {
+
+// The session a demo user's login answers, as the app reads it.
+AuthenticatedUser loginAs(FakeBackOffice& office, const QString& user, const QString& password) {
+  QUrlQuery form;
+  form.addQueryItem("UserName", user);
+  form.addQueryItem("Password", password);
+  form.addQueryItem("CompanyID", "1");
+  QNetworkAccessManager nam;
+  QNetworkRequest req(QUrl(office.url() + "/api/Auth/Authenticate"));
+  req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+  QNetworkReply* reply = nam.post(req, form.toString(QUrl::FullyEncoded).toUtf8());
+  pumpUntil([&] { return reply->isFinished(); });
+  const QByteArray body = reply->readAll();
+  delete reply;
+  ApiResult env = ApiResult::parse(body.toStdString());
+  if (!env.ok() || !env.result) throw std::runtime_error("login of " + user.toStdString() + ": " + body.toStdString());
+  return rec::read<AuthenticatedUser>(*env.result);
+}
+
+}  // namespace
+
+// `kasa` holds a wired fiscal register behind the bridge and the branch has
+// an e-bill provider: cash and card go the bridge road, the register's
+// cashier actions (receipt recall and cancel) show, and a user without a
+// register is asked for the receipt information of an e-bill.
+TEST_F(DemoStoreTest, TheCashierHoldsARegisterAndTheBranchAnEBillProvider) {
+  const AuthenticatedUser kasa = loginAs(*office, "kasa", "1234");
+  EXPECT_GT(kasa.cashRegister.id, 0);
+  EXPECT_EQ(kasa.user.cash_Register_ID, kasa.cashRegister.id);
+  EXPECT_EQ(kasa.cashRegister.userGuid, kasa.user.guid);
+  EXPECT_TRUE(kasa.cashRegister.isConnected);
+  EXPECT_EQ(Cashier::roadFor(kasa.cashRegister, Cashier::kCash), Cashier::Road::Bridge);
+  EXPECT_EQ(Cashier::roadFor(kasa.cashRegister, Cashier::kCard), Cashier::Road::Bridge);
+  std::set<std::string> keys;
+  for (const auto& e : CashierActions::actionMenu(CashierActions::registerKind(kasa.cashRegister), 100.0))
+    keys.insert(e.key);
+  EXPECT_TRUE(keys.count("fis_cagir") && keys.count("fis_iptal")) << keys.size();
+  EXPECT_GT(kasa.branch.eBill_EDocumentProviderSettingID, 0);
+
+  // The administrator holds no register: the record-only road, asked for
+  // the e-bill's receipt information.
+  const AuthenticatedUser admin = loginAs(*office, "admin", "1234");
+  EXPECT_EQ(admin.cashRegister.id, 0);
+  EXPECT_EQ(admin.user.cash_Register_ID, 0);
+  EXPECT_EQ(Cashier::roadFor(admin.cashRegister, Cashier::kCash), Cashier::Road::RecordOnly);
+  EXPECT_GT(admin.branch.eBill_EDocumentProviderSettingID, 0);
+}
+
+// `garson2` holds the network scale that scripts/run.sh starts (127.0.0.1:7003),
+// and the demo catalogue sells a product by weight.
+TEST_F(DemoStoreTest, AWaiterHoldsTheNetworkScaleAndAProductIsSoldByWeight) {
+  const AuthenticatedUser waiter = loginAs(*office, "garson2", "2222");
+  ASSERT_EQ(waiter.user.scales.size(), 1u);
+  const Scale& scale = waiter.user.scales.front();
+  EXPECT_EQ(scale.connectionTypeID, scalechoice::kNetwork);
+  EXPECT_EQ(scale.ipAddress, "127.0.0.1");
+  EXPECT_EQ(scale.port, 7003);
+  EXPECT_EQ(waiter.user.scaleID, scale.id);
+  bool weighed = false;
+  for (const rec::Json& p : office->seed().products)
+    weighed = weighed || (p.value("isScaled", false) && p.value("name", std::string()) == "Baklava (kg)");
+  EXPECT_TRUE(weighed);
+  // The others hold none.
+  EXPECT_TRUE(loginAs(*office, "garson1", "1111").user.scales.empty());
+}
+
+// The caller-ID device list names a line the administrator listens to, and
+// a test call of that device rings as a call on the hub.
+TEST_F(DemoStoreTest, TheCallerIdLineIsListedAndTheAdministratorListensToIt) {
+  const AuthenticatedUser admin = loginAs(*office, "admin", "1234");
+  ApiResult r = run(RestApi().get("/api/callerid/gets"));
+  ASSERT_TRUE(r.ok() && r.result) << r.firstMessage();
+  const std::vector<CallerIdGroup> devices = r.result.readList<CallerIdGroup>();
+  ASSERT_EQ(devices.size(), 1u);
+  EXPECT_EQ(devices[0].name, "Salon Hattı");
+  EXPECT_TRUE(CallerId::assigned(admin.user.callerID, 1)) << admin.user.callerID;
+  ApiResult call = run(RestApi().get("/api/callerid/callrequest?CompanyID=1&NCID=" + devices[0].ncid +
+                                     "&CD=05321112233&LINENUMBER=1"));
+  EXPECT_TRUE(call.ok()) << call.firstMessage();
+  ApiResult history = run(RestApi().get("/api/callerid/callhistory"));
+  ASSERT_TRUE(history.ok() && history.result);
+  EXPECT_NE(history.result->find("05321112233"), std::string::npos) << *history.result;
 }

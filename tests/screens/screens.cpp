@@ -1,58 +1,83 @@
-// screens WxH OUTDIR: renders every screen of the tour (ScreenTour.h) to
-// OUTDIR/<name>.png at that window size, offscreen, against an in-process
-// fake back office with the demo restaurant. scripts/screens.sh builds and
+// screens [--check] WxH OUTDIR: the whole program against an in-process fake
+// back office with the demo restaurant, walked as a user walks it (the login
+// page, the PIN pad, then every stop of tour_stops.h reached from the Home
+// page by its own taps), a picture of each stop written to OUTDIR/<name>.png
+// at that window size, offscreen, and OUTDIR/pages.txt naming the page class
+// each picture shows. With --check it fails when a stop is not reached or a
+// page class under app/Pages has no picture. scripts/screens.sh builds and
 // runs it.
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
+#include "CashRegister/cash_register_api.h"
 #include "FakeBackOffice.h"
-#include "ScreenTour.h"
+#include "FakeBridge.h"
+#include "FakeScale.h"
+#include "MyApp.h"
+#include "NavigationTour.h"
 #include "Session/Session.h"
+#include "Session/SignalR.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "style/Theme.h"
+#include "platform/settings/SettingsStore.h"
+#include "tour_stops.h"
 #include "ui/Navigator.h"
-
-namespace {
-
-// Lets the page load what it asks the back office for and lay itself out.
-void settle() {
-  for (int i = 0; i < 5; ++i) {
-    auto ran = std::make_shared<bool>(false);
-    TaskRunner::instance().post([ran] { *ran = true; });
-    if (!QTest::qWaitFor([ran] { return *ran; }, 5000))
-      qWarning("settle: the task runner did not run within 5 s");
-    QTest::qWait(150);
-  }
-}
-
-}  // namespace
+#include "Utulity/SideProgramConfig.h"
+#include "platform/process/ProgramLauncher.h"
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: screens WIDTHxHEIGHT OUTDIR\n");
+  QStringList args = app.arguments().mid(1);
+  const bool check = args.removeAll(QStringLiteral("--check")) > 0;
+  const bool names = qEnvironmentVariableIsSet("KESTRUN_TOUR_NAMES");
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: screens [--check] WIDTHxHEIGHT OUTDIR\n");
     return 2;
   }
-  const QStringList wh = QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x'));
+  const QStringList wh = args[0].split(QLatin1Char('x'));
   const int width = wh.value(0).toInt(), height = wh.value(1).toInt();
   if (width < 200 || height < 200) {
-    std::fprintf(stderr, "screens: bad size %s\n", argv[1]);
+    std::fprintf(stderr, "screens: bad size %s\n", qPrintable(args[0]));
     return 2;
   }
-  const QString out = QString::fromLocal8Bit(argv[2]);
+  const QString out = QDir(args[1]).absolutePath();
   QDir().mkpath(out);
+
+  // The program's own folders: settings, working folder (catalogue cache)
+  // and program folder. The register's bridge program in it is a stand-in
+  // that ends at once: the fake bridge below answers for it.
+  QTemporaryDir settingsDir, workDir, programDir;
+  if (!settingsDir.isValid() || !workDir.isValid() || !programDir.isValid()) return 1;
+  SettingsStore::setFolder(settingsDir.path());
+  QDir::setCurrent(workDir.path());
+  ProgramLauncher::setProgramFolder(programDir.path());
+  {
+    const QString bridgeProgram = ProgramLauncher::resolve(QString::fromLatin1(Utulity::kHuginBridge));
+    QDir().mkpath(QFileInfo(bridgeProgram).path());
+    QFile stand(bridgeProgram);
+    if (stand.open(QIODevice::WriteOnly)) stand.write("#!/bin/sh\nexit 0\n");
+    stand.close();
+    stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
 
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
-  QtTaskDriver driver(runner);
+  auto driver = std::make_unique<QtTaskDriver>(runner);
   AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-  AppLocalizations::instance().load(QStringLiteral("tr"));
 
   FakeBackOffice office;
   addDemoRoutes(office, true);
@@ -60,46 +85,151 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screens: the fake back office did not start\n");
     return 1;
   }
-  session().setApiBaseUrl(office.url().toStdString());
-  session().setUserCredentials(office.openSession("admin", "1234", 1).toStdString());
-  // The demo user as the screens show them: names in the user's language.
-  AuthenticatedUser user;
-  user.user.name = "Ayşe";
-  user.user.surname = "Yılmaz";
-  user.user.languageID = 1;
-  session().setUser(user);
-  if (!tour::loadCatalogue()) std::fprintf(stderr, "screens: the demo catalogue did not load\n");
-
-  int written = 0;
-  for (const tour::Stop& stop : tour::stops()) {
-    auto nav = std::make_unique<Navigator>();
-    theme::apply(nav.get());
-    nav->resize(width, height);
-    nav->show();
-    nav->push(new Page);
-    if (stop.office) stop.office(office);
-    Page* page = stop.make();
-    nav->push(page);
-    settle();
-    if (stop.act) {
-      stop.act(page);
-      settle();
-    }
-    if (stop.over) {
-      nav->push(stop.over(page));
-      settle();
-    }
-    const QString file = QDir(out).filePath(stop.name + QStringLiteral(".png"));
-    if (nav->grab().save(file)) {
-      ++written;
-      std::printf("%s\n", qPrintable(file));
-    } else {
-      std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(file));
-    }
-    nav.reset();
-    office.clearScripts();
-    QTest::qWait(50);
+  // The demo's devices, on ports the system gives: the register's bridge
+  // and the network scale the demo's waiter holds.
+  FakeBridge bridge;
+  FakeScale scale;
+  if (!bridge.start() || !scale.start()) {
+    std::fprintf(stderr, "screens: the bridge or the scale did not start\n");
+    return 1;
   }
+  cash_register_api::setPort(bridge.port());
+  scale.setGreeting("  1.250 kg\n");
+  for (SeedUser& u : office.seed().users)
+    for (rec::Json& s : u.user["scales"]) s["port"] = scale.port();
+  session().setApiBaseUrl(office.url().toStdString());
+  qputenv("KESTRUN_HUB_URL", office.hubUrl().toUtf8());
+  session().setHubClient(&SignalR::instance());
+
+  auto root = std::make_unique<MyApp>();
+  root->resize(width, height);
+  root->build();
+  root->show();
+  navtour::Walker w(root->navigator());
+  // A call rung as scripts/ring.sh rings it.
+  QNetworkAccessManager net;
+  w.ring = [&](const QString& number) {
+    QUrl url(office.url() + QStringLiteral("/demo/ring"));
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("number"), number);
+    url.setQuery(q);
+    QNetworkReply* reply = net.post(QNetworkRequest(url), QByteArray());
+    (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
+    reply->deleteLater();
+  };
+
+  QFile list(QDir(out).filePath(QStringLiteral("pages.txt")));
+  if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(list.fileName()));
+    return 1;
+  }
+  QTextStream pages(&list);
+  std::set<QString> pictured;
+  QStringList missed;
+  int written = 0;
+  auto picture = [&](const QString& name, bool reached) {
+    w.settle();
+    const QString cls = w.topClass();
+    const QString file = QDir(out).filePath(name + QStringLiteral(".png"));
+    if (!root->grab().save(file)) {
+      std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(file));
+      missed << name;
+      return;
+    }
+    ++written;
+    pages << name << ' ' << cls << (reached ? "" : " not-reached") << '\n';
+    pages.flush();
+    if (reached) {
+      pictured.insert(cls);
+      std::printf("%s %s\n", qPrintable(file), qPrintable(cls));
+    } else {
+      missed << name;
+      QString said;
+      if (w.top() && w.top()->objectName() == QLatin1String("dialogPage"))
+        if (auto* text = w.top()->findChild<QLabel*>(QStringLiteral("dialogText"))) said = text->text();
+      std::fprintf(stderr, "screens: %s not reached: %s %s\n", qPrintable(name), qPrintable(w.failure()),
+                   qPrintable(said));
+    }
+    if (names) std::printf("  shown: %s\n", qPrintable(w.shownNames().join(QLatin1Char(' '))));
+    std::fflush(stdout);
+  };
+
+  // The login page and the PIN pad the administrator meets after it.
+  picture(QStringLiteral("login"), w.until(QStringLiteral("LoginPageState")));
+  const bool in = w.login(QStringLiteral("1"), QStringLiteral("admin"), QStringLiteral("1234"));
+  picture(QStringLiteral("pin-pad"), in && w.until(QStringLiteral("PinPad"), 20000));
+
+  // KESTRUN_TOUR_ONLY: a regular expression of the stops to walk (writing a stop).
+  const QRegularExpression only(qEnvironmentVariable("KESTRUN_TOUR_ONLY", QStringLiteral(".")));
+  // The demo user the program is logged in as ("user/password"); a stop of
+  // another user starts the program again (a station of its own) and logs
+  // in as that user.
+  QString current = QStringLiteral("admin/1234");
+  std::vector<std::unique_ptr<QTemporaryDir>> stations;
+  for (const navtour::Stop& stop : navtour::stops()) {
+    if (!only.match(stop.name).hasMatch()) continue;
+    const QString want = stop.asUser.isEmpty() ? QStringLiteral("admin/1234") : stop.asUser;
+    bool ready = true;
+    if (want != current) {
+      root.reset();
+      auto ended = std::make_shared<bool>(false);
+      [](std::shared_ptr<bool> done) -> QCoro::Task<> {
+        co_await session().endSession();
+        *done = true;
+      }(ended);
+      (void)QTest::qWaitFor([ended] { return *ended; }, navtour::kWaitMs);
+      // A station of its own: its own settings (no remembered login).
+      stations.push_back(std::make_unique<QTemporaryDir>());
+      SettingsStore::setFolder(stations.back()->path());
+      root = std::make_unique<MyApp>();
+      root->resize(width, height);
+      root->build();
+      root->show();
+      w = navtour::Walker(root->navigator(), w.ring);
+      w.pin = want.startsWith(QLatin1String("garson2/")) ? QStringLiteral("2222") : QStringLiteral("0000");
+      ready = w.login(QStringLiteral("1"), want.section(QLatin1Char('/'), 0, 0), want.section(QLatin1Char('/'), 1));
+      current = want;
+    } else {
+      ready = w.home();
+    }
+    if (!ready)
+      std::fprintf(stderr, "screens: cannot start %s as %s: %s\n", qPrintable(stop.name), qPrintable(want),
+                   qPrintable(w.failure()));
+    const bool reached = ready && stop.go(w);
+    picture(stop.name, reached);
+  }
+
+  int failed = 0;
+  if (check) {
+    const auto classes = navtour::pageClasses(QStringLiteral(KESTRUN_SOURCE_DIR "/app/Pages"));
+    const QStringList left = navtour::unshown(classes, pictured);
+    const std::map<QString, QString> waiting = navtour::notReachedYet();
+    int unexplained = 0;
+    for (const QString& c : left) {
+      if (waiting.count(c)) continue;
+      std::fprintf(stderr, "screens: no picture shows the page class %s\n", qPrintable(c));
+      ++unexplained;
+    }
+    // A page the tour reaches now leaves the list of those it does not.
+    int stale = 0;
+    for (const auto& [c, why] : waiting)
+      if (!left.contains(c)) {
+        std::fprintf(stderr, "screens: %s has a picture now: take it off notReachedYet()\n", qPrintable(c));
+        ++stale;
+      }
+    for (const QString& m : missed) std::fprintf(stderr, "screens: the stop %s was not reached\n", qPrintable(m));
+    std::fprintf(stderr,
+                 "screens: %zu page classes, %lld with no picture (%zu of them not reached yet, as listed), "
+                 "%lld stops not reached\n",
+                 classes.size(), static_cast<long long>(left.size()), waiting.size(),
+                 static_cast<long long>(missed.size()));
+    failed = unexplained + stale + missed.size();
+  }
+  root.reset();
+  SettingsStore::setFolder({});
+  ProgramLauncher::setProgramFolder({});
+  driver.reset();
   TaskRunner::setInstance(nullptr);
-  return written > 0 ? 0 : 1;
+  if (written == 0) return 1;
+  return failed ? 1 : 0;
 }

@@ -25,7 +25,7 @@ rec::Json FakeBackOffice::sessionRecord(const SeedUser& u, const QString& sessio
     }
   }
   return rec::Json{
-      {"cashRegister", nullptr},
+      {"cashRegister", u.cashRegister.is_object() ? u.cashRegister : rec::Json()},
       {"company", rec::Json{{"name", seed_.company.value("name", std::string())}}},
       {"user", user},
       {"branch", seed_.branch},

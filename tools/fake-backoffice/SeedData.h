@@ -20,6 +20,7 @@ struct SeedUser {
   int roleId = 0;
   bool pinPad = false;
   rec::Json user;  // the `Users` object as the back office sends it
+  rec::Json cashRegister;  // the fiscal register the user holds (null: none)
 };
 
 class SeedData {

@@ -169,6 +169,39 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
   }
 }
 
+// The demo restaurant's devices: `kasa` holds the fiscal register "Kasa 1"
+// (reached through the register's bridge on 127.0.0.1:9000) and the branch
+// has an e-bill provider, so the bridge road, the receipt pop-ups and the
+// register's cashier actions show; `garson2` holds the network scale "Kasa
+// Terazisi" (127.0.0.1:7003) for the products sold by weight; the admin
+// listens to the caller-ID line "Salon Hattı".
+static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const CashRegisterRoutes& registers,
+                            const ScaleRoutes& scales) {
+  SeedData& seed = office.seed();
+  seed.branch["eBill_EDocumentProviderSettingID"] = 1;
+  for (SeedUser& u : seed.users) {
+    if (u.userName == QLatin1String("kasa") && !registers.registers.empty()) {
+      rec::Json reg = registers.registers[0];
+      reg["userGuid"] = u.user.value("guid", std::string());
+      reg["isConnected"] = true;
+      u.cashRegister = reg;
+      u.user["cash_Register_ID"] = reg.value("id", 0);
+    } else if (u.userName == QLatin1String("garson2") && scales.scales.is_array() && !scales.scales.empty()) {
+      u.user["scales"] = rec::Json::array({scales.scales[0]});
+      u.user["scaleID"] = scales.scales[0].value("id", 0);
+    } else if (u.userName == QLatin1String("admin")) {
+      u.user["callerID"] = "1,";
+    }
+  }
+  config.callerIdDevices = rec::Json::array({rec::Json{{"ncid", "1"},
+                                                        {"company_id", 1},
+                                                        {"type_id", 1},
+                                                        {"type_name", "Cidshow"},
+                                                        {"is_use_ssl", false},
+                                                        {"api_url", ""},
+                                                        {"name", "Salon Hattı"}}});
+}
+
 void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // One store: every route set below reads and writes the same sales,
   // tables, vendor orders, customers, payments, till and days. Where two
@@ -227,7 +260,8 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     cashier.payWithOrder(checksId, type, s);
   };
   addCashierActionRoutes(office, orders, cashier);
-  addCashRegisterRoutes(office).seedDemo();
+  CashRegisterRoutes& registers = addCashRegisterRoutes(office);
+  registers.seedDemo();
   addEDocumentRoutes(office, &orders, &customers);
   KitchenRoutes& kitchen = addKitchenRoutes(office, &orders);
   addStockRoutes(office);
@@ -265,7 +299,9 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // customers (or unknown callers) and land in the call history.
   addCallerIdRoutes(office, config, &customers);
   // The scale devices page lists a network scale and a serial one.
-  addScaleRoutes(office).seedDemo();
+  ScaleRoutes& scales = addScaleRoutes(office);
+  scales.seedDemo();
+  seedDemoDevices(office, config, registers, scales);
   // The package actions with cancel reasons; orders in every state, couriers
   // and history when asked for.
   PackageRoutes& packages = addPackageRoutes(office, floor);
