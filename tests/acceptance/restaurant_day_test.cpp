@@ -1,0 +1,379 @@
+// A restaurant day, end to end: the demo back office (one store), the
+// recording bill and kitchen printers on the seed's printer addresses, and
+// the app driven through its own widgets from its login page, as the
+// stations the roads need: this process is the administrator's station
+// (waiter and cashier), `kasa` is the print server, `mutfak` runs the
+// kitchen display and `sira` the order-ready board, each a process of this
+// program (the session is one per process).
+//
+// Each road asserts what a person would check, on the screens, in the back
+// office's requests and on the decoded slips; a failure names the road and
+// the step. The day's figures are reconciled at the end.
+#include <QtTest>
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "AppBench.h"
+#include "EscPosReader.h"
+#include "FakeBackOffice.h"
+#include "FakePrinter.h"
+#include "MyApp.h"
+#include "Pages/Home.h"
+#include "Pages/NewOrderProduct.h"
+#include "Pages/Order.h"
+#include "Pages/Pos.h"
+#include "Pages/orderentry/OrderEntryPage.h"
+#include "Session/Session.h"
+#include "Session/SignalR.h"
+#include "Station.h"
+#include "UiTestUtil.h"
+#include "platform/hub/HubConnection.h"
+#include "demo_routes.h"
+#include "localization/AppLocalizations.h"
+
+namespace {
+
+// ---- failure messages that name the road and the step
+
+QString g_road;
+QString g_step;
+
+QString where() { return QStringLiteral("road %1, step %2: ").arg(g_road, g_step); }
+
+}  // namespace
+
+#define ROAD(n) g_road = QStringLiteral(n)
+#define STEP(s) g_step = QStringLiteral(s)
+// Waits (bounded) for `cond`; fails with "road N, step S: waited for WHAT".
+#define WAIT_FOR(cond, what)                                                                  \
+  do {                                                                                        \
+    if (!QTest::qWaitFor([&]() -> bool { return (cond); }, uitest::kWaitMs))                  \
+      QFAIL(qPrintable(where() + QStringLiteral("waited for ") + (what)));                    \
+  } while (0)
+#define CHECK(cond, what)                                                                     \
+  do {                                                                                        \
+    if (!(cond)) QFAIL(qPrintable(where() + (what)));                                         \
+  } while (0)
+#define CHECK_EQ(actual, expected, what)                                                      \
+  do {                                                                                        \
+    const auto a_ = (actual);                                                                 \
+    const auto e_ = (expected);                                                               \
+    if (!(a_ == e_))                                                                          \
+      QFAIL(qPrintable(where() + (what) + QStringLiteral(": expected ") + day::show(e_) +      \
+                       QStringLiteral(", got ") + day::show(a_)));                            \
+  } while (0)
+#define PRESS(name) CHECK(app().click(QStringLiteral(name)), QStringLiteral("no button " name " to press on ") + app().topName())
+
+namespace day {
+
+inline QString show(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+inline QString show(const std::string& s) { return show(QString::fromStdString(s)); }
+inline QString show(const char* s) { return show(QString::fromUtf8(s)); }
+inline QString show(double v) { return QString::number(v, 'f', 2); }
+inline QString show(int v) { return QString::number(v); }
+inline QString show(long v) { return QString::number(v); }
+inline QString show(long long v) { return QString::number(v); }
+inline QString show(std::size_t v) { return QString::number(v); }
+inline QString show(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+inline QString show(const QStringList& l) { return QLatin1Char('[') + l.join(QStringLiteral(" | ")) + QLatin1Char(']'); }
+
+// A slip as it reads on paper, one string per line.
+struct Slip {
+  QStringList lines;
+  QString text() const { return lines.join(QLatin1Char('\n')); }
+  bool has(const QString& s) const { return text().contains(s); }
+};
+
+inline Slip decode(const QByteArray& bytes) {
+  Slip s;
+  const auto reading = fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  for (const std::string& l : fakeprinter::renderLines(reading)) s.lines << QString::fromLatin1(l.c_str());
+  return s;
+}
+
+// The slips a recording printer holds, one a connection, decoded.
+inline std::vector<Slip> slipsOn(const fakeprinter::FakePrinter& p) {
+  std::vector<Slip> out;
+  for (const auto& c : p.connections())
+    if (!c.data.isEmpty() && c.closed) out.push_back(decode(c.data));
+  return out;
+}
+
+// A copy of the demo seed in which yesterday's day is closed: the suite
+// opens its own day.
+inline bool copySeed(const QString& to) {
+  QDir from(FakeBackOffice::defaultSeedDir());
+  for (const QString& f : from.entryList(QDir::Files))
+    if (f != QLatin1String("printJobs.json") && !QFile::copy(from.filePath(f), QDir(to).filePath(f))) return false;
+  QFile dayFile(QDir(to).filePath(QStringLiteral("day.json")));
+  if (!dayFile.open(QIODevice::ReadOnly)) return false;
+  rec::Json dayJson = rec::Json::parse(dayFile.readAll().toStdString());
+  dayFile.close();
+  for (auto& p : dayJson["periods"])
+    if (p["workEnd"].is_null()) p["workEnd"] = "2024-03-06T01:30:00.000";
+  if (!dayFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  dayFile.write(QByteArray::fromStdString(dayJson.dump(1)));
+  return true;
+}
+
+}  // namespace day
+
+using day::Slip;
+
+class RestaurantDayTest : public uitest::RunnerTest {
+  Q_OBJECT
+
+  QTemporaryDir seedDir_;
+  fakeprinter::FakePrinter billPrinter_;
+  fakeprinter::FakePrinter kitchenPrinter_;
+  uitest::AppBench bench_;
+  std::unique_ptr<MyApp> root_;
+  std::unique_ptr<day::AppDriver> app_;
+  day::StationProcess kasa_;
+  day::StationProcess kitchen_;
+  day::StationProcess board_;
+
+  day::AppDriver& app() { return *app_; }
+  FakeBackOffice& office() { return *bench_.office; }
+  Navigator* nav() { return app_->nav(); }
+
+  // Starts a station process for `user` and waits until it is logged in.
+  bool startStation(day::StationProcess& s, const QString& user) {
+    if (!s.start(user, QStringLiteral("1234"), office().url(), office().hubUrl())) return false;
+    auto first = s.readAnswer();
+    if (!first) qWarning().noquote() << "station" << user << "did not log in";
+    else qInfo().noquote() << "station" << user << "on" << QString::fromStdString(first->value("top", std::string()));
+    return first && first->value("ok", false);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+    session().setHubClient(&SignalR::instance());
+    QVERIFY(billPrinter_.listen());
+    QVERIFY(kitchenPrinter_.listen());
+    QVERIFY(seedDir_.isValid());
+    QVERIFY(day::copySeed(seedDir_.path()));
+    const quint16 billPort = billPrinter_.port();
+    const quint16 kitchenPort = kitchenPrinter_.port();
+    const QString seed = seedDir_.path();
+    billSlipsAtStart_ = 0;
+    QVERIFY(bench_.open(
+        [=](FakeBackOffice& office) {
+                          // The seed's printers, moved to the recording printers.
+                          office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
+                          office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
+                          office.seed().printJobs = rec::Json::array();
+                          addDemoRoutes(office);
+        },
+        seed));
+  }
+  void cleanupTestCase() {
+    board_.stop();
+    kitchen_.stop();
+    kasa_.stop();
+    app_.reset();
+    root_.reset();
+    QVERIFY(bench_.close());
+    stopRunner();
+  }
+
+  void road1_table() {
+    ROAD("1 (table)");
+    STEP("stations log in");
+    QVERIFY2(startStation(kasa_, QStringLiteral("kasa")), qPrintable(where() + "kasa's station did not log in"));
+    QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak")), qPrintable(where() + "mutfak's station did not log in"));
+    QVERIFY2(startStation(board_, QStringLiteral("sira")), qPrintable(where() + "sira's station did not log in"));
+
+    STEP("login");
+    root_ = std::make_unique<MyApp>();
+    root_->resize(1280, 800);
+    root_->build();
+    root_->show();
+    app_ = std::make_unique<day::AppDriver>(root_.get());
+    CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
+    HomeState* home = app().settleOn<HomeState>();
+    CHECK(home, "the Home page did not come after the login");
+
+    STEP("open the day");
+    QToolButton* dayTile = home->tileButton(QStringLiteral("gunislemleri"));
+    CHECK(dayTile && dayTile->property("granted").toBool(), "no granted day tile on Home");
+    QTest::mouseClick(dayTile, Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("periodsPage"); }), "the day page did not open");
+    WAIT_FOR(app().shown<QPushButton>("dayButton") && app().shown<QPushButton>("dayButton")->property("action") == "start",
+             "the day button offering to start the day");
+    PRESS("dayButton");
+    PRESS("dialogYes");
+    CHECK(QTest::qWaitFor([&] { return app().shown<QLineEdit>("dialogInput") != nullptr; }, uitest::kWaitMs), "the note field");
+    QTest::keyClicks(app().shown<QLineEdit>("dialogInput"), "Acilis");
+    PRESS("dialogOk");
+    WAIT_FOR(office().requestsTo("/api/periods/set").size() == 1, "the day's start sent to the back office");
+    WAIT_FOR(app().shown<QPushButton>("dayButton") && app().shown<QPushButton>("dayButton")->property("action") == "end",
+             "the day button offering to end the started day");
+    back();
+    home = app().settleOn<HomeState>();
+    CHECK(home, "back on Home after the day page");
+
+    STEP("open a table");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(kTable) && tile(kTable)->isVisible(), "the tile of Salon 2 on the floor");
+    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
+             "the station's hub connection");
+    QTest::mouseClick(tile(kTable), Qt::LeftButton);
+
+    STEP("set pax");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }), "the pax sheet");
+    PRESS("paxAdultPlus");
+    PRESS("paxChildPlus");
+    CHECK_EQ(app().texts(QStringLiteral("paxAdult")).join(""), QStringLiteral("3"), "adults on the pax sheet");
+    CHECK_EQ(app().texts(QStringLiteral("paxChild")).join(""), QStringLiteral("1"), "children on the pax sheet");
+    PRESS("paxOk");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry after the pax sheet");
+
+    STEP("a multi-portion product at its default portion, with a cooking choice and a note");
+    PRESS("category_2");
+    PRESS("product_201");
+    NewOrderProductState* product = app().settleOn<NewOrderProductState>();
+    CHECK(product, "the product page of Adana Kebap");
+    CHECK_EQ(product->totalLabel()->text(), QStringLiteral("280.00"), "the default portion's price on the product page");
+    PRESS("cook_1");
+    QTest::keyClicks(app().shown<QLineEdit>("noteField"), "Sogansiz olsun");
+    PRESS("confirmButton");
+    CHECK(app().settleOn<OrderEntryPage>() == entry, "back on order entry after Adana Kebap");
+    WAIT_FOR(entry->newOrders.order.size() == 1, "Adana Kebap among the new lines");
+
+    STEP("the same product at its other portion");
+    PRESS("product_201");
+    product = app().settleOn<NewOrderProductState>();
+    CHECK(product, "the product page of Adana Kebap again");
+    PRESS("portion_1");
+    PRESS("cook_3");
+    WAIT_FOR(product->totalLabel()->text() == QStringLiteral("400.00"), "the 1.5 portion's price 400.00 on the product page");
+    PRESS("confirmButton");
+    CHECK(app().settleOn<OrderEntryPage>() == entry, "back on order entry after the second Adana Kebap");
+    WAIT_FOR(entry->newOrders.order.size() == 2, "the second Adana Kebap among the new lines");
+
+    STEP("a set menu");
+    PRESS("categoryBack");
+    PRESS("category_8");
+    PRESS("product_810");
+    product = app().settleOn<NewOrderProductState>();
+    CHECK(product, "the product page of the set menu");
+    PRESS("extra_0");  // Acı Sos 10
+    PRESS("tag_0_1");  // Künefe 60
+    CHECK_EQ(product->totalLabel()->text(), QStringLiteral("390.00"), "the set menu's price with its choices");
+    PRESS("confirmButton");
+    CHECK(app().settleOn<OrderEntryPage>() == entry, "back on order entry after the set menu");
+    WAIT_FOR(entry->newOrders.order.size() == 3, "the set menu among the new lines");
+    CHECK_EQ(entry->total(), 1070.0, "the order's total on order entry");
+
+    STEP("send");
+    const std::size_t kitchenBefore = day::slipsOn(kitchenPrinter_).size();
+    PRESS("bar_gonder");
+    WAIT_FOR(office().requestsTo("/api/order/new").size() == 1, "the order sent to the back office");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor after the send");
+    const rec::Json body = office().requestsTo("/api/order/new")[0].json();
+    CHECK_EQ(body["tableID"].get<int>(), kTable, "the sent order's table");
+    CHECK_EQ(body["adultQuantity"].get<int>(), 3, "the sent order's adults");
+    CHECK_EQ(body["childQuantity"].get<int>(), 1, "the sent order's children");
+    CHECK_EQ(body["Order"].size(), std::size_t(3), "the sent order's lines");
+    CHECK_EQ(body["Order"][0]["Product"]["cookTypeID"].get<int>(), 1, "the cooking choice sent with Adana Kebap");
+    CHECK_EQ(body["Order"][0]["Product"]["note"].get<std::string>(), std::string("Sogansiz olsun"), "the note sent with Adana Kebap");
+    CHECK_EQ(body["Order"][1]["Product"]["cookTypeID"].get<int>(), 3, "the cooking choice sent with the 1.5 portion");
+    tableSale_ = 1070.0;
+
+    STEP("kitchen slip");
+    WAIT_FOR(day::slipsOn(kitchenPrinter_).size() > kitchenBefore, "the kitchen slip on the kitchen printer");
+    WAIT_FOR(!office().requestsTo("/api/printer/jobscomplate").empty(), "the print server's confirmation of the kitchen job");
+    const std::vector<Slip> kitchenSlips = day::slipsOn(kitchenPrinter_);
+    CHECK_EQ(kitchenSlips.size() - kitchenBefore, std::size_t(1), "kitchen slips printed for the order (once per kitchen printer)");
+    const Slip& ks = kitchenSlips.back();
+    for (const char* want : {"SALON 2", "1 PORSIYON ADANA KEBAP", "Pisirme:AZ", "*** SOGANSIZ OLSUN", "1 1.5 PORSIYON ADANA KEBAP",
+                             "Pisirme:IYI", "1 PORSIYON IZGARA MENU", "+ ACI SOS", " - 1 PORSIYON AYRAN", " - 1 PORSIYON KUNEFE"})
+      CHECK(ks.has(QString::fromLatin1(want)), QStringLiteral("the kitchen slip reads \"%1\": ").arg(want) + ks.text());
+    for (const Slip& b : day::slipsOn(billPrinter_))
+      CHECK(!b.has(QStringLiteral("SALON 2")), "no bill printed for a sent order: " + b.text());
+
+    STEP("kitchen display");
+    const auto card = kitchen_.waitTexts(QStringLiteral("kitchenCard"), 1, QStringLiteral("Salon 2"));
+    CHECK(card, "the Salon 2 card on the kitchen display, saw: " + kitchen_.lastSeen());
+    QString salonCard;
+    for (const QString& c : *card)
+      if (c.contains(QStringLiteral("Salon 2")) && c.contains(QStringLiteral("Adana Kebap"))) salonCard = c;
+    CHECK(!salonCard.isEmpty(), "a Salon 2 card with the sent lines, saw: " + kitchen_.lastSeen());
+    for (const char* want : {"1.00 x Porsiyon Adana Kebap Sogansiz olsun", "1.00 x 1.5 Porsiyon Adana Kebap", "1.00 x Porsiyon Izgara Menü"})
+      CHECK(salonCard.contains(QString::fromUtf8(want)), QStringLiteral("the kitchen card reads \"%1\": ").arg(QString::fromUtf8(want)) + salonCard);
+    const auto izgara = kitchen_.waitTexts(QStringLiteral("summaryBox"), 1, QStringLiteral("Adana Kebap 1.0 x Porsiyon"));
+    CHECK(izgara, "the Izgaralar box of the kitchen summary, saw: " + kitchen_.lastSeen());
+    QString box;
+    for (const QString& b : *izgara)
+      if (b.startsWith(QStringLiteral("Izgaralar"))) box = b;
+    CHECK(box.contains(QStringLiteral("Adana Kebap 1.0 x Porsiyon")) && box.contains(QStringLiteral("Adana Kebap 1.0 x 1.5 Porsiyon")),
+          "the kitchen summary counts Adana Kebap per portion (1 x Porsiyon, 1 x 1.5 Porsiyon): " + box);
+
+    STEP("ready call");
+    const QString number = QRegularExpression(QStringLiteral("Ads : (\\d+)")).match(salonCard).captured(1);
+    CHECK(!number.isEmpty(), "the check number on the Salon 2 card: " + salonCard);
+    CHECK(kitchen_.clickIn(QStringLiteral("readyButton"), QStringLiteral("kitchenCard"), QStringLiteral("Adana Kebap")),
+          "no ready button on the Salon 2 card");
+    WAIT_FOR(requestsStartingWith(QStringLiteral("/api/kitchendisplay/update_orderstatus/")) == 1,
+             "the ready mark of the Salon 2 check sent to the back office");
+    const auto called = board_.waitTexts(QStringLiteral("sequenceShown"), 1, number);
+    CHECK(called, "the ready call " + number + " on the order-ready board, saw: " + board_.lastSeen());
+    const auto cards = kitchen_.waitTexts(QStringLiteral("kitchenCard"), 0);
+    CHECK(cards && !cards->join("|").contains(QStringLiteral("Adana Kebap")), "the ready check gone from the kitchen display: " + kitchen_.lastSeen());
+    back();
+    CHECK(app().settleOn<HomeState>(), "back on Home after the floor");
+  }
+
+ private:
+  static constexpr int kTable = 102;
+  double tableSale_ = 0;
+  std::size_t billSlipsAtStart_ = 0;
+
+  int requestsStartingWith(const QString& prefix) {
+    int n = 0;
+    for (const FakeRequest& r : office().requests())
+      if (r.path.startsWith(prefix, Qt::CaseInsensitive)) ++n;
+    return n;
+  }
+
+  QPushButton* tile(int tableId) {
+    Page* p = app().top();
+    return p ? p->findChild<QPushButton*>(QStringLiteral("table_%1").arg(tableId)) : nullptr;
+  }
+  // Presses the shown back button of the page on top.
+  void back() {
+    for (QAbstractButton* b : app().shownAll<QAbstractButton>(QString()))
+      if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    QFAIL(qPrintable(where() + "no back button on " + app().topName()));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--station") return day::runStation(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  RestaurantDayTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "restaurant_day_test.moc"
