@@ -43,11 +43,14 @@ rec::Json answer(AppDriver& app, const rec::Json& command) {
   if (cmd == "wait") {
     const int count = command.value("count", 1);
     const QString contains = QString::fromStdString(command.value("contains", std::string()));
+    const QString absent = QString::fromStdString(command.value("absent", std::string()));
     QStringList seen;
     const bool ok = QTest::qWaitFor(
         [&] {
           seen = app.texts(name);
-          return seen.size() >= count && (contains.isEmpty() || seen.join(QLatin1Char('\n')).contains(contains));
+          const QString all = seen.join(QLatin1Char('\n'));
+          return seen.size() >= count && (contains.isEmpty() || all.contains(contains)) &&
+                 (absent.isEmpty() || !all.contains(absent));
         },
         command.value("ms", uitest::kWaitMs));
     return rec::Json{{"ok", ok}, {"texts", textsOf(seen)}, {"top", app.topName().toStdString()}};

@@ -9,9 +9,10 @@
 // "--station <user> --api <url> --hub <url>"; the child logs <user> in
 // through its login page and then answers one JSON command a line on its
 // standard input with one JSON answer a line on its standard output:
-//   {"cmd":"wait","name":N,"count":C,"contains":T,"ms":M}  the texts of the
-//       shown labels and buttons named N, once at least C are shown and
-//       (when T is given) their texts hold T; "ok" false when M ran out
+//   {"cmd":"wait","name":N,"count":C,"contains":T,"absent":A,"ms":M}  what
+//       the shown widgets named N read, once at least C are shown, (when T
+//       is given) they read T and (when A is given) none reads A; "ok"
+//       false when M ran out
 //   {"cmd":"click","name":N,"index":I}   presses the I-th shown button N
 //   {"cmd":"click","name":N,"in":C,"containing":T}  presses the button N in
 //       the shown widget C whose text holds T
@@ -80,7 +81,7 @@ class AppDriver {
   // bottom and left to right, joined with blanks.
   static QString readOf(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) return uitest::plainOf(l->text()).simplified();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().simplified();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) return b->text().simplified();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* f = qobject_cast<kitchenui::FitText*>(w)) return f->text().simplified();
     struct Piece {
@@ -251,9 +252,9 @@ class StationProcess {
   // The texts of the station's shown widgets named `name`, once at least
   // `count` are shown and they hold `contains`; null when they did not come.
   std::optional<QStringList> waitTexts(const QString& name, int count, const QString& contains = {},
-                                       int ms = uitest::kWaitMs) {
+                                       const QString& absent = {}, int ms = uitest::kWaitMs) {
     auto a = ask(rec::Json{{"cmd", "wait"}, {"name", name.toStdString()}, {"count", count},
-                           {"contains", contains.toStdString()}, {"ms", ms}},
+                           {"contains", contains.toStdString()}, {"absent", absent.toStdString()}, {"ms", ms}},
                  ms + 5000);
     lastTexts_.clear();
     if (!a) return std::nullopt;

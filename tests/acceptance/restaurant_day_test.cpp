@@ -334,15 +334,127 @@ class RestaurantDayTest : public uitest::RunnerTest {
              "the ready mark of the Salon 2 check sent to the back office");
     const auto called = board_.waitTexts(QStringLiteral("sequenceShown"), 1, number);
     CHECK(called, "the ready call " + number + " on the order-ready board, saw: " + board_.lastSeen());
-    const auto cards = kitchen_.waitTexts(QStringLiteral("kitchenCard"), 0);
-    CHECK(cards && !cards->join("|").contains(QStringLiteral("Adana Kebap")), "the ready check gone from the kitchen display: " + kitchen_.lastSeen());
-    back();
-    CHECK(app().settleOn<HomeState>(), "back on Home after the floor");
+    CHECK(kitchen_.waitTexts(QStringLiteral("kitchenCard"), 0, {}, QStringLiteral("Adana Kebap")),
+          "the ready check gone from the kitchen display, saw: " + kitchen_.lastSeen());
+    CHECK(goHome(), "back on Home after the floor");
+  }
+
+  void road2_pay() {
+    ROAD("2 (pay)");
+    STEP("open the table's check");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(kTable) && tile(kTable)->isVisible(), "the tile of Salon 2 on the floor");
+    QTest::mouseClick(tile(kTable), Qt::LeftButton);
+    OrderState* order = app().settleOn<OrderState>();
+    CHECK(order, "the Order page of Salon 2");
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("1070.00"), "the check's total 1070.00 on the Order page, saw " +
+             app().texts("orderTotalAmount").join(""));
+    PRESS("orderPay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains("1070.00"), "the balance 1070.00 on the cashier page, saw " +
+             app().texts("cashierRemaining").join(""));
+
+    STEP("a discount");
+    PRESS("padClear");
+    PRESS("pad_7");
+    PRESS("pad_0");
+    PRESS("cashierDiscount");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("İNDİRİM - 70")), "the question to record a discount of 70");
+    PRESS("dialogYes");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains("1000.00"), "the balance 1000.00 after the discount, saw " +
+             app().texts("cashierRemaining").join(""));
+
+    STEP("part in cash");
+    PRESS("padClear");
+    PRESS("pad_4");
+    PRESS("pad_0");
+    PRESS("pad_0");
+    PRESS("paymentType_0");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("NAKİT - 400")), "the question to record 400 in cash");
+    PRESS("dialogYes");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains("600.00"), "the balance 600.00 after the cash, saw " +
+             app().texts("cashierRemaining").join(""));
+
+    STEP("the bill");
+    const std::size_t billsBefore = day::slipsOn(billPrinter_).size();
+    PRESS("openDraw_hesap_yazdir");
+    WAIT_FOR(day::slipsOn(billPrinter_).size() > billsBefore, "the bill on the bill printer");
+    const Slip bill = day::slipsOn(billPrinter_).back();
+    for (const char* want : {"- SALON 2 -", "ADANA KEBAP        1 Porsiyon 280.00 280.00", "ADANA KEBAP            1 1.5  400.00 400.00",
+                             "IZGARA MENU        1 Porsiyon 330.00 330.00", "KUNEFE             1 Porsiyon  60.00  60.00",
+                             "Toplam                1000.00", "Odemeler          :                 -400.00",
+                             "Bakiye      :          600.00", "YIYECEK                 10.0    909.09    90.91   1000.00"})
+      CHECK(bill.has(QString::fromLatin1(want)), QStringLiteral("the bill reads \"%1\":\n").arg(want) + bill.text());
+    figures_.bill = 1000.0;
+
+    STEP("the rest by card");
+    PRESS("cashierAll");
+    PRESS("paymentType_1");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("KREDİ KARTI - 600.00")), "the question to record 600.00 by card");
+    PRESS("dialogYes");
+
+    STEP("the table is free");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor once the check is paid");
+    WAIT_FOR(tile(kTable) && tile(kTable)->property("statusColor").value<QColor>() != kOccupied,
+             "Salon 2's tile in its free colour");
+    // It reads as a table never opened today (Salon 4): no time, amount or pax.
+    WAIT_FOR(tileText(kTable) == QString(tileText(104)).replace(QStringLiteral("Salon 4"), QStringLiteral("Salon 2")),
+             "Salon 2's tile without time, amount or pax (as Salon 4 reads: " + tileText(104) + "), saw " + tileText(kTable));
+    const auto pays = office().requestsTo("/api/Cashier/pay");
+    CHECK_EQ(pays.size(), std::size_t(3), "payments sent (discount, cash, card)");
+    CHECK_EQ(pays[0].json()["paymentTypeID"].get<int>(), 9, "the discount's type");
+    CHECK_EQ(pays[0].json()["amount"].get<double>(), 70.0, "the discount's amount");
+    CHECK_EQ(pays[1].json()["paymentTypeID"].get<int>(), 1, "the cash payment's type");
+    CHECK_EQ(pays[1].json()["amount"].get<double>(), 400.0, "the cash payment's amount");
+    CHECK_EQ(pays[2].json()["paymentTypeID"].get<int>(), 2, "the card payment's type");
+    CHECK_EQ(pays[2].json()["amount"].get<double>(), 600.0, "the card payment's amount");
+    entered_.cash += 400.0;
+    entered_.card += 600.0;
+    entered_.discount += 70.0;
+    entered_.checks += 1;
+    CHECK(goHome(), "back on Home");
+  }
+
+  // Back to Home with the back buttons, as a user goes.
+  HomeState* goHome() {
+    for (int i = 0; i < 8; ++i) {
+      if (auto* h = app().settleOn<HomeState>(1000)) return h;
+      for (QAbstractButton* b : app().shownAll<QAbstractButton>(QString()))
+        if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          break;
+        }
+    }
+    return app().settleOn<HomeState>();
+  }
+
+  void dumpTop(const char* when) {
+    QTest::qWait(500);
+    qInfo().noquote() << when << app().topName() << app().texts("dialogText") << app().texts(QString());
   }
 
  private:
   static constexpr int kTable = 102;
   double tableSale_ = 0;
+  // What the suite entered over the day, and what screens and slips showed.
+  struct Entered {
+    double cash = 0, card = 0, account = 0, discount = 0, cashIn = 0, cashOut = 0;
+    int checks = 0;
+  } entered_;
+  struct Shown {
+    double bill = 0;
+  } figures_;
+  static inline const QColor kOccupied{0x05, 0x85, 0x07};
+
+  // What a tile reads: its lines joined.
+  QString tileText(int tableId) {
+    QPushButton* t = tile(tableId);
+    return t ? day::AppDriver::readOf(t).simplified() : QString();
+  }
   std::size_t billSlipsAtStart_ = 0;
 
   int requestsStartingWith(const QString& prefix) {
