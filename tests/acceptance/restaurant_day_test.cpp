@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "AppBench.h"
@@ -417,6 +418,72 @@ class RestaurantDayTest : public uitest::RunnerTest {
     entered_.discount += 70.0;
     entered_.checks += 1;
     CHECK(goHome(), "back on Home");
+  }
+
+  void road5_quickSale() {
+    ROAD("5 (quick sale)");
+    STEP("open a quick sale");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    CHECK(pressTab(QStringLiteral("Hızlı")), "no quick-sale tab on the floor: " + tabTexts());
+    PRESS("qsNew");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry of a new quick sale");
+
+    STEP("sell two Kola");
+    PRESS("category_6");
+    PRESS("product_602");  // Kola 45
+    PRESS("product_602");
+    WAIT_FOR(entry->total() == 90.0, "two Kola (90.00) on the quick sale, saw " + QString::number(entry->total()));
+
+    STEP("pay in cash from order entry");
+    const std::size_t billsBefore = day::slipsOn(billPrinter_).size();
+    const std::size_t sentBefore = office().requestsTo("/api/order/new").size();
+    PRESS("bar_payment_0");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("Nakit olarak kapatılacak")),
+             "the question to close the sale in cash");
+    PRESS("dialogYes");
+    WAIT_FOR(office().requestsTo("/api/order/new").size() == sentBefore + 1, "the quick sale sent with its payment");
+    const rec::Json sent = office().requestsTo("/api/order/new").back().json();
+    CHECK_EQ(sent["Order"].size(), std::size_t(2), "lines sent with the quick sale");
+    WAIT_FOR(day::slipsOn(billPrinter_).size() > billsBefore, "the quick sale's bill on the bill printer");
+    const Slip bill = day::slipsOn(billPrinter_).back();
+    CHECK(bill.has(QStringLiteral("KOLA")) && bill.has(QStringLiteral("90.00")), "the quick sale's bill lists Kola for 90.00:\n" + bill.text());
+    entered_.cash += 90.0;
+    entered_.checks += 1;
+
+    STEP("never waiting");
+    for (int i = 0; i < 4 && !dynamic_cast<PosState*>(app().top()); ++i) back();
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor after the quick sale");
+    CHECK(pressTab(QStringLiteral("Hızlı")), "no quick-sale tab on the floor: " + tabTexts());
+    PRESS("qsDelivered");
+    WAIT_FOR(app().texts("quickSaleList").join("").contains(QStringLiteral("Nakit 90.00")),
+             "the paid quick sale (cash 90.00) among the delivered sales, saw " + app().texts("quickSaleList").join(""));
+    PRESS("qsWaiting");
+    WAIT_FOR(pos->quickSaleFilter() == 2 && !app().texts("quickSaleList").join("").contains(QStringLiteral("Nakit 90.00")) &&
+                 app().texts("quickSaleList").join("").contains(QStringLiteral("Tutar")),
+             "the waiting sales without the paid one, saw " + app().texts("quickSaleList").join(""));
+    CHECK(goHome(), "back on Home");
+  }
+
+  bool pressTab(const QString& containing) {
+    auto* tabs = app().shown<QTabBar>(QStringLiteral("posTabs"));
+    if (!tabs) return false;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->tabText(i).contains(containing)) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        return true;
+      }
+    return false;
+  }
+  QString tabTexts() {
+    QStringList out;
+    if (auto* tabs = app().shown<QTabBar>(QStringLiteral("posTabs")))
+      for (int i = 0; i < tabs->count(); ++i) out << tabs->tabText(i);
+    return out.join(QStringLiteral(", "));
   }
 
   // Back to Home with the back buttons, as a user goes.
