@@ -172,7 +172,7 @@ class AppDriver {
       }
       QTest::qWait(20);
     }
-    qWarning().noquote() << "still on" << topName();
+    qWarning().noquote() << "still on" << topName() << texts(QStringLiteral("dialogText")).join(QLatin1Char(' '));
     return false;
   }
   template <class T>

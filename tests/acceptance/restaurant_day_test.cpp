@@ -469,6 +469,101 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(goHome(), "back on Home");
   }
 
+  void road3_openAccount() {
+    ROAD("3 (open account)");
+    STEP("a sale on Salon 4");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(104) && tile(104)->isVisible(), "the tile of Salon 4 on the floor");
+    QTest::mouseClick(tile(104), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }), "the pax sheet");
+    PRESS("paxOk");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry of Salon 4");
+    PRESS("category_5");
+    PRESS("product_502");  // Sezar Salata 150
+    WAIT_FOR(entry->total() == 150.0, "Sezar Salata (150.00) on order entry");
+    PRESS("bar_gonder");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor after the send");
+
+    STEP("paid on a customer's account");
+    WAIT_FOR(tile(104) && tile(104)->property("statusColor").value<QColor>() == kOccupied, "Salon 4 occupied");
+    QTest::mouseClick(tile(104), Qt::LeftButton);
+    CHECK(app().settleOn<OrderState>(), "the Order page of Salon 4");
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("150.00"), "the check's total 150.00 on the Order page");
+    PRESS("orderPay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains("150.00"), "the balance 150.00 on the cashier page");
+    PRESS("cashierAll");
+    PRESS("paymentType_2");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("150.00")), "the question to record 150.00 on account");
+    PRESS("dialogYes");
+    WAIT_FOR(app().shown<QLineEdit>("customerSearchField"), "the customer search");
+    QTest::keyClicks(app().shown<QLineEdit>("customerSearchField"), "Mehmet");
+    PRESS("customerSearchButton");
+    WAIT_FOR(app().texts("customerName_0").join("").contains(QStringLiteral("Mehmet Demir")),
+             "Mehmet Demir first among the customers found, saw " + app().texts("customerName_0").join(""));
+    PRESS("customerConfirm_0");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor once the check is on the account");
+    const rec::Json onAccount = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(onAccount["paymentTypeID"].get<int>(), 4, "the payment's type (open account)");
+    CHECK_EQ(onAccount["amount"].get<double>(), 150.0, "the amount on account");
+    CHECK_EQ(onAccount["customerID"].get<int>(), 42, "the customer of the payment on account");
+    entered_.account += 150.0;
+    entered_.checks += 1;
+
+    STEP("the customer balance report");
+    home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    PRESS("tile_cari_raporu");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceReportPage"); }), "the customer balance report");
+    PRESS("balanceSearch");
+    // The customer picked (Mehmet Demir, 05329998877) owes the check.
+    WAIT_FOR(balanceRowOf(kCustomerPhone) >= 0, "Mehmet Demir's row in the balance report");
+    const int row = balanceRowOf(kCustomerPhone);
+    const QString rowText = app().texts(QStringLiteral("balanceRow_%1").arg(row)).join("");
+    CHECK_EQ(rowText, QStringLiteral("Mehmet Demir 05329998877 150.00 150.00"), "the customer's row in the balance report");
+    figures_.customerBalance = 150.0;
+    QTest::mouseClick(app().shown<QWidget>(QStringLiteral("balanceRow_%1").arg(row)), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceDetailPage"); }), "the customer's balance detail");
+    WAIT_FOR(app().texts(QString()).join("|").contains(QStringLiteral("Cari 150.00")), "the check on account in the customer's detail");
+    PRESS("balanceDetailPay");
+
+    STEP("a payment on account settles it");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balancePayPage"); }), "the payment on account");
+    WAIT_FOR(app().shown<QLineEdit>("balancePayAmount") && app().shown<QLineEdit>("balancePayAmount")->text().startsWith("150"),
+             "the balance 150 offered as the amount to pay");
+    PRESS("balancePayType_0");  // Nakit
+    WAIT_FOR(uitest::topDialog(nav()), "the question to record the payment on account");
+    PRESS("dialogYes");
+    WAIT_FOR(app().texts("dialogText").join("").contains(AppLocalizations::of("odemeniz_kaydedilmistir")), "the payment recorded message");
+    PRESS("dialogOk");
+    entered_.accountCollected += 150.0;
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceDetailPage"); }), "back on the customer's detail");
+    back();
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceReportPage"); }), "back on the balance report");
+    PRESS("balanceSearch");
+    // A settled account leaves the list of balances (or reads 0.00).
+    WAIT_FOR(balanceRowOf(QStringLiteral("Ayşe Yılmaz")) >= 0 &&
+                 (balanceRowOf(kCustomerPhone) < 0 ||
+                  app().texts(QStringLiteral("balanceRow_%1").arg(balanceRowOf(kCustomerPhone))).join("").endsWith(QStringLiteral(" 0.00"))),
+             "the customer's balance settled, saw " + app().texts(QStringLiteral("balanceRow_%1").arg(balanceRowOf(kCustomerPhone))).join(""));
+    CHECK(goHome(), "back on Home");
+  }
+
+  int balanceRowOf(const QString& customer) {
+    for (int i = 0; i < 50; ++i) {
+      const QStringList t = app().texts(QStringLiteral("balanceRow_%1").arg(i));
+      if (t.isEmpty()) return -1;
+      if (t.join("").contains(customer)) return i;
+    }
+    return -1;
+  }
+
   bool pressTab(const QString& containing) {
     auto* tabs = app().shown<QTabBar>(QStringLiteral("posTabs"));
     if (!tabs) return false;
@@ -506,14 +601,16 @@ class RestaurantDayTest : public uitest::RunnerTest {
 
  private:
   static constexpr int kTable = 102;
+  static inline const QString kCustomerPhone = QStringLiteral("05329998877");
   double tableSale_ = 0;
   // What the suite entered over the day, and what screens and slips showed.
   struct Entered {
-    double cash = 0, card = 0, account = 0, discount = 0, cashIn = 0, cashOut = 0;
+    double cash = 0, card = 0, account = 0, accountCollected = 0, discount = 0, cashIn = 0, cashOut = 0;
     int checks = 0;
   } entered_;
   struct Shown {
     double bill = 0;
+    double customerBalance = 0;
   } figures_;
   static inline const QColor kOccupied{0x05, 0x85, 0x07};
 
