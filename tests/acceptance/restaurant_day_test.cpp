@@ -555,6 +555,54 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(goHome(), "back on Home");
   }
 
+  void road9_close() {
+    ROAD("9 (close)");
+    STEP("end of day");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("gunislemleri")), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("periodsPage"); }), "the day page did not open");
+    WAIT_FOR(app().shown<QPushButton>("dayButton") && app().shown<QPushButton>("dayButton")->property("action") == "end",
+             "the day button offering to end the day");
+    PRESS("dayButton");
+    PRESS("dialogYes");
+    WAIT_FOR(app().shown<QLineEdit>("dialogInput") != nullptr, "the note field");
+    QTest::keyClicks(app().shown<QLineEdit>("dialogInput"), "Kapanis");
+    PRESS("dialogOk");
+    WAIT_FOR(office().requestsTo("/api/periods/set").size() == 2, "the day's end sent to the back office");
+    WAIT_FOR(app().shown<QPushButton>("dayButton") && app().shown<QPushButton>("dayButton")->property("action") == "start",
+             "the day button offering to start a new day");
+    CHECK(goHome(), "back on Home");
+
+    STEP("a second terminal sees the day closed");
+    CHECK(kasa_.click(QStringLiteral("homeTile_gunislemleri")), "no day tile on kasa's Home");
+    CHECK(kasa_.waitTexts(QStringLiteral("dayButton"), 1, AppLocalizations::of("gun_basi_yap")),
+          "kasa's day page offering to start a day, saw: " + kasa_.lastSeen());
+
+    STEP("an order after the close is refused");
+    home = goHome();
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(106) && tile(106)->isVisible(), "the tile of Salon 6 on the floor");
+    QTest::mouseClick(tile(106), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }), "the pax sheet");
+    PRESS("paxOk");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry of Salon 6");
+    PRESS("category_6");
+    PRESS("product_604");
+    WAIT_FOR(entry->newOrders.order.size() == 1, "Çay among the new lines");
+    const std::size_t sent = office().requestsTo("/api/order/new").size();
+    PRESS("bar_gonder");
+    WAIT_FOR(office().requestsTo("/api/order/new").size() == sent + 1, "the order sent to the back office");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("gün başı yapılmadan sipariş alınamaz")),
+             "the back office's refusal shown, saw " + app().texts("dialogText").join("") + " on " + app().topName());
+    PRESS("dialogOk");
+    CHECK(app().settleOn<OrderEntryPage>() == entry, "the refused order kept on order entry");
+    CHECK_EQ(entry->newOrders.order.size(), std::size_t(1), "the refused order's lines kept");
+  }
+
   int balanceRowOf(const QString& customer) {
     for (int i = 0; i < 50; ++i) {
       const QStringList t = app().texts(QStringLiteral("balanceRow_%1").arg(i));
