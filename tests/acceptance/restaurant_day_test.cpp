@@ -383,8 +383,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     STEP("the bill");
     const std::size_t billsBefore = day::slipsOn(billPrinter_).size();
     PRESS("openDraw_hesap_yazdir");
-    WAIT_FOR(day::slipsOn(billPrinter_).size() > billsBefore, "the bill on the bill printer");
-    const Slip bill = day::slipsOn(billPrinter_).back();
+    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("- SALON 2 -"), billsBefore).has_value(), "the bill of Salon 2 on the bill printer");
+    const Slip bill = *lastSlipWith(billPrinter_, QStringLiteral("- SALON 2 -"), billsBefore);
     for (const char* want : {"- SALON 2 -", "ADANA KEBAP        1 Porsiyon 280.00 280.00", "ADANA KEBAP            1 1.5  400.00 400.00",
                              "IZGARA MENU        1 Porsiyon 330.00 330.00", "KUNEFE             1 Porsiyon  60.00  60.00",
                              "Toplam                1000.00", "Odemeler          :                 -400.00",
@@ -449,8 +449,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     WAIT_FOR(office().requestsTo("/api/order/new").size() == sentBefore + 1, "the quick sale sent with its payment");
     const rec::Json sent = office().requestsTo("/api/order/new").back().json();
     CHECK_EQ(sent["Order"].size(), std::size_t(2), "lines sent with the quick sale");
-    WAIT_FOR(day::slipsOn(billPrinter_).size() > billsBefore, "the quick sale's bill on the bill printer");
-    const Slip bill = day::slipsOn(billPrinter_).back();
+    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("KOLA"), billsBefore).has_value(), "the quick sale's bill on the bill printer");
+    const Slip bill = *lastSlipWith(billPrinter_, QStringLiteral("KOLA"), billsBefore);
     CHECK(bill.has(QStringLiteral("KOLA")) && bill.has(QStringLiteral("90.00")), "the quick sale's bill lists Kola for 90.00:\n" + bill.text());
     entered_.cash += 90.0;
     entered_.checks += 1;
@@ -668,6 +668,14 @@ class RestaurantDayTest : public uitest::RunnerTest {
     return t ? day::AppDriver::readOf(t).simplified() : QString();
   }
   std::size_t billSlipsAtStart_ = 0;
+
+  // The last slip printed after the first `after` that reads `marker`.
+  static std::optional<Slip> lastSlipWith(const fakeprinter::FakePrinter& p, const QString& marker, std::size_t after) {
+    const std::vector<Slip> all = day::slipsOn(p);
+    for (std::size_t i = all.size(); i > after; --i)
+      if (all[i - 1].has(marker)) return all[i - 1];
+    return std::nullopt;
+  }
 
   int requestsStartingWith(const QString& prefix) {
     int n = 0;
