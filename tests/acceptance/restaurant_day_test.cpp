@@ -555,6 +555,101 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(goHome(), "back on Home");
   }
 
+  void road7_till() {
+    ROAD("7 (till)");
+    STEP("till movements");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
+    PRESS("caseCard_kasa_hareketleri");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }), "the till movements");
+    const QString cash = money(entered_.cash + entered_.accountCollected);
+    const QString total = money(entered_.cash + entered_.accountCollected + entered_.card + entered_.account + entered_.discount);
+    WAIT_FOR(pageReads(QStringLiteral("Hareket Özeti")), "the till movements' summary, saw " + pageText());
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
+                                QStringLiteral("Toplam %100 ") + total, QStringLiteral("Teslim Edilecek Tutar ") + cash,
+                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
+      CHECK(pageMatches(want), "the till movements read \"" + want + "\": " + pageText());
+
+    figures_.tillTotal = amountAfter(QStringLiteral("Toplam %100 "));
+    figures_.tillCash = amountAfter(QStringLiteral("Teslim Edilecek Tutar "));
+    back();
+
+    STEP("till report");
+    PRESS("caseCard_kasa_raporu");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseReport"); }), "the till report");
+    WAIT_FOR(pageReads(QStringLiteral("Satış Hareket Özeti")), "the till report's sales summary, saw " + pageText());
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("Toplam %100 ") + total,
+                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
+      CHECK(pageMatches(want), "the till report reads \"" + want + "\": " + pageText());
+    back();
+
+    STEP("hand-over");
+    PRESS("caseCard_hesap_alma");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "the hand-over page");
+    CHECK(goHome(), "back on Home");
+  }
+
+  void road8_reports() {
+    ROAD("8 (reports)");
+    STEP("sales report");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    PRESS("tile_satis_raporlari");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("salesReports"); }), "the sales report");
+    WAIT_FOR(pageReads(QStringLiteral("Gün Özeti")), "the sales report's day summary, saw " + pageText());
+    const double sold = tableSale_ + 90.0 + 150.0;
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash), QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
+                                QStringLiteral("Izgaralar 2 680.00"), QStringLiteral("Menüler 1 390.00"), QStringLiteral("Salatalar 1 150.00"),
+                                QStringLiteral("İçecekler 2 90.00"), QStringLiteral("Toplam 6 ") + money(sold),
+                                QStringLiteral("Gün Özeti Adisyon %1 Kişi 6").arg(entered_.checks)})
+      CHECK(pageMatches(want), "the sales report reads \"" + want + "\": " + pageText());
+    figures_.salesCash = amountAfter(QStringLiteral("Nakit %\\S+ "));
+    figures_.salesCard = amountAfter(QStringLiteral("Kredi Kartı %\\S+ "));
+    figures_.salesAccount = amountAfter(QStringLiteral("Cari %\\S+ "));
+    figures_.salesDiscount = amountAfter(QStringLiteral("İndirim %\\S+ "));
+    figures_.salesLines = amountAfter(QStringLiteral("Toplam 6 "));
+    CHECK(goHome(), "back on Home");
+  }
+
+  // The amount the page shows right after `pattern`; -1 when none.
+  double amountAfter(const QString& pattern) {
+    const auto m = QRegularExpression(pattern + QStringLiteral("(-?\\d+\\.\\d\\d)")).match(pageText());
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+  }
+
+  // Every amount of the day, as each screen and slip showed it, against
+  // what the suite entered: the checks sold, paid by type, and the money in
+  // the till.
+  void reconciliation() {
+    ROAD("day");
+    STEP("reconciliation");
+    const double sold = tableSale_ + 90.0 + 150.0;  // the table, the quick sale, the check on account
+    const double paid = entered_.cash + entered_.card + entered_.account + entered_.discount;
+    CHECK_EQ(money(paid), money(sold), "what was paid and discounted against what was sold");
+    CHECK_EQ(money(figures_.bill + entered_.discount), money(tableSale_), "the table's bill (after its discount) against its check");
+    CHECK_EQ(money(figures_.customerBalance), money(entered_.account), "the customer's balance against the check on account");
+    CHECK_EQ(money(figures_.salesCash), money(entered_.cash), "the sales report's cash");
+    CHECK_EQ(money(figures_.salesCard), money(entered_.card), "the sales report's card");
+    CHECK_EQ(money(figures_.salesAccount), money(entered_.account), "the sales report's open account");
+    CHECK_EQ(money(figures_.salesDiscount), money(entered_.discount), "the sales report's discount");
+    CHECK_EQ(money(figures_.salesLines), money(sold), "the sales report's category total");
+    CHECK_EQ(money(figures_.tillTotal), money(paid + entered_.accountCollected), "the till movements' total");
+    CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected), "the cash to hand over");
+  }
+
+  static QString money(double v) { return QString::number(v, 'f', 2); }
+  QString pageText() { return app().top() ? day::AppDriver::readOf(app().top()) : QString(); }
+  bool pageReads(const QString& s) { return pageText().contains(s); }
+  bool pageMatches(const QString& pattern) {
+    QString escaped = pattern;
+    return QRegularExpression(escaped).match(pageText()).hasMatch();
+  }
+
   void road9_close() {
     ROAD("9 (close)");
     STEP("end of day");
@@ -642,10 +737,6 @@ class RestaurantDayTest : public uitest::RunnerTest {
     return app().settleOn<HomeState>();
   }
 
-  void dumpTop(const char* when) {
-    QTest::qWait(500);
-    qInfo().noquote() << when << app().topName() << app().texts("dialogText") << app().texts(QString());
-  }
 
  private:
   static constexpr int kTable = 102;
@@ -657,7 +748,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     int checks = 0;
   } entered_;
   struct Shown {
-    double bill = 0;
+    double bill = 0, tillTotal = -1, tillCash = -1;
+    double salesCash = -1, salesCard = -1, salesAccount = -1, salesDiscount = -1, salesLines = -1;
     double customerBalance = 0;
   } figures_;
   static inline const QColor kOccupied{0x05, 0x85, 0x07};
