@@ -73,6 +73,20 @@ TEST(KitchenRules, SummaryKeysItemsAndTotals) {
   EXPECT_EQ(kitchen::summaryTitle("Ana"), "Ana");
 }
 
+// A product and portion listed under two categories gets a row in each: no
+// pending line is left out of the summary.
+TEST(KitchenRules, SummaryRowPerCategoryProductAndPortion) {
+  const KitchenDisplay d = rec::read<KitchenDisplay>(R"({"checks": [
+   {"id": 1, "vendorTypeID": 1, "orderItems": [
+    {"id": 11, "orderItemStatusID": 0, "user_id": 3, "checksID": 1, "productID": 201, "quantity": 1, "productName": "Köfte", "categoryName": "Ana", "serviceTypeName": "Porsiyon"},
+    {"id": 12, "orderItemStatusID": 0, "user_id": 3, "checksID": 1, "productID": 201, "quantity": 2, "productName": "Köfte", "categoryName": "Izgara", "serviceTypeName": "Porsiyon"}]}]})");
+  const kitchen::Summary s = kitchen::summarize(d);
+  EXPECT_EQ(s.keys, (std::vector<std::string>{"Ana", "Izgara"}));
+  ASSERT_EQ(s.items.size(), 2u);
+  EXPECT_EQ(kitchen::itemsOf(s, "Izgara").size(), 1u);
+  EXPECT_DOUBLE_EQ(kitchen::productCount(d, "Izgara", 201, "Porsiyon"), 2.0);
+}
+
 TEST(KitchenRules, MissingListsAndEmptyCategory) {
   KitchenDisplay d = rec::read<KitchenDisplay>(R"({"checks": null})");
   EXPECT_TRUE(d.checks.empty());

@@ -30,8 +30,10 @@ Summary summarize(const KitchenDisplay& display) {
   for (const Checks& c : display.checks) {
     for (const OrderItem& line : c.orderItems) {
       if (!line.pending()) continue;
+      // One row per category, product and portion: the key the row's count sums by.
       const bool known = std::any_of(s.items.begin(), s.items.end(), [&](const OrderItem& o) {
-        return o.productID == line.productID && o.serviceTypeName == line.serviceTypeName;
+        return o.categoryName == line.categoryName && o.productID == line.productID &&
+               o.serviceTypeName == line.serviceTypeName;
       });
       if (!known) s.items.push_back(line);
     }

@@ -29,14 +29,15 @@ namespace uitest {
 class AppBench {
  public:
   // False when a folder cannot be made or the fake back office cannot listen.
-  bool open(const std::function<void(FakeBackOffice&)>& routes = {}) {
+  // The office loads `seedDir` (the demo seed when empty).
+  bool open(const std::function<void(FakeBackOffice&)>& routes = {}, const QString& seedDir = {}) {
     savedCwd_ = QDir::currentPath();
     settingsDir_ = std::make_unique<QTemporaryDir>();
     workDir_ = std::make_unique<QTemporaryDir>();
     if (!settingsDir_->isValid() || !workDir_->isValid()) return false;
     SettingsStore::setFolder(settingsDir_->path());
     QDir::setCurrent(workDir_->path());
-    office = std::make_unique<FakeBackOffice>();
+    office = std::make_unique<FakeBackOffice>(seedDir.isEmpty() ? FakeBackOffice::defaultSeedDir() : seedDir);
     if (routes) routes(*office);
     if (!office->start()) return false;
     savedUrl_ = session().apiBaseUrl();

@@ -93,6 +93,16 @@ struct Sold {
   double amount = 0;
 };
 
+// What a line sold for: its amount and the priced choices of a set menu's
+// members ("ordersItems", as the bill sums them).
+double lineAmount(const Json& line, int depth = 1) {
+  double sum = numberOf(line, "amount");
+  if (depth < 3)
+    for (const Json& member : line.value("ordersItems", Json::array()))
+      if (member.is_object()) sum += lineAmount(member, depth + 1);
+  return sum;
+}
+
 // The top-level lines of the closed sales the payments paid: per category,
 // and per category and product.
 void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, const std::vector<Json>& payments,
@@ -108,10 +118,10 @@ void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, const st
           if (category.empty()) category = "Diğer";
           Sold& c = byCategory[category];
           c.quantity += numberOf(line, "quantity");
-          c.amount += numberOf(line, "amount");
+          c.amount += lineAmount(line);
           Sold& p = byProduct[category][textOf(line, "name")];
           p.quantity += numberOf(line, "quantity");
-          p.amount += numberOf(line, "amount");
+          p.amount += lineAmount(line);
         }
   }
 }

@@ -60,6 +60,39 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
       for (const rec::Json& order : check.value("orders", rec::Json::array()))
         if (orderId == 0 || order.value("id", std::int64_t{0}) == orderId) print.queueKitchen(*sale, order, kitchenPrinter);
   };
+  // A bill lists the payments taken so far and what is still owed; its VAT
+  // rows are of the total less the discounts.
+  if (cashier) print.describePayments = [cashier](const rec::Json& sale, rec::Json& o) {
+    const std::int64_t checksId = sale.value("id", std::int64_t{0});
+    const double total = o["payment"]["totalAmount"].get<double>();
+    rec::Json items = rec::Json::array();
+    double discounts = 0.0;
+    auto found = cashier->payments.find(checksId);
+    if (found != cashier->payments.end())
+      for (const rec::Json& p : found->second) {
+        const int type = p.value("paymentTypeID", 0);
+        const bool shown = p.contains("isShowDiscountsInCheck") && p["isShowDiscountsInCheck"].is_boolean() &&
+                           p["isShowDiscountsInCheck"].get<bool>();
+        if (type == 9) discounts += p.value("amount", 0.0);
+        const auto text = [&p](const char* key) {
+          return p.contains(key) && p[key].is_string() ? p[key].get<std::string>() : std::string();
+        };
+        items.push_back(rec::Json{{"paymentTypeID", type},
+                                  {"paymentTypeName", text("paymentTypeName")},
+                                  {"name", text("name")},
+                                  {"customerName", text("customerName")},
+                                  {"amount", p.value("amount", 0.0)},
+                                  {"isShowDiscountsInCheck", shown}});
+      }
+    o["payment"] = rec::Json{{"remainingAmount", cashier->remaining(checksId)}, {"totalAmount", total}, {"paymentItem", items}};
+    const double net = total - discounts;
+    const double vat = net - net / 1.1;
+    o["checkSummaryProductGroup"] = rec::Json::array({rec::Json{{"productGroupName", "Yiyecek"},
+                                                                {"kdvRate", 10.0},
+                                                                {"amount", net - vat},
+                                                                {"kdvSubjectVat", vat},
+                                                                {"totalAmount", net}}});
+  };
   // The bill and slip of a take-away or package sale name its customer, phone
   // and address.
   if (customers) print.describeCustomer = [customers](const rec::Json& sale, rec::Json& o) {

@@ -430,6 +430,9 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     const Json body = r.json();
     const Json lines = list(body, "Order");
     if (lines.empty()) return FakeBackOffice::invalid(QStringLiteral("Sipariş boş olamaz"), 200);
+    // With the days wired, an order needs an open day.
+    if (state->openPeriodId && state->openPeriodId() == 0)
+      return FakeBackOffice::invalid(QStringLiteral("Açık gün yok, gün başı yapılmadan sipariş alınamaz"), 200);
     const int tableId = static_cast<int>(idOf(body, "tableID"));
     const std::int64_t checksId = idOf(body, "checksID");
 

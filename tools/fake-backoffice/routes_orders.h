@@ -95,8 +95,9 @@ struct OrderRoutes {
   // session's user: a quick sale sent with its payment. The demo run hands it
   // to the cashier's routes; without it such a sale stays open.
   std::function<void(std::int64_t checksId, const rec::Json& paymentType, const FakeSession* s)> payInFull;
-  // The id of the business day now open (0: none); a new sale belongs to it.
-  // Without it, sales keep their given "periodsID" (default 1).
+  // The id of the business day now open (0: none); a new sale belongs to it
+  // and an order with no day open is refused. Without it, sales keep their
+  // given "periodsID" (default 1).
   std::function<std::int64_t()> openPeriodId;
 };
 

@@ -140,6 +140,7 @@ int PrintRoutes::queueBill(const Json& sale, const Json& printer, int billTempla
   const int id = nextJobId++;
   Json o = billOrder(sale, printer, office ? tableNameOf(*office, sale) : "", billTemplateID);
   if (describeCustomer) describeCustomer(sale, o);
+  if (describePayments) describePayments(sale, o);
   queue(id, "Bill", Json::array({o}));
   if (office) announce(*office, "Bill");
   return id;

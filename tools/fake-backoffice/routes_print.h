@@ -34,6 +34,10 @@ struct PrintRoutes {
   // "customerAddress", "customerAddressDescription") from the sale's
   // customer; the demo run reads its customer list.
   std::function<void(const rec::Json& sale, rec::Json& printOrder)> describeCustomer;
+  // Fills a bill's "payment" (the payments recorded on the sale so far and
+  // what it still owes) and its VAT rows (of what is owed after the
+  // discounts); the demo run reads the cashier's payments.
+  std::function<void(const rec::Json& sale, rec::Json& printOrder)> describePayments;
 
   FakeBackOffice* office = nullptr;
   int nextJobId = 9001;

@@ -1,0 +1,130 @@
+// The station program of the restaurant-day suite (see Station.h).
+#include "Station.h"
+
+#include <iostream>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "Pages/Home.h"
+#include "Session/Session.h"
+#include "Session/SignalR.h"
+#include "localization/AppLocalizations.h"
+#include "platform/TaskRunner.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace day {
+
+namespace {
+
+QString argument(int argc, char** argv, const char* key) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == key) return QString::fromLocal8Bit(argv[i + 1]);
+  return {};
+}
+
+void reply(const rec::Json& answer) {
+  std::cout << answer.dump() << std::endl;
+}
+
+rec::Json textsOf(const QStringList& texts) {
+  rec::Json out = rec::Json::array();
+  for (const QString& t : texts) out.push_back(t.toStdString());
+  return out;
+}
+
+rec::Json answer(AppDriver& app, const rec::Json& command) {
+  const std::string cmd = command.value("cmd", std::string());
+  const QString name = QString::fromStdString(command.value("name", std::string()));
+  if (cmd == "wait") {
+    const int count = command.value("count", 1);
+    const QString contains = QString::fromStdString(command.value("contains", std::string()));
+    const QString absent = QString::fromStdString(command.value("absent", std::string()));
+    QStringList seen;
+    const bool ok = QTest::qWaitFor(
+        [&] {
+          seen = app.texts(name);
+          const QString all = seen.join(QLatin1Char('\n'));
+          return seen.size() >= count && (contains.isEmpty() || all.contains(contains)) &&
+                 (absent.isEmpty() || !all.contains(absent));
+        },
+        command.value("ms", uitest::kWaitMs));
+    return rec::Json{{"ok", ok}, {"texts", textsOf(seen)}, {"top", app.topName().toStdString()}};
+  }
+  if (cmd == "click" && command.contains("in"))
+    return rec::Json{{"ok", app.clickIn(name, QString::fromStdString(command.value("in", std::string())),
+                                        QString::fromStdString(command.value("containing", std::string())))}};
+  if (cmd == "click") return rec::Json{{"ok", app.click(name, command.value("index", 0))}};
+  if (cmd == "top") return rec::Json{{"ok", true}, {"top", app.topName().toStdString()}};
+  return rec::Json{{"ok", false}, {"error", "unknown command " + cmd}};
+}
+
+}  // namespace
+
+int runStation(int argc, char** argv) {
+  const QString user = argument(argc, argv, "--station");
+  const QString password = argument(argc, argv, "--password");
+  QTemporaryDir settings;
+  QTemporaryDir work;
+  if (!settings.isValid() || !work.isValid()) return 2;
+  SettingsStore::setFolder(settings.path());
+  QDir::setCurrent(work.path());
+  TaskRunner runner;
+  TaskRunner::setInstance(&runner);
+  auto driver = std::make_unique<QtTaskDriver>(runner);
+  AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+  if (!AppLocalizations::instance().load("tr")) return 3;
+  session().setHubClient(&SignalR::instance());
+  session().setApiBaseUrl(argument(argc, argv, "--api").toStdString());
+  qputenv("KESTRUN_HUB_URL", argument(argc, argv, "--hub").toUtf8());
+
+  int code = 0;
+  {
+    auto root = std::make_unique<MyApp>();
+    root->resize(1280, 800);
+    root->build();
+    root->show();
+    AppDriver app(root.get());
+    if (!app.login(user, password)) {
+      qWarning().noquote() << "station" << user << ": no login page";
+      return 4;
+    }
+    // The station is in use once its first page after the login has run its
+    // start-up (a station screen of the kitchen or the board takes over).
+    if (!app.settle([](Page* p) { return !dynamic_cast<LoginPage*>(p); })) {
+      qWarning().noquote() << "station" << user << ": not logged in";
+      return 5;
+    }
+    reply(rec::Json{{"ok", true}, {"station", user.toStdString()}, {"top", app.topName().toStdString()}});
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+      input.setEnabled(false);
+      std::string line;
+      if (!std::getline(std::cin, line)) {
+        QCoreApplication::exit(0);
+        return;
+      }
+      const rec::Json command = rec::Json::parse(line, nullptr, false);
+      reply(command.is_object() ? answer(app, command) : rec::Json{{"ok", false}, {"error", "not JSON"}});
+      input.setEnabled(true);
+    });
+    code = QCoreApplication::exec();
+    auto ended = std::make_shared<bool>(false);
+    [](std::shared_ptr<bool> done) -> QCoro::Task<> {
+      co_await session().endSession();
+      *done = true;
+    }(ended);
+    QTest::qWaitFor([&] { return *ended; }, uitest::kWaitMs);
+    root.reset();
+  }
+  driver.reset();
+  TaskRunner::setInstance(nullptr);
+  return code;
+}
+
+}  // namespace day

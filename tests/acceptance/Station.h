@@ -1,0 +1,304 @@
+// Driving the app of one station through its own widgets, in this process or
+// in a station process of the same test program.
+//
+// In this process: an AppDriver over a MyApp window finds shown widgets by
+// object name, presses them with QTest and deals with what the app puts over
+// the page a road goes on to (the PIN pad, announcements).
+//
+// Another station: a StationProcess starts this test program again with
+// "--station <user> --api <url> --hub <url>"; the child logs <user> in
+// through its login page and then answers one JSON command a line on its
+// standard input with one JSON answer a line on its standard output:
+//   {"cmd":"wait","name":N,"count":C,"contains":T,"absent":A,"ms":M}  what
+//       the shown widgets named N read, once at least C are shown, (when T
+//       is given) they read T and (when A is given) none reads A; "ok"
+//       false when M ran out
+//   {"cmd":"click","name":N,"index":I}   presses the I-th shown button N
+//   {"cmd":"click","name":N,"in":C,"containing":T}  presses the button N in
+//       the shown widget C whose text holds T
+//   {"cmd":"top"}                        the class of the page on top
+// Every wait is bounded; an answer that does not come is a failure of the
+// step that asked for it.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+#include <memory>
+#include <optional>
+
+#include <QAbstractButton>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include "MyApp.h"
+#include "Pages/Announcements.h"
+#include "Pages/KitchenWidgets.h"
+#include "Pages/PinPad.h"
+#include "Pages/login/LoginPage.h"
+#include "UiTestUtil.h"
+#include "platform/json/Record.h"
+#include "ui/Navigator.h"
+#include "ui/Page.h"
+
+namespace day {
+
+class AppDriver {
+ public:
+  explicit AppDriver(MyApp* root, QString pin = QStringLiteral("0000")) : root_(root), pin_(std::move(pin)) {}
+
+  Navigator* nav() const { return root_->navigator(); }
+  Page* top() const { return nav()->top(); }
+  QString topName() const {
+    Page* p = top();
+    return p ? QString::fromLatin1(p->metaObject()->className()) + QLatin1Char('/') + p->objectName()
+             : QStringLiteral("-");
+  }
+
+  // The shown widgets of that name on the page on top.
+  template <class W>
+  QList<W*> shownAll(const QString& name) const {
+    QList<W*> out;
+    Page* p = top();
+    if (!p) return out;
+    for (W* w : p->findChildren<W*>(name))
+      if (w->isVisible()) out << w;
+    return out;
+  }
+  template <class W>
+  W* shown(const QString& name) const {
+    const auto all = shownAll<W>(name);
+    return all.isEmpty() ? nullptr : all.first();
+  }
+  // What a person reads on a widget: a label's or button's text, a field's
+  // text, else the texts of the shown labels and buttons inside it, top to
+  // bottom and left to right, joined with blanks.
+  static QString readOf(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return uitest::plainOf(l->text()).simplified();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) return b->text().simplified();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* f = qobject_cast<kitchenui::FitText*>(w)) return f->text().simplified();
+    struct Piece {
+      QPoint at;
+      QString text;
+    };
+    std::vector<Piece> pieces;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(w)) continue;
+      QString t;
+      if (auto* l = qobject_cast<QLabel*>(c)) t = uitest::plainOf(l->text()).simplified();
+      else if (auto* b = qobject_cast<QAbstractButton*>(c)) t = b->text().simplified();
+      else continue;
+      if (!t.isEmpty()) pieces.push_back({c->mapTo(w, QPoint(0, 0)), t});
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+      return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    QStringList out;
+    for (const Piece& p : pieces) out << p.text;
+    return out.join(QLatin1Char(' '));
+  }
+  // What a person reads on each shown widget of that name on top.
+  QStringList texts(const QString& name) const {
+    QStringList out;
+    Page* p = top();
+    if (!p) return out;
+    for (QWidget* w : p->findChildren<QWidget*>(name))
+      if (w->isVisible()) out << readOf(w);
+    return out;
+  }
+  // The shown button `name` inside the first shown widget named `in` whose
+  // text holds `containing`.
+  QAbstractButton* buttonIn(const QString& name, const QString& in, const QString& containing) const {
+    Page* p = top();
+    if (!p) return nullptr;
+    for (QWidget* w : p->findChildren<QWidget*>(in))
+      if (w->isVisible() && readOf(w).contains(containing))
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>(name))
+          if (b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+  }
+  bool clickIn(const QString& name, const QString& in, const QString& containing, int ms = uitest::kWaitMs) {
+    QAbstractButton* b = nullptr;
+    if (!QTest::qWaitFor([&] { return (b = buttonIn(name, in, containing)) != nullptr; }, ms)) {
+      qWarning().noquote() << "no shown button" << name << "in a" << in << "reading" << containing << "on" << topName();
+      return false;
+    }
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+  }
+  // Presses the index-th shown, enabled button of that name on top, waiting
+  // for it; false (with a warning naming it) when it does not come.
+  bool click(const QString& name, int index = 0, int ms = uitest::kWaitMs) {
+    QAbstractButton* b = nullptr;
+    const bool came = QTest::qWaitFor(
+        [&] {
+          const auto all = shownAll<QAbstractButton>(name);
+          b = all.size() > index ? all.at(index) : nullptr;
+          return b && b->isEnabled();
+        },
+        ms);
+    if (!came) {
+      qWarning().noquote() << "no shown, enabled button" << name << index << "on" << topName();
+      return false;
+    }
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+  }
+
+  // Deals with what the app puts over the page a road goes on to by itself
+  // (the PIN pad, unread announcements) until `arrived` holds for the page
+  // on top and the work it started after its first frame has run.
+  bool settle(const std::function<bool(Page*)>& arrived, int ms = uitest::kWaitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+      Page* p = top();
+      if (p && arrived(p)) {
+        (void)uitest::settleRunner();
+        if (top() == p) return true;
+        continue;
+      }
+      if (auto* pad = dynamic_cast<PinPad*>(p)) {
+        for (QChar c : pin_) QTest::mouseClick(pad->keyPad()->key(c.digitValue()), Qt::LeftButton);
+      } else if (auto* reader = dynamic_cast<AnnouncementPage*>(p)) {
+        reader->okButton()->click();
+      }
+      QTest::qWait(20);
+    }
+    qWarning().noquote() << "still on" << topName() << texts(QStringLiteral("dialogText")).join(QLatin1Char(' '));
+    return false;
+  }
+  template <class T>
+  T* settleOn(int ms = uitest::kWaitMs) {
+    if (!settle([](Page* p) { return dynamic_cast<T*>(p) != nullptr; }, ms)) return nullptr;
+    return dynamic_cast<T*>(top());
+  }
+
+  // Types company 1, the user and the password on the login page and
+  // presses its button; false when the login page did not come.
+  bool login(const QString& user, const QString& password) {
+    LoginPage* login = nullptr;
+    if (!QTest::qWaitFor([&] { return (login = dynamic_cast<LoginPage*>(top())) && login->mounted(); },
+                         uitest::kWaitMs))
+      return false;
+    if (!uitest::settleRunner()) return false;
+    login->companyField()->clear();
+    login->userNameField()->clear();
+    login->passwordField()->clear();
+    QTest::keyClicks(login->companyField(), "1");
+    QTest::keyClicks(login->userNameField(), user);
+    QTest::keyClicks(login->passwordField(), password);
+    QTest::mouseClick(login->loginButton(), Qt::LeftButton);
+    return true;
+  }
+
+ private:
+  MyApp* root_;
+  QString pin_;
+};
+
+// Another station: this program run again as `user`'s station.
+class StationProcess {
+ public:
+  ~StationProcess() { stop(); }
+
+  bool start(const QString& user, const QString& password, const QString& api, const QString& hub) {
+    name_ = user;
+    proc_ = std::make_unique<QProcess>();
+    proc_->setProcessChannelMode(QProcess::SeparateChannels);
+    proc_->setReadChannel(QProcess::StandardOutput);
+    proc_->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    QObject::connect(proc_.get(), &QProcess::readyReadStandardError, [p = proc_.get(), user] {
+      for (const QByteArray& line : p->readAllStandardError().split('\n'))
+        if (!line.trimmed().isEmpty()) qInfo().noquote() << "[" + user + "]" << QString::fromUtf8(line);
+    });
+    proc_->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--station"), user, QStringLiteral("--password"), password, QStringLiteral("--api"),
+                  api, QStringLiteral("--hub"), hub});
+    return proc_->waitForStarted(uitest::kWaitMs);
+  }
+  // Waits (serving this process's events, the back office among them) for
+  // the station's answer to `command`; null when none came within `ms`.
+  std::optional<rec::Json> ask(rec::Json command, int ms = uitest::kWaitMs + 5000) {
+    if (!proc_ || proc_->state() != QProcess::Running) return std::nullopt;
+    proc_->write(QByteArray::fromStdString(command.dump()) + '\n');
+    return readAnswer(ms);
+  }
+  // The station's next answer (its first one says it is logged in).
+  std::optional<rec::Json> readAnswer(int ms = uitest::kWaitMs + 5000) {
+    if (!proc_) return std::nullopt;
+    std::optional<rec::Json> answer;
+    QTest::qWaitFor(
+        [&] {
+          while (proc_->canReadLine()) {
+            const QByteArray line = proc_->readLine().trimmed();
+            if (line.startsWith('{')) {
+              answer = rec::Json::parse(line.toStdString(), nullptr, false);
+              return true;
+            }
+          }
+          return proc_->state() != QProcess::Running;
+        },
+        ms);
+    return answer;
+  }
+  // The texts of the station's shown widgets named `name`, once at least
+  // `count` are shown and they hold `contains`; null when they did not come.
+  std::optional<QStringList> waitTexts(const QString& name, int count, const QString& contains = {},
+                                       const QString& absent = {}, int ms = uitest::kWaitMs) {
+    auto a = ask(rec::Json{{"cmd", "wait"}, {"name", name.toStdString()}, {"count", count},
+                           {"contains", contains.toStdString()}, {"absent", absent.toStdString()}, {"ms", ms}},
+                 ms + 5000);
+    lastTexts_.clear();
+    if (!a) return std::nullopt;
+    for (const auto& t : (*a)["texts"]) lastTexts_ << QString::fromStdString(t.get<std::string>());
+    if (!(*a).value("ok", false)) return std::nullopt;
+    return lastTexts_;
+  }
+  // What the last wait saw (for a failure message).
+  QString lastSeen() const { return lastTexts_.join(QStringLiteral(" | ")); }
+  bool click(const QString& name, int index = 0) {
+    auto a = ask(rec::Json{{"cmd", "click"}, {"name", name.toStdString()}, {"index", index}});
+    return a && a->value("ok", false);
+  }
+  // Presses the button `name` inside the shown `in` whose text holds `containing`.
+  bool clickIn(const QString& name, const QString& in, const QString& containing) {
+    auto a = ask(rec::Json{{"cmd", "click"}, {"name", name.toStdString()}, {"in", in.toStdString()},
+                           {"containing", containing.toStdString()}});
+    return a && a->value("ok", false);
+  }
+  QString top() {
+    auto a = ask(rec::Json{{"cmd", "top"}});
+    return a ? QString::fromStdString(a->value("top", std::string())) : QStringLiteral("<no answer>");
+  }
+  // Closes the station's input (it logs out and ends) and waits for it.
+  void stop() {
+    if (!proc_) return;
+    if (proc_->state() == QProcess::Running) {
+      proc_->closeWriteChannel();
+      if (!QTest::qWaitFor([&] { return proc_->state() != QProcess::Running; }, uitest::kWaitMs)) {
+        proc_->kill();
+        proc_->waitForFinished(2000);
+      }
+    }
+    proc_.reset();
+  }
+
+ private:
+  QString name_;
+  std::unique_ptr<QProcess> proc_;
+  QStringList lastTexts_;
+};
+
+// The station program: logs `user` in and answers commands until its input
+// closes. Answers the process's exit code.
+int runStation(int argc, char** argv);
+
+}  // namespace day

@@ -1,0 +1,803 @@
+// A restaurant day, end to end: the demo back office (one store), the
+// recording bill and kitchen printers on the seed's printer addresses, and
+// the app driven through its own widgets from its login page, as the
+// stations the roads need: this process is the administrator's station
+// (waiter and cashier), `kasa` is the print server, `mutfak` runs the
+// kitchen display and `sira` the order-ready board, each a process of this
+// program (the session is one per process).
+//
+// Each road asserts what a person would check, on the screens, in the back
+// office's requests and on the decoded slips; a failure names the road and
+// the step. The day's figures are reconciled at the end.
+#include <QtTest>
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "AppBench.h"
+#include "EscPosReader.h"
+#include "FakeBackOffice.h"
+#include "FakePrinter.h"
+#include "MyApp.h"
+#include "Pages/Home.h"
+#include "Pages/NewOrderProduct.h"
+#include "Pages/Order.h"
+#include "Pages/Pos.h"
+#include "Pages/orderentry/OrderEntryPage.h"
+#include "Session/Session.h"
+#include "Session/SignalR.h"
+#include "Station.h"
+#include "UiTestUtil.h"
+#include "platform/hub/HubConnection.h"
+#include "demo_routes.h"
+#include "localization/AppLocalizations.h"
+
+namespace {
+
+// ---- failure messages that name the road and the step
+
+QString g_road;
+QString g_step;
+
+QString where() { return QStringLiteral("road %1, step %2: ").arg(g_road, g_step); }
+
+}  // namespace
+
+#define ROAD(n) g_road = QStringLiteral(n)
+#define STEP(s) g_step = QStringLiteral(s)
+// Waits (bounded) for `cond`; fails with "road N, step S: waited for WHAT".
+#define WAIT_FOR(cond, what)                                                                  \
+  do {                                                                                        \
+    if (!QTest::qWaitFor([&]() -> bool { return (cond); }, uitest::kWaitMs))                  \
+      QFAIL(qPrintable(where() + QStringLiteral("waited for ") + (what)));                    \
+  } while (0)
+#define CHECK(cond, what)                                                                     \
+  do {                                                                                        \
+    if (!(cond)) QFAIL(qPrintable(where() + (what)));                                         \
+  } while (0)
+#define CHECK_EQ(actual, expected, what)                                                      \
+  do {                                                                                        \
+    const auto a_ = (actual);                                                                 \
+    const auto e_ = (expected);                                                               \
+    if (!(a_ == e_))                                                                          \
+      QFAIL(qPrintable(where() + (what) + QStringLiteral(": expected ") + day::show(e_) +      \
+                       QStringLiteral(", got ") + day::show(a_)));                            \
+  } while (0)
+#define PRESS(name) CHECK(app().click(QStringLiteral(name)), QStringLiteral("no button " name " to press on ") + app().topName())
+
+namespace day {
+
+inline QString show(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+inline QString show(const std::string& s) { return show(QString::fromStdString(s)); }
+inline QString show(const char* s) { return show(QString::fromUtf8(s)); }
+inline QString show(double v) { return QString::number(v, 'f', 2); }
+inline QString show(int v) { return QString::number(v); }
+inline QString show(long v) { return QString::number(v); }
+inline QString show(long long v) { return QString::number(v); }
+inline QString show(std::size_t v) { return QString::number(v); }
+inline QString show(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+inline QString show(const QStringList& l) { return QLatin1Char('[') + l.join(QStringLiteral(" | ")) + QLatin1Char(']'); }
+
+// A slip as it reads on paper, one string per line.
+struct Slip {
+  QStringList lines;
+  QString text() const { return lines.join(QLatin1Char('\n')); }
+  bool has(const QString& s) const { return text().contains(s); }
+};
+
+inline Slip decode(const QByteArray& bytes) {
+  Slip s;
+  const auto reading = fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  for (const std::string& l : fakeprinter::renderLines(reading)) s.lines << QString::fromLatin1(l.c_str());
+  return s;
+}
+
+// The slips a recording printer holds, one a connection, decoded.
+inline std::vector<Slip> slipsOn(const fakeprinter::FakePrinter& p) {
+  std::vector<Slip> out;
+  for (const auto& c : p.connections())
+    if (!c.data.isEmpty() && c.closed) out.push_back(decode(c.data));
+  return out;
+}
+
+// A copy of the demo seed in which yesterday's day is closed: the suite
+// opens its own day.
+inline bool copySeed(const QString& to) {
+  QDir from(FakeBackOffice::defaultSeedDir());
+  for (const QString& f : from.entryList(QDir::Files))
+    if (f != QLatin1String("printJobs.json") && !QFile::copy(from.filePath(f), QDir(to).filePath(f))) return false;
+  QFile dayFile(QDir(to).filePath(QStringLiteral("day.json")));
+  if (!dayFile.open(QIODevice::ReadOnly)) return false;
+  rec::Json dayJson = rec::Json::parse(dayFile.readAll().toStdString());
+  dayFile.close();
+  for (auto& p : dayJson["periods"])
+    if (p["workEnd"].is_null()) p["workEnd"] = "2024-03-06T01:30:00.000";
+  if (!dayFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  dayFile.write(QByteArray::fromStdString(dayJson.dump(1)));
+  return true;
+}
+
+}  // namespace day
+
+using day::Slip;
+
+class RestaurantDayTest : public uitest::RunnerTest {
+  Q_OBJECT
+
+  QTemporaryDir seedDir_;
+  fakeprinter::FakePrinter billPrinter_;
+  fakeprinter::FakePrinter kitchenPrinter_;
+  uitest::AppBench bench_;
+  std::unique_ptr<MyApp> root_;
+  std::unique_ptr<day::AppDriver> app_;
+  day::StationProcess kasa_;
+  day::StationProcess kitchen_;
+  day::StationProcess board_;
+
+  day::AppDriver& app() { return *app_; }
+  FakeBackOffice& office() { return *bench_.office; }
+  Navigator* nav() { return app_->nav(); }
+
+  // Starts a station process for `user` and waits until it is logged in.
+  bool startStation(day::StationProcess& s, const QString& user) {
+    if (!s.start(user, QStringLiteral("1234"), office().url(), office().hubUrl())) return false;
+    auto first = s.readAnswer();
+    if (!first) qWarning().noquote() << "station" << user << "did not log in";
+    else qInfo().noquote() << "station" << user << "on" << QString::fromStdString(first->value("top", std::string()));
+    return first && first->value("ok", false);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+    session().setHubClient(&SignalR::instance());
+    QVERIFY(billPrinter_.listen());
+    QVERIFY(kitchenPrinter_.listen());
+    QVERIFY(seedDir_.isValid());
+    QVERIFY(day::copySeed(seedDir_.path()));
+    const quint16 billPort = billPrinter_.port();
+    const quint16 kitchenPort = kitchenPrinter_.port();
+    const QString seed = seedDir_.path();
+    billSlipsAtStart_ = 0;
+    QVERIFY(bench_.open(
+        [=](FakeBackOffice& office) {
+                          // The seed's printers, moved to the recording printers.
+                          office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
+                          office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
+                          office.seed().printJobs = rec::Json::array();
+                          addDemoRoutes(office);
+        },
+        seed));
+  }
+  void cleanupTestCase() {
+    board_.stop();
+    kitchen_.stop();
+    kasa_.stop();
+    app_.reset();
+    root_.reset();
+    QVERIFY(bench_.close());
+    stopRunner();
+  }
+
+  void road1_table() {
+    ROAD("1 (table)");
+    STEP("stations log in");
+    QVERIFY2(startStation(kasa_, QStringLiteral("kasa")), qPrintable(where() + "kasa's station did not log in"));
+    QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak")), qPrintable(where() + "mutfak's station did not log in"));
+    QVERIFY2(startStation(board_, QStringLiteral("sira")), qPrintable(where() + "sira's station did not log in"));
+
+    STEP("login");
+    root_ = std::make_unique<MyApp>();
+    root_->resize(1280, 800);
+    root_->build();
+    root_->show();
+    app_ = std::make_unique<day::AppDriver>(root_.get());
+    CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
+    HomeState* home = app().settleOn<HomeState>();
+    CHECK(home, "the Home page did not come after the login");
+
+    STEP("open the day");
+    QToolButton* dayTile = home->tileButton(QStringLiteral("gunislemleri"));
+    CHECK(dayTile && dayTile->property("granted").toBool(), "no granted day tile on Home");
+    QTest::mouseClick(dayTile, Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("periodsPage"); }), "the day page did not open");
+    WAIT_FOR(app().shown<QPushButton>("dayButton") && app().shown<QPushButton>("dayButton")->property("action") == "start",
+             "the day button offering to start the day");
+    PRESS("dayButton");
+    PRESS("dialogYes");
+    CHECK(QTest::qWaitFor([&] { return app().shown<QLineEdit>("dialogInput") != nullptr; }, uitest::kWaitMs), "the note field");
+    QTest::keyClicks(app().shown<QLineEdit>("dialogInput"), "Acilis");
+    PRESS("dialogOk");
+    WAIT_FOR(office().requestsTo("/api/periods/set").size() == 1, "the day's start sent to the back office");
+    WAIT_FOR(app().shown<QPushButton>("dayButton") && app().shown<QPushButton>("dayButton")->property("action") == "end",
+             "the day button offering to end the started day");
+    back();
+    home = app().settleOn<HomeState>();
+    CHECK(home, "back on Home after the day page");
+
+    STEP("open a table");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(kTable) && tile(kTable)->isVisible(), "the tile of Salon 2 on the floor");
+    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
+             "the station's hub connection");
+    QTest::mouseClick(tile(kTable), Qt::LeftButton);
+
+    STEP("set pax");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }), "the pax sheet");
+    PRESS("paxAdultPlus");
+    PRESS("paxChildPlus");
+    CHECK_EQ(app().texts(QStringLiteral("paxAdult")).join(""), QStringLiteral("3"), "adults on the pax sheet");
+    CHECK_EQ(app().texts(QStringLiteral("paxChild")).join(""), QStringLiteral("1"), "children on the pax sheet");
+    PRESS("paxOk");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry after the pax sheet");
+
+    STEP("a multi-portion product at its default portion, with a cooking choice and a note");
+    PRESS("category_2");
+    PRESS("product_201");
+    NewOrderProductState* product = app().settleOn<NewOrderProductState>();
+    CHECK(product, "the product page of Adana Kebap");
+    CHECK_EQ(product->totalLabel()->text(), QStringLiteral("280.00"), "the default portion's price on the product page");
+    PRESS("cook_1");
+    QTest::keyClicks(app().shown<QLineEdit>("noteField"), "Sogansiz olsun");
+    PRESS("confirmButton");
+    CHECK(app().settleOn<OrderEntryPage>() == entry, "back on order entry after Adana Kebap");
+    WAIT_FOR(entry->newOrders.order.size() == 1, "Adana Kebap among the new lines");
+
+    STEP("the same product at its other portion");
+    PRESS("product_201");
+    product = app().settleOn<NewOrderProductState>();
+    CHECK(product, "the product page of Adana Kebap again");
+    PRESS("portion_1");
+    PRESS("cook_3");
+    WAIT_FOR(product->totalLabel()->text() == QStringLiteral("400.00"), "the 1.5 portion's price 400.00 on the product page");
+    PRESS("confirmButton");
+    CHECK(app().settleOn<OrderEntryPage>() == entry, "back on order entry after the second Adana Kebap");
+    WAIT_FOR(entry->newOrders.order.size() == 2, "the second Adana Kebap among the new lines");
+
+    STEP("a set menu");
+    PRESS("categoryBack");
+    PRESS("category_8");
+    PRESS("product_810");
+    product = app().settleOn<NewOrderProductState>();
+    CHECK(product, "the product page of the set menu");
+    PRESS("extra_0");  // Acı Sos 10
+    PRESS("tag_0_1");  // Künefe 60
+    CHECK_EQ(product->totalLabel()->text(), QStringLiteral("390.00"), "the set menu's price with its choices");
+    PRESS("confirmButton");
+    CHECK(app().settleOn<OrderEntryPage>() == entry, "back on order entry after the set menu");
+    WAIT_FOR(entry->newOrders.order.size() == 3, "the set menu among the new lines");
+    CHECK_EQ(entry->total(), 1070.0, "the order's total on order entry");
+
+    STEP("send");
+    const std::size_t kitchenBefore = day::slipsOn(kitchenPrinter_).size();
+    PRESS("bar_gonder");
+    WAIT_FOR(office().requestsTo("/api/order/new").size() == 1, "the order sent to the back office");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor after the send");
+    const rec::Json body = office().requestsTo("/api/order/new")[0].json();
+    CHECK_EQ(body["tableID"].get<int>(), kTable, "the sent order's table");
+    CHECK_EQ(body["adultQuantity"].get<int>(), 3, "the sent order's adults");
+    CHECK_EQ(body["childQuantity"].get<int>(), 1, "the sent order's children");
+    CHECK_EQ(body["Order"].size(), std::size_t(3), "the sent order's lines");
+    CHECK_EQ(body["Order"][0]["Product"]["cookTypeID"].get<int>(), 1, "the cooking choice sent with Adana Kebap");
+    CHECK_EQ(body["Order"][0]["Product"]["note"].get<std::string>(), std::string("Sogansiz olsun"), "the note sent with Adana Kebap");
+    CHECK_EQ(body["Order"][1]["Product"]["cookTypeID"].get<int>(), 3, "the cooking choice sent with the 1.5 portion");
+    tableSale_ = 1070.0;
+
+    STEP("kitchen slip");
+    WAIT_FOR(day::slipsOn(kitchenPrinter_).size() > kitchenBefore, "the kitchen slip on the kitchen printer");
+    WAIT_FOR(!office().requestsTo("/api/printer/jobscomplate").empty(), "the print server's confirmation of the kitchen job");
+    const std::vector<Slip> kitchenSlips = day::slipsOn(kitchenPrinter_);
+    CHECK_EQ(kitchenSlips.size() - kitchenBefore, std::size_t(1), "kitchen slips printed for the order (once per kitchen printer)");
+    const Slip& ks = kitchenSlips.back();
+    for (const char* want : {"SALON 2", "1 PORSIYON ADANA KEBAP", "Pisirme:AZ", "*** SOGANSIZ OLSUN", "1 1.5 PORSIYON ADANA KEBAP",
+                             "Pisirme:IYI", "1 PORSIYON IZGARA MENU", "+ ACI SOS", " - 1 PORSIYON AYRAN", " - 1 PORSIYON KUNEFE"})
+      CHECK(ks.has(QString::fromLatin1(want)), QStringLiteral("the kitchen slip reads \"%1\": ").arg(want) + ks.text());
+    for (const Slip& b : day::slipsOn(billPrinter_))
+      CHECK(!b.has(QStringLiteral("SALON 2")), "no bill printed for a sent order: " + b.text());
+
+    STEP("kitchen display");
+    const auto card = kitchen_.waitTexts(QStringLiteral("kitchenCard"), 1, QStringLiteral("Salon 2"));
+    CHECK(card, "the Salon 2 card on the kitchen display, saw: " + kitchen_.lastSeen());
+    QString salonCard;
+    for (const QString& c : *card)
+      if (c.contains(QStringLiteral("Salon 2")) && c.contains(QStringLiteral("Adana Kebap"))) salonCard = c;
+    CHECK(!salonCard.isEmpty(), "a Salon 2 card with the sent lines, saw: " + kitchen_.lastSeen());
+    for (const char* want : {"1.00 x Porsiyon Adana Kebap Sogansiz olsun", "1.00 x 1.5 Porsiyon Adana Kebap", "1.00 x Porsiyon Izgara Menü"})
+      CHECK(salonCard.contains(QString::fromUtf8(want)), QStringLiteral("the kitchen card reads \"%1\": ").arg(QString::fromUtf8(want)) + salonCard);
+    const auto izgara = kitchen_.waitTexts(QStringLiteral("summaryBox"), 1, QStringLiteral("Adana Kebap 1.0 x Porsiyon"));
+    CHECK(izgara, "the Izgaralar box of the kitchen summary, saw: " + kitchen_.lastSeen());
+    QString box;
+    for (const QString& b : *izgara)
+      if (b.startsWith(QStringLiteral("Izgaralar"))) box = b;
+    CHECK(box.contains(QStringLiteral("Adana Kebap 1.0 x Porsiyon")) && box.contains(QStringLiteral("Adana Kebap 1.0 x 1.5 Porsiyon")),
+          "the kitchen summary counts Adana Kebap per portion (1 x Porsiyon, 1 x 1.5 Porsiyon): " + box);
+
+    STEP("ready call");
+    const QString number = QRegularExpression(QStringLiteral("Ads : (\\d+)")).match(salonCard).captured(1);
+    CHECK(!number.isEmpty(), "the check number on the Salon 2 card: " + salonCard);
+    CHECK(kitchen_.clickIn(QStringLiteral("readyButton"), QStringLiteral("kitchenCard"), QStringLiteral("Adana Kebap")),
+          "no ready button on the Salon 2 card");
+    WAIT_FOR(requestsStartingWith(QStringLiteral("/api/kitchendisplay/update_orderstatus/")) == 1,
+             "the ready mark of the Salon 2 check sent to the back office");
+    const auto called = board_.waitTexts(QStringLiteral("sequenceShown"), 1, number);
+    CHECK(called, "the ready call " + number + " on the order-ready board, saw: " + board_.lastSeen());
+    CHECK(kitchen_.waitTexts(QStringLiteral("kitchenCard"), 0, {}, QStringLiteral("Adana Kebap")),
+          "the ready check gone from the kitchen display, saw: " + kitchen_.lastSeen());
+    CHECK(goHome(), "back on Home after the floor");
+  }
+
+  void road2_pay() {
+    ROAD("2 (pay)");
+    STEP("open the table's check");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(kTable) && tile(kTable)->isVisible(), "the tile of Salon 2 on the floor");
+    QTest::mouseClick(tile(kTable), Qt::LeftButton);
+    OrderState* order = app().settleOn<OrderState>();
+    CHECK(order, "the Order page of Salon 2");
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("1070.00"), "the check's total 1070.00 on the Order page, saw " +
+             app().texts("orderTotalAmount").join(""));
+    PRESS("orderPay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains("1070.00"), "the balance 1070.00 on the cashier page, saw " +
+             app().texts("cashierRemaining").join(""));
+
+    STEP("a discount");
+    PRESS("padClear");
+    PRESS("pad_7");
+    PRESS("pad_0");
+    PRESS("cashierDiscount");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("İNDİRİM - 70")), "the question to record a discount of 70");
+    PRESS("dialogYes");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains("1000.00"), "the balance 1000.00 after the discount, saw " +
+             app().texts("cashierRemaining").join(""));
+
+    STEP("part in cash");
+    PRESS("padClear");
+    PRESS("pad_4");
+    PRESS("pad_0");
+    PRESS("pad_0");
+    PRESS("paymentType_0");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("NAKİT - 400")), "the question to record 400 in cash");
+    PRESS("dialogYes");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains("600.00"), "the balance 600.00 after the cash, saw " +
+             app().texts("cashierRemaining").join(""));
+
+    STEP("the bill");
+    const std::size_t billsBefore = day::slipsOn(billPrinter_).size();
+    PRESS("openDraw_hesap_yazdir");
+    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("- SALON 2 -"), billsBefore).has_value(), "the bill of Salon 2 on the bill printer");
+    const Slip bill = *lastSlipWith(billPrinter_, QStringLiteral("- SALON 2 -"), billsBefore);
+    for (const char* want : {"- SALON 2 -", "ADANA KEBAP        1 Porsiyon 280.00 280.00", "ADANA KEBAP            1 1.5  400.00 400.00",
+                             "IZGARA MENU        1 Porsiyon 330.00 330.00", "KUNEFE             1 Porsiyon  60.00  60.00",
+                             "Toplam                1000.00", "Odemeler          :                 -400.00",
+                             "Bakiye      :          600.00", "YIYECEK                 10.0    909.09    90.91   1000.00"})
+      CHECK(bill.has(QString::fromLatin1(want)), QStringLiteral("the bill reads \"%1\":\n").arg(want) + bill.text());
+    figures_.bill = 1000.0;
+
+    STEP("the rest by card");
+    PRESS("cashierAll");
+    PRESS("paymentType_1");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("KREDİ KARTI - 600.00")), "the question to record 600.00 by card");
+    PRESS("dialogYes");
+
+    STEP("the table is free");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor once the check is paid");
+    WAIT_FOR(tile(kTable) && tile(kTable)->property("statusColor").value<QColor>() != kOccupied,
+             "Salon 2's tile in its free colour");
+    // It reads as a table never opened today (Salon 4): no time, amount or pax.
+    WAIT_FOR(tileText(kTable) == QString(tileText(104)).replace(QStringLiteral("Salon 4"), QStringLiteral("Salon 2")),
+             "Salon 2's tile without time, amount or pax (as Salon 4 reads: " + tileText(104) + "), saw " + tileText(kTable));
+    const auto pays = office().requestsTo("/api/Cashier/pay");
+    CHECK_EQ(pays.size(), std::size_t(3), "payments sent (discount, cash, card)");
+    CHECK_EQ(pays[0].json()["paymentTypeID"].get<int>(), 9, "the discount's type");
+    CHECK_EQ(pays[0].json()["amount"].get<double>(), 70.0, "the discount's amount");
+    CHECK_EQ(pays[1].json()["paymentTypeID"].get<int>(), 1, "the cash payment's type");
+    CHECK_EQ(pays[1].json()["amount"].get<double>(), 400.0, "the cash payment's amount");
+    CHECK_EQ(pays[2].json()["paymentTypeID"].get<int>(), 2, "the card payment's type");
+    CHECK_EQ(pays[2].json()["amount"].get<double>(), 600.0, "the card payment's amount");
+    entered_.cash += 400.0;
+    entered_.card += 600.0;
+    entered_.discount += 70.0;
+    entered_.checks += 1;
+    CHECK(goHome(), "back on Home");
+  }
+
+  void road5_quickSale() {
+    ROAD("5 (quick sale)");
+    STEP("open a quick sale");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    CHECK(pressTab(QStringLiteral("Hızlı")), "no quick-sale tab on the floor: " + tabTexts());
+    PRESS("qsNew");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry of a new quick sale");
+
+    STEP("sell two Kola");
+    PRESS("category_6");
+    PRESS("product_602");  // Kola 45
+    PRESS("product_602");
+    WAIT_FOR(entry->total() == 90.0, "two Kola (90.00) on the quick sale, saw " + QString::number(entry->total()));
+
+    STEP("pay in cash from order entry");
+    const std::size_t billsBefore = day::slipsOn(billPrinter_).size();
+    const std::size_t sentBefore = office().requestsTo("/api/order/new").size();
+    PRESS("bar_payment_0");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("Nakit olarak kapatılacak")),
+             "the question to close the sale in cash");
+    PRESS("dialogYes");
+    WAIT_FOR(office().requestsTo("/api/order/new").size() == sentBefore + 1, "the quick sale sent with its payment");
+    const rec::Json sent = office().requestsTo("/api/order/new").back().json();
+    CHECK_EQ(sent["Order"].size(), std::size_t(2), "lines sent with the quick sale");
+    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("KOLA"), billsBefore).has_value(), "the quick sale's bill on the bill printer");
+    const Slip bill = *lastSlipWith(billPrinter_, QStringLiteral("KOLA"), billsBefore);
+    CHECK(bill.has(QStringLiteral("KOLA")) && bill.has(QStringLiteral("90.00")), "the quick sale's bill lists Kola for 90.00:\n" + bill.text());
+    entered_.cash += 90.0;
+    entered_.checks += 1;
+
+    STEP("never waiting");
+    for (int i = 0; i < 4 && !dynamic_cast<PosState*>(app().top()); ++i) back();
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor after the quick sale");
+    CHECK(pressTab(QStringLiteral("Hızlı")), "no quick-sale tab on the floor: " + tabTexts());
+    PRESS("qsDelivered");
+    WAIT_FOR(app().texts("quickSaleList").join("").contains(QStringLiteral("Nakit 90.00")),
+             "the paid quick sale (cash 90.00) among the delivered sales, saw " + app().texts("quickSaleList").join(""));
+    PRESS("qsWaiting");
+    WAIT_FOR(pos->quickSaleFilter() == 2 && !app().texts("quickSaleList").join("").contains(QStringLiteral("Nakit 90.00")) &&
+                 app().texts("quickSaleList").join("").contains(QStringLiteral("Tutar")),
+             "the waiting sales without the paid one, saw " + app().texts("quickSaleList").join(""));
+    CHECK(goHome(), "back on Home");
+  }
+
+  void road3_openAccount() {
+    ROAD("3 (open account)");
+    STEP("a sale on Salon 4");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(104) && tile(104)->isVisible(), "the tile of Salon 4 on the floor");
+    QTest::mouseClick(tile(104), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }), "the pax sheet");
+    PRESS("paxOk");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry of Salon 4");
+    PRESS("category_5");
+    PRESS("product_502");  // Sezar Salata 150
+    WAIT_FOR(entry->total() == 150.0, "Sezar Salata (150.00) on order entry");
+    PRESS("bar_gonder");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor after the send");
+
+    STEP("paid on a customer's account");
+    WAIT_FOR(tile(104) && tile(104)->property("statusColor").value<QColor>() == kOccupied, "Salon 4 occupied");
+    QTest::mouseClick(tile(104), Qt::LeftButton);
+    CHECK(app().settleOn<OrderState>(), "the Order page of Salon 4");
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("150.00"), "the check's total 150.00 on the Order page");
+    PRESS("orderPay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains("150.00"), "the balance 150.00 on the cashier page");
+    PRESS("cashierAll");
+    PRESS("paymentType_2");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("150.00")), "the question to record 150.00 on account");
+    PRESS("dialogYes");
+    WAIT_FOR(app().shown<QLineEdit>("customerSearchField"), "the customer search");
+    QTest::keyClicks(app().shown<QLineEdit>("customerSearchField"), "Mehmet");
+    PRESS("customerSearchButton");
+    WAIT_FOR(app().texts("customerName_0").join("").contains(QStringLiteral("Mehmet Demir")),
+             "Mehmet Demir first among the customers found, saw " + app().texts("customerName_0").join(""));
+    PRESS("customerConfirm_0");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor once the check is on the account");
+    const rec::Json onAccount = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(onAccount["paymentTypeID"].get<int>(), 4, "the payment's type (open account)");
+    CHECK_EQ(onAccount["amount"].get<double>(), 150.0, "the amount on account");
+    CHECK_EQ(onAccount["customerID"].get<int>(), 42, "the customer of the payment on account");
+    entered_.account += 150.0;
+    entered_.checks += 1;
+
+    STEP("the customer balance report");
+    home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    PRESS("tile_cari_raporu");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceReportPage"); }), "the customer balance report");
+    PRESS("balanceSearch");
+    // The customer picked (Mehmet Demir, 05329998877) owes the check.
+    WAIT_FOR(balanceRowOf(kCustomerPhone) >= 0, "Mehmet Demir's row in the balance report");
+    const int row = balanceRowOf(kCustomerPhone);
+    const QString rowText = app().texts(QStringLiteral("balanceRow_%1").arg(row)).join("");
+    CHECK_EQ(rowText, QStringLiteral("Mehmet Demir 05329998877 150.00 150.00"), "the customer's row in the balance report");
+    figures_.customerBalance = 150.0;
+    QTest::mouseClick(app().shown<QWidget>(QStringLiteral("balanceRow_%1").arg(row)), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceDetailPage"); }), "the customer's balance detail");
+    WAIT_FOR(app().texts(QString()).join("|").contains(QStringLiteral("Cari 150.00")), "the check on account in the customer's detail");
+    PRESS("balanceDetailPay");
+
+    STEP("a payment on account settles it");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balancePayPage"); }), "the payment on account");
+    WAIT_FOR(app().shown<QLineEdit>("balancePayAmount") && app().shown<QLineEdit>("balancePayAmount")->text().startsWith("150"),
+             "the balance 150 offered as the amount to pay");
+    PRESS("balancePayType_0");  // Nakit
+    WAIT_FOR(uitest::topDialog(nav()), "the question to record the payment on account");
+    PRESS("dialogYes");
+    WAIT_FOR(app().texts("dialogText").join("").contains(AppLocalizations::of("odemeniz_kaydedilmistir")), "the payment recorded message");
+    PRESS("dialogOk");
+    entered_.accountCollected += 150.0;
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceDetailPage"); }), "back on the customer's detail");
+    back();
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceReportPage"); }), "back on the balance report");
+    PRESS("balanceSearch");
+    // A settled account leaves the list of balances (or reads 0.00).
+    WAIT_FOR(balanceRowOf(QStringLiteral("Ayşe Yılmaz")) >= 0 &&
+                 (balanceRowOf(kCustomerPhone) < 0 ||
+                  app().texts(QStringLiteral("balanceRow_%1").arg(balanceRowOf(kCustomerPhone))).join("").endsWith(QStringLiteral(" 0.00"))),
+             "the customer's balance settled, saw " + app().texts(QStringLiteral("balanceRow_%1").arg(balanceRowOf(kCustomerPhone))).join(""));
+    CHECK(goHome(), "back on Home");
+  }
+
+  void road7_till() {
+    ROAD("7 (till)");
+    STEP("till movements");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
+    PRESS("caseCard_kasa_hareketleri");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }), "the till movements");
+    const QString cash = money(entered_.cash + entered_.accountCollected);
+    const QString total = money(entered_.cash + entered_.accountCollected + entered_.card + entered_.account + entered_.discount);
+    WAIT_FOR(pageReads(QStringLiteral("Hareket Özeti")), "the till movements' summary, saw " + pageText());
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
+                                QStringLiteral("Toplam %100 ") + total, QStringLiteral("Teslim Edilecek Tutar ") + cash,
+                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
+      CHECK(pageMatches(want), "the till movements read \"" + want + "\": " + pageText());
+
+    figures_.tillTotal = amountAfter(QStringLiteral("Toplam %100 "));
+    figures_.tillCash = amountAfter(QStringLiteral("Teslim Edilecek Tutar "));
+    back();
+
+    STEP("till report");
+    PRESS("caseCard_kasa_raporu");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseReport"); }), "the till report");
+    WAIT_FOR(pageReads(QStringLiteral("Satış Hareket Özeti")), "the till report's sales summary, saw " + pageText());
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("Toplam %100 ") + total,
+                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
+      CHECK(pageMatches(want), "the till report reads \"" + want + "\": " + pageText());
+    back();
+
+    STEP("hand-over");
+    PRESS("caseCard_hesap_alma");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "the hand-over page");
+    CHECK(goHome(), "back on Home");
+  }
+
+  void road8_reports() {
+    ROAD("8 (reports)");
+    STEP("sales report");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    PRESS("tile_satis_raporlari");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("salesReports"); }), "the sales report");
+    WAIT_FOR(pageReads(QStringLiteral("Gün Özeti")), "the sales report's day summary, saw " + pageText());
+    const double sold = tableSale_ + 90.0 + 150.0;
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash), QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
+                                QStringLiteral("Izgaralar 2 680.00"), QStringLiteral("Menüler 1 390.00"), QStringLiteral("Salatalar 1 150.00"),
+                                QStringLiteral("İçecekler 2 90.00"), QStringLiteral("Toplam 6 ") + money(sold),
+                                QStringLiteral("Gün Özeti Adisyon %1 Kişi 6").arg(entered_.checks)})
+      CHECK(pageMatches(want), "the sales report reads \"" + want + "\": " + pageText());
+    figures_.salesCash = amountAfter(QStringLiteral("Nakit %\\S+ "));
+    figures_.salesCard = amountAfter(QStringLiteral("Kredi Kartı %\\S+ "));
+    figures_.salesAccount = amountAfter(QStringLiteral("Cari %\\S+ "));
+    figures_.salesDiscount = amountAfter(QStringLiteral("İndirim %\\S+ "));
+    figures_.salesLines = amountAfter(QStringLiteral("Toplam 6 "));
+    CHECK(goHome(), "back on Home");
+  }
+
+  // The amount the page shows right after `pattern`; -1 when none.
+  double amountAfter(const QString& pattern) {
+    const auto m = QRegularExpression(pattern + QStringLiteral("(-?\\d+\\.\\d\\d)")).match(pageText());
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+  }
+
+  // Every amount of the day, as each screen and slip showed it, against
+  // what the suite entered: the checks sold, paid by type, and the money in
+  // the till.
+  void reconciliation() {
+    ROAD("day");
+    STEP("reconciliation");
+    const double sold = tableSale_ + 90.0 + 150.0;  // the table, the quick sale, the check on account
+    const double paid = entered_.cash + entered_.card + entered_.account + entered_.discount;
+    CHECK_EQ(money(paid), money(sold), "what was paid and discounted against what was sold");
+    CHECK_EQ(money(figures_.bill + entered_.discount), money(tableSale_), "the table's bill (after its discount) against its check");
+    CHECK_EQ(money(figures_.customerBalance), money(entered_.account), "the customer's balance against the check on account");
+    CHECK_EQ(money(figures_.salesCash), money(entered_.cash), "the sales report's cash");
+    CHECK_EQ(money(figures_.salesCard), money(entered_.card), "the sales report's card");
+    CHECK_EQ(money(figures_.salesAccount), money(entered_.account), "the sales report's open account");
+    CHECK_EQ(money(figures_.salesDiscount), money(entered_.discount), "the sales report's discount");
+    CHECK_EQ(money(figures_.salesLines), money(sold), "the sales report's category total");
+    CHECK_EQ(money(figures_.tillTotal), money(paid + entered_.accountCollected), "the till movements' total");
+    CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected), "the cash to hand over");
+  }
+
+  static QString money(double v) { return QString::number(v, 'f', 2); }
+  QString pageText() { return app().top() ? day::AppDriver::readOf(app().top()) : QString(); }
+  bool pageReads(const QString& s) { return pageText().contains(s); }
+  bool pageMatches(const QString& pattern) {
+    QString escaped = pattern;
+    return QRegularExpression(escaped).match(pageText()).hasMatch();
+  }
+
+  void road9_close() {
+    ROAD("9 (close)");
+    STEP("end of day");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("gunislemleri")), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("periodsPage"); }), "the day page did not open");
+    WAIT_FOR(app().shown<QPushButton>("dayButton") && app().shown<QPushButton>("dayButton")->property("action") == "end",
+             "the day button offering to end the day");
+    PRESS("dayButton");
+    PRESS("dialogYes");
+    WAIT_FOR(app().shown<QLineEdit>("dialogInput") != nullptr, "the note field");
+    QTest::keyClicks(app().shown<QLineEdit>("dialogInput"), "Kapanis");
+    PRESS("dialogOk");
+    WAIT_FOR(office().requestsTo("/api/periods/set").size() == 2, "the day's end sent to the back office");
+    WAIT_FOR(app().shown<QPushButton>("dayButton") && app().shown<QPushButton>("dayButton")->property("action") == "start",
+             "the day button offering to start a new day");
+    CHECK(goHome(), "back on Home");
+
+    STEP("a second terminal sees the day closed");
+    CHECK(kasa_.click(QStringLiteral("homeTile_gunislemleri")), "no day tile on kasa's Home");
+    CHECK(kasa_.waitTexts(QStringLiteral("dayButton"), 1, AppLocalizations::of("gun_basi_yap")),
+          "kasa's day page offering to start a day, saw: " + kasa_.lastSeen());
+
+    STEP("an order after the close is refused");
+    home = goHome();
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(106) && tile(106)->isVisible(), "the tile of Salon 6 on the floor");
+    QTest::mouseClick(tile(106), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }), "the pax sheet");
+    PRESS("paxOk");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry of Salon 6");
+    PRESS("category_6");
+    PRESS("product_604");
+    WAIT_FOR(entry->newOrders.order.size() == 1, "Çay among the new lines");
+    const std::size_t sent = office().requestsTo("/api/order/new").size();
+    PRESS("bar_gonder");
+    WAIT_FOR(office().requestsTo("/api/order/new").size() == sent + 1, "the order sent to the back office");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("gün başı yapılmadan sipariş alınamaz")),
+             "the back office's refusal shown, saw " + app().texts("dialogText").join("") + " on " + app().topName());
+    PRESS("dialogOk");
+    CHECK(app().settleOn<OrderEntryPage>() == entry, "the refused order kept on order entry");
+    CHECK_EQ(entry->newOrders.order.size(), std::size_t(1), "the refused order's lines kept");
+  }
+
+  int balanceRowOf(const QString& customer) {
+    for (int i = 0; i < 50; ++i) {
+      const QStringList t = app().texts(QStringLiteral("balanceRow_%1").arg(i));
+      if (t.isEmpty()) return -1;
+      if (t.join("").contains(customer)) return i;
+    }
+    return -1;
+  }
+
+  bool pressTab(const QString& containing) {
+    auto* tabs = app().shown<QTabBar>(QStringLiteral("posTabs"));
+    if (!tabs) return false;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->tabText(i).contains(containing)) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        return true;
+      }
+    return false;
+  }
+  QString tabTexts() {
+    QStringList out;
+    if (auto* tabs = app().shown<QTabBar>(QStringLiteral("posTabs")))
+      for (int i = 0; i < tabs->count(); ++i) out << tabs->tabText(i);
+    return out.join(QStringLiteral(", "));
+  }
+
+  // Back to Home with the back buttons, as a user goes.
+  HomeState* goHome() {
+    for (int i = 0; i < 8; ++i) {
+      if (auto* h = app().settleOn<HomeState>(1000)) return h;
+      for (QAbstractButton* b : app().shownAll<QAbstractButton>(QString()))
+        if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          break;
+        }
+    }
+    return app().settleOn<HomeState>();
+  }
+
+
+ private:
+  static constexpr int kTable = 102;
+  static inline const QString kCustomerPhone = QStringLiteral("05329998877");
+  double tableSale_ = 0;
+  // What the suite entered over the day, and what screens and slips showed.
+  struct Entered {
+    double cash = 0, card = 0, account = 0, accountCollected = 0, discount = 0, cashIn = 0, cashOut = 0;
+    int checks = 0;
+  } entered_;
+  struct Shown {
+    double bill = 0, tillTotal = -1, tillCash = -1;
+    double salesCash = -1, salesCard = -1, salesAccount = -1, salesDiscount = -1, salesLines = -1;
+    double customerBalance = 0;
+  } figures_;
+  static inline const QColor kOccupied{0x05, 0x85, 0x07};
+
+  // What a tile reads: its lines joined.
+  QString tileText(int tableId) {
+    QPushButton* t = tile(tableId);
+    return t ? day::AppDriver::readOf(t).simplified() : QString();
+  }
+  std::size_t billSlipsAtStart_ = 0;
+
+  // The last slip printed after the first `after` that reads `marker`.
+  static std::optional<Slip> lastSlipWith(const fakeprinter::FakePrinter& p, const QString& marker, std::size_t after) {
+    const std::vector<Slip> all = day::slipsOn(p);
+    for (std::size_t i = all.size(); i > after; --i)
+      if (all[i - 1].has(marker)) return all[i - 1];
+    return std::nullopt;
+  }
+
+  int requestsStartingWith(const QString& prefix) {
+    int n = 0;
+    for (const FakeRequest& r : office().requests())
+      if (r.path.startsWith(prefix, Qt::CaseInsensitive)) ++n;
+    return n;
+  }
+
+  QPushButton* tile(int tableId) {
+    Page* p = app().top();
+    return p ? p->findChild<QPushButton*>(QStringLiteral("table_%1").arg(tableId)) : nullptr;
+  }
+  // Presses the shown back button of the page on top.
+  void back() {
+    for (QAbstractButton* b : app().shownAll<QAbstractButton>(QString()))
+      if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    QFAIL(qPrintable(where() + "no back button on " + app().topName()));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--station") return day::runStation(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  RestaurantDayTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "restaurant_day_test.moc"
