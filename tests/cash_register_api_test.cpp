@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "CashRegister/cash_register_api.h"
 #include "Data/FiscalPaths.h"
@@ -385,10 +385,11 @@ TEST_F(CashRegisterApiTest, FailuresComeBackAsOneMessage) {
 }
 
 TEST_F(CashRegisterApiTest, NoBridgeListeningGivesTheConnectionFailure) {
-  QTcpServer probe;
-  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-  const quint16 closed = probe.serverPort();
-  probe.close();
+  // A port that refuses: bound for the whole test and never listening (a
+  // closed server's port could be taken by another program meanwhile).
+  QTcpSocket refusing;
+  ASSERT_TRUE(refusing.bind(QHostAddress::LocalHost, 0));
+  const quint16 closed = refusing.localPort();
   cash_register_api::setPort(closed);
   ApiResult get = run(api.CashRegisterIdleStatus(nullptr));
   ApiResult post = run(api.CashRegisterHeader(cash_register_Header(), nullptr));

@@ -21,7 +21,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -454,10 +454,11 @@ TEST_F(WindowFixture, AudioPlaysOnlyTheAppsOwnSoundsAndDoesNotWait) {
 
 TEST_F(WindowFixture, ThermalPrinterRefusesBadJobsAndReportsAnUnknownPrinter) {
   // Point the print system at a loopback port where nothing listens.
-  QTcpServer probe;
-  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-  const QByteArray server = "127.0.0.1:" + QByteArray::number(probe.serverPort());
-  probe.close();
+  // Bound for the whole test and never listening, so no other program can
+  // take the port meanwhile (a closed server's port could be).
+  QTcpSocket refusing;
+  ASSERT_TRUE(refusing.bind(QHostAddress::LocalHost, 0));
+  const QByteArray server = "127.0.0.1:" + QByteArray::number(refusing.localPort());
   qputenv("CUPS_SERVER", server);
   ASSERT_TRUE(Open());
   struct Case {

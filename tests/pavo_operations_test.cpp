@@ -346,6 +346,11 @@ TEST_F(PavoOperationsTest, SilentPaymentStepAsksTheTerminalForTheSaleState) {
 TEST_F(PavoOperationsTest, LateSuccessIsRecordedOnItsCheckOnce) {
   std::vector<std::string> console;
   startup::setConsole([&console](const std::string& line) { console.push_back(line); });
+  // The console goes back however the test ends: a failed assertion must not
+  // leave it writing into this test's gone lines.
+  struct ConsoleBack {
+    ~ConsoleBack() { startup::setConsole({}); }
+  } consoleBack;
   pavo_app2app::setTimeLimits(std::chrono::milliseconds(30), std::chrono::seconds(5));
   terminal.hold(pavo::kAddPayment);
   terminal.answer(pavo::kAddPayment, paidFor("R-LATE", 50));
@@ -363,7 +368,7 @@ TEST_F(PavoOperationsTest, LateSuccessIsRecordedOnItsCheckOnce) {
 
   ASSERT_EQ(terminal.heldCount(), 1u);
   terminal.release();  // the device's success, late
-  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return routes->payments.size() == 1; }, std::chrono::seconds(2)))
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return routes->payments.size() == 1; }))
       << [&] { std::string all; for (auto& l : console) all += l + "\n"; return all; }();
   const Json& p = routes->payments[0];
   EXPECT_EQ(p["RefCode"], "R-LATE");
@@ -395,7 +400,6 @@ TEST_F(PavoOperationsTest, LateSuccessIsRecordedOnItsCheckOnce) {
                          [](const std::string& l) { return l.find("state already gave: not recorded again") != std::string::npos; }),
             console.end());
   EXPECT_EQ(routes->payments.size(), 1u) << "only the late payment above was posted";
-  startup::setConsole({});
 }
 
 // The late success of one check's payment arrives while the next check's
@@ -432,6 +436,10 @@ TEST_F(PavoOperationsTest, LateSuccessOfOneCheckNeverAnswersTheNextChecksPayment
   EXPECT_EQ(routes->payments[0]["RefCode"], "R-FIRST");
   EXPECT_EQ(routes->payments[0]["checksID"], 4711) << "recorded on the check that asked for it";
   EXPECT_EQ(routes->payments[0]["amount"], 40.0);
+  // The recording ends with the reload relay; nothing of it is left to run
+  // into the next test's back office.
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->relays.empty(); })) << "no reload after the recording";
+  EXPECT_EQ(routes->relays.back().kind, "payment_reload");
 }
 
 // ---- recall -------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include "Data/MyHttpOverrides.h"
@@ -157,10 +158,11 @@ TEST_F(RestApiTest, AnswersThatDoNotDecodeGiveTheDecodingErrorWithStatusZero) {
 
 TEST_F(RestApiTest, NoConnectionGivesTheErrorTextAndHidesTheOverlay) {
   login();
-  QTcpServer probe;
-  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-  const std::string closed = "http://127.0.0.1:" + std::to_string(probe.serverPort());
-  probe.close();
+  // A port that refuses: bound for the whole test and never listening (a
+  // closed server's port could be taken by another program meanwhile).
+  QTcpSocket refusing;
+  ASSERT_TRUE(refusing.bind(QHostAddress::LocalHost, 0));
+  const std::string closed = "http://127.0.0.1:" + std::to_string(refusing.localPort());
   session().setApiBaseUrl(closed);
   QObject page;
   struct Case {
@@ -592,6 +594,62 @@ class RawPeer : public QObject {
   QTcpServer server_;
 };
 
+// A peer on 127.0.0.1 in a thread of its own that answers each request with
+// `body` written one piece every `step`. Its pace does not wait on the
+// client's event loop, as a real back office's does not: a busy client
+// reads the pieces that came while it was busy before its own timers run.
+class TricklePeer {
+ public:
+  TricklePeer(QByteArray body, std::chrono::milliseconds step) : body_(std::move(body)) {
+    host_.moveToThread(&thread_);
+    thread_.start();
+    QMetaObject::invokeMethod(
+        &host_,
+        [this, step] {
+          server_ = new QTcpServer(&host_);
+          QObject::connect(server_, &QTcpServer::newConnection, server_, [this, step] {
+            while (QTcpSocket* s = server_->nextPendingConnection()) answer(s, step);
+          });
+          if (server_->listen(QHostAddress::LocalHost, 0)) port_ = server_->serverPort();
+        },
+        Qt::BlockingQueuedConnection);
+  }
+  ~TricklePeer() {
+    QMetaObject::invokeMethod(&host_, [this] { delete server_; }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+  }
+  bool listening() const { return port_ != 0; }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  void answer(QTcpSocket* s, std::chrono::milliseconds step) {
+    auto head = std::make_shared<QByteArray>();
+    QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, head, step] {
+      if (head->contains("\r\n\r\n")) return;  // answering already
+      *head += s->readAll();
+      if (!head->contains("\r\n\r\n")) return;
+      s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+               QByteArray::number(body_.size()) + "\r\n\r\n");
+      auto* timer = new QTimer(s);
+      auto sent = std::make_shared<qsizetype>(0);
+      const qsizetype piece = body_.size() / 12 + 1;
+      QObject::connect(timer, &QTimer::timeout, s, [this, s, timer, sent, piece] {
+        s->write(body_.mid(*sent, piece));
+        *sent += piece;
+        if (*sent >= body_.size()) timer->stop();
+      });
+      timer->start(step);
+    });
+  }
+
+  const QByteArray body_;
+  QThread thread_;
+  QObject host_;  // lives in thread_
+  QTcpServer* server_ = nullptr;
+  quint16 port_ = 0;
+};
+
 TEST_F(RestApiTest, ABackOfficeThatNeverAnswersEndsTheCallAfterTheTimeOut) {
   login();
   EXPECT_EQ(RestApi::backOfficeTimeout(), 60s);  // the program's limit
@@ -642,22 +700,8 @@ TEST_F(RestApiTest, AnAnswerThatKeepsComingIsNotCutAndTheLoopbackCallsKeepTheirO
 
   // The time-out counts from the last byte: a body that takes 1.2 s in
   // pieces 100 ms apart arrives whole.
-  const QByteArray body = envelopeText("\"tamam\"");
-  RawPeer trickle;
-  ASSERT_TRUE(trickle.listen());
-  trickle.onRequest = [&body](RawPeer&, QTcpSocket* s, const QByteArray&) {
-    s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-             QByteArray::number(body.size()) + "\r\n\r\n");
-    auto* timer = new QTimer(s);
-    auto sent = std::make_shared<int>(0);
-    const int step = int(body.size() / 12) + 1;
-    QObject::connect(timer, &QTimer::timeout, s, [s, timer, sent, step, &body] {
-      s->write(body.mid(*sent, step));
-      *sent += step;
-      if (*sent >= body.size()) timer->stop();
-    });
-    timer->start(100);
-  };
+  TricklePeer trickle(envelopeText("\"tamam\""), 100ms);
+  ASSERT_TRUE(trickle.listening());
   session().setApiBaseUrl(trickle.url());
   ApiResult r = run(RestApi().get("/api/product/version"), 10s);
   EXPECT_TRUE(r.ok()) << r.firstMessage();

@@ -40,7 +40,7 @@ QCoro::Task<void> FakePavoTerminal::send(Intent intent) {
     for (Intent& r : replies) kept_.push_back(std::move(r));
     co_return;
   }
-  QTimer::singleShot(0, [this, replies] {
+  QTimer::singleShot(0, &lifetime_, [this, replies] {
     for (const Intent& r : replies) deliver(IntentEvent{r, std::nullopt});
   });
   co_return;

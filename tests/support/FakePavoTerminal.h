@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+
 #include "platform/intents/Intent.h"
 
 class FakePavoTerminal : public IntentChannel {
@@ -79,4 +81,7 @@ class FakePavoTerminal : public IntentChannel {
   std::map<std::string, bool> stale_;
   std::map<std::string, Intent> previous_;  // the last answer given per action
   std::vector<Intent> kept_;
+  // Answers on their way end with the terminal: one still queued when it is
+  // destroyed is never delivered.
+  QObject lifetime_;
 };

@@ -118,6 +118,12 @@ class MessagesTest : public uitest::ScreenTest {
     auto* l = page->findChild<QLabel*>(QStringLiteral("notificationsEmpty"));
     return l && l->isVisibleTo(page) ? l->text() : QString();
   }
+  // The inbox's error line once it is shown: a label added to a shown page
+  // appears on the event loop's next turn, not when the answer is read.
+  static QLabel* shownError(QWidget* page) {
+    auto* l = page->findChild<QLabel*>(QStringLiteral("notificationsError"));
+    return l && l->isVisibleTo(page) ? l : nullptr;
+  }
 
  private Q_SLOTS:
   void initTestCase() { QVERIFY(startTurkishScreens()); }
@@ -307,9 +313,8 @@ class MessagesTest : public uitest::ScreenTest {
     office_->script(QStringLiteral("/api/message/GetAll"), FakeBackOffice::invalid("Sunucu hatası", 500));
     auto* page = push(new Notifications());
     QTRY_VERIFY(page->loadError().contains(QStringLiteral("Sunucu hatası")));
-    auto* error = page->findChild<QLabel*>(QStringLiteral("notificationsError"));
-    QVERIFY(error && error->isVisibleTo(page));
-    QCOMPARE(error->text(), page->loadError());
+    QTRY_VERIFY(shownError(page));
+    QCOMPARE(shownError(page)->text(), page->loadError());
     QCOMPARE(emptyText(page), QString());
     QVERIFY(!uitest::topDialog(nav_.get()));
 
@@ -321,6 +326,8 @@ class MessagesTest : public uitest::ScreenTest {
     office_->script(QStringLiteral("/api/message/GetAll"), FakeReply{200, FakeBackOffice::envelope("yok", {}, 0, 200)});
     app::runReported(page->GetReport(), "test");
     QTRY_COMPARE(page->loadError(), AppLocalizations::of(QStringLiteral("liste_okunamadi")));
+    QTRY_VERIFY(shownError(page));
+    QCOMPARE(shownError(page)->text(), page->loadError());
     QCOMPARE(page->openButtons().size(), 1);
     QCOMPARE(page->shown().size(), 1u);
     QCOMPARE(emptyText(page), QString());
