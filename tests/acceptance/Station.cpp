@@ -6,15 +6,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTest>
 #include <unistd.h>
 
 #include "Pages/Home.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
+#include "Utulity/SideProgramConfig.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace day {
@@ -70,9 +75,22 @@ int runStation(int argc, char** argv) {
   const QString password = argument(argc, argv, "--password");
   QTemporaryDir settings;
   QTemporaryDir work;
-  if (!settings.isValid() || !work.isValid()) return 2;
+  QTemporaryDir programs;
+  if (!settings.isValid() || !work.isValid() || !programs.isValid()) return 2;
   SettingsStore::setFolder(settings.path());
   QDir::setCurrent(work.path());
+  // The program folder holds the register's bridge program, started at the
+  // login of the user who holds the register: a stand-in that ends at once,
+  // since the fake bridge answers for it.
+  ProgramLauncher::setProgramFolder(programs.path());
+  {
+    const QString bridgeProgram = ProgramLauncher::resolve(QString::fromLatin1(Utulity::kHuginBridge));
+    QDir().mkpath(QFileInfo(bridgeProgram).path());
+    QFile stand(bridgeProgram);
+    if (!stand.open(QIODevice::WriteOnly) || stand.write("#!/bin/sh\nexit 0\n") < 0) return 2;
+    stand.close();
+    stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
   auto driver = std::make_unique<QtTaskDriver>(runner);
@@ -98,6 +116,15 @@ int runStation(int argc, char** argv) {
     if (!app.settle([](Page* p) { return !dynamic_cast<LoginPage*>(p); })) {
       qWarning().noquote() << "station" << user << ": not logged in";
       return 5;
+    }
+    // The register holder is greeted by the splash page once; a tap on it
+    // leads on to Home, as it does for a person.
+    if (Page* splash = app.top(); splash && splash->objectName() == QLatin1String("splashPage")) {
+      QTest::mouseClick(splash, Qt::LeftButton);
+      if (!app.settle([](Page* p) { return p->objectName() != QLatin1String("splashPage"); })) {
+        qWarning().noquote() << "station" << user << ": the splash page stayed";
+        return 6;
+      }
     }
     reply(rec::Json{{"ok", true}, {"station", user.toStdString()}, {"top", app.topName().toStdString()}});
 

@@ -73,6 +73,24 @@ QString where() { return QStringLiteral("road %1, step %2: ").arg(g_road, g_step
                        QStringLiteral(", got ") + day::show(a_)));                            \
   } while (0)
 #define PRESS(name) CHECK(app().click(QStringLiteral(name)), QStringLiteral("no button " name " to press on ") + app().topName())
+// The branch issues e-bills and the cashier holds no register: before a cash
+// or card payment of a table the fiscal receipt's numbers are typed in.
+#define RECEIPT_INFO(receiptNo)                                                                                  \
+  do {                                                                                                           \
+    WAIT_FOR(app().topName().endsWith(QStringLiteral("/receiptInfoPage")),                                       \
+             QStringLiteral("the receipt information page, on ") + app().topName());                           \
+    QLineEdit* serial_ = app().shown<QLineEdit>(QStringLiteral("receiptInfoSerial"));                            \
+    QLineEdit* number_ = app().shown<QLineEdit>(QStringLiteral("receiptInfoReceiptNo"));                         \
+    CHECK(serial_ && number_, QStringLiteral("the receipt's serial and number fields"));                         \
+    serial_->clear();                                                                                            \
+    QTest::keyClicks(serial_, "FT 0001");                                                                        \
+    number_->clear();                                                                                            \
+    QTest::keyClicks(number_, receiptNo);                                                                        \
+    PRESS("receiptInfoOk");                                                                                      \
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("Kaydedilmiştir")),                      \
+             QStringLiteral("the receipt information saved"));                                                   \
+    PRESS("dialogOk");                                                                                           \
+  } while (0)
 
 namespace day {
 
@@ -375,6 +393,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     PRESS("pad_0");
     PRESS("pad_0");
     PRESS("paymentType_0");
+    RECEIPT_INFO("17");
     WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("NAKİT - 400")), "the question to record 400 in cash");
     PRESS("dialogYes");
     WAIT_FOR(app().texts("cashierRemaining").join("").contains("600.00"), "the balance 600.00 after the cash, saw " +
@@ -395,6 +414,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     STEP("the rest by card");
     PRESS("cashierAll");
     PRESS("paymentType_1");
+    RECEIPT_INFO("18");
     WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("KREDİ KARTI - 600.00")), "the question to record 600.00 by card");
     PRESS("dialogYes");
 
@@ -670,7 +690,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(goHome(), "back on Home");
 
     STEP("a second terminal sees the day closed");
-    CHECK(kasa_.click(QStringLiteral("homeTile_gunislemleri")), "no day tile on kasa's Home");
+    CHECK(kasa_.click(QStringLiteral("homeTile_gunislemleri")), "no day tile on kasa's Home, kasa shows " + kasa_.top() + " " + kasa_.waitTexts(QStringLiteral("dialogText"), 1).value_or(QStringList()).join(" "));
     CHECK(kasa_.waitTexts(QStringLiteral("dayButton"), 1, AppLocalizations::of("gun_basi_yap")),
           "kasa's day page offering to start a day, saw: " + kasa_.lastSeen());
 
