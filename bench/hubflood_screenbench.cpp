@@ -25,6 +25,7 @@
 #include "Pages/Pos.h"
 #include "RecordingRouter.h"
 #include "ScreenBench.h"
+#include "HubBench.h"
 #include "UiTestUtil.h"
 #include "platform/hub/HubConnection.h"
 #include "routes_floor.h"
@@ -81,15 +82,8 @@ int main(int argc, char** argv) {
   session().editUser()->user.id = 5;
   floor.setFloor(floorJson(10, 30));
 
-  auto c = hub::HubConnection::create(office.hub().hubUrl(QStringLiteral("user-guid")));
-  c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
-  session().setHubConnection(c);
-  auto started = std::make_shared<bool>(false);
-  uitest::startHub(c, started);
-  if (!spinUntil([&] { return *started; })) {
-    std::fprintf(stderr, "the hub did not connect\n");
-    return 1;
-  }
+  const auto c = hub_bench::connectSessionHub(office);
+  if (!c) return 1;
 
   RecordingRouter router;
   Router::Scope scope(router);

@@ -6,20 +6,17 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
 
 #include "Pages/Home.h"
+#include "ProgramStandIns.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
-#include "Utulity/SideProgramConfig.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace day {
@@ -79,18 +76,8 @@ int runStation(int argc, char** argv) {
   if (!settings.isValid() || !work.isValid() || !programs.isValid()) return 2;
   SettingsStore::setFolder(settings.path());
   QDir::setCurrent(work.path());
-  // The program folder holds the register's bridge program, started at the
-  // login of the user who holds the register: a stand-in that ends at once,
-  // since the fake bridge answers for it.
-  ProgramLauncher::setProgramFolder(programs.path());
-  {
-    const QString bridgeProgram = ProgramLauncher::resolve(QString::fromLatin1(Utulity::kHuginBridge));
-    QDir().mkpath(QFileInfo(bridgeProgram).path());
-    QFile stand(bridgeProgram);
-    if (!stand.open(QIODevice::WriteOnly) || stand.write("#!/bin/sh\nexit 0\n") < 0) return 2;
-    stand.close();
-    stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
+  // The register holder's login starts the register's bridge program.
+  if (!uitest::installRegisterBridgeStandIn(programs.path())) return 2;
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
   auto driver = std::make_unique<QtTaskDriver>(runner);

@@ -38,6 +38,7 @@
 #include "Utulity/SideProgramConfig.h"
 #include "platform/process/ProgramLauncher.h"
 #include <QFileInfo>
+#include "ProgramStandIns.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -64,15 +65,7 @@ int main(int argc, char** argv) {
   if (!settingsDir.isValid() || !workDir.isValid() || !programDir.isValid()) return 1;
   SettingsStore::setFolder(settingsDir.path());
   QDir::setCurrent(workDir.path());
-  ProgramLauncher::setProgramFolder(programDir.path());
-  {
-    const QString bridgeProgram = ProgramLauncher::resolve(QString::fromLatin1(Utulity::kHuginBridge));
-    QDir().mkpath(QFileInfo(bridgeProgram).path());
-    QFile stand(bridgeProgram);
-    if (stand.open(QIODevice::WriteOnly)) stand.write("#!/bin/sh\nexit 0\n");
-    stand.close();
-    stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
+  if (!uitest::installRegisterBridgeStandIn(programDir.path())) return 1;
 
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
