@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Static checks: the core library includes no Widgets header, the include
-# directions between the layers hold, and the Windows-only host files compile
-# with the mingw-w64 cross compiler.
+# Static checks: the core library includes no Widgets header, includes run
+# one way between the layers, ids are not narrowed, and the Windows-only host
+# files compile with the mingw-w64 cross compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,15 +11,87 @@ if [ -n "$bad" ]; then
   echo "core library files include Widgets headers:"; echo "$bad"; exit 1
 fi
 
-# Include directions: platform/ is a leaf (no session, data, records or
-# pages), and records never read the session.
-bad=$(grep -rnE '#include *"(Session|Data|Models|Pages)/' app/platform || true)
+# Layers run one way: a file includes only files of its own layer or of the
+# layers below it.
+#   1 platform/                    the machine: settings, printers, hub, json
+#   2 Enums/ localization/ style/  pure helpers: no record, no session
+#     Utulity/ (but the files named below)
+#   3 Models/ Auth/                the records
+#   4 Data/                        REST client, back-office calls, page rules
+#   5 Session/                     the signed-in session, login, hub client
+#   6 PrinterServices/ CashRegister/ Services/   printing, fiscal, devices
+#   7 Pages/ ui/ Utulity/ui/ app/*  the screens and their kit
+# A few files of Utulity/ belong to a higher layer than the folder (they read
+# records or the session); moving them would change the include lines of page
+# files that are being edited elsewhere, so they keep their place and their
+# layer is named here.
+layer_rules=$(cat <<'RULES'
+Utulity/SlipText. 3 reads the order records; being edited elsewhere (slip wrapping)
+Utulity/LabelPrinting. 3 reads the printer records; 3 page files include it
+Utulity/AppHelpers. 5 reads the session; 12 page files include it
+Utulity/CatalogueCache. 5 reads the session; MyApp and 2 page files include it
+Utulity/DualScreen. 5 reads the session; 8 page files include it
+Utulity/SideProgramConfig. 5 reads the session; the login page includes it
+Utulity/ui/ 7
+platform/ 1
+Enums/ 2
+localization/ 2
+style/ 2
+Utulity/ 2
+Models/ 3
+Auth/ 3
+Data/ 4
+Session/ 5
+PrinterServices/ 6
+CashRegister/ 6
+Services/ 6
+RULES
+)
+# Upward includes kept for now, each with its reason (file, included file):
+#  - the order send (Data/NewOrder.cpp) takes the signed-in user, the caller
+#    and the dual screen from the session; it is being edited elsewhere, and
+#    handing them in changes its callers;
+#  - the session owns the station's print service, and the hub's print
+#    messages run it.
+layer_exceptions=$(cat <<'EXC'
+app/Data/NewOrder.cpp Session/Session.h
+app/Data/NewOrder.cpp Utulity/DualScreen.h
+app/Session/Session.h PrinterServices/PrinterService.h
+app/Session/SignalR.cpp PrinterServices/PrinterService.h
+EXC
+)
+bad=$(grep -rnoE '^ *# *include *"[^"]+"' app --include='*.h' --include='*.cpp' |
+  awk -v rules="$layer_rules" -v exc="$layer_exceptions" '
+    BEGIN {
+      n = split(rules, r, "\n")
+      for (i = 1; i <= n; i++) { split(r[i], f, " "); prefix[i] = f[1]; level[i] = f[2] }
+      nr = n
+      m = split(exc, e, "\n")
+      for (i = 1; i <= m; i++) allowed[e[i]] = 1
+    }
+    function layer(path,   i) {
+      for (i = 1; i <= nr; i++) if (index(path, prefix[i]) == 1) return level[i]
+      return 7
+    }
+    {
+      split($0, part, ":")
+      file = part[1]; line = part[2]
+      inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
+      # Includes that name no folder of app/ (moc files, abi/) are not layered.
+      if (inc !~ /\//) next
+      src = file; sub(/^app\//, "", src)
+      from = layer(src); to = layer(inc)
+      if (to > from && !((file " " inc) in allowed))
+        print file ":" line ": layer " from " includes " inc " (layer " to ")"
+    }' || true)
 if [ -n "$bad" ]; then
-  echo "platform/ includes Session/, Data/, Models/ or Pages/:"; echo "$bad"; exit 1
+  echo "an include runs up the layers (platform -> Models -> Data -> Session -> PrinterServices -> Pages):"
+  echo "$bad"; exit 1
 fi
-bad=$(grep -rnE '#include *"Session/' app/Models || true)
+# The screen kit (style/, ui/) includes no page.
+bad=$(grep -rnE '#include *"Pages/' app/style app/ui || true)
 if [ -n "$bad" ]; then
-  echo "Models/ includes Session/:"; echo "$bad"; exit 1
+  echo "style/ or ui/ includes Pages/:"; echo "$bad"; exit 1
 fi
 
 # Ids are 64-bit end to end: no file of the order road casts an id to a

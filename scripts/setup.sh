@@ -36,6 +36,7 @@ if [ "$tests" -eq 1 ]; then
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     g++-mingw-w64-x86-64 mingw-w64-tools
     python3
+    clang-format
     nodejs
   )
   # npm drives the independent hub client of the interop test. Some nodejs

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything into build/ and runs every test.
+# Sets up a fresh machine, builds everything into build/ (warnings are errors)
+# and runs every test.
 # Arguments go to ctest (e.g. -R navigator).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --tests
 export BUILD_DIR="${BUILD_DIR:-build}"
-bash scripts/build.sh -DKESTRUN_BUILD_TESTS=ON -DKESTRUN_BUILD_BENCH=ON -DKESTRUN_SANITIZE=OFF
+bash scripts/build.sh -DKESTRUN_BUILD_TESTS=ON -DKESTRUN_BUILD_BENCH=ON -DKESTRUN_SANITIZE=OFF -DKESTRUN_WERROR=ON
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"

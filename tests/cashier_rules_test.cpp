@@ -7,6 +7,7 @@
 #include "Models/Balance.h"
 #include "Models/CashierParameter.h"
 #include "Models/Payment/Payment.h"
+#include "Utulity/CustomDateTimeConvert.h"
 
 namespace {
 

@@ -363,7 +363,9 @@ TEST(CatalogueRecords, LabelQuantityThatIsNoRealIsReportedOnTheConsole) {
     for (int i = 0; i < 2; ++i) {
       LabelProduct l;
       EXPECT_EQ(consoleLinesOf([&] { l = rec::read<LabelProduct>(c.json); }), c.lines) << c.json;
-      if (!c.lines.empty()) EXPECT_EQ(l.quantity, 0.0) << c.json;
+      if (!c.lines.empty()) {
+        EXPECT_EQ(l.quantity, 0.0) << c.json;
+      }
     }
   }
   // The rest of the label is read after the line.

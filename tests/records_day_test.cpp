@@ -9,6 +9,7 @@
 #include "Models/Periods.h"
 #include "Models/PeriodsParameter.h"
 #include "Models/VendorRestaurantStatusList.h"
+#include "Utulity/CustomDateTimeConvert.h"
 
 namespace {
 

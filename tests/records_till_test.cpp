@@ -6,6 +6,7 @@
 #include "Models/CaseTransaction/CaseTransactionItemType.h"
 #include "Models/CurrencyType.h"
 #include "Models/Reconciliations.h"
+#include "Utulity/CustomDateTimeConvert.h"
 #include "RecordTestUtil.h"
 
 using recordtest::failure;

@@ -1,15 +1,5 @@
 #include "Data/Category.h"
 
-#include "Session/Session.h"
-
-Categories Category::getCategoryItem(std::int64_t id) const { return getCategoryItem(id, session().categories()); }
-
-std::vector<const Categories*> Category::getCategories(std::int64_t parentID) const { return getCategories(parentID, session().categories()); }
-
-std::int64_t Category::getTopCategoryProductCountByCatID(std::int64_t id) const {
-  return getTopCategoryProductCountByCatID(id, session().categories(), session().products());
-}
-
 Categories Category::getCategoryItem(std::int64_t id, const std::vector<Categories>& categories) const {
   const Categories* found = nullptr;
   for (const auto& c : categories)

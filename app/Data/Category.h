@@ -12,7 +12,7 @@
 class Category {
  public:
   // Over the session's categories and catalogue (globals `category` and
-  // `products`).
+  // `products`); defined with the session (Session/CatalogueLookups.cpp).
   Categories getCategoryItem(std::int64_t id) const;
   std::vector<const Categories*> getCategories(std::int64_t parentID) const;
   std::int64_t getTopCategoryProductCountByCatID(std::int64_t id) const;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Data/OrderTotals.h"
+#include "Utulity/CustomDateTimeConvert.h"
 
 namespace kitchen {
 

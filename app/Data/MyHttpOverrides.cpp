@@ -20,7 +20,7 @@
 #endif
 
 #include "Data/LoadingOverlayHook.h"
-#include "Session/Session.h"
+#include "Data/BackOfficeAccess.h"
 
 namespace {
 std::unique_ptr<MyHttpOverrides>& installedOverrides() {
@@ -140,7 +140,7 @@ bool loopbackPeer(const QUrl& url) {
   const bool loopback =
       host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
   if (!loopback) return false;
-  const QUrl office(QString::fromStdString(session().apiBaseUrl()));
+  const QUrl office(QString::fromStdString(BackOfficeAccess::current().apiBaseUrl()));
   return !(office.scheme() == url.scheme() && office.host() == url.host() &&
            office.port(office.scheme() == "https" ? 443 : 80) == url.port(url.scheme() == "https" ? 443 : 80));
 }

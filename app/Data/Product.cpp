@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 
 namespace {
@@ -106,25 +105,6 @@ Products Product::getProductItemByProductType(std::int64_t productID, std::int64
         p.additionalProductID == additionalProductID)
       found = &p;
   return found ? found->copy() : Products();
-}
-
-std::vector<const Products*> Product::getProduct(std::int64_t categoryID) const {
-  std::vector<const Products*> out;
-  for (const auto& p : session().products()) {
-    bool match = categoryID == kFastMenuCategoryId ? p.isFastMenu : p.categoryID == categoryID;
-    if (match) out.push_back(&p);
-  }
-  return out;
-}
-
-Products Product::getProductItem(std::int64_t productID) const { return getProductItem(productID, session().products()); }
-
-Products Product::getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID) const {
-  return getProductItemByProductType(productID, additionalProductID, session().products());
-}
-
-std::string Product::getProductButtonText(std::int64_t languageID, Products& product, std::int64_t priceTagID) const {
-  return getProductButtonText(languageID, product, priceTagID, session().user().branch.isShowPriceOnButton);
 }
 
 std::string Product::getProductButtonText(std::int64_t languageID, Products& product, std::int64_t priceTagID,

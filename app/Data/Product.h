@@ -53,7 +53,9 @@ class Product {
   Products getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID,
                                        const std::vector<Products>& products) const;
 
-  // The same three finders over the session's catalogue (global `products`).
+  // The same three finders over the session's catalogue (global `products`);
+  // these and the button text below that reads the session are defined with
+  // the session (Session/CatalogueLookups.cpp).
   std::vector<const Products*> getProduct(std::int64_t categoryID) const;
   Products getProductItem(std::int64_t productID) const;
   Products getProductItemByProductType(std::int64_t productID, std::int64_t additionalProductID) const;

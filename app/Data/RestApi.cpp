@@ -11,9 +11,9 @@
 #include <QUrl>
 #include <qcoro/qcoronetworkreply.h>
 
+#include "Data/BackOfficeAccess.h"
 #include "Data/LoadingOverlayHook.h"
 #include "Data/MyHttpOverrides.h"
-#include "Session/Session.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -246,7 +246,7 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
                                   std::string credential, QObject* context, bool overlay,
                                   std::optional<std::chrono::milliseconds> limit) {
   qDebug().noquote() << QString::fromStdString(path);
-  const QString url = QString::fromStdString(session().apiBaseUrl() + path);
+  const QString url = QString::fromStdString(BackOfficeAccess::current().apiBaseUrl() + path);
   OverlayScope scope(overlay, context);
   const std::chrono::milliseconds deadline = MyHttpOverrides::deadlineFor(path);
   Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), limit, deadline);
@@ -269,7 +269,7 @@ QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, s
   // Loopback peers get the back-office credential only where the station
   // turned it on for a bridge that needs it (GETs only).
   std::optional<std::string> credential;
-  if (kind == External::Get && RestApi::loopbackSendsAuthorization()) credential = session().userCredentials();
+  if (kind == External::Get && RestApi::loopbackSendsAuthorization()) credential = BackOfficeAccess::current().userCredentials();
   OverlayScope scope(overlay, context);
   Exchange ex = co_await exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url),
                                   std::move(body), std::move(credential), limit.value_or(RestApi::externalTimeout()));
@@ -297,7 +297,7 @@ bool RestApi::usesStoredCredential(std::string_view path) {
 }
 
 QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* context) {
-  std::string credential = session().userCredentials();
+  std::string credential = BackOfficeAccess::current().userCredentials();
   if (usesStoredCredential(path)) {
     std::optional<std::string> stored;
     if (SettingsStore* store = SettingsStore::tryInstance()) stored = store->getString("user_credentials");
@@ -312,19 +312,19 @@ QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* conte
 }
 
 QCoro::Task<ApiResult> RestApi::get(std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path), session().userCredentials(), context,
+  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path), BackOfficeAccess::current().userCredentials(), context,
                                 context != nullptr, limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::put(Body body, std::string path, QObject* context) {
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
-  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path), session().userCredentials(), context,
+  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path), BackOfficeAccess::current().userCredentials(), context,
                                 context != nullptr, limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::patch(rec::Json body, std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), session().userCredentials(), context, true, limit_);
+  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), BackOfficeAccess::current().userCredentials(), context, true, limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context) {

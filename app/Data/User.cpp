@@ -12,7 +12,7 @@
 #include "Data/LoadingOverlayHook.h"
 #include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
-#include "Session/Session.h"
+#include "Data/BackOfficeAccess.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, s
   if (userName.empty()) co_return ApiResult::failure(kNoUserName);
   if (password.empty()) co_return ApiResult::failure(kNoPassword);
 
-  session().setUserCredentials(interimCredential(userName, password, companyId));
+  BackOfficeAccess::current().setUserCredentials(interimCredential(userName, password, companyId));
   const QByteArray form = loginForm(userName, password, companyId);
 
   loading::show(context);
@@ -66,7 +66,7 @@ QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, s
   {
     const MyHttpOverrides& http = MyHttpOverrides::current();
     QNetworkAccessManager* client = MyHttpOverrides::sharedClient();  // the program's one client
-    QNetworkRequest request{QUrl(QString::fromStdString(session().apiBaseUrl() + kPath))};
+    QNetworkRequest request{QUrl(QString::fromStdString(BackOfficeAccess::current().apiBaseUrl() + kPath))};
     http.prepare(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
     std::unique_ptr<QNetworkReply, LaterDeleter> reply(client->post(request, form));
@@ -86,6 +86,6 @@ QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, s
     }
   }
   loading::hide();
-  if (!result.ok()) session().editUserCredentials()->clear();
+  if (!result.ok()) BackOfficeAccess::current().clearUserCredentials();
   co_return result;
 }

@@ -1,6 +1,9 @@
 #include "Session/Session.h"
 
 #include <cstdlib>
+#include <utility>
+
+#include "Data/BackOfficeAccess.h"
 
 namespace {
 
@@ -10,6 +13,21 @@ std::string fromEnvironment(const char* name, const char* fallback) {
   while (!url.empty() && url.back() == '/') url.pop_back();
   return url;
 }
+
+// The back office's address and the signed-in user's credential, as the REST
+// client reads them (Data/BackOfficeAccess.h).
+class SessionBackOffice final : public BackOfficeAccess {
+ public:
+  std::string apiBaseUrl() const override { return session().apiBaseUrl(); }
+  std::string userCredentials() const override { return session().userCredentials(); }
+  void setUserCredentials(std::string credential) override { session().setUserCredentials(std::move(credential)); }
+  void clearUserCredentials() override { session().editUserCredentials()->clear(); }
+};
+
+SessionBackOffice sessionBackOffice;
+// Installed when this file is loaded: every program that has a session
+// gives the REST client its address and credential from it.
+[[maybe_unused]] const bool sessionBackOfficeInstalled = (BackOfficeAccess::install(&sessionBackOffice), true);
 
 }  // namespace
 

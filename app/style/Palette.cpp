@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "Session/Session.h"
+#include <utility>
 
 namespace palette {
 
@@ -17,6 +16,10 @@ QColor over(const QColor& fg, const QColor& bg) {
   QColor out;
   out.setRgbF(mix(fg.redF(), bg.redF()), mix(fg.greenF(), bg.greenF()), mix(fg.blueF(), bg.blueF()));
   return out;
+}
+std::function<std::string()>& primarySource() {
+  static std::function<std::string()> source;
+  return source;
 }
 }  // namespace
 
@@ -39,8 +42,12 @@ QColor textOn(const QColor& background) {
   return contrastRatio(dark, background) >= contrastRatio(light, background) ? dark : light;
 }
 
+void setPrimarySource(std::function<std::string()> source) { primarySource() = std::move(source); }
+
 QColor primary() {
-  const QColor c(QString::fromStdString(session().user().theme.primaryColor));
+  const std::function<std::string()>& source = primarySource();
+  if (!source) return kPrimary;
+  const QColor c(QString::fromStdString(source()));
   return c.isValid() ? c : kPrimary;
 }
 

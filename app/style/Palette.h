@@ -2,6 +2,9 @@
 // coloured background.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <QColor>
 #include <QString>
 
@@ -37,6 +40,10 @@ QColor textOn(const QColor& background);
 // The session theme's primary colour, or kPrimary when it has none or it is
 // not a colour.
 QColor primary();
+// Where primary() reads the theme's colour text ("#673ab7"). The screen
+// layer installs the signed-in user's theme (app/SessionTheme.cpp); without a
+// source primary() is kPrimary.
+void setPrimarySource(std::function<std::string()> source);
 
 // "#rrggbb" of a colour, for style sheets.
 inline QString css(const QColor& c) { return c.name(QColor::HexRgb); }

@@ -60,17 +60,20 @@ class CashierTest : public CashierScreenTest {
   QString amount(CashierState* page) { return page->amountText(); }
   QString dialogText() {
     QString text;
-    QTest::qWaitFor([&] {
+    // An empty text when no dialog came: the caller's comparison fails.
+    static_cast<void>(QTest::qWaitFor([&] {
       Page* d = uitest::topDialog(nav_.get());
       auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
       if (l) text = l->text();
       return l != nullptr;
-    }, uitest::kWaitMs);
+    }, uitest::kWaitMs));
     return text;
   }
   CustomerSearchState* searchOnTop() {
     CustomerSearchState* s = nullptr;
-    QTest::qWaitFor([&] { return (s = qobject_cast<CustomerSearchState*>(nav_->top())) != nullptr; }, uitest::kWaitMs);
+    // Null when the search page did not come: the caller checks it.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return (s = qobject_cast<CustomerSearchState*>(nav_->top())) != nullptr; }, uitest::kWaitMs));
     return s;
   }
 

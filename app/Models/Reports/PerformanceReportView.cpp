@@ -4,10 +4,17 @@
 #include <charconv>
 #include <cmath>
 
+#include <QString>
+
+#include "Utulity/CustomDateTimeConvert.h"
 #include "localization/AppLocalizations.h"
-#include "ui/Qs.h"
 
 namespace perfreport {
+
+namespace {
+// A record's UTF-8 text as a QString.
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
 
 CaseAndCarrierReportsParameter requestBody(const CaseAndCarrierReportsParameter& page, std::int64_t langID) {
   CaseAndCarrierReportsParameter body;

@@ -3,6 +3,7 @@
 #include "PrinterServices/Reports/ReportSending.h"
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
+#include "Utulity/CustomDateTimeConvert.h"
 
 using escpos::Align;
 using escpos::Font;

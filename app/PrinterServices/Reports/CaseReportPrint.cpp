@@ -7,6 +7,7 @@
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
+#include "Utulity/CustomDateTimeConvert.h"
 
 using escpos::Align;
 using escpos::Font;

@@ -57,7 +57,7 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
-#include "Utulity/CustomDateTimeConvert.h"
+#include "platform/json/CustomDateTimeConverter.h"
 
 namespace rec {
 

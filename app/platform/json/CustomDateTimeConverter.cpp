@@ -5,7 +5,7 @@
 
 #include <QDebug>
 
-#include "Utulity/CustomDateTimeConvert.h"
+#include "platform/json/CustomDateTimeConverter.h"
 
 using namespace std::chrono;
 
