@@ -133,7 +133,8 @@ int runStation(int argc, char** argv) {
       co_await session().endSession();
       *done = true;
     }(ended);
-    QTest::qWaitFor([&] { return *ended; }, uitest::kWaitMs);
+    // The logout is given its time; the station ends either way.
+    static_cast<void>(QTest::qWaitFor([&] { return *ended; }, uitest::kWaitMs));
     root.reset();
   }
   driver.reset();

@@ -235,7 +235,8 @@ class StationProcess {
   std::optional<rec::Json> readAnswer(int ms = uitest::kWaitMs + 5000) {
     if (!proc_) return std::nullopt;
     std::optional<rec::Json> answer;
-    QTest::qWaitFor(
+    // Whether an answer came is read from `answer` below.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
           while (proc_->canReadLine()) {
             const QByteArray line = proc_->readLine().trimmed();
@@ -246,7 +247,7 @@ class StationProcess {
           }
           return proc_->state() != QProcess::Running;
         },
-        ms);
+        ms));
     return answer;
   }
   // The texts of the station's shown widgets named `name`, once at least

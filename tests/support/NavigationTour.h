@@ -203,7 +203,8 @@ class Walker {
     });
     timer->start();
     const bool tapped = tap(button);
-    QTest::qWaitFor([chosen] { return *chosen; }, 3000);
+    // Whether the entry was chosen is read from `chosen` below.
+    static_cast<void>(QTest::qWaitFor([chosen] { return *chosen; }, 3000));
     timer->stop();
     if (!tapped) return false;
     if (!*chosen) return fail(QStringLiteral("no menu entry %1 under %2").arg(text, button));
