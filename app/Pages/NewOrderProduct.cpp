@@ -1,4 +1,6 @@
 #include "Pages/NewOrderProduct.h"
+
+#include "Data/Product.h"
 #include "ui/AppBar.h"
 
 #include "ui/Qs.h"
@@ -201,6 +203,9 @@ void NewOrderProductState::connectSections(ProductSections* s) {
 void NewOrderProductState::setWeighedQuantity(double quantity) {
   model_.product.quantity = quantity;
   model_.SetQuantity(true);
+  // The field shows the weight even for a product that asks for its quantity
+  // (and so opens with an empty field): the confirmation reads it from there.
+  model_.quantityText = Product::realText(model_.product.quantity);
   redraw();
 }
 

@@ -24,6 +24,7 @@
 #include "CashRegister/cash_register_api.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
+#include "FakePrinter.h"
 #include "FakeScale.h"
 #include "MyApp.h"
 #include "NavigationTour.h"
@@ -73,6 +74,20 @@ int main(int argc, char** argv) {
   AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
 
   FakeBackOffice office;
+  // The demo's recording printers, on ports the system gives: the seed's
+  // printers point at them before the routes take their copies, so that the
+  // prints of the tour (the user's own printer included) are received.
+  fakeprinter::FakePrinter billPrinter;
+  fakeprinter::FakePrinter kitchenPrinter;
+  if (!billPrinter.listen(0) || !kitchenPrinter.listen(0)) {
+    std::fprintf(stderr, "screens: the recording printers did not start\n");
+    return 1;
+  }
+  if (office.seed().printers.is_array()) {
+    int i = 0;
+    for (rec::Json& p : office.seed().printers)
+      p["ipAddress"] = "127.0.0.1:" + std::to_string(i++ == 0 ? billPrinter.port() : kitchenPrinter.port());
+  }
   addDemoRoutes(office, true);
   if (!office.start()) {
     std::fprintf(stderr, "screens: the fake back office did not start\n");

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
+#include "FakeScale.h"
 #include "Pages/NewOrder.h"
 #include "Pages/Order.h"
 #include "Pages/NewOrderExpanded.h"
@@ -685,6 +686,51 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QCOMPARE(posts.size(), 1u);
     QCOMPARE(posts[0].json()["isPoolOrder"].get<bool>(), true);
     QCOMPARE(office_->requestsTo("/api/table/PrintBillV2").size(), 0u);
+  }
+
+  // A product sold by weight that asks for its quantity, pressed in the
+  // category browser, goes on the order at once with the typed quantity (1
+  // when none); a tap on its line opens the product page, which weighs it on
+  // the user's scale: the confirmed weight becomes the line's quantity.
+  void weighedProductIsWeighedFromItsLine() {
+    FakeScale scale;
+    QVERIFY(scale.start());
+    scale.setGreeting("  0.750 kg\n");
+    Scale own;
+    own.id = 4;
+    own.name = "Kasa Terazisi";
+    own.ipAddress = "127.0.0.1";
+    own.port = scale.port();
+    own.connectionTypeID = 1;
+    session().editUser()->user.scales = {own};
+    session().editUser()->user.scaleID = 4;
+    {
+      auto products = session().editProducts();
+      for (Products& p : *products)
+        if (p.id == 150) p.isScaled = p.isRequestQuantityChange = true;
+    }
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QVERIFY(tapWhenShown(page, "product_150"));
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(nav_->top(), static_cast<Page*>(page));  // no product page from the browser
+    QCOMPARE(page->newOrders.order[0].product.quantity, 1.0);
+    QCOMPARE(scale.connections(), 0);
+
+    QTest::mouseClick(page->lines()->row(0), Qt::LeftButton);
+    QTRY_VERIFY(nav_->top() != page);
+    Page* productPage = nav_->top();
+    QTRY_COMPARE(find<QLineEdit>(productPage, "quantityField") ? find<QLineEdit>(productPage, "quantityField")->text()
+                                                               : QString(),
+                 QStringLiteral("0.75"));
+    click(find<QPushButton>(productPage, "confirmButton"));
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QTRY_COMPARE(page->newOrders.order[0].product.quantity, 0.75);
+    QCOMPARE(page->newOrders.order[0].product.amount, 22.5);
+    QTRY_COMPARE(scale.openClients(), 0);  // the confirmation ended the input
+    session().editUser()->user.scales.clear();
+    session().editUser()->user.scaleID = 0;
   }
 
   // A tap on a line opens the product page with that line; its confirmed

@@ -15,6 +15,9 @@
 #include <QToolButton>
 
 #include "Data/Stock.h"
+#include "EscPosReader.h"
+#include "FakePrinter.h"
+#include "platform/escpos/PrinterManager.h"
 #include "FakeBackOffice.h"
 #include "Pages/Stock/ChooseWarehouse.h"
 #include "Pages/Stock/Stocktaking.h"
@@ -202,6 +205,32 @@ class StockPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(stock_->savedCounts.size(), std::size_t(1));
     QCOMPARE(stock_->savedCounts[0].size(), std::size_t(1));
     QCOMPARE(stock_->savedCounts[0][0]["warehouseID"], Json(2));
+  }
+
+  // The print button with the page's own slip printer: the seed's count, with
+  // its Turkish names and a typed count, reaches the user's network printer
+  // as one slip, and no failure is shown.
+  void stocktakingPrintReachesTheUsersPrinter() {
+    printerManager.tcp().setSettleTime(std::chrono::milliseconds(20));
+    fakeprinter::FakePrinter printer;
+    QVERIFY(printer.listen(0));
+    Printer& own = session().editUser()->billPrinter;
+    own.printerConnectionTypeID = 2;
+    own.ipAddress = "127.0.0.1:" + std::to_string(printer.port());
+    own.printerColumnSizeID = 3;
+    auto* page = new Stocktaking();
+    nav_->push(page);
+    QTRY_COMPARE(page->countReports().size(), std::size_t(3));
+    typeInto(page->countField(2), QStringLiteral("4.5"));
+    page->printButton()->click();
+    QTRY_VERIFY2(!printer.received().isEmpty() || topDialog(nav_.get()), "the slip or a message");
+    QVERIFY2(!topDialog(nav_.get()), qPrintable(topText()));
+    const QByteArray bytes = printer.received();
+    const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    std::vector<std::string> lines;
+    for (const auto& l : slip.lines) lines.push_back(l.text());
+    QVERIFY(std::find(lines.begin(), lines.end(), "Merkez Depo") != lines.end());
+    QVERIFY(std::find(lines.begin(), lines.end(), "#Kuru Gida") != lines.end());
   }
 
   // Print hands the current rows with the typed counts and the warehouse's
