@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTabBar>
@@ -73,24 +76,6 @@ QString where() { return QStringLiteral("road %1, step %2: ").arg(g_road, g_step
                        QStringLiteral(", got ") + day::show(a_)));                            \
   } while (0)
 #define PRESS(name) CHECK(app().click(QStringLiteral(name)), QStringLiteral("no button " name " to press on ") + app().topName())
-// The branch issues e-bills and the cashier holds no register: before a cash
-// or card payment of a table the fiscal receipt's numbers are typed in.
-#define RECEIPT_INFO(receiptNo)                                                                                  \
-  do {                                                                                                           \
-    WAIT_FOR(app().topName().endsWith(QStringLiteral("/receiptInfoPage")),                                       \
-             QStringLiteral("the receipt information page, on ") + app().topName());                           \
-    QLineEdit* serial_ = app().shown<QLineEdit>(QStringLiteral("receiptInfoSerial"));                            \
-    QLineEdit* number_ = app().shown<QLineEdit>(QStringLiteral("receiptInfoReceiptNo"));                         \
-    CHECK(serial_ && number_, QStringLiteral("the receipt's serial and number fields"));                         \
-    serial_->clear();                                                                                            \
-    QTest::keyClicks(serial_, "FT 0001");                                                                        \
-    number_->clear();                                                                                            \
-    QTest::keyClicks(number_, receiptNo);                                                                        \
-    PRESS("receiptInfoOk");                                                                                      \
-    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("Kaydedilmiştir")),                      \
-             QStringLiteral("the receipt information saved"));                                                   \
-    PRESS("dialogOk");                                                                                           \
-  } while (0)
 
 namespace day {
 
@@ -194,6 +179,12 @@ class RestaurantDayTest : public uitest::RunnerTest {
                           office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
                           office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
                           office.seed().printJobs = rec::Json::array();
+                          // The administrator also carries packages: the
+                          // courier page of this station lists the orders
+                          // assigned to him.
+                          rec::Json courier = office.seed().users.front().user;
+                          courier["carrierUsers"] = rec::Json::array();
+                          for (SeedUser& u : office.seed().users) u.user["carrierUsers"] = rec::Json::array({courier});
                           addDemoRoutes(office);
         },
         seed));
@@ -393,8 +384,9 @@ class RestaurantDayTest : public uitest::RunnerTest {
     PRESS("pad_0");
     PRESS("pad_0");
     PRESS("paymentType_0");
-    RECEIPT_INFO("17");
-    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("NAKİT - 400")), "the question to record 400 in cash");
+    CHECK(enterReceiptInfo(QStringLiteral("1001")), "the fiscal receipt's number asked for the cash payment");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("NAKİT - 400")), "the question to record 400 in cash, saw " +
+             app().texts("dialogText").join("") + " on " + app().topName());
     PRESS("dialogYes");
     WAIT_FOR(app().texts("cashierRemaining").join("").contains("600.00"), "the balance 600.00 after the cash, saw " +
              app().texts("cashierRemaining").join(""));
@@ -414,7 +406,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     STEP("the rest by card");
     PRESS("cashierAll");
     PRESS("paymentType_1");
-    RECEIPT_INFO("18");
+    CHECK(enterReceiptInfo(QStringLiteral("1002")), "the fiscal receipt's number asked for the card payment");
     WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("KREDİ KARTI - 600.00")), "the question to record 600.00 by card");
     PRESS("dialogYes");
 
@@ -662,6 +654,143 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected), "the cash to hand over");
   }
 
+  // A caller rings; the unknown number becomes a new customer with the
+  // address taken on the call; the package order goes out with a delivery
+  // note and a discount typed the Turkish way, a courier carries it.
+  void road4_package() {
+    ROAD("4 (package)");
+    STEP("a caller rings");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
+             "the station's hub connection");
+    {
+      QNetworkAccessManager net;
+      QUrl url(office().url() + QStringLiteral("/demo/ring"));
+      QUrlQuery q;
+      q.addQueryItem(QStringLiteral("number"), kCallerPhone);
+      url.setQuery(q);
+      QNetworkRequest request(url);
+      request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+      std::unique_ptr<QNetworkReply> reply(net.post(request, QByteArray()));
+      WAIT_FOR(reply->isFinished(), "the demo back office's answer to the ring");
+      CHECK_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200, "the ring's answer");
+    }
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("callerList"); }), "the list of calls after the ring");
+    WAIT_FOR(app().texts("callerLine_0").join("").contains(kCallerPhone), "the caller's number on the call, saw " +
+             app().texts("callerLine_0").join(""));
+
+    STEP("a new customer from the call");
+    PRESS("callerOrder_0");
+    CHECK(app().settle([](Page* p) { return p->findChild<QLineEdit*>(QStringLiteral("customerAddress")) != nullptr; }),
+          "the new customer's form");
+    WAIT_FOR(app().shown<QLineEdit>("customerGsm") && app().shown<QLineEdit>("customerGsm")->text() == kCallerPhone,
+             "the caller's number on the new customer's form");
+    QTest::keyClicks(app().shown<QLineEdit>("customerFullName"), "Selin Koc");
+    QTest::keyClicks(app().shown<QLineEdit>("customerAddress"), "Bagdat Cad. 45 Kadikoy");
+    const std::size_t savesBefore = office().requestsTo("/api/Customer/update").size() +
+                                    office().requestsTo("/api/customer/update").size();
+    PRESS("customerSave");
+    WAIT_FOR(app().shown<QAbstractButton>("customerAddressConfirm_0") &&
+                 app().texts("customerAddressText_0").join("").contains("Bagdat Cad. 45"),
+             "the new customer's address offered for the order, saw " + app().texts("customerAddressText_0").join("") + " on " + app().topName());
+    (void)savesBefore;
+    PRESS("customerAddressConfirm_0");
+
+    STEP("a package order");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry of the package order");
+    PRESS("category_5");
+    PRESS("product_502");  // Sezar Salata 150
+    WAIT_FOR(entry->newOrders.order.size() == 1, "Sezar Salata among the package order's lines");
+    packageSale_ = entry->total();
+    CHECK(packageSale_ > 12.5, "a price for Sezar Salata on the package order, saw " + money(packageSale_));
+    const std::size_t sentBefore = office().requestsTo("/api/order/new").size();
+    const std::size_t paysBefore = office().requestsTo("/api/Cashier/pay").size();
+    PRESS("bar_gonder");
+
+    STEP("a delivery note and a discount 12,5");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("deliveryNotePage"); }), "the delivery note");
+    QTest::keyClicks(app().shown<QLineEdit>("deliveryNoteNote"), "Zile basmayin");
+    QTest::keyClicks(app().shown<QLineEdit>("deliveryNoteDiscount"), "12,5");
+    PRESS("deliveryNoteOk");
+    WAIT_FOR(office().requestsTo("/api/order/new").size() == sentBefore + 1, "the package order sent to the back office");
+    const rec::Json sent = office().requestsTo("/api/order/new").back().json();
+    CHECK_EQ(sent["vendorTypeID"].get<int>(), 4, "the sent order's kind (package)");
+    CHECK_EQ(sent.value("paymentNote", std::string()), std::string("Zile basmayin"), "the delivery note sent with the order");
+    const std::int64_t customerId = sent.value("customerID", std::int64_t{0});
+    CHECK(customerId > 0, "the new customer sent with the order");
+    WAIT_FOR(office().requestsTo("/api/Cashier/pay").size() == paysBefore + 1, "the discount sent to the back office");
+    const rec::Json discount = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(discount["paymentTypeID"].get<int>(), 9, "the package discount's type");
+    CHECK_EQ(discount["amount"].get<double>(), 12.5, "the package discount's amount (typed 12,5)");
+    CHECK_EQ(discount.value("customerID", std::int64_t{0}), customerId, "the package discount's customer");
+
+    STEP("a courier assigned");
+    PosState* pos = app().settleOn<PosState>();
+    if (!pos) {
+      CHECK(goHome(), "back on Home after the package order");
+      QTest::mouseClick(goHome()->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+      pos = app().settleOn<PosState>();
+    }
+    CHECK(pos, "the floor after the package order");
+    CHECK(pressTab(QStringLiteral("Paket")), "no package tab on the floor: " + tabTexts());
+    WAIT_FOR(shownReading(QStringLiteral("pkgRow_"), QStringLiteral("Selin Koc")), "the package order of Selin Koc in the package list");
+    QWidget* row = shownReading(QStringLiteral("pkgRow_"), QStringLiteral("Selin Koc"));
+    CHECK(app().clickIn(QStringLiteral("pkgAssignCourier"), row->objectName(), QString()),
+          "no courier button on the package order: " + day::AppDriver::readOf(row));
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseCarrier"); }), "the courier picker");
+    const std::size_t assignsBefore = office().requestsTo("/api/Carrier/SetCarrierUser").size();
+    PRESS("carrier_1");
+    WAIT_FOR(office().requestsTo("/api/Carrier/SetCarrierUser").size() == assignsBefore + 1, "the courier sent to the back office");
+    const rec::Json assigned = office().requestsTo("/api/Carrier/SetCarrierUser").back().json();
+    CHECK_EQ(assigned.value("userID", std::int64_t{0}), std::int64_t{1}, "the courier sent for the package order (the one chosen)");
+    CHECK(goHome(), "back on Home after the courier");
+
+    STEP("the courier page shows it");
+    home = goHome();
+    QToolButton* courierTile = home->tileButton(QStringLiteral("paket_servis"));
+    CHECK(courierTile && courierTile->property("granted").toBool(), "no granted courier tile on Home");
+    QTest::mouseClick(courierTile, Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("packageServicePage"); }), "the courier page");
+    WAIT_FOR(shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc")),
+             "the package order of Selin Koc on the courier's page, saw " + app().texts("packageRow").join(" | "));
+    QWidget* courierRow = shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc"));
+    const QString due = money(packageSale_ - 12.5);
+    CHECK(day::AppDriver::readOf(courierRow).contains(money(packageSale_)),
+          "the package's amount " + money(packageSale_) + " on the courier's page: " + day::AppDriver::readOf(courierRow));
+
+    STEP("the delivery bill");
+    auto* logo = courierRow->findChild<QAbstractButton*>(QStringLiteral("packageLogo"));
+    CHECK(logo && logo->isVisible(), "no logo button on the courier's row: " + day::AppDriver::readOf(courierRow));
+    QTest::mouseClick(logo, Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page of the package");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(due), "the balance " + due + " (after the discount 12.50) on the package's cashier page, saw " +
+             app().texts("cashierRemaining").join(""));
+    const std::size_t billsBefore = day::slipsOn(billPrinter_).size();
+    PRESS("openDraw_hesap_yazdir");
+    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("SEZAR"), billsBefore).has_value(), "the package's bill on the bill printer");
+    const Slip bill = *lastSlipWith(billPrinter_, QStringLiteral("SEZAR"), billsBefore);
+    for (const QString& want : {QStringLiteral("SELIN KOC"), kCallerPhone, QStringLiteral("BAGDAT CAD. 45 KADIKOY")})
+      CHECK(bill.text().toUpper().contains(want), "the delivery bill's customer block reads \"" + want + "\":\n" + bill.text());
+
+    STEP("paid and delivered");
+    PRESS("cashierAll");
+    PRESS("paymentType_0");
+    WAIT_FOR(app().texts("dialogText").join("").contains(due), "the question to record " + due + " in cash");
+    PRESS("dialogYes");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("packageServicePage"); }), "back on the courier page once paid");
+    auto* tabs = app().shown<QTabBar>(QStringLiteral("packageServiceTabs"));
+    CHECK(tabs, "no tabs on the courier page");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    WAIT_FOR(tabs->currentIndex() == 2 && shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc")),
+             "the package of Selin Koc among the delivered ones, saw " + app().texts("packageRow").join(" | "));
+    const rec::Json paid = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(paid["paymentTypeID"].get<int>(), 1, "the package payment's type");
+    CHECK_EQ(money(paid["amount"].get<double>()), due, "the package payment's amount");
+    CHECK(goHome(), "back on Home");
+  }
+
   static QString money(double v) { return QString::number(v, 'f', 2); }
   QString pageText() { return app().top() ? day::AppDriver::readOf(app().top()) : QString(); }
   bool pageReads(const QString& s) { return pageText().contains(s); }
@@ -718,6 +847,30 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK_EQ(entry->newOrders.order.size(), std::size_t(1), "the refused order's lines kept");
   }
 
+  // The first shown widget on top whose name starts with `prefix` and which
+  // reads `text`.
+  QWidget* shownReading(const QString& prefix, const QString& text) {
+    Page* p = app().top();
+    if (!p) return nullptr;
+    for (QWidget* w : p->findChildren<QWidget*>())
+      if (w->isVisible() && w->objectName().startsWith(prefix) && day::AppDriver::readOf(w).contains(text, Qt::CaseInsensitive))
+        return w;
+    return nullptr;
+  }
+
+  // The branch issues e-bills and this station holds no register: a table's
+  // payment first asks for the fiscal receipt's number and Z number.
+  bool enterReceiptInfo(const QString& receiptNo) {
+    if (!app().settle([](Page* p) { return p->objectName() == QLatin1String("receiptInfoPage"); })) return false;
+    QTest::keyClicks(app().shown<QLineEdit>("receiptInfoReceiptNo"), receiptNo);
+    QTest::keyClicks(app().shown<QLineEdit>("receiptInfoZNo"), "12");
+    if (!app().click(QStringLiteral("receiptInfoOk"))) return false;
+    if (!QTest::qWaitFor([&] { return app().texts("dialogText").join("").contains(QStringLiteral("Kaydedilmiştir")); },
+                         uitest::kWaitMs))
+      return false;
+    return app().click(QStringLiteral("dialogOk"));
+  }
+
   int balanceRowOf(const QString& customer) {
     for (int i = 0; i < 50; ++i) {
       const QStringList t = app().texts(QStringLiteral("balanceRow_%1").arg(i));
@@ -761,7 +914,9 @@ class RestaurantDayTest : public uitest::RunnerTest {
  private:
   static constexpr int kTable = 102;
   static inline const QString kCustomerPhone = QStringLiteral("05329998877");
+  static inline const QString kCallerPhone = QStringLiteral("05551234567");
   double tableSale_ = 0;
+  double packageSale_ = 0;  // the package order before its discount
   // What the suite entered over the day, and what screens and slips showed.
   struct Entered {
     double cash = 0, card = 0, account = 0, accountCollected = 0, discount = 0, cashIn = 0, cashOut = 0;

@@ -2,6 +2,8 @@
 // screens talk to, added in one place so that `fake-backoffice` answers them all.
 #include "demo_routes.h"
 
+#include <QDateTime>
+
 #include "routes_actions.h"
 #include "routes_admin.h"
 #include "routes_approvals.h"
@@ -279,12 +281,20 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   wirePrintJobs(office, orders, entry, print, &cashier, &customers);
   // A quick sale paid in full at the cashier is done: it leaves the waiting list.
+  // A package on its way paid in full (the courier took the money) is
+  // delivered.
   cashier.saleClosed = [&floor](std::int64_t checksId) {
     for (rec::Json& row : floor.vendorOrders)
       if (row.value("id", std::int64_t{0}) == checksId && row.value("vendorTypeID", 0) == 3 &&
           row.value("vendorDeliveryStatusID", 0) == 2) {
         row["vendorDeliveryStatusID"] = 3;
         floor.pushQuickSaleReload();
+      } else if (row.value("id", std::int64_t{0}) == checksId && row.value("vendorTypeID", 0) == 4 &&
+                 row.value("vendorDeliveryStatusID", 0) == 2) {
+        row["vendorDeliveryStatusID"] = 3;
+        row["closeDate"] = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+        row["deliveredDate"] = row["closeDate"];
+        floor.pushProcess(6);
       }
   };
   // A quick sale sent with its payment is paid in full by the cashier's
