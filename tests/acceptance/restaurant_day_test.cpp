@@ -789,6 +789,13 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK_EQ(paid["paymentTypeID"].get<int>(), 1, "the package payment's type");
     CHECK_EQ(money(paid["amount"].get<double>()), due, "the package payment's amount");
     CHECK(goHome(), "back on Home");
+
+    STEP("the call on the print station");
+    // Every logged-in station is told of the call; the one at the till
+    // shows the call list and goes back to its Home page.
+    WAIT_FOR(kasa_.top().contains(QStringLiteral("/callerList")), "the call list on kasa, kasa shows " + kasa_.top());
+    CHECK(kasa_.click(QStringLiteral("callerListBarBack")), "no back arrow on kasa's call list");
+    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
   }
 
   static QString money(double v) { return QString::number(v, 'f', 2); }
