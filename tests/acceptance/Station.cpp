@@ -16,6 +16,7 @@
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "localization/AppLocalizations.h"
+#include "style/Theme.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -92,6 +93,7 @@ int runStation(int argc, char** argv) {
     auto root = std::make_unique<MyApp>();
     root->resize(1280, 800);
     root->build();
+    theme::apply(root.get());  // the touch sizes the program gives every page
     root->show();
     AppDriver app(root.get());
     if (!app.login(user, password)) {

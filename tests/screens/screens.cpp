@@ -32,6 +32,7 @@
 #include "Session/SignalR.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
+#include "style/Theme.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
 #include "tour_stops.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   auto root = std::make_unique<MyApp>();
   root->resize(width, height);
   root->build();
+  theme::apply(root.get());  // the touch sizes the program gives every page
   root->show();
   navtour::Walker w(root->navigator());
   // A call rung as scripts/ring.sh rings it.
@@ -192,6 +194,7 @@ int main(int argc, char** argv) {
       root = std::make_unique<MyApp>();
       root->resize(width, height);
       root->build();
+      theme::apply(root.get());  // the touch sizes the program gives every page
       root->show();
       w = navtour::Walker(root->navigator(), w.ring);
       w.pin = want.startsWith(QLatin1String("garson2/")) ? QStringLiteral("2222") : QStringLiteral("0000");

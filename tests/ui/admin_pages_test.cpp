@@ -68,16 +68,28 @@ class TimedLauncher : public RecordingLauncher {
   std::vector<int> timeouts;
 };
 
+// What a held run waits for. Its signal has no private argument, so awaiting
+// it binds no reference to a missing one (as awaiting QTimer::timeout would).
+class Gate : public QObject {
+  Q_OBJECT
+ public:
+  // Opens the gate at the next turn of the event loop.
+  void openLater() {
+    QTimer::singleShot(0, this, [this] { Q_EMIT opened(); });
+  }
+ Q_SIGNALS:
+  void opened();
+};
+
 // A set-up run that lasts until the test opens the gate.
 class HeldLauncher : public RecordingLauncher {
  public:
-  HeldLauncher() { gate.setSingleShot(true); }
   QCoro::Task<std::optional<RunResult>> runLater(LaunchRequest request, int) override {
     started.push_back(request);
-    co_await qCoro(&gate, &QTimer::timeout);
+    co_await qCoro(&gate, &Gate::opened);
     co_return runResult;
   }
-  QTimer gate;
+  Gate gate;
 };
 
 QCoro::Task<> finishInto(QCoro::Task<> task, bool* done) {
@@ -729,7 +741,7 @@ class AdminPagesTest : public uitest::ScreenTest {
     page->dualScreenSwitch()->click();
     QCOMPARE(nav_->top(), static_cast<Page*>(page));
 
-    launcher->gate.start(0);
+    launcher->gate.openLater();
     ChooseDualScreenState* picker = nullptr;
     QTRY_VERIFY((picker = top<ChooseDualScreenState>()) != nullptr);
     QCOMPARE(launcher->started.size(), 1u);
