@@ -40,6 +40,17 @@ QString text(const char* key) { return AppLocalizations::of(QString::fromLatin1(
 class StockPagesTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
+  // A demand of 2 of product 11 from warehouse 1 to warehouse 3.
+  static InventoryDemand twoOfProductEleven() {
+    InventoryDemand d;
+    d.inventoryList.push_back(InventoryAndProductList());
+    d.inventoryList[0].id = 11;
+    d.inventoryList[0].demandBaseUnitQuantity = 2;
+    d.sourceWarehouseID = 1;
+    d.targetWarehouseID = 3;
+    return d;
+  }
+
   StockRoutes* stock_ = nullptr;
 
   QString topText() const {
@@ -446,12 +457,7 @@ class StockPagesTest : public uitest::ScreenTest {
 
   // A refused save in the pop-up is shown; the button works again.
   void demandPopupRefusal() {
-    InventoryDemand d;
-    d.inventoryList.push_back(InventoryAndProductList());
-    d.inventoryList[0].id = 11;
-    d.inventoryList[0].demandBaseUnitQuantity = 2;
-    d.sourceWarehouseID = 1;
-    d.targetWarehouseID = 3;
+    const InventoryDemand d = twoOfProductEleven();
     auto* popup = new WarehouseProductDemandPrint(d, QString());
     nav_->push(popup);
     office_->script(stock::kDemandSave, FakeBackOffice::invalid("Depo talep almıyor", 200));
@@ -470,12 +476,7 @@ class StockPagesTest : public uitest::ScreenTest {
   // in place: it answers that the demand was saved, so the demand page can
   // clear it and never send it again. Before a save, back answers nothing.
   void demandPopupStaysWhileSaving() {
-    InventoryDemand d;
-    d.inventoryList.push_back(InventoryAndProductList());
-    d.inventoryList[0].id = 11;
-    d.inventoryList[0].demandBaseUnitQuantity = 2;
-    d.sourceWarehouseID = 1;
-    d.targetWarehouseID = 3;
+    const InventoryDemand d = twoOfProductEleven();
     auto* untouched = new WarehouseProductDemandPrint(d, QString());
     std::optional<QVariant> none;
     bool leftUntouched = false;
