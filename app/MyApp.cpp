@@ -14,6 +14,7 @@
 #include "main.h"
 #include "Session/SignalR.h"
 #include "ui/Navigator.h"
+#include "style/Theme.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void MyApp::build() {
     AppLocalizationsDelegate::load(QString::fromStdString(locale_.name()));
   }
   applyTheme();
+  theme::apply(this);  // touch sizes for every page
 
   navigator_->pushAndRemoveAll(new LoginPage(/*enabled=*/true, /*afterLogout=*/false));
 }

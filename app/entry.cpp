@@ -13,7 +13,6 @@
 #include "kestrun_engine.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
-#include "style/Theme.h"
 #include "platform/channels/Engine.h"
 
 namespace {
@@ -43,7 +42,6 @@ void* createRootView(const KestrunProject* project, void* parent, int width, int
     return nullptr;
   }
   MyApp* root = app::main(static_cast<QWidget*>(parent), width, height);
-  theme::apply(root);  // touch sizes for every page
   return static_cast<QWidget*>(root);
 }
 

@@ -16,7 +16,6 @@
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "localization/AppLocalizations.h"
-#include "style/Theme.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -71,14 +70,8 @@ rec::Json answer(AppDriver& app, const rec::Json& command) {
 int runStation(int argc, char** argv) {
   const QString user = argument(argc, argv, "--station");
   const QString password = argument(argc, argv, "--password");
-  QTemporaryDir settings;
-  QTemporaryDir work;
-  QTemporaryDir programs;
-  if (!settings.isValid() || !work.isValid() || !programs.isValid()) return 2;
-  SettingsStore::setFolder(settings.path());
-  QDir::setCurrent(work.path());
-  // The register holder's login starts the register's bridge program.
-  if (!uitest::installRegisterBridgeStandIn(programs.path())) return 2;
+  uitest::ProgramFolders folders;
+  if (!folders.install()) return 2;
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
   auto driver = std::make_unique<QtTaskDriver>(runner);
@@ -93,7 +86,6 @@ int runStation(int argc, char** argv) {
     auto root = std::make_unique<MyApp>();
     root->resize(1280, 800);
     root->build();
-    theme::apply(root.get());  // the touch sizes the program gives every page
     root->show();
     AppDriver app(root.get());
     if (!app.login(user, password)) {

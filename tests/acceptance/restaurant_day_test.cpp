@@ -43,7 +43,6 @@
 #include "platform/hub/HubConnection.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
-#include "style/Theme.h"
 
 namespace {
 
@@ -211,7 +210,6 @@ class RestaurantDayTest : public uitest::RunnerTest {
     root_ = std::make_unique<MyApp>();
     root_->resize(1280, 800);
     root_->build();
-    theme::apply(root_.get());  // the touch sizes the program gives every page
     root_->show();
     app_ = std::make_unique<day::AppDriver>(root_.get());
     CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");

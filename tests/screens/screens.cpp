@@ -32,7 +32,6 @@
 #include "Session/SignalR.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
-#include "style/Theme.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
 #include "tour_stops.h"
@@ -63,11 +62,8 @@ int main(int argc, char** argv) {
   // The program's own folders: settings, working folder (catalogue cache)
   // and program folder. The register's bridge program in it is a stand-in
   // that ends at once: the fake bridge below answers for it.
-  QTemporaryDir settingsDir, workDir, programDir;
-  if (!settingsDir.isValid() || !workDir.isValid() || !programDir.isValid()) return 1;
-  SettingsStore::setFolder(settingsDir.path());
-  QDir::setCurrent(workDir.path());
-  if (!uitest::installRegisterBridgeStandIn(programDir.path())) return 1;
+  uitest::ProgramFolders folders;
+  if (!folders.install()) return 1;
 
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
@@ -113,7 +109,6 @@ int main(int argc, char** argv) {
   auto root = std::make_unique<MyApp>();
   root->resize(width, height);
   root->build();
-  theme::apply(root.get());  // the touch sizes the program gives every page
   root->show();
   navtour::Walker w(root->navigator());
   // A call rung as scripts/ring.sh rings it.
@@ -194,7 +189,6 @@ int main(int argc, char** argv) {
       root = std::make_unique<MyApp>();
       root->resize(width, height);
       root->build();
-      theme::apply(root.get());  // the touch sizes the program gives every page
       root->show();
       w = navtour::Walker(root->navigator(), w.ring);
       w.pin = want.startsWith(QLatin1String("garson2/")) ? QStringLiteral("2222") : QStringLiteral("0000");

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "Utulity/SideProgramConfig.h"
 #include "platform/process/ProgramLauncher.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace uitest {
 
@@ -24,5 +26,19 @@ inline bool installRegisterBridgeStandIn(const QString& folder) {
   stand.close();
   return stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// The program's own folders, as a station of its own has them: the settings
+// folder, the working folder (catalogue cache, side-program files) and the
+// program folder with the register bridge's stand-in. They go with it.
+struct ProgramFolders {
+  QTemporaryDir settings, work, programs;
+  // Points the program at the folders; false when one cannot be made.
+  bool install() {
+    if (!settings.isValid() || !work.isValid() || !programs.isValid()) return false;
+    SettingsStore::setFolder(settings.path());
+    QDir::setCurrent(work.path());
+    return installRegisterBridgeStandIn(programs.path());
+  }
+};
 
 }  // namespace uitest
