@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "LoadingScreen.h"
-#include "Pages/AppRouter.h"
-#include "Pages/login/LoginPage.h"
+#include "Pages/shell/AppRouter.h"
+#include "Pages/shell/LoginPage.h"
 #include "Session/Session.h"
 #include "Utulity/CatalogueCache.h"
 #include "Utulity/ui/Dialogs.h"

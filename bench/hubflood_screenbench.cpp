@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "Pages/Pos.h"
+#include "Pages/floor/Pos.h"
 #include "RecordingRouter.h"
 #include "ScreenBench.h"
 #include "HubBench.h"

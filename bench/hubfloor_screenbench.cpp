@@ -21,7 +21,7 @@
 #include <QTabBar>
 #include <QtTest/QTest>
 
-#include "Pages/Pos.h"
+#include "Pages/floor/Pos.h"
 #include "RecordingRouter.h"
 #include "ScreenBench.h"
 #include "HubBench.h"

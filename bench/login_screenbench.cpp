@@ -34,7 +34,7 @@
 #include "LargeSeed.h"
 #include "ScreenBench.h"
 #include "MyApp.h"
-#include "Pages/login/LoginPage.h"
+#include "Pages/shell/LoginPage.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "Models/Reports/DynamicReport.h"
-#include "Pages/Reports/DynamicTable.h"
+#include "Pages/reports/DynamicTable.h"
 #include "ScreenBench.h"
 #include "style/Theme.h"
 #include "ui/Navigator.h"

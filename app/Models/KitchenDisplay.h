@@ -5,7 +5,7 @@
 //
 // These are the kitchen's own `Checks` and `OrderItem`, not the order records
 // of Models/Checks.h; they live in the namespace `kitchen` for that reason
-// (and the page of the same name is Pages/KitchenDisplay.h).
+// (and the page of the same name is Pages/kitchen/KitchenDisplay.h).
 #pragma once
 
 #include <cstdint>

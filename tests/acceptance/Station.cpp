@@ -11,7 +11,7 @@
 #include <QTest>
 #include <unistd.h>
 
-#include "Pages/Home.h"
+#include "Pages/shell/Home.h"
 #include "ProgramStandIns.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"

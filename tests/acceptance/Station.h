@@ -38,10 +38,10 @@
 #include <QTest>
 
 #include "MyApp.h"
-#include "Pages/Announcements.h"
-#include "Pages/KitchenWidgets.h"
-#include "Pages/PinPad.h"
-#include "Pages/login/LoginPage.h"
+#include "Pages/messages/Announcements.h"
+#include "Pages/kitchen/KitchenWidgets.h"
+#include "Pages/shell/PinPad.h"
+#include "Pages/shell/LoginPage.h"
 #include "UiTestUtil.h"
 #include "platform/json/Record.h"
 #include "ui/Navigator.h"

@@ -37,10 +37,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "Pages/Announcements.h"
-#include "Pages/Home.h"
-#include "Pages/PinPad.h"
-#include "Pages/login/LoginPage.h"
+#include "Pages/messages/Announcements.h"
+#include "Pages/shell/Home.h"
+#include "Pages/shell/PinPad.h"
+#include "Pages/shell/LoginPage.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "ui/Navigator.h"

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "Pages/AppRouter.h"
+#include "Pages/shell/AppRouter.h"
 
 class RecordingRouter : public AppRouter {
  public:

@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/AppRouter.h"
-#include "Pages/DivideDay.h"
-#include "Pages/PrinterScanner.h"
-#include "Pages/Reports/ReportsMenu.h"
-#include "Pages/Settings.h"
-#include "Pages/Stock/Stocktaking.h"
+#include "Pages/shell/AppRouter.h"
+#include "Pages/day/DivideDay.h"
+#include "Pages/admin/PrinterScanner.h"
+#include "Pages/reports/ReportsMenu.h"
+#include "Pages/shell/Settings.h"
+#include "Pages/stock/Stocktaking.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/AppHelpers.h"

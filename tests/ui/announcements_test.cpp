@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/Announcements.h"
+#include "Pages/messages/Announcements.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"

@@ -11,8 +11,8 @@
 
 #include "FakeBackOffice.h"
 #include "FakePrinter.h"
-#include "Pages/BaseScreen.h"
-#include "Pages/SplashPage.h"
+#include "Pages/shell/BaseScreen.h"
+#include "Pages/shell/SplashPage.h"
 #include "PrinterServices/PrinterService.h"
 #include "RecordingRouter.h"
 #include "platform/escpos/PrinterManager.h"

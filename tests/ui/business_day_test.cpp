@@ -12,7 +12,7 @@
 
 #include "Data/BusinessDay.h"
 #include "FakeBackOffice.h"
-#include "Pages/Periods.h"
+#include "Pages/day/Periods.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"

@@ -23,7 +23,7 @@
 #include "routes_cashier.h"
 #include "routes_customers.h"
 #include "routes_orders.h"
-#include "Pages/CustomerSearch.h"
+#include "Pages/customers/CustomerSearch.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "Pages/PopUp/DeliveryNote.h"
+#include "Pages/delivery/DeliveryNote.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/CustomDateTimeConvert.h"

@@ -9,8 +9,8 @@
 
 #include "Data/BusinessDay.h"
 #include "FakeBackOffice.h"
-#include "Pages/ChooseChecks.h"
-#include "Pages/DivideDay.h"
+#include "Pages/day/ChooseChecks.h"
+#include "Pages/day/DivideDay.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"

@@ -1,6 +1,6 @@
 // The Home page against the fake back office and its hub: tiles gated by the
 // role, the first-frame work, announcements, the user switch and remote help.
-#include "Pages/Home.h"
+#include "Pages/shell/Home.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -14,9 +14,9 @@
 #include "Data/User.h"
 #include "FakeBackOffice.h"
 #include "LoadingScreen.h"
-#include "Pages/Announcements.h"
-#include "Pages/PinPad.h"
-#include "Pages/login/LoginPage.h"
+#include "Pages/messages/Announcements.h"
+#include "Pages/shell/PinPad.h"
+#include "Pages/shell/LoginPage.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "HubFlood.h"

@@ -15,11 +15,11 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/AppRouter.h"
-#include "Pages/Home.h"
-#include "Pages/Notifications.h"
-#include "Pages/PopUp/Contact/Contact.h"
-#include "Pages/TicketPage.h"
+#include "Pages/shell/AppRouter.h"
+#include "Pages/shell/Home.h"
+#include "Pages/messages/Notifications.h"
+#include "Pages/shell/Contact.h"
+#include "Pages/messages/TicketPage.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"

@@ -12,7 +12,7 @@
 #include "FakeBackOffice.h"
 #include "Models/NewOrderMenu.h"
 #include "OrderBuilders.h"
-#include "Pages/PopUp/ChooseTable.h"
+#include "Pages/floor/ChooseTableGrid.h"
 #include "Pages/orderentry/NewOrderActions.h"
 #include "Session/Session.h"
 #include "RecordingRouter.h"

@@ -15,9 +15,9 @@
 
 #include "FakeBackOffice.h"
 #include "FakeScale.h"
-#include "Pages/NewOrder.h"
-#include "Pages/Order.h"
-#include "Pages/NewOrderExpanded.h"
+#include "Pages/orderentry/NewOrder.h"
+#include "Pages/order/Order.h"
+#include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Session/Session.h"

@@ -16,10 +16,10 @@
 #include <QValueAxis>
 
 #include "FakeBackOffice.h"
-#include "Pages/Reports/CasePerformanceReports/CasePerformanceReports.h"
-#include "Pages/Reports/CasePerformanceReports/PerformanceFilter.h"
-#include "Pages/Reports/FrozenTable.h"
-#include "Pages/Reports/OrderDensityReportByHoursReport/OrderDensityReportByHours.h"
+#include "Pages/reports/CasePerformanceReports.h"
+#include "Pages/reports/PerformanceFilter.h"
+#include "Pages/reports/FrozenTable.h"
+#include "Pages/reports/OrderDensityReportByHours.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "UiTestUtil.h"

@@ -5,9 +5,9 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/PopUp/ChooseBranch.h"
-#include "Pages/PopUp/ChooseUser.h"
-#include "Pages/PopUp/ChooseBranchRows.h"
+#include "Pages/widgets/ChooseBranch.h"
+#include "Pages/widgets/ChooseUser.h"
+#include "Pages/widgets/ChooseBranchRows.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/PinPad.h"
+#include "Pages/shell/PinPad.h"
 #include "Session/Session.h"
 #include "platform/TaskRunner.h"
 #include "UiTestUtil.h"

@@ -13,10 +13,10 @@
 
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
-#include "Pages/FloorView.h"
+#include "Pages/floor/FloorView.h"
 #include "style/ButtonStyle.h"
-#include "Pages/PinPad.h"
-#include "Pages/Pos.h"
+#include "Pages/shell/PinPad.h"
+#include "Pages/floor/Pos.h"
 #include "Session/Session.h"
 #include "RecordingRouter.h"
 #include "HubFlood.h"

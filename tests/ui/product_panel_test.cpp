@@ -14,10 +14,10 @@
 
 #include "Data/OrderEntry.h"
 #include "ProductPageCatalogue.h"
-#include "Pages/NewOrderExpanded.h"
+#include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/OrderLinesView.h"
-#include "Pages/productpage/ProductPageStyle.h"
-#include "Pages/productpanel/ProductPanelView.h"
+#include "Pages/orderentry/ProductPageStyle.h"
+#include "Pages/orderentry/ProductPanelView.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"

@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/Pos.h"
-#include "Pages/QuickSaleList.h"
+#include "Pages/floor/Pos.h"
+#include "Pages/floor/QuickSaleList.h"
 #include "style/Palette.h"
 #include "Session/Session.h"
 #include "RecordingRouter.h"

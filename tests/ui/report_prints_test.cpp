@@ -8,8 +8,8 @@
 
 #include "EscPosReader.h"
 #include "FakePrinter.h"
-#include "Pages/PrinterScanner.h"
-#include "Pages/Reports/ReportPrinting.h"
+#include "Pages/admin/PrinterScanner.h"
+#include "Pages/reports/ReportPrinting.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "Pages/ScaleDevice.h"
-#include "Pages/Settings.h"
+#include "Pages/admin/ScaleDevice.h"
+#include "Pages/shell/Settings.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"

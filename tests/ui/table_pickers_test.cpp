@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/ChooseTable.h"
-#include "Pages/PopUp/ChooseTable.h"
+#include "Pages/floor/ChooseTable.h"
+#include "Pages/floor/ChooseTableGrid.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"

@@ -43,7 +43,7 @@
 #include "Pages/cashier/BridgeRoad.h"
 #include "Pages/cashier/EDocumentPopups.h"
 #include "Pages/cashier/PavoTerminalRoad.h"
-#include "Pages/Router.h"
+#include "Pages/shell/Router.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/DualScreen.h"

@@ -8,7 +8,7 @@
 
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
-#include "Pages/PopUp/ActionFrame.h"
+#include "Pages/widgets/ActionFrame.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "Pages/SnackBar.h"
+#include "Pages/widgets/SnackBar.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "ui/Navigator.h"

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "Models/NewOrderMenu.h"
-#include "Pages/Router.h"
+#include "Pages/shell/Router.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"

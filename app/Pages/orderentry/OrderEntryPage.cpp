@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/Router.h"
+#include "Pages/shell/Router.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderEntryDialogs.h"
 #include "Pages/orderentry/OrderLinesView.h"

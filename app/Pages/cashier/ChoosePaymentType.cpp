@@ -1,0 +1,78 @@
+#include "Pages/cashier/ChoosePaymentType.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Pages/widgets/PickRows.h"
+#include "Pages/widgets/TitleBar.h"
+#include "Session/Session.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+ChoosePaymentType::ChoosePaymentType(std::optional<std::vector<PaymentTypes>> offered) {
+  setObjectName(QStringLiteral("choosePaymentType"));
+  setAutoFillBackground(true);
+  if (offered) {
+    types_ = std::move(*offered);
+    load_ = false;
+  }
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  const TitleBar bar =
+      makeTitleBar(this, QStringLiteral("choosePaymentTypeBar"), QStringLiteral("choosePaymentTypeBack"),
+                   QStringLiteral("choosePaymentTypeTitle"), AppLocalizations::of(QStringLiteral("odeme_tipleri")));
+  connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
+  column->addWidget(bar.bar);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* rows = new QWidget;
+  list_ = new QVBoxLayout(rows);
+  list_->setContentsMargins(0, 0, 0, 0);
+  list_->setSpacing(0);
+  scroll->setWidget(rows);
+  column->addWidget(scroll, 1);
+  getSearchResult();
+}
+
+void ChoosePaymentType::afterFirstFrame() {
+  if (load_) ui::spawn(this, Search(), "ChoosePaymentType.load");
+}
+
+QCoro::Task<> ChoosePaymentType::Search() {
+  QPointer<ChoosePaymentType> self(this);
+  ApiResult r = co_await RestApi().get("/api/ChangePaymentType/getpaymenttypes", this);
+  if (!self || isClosed()) co_return;
+  if (!r.result || r.result->empty()) {
+    types_.clear();
+  } else {
+    try {
+      types_ = r.result.readList<PaymentTypes>();
+    } catch (const std::exception& e) {
+      qDebug().noquote() << "payment types not readable:" << e.what();
+      types_.clear();
+    }
+  }
+  getSearchResult();
+}
+
+void ChoosePaymentType::choose(const PaymentTypes& type) { finish(QVariant::fromValue(type)); }
+
+void ChoosePaymentType::getSearchResult() {
+  pickrows::clear(list_);
+  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeSmall() + 7);
+  for (std::size_t i = 0; i < types_.size(); ++i) {
+    const PaymentTypes& t = types_[i];
+    QToolButton* pick = pickrows::addRow(list_, i, QStringLiteral("paymentType"), qs(t.paymentTypeName), textCss, 20);
+    const PaymentTypes chosen = t;
+    connect(pick, &QToolButton::clicked, this, [this, chosen] { choose(chosen); });
+  }
+  list_->addStretch(1);
+}

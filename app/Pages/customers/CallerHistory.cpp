@@ -1,0 +1,119 @@
+#include "Pages/customers/CallerHistory.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/CallerRules.h"
+#include "Data/RestApi.h"
+#include "Pages/widgets/ReadAnswer.h"
+#include "Pages/shell/Router.h"
+#include "Pages/widgets/ScrolledBody.h"
+#include "Session/Session.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
+#include "ui/Spawn.h"
+
+CallerHistoryState::CallerHistoryState(std::vector<CallerLogs> logs) : logs_(std::move(logs)) {
+  setObjectName(QStringLiteral("callerHistory"));
+  const scrolled::Frame frame = scrolled::barOverBody(this, QStringLiteral("callerHistoryBar"),
+                                                      AppLocalizations::of("gecmis_cagri_listesi"));
+  body_ = frame.body;
+  body_->setStyleSheet(QStringLiteral("background:white;"));
+  rows_ = frame.rows;
+  rows_->setContentsMargins(8, 0, 8, 0);
+  rows_->setSpacing(0);
+  redraw();
+}
+
+void CallerHistoryState::afterFirstFrame() {
+  if (mounted()) ui::spawn(this, callhistory(), "CallerHistory.callhistory");
+}
+
+QCoro::Task<> CallerHistoryState::callhistory() {
+  QPointer<CallerHistoryState> self(this);
+  const std::string path = callers::kHistoryPath;
+  ApiResult r = co_await RestApi().get(path);
+  if (!self || !self->mounted()) co_return;
+  if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
+  if (!r.result) co_return;
+  if (!co_await answer::read(this, [&] { logs_ = r.result.readList<CallerLogs>(); })) co_return;
+  redraw();
+}
+
+void CallerHistoryState::redraw() {
+  scrolled::clearRows(rows_, scrolled::Old::Hidden);
+  for (std::size_t i = 0; i < logs_.size(); ++i) {
+    const CallerLogs& call = logs_[i];
+    const int index = static_cast<int>(i);
+    auto* row = new QFrame(body_);
+    auto* h = new QHBoxLayout(row);
+    auto* texts = new QVBoxLayout();
+    auto* number = new QLabel(QString::fromStdString(call.number), row);
+    number->setObjectName(QStringLiteral("callerHistoryNumber_%1").arg(index));
+    number->setTextFormat(Qt::PlainText);
+    QFont bold = number->font();
+    bold.setBold(true);
+    number->setFont(bold);
+    auto* subtitle = new QLabel(QString::fromStdString(callers::historySubtitle(call)), row);
+    subtitle->setObjectName(QStringLiteral("callerHistorySubtitle_%1").arg(index));
+    subtitle->setTextFormat(Qt::PlainText);
+    texts->addWidget(number);
+    texts->addWidget(subtitle);
+    h->addLayout(texts, 1);
+    auto* order = new QToolButton(row);
+    order->setObjectName(QStringLiteral("callerHistoryOrder_%1").arg(index));
+    order->setAutoRaise(true);
+    order->setMinimumSize(theme::kMinTouch + 12, theme::kMinTouch + 12);
+    icons::set(order, Icon::Check, theme::kIconLarge, palette::kPrimary);
+    order->setStyleSheet(QStringLiteral("QToolButton { border:3px solid %1; border-radius:%2px; }")
+                             .arg(palette::css(palette::kPrimary))
+                             .arg((theme::kMinTouch + 12) / 2));
+    const std::int64_t customerId = call.customerID;
+    const std::string name = call.name;
+    connect(order, &QToolButton::clicked, this, [this, customerId, name] {
+      ui::spawn(this, _openCustomerSelect(customerId, name), "CallerHistory.order");
+    });
+    h->addWidget(order, 0, Qt::AlignVCenter);
+    rows_->addWidget(row);
+    auto* divider = new QFrame(body_);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color:black;"));
+    rows_->addWidget(divider);
+  }
+  rows_->addStretch(1);
+}
+
+QCoro::Task<> CallerHistoryState::_openCustomerSelect(std::int64_t customerId, std::string name) {
+  co_await navigateNewPackageOrder(customerId, std::move(name));
+}
+
+QCoro::Task<> CallerHistoryState::navigateNewPackageOrder(std::int64_t customerId, std::string name) {
+  co_await navigates(customerId, std::move(name));
+}
+
+QCoro::Task<> CallerHistoryState::navigates(std::int64_t customerId, std::string name) {
+  QPointer<CallerHistoryState> self(this);
+  std::vector<CustomerAddress> none;
+  QCoro::Task<std::optional<CustomerAddress>> choice =
+      Router::current().chooseAddress(this, customerId, 0, name, std::move(none));
+  std::optional<CustomerAddress> address = co_await std::move(choice);
+  if (!self || !self->mounted() || !address) co_return;
+  CallerLogs call;
+  call.customerID = customerId;
+  call.name = name;
+  std::optional<TableInfo> info = callers::historyOrderInfo(session().tables(), call, *address);
+  if (!info) co_return;
+  OrdersItem blank;
+  std::vector<OrdersItem> noLines;
+  QCoro::Task<int> entry = Router::current().openOrderEntry(this, *info, std::move(blank), std::move(noLines));
+  co_await std::move(entry);  // the result is not used
+}

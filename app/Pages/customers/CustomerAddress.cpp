@@ -1,0 +1,138 @@
+#include "Pages/customers/CustomerAddress.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "Data/CustomerRules.h"
+#include "Pages/customers/AddressEditors.h"
+#include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
+#include "ui/Spawn.h"
+
+namespace {
+
+QPushButton* purpleRound(QWidget* parent, const QString& name, Icon icon) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(name);
+  b->setFixedSize(theme::kMinTouch, theme::kMinTouch);
+  icons::set(b, icon, theme::kIcon, Qt::white);
+  b->setStyleSheet(QStringLiteral("background:#7B1FA2; color:white; border-radius:22px;"));
+  return b;
+}
+
+}  // namespace
+
+PopUp_CustomerAddress::PopUp_CustomerAddress(int scrollPosition, Customers customer)
+    : scrollPosition_(scrollPosition), customer_(std::move(customer)) {
+  auto* column = new QVBoxLayout(this);
+  const QString title = QString::fromStdString(customers::fullName(customer_)) + QStringLiteral(" - ") +
+                        AppLocalizations::of("adres_secimi");
+  auto* bar = new AppBar(this, QStringLiteral("customerAddressBar"), title);
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  auto* add = new QPushButton(QString(QChar(static_cast<char16_t>(Icon::Add))) + QStringLiteral(" ") +
+                                  AppLocalizations::of("yeni_adres_ekle"),
+                              this);
+  add->setObjectName(QStringLiteral("customerAddressNew"));
+  add->setFlat(true);
+  add->setStyleSheet(QStringLiteral("color:white;"));
+  bar->row()->addWidget(add);
+  connect(add, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, _openNewCustomerAddress(), "PopUp_CustomerAddress.new"); });
+  column->addWidget(bar);
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidgetResizable(true);
+  body_ = new QWidget(scroll_);
+  list_ = new QVBoxLayout(body_);
+  scroll_->setWidget(body_);
+  column->addWidget(scroll_, 1);
+  redraw();
+}
+
+void PopUp_CustomerAddress::afterFirstFrame() {
+  if (mounted()) scroll_->verticalScrollBar()->setValue(scrollPosition_);
+}
+
+void PopUp_CustomerAddress::redraw() {
+  while (QLayoutItem* item = list_->takeAt(0)) {
+    if (QWidget* w = item->widget()) w->deleteLater();
+    delete item;
+  }
+  for (std::size_t i = 0; i < customer_.customerAddress.size(); ++i) {
+    const CustomerAddress& a = customer_.customerAddress[i];
+    const int index = static_cast<int>(i);
+    auto* row = new QFrame(body_);
+    auto* h = new QHBoxLayout(row);
+    auto* pin = new QLabel(QString(QChar(static_cast<char16_t>(Icon::Place))), row);
+    pin->setStyleSheet(QStringLiteral("color:#388E3C;"));
+    h->addWidget(pin);
+    auto* texts = new QVBoxLayout();
+    auto* head = new QHBoxLayout();
+    auto* name = new QLabel(QString::fromStdString(a.name) + QStringLiteral("   "), row);
+    name->setTextFormat(Qt::PlainText);
+    name->setObjectName(QStringLiteral("customerAddressName_%1").arg(index));
+    head->addWidget(name);
+    auto* edit = purpleRound(row, QStringLiteral("customerAddressEdit_%1").arg(index), Icon::Edit);
+    connect(edit, &QPushButton::clicked, this,
+            [this, index] { ui::spawn(this, this->edit(index), "PopUp_CustomerAddress.edit"); });
+    head->addWidget(edit);
+    head->addStretch(1);
+    texts->addLayout(head);
+    auto* text = new QLabel(QString::fromStdString(a.address), row);
+    text->setTextFormat(Qt::PlainText);
+    text->setObjectName(QStringLiteral("customerAddressText_%1").arg(index));
+    auto* description = new QLabel(QString::fromStdString(a.addressDescription), row);
+    description->setTextFormat(Qt::PlainText);
+    texts->addWidget(text);
+    texts->addWidget(description);
+    h->addLayout(texts, 1);
+    auto* ok = purpleRound(row, QStringLiteral("customerAddressConfirm_%1").arg(index), Icon::Check);
+    connect(ok, &QPushButton::clicked, this, [this, index] { confirm(index); });
+    h->addWidget(ok);
+    list_->addWidget(row);
+    auto* line = new QFrame(body_);
+    line->setFrameShape(QFrame::HLine);
+    list_->addWidget(line);
+  }
+  list_->addStretch(1);
+}
+
+void PopUp_CustomerAddress::confirm(int index) {
+  if (index < 0 || index >= static_cast<int>(customer_.customerAddress.size())) return;
+  Customers chosen = customer_;
+  chosen.customerAddress = {customer_.customerAddress[static_cast<std::size_t>(index)]};
+  finish(QVariant::fromValue(chosen));
+}
+
+QCoro::Task<> PopUp_CustomerAddress::edit(int index) {
+  if (index < 0 || index >= static_cast<int>(customer_.customerAddress.size())) co_return;
+  QPointer<PopUp_CustomerAddress> self(this);
+  std::optional<QVariant> v =
+      co_await Navigator::of(this)->push(new EditAddress(customer_.customerAddress[static_cast<std::size_t>(index)]));
+  if (!self || !self->mounted()) co_return;
+  if (!v || !v->canConvert<CustomerAddress>()) co_return;
+  const CustomerAddress saved = v->value<CustomerAddress>();
+  if (saved.id <= 0 || index >= static_cast<int>(customer_.customerAddress.size())) co_return;
+  CustomerAddress& row = customer_.customerAddress[static_cast<std::size_t>(index)];
+  row.name = saved.name;
+  row.address = saved.address;
+  row.addressDescription = saved.addressDescription;
+  redraw();
+}
+
+QCoro::Task<> PopUp_CustomerAddress::_openNewCustomerAddress() {
+  QPointer<PopUp_CustomerAddress> self(this);
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(new NewCustomerAddress(customer_));
+  if (!self || !self->mounted()) co_return;
+  if (!v || !v->canConvert<Customers>()) co_return;
+  const Customers saved = v->value<Customers>();
+  if (saved.addressID <= 0) co_return;
+  finish(QVariant::fromValue(saved));
+}

@@ -1,0 +1,132 @@
+#include "Pages/day/DivideDay.h"
+#include "ui/AppBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/BusinessDay.h"
+#include "Pages/day/ChooseChecks.h"
+#include "Session/Session.h"
+#include "Utulity/CustomDateTimeConvert.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "style/ButtonStyle.h"
+
+namespace {
+
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+QLabel* boldLine(const QString& name, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(Qt::AlignCenter);
+  l->setWordWrap(true);
+  QFont f = l->font();
+  f.setBold(true);
+  f.setPointSizeF(20);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace
+
+DivideDayState::DivideDayState(Checks chosen) : chosen_(std::move(chosen)) {
+  setObjectName(QStringLiteral("divideDayPage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new AppBar(this, QStringLiteral("divideDayBar"), QString(), QStringLiteral("divideDayBack"),
+                         QStringLiteral("divideDayTitle"));
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  title_ = bar->title();
+  column->addWidget(bar);
+
+  auto* body = new QVBoxLayout();
+  body->setContentsMargins(20, 20, 20, 20);
+  choose_ = new QPushButton(this);
+  choose_->setObjectName(QStringLiteral("chooseCheckButton"));
+  choose_->setMinimumHeight(48);
+  choose_->setStyleSheet(buttonStyle::button(0xFF2196F3u, 0xFF2196F3u, 12, 12, 8, 8, 6));
+  connect(choose_, &QPushButton::clicked, this, [this] { app::runReported(chooseCheck(), "divide day: choose"); });
+  chosenLine_ = boldLine(QStringLiteral("chosenCheck"), this);
+  chosenNote_ = boldLine(QStringLiteral("chosenNote"), this);
+  divide_ = new QPushButton(this);
+  divide_->setObjectName(QStringLiteral("divideButton"));
+  divide_->setMinimumHeight(48);
+  connect(divide_, &QPushButton::clicked, this, [this] { app::runReported(divide_day(), "divide day: divide"); });
+  body->addWidget(choose_);
+  body->addStretch(1);
+  body->addWidget(chosenLine_);
+  body->addWidget(chosenNote_);
+  body->addStretch(1);
+  body->addWidget(divide_);
+  column->addLayout(body, 1);
+  redraw();
+}
+
+void DivideDayState::retranslate() { redraw(); }
+
+void DivideDayState::redraw() {
+  title_->setText(tr_("gun_bolme"));
+  choose_->setText(tr_("adisyon_seciniz"));
+  divide_->setText(tr_("secili_adisyon_sonrasini_bol"));
+  const bool hasChoice = chosen_.id != 0;
+  if (hasChoice) {
+    chosenLine_->setText(QString::fromStdString(DateToString(chosen_.createDate)) + QStringLiteral(" / ") +
+                         QString::number(chosen_.checkNo) + QStringLiteral(" / ") + QString::number(chosen_.id));
+    chosenNote_->setText(tr_("secili_adisyonlar_yeni_gune_aktarilacak"));
+    chosenNote_->show();
+  } else {
+    chosenLine_->setText(tr_("adisyon_seciniz"));
+    chosenNote_->clear();
+    chosenNote_->hide();
+  }
+  const bool enabled = hasChoice && !dividing_;
+  const Argb colour = enabled ? 0xFFF44336u : 0xFF9E9E9Eu;
+  divide_->setStyleSheet(buttonStyle::button(colour, colour, 12, 12, 8, 8, 6));
+  divide_->setEnabled(enabled);
+  choose_->setEnabled(!dividing_ && !choosing_);
+}
+
+QCoro::Task<> DivideDayState::chooseCheck() {
+  Navigator* nav = Navigator::of(this);
+  if (!nav || choosing_ || dividing_) co_return;
+  QPointer<DivideDayState> self(this);
+  choosing_ = true;
+  redraw();
+  std::optional<QVariant> answer = co_await nav->push(new ChooseChecks());
+  if (!self) co_return;
+  choosing_ = false;
+  if (answer && answer->canConvert<Checks>()) chosen_ = answer->value<Checks>();
+  if (self->mounted()) redraw();
+}
+
+QCoro::Task<> DivideDayState::divide_day() {
+  if (chosen_.id == 0 || dividing_) co_return;
+  QPointer<DivideDayState> self(this);
+  dividing_ = true;
+  redraw();
+  const bool sure = co_await Dialogs::YesNoDialog(tr_("gun_bolme_emin_misiniz"), this);
+  if (!self) co_return;
+  if (!sure || !self->mounted()) {
+    dividing_ = false;
+    if (self->mounted()) redraw();
+    co_return;
+  }
+  ApiResult r = co_await businessday::divideDay(chosen_.id, this);
+  if (!self) co_return;
+  dividing_ = false;
+  if (!self->mounted()) co_return;
+  redraw();
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  co_await Dialogs::messageDialog(tr_("gun_bolme_islemi_yapilmistir"), DialogIcon::Info, this);
+  if (self && self->mounted()) back();
+}

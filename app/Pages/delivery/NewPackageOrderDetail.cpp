@@ -1,0 +1,419 @@
+#include "Pages/delivery/NewPackageOrderDetail.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/Couriers.h"
+#include "Data/RestApi.h"
+#include "Pages/widgets/TitleBar.h"
+#include "Session/Session.h"
+#include "Session/Startup.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+namespace {
+
+std::function<LocalDateTime()>& clockFn() {
+  static std::function<LocalDateTime()> fn;
+  return fn;
+}
+
+LocalDateTime now() { return clockFn() ? clockFn()() : localNow(); }
+
+QLabel* text(const QString& t, QWidget* parent, bool bold = false, const QString& name = QString()) {
+  auto* l = new QLabel(t, parent);
+  l->setTextFormat(Qt::PlainText);
+  l->setWordWrap(true);
+  if (bold) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  if (!name.isEmpty()) l->setObjectName(name);
+  return l;
+}
+
+QFrame* divider(QWidget* parent) {
+  auto* f = new QFrame(parent);
+  f->setFrameShape(QFrame::HLine);
+  f->setStyleSheet(QStringLiteral("color: rgba(0,0,0,66);"));
+  return f;
+}
+
+QString customerName(const VendorOrderDetail& d) {
+  return qs(d.customer.name) + QLatin1Char(' ') + qs(d.customer.surname);
+}
+
+// The reasons of a rejection: one panel per category, at most one open.
+class CancelReasonsDialog : public Page {
+ public:
+  explicit CancelReasonsDialog(QWidget* parent = nullptr) : Page(parent) {
+    setObjectName(QStringLiteral("cancelReasonsDialog"));
+    setKind(Kind::Dialog);
+    setBarrierDismissible(true);
+    setStyleSheet(QStringLiteral("background: white;"));
+    column = new QVBoxLayout(this);
+    auto* title = text(AppLocalizations::of(QStringLiteral("siparis_iptali")), this, true,
+                       QStringLiteral("cancelReasonsTitle"));
+    column->addWidget(title);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* host = new QWidget(scroll);
+    panels = new QVBoxLayout(host);
+    panels->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(host);
+    column->addWidget(scroll, 1);
+  }
+  QVBoxLayout* column = nullptr;
+  QVBoxLayout* panels = nullptr;
+};
+
+}  // namespace
+
+void NewPackageOrderDetailState::setClock(std::function<LocalDateTime()> fn) { clockFn() = std::move(fn); }
+
+NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, VendorOrderDetail detail)
+    : remainingSeconds(seconds), orderDetail(std::move(detail)) {
+  setObjectName(QStringLiteral("newPackageOrderDetail"));
+  setKind(Kind::Dialog);
+  setBarrierDismissible(false);
+  setMinimumSize(560, 640);
+  setStyleSheet(QStringLiteral("NewPackageOrderDetailState { background: white; }"));
+  setAttribute(Qt::WA_StyledBackground);
+
+  // Start: the count from the order's creation; an order the platform already
+  // confirmed does not count.
+  const Checks& order = orderDetail.checksVendor;
+  remainingSeconds = couriers::remainingSeconds(orderDetail.autoConfirmTimeOut, order.createDate, now());
+  counting_ = !order.isVendorConfirm.has_value();
+  if (!counting_) remainingSeconds = couriers::kConfirmedSeconds;
+
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->setSpacing(0);
+  TitleBar bar = makeTitleBar(this, QStringLiteral("newOrderBar"), QStringLiteral("newOrderBack"),
+                              QStringLiteral("newOrderTitle"), customerName(orderDetail));
+  connect(bar.back, &QToolButton::clicked, this, [this] { closeWith(true); });
+  page->addWidget(bar.bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* host = new QWidget(scroll);
+  auto* body = new QVBoxLayout(host);
+  countdown_ = text(QString(), host, true, QStringLiteral("orderCountdown"));
+  countdown_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  countdown_->setText(countdownText());
+  body->addWidget(countdown_);
+  body->addWidget(divider(host));
+  body->addWidget(text(QStringLiteral("SİPARİŞ KANALI : ") + qs(order.vendorName), host, true,
+                       QStringLiteral("orderChannel")));
+  body->addWidget(text(qs(order.vendorNotes), host, true, QStringLiteral("orderVendorNotes")));
+  body->addWidget(divider(host));
+  body->addWidget(text(QStringLiteral("MÜŞTERİ DETAYLARI"), host, true));
+  body->addWidget(divider(host));
+
+  // The customer column (the name and the address's name twice, as the
+  // platforms' own screens show them).
+  const Customers& c = orderDetail.customer;
+  const CustomerAddress& a = orderDetail.customerAddress;
+  for (const QString& line : {customerName(orderDetail), qs(c.phone) + qs(c.phoneExtension), qs(c.gsm), qs(a.name),
+                              qs(c.name) + qs(c.surname), qs(a.name), qs(a.address), qs(a.addressDescription)})
+    body->addWidget(text(line, host, false, QStringLiteral("orderCustomerLine")));
+
+  body->addWidget(divider(host));
+  body->addWidget(text(QStringLiteral("SİPARİŞ DETAYLARI"), host, true));
+  body->addWidget(divider(host));
+  for (const Check& check : order.check) {
+    for (const Orders& o : check.orders) {
+      for (const OrdersItem& item : o.ordersItem) {
+        body->addWidget(text(qs(item.name) + QStringLiteral("   ") + qs(couriers::decimalText(item.quantity)) +
+                                 QStringLiteral("   ") + qs(couriers::decimalText(item.amount)),
+                             host, false, QStringLiteral("orderItemRow")));
+        if (!item.labelProduct.empty())
+          body->addWidget(text(QStringLiteral("--") + qs(item.labelProduct), host, false, QStringLiteral("orderItemRow")));
+        if (!item.extraProduct.empty())
+          body->addWidget(text(QStringLiteral("--") + qs(item.extraProduct), host, false, QStringLiteral("orderItemRow")));
+      }
+    }
+    if (order.scheduledDeliveryTime)
+      body->addWidget(text(QStringLiteral("DİKKAT İLERİ TARİHLİ SİPARİŞ : ") + qs(DateToString(order.scheduledDeliveryTime)),
+                           host, true, QStringLiteral("orderScheduled")));
+    body->addWidget(text(QStringLiteral("Toplam Tutar : ") + qs(couriers::decimalText(order.amount)), host, true,
+                         QStringLiteral("orderTotal")));
+    body->addWidget(text(qs(orderDetail.paymentNote.value_or("")), host, false, QStringLiteral("orderPaymentNote")));
+  }
+  body->addStretch(1);
+  scroll->setWidget(host);
+  page->addWidget(scroll, 1);
+
+  // The bottom bar in the theme's colour, labels always shown.
+  auto* bottom = new QWidget(this);
+  bottom->setObjectName(QStringLiteral("newOrderBottomBar"));
+  bottom->setAttribute(Qt::WA_StyledBackground);
+  bottom->setStyleSheet(QStringLiteral("#newOrderBottomBar { background: %1; } QToolButton { color: white; border: none; }")
+                            .arg(palette::css(palette::primary())));
+  auto* row = new QHBoxLayout(bottom);
+  item0_ = new QToolButton(bottom);
+  item1_ = new QToolButton(bottom);
+  for (QToolButton* b : {item0_, item1_}) {
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(b);
+  }
+  if (counting_) {
+    item0_->setObjectName(QStringLiteral("orderReject"));
+    item0_->setText(AppLocalizations::of(QStringLiteral("siparisi_ret_et")));
+    icons::set(item0_, Icon::Cancel, 28, palette::kRed);
+    item1_->setObjectName(QStringLiteral("orderConfirm"));
+    item1_->setText(AppLocalizations::of(QStringLiteral("siparisi_onayla")));
+    icons::set(item1_, Icon::Check, 28, QColor(0x4C, 0xAF, 0x50));
+  } else {
+    item0_->setObjectName(QStringLiteral("orderOk"));
+    item0_->setText(AppLocalizations::of(QStringLiteral("tamam")));
+    icons::set(item0_, Icon::Check, 28, Qt::white);
+    item1_->setObjectName(QStringLiteral("orderEmptyItem"));
+  }
+  connect(item0_, &QToolButton::clicked, this, [this] { onItemTapped(0); });
+  connect(item1_, &QToolButton::clicked, this, [this] { onItemTapped(1); });
+  page->addWidget(bottom);
+}
+
+NewPackageOrderDetailState::~NewPackageOrderDetailState() = default;
+
+QString NewPackageOrderDetailState::countdownText() const {
+  if (!counting_ && orderDetail.checksVendor.isVendorConfirm.has_value())
+    return QStringLiteral("Siparişiniz otomatik onaylanmıştır");
+  return QStringLiteral("ONAY İÇİN KALAN SÜRE : ") + QString::number(remainingSeconds) + QStringLiteral("Sn.");
+}
+
+// ---- the countdown -----------------------------------------------------------------------
+
+void NewPackageOrderDetailState::afterFirstFrame() {
+  if (!mounted() || !counting_) return;
+  runner_ = &TaskRunner::instance();
+  arm();
+}
+
+void NewPackageOrderDetailState::arm() {
+  QPointer<NewPackageOrderDetailState> self(this);
+  tickTask_ = runner_->post(std::chrono::seconds(1), [self] {
+    if (self) self->tick();
+  });
+}
+
+void NewPackageOrderDetailState::tick() {
+  tickTask_ = 0;
+  if (!mounted() || !counting_) return;
+  if (remainingSeconds <= 0) {
+    closeWith(true);  // no request: the platform confirms the order by itself
+    return;
+  }
+  --remainingSeconds;
+  countdown_->setText(countdownText());
+  if (runner_) arm();
+}
+
+void NewPackageOrderDetailState::stopCountdown() {
+  counting_ = false;
+  if (runner_ && tickTask_) runner_->cancel(tickTask_);
+  tickTask_ = 0;
+}
+
+void NewPackageOrderDetailState::dispose() {
+  if (runner_ && tickTask_) runner_->cancel(tickTask_);
+  tickTask_ = 0;
+  counting_ = false;
+  // Every way of closing takes the order out of the announced ones.
+  const std::string& id = orderDetail.checksVendor.vendorOrderID;
+  std::erase(*session().editPackageReminder(), id);
+  // The page's own dialogs go with it.
+  std::vector<QPointer<Page>> dialogs;
+  dialogs.swap(dialogs_);
+  if (reasons_) dialogs.push_back(reasons_);
+  for (const QPointer<Page>& d : dialogs)
+    if (d && !d->isClosed()) d->back();
+}
+
+void NewPackageOrderDetailState::closeWith(bool withId) {
+  if (isClosed()) return;
+  if (withId)
+    finish(QVariant::fromValue<qlonglong>(orderDetail.checksVendor.id));
+  else
+    back();
+}
+
+void NewPackageOrderDetailState::own(Page* dialog) {
+  if (!dialog) return;
+  std::erase_if(dialogs_, [](const QPointer<Page>& p) { return !p || p->isClosed(); });
+  dialogs_.push_back(dialog);
+}
+
+// ---- the bottom bar --------------------------------------------------------------------
+
+void NewPackageOrderDetailState::onItemTapped(int index) {
+  if (!mounted()) return;
+  if (orderDetail.checksVendor.isVendorConfirm.has_value()) {
+    closeWith(false);
+    return;
+  }
+  if (busy_) return;  // a question or a request of this page is under way
+  ui::spawn(this, ask(index == 1), "NewPackageOrderDetail.ask");
+}
+
+QCoro::Task<> NewPackageOrderDetailState::ask(bool confirm) {
+  QPointer<NewPackageOrderDetailState> self(this);
+  const Checks& order = orderDetail.checksVendor;
+  const QString head = QStringLiteral("Yeni ") + qs(order.vendorName) + QStringLiteral(" den gelen ") +
+                       customerName(orderDetail);
+  const QString question = confirm ? head + QStringLiteral(" siparişinizi onaylıyormusunuz")
+                                   : head + QStringLiteral(" siparişinizi ret ediyorsunuz emin misiniz?");
+  busy_ = true;
+  QCoro::Task<bool> asking = Dialogs::YesNoDialog(question, this);
+  if (Navigator* nav = Navigator::of(this)) own(nav->top());
+  const bool yes = co_await std::move(asking);
+  if (!self || !self->mounted()) co_return;
+  self->busy_ = false;
+  if (!yes) co_return;
+  co_await self->confirmation(confirm);
+}
+
+QCoro::Task<> NewPackageOrderDetailState::notice(QString message) {
+  QCoro::Task<> shown = Dialogs::messageDialog(std::move(message), DialogIcon::Warning, this);
+  if (Navigator* nav = Navigator::of(this)) own(nav->top());
+  co_await std::move(shown);
+}
+
+QCoro::Task<> NewPackageOrderDetailState::confirmation(bool confirm) {
+  if (!confirm) {
+    co_await cancelCarrierOrder();
+    co_return;
+  }
+  QPointer<NewPackageOrderDetailState> self(this);
+  couriers::OrderConfirmationParameter body;
+  body.checksID = orderDetail.checksVendor.id;
+  body.isConfirm = true;
+  body.reason = "";
+  busy_ = true;
+  item1_->setEnabled(false);
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
+  if (!self || !self->mounted()) co_return;
+  self->busy_ = false;
+  self->item1_->setEnabled(true);
+  if (!r.ok()) {
+    co_await self->notice(qs(r.firstMessage()));  // the page stays and keeps counting
+    co_return;
+  }
+  // Confirmed: the count has nothing left to do.
+  self->stopCountdown();
+  co_await self->notice(QStringLiteral("Siparişiniz Onaylanmıştır"));
+  if (!self || !self->mounted()) co_return;
+  self->closeWith(true);
+}
+
+// ---- rejection ---------------------------------------------------------------------------
+
+QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
+  QPointer<NewPackageOrderDetailState> self(this);
+  const Checks& order = orderDetail.checksVendor;
+  couriers::VendorOrderCancelReasonsParameter body;
+  body.langID = session().user().user.languageID;
+  body.vendorID = order.vendorID;
+  body.orderStep = order.vendorDeliveryStatusID;
+  body.checksID = 0;
+  busy_ = true;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/VendorOrderCancelReasons", this);
+  if (!self || !self->mounted()) co_return;
+  self->busy_ = false;
+  if (!r.result) {
+    // No reasons to offer: a refusal says why, otherwise nothing opens.
+    if (!r.ok()) co_await self->notice(qs(r.firstMessage()));
+    co_return;
+  }
+  std::vector<couriers::VendorOrderCancelCategory> categories;
+  try {
+    categories = r.result.readList<couriers::VendorOrderCancelCategory>();
+  } catch (const std::exception& e) {
+    startup::reportError(std::string("cancel reasons not readable: ") + e.what(), "NewPackageOrderDetail");
+    co_return;
+  }
+  Navigator* nav = Navigator::of(self.data());
+  if (!nav) co_return;
+
+  auto* dialog = new CancelReasonsDialog();
+  dialog->setFixedSize(std::max(320, nav->width() / 2), std::max(240, nav->height() / 2));
+  self->cancelPanels.clear();  // rebuilt at every rejection
+  for (const couriers::VendorOrderCancelCategory& category : categories) {
+    auto* header = new QPushButton(qs(category.name), dialog);
+    header->setObjectName(QStringLiteral("cancelPanelHeader"));
+    header->setFlat(true);
+    header->setStyleSheet(QStringLiteral("text-align: left; font-size: 13pt; font-weight: normal;"));
+    auto* panelBody = new QWidget(dialog);
+    panelBody->setObjectName(QStringLiteral("cancelPanelBody"));
+    panelBody->setAttribute(Qt::WA_StyledBackground);
+    panelBody->setStyleSheet(QStringLiteral("#cancelPanelBody { background: #2196F3; }"));
+    auto* buttons = new QVBoxLayout(panelBody);
+    for (const couriers::VendorOrderCancelReasons& reason : category.vendorOrderCancelReasons) {
+      auto* b = new QPushButton(qs(reason.name), panelBody);
+      b->setObjectName(QStringLiteral("cancelReasonButton"));
+      connect(b, &QPushButton::clicked, self.data(), [s = self, reason, b] {
+        if (s) ui::spawn(s.data(), s->reject(reason, b), "NewPackageOrderDetail.reject");
+      });
+      buttons->addWidget(b);
+    }
+    panelBody->setVisible(false);
+    const std::size_t index = self->cancelPanels.size();
+    connect(header, &QPushButton::clicked, self.data(), [s = self, index] {
+      if (s) s->togglePanel(index);
+    });
+    dialog->panels->addWidget(header);
+    dialog->panels->addWidget(panelBody);
+    self->cancelPanels.push_back(ExpendNewItem{false, qs(category.name), panelBody});
+  }
+  dialog->panels->addStretch(1);
+  self->reasons_ = dialog;
+  co_await nav->push(dialog);  // a tap outside closes it without a request
+  if (self) {
+    self->cancelPanels.clear();
+    self->reasons_ = nullptr;
+  }
+}
+
+void NewPackageOrderDetailState::togglePanel(std::size_t index) {
+  for (std::size_t i = 0; i < cancelPanels.size(); ++i) {
+    ExpendNewItem& panel = cancelPanels[i];
+    panel.isExpanded = i == index ? !panel.isExpanded : false;
+    if (panel.body) panel.body->setVisible(panel.isExpanded);
+  }
+}
+
+QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReasons reason, QPointer<QWidget> button) {
+  QPointer<NewPackageOrderDetailState> self(this);
+  if (busy_) co_return;
+  couriers::OrderConfirmationParameter body;
+  body.checksID = orderDetail.checksVendor.id;
+  body.isConfirm = false;
+  body.reason = reason.vendorCancelID;
+  busy_ = true;
+  if (button) button->setEnabled(false);
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
+  if (button) button->setEnabled(true);
+  if (!self || !self->mounted()) co_return;
+  self->busy_ = false;
+  if (!r.ok()) {
+    co_await self->notice(qs(r.firstMessage()));  // the reasons dialog stays open
+    co_return;
+  }
+  self->stopCountdown();
+  if (self->reasons_) self->reasons_->back();
+  self->closeWith(true);
+}

@@ -1,0 +1,157 @@
+// The body of a take-away or package area of the floor: a bar with the two
+// new-order buttons ("gelal", "paket"), the filter button and the three
+// delivery states ("yeni_siparis" 1, "dagitimda" 2, "teslim" 3, the shown
+// one green), above one row per order of the branch: the platform, the
+// order's id and count, an invoice link; the numbers, customer, elapsed time
+// and branch with badges and links; the amounts, payment, courier and the
+// minutes figure. Rows alternate light blue and white.
+//
+// A tap on the left column asks for the status action, the courier button of
+// a package order the restaurant delivers for the courier picker, a tap
+// elsewhere for the Order page; dragging a row sideways shows its swipe actions (the start
+// side when dragged towards the end). A new model of the same delivery status
+// redraws only the rows that show something else; PackageOrderView holds it in the floor, shows the
+// loading text until the first model, a failure's message above the kept
+// list, and keeps the scroll position. The POS page loads the answers and
+// runs what the signals ask for.
+//
+// Object names for tests: "pkgGelal", "pkgPaket", "pkgFilter", "pkgStatus_1",
+// "pkgStatus_2", "pkgStatus_3", "pkgRows", "pkgEmpty", "pkgError", one
+// "pkgRow_<id>" per shown order with "pkgLeft", "pkgInvoice", "pkgLine1",
+// "pkgLine2", "pkgMinutes", "pkgAmount", "pkgNetAmount", "pkgAssignCourier", the marks
+// "pkgMark_<name>" (cancelled, ready, takeAway, courierCallStop,
+// courierCalled, scheduled, arrival, history, address, platformCourier, maps,
+// notes, web, closedUser, paymentNote, cancelReason) and the swipe buttons
+// "swipe_<key>".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "Data/PackageList.h"
+#include "Models/ApiResult.h"
+#include "Models/Checks.h"
+#include "Models/PackageFilter.h"
+#include "Models/Tables.h"
+#include "Pages/floor/OrderListParts.h"
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QResizeEvent;
+class QScrollArea;
+class QVBoxLayout;
+
+class PackageRow : public FloorListRow {
+  Q_OBJECT
+ public:
+  PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
+             QWidget* parent = nullptr);
+};
+
+// What a package list asks for; the view passes on its list's.
+class PackageOrderSignals : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+  // Emits what `list` emits.
+  void passOn(PackageOrderSignals* list);
+
+ signals:
+  void newOrderClicked(int vendorType);  // 2 take-away, 4 package
+  void filterClicked();
+  void statusClicked(int status);
+  void rowTapped(const ChecksVendor& order);
+  void statusAction(const ChecksVendor& order);
+  void courierClicked(const ChecksVendor& order);  // the courier button of a row
+  void swiped(const std::string& key, const ChecksVendor& order);
+  void markClicked(PackageRules::Mark mark, const ChecksVendor& order);
+  void invoiceClicked(const ChecksVendor& order);
+  void minutesClicked(const ChecksVendor& order);
+};
+
+class PackageOrderList : public PackageOrderSignals {
+  Q_OBJECT
+ public:
+  struct Model {
+    ApiResult answer;                 // the answer shown
+    int deliveryStatus = 1;           // the status of that answer
+    FilterPosPackageParameter filter;
+    std::string search;
+    bool courierCompany = false;      // the user has a courier company
+    bool mayAssignToBranch = false;   // permission 74
+    Tables area;                      // the selected area
+    LocalDateTime now = localNow();
+  };
+  explicit PackageOrderList(const Model& model, QWidget* parent = nullptr);
+
+  // Shows `model` in place: the rows that show the same are kept, the others
+  // drawn anew. False (nothing changed) when the model is of another
+  // delivery status: such a list is built anew.
+  bool update(const Model& model);
+
+  // The orders drawn, in order.
+  const std::vector<ChecksVendor>& shown() const { return shown_; }
+
+ private:
+  void fill(const Model& model);
+  // Makes the rows of the orders that are (nearly) in view.
+  void makeShownRows();
+  // The shown order of that id (what a row's buttons hand on when tapped).
+  const ChecksVendor* current(std::int64_t id) const;
+  QWidget* bar(int status);
+  PackageRow* row(const ChecksVendor& order, int index, const Model& model);
+  QWidget* leftColumn(const ChecksVendor& order);
+  QWidget* middleColumn(const ChecksVendor& order, const Model& model);
+  QWidget* rightColumn(const ChecksVendor& order, const Model& model);
+  QWidget* mark(PackageRules::Mark m, const ChecksVendor& order, const Model& model);
+
+  std::vector<ChecksVendor> shown_;
+  struct Drawn {
+    std::int64_t id = 0;
+    std::string signature;  // what the row shows
+    int index = 0;          // its place among the answer's orders (its colour)
+    PackageRow* row = nullptr;          // made once in view ...
+    QWidget* placeholder = nullptr;     // ... holding its room till then
+    QFrame* divider = nullptr;
+  };
+  // The first rows of a list are made at once.
+  static constexpr std::size_t kRowsAtOnce = 20;
+  void makeRow(Drawn& d, std::size_t at);
+  QWidget* slot(const Drawn& d) const;
+  void resizeEvent(QResizeEvent* e) override;
+  std::vector<Drawn> drawn_;
+  Model model_;  // what the rows made later show
+  QScrollArea* scroll_ = nullptr;
+  int rowHeights_ = 0;
+  int rowsMade_ = 0;
+  QVBoxLayout* rows_ = nullptr;
+  QWidget* list_ = nullptr;
+  QLabel* empty_ = nullptr;
+  int status_ = 0;
+};
+
+class PackageOrderView : public PackageOrderSignals {
+  Q_OBJECT
+ public:
+  explicit PackageOrderView(QWidget* parent = nullptr);
+
+  // Draws the list anew; the scroll position stays. `error` (when not empty)
+  // is shown above it.
+  void show(const PackageOrderList::Model& model, const QString& error);
+  using QWidget::show;
+
+  PackageOrderList* list() const { return list_; }
+  int scrollPosition() const { return scroll_; }
+
+ private:
+  QWidget* loading_ = nullptr;
+  QLabel* error_ = nullptr;
+  PackageOrderList* list_ = nullptr;
+  int scroll_ = 0;
+};
+
+Q_DECLARE_METATYPE(PackageRules::Mark)

@@ -1,0 +1,228 @@
+// The POS page's part of the take-away and package list: loading it (only
+// the answer to the latest request is drawn; a refusal keeps the list shown
+// and says why), searching and filtering it on the client, and what its rows,
+// links and buttons start.
+#include <QDebug>
+#include <QPointer>
+
+#include "Auth/PermissionControl.h"
+#include "Data/PackageList.h"
+#include "Data/RestApi.h"
+#include "Models/Parameters.h"
+#include "Pages/floor/FloorView.h"
+#include "Pages/delivery/History.h"
+#include "Pages/delivery/PackageActions.h"
+#include "Pages/delivery/PackageOrderList.h"
+#include "Pages/delivery/PackageOrderStart.h"
+#include "Pages/floor/Pos.h"
+#include "Pages/delivery/FilterPosPackage.h"
+#include "Pages/shell/Router.h"
+#include "Pages/cashier/EDocumentPopups.h"
+#include "Session/Session.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
+
+namespace {
+packageactions::Hooks hooksOf(PosState* page) {
+  QPointer<PosState> self(page);
+  packageactions::Hooks h;
+  if (const Tables* area = page->selectedArea()) h.area = *area;
+  h.getVendorOrders = [self] {
+    if (self) self->getVendorOrders();
+  };
+  h.fillTables = [self] {
+    if (self) self->reloadFloor();
+  };
+  return h;
+}
+}  // namespace
+
+void PosState::connectPackages() {
+  for (PackageOrderView* view : floor_->packageViews()) {
+    if (view->property("posConnected").toBool()) continue;
+    view->setProperty("posConnected", true);
+    connect(view, &PackageOrderView::newOrderClicked, this,
+            [this](int type) { ui::spawn(this, startDeliveryOrder(type), "PackageList.startDeliveryOrder"); });
+    connect(view, &PackageOrderView::filterClicked, this,
+            [this] { ui::spawn(this, filterPosPackage(), "PackageList.filterPosPackage"); });
+    connect(view, &PackageOrderView::statusClicked, this, [this](int status) {
+      // The list and the buttons keep showing the last answer until the new one arrives.
+      deliveryStatus_ = status;
+      getVendorOrders();
+    });
+    connect(view, &PackageOrderView::rowTapped, this,
+            [this](const ChecksVendor& o) { ui::spawn(this, openPackageOrder(o), "PackageList.openPackageOrder"); });
+    connect(view, &PackageOrderView::statusAction, this,
+            [this](const ChecksVendor& o) { ui::spawn(this, packageStatusAction(o), "PackageList.statusAction"); });
+    connect(view, &PackageOrderView::courierClicked, this, [this](const ChecksVendor& o) {
+      ui::spawn(this, packageactions::SelectCarrierUser(this, hooksOf(this), o), "PackageList.courier");
+    });
+    connect(view, &PackageOrderView::swiped, this, [this](const std::string& key, const ChecksVendor& o) {
+      ui::spawn(this, packageSwipe(key, o), "PackageList.swipe");
+    });
+    connect(view, &PackageOrderView::markClicked, this, [this](PackageRules::Mark m, const ChecksVendor& o) {
+      ui::spawn(this, packageMark(static_cast<int>(m), o), "PackageList.mark");
+    });
+    connect(view, &PackageOrderView::invoiceClicked, this, [this](const ChecksVendor& o) {
+      if (Navigator* nav = Navigator::of(this)) nav->push(new eInvoiceRecentState(o));
+    });
+    connect(view, &PackageOrderView::minutesClicked, this, [this](const ChecksVendor& o) {
+      ui::spawn(this,
+                Dialogs::messageDialog(QString::fromStdString(PackageRules::timeDialogText(o, packageDrawnAt_)),
+                                       DialogIcon::Info, this),
+                "PackageList.minutes");
+    });
+    // A body made after the list was loaded shows it at once.
+    if (packageLoaded_) drawPackages();
+  }
+}
+
+void PosState::drawPackages() {
+  if (!packageLoaded_) return;
+  const std::string search = searchText_.toStdString();
+  // The filter page offers every branch the list has seen.
+  packageFilter_.addBranchNames(PackageRules::searched(PackageRules::rows(packageAnswer_), search));
+  PackageOrderList::Model model;
+  model.answer = packageAnswer_;
+  model.deliveryStatus = shownStatus_;
+  model.filter = packageFilter_;
+  model.search = search;
+  model.courierCompany = PackageRules::hasCourierCompany(session().user().user);
+  model.mayAssignToBranch = PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
+  if (const Tables* area = selectedArea()) model.area = *area;
+  model.now = localNow();
+  packageDrawnAt_ = model.now;
+  for (PackageOrderView* view : floor_->packageViews()) view->show(model, packageError_);
+}
+
+void PosState::getVendorOrders() {
+  qDebug().noquote() << "paket siparişleri yenileme istegi geldi";
+  if (!mounted()) return;
+  ui::spawn(this, loadVendorOrders(deliveryStatus_, ++packageRequest_), "PackageList.getVendorOrders");
+}
+
+QCoro::Task<> PosState::reloadVendorOrders() {
+  if (!mounted()) co_return;
+  const int status = deliveryStatus_;
+  const std::uint64_t request = ++packageRequest_;
+  co_await loadVendorOrders(status, request);
+}
+
+QCoro::Task<> PosState::loadVendorOrders(int status, std::uint64_t request) {
+  QPointer<PosState> self(this);
+  // No loading overlay: the list refreshes behind the user's work.
+  ApiResult answer = co_await RestApi().post(VendorChecksParameter::packageList(status).toJson(),
+                                             "/api/order/GetVendorOrderAll");
+  if (!self) co_return;
+  GetVendorOrderSuccess(std::move(answer), status, request);
+}
+
+void PosState::GetVendorOrderSuccess(ApiResult answer, int status, std::uint64_t request) {
+  if (!mounted()) return;
+  ++packageAnswers_;
+  // Only the answer to the latest request is shown.
+  if (request != packageRequest_) return;
+  if (!answer.ok()) {
+    // A refusal keeps the list shown and says why; it never looks like "no orders".
+    packageError_ = QString::fromStdString(answer.firstMessage());
+  } else {
+    packageError_.clear();
+    packageAnswer_ = std::move(answer);
+    shownStatus_ = status;
+    packageLoaded_ = true;
+  }
+  if (FloorRules::areaType(session().tables(), selectedIndex_) == VendorType::Restaurant) return;
+  if (!packageLoaded_) {
+    // A first load that failed: an empty list under the message.
+    packageLoaded_ = true;
+    shownStatus_ = status;
+  }
+  drawPackages();
+}
+
+QCoro::Task<> PosState::filterPosPackage() {
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  QPointer<PosState> self(this);
+  std::optional<QVariant> v = co_await nav->push(new FilterPosPackage(packageFilter_));
+  if (!self || !v || !v->canConvert<FilterPosPackageParameter>()) co_return;
+  packageFilter_ = v->value<FilterPosPackageParameter>();
+  drawPackages();  // no request: the filter works on the orders already loaded
+}
+
+QCoro::Task<> PosState::openPackageOrder(ChecksVendor order) {
+  const Tables* selected = selectedArea();
+  if (!selected) co_return;
+  QPointer<PosState> self(this);
+  co_await Router::current().openOrderPage(this, PackageRules::orderPageInfo(order, *selected));
+  if (!self) co_return;
+  if (order.vendorType == VendorType::HizliSatis)
+    ui::spawn(this, getVendorHizliSatisOrders(), "PackageList.getVendorHizliSatisOrders");
+  else if (order.vendorType == VendorType::Paket || order.vendorType == VendorType::GelAL)
+    getVendorOrders();
+  co_await openPinPad();
+}
+
+QCoro::Task<> PosState::packageStatusAction(ChecksVendor order) {
+  // By the status whose list is shown, not the order's own.
+  switch (shownStatus_) {
+    case 1:
+      if (order.vendorDeliveryTypeID == 2) co_await packageactions::SetOrderReady(this, hooksOf(this), order);
+      else co_await packageactions::SelectCarrierUser(this, hooksOf(this), order);
+      break;
+    case 2: co_await packageactions::payment(this, hooksOf(this), order, false); break;
+    default: break;
+  }
+}
+
+QCoro::Task<> PosState::packageSwipe(std::string key, ChecksVendor order) {
+  co_await packageactions::swipe(this, hooksOf(this), std::move(key), std::move(order));
+}
+
+QCoro::Task<> PosState::packageMark(int mark, ChecksVendor o) {
+  using PackageRules::Mark;
+  const auto say = [this](QString text, DialogIcon icon) { return Dialogs::messageDialog(std::move(text), icon, this); };
+  switch (static_cast<Mark>(mark)) {
+    case Mark::Ready: co_await packageactions::SetOrderReady(this, hooksOf(this), o); break;
+    case Mark::CourierCallStop:
+      co_await packageactions::courrier_provider_assignment_cancel(this, hooksOf(this), o);
+      break;
+    case Mark::CourierCalled: co_await packageactions::courierCompanyCancel(this, hooksOf(this), o); break;
+    case Mark::RedirectHistory:
+      if (Navigator* nav = Navigator::of(this))
+        co_await nav->push(new HistoryState({}, HistoryParamater::packageRedirect(o.id)));
+      break;
+    case Mark::Address: co_await say(QString::fromStdString(o.customerAddress), DialogIcon::Info); break;
+    case Mark::Maps: {
+      const std::string url = PackageRules::mapsUrl(o);
+      if (!url.empty()) Router::current().openBrowser(url);
+      break;
+    }
+    case Mark::VendorNotes: co_await say(QString::fromStdString(o.vendorNotes), DialogIcon::Info); break;
+    case Mark::WebSale: co_await say(QStringLiteral("Bu sipariş web sayfanız üzerinden gelmiştir."), DialogIcon::Info); break;
+    case Mark::ClosedUser:
+      co_await say(QStringLiteral("Hesabı Kapatan: ") + QString::fromStdString(o.closedUser), DialogIcon::Info);
+      break;
+    case Mark::PaymentNote: co_await say(QString::fromStdString(o.paymentNote), DialogIcon::Info); break;
+    case Mark::CancelReason:
+      co_await say(QStringLiteral("Sipariş İptal Nedeni : ") + QString::fromStdString(o.cancelReason), DialogIcon::Info);
+      break;
+    default: break;
+  }
+}
+
+QCoro::Task<> PosState::startDeliveryOrder(int vendorType) {
+  const Tables* selected = selectedArea();
+  if (!selected) co_return;
+  QPointer<PosState> self(this);
+  PackageOrderStart::Hooks hooks;
+  hooks.openPinPad = [self]() -> QCoro::Task<> {
+    if (self) co_await self->openPinPad();
+  };
+  hooks.getVendorOrders = [self] {
+    if (self) self->getVendorOrders();
+  };
+  PackageOrderStart start(this, *selected, std::move(hooks));
+  co_await start._openCustomerSelect(vendorType);
+}

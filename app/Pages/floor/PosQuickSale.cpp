@@ -1,0 +1,149 @@
+// The POS page's part of the quick-sale list: loading the list, and what its
+// rows and buttons start.
+#include <QPointer>
+
+#include "Auth/PermissionControl.h"
+#include "Data/RestApi.h"
+#include "Models/Parameters.h"
+#include "Pages/floor/FloorView.h"
+#include "Pages/floor/Pos.h"
+#include "Pages/floor/QuickSaleList.h"
+#include "Pages/shell/Router.h"
+#include "Session/Session.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
+
+void PosState::connectQuickSales() {
+  for (QuickSaleView* view : floor_->quickSaleViews()) {
+    if (view->property("posConnected").toBool()) continue;
+    view->setProperty("posConnected", true);
+    connect(view, &QuickSaleView::newSaleClicked, this,
+            [this] { ui::spawn(this, openHizliSatis(), "QuickSaleList.openHizliSatis"); });
+    connect(view, &QuickSaleView::filterClicked, this, &PosState::VendorHizliSatisFilterRadioButtonPress);
+    connect(view, &QuickSaleView::tapped, this, [this](const ChecksVendor& row) {
+      ui::spawn(this, openQuickSale(row), "QuickSaleList.openQuickSale");
+    });
+    connect(view, &QuickSaleView::longPressed, this, [this](const ChecksVendor& row) { quickSaleLongPress(row); });
+    connect(view, &QuickSaleView::payClicked, this, [this](const ChecksVendor& row) {
+      quickSaleSelection_ = {};
+      drawQuickSales();
+      ui::spawn(this, Odeme(row), "QuickSaleList.Odeme");
+    });
+    connect(view, &QuickSaleView::cancelClicked, this, [this](const ChecksVendor& row) {
+      quickSaleSelection_ = {};
+      drawQuickSales();
+      ui::spawn(this, quickSaleCancel(row), "QuickSaleList.quickSaleCancel");
+    });
+    connect(view, &QuickSaleView::swiped, this, [this](const std::string& key, const ChecksVendor& row) {
+      ui::spawn(this, quickSaleSwipe(key, row), "QuickSaleList.quickSaleSwipe");
+    });
+  }
+}
+
+void PosState::drawQuickSales() {
+  const bool mayAssign = PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
+  // Before a first list has come, a failure shows no list at all (no "hareket_yok").
+  const ApiResult notLoaded = ApiResult::failure(quickSaleError_.toStdString());
+  const ApiResult& shown = quickSaleLoaded_ ? quickSaleAnswer_ : notLoaded;
+  for (QuickSaleView* view : floor_->quickSaleViews())
+    view->show(shown, quickSaleFilter_, quickSaleSelection_, mayAssign, quickSaleError_);
+}
+
+int PosState::quickSaleScroll() const {
+  const std::vector<QuickSaleView*> views = floor_->quickSaleViews();
+  for (QuickSaleView* view : views)
+    if (view->isVisible()) return view->scrollPosition();
+  return views.empty() ? 0 : views.front()->scrollPosition();
+}
+
+QCoro::Task<> PosState::getVendorHizliSatisOrders() {
+  if (!mounted()) co_return;
+  QPointer<PosState> self(this);
+  const std::uint64_t request = ++quickSaleRequest_;
+  const int filter = quickSaleFilter_;
+  ApiResult answer = co_await RestApi().post(VendorChecksParameter::quickSaleList(filter).toJson(),
+                                             "/api/order/GetVendorOrderAll");
+  if (!self) co_return;
+  GetVendorHizliSatisOrderSuccess(std::move(answer), filter, request);
+}
+
+void PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer, int filter, std::uint64_t request) {
+  ++quickSaleAnswers_;
+  // Only the answer to the latest request is drawn.
+  if (request != quickSaleRequest_) return;
+  if (answer.result && *answer.result == "[]") answer.result.reset();
+  if (!FloorRules::quickSaleRows(answer)) {
+    // A failure keeps the list shown (and the status it shows) and says why;
+    // it never looks like "no movement".
+    quickSaleError_ = QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
+    if (quickSaleLoaded_) quickSaleFilter_ = shownQuickSaleFilter_;
+  } else {
+    quickSaleError_.clear();
+    quickSaleAnswer_ = std::move(answer);
+    quickSaleLoaded_ = true;
+    shownQuickSaleFilter_ = filter;
+  }
+  // An answer that arrives after the user moved to another area is kept but not drawn.
+  if (FloorRules::areaType(session().tables(), selectedIndex_) != VendorType::HizliSatis) return;
+  drawQuickSales();
+}
+
+void PosState::VendorHizliSatisFilterRadioButtonPress(int status) {
+  quickSaleFilter_ = status;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+void PosState::quickSaleLongPress(ChecksVendor row) {
+  quickSaleSelection_ = FloorRules::toggleSelection(quickSaleSelection_, row.id);
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+QCoro::Task<> PosState::openQuickSale(ChecksVendor row) {
+  const Tables* selected = selectedArea();
+  if (!selected) co_return;
+  QPointer<PosState> self(this);
+  const TableInfo info = FloorRules::quickSaleRowInfo(*selected, row);
+  co_await Router::current().openOrderPage(this, info);
+  if (!self) co_return;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+  co_await openPinPad();
+}
+
+QCoro::Task<> PosState::Odeme(ChecksVendor row) {
+  QPointer<PosState> self(this);
+  const Tables* selected = selectedArea();
+  const Tables area = selected ? *selected : Tables{};
+  const TableInfo info =
+      FloorRules::quickSalePaymentInfo(area, row, AppLocalizations::of("hizli_satis").toStdString());
+  if (info.checksId == 0 || info.tableId == 0) {
+    co_await Dialogs::messageDialog(QStringLiteral("Lütfen yüklenmesini bekleyin ve tekrar deneyiniz"),
+                                    DialogIcon::Info, this);
+    co_return;
+  }
+  co_await Router::current().openCashier(this, info);
+  if (!self) co_return;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+QCoro::Task<> PosState::quickSaleCancel(ChecksVendor row) {
+  QPointer<PosState> self(this);
+  co_await Router::current().cancelVendorOrder(this, row);
+  if (!self) co_return;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+QCoro::Task<> PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
+  QPointer<PosState> self(this);
+  using Flow = QCoro::Task<> (Router::*)(QWidget*, ChecksVendor);
+  const Flow flow = key == "iptal"            ? &Router::cancelVendorOrder
+                    : key == "1_adima_don"    ? &Router::vendorOrderStepBack
+                    : key == "subeye_ata"     ? &Router::assignVendorOrderToBranch
+                    : key == "kurye_degistir" ? &Router::changeCourier
+                    : key == "kurye_odeme"    ? &Router::courierPayment
+                                              : nullptr;
+  if (!flow) co_return;
+  co_await (Router::current().*flow)(this, row);
+  if (!self) co_return;
+  ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}

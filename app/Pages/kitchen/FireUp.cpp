@@ -1,0 +1,306 @@
+#include "Pages/kitchen/FireUp.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+
+#include "ui/Qs.h"
+
+#include "Pages/kitchen/KitchenWidgets.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/Kitchen.h"
+#include "Data/RestApi.h"
+#include "Pages/floor/ChooseTable.h"
+#include "Pages/widgets/ChooseUser.h"
+#include "Pages/widgets/TitleBar.h"
+#include "Session/Session.h"
+#include "Session/Startup.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+
+namespace {
+
+using kitchenui::filled;
+using kitchenui::plainLabel;
+
+constexpr const char* kDeepPurple = "#673AB7";
+constexpr const char* kBlue = "#1E88E5";
+constexpr const char* kLightBlue = "#BBDEFB";
+
+
+QPushButton* fireButton(QWidget* parent, const QString& name) {
+  auto* b = new QPushButton(AppLocalizations::of(QStringLiteral("marsla")), parent);
+  b->setObjectName(name);
+  return b;
+}
+
+}  // namespace
+
+FireUpState::FireUpState() {
+  setObjectName(QStringLiteral("fireUpPage"));
+  // The filters start as "all users" and "all tables".
+  userFilter.id = 0;
+  userFilter.name = AppLocalizations::of(QStringLiteral("tumu")).toStdString();
+  userFilter.surname = AppLocalizations::of(QStringLiteral("kullanicilar")).toStdString();
+  tableFilter.id = 0;
+  tableFilter.name = AppLocalizations::of(QStringLiteral("masalar")).toStdString();
+
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->setSpacing(0);
+  TitleBar bar = makeTitleBar(this, QStringLiteral("fireUpBar"), QStringLiteral("fireUpBack"),
+                              QStringLiteral("fireUpTitle"), AppLocalizations::of(QStringLiteral("mars")));
+  bar.title->setAlignment(Qt::AlignCenter);
+  bar.row->addSpacing(bar.back->sizeHint().width());
+  connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
+  page->addWidget(bar.bar);
+
+  // Filter strip: a deep-purple band with one card.
+  auto* strip = filled(this, QString::fromLatin1(kDeepPurple), QStringLiteral("fireUpStrip"));
+  auto* stripRow = new QHBoxLayout(strip);
+  stripRow->setContentsMargins(8, 6, 8, 6);
+  auto* card = filled(strip, QStringLiteral("white"), QStringLiteral("fireUpFilterCard"));
+  auto* row = new QHBoxLayout(card);
+  row->setContentsMargins(6, 2, 6, 2);
+  auto* userButton = new QToolButton(card);
+  userButton->setObjectName(QStringLiteral("fireUpUserButton"));
+  icons::set(userButton, Icon::Person, 24, palette::kText);
+  connect(userButton, &QToolButton::clicked, this, [this] { app::runReported(pickUser(), "FireUp.pickUser"); });
+  userLabel_ = plainLabel(QString(), card);
+  userLabel_->setObjectName(QStringLiteral("fireUpUserText"));
+  auto* tableButton = new QToolButton(card);
+  tableButton->setObjectName(QStringLiteral("fireUpTableButton"));
+  icons::set(tableButton, Icon::Table, 24, palette::kText);
+  connect(tableButton, &QToolButton::clicked, this, [this] { app::runReported(pickTable(), "FireUp.pickTable"); });
+  tableLabel_ = plainLabel(QString(), card);
+  tableLabel_->setObjectName(QStringLiteral("fireUpTableText"));
+  auto* search = new QToolButton(card);
+  search->setObjectName(QStringLiteral("fireUpSearch"));
+  icons::set(search, Icon::Search, 24, palette::kText);
+  connect(search, &QToolButton::clicked, this, [this] { app::runReported(getFireUp(), "FireUp.search"); });
+  row->addWidget(userButton);
+  row->addWidget(userLabel_, 1);
+  row->addWidget(tableButton);
+  row->addWidget(tableLabel_, 1);
+  row->addWidget(search);
+  stripRow->addWidget(card);
+  page->addWidget(strip);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("fireUpList"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  listHost_ = new QWidget(scroll);
+  list_ = new QVBoxLayout(listHost_);
+  list_->setContentsMargins(8, 8, 8, 8);
+  scroll->setWidget(listHost_);
+  page->addWidget(scroll, 1);
+
+  redraw();
+}
+
+FireUpState::~FireUpState() = default;
+
+// ---- life ------------------------------------------------------------------------------
+
+void FireUpState::afterFirstFrame() {
+  if (!mounted()) return;
+  // The page takes no hub message; the handler only keeps the method taken
+  // while the page is open.
+  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
+  hub_ = c;
+  handler_ = c->on("ReceiveMessage", [](const hub::HubArgs&) {});
+  app::runReported(getFireUp(), "FireUp.open");
+  runner_ = &TaskRunner::instance();
+  arm();
+}
+
+void FireUpState::dispose() {
+  if (auto c = hub_.lock(); c && handler_) c->off("ReceiveMessage", handler_);
+  handler_ = 0;
+  if (runner_ && tickTask_) runner_->cancel(tickTask_);
+  tickTask_ = 0;
+}
+
+void FireUpState::arm() {
+  QPointer<FireUpState> self(this);
+  tickTask_ = runner_->post(kRefresh, [self] {
+    if (self) self->onTimer();
+  });
+}
+
+void FireUpState::onTimer() {
+  tickTask_ = 0;
+  if (!mounted()) return;
+  arm();
+  app::runReported(getFireUp(), "FireUp.refresh");
+}
+
+// ---- requests --------------------------------------------------------------------------
+
+QCoro::Task<> FireUpState::getFireUp() {
+  QPointer<FireUpState> self(this);
+  if (!mounted()) co_return;
+  FireUpListParameter body;
+  body.userID = userFilter.id;
+  body.tableID = tableFilter.id;
+  const std::uint64_t seq = ++readSeq_;
+  ApiResult answer = co_await RestApi().post(body.toJson(), "/api/fireup/gets", this);
+  if (!self || !self->mounted() || seq != self->readSeq_) co_return;
+  if (!answer.ok()) {
+    co_await self->showRefusal(qs(answer.firstMessage()));
+    co_return;
+  }
+  if (!answer.result) co_return;
+  try {
+    self->fireUpTables = answer.result.readList<FireUpTable>();
+  } catch (const std::exception& e) {
+    startup::reportError(std::string("fire-up list not readable: ") + e.what(), "FireUpState.getFireUp");
+    co_return;
+  }
+  self->redraw();
+}
+
+QCoro::Task<> FireUpState::showRefusal(QString text) {
+  // One refusal dialog at a time: the timer's reads do not pile them up.
+  if (refusalShown_) co_return;
+  refusalShown_ = true;
+  QPointer<FireUpState> self(this);
+  co_await Dialogs::messageDialog(std::move(text), DialogIcon::Warning, this);
+  if (self) self->refusalShown_ = false;
+}
+
+QCoro::Task<> FireUpState::fireUpSet(FireUp item, QPointer<QAbstractButton> button) {
+  QPointer<FireUpState> self(this);
+  if (button) button->setEnabled(false);
+  ApiResult answer = co_await RestApi().post(fireup::itemBody(item).toJson(), "/api/fireup/set", this);
+  if (button) button->setEnabled(true);
+  if (!self || !self->mounted()) co_return;
+  app::runReported(self->getFireUp(), "FireUp.afterSet");
+  if (!answer.ok()) co_await self->showRefusal(qs(answer.firstMessage()));
+}
+
+QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64_t tableId,
+                                             QPointer<QAbstractButton> button) {
+  // Each order's items go with their own order and check; a refusal stops
+  // the rest, which stay on the list.
+  const std::vector<FireUpSetParameter> bodies = fireup::categoryBodies(category, tableId);
+  if (bodies.empty()) co_return;
+  QPointer<FireUpState> self(this);
+  if (button) button->setEnabled(false);
+  ApiResult answer;
+  for (const FireUpSetParameter& body : bodies) {
+    answer = co_await RestApi().post(body.toJson(), "/api/fireup/set", this);
+    if (!self || !self->mounted() || !answer.ok()) break;
+  }
+  if (button) button->setEnabled(true);
+  if (!self || !self->mounted()) co_return;
+  app::runReported(self->getFireUp(), "FireUp.afterCategorySet");
+  if (!answer.ok()) co_await self->showRefusal(qs(answer.firstMessage()));
+}
+
+QCoro::Task<> FireUpState::pickUser() {
+  QPointer<FireUpState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  // The picker works on its own copy: the filter changes only by a choice.
+  auto* picker = new ChooseUser(userFilter, std::string());
+  std::optional<QVariant> v = co_await nav->push(picker);
+  if (!self || !self->mounted()) co_return;
+  if (v && v->canConvert<Users>()) self->userFilter = v->value<Users>();
+  self->redraw();
+  co_await self->getFireUp();
+}
+
+QCoro::Task<> FireUpState::pickTable() {
+  QPointer<FireUpState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  std::optional<QVariant> v = co_await nav->push(new Pages::ChooseTable(tableFilter));
+  if (!self || !self->mounted()) co_return;
+  if (v && v->canConvert<Tables>()) self->tableFilter = v->value<Tables>();
+  self->redraw();
+  co_await self->getFireUp();
+}
+
+// ---- drawing ---------------------------------------------------------------------------
+
+QString FireUpState::userText() const { return userLabel_->text(); }
+QString FireUpState::tableText() const { return tableLabel_->text(); }
+
+QList<QWidget*> FireUpState::tableCards() const {
+  QList<QWidget*> out;
+  for (int i = 0; i < list_->count(); ++i)
+    if (QWidget* w = list_->itemAt(i)->widget()) out << w;
+  return out;
+}
+
+void FireUpState::redraw() {
+  userLabel_->setText(qs(userFilter.name) + QLatin1Char(' ') + qs(userFilter.surname));
+  tableLabel_->setText(qs(tableFilter.name));
+  while (QLayoutItem* item = list_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  for (std::size_t i = 0; i < fireUpTables.size(); ++i) list_->addWidget(getFireUpItems(i));
+  list_->addStretch(1);
+}
+
+QWidget* FireUpState::getFireUpItems(std::size_t index) {
+  const FireUpTable& table = fireUpTables[index];
+  auto* card = new QFrame(listHost_);
+  card->setObjectName(QStringLiteral("fireUpTableCard"));
+  card->setFrameShape(QFrame::StyledPanel);
+  auto* column = new QVBoxLayout(card);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* header = filled(card, QString::fromLatin1(kDeepPurple), QStringLiteral("fireUpTableHeader"));
+  auto* headerRow = new QHBoxLayout(header);
+  QLabel* name = plainLabel(qs(table.tableName), header, QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
+  name->setObjectName(QStringLiteral("fireUpTableName"));
+  headerRow->addWidget(name);
+  column->addWidget(header);
+
+  const std::int64_t tableId = table.tableID;
+  int n = 0;
+  for (const FireUpCategory& category : table.fireUpCategory) {
+    auto* catRow = filled(card, QString::fromLatin1(kBlue), QStringLiteral("fireUpCategoryRow"));
+    catRow->setProperty("categoryId", QVariant::fromValue<qlonglong>(category.id));
+    auto* catLayout = new QHBoxLayout(catRow);
+    catLayout->addWidget(plainLabel(qs(category.name), catRow, QStringLiteral("color: white;")), 1);
+    QPushButton* catButton = fireButton(catRow, QStringLiteral("fireUpCategoryButton"));
+    connect(catButton, &QPushButton::clicked, this, [this, category, tableId, catButton] {
+      app::runReported(categoryfireUpSet(category, tableId, catButton), "FireUp.category");
+    });
+    catLayout->addWidget(catButton);
+    column->addWidget(catRow);
+
+    // Items of the first, third, … category on light blue, of the others on white.
+    const QString background = (n % 2 == 0) ? QString::fromLatin1(kLightBlue) : QStringLiteral("white");
+    for (const FireUp& item : category.fireUp) {
+      auto* itemRow = filled(card, background, QStringLiteral("fireUpItemRow"));
+      itemRow->setProperty("background", background);
+      itemRow->setProperty("orderItemId", QVariant::fromValue<qlonglong>(item.orderItemID));
+      auto* itemLayout = new QHBoxLayout(itemRow);
+      itemLayout->addWidget(plainLabel(qs(item.productName), itemRow, QStringLiteral("color: black;")), 1);
+      itemLayout->addWidget(plainLabel(qs(item.categoryName), itemRow, QStringLiteral("color: black;")), 1);
+      QPushButton* itemButton = fireButton(itemRow, QStringLiteral("fireUpItemButton"));
+      connect(itemButton, &QPushButton::clicked, this, [this, item, itemButton] {
+        app::runReported(fireUpSet(item, itemButton), "FireUp.item");
+      });
+      itemLayout->addWidget(itemButton);
+      column->addWidget(itemRow);
+    }
+    ++n;
+  }
+  return card;
+}

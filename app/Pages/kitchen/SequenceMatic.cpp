@@ -1,0 +1,195 @@
+#include "Pages/kitchen/SequenceMatic.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QSvgWidget>
+#include <QResizeEvent>
+#include <QSvgRenderer>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+#include "Models/MessagingData.h"
+#include "Pages/kitchen/KitchenWidgets.h"
+#include "Session/Session.h"
+#include "Utulity/AppHelpers.h"
+#include "localization/AppLocalizations.h"
+#include "style/Sheets.h"
+#include "ui/AppBar.h"
+
+namespace {
+constexpr const char* kMethod = "SequenceMatic";
+constexpr int kCallSound = 4;
+
+// The logo in its own shape, centred, 60 % of the smaller side of the board.
+class LogoHolder : public QWidget {
+ public:
+  LogoHolder(const QString& file, QWidget* parent) : QWidget(parent), logo_(new QSvgWidget(file, this)) {
+    logo_->setObjectName(QStringLiteral("sequenceLogo"));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    const QSize natural = logo_->renderer()->defaultSize();
+    QSize s = natural.isEmpty() ? QSize(1, 1) : natural;
+    s.scale(width() * 6 / 10, height() * 6 / 10, Qt::KeepAspectRatio);
+    logo_->setGeometry(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s));
+  }
+
+ private:
+  QSvgWidget* logo_;
+};
+}  // namespace
+
+SequenceMaticState::SequenceMaticState() {
+  setObjectName(QStringLiteral("sequenceMatic"));
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(sheet::background(QStringLiteral("SequenceMaticState"), Qt::black));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bar = new AppBar(this, QStringLiteral("sequenceBar"), AppLocalizations::of(QStringLiteral("sira_matik")));
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  column->addWidget(bar);
+  auto* stackHost = new QWidget(this);
+  stack_ = new QStackedLayout(stackHost);
+  column->addWidget(stackHost, 1);
+
+  idle_ = new LogoHolder(AppLocalizations::assetRoot() + QStringLiteral("/svg/AppIcon.svg"), stackHost);
+  idle_->setObjectName(QStringLiteral("sequenceIdle"));
+  stack_->addWidget(idle_);
+
+  calling_ = new QWidget(this);
+  calling_->setObjectName(QStringLiteral("sequenceCalling"));
+  auto* row = new QHBoxLayout(calling_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* scroll = new QScrollArea(calling_);
+  scroll->setObjectName(QStringLiteral("sequenceList"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(sheet::background(Qt::black));
+  listHost_ = new QWidget(scroll);
+  list_ = new QVBoxLayout(listHost_);
+  list_->setContentsMargins(4, 4, 4, 4);
+  list_->addStretch(1);
+  scroll->setWidget(listHost_);
+  row->addWidget(scroll, 1);
+  shown_ = new kitchenui::FitText(QColor(0xFF, 0x98, 0x00), true, Qt::AlignHCenter, calling_);
+  shown_->setObjectName(QStringLiteral("sequenceShown"));
+  row->addWidget(shown_, 3);
+  stack_->addWidget(calling_);
+
+  redraw();
+}
+
+SequenceMaticState::~SequenceMaticState() = default;
+
+void SequenceMaticState::afterFirstFrame() {
+  if (!mounted()) return;
+  pulse_ = kitchenui::makePulse(0.5, this);
+  opacity_ = kitchenui::followPulse(shown_, pulse_);
+  pulse_->start();
+  runner_ = &TaskRunner::instance();
+  arm();
+  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
+  hub_ = c;
+  QPointer<SequenceMaticState> self(this);
+  handler_ = c->on(kMethod, [self](const hub::HubArgs& args) {
+    if (self && self->mounted()) self->onHubMessage(args);
+  });
+  redraw();
+}
+
+void SequenceMaticState::dispose() {
+  if (pulse_) pulse_->stop();
+  if (auto c = hub_.lock(); c && handler_) c->off(kMethod, handler_);
+  handler_ = 0;
+  if (runner_ && tickTask_) runner_->cancel(tickTask_);
+  tickTask_ = 0;
+}
+
+void SequenceMaticState::arm() {
+  QPointer<SequenceMaticState> self(this);
+  tickTask_ = runner_->post(kTick, [self] {
+    if (self) self->onTimer();
+  });
+}
+
+void SequenceMaticState::onTimer() {
+  tickTask_ = 0;
+  if (!mounted()) return;
+  arm();
+  tick();
+}
+
+void SequenceMaticState::onHubMessage(const hub::HubArgs& args) {
+  if (!mounted()) return;
+  MessagingData m;
+  try {
+    m = MessagingData::fromArguments(args);
+  } catch (const std::exception& e) {
+    qDebug().noquote() << "SequenceMatic: message not readable:" << e.what();
+    return;
+  }
+  if (m.ProcessType != ProcessTypes::SequenceMatic || !m.Values) return;
+  NotificationAlerts().show(kCallSound);
+  board_.arrive(*m.Values);
+  redraw();
+}
+
+void SequenceMaticState::tick() {
+  if (!mounted()) return;
+  if (board_.tick()) NotificationAlerts().show(kCallSound);
+  redraw();
+}
+
+void SequenceMaticState::redraw() {
+  stack_->setCurrentWidget(board_.idle() ? idle_ : calling_);
+  shown_->setText(QString::fromStdString(board_.shownNumber));
+  // The list: every text on one line, the newest first.
+  while (list_->count() > 1) {
+    QLayoutItem* item = list_->takeAt(0);
+    delete item->widget();
+    delete item;
+  }
+  int at = 0;
+  for (const std::string& text : board_.calledNumbers) {
+    if (at > 0) {
+      auto* line = new QFrame(listHost_);
+      line->setFrameShape(QFrame::HLine);
+      line->setStyleSheet(sheet::frameLine(Qt::white));
+      line->setFixedHeight(1);
+      list_->insertWidget(list_->count() - 1, line);
+    }
+    auto* t = new kitchenui::FitText(Qt::white, false, Qt::AlignLeft, listHost_);
+    t->setObjectName(QStringLiteral("sequenceListText"));
+    t->setText(QString::fromStdString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    t->setMinimumHeight(48);
+    list_->insertWidget(list_->count() - 1, t);
+    ++at;
+  }
+}
+
+bool SequenceMaticState::showsIdle() const { return stack_->currentWidget() == idle_; }
+
+QString SequenceMaticState::shownText() const { return board_.idle() ? QString() : shown_->text(); }
+
+QStringList SequenceMaticState::listTexts() const {
+  QStringList out;
+  for (auto* t : listHost_->findChildren<kitchenui::FitText*>(QStringLiteral("sequenceListText"))) out << t->text();
+  return out;
+}
+
+double SequenceMaticState::pulseOpacity() const { return opacity_ ? opacity_->opacity() : 1.0; }
+
+void SequenceMaticState::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  back();
+}

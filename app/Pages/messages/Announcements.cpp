@@ -1,0 +1,252 @@
+#include "Pages/messages/Announcements.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
+
+#include "ui/Qs.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Utulity/CustomDateTimeConvert.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
+#include "ui/Spawn.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
+
+namespace {
+
+// The title bar of both pages: a back arrow and a title.
+QLabel* addTitleBar(QVBoxLayout* column, QWidget* page, const QString& title, const QString& backName,
+                    std::function<void()> onBack) {
+  auto* bar = new AppBar(page, QStringLiteral("announcementBar"), title, backName, QStringLiteral("announcementTitle"));
+  QObject::connect(bar, &AppBar::backClicked, page, [onBack] { onBack(); });
+  column->addWidget(bar);
+  return bar->title();
+}
+
+
+}  // namespace
+
+// ---- list -----------------------------------------------------------------
+
+AnnouncementsState::AnnouncementsState(std::vector<Announcement> list) : list_(std::move(list)) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  addTitleBar(column, this, AppLocalizations::of(QStringLiteral("duyurular")), QStringLiteral("announcementsBack"),
+              [this] { back(); });
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  rows_ = new QWidget(scroll);
+  rows_->setObjectName(QStringLiteral("announcementRows"));
+  rowsLayout_ = new QVBoxLayout(rows_);
+  rowsLayout_->setAlignment(Qt::AlignTop);
+  scroll->setWidget(rows_);
+  column->addWidget(scroll, 1);
+  redraw();
+}
+
+void AnnouncementsState::afterFirstFrame() {
+  if (mounted()) ui::spawn(this, getannouncement(), "Announcements.getannouncement");
+}
+
+QCoro::Task<> AnnouncementsState::getannouncement() {
+  QPointer<AnnouncementsState> self(this);
+  const int request = ++request_;
+  ApiResult r = co_await RestApi().get(kListPath, this);
+  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older load
+  std::vector<Announcement> read;
+  bool readable = r.ok() && r.result;
+  if (readable) {
+    try {
+      read = r.result.readList<Announcement>();
+    } catch (const std::exception&) {
+      readable = false;
+    }
+  }
+  if (!readable) {
+    // The list stays as it was; the failure is said, so that it never looks
+    // like a list without announcements.
+    const QString message =
+        r.ok() ? QString::fromUtf8(RestApi::kErrorText) : QString::fromStdString(r.firstMessage());
+    co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
+    co_return;
+  }
+  list_ = std::move(read);
+  loaded_ = true;
+  redraw();
+}
+
+QList<QToolButton*> AnnouncementsState::openButtons() const {
+  QList<QToolButton*> out;
+  for (QToolButton* b : rows_->findChildren<QToolButton*>(QStringLiteral("announcementOpen")))
+    out << b;
+  std::sort(out.begin(), out.end(), [](QToolButton* a, QToolButton* b) {
+    return a->property("row").toInt() < b->property("row").toInt();
+  });
+  return out;
+}
+
+void AnnouncementsState::redraw() {
+  // Drop the old rows at once so that lookups never see them again.
+  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  if (list_.empty() && loaded_) {
+    auto* none = new QLabel(AppLocalizations::of(QStringLiteral("duyuru_yok")), rows_);
+    none->setObjectName(QStringLiteral("announcementsEmpty"));
+    none->setTextFormat(Qt::PlainText);
+    none->setAlignment(Qt::AlignCenter);
+    QFont f = none->font();
+    f.setPointSizeF(fontB.size + 4);
+    none->setFont(f);
+    rowsLayout_->addWidget(none);
+  }
+  for (std::size_t i = 0; i < list_.size(); ++i) {
+    const Announcement& a = list_[i];
+    if (i > 0) {
+      auto* divider = new QFrame(rows_);
+      divider->setFrameShape(QFrame::HLine);
+      divider->setStyleSheet(sheet::text(palette::kDivider));
+      rowsLayout_->addWidget(divider);
+    }
+    auto* entry = new QWidget(rows_);
+    entry->setObjectName(QStringLiteral("announcementEntry"));
+    auto* row = new QHBoxLayout(entry);
+    auto* texts = new QVBoxLayout();
+    auto* title = new QLabel(qs(a.title), entry);
+    title->setObjectName(QStringLiteral("announcementEntryTitle"));
+    title->setTextFormat(Qt::PlainText);
+    QFont tf = title->font();
+    tf.setPointSizeF(fontB.size + 4);
+    tf.setBold(true);
+    title->setFont(tf);
+    auto* date = new QLabel(qs(DateToString(a.createDate)), entry);
+    date->setObjectName(QStringLiteral("announcementEntryDate"));
+    date->setTextFormat(Qt::PlainText);
+    texts->addWidget(title);
+    texts->addWidget(date);
+    row->addLayout(texts, 1);
+
+    auto* open = new QToolButton(entry);
+    open->setObjectName(QStringLiteral("announcementOpen"));
+    open->setProperty("row", static_cast<int>(i));
+    open->setProperty("announcementId", static_cast<qlonglong>(a.id));
+    open->setProperty("isRead", a.isRead);
+    // The envelope: bold deep orange while unread, grey once read.
+    icons::set(open, Icon::Mail, 32, a.isRead ? palette::kGrey : palette::kOrange);
+    open->setAutoRaise(true);
+    open->setToolTip(a.isRead ? QStringLiteral("read") : QStringLiteral("unread"));
+    const std::int64_t id = a.id;
+    connect(open, &QToolButton::clicked, this,
+            [this, id] { ui::spawn(this, openReader(id), "Announcements.openReader"); });
+    row->addWidget(open);
+    rowsLayout_->addWidget(entry);
+  }
+}
+
+QCoro::Task<> AnnouncementsState::openReader(std::int64_t id) {
+  QPointer<AnnouncementsState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  co_await nav->push(new AnnouncementPage(id, Announcement()));
+  if (!self || !self->mounted()) co_return;
+  co_await getannouncement();
+}
+
+// ---- reader ---------------------------------------------------------------
+
+AnnouncementState::AnnouncementState(std::int64_t id, Announcement announcement)
+    : id_(id), announcement_(std::move(announcement)) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  title_ = addTitleBar(column, this, QString(), QStringLiteral("announcementBack"), [this] { back(); });
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  content_ = new QLabel(scroll);
+  content_->setObjectName(QStringLiteral("announcementContent"));
+  content_->setTextFormat(Qt::PlainText);
+  content_->setWordWrap(true);
+  content_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  content_->setMargin(12);
+  scroll->setWidget(content_);
+  column->addWidget(scroll, 1);
+
+  ok_ = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)),
+                        AppLocalizations::of(QStringLiteral("tamam")), this);
+  ok_->setObjectName(QStringLiteral("announcementOk"));
+  ok_->setMinimumHeight(56);
+  ok_->setStyleSheet(buttonStyle::button(0xFF4CAF50u, 0xFF4CAF50u, 12, 12, 12, 12, 0));
+  connect(ok_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, actionBack(), "Announcements.actionBack"); });
+  column->addWidget(ok_);
+  redraw();
+}
+
+void AnnouncementState::afterFirstFrame() {
+  if (mounted()) ui::spawn(this, getannouncement(), "Announcements.getannouncement");
+}
+
+bool AnnouncementState::onBackRequested() {
+  // A system back action closes the page only through the read mark.
+  ui::spawn(this, actionBack(), "Announcements.actionBack");
+  return false;
+}
+
+void AnnouncementState::redraw() {
+  title_->setText(qs(announcement_.title));
+  content_->setText(qs(announcement_.content));
+}
+
+QCoro::Task<> AnnouncementState::getannouncement() {
+  QPointer<AnnouncementState> self(this);
+  ApiResult r = co_await RestApi().get("/api/announcement/get?id=" + std::to_string(id_), this);
+  if (!self || !self->mounted()) co_return;
+  if (!r.result) co_return;  // no result: the page stays empty
+  try {
+    announcement_ = rec::read<Announcement>(*r.result);
+  } catch (const std::exception&) {
+    co_return;
+  }
+  redraw();
+}
+
+QCoro::Task<bool> AnnouncementState::set_read() {
+  QPointer<AnnouncementState> self(this);
+  ApiResult r = co_await RestApi().get("/api/announcement/set_read?id=" + std::to_string(id_), this);
+  if (!r.ok()) {
+    if (self && self->mounted())
+      co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, self);
+    co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<> AnnouncementState::actionBack() {
+  if (marking_ || isClosed()) co_return;
+  QPointer<AnnouncementState> self(this);
+  marking_ = true;
+  ok_->setEnabled(false);
+  const bool accepted = co_await set_read();
+  if (!self) co_return;
+  marking_ = false;
+  ok_->setEnabled(true);
+  if (accepted) finish(false);
+}

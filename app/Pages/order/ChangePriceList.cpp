@@ -1,0 +1,74 @@
+#include "Pages/order/ChangePriceList.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Pages/widgets/PickRows.h"
+#include "Pages/widgets/TitleBar.h"
+#include "Session/Session.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+ChangePriceList::ChangePriceList() {
+  setObjectName(QStringLiteral("changePriceList"));
+  setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  const TitleBar bar = makeTitleBar(this, QStringLiteral("changePriceListBar"), QStringLiteral("changePriceListBack"),
+                                    QStringLiteral("changePriceListTitle"),
+                                    AppLocalizations::of(QStringLiteral("fiyat_tipi_degistir")));
+  connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
+  column->addWidget(bar.bar);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* rows = new QWidget;
+  list_ = new QVBoxLayout(rows);
+  list_->setContentsMargins(0, 0, 0, 0);
+  list_->setSpacing(0);
+  scroll->setWidget(rows);
+  column->addWidget(scroll, 1);
+  getSearchResult();
+}
+
+void ChangePriceList::afterFirstFrame() { ui::spawn(this, getproductpricetag(), "ChangePriceList.load"); }
+
+QCoro::Task<> ChangePriceList::getproductpricetag() {
+  QPointer<ChangePriceList> self(this);
+  ApiResult r = co_await RestApi().post(std::nullopt, "/api/ProductPriceTag/getall", this);
+  if (!self || isClosed()) co_return;  // answered after the page was closed: dropped
+  if (!r.result || r.result->empty()) {
+    tags_.clear();
+  } else {
+    try {
+      tags_ = r.result.readList<ProductPriceTag>();
+    } catch (const std::exception& e) {
+      qDebug().noquote() << "price lists not readable:" << e.what();
+      co_return;
+    }
+  }
+  getSearchResult();
+}
+
+void ChangePriceList::choose(const ProductPriceTag& tag) { finish(QVariant(static_cast<int>(tag.id))); }
+
+void ChangePriceList::getSearchResult() {
+  pickrows::clear(list_);
+  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeMedium() + 10);
+  for (std::size_t i = 0; i < tags_.size(); ++i) {
+    const ProductPriceTag& t = tags_[i];
+    // A tag without a name shows its code, else "-".
+    QToolButton* pick = pickrows::addRow(list_, i, QStringLiteral("priceTag"), qs(t.tag.value_or(t.code.value_or("-"))),
+                                         textCss, session().fontSizeLarge() + 20);
+    const ProductPriceTag chosen = t;
+    connect(pick, &QToolButton::clicked, this, [this, chosen] { choose(chosen); });
+  }
+  list_->addStretch(1);
+}

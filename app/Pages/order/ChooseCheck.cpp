@@ -1,0 +1,103 @@
+#include "Pages/order/ChooseCheck.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Session/Session.h"
+#include "Pages/widgets/TitleBar.h"
+#include "localization/AppLocalizations.h"
+#include "style/Sheets.h"
+
+namespace {
+
+// A tap anywhere on a row (its labels pass their presses on) runs `tapped`.
+class RowTap : public QObject {
+ public:
+  RowTap(QWidget* row, std::function<void()> tapped) : QObject(row), tapped_(std::move(tapped)) {
+    row->installEventFilter(this);
+    row->setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (me->button() != Qt::LeftButton) return false;
+    auto* row = static_cast<QWidget*>(watched);
+    if (e->type() == QEvent::MouseButtonRelease && row->rect().contains(row->mapFromGlobal(me->globalPosition().toPoint())))
+      tapped_();
+    return true;
+  }
+
+ private:
+  std::function<void()> tapped_;
+};
+
+}  // namespace
+
+ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks)) {
+  setObjectName(QStringLiteral("chooseCheck"));
+  setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+
+  const TitleBar bar = makeTitleBar(this, QStringLiteral("chooseCheckBar"), QStringLiteral("chooseCheckBack"),
+                                    QStringLiteral("chooseCheckTitle"),
+                                    AppLocalizations::of(QStringLiteral("adisyon_seciniz")));
+  connect(bar.back, &QToolButton::clicked, this, [this] {
+    checks_.clear();
+    back();
+  });
+  column->addWidget(bar.bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* rows = new QWidget;
+  auto* list = new QVBoxLayout(rows);
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(0);
+  const QString textCss = sheet::textSize(Qt::black, session().fontSizeSmall() + 7);
+  for (std::size_t i = 0; i < checks_.size(); ++i) {
+    const Check& c = checks_[i];
+    auto* row = new QWidget(rows);
+    row->setObjectName(QStringLiteral("chooseCheckRow"));
+    row->setAttribute(Qt::WA_StyledBackground);
+    // Rows alternate: light grey first, then white.
+    row->setStyleSheet(i % 2 == 0 ? sheet::background(QStringLiteral("QWidget#chooseCheckRow"), sheet::kStripe)
+                                  : sheet::background(QStringLiteral("QWidget#chooseCheckRow"), Qt::white));
+    auto* h = new QHBoxLayout(row);
+    auto* no = new QLabel(QString::number(c.checkNo), row);
+    no->setObjectName(QStringLiteral("chooseCheckNo"));
+    no->setStyleSheet(textCss);
+    auto* user = new QLabel(QString::fromStdString(c.userName.value_or(std::string())), row);
+    user->setObjectName(QStringLiteral("chooseCheckUser"));
+    user->setTextFormat(Qt::PlainText);
+    user->setStyleSheet(textCss);
+    auto* pick = new QToolButton(row);
+    pick->setObjectName(QStringLiteral("chooseCheckPick"));
+    icons::set(pick, Icon::Receipt, 28, palette::primary());
+    pick->setAutoRaise(true);
+    const Check chosen = c;
+    connect(pick, &QToolButton::clicked, this, [this, chosen] { SubesSecim(chosen); });
+    // The whole row opens the check, not the icon alone.
+    new RowTap(row, [this, chosen] { SubesSecim(chosen); });
+    h->addWidget(no, 5);
+    h->addWidget(user, 5);
+    h->addWidget(pick, 1);
+    list->addWidget(row);
+  }
+  list->addStretch(1);
+  scroll->setWidget(rows);
+  column->addWidget(scroll, 1);
+}
+
+void ChooseCheck::SubesSecim(const Check& check) { finish(QVariant::fromValue(check)); }

@@ -1,0 +1,258 @@
+#include "Pages/order/LineActions.h"
+
+#include <cmath>
+#include <functional>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Models/Parameters.h"
+#include "Models/Tables.h"
+#include "Pages/order/Order.h"
+#include "Pages/floor/ChooseTableGrid.h"
+#include "Pages/order/NewTempTable.h"
+#include "Pages/order/Refund.h"
+#include "Pages/order/TableMarge.h"
+#include "Pages/order/Treat.h"
+#include "Pages/order/PriceDialog.h"
+#include "Session/Session.h"
+#include "style/ButtonStyle.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Spawn.h"
+#include "style/Sheets.h"
+
+namespace orderpage {
+
+namespace {
+
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+
+// The body of "/api/fireup/set": one line of one order.
+rec::Json fireUpBody(std::int64_t itemId, std::int64_t ordersId, std::int64_t checksId, std::int64_t tableId) {
+  rec::Json j;
+  j["orderItemID"] = rec::Json::array({itemId});
+  j["orderID"] = ordersId;
+  j["checksID"] = checksId;
+  j["tableID"] = tableId;
+  return j;
+}
+
+// A copy through the line's JSON form, its own sub-lines included.
+OrdersItem fullCopy(const OrdersItem& line) { return rec::read<OrdersItem>(line.toJson().dump()); }
+
+bool contains(const std::vector<OrdersItem>& lines, std::int64_t id) {
+  for (const OrdersItem& l : lines)
+    if (l.id == id || contains(l.ordersItems, id)) return true;
+  return false;
+}
+
+QCoro::Task<> reloadWhenTrue(QPointer<OrderState> page, std::optional<QVariant> v) {
+  if (!page || page->isClosed()) co_return;
+  if (v && v->toBool()) co_await page->getChecks();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ gates
+
+bool offersSwipeActions(const OrdersItem& item, std::int64_t vendorID) {
+  const std::int64_t vendor = vendorID == 0 ? 1 : vendorID;
+  return vendor == 1 && item.orderItemStatusID == 0 && item.parentID == 0;
+}
+
+std::vector<LineAction> getIconSlideAction(QPointer<OrderState> page, const OrdersItem& item, std::int64_t vendorID) {
+  if (!offersSwipeActions(item, vendorID)) return {};
+  return {
+      {tr_("ikram"), QColor(QStringLiteral("#FF9800")), [page, item] { ui::spawn(page, treat(page, item), "Order.treat"); }},
+      {tr_("zayi"), QColor(QStringLiteral("#2196F3")), [page, item] { ui::spawn(page, wantage(page, item), "Order.wantage"); }},
+      {tr_("fiyat"), QColor(QStringLiteral("#4CAF50")), [page, item] { ui::spawn(page, changePrice(page, item), "Order.changePrice"); }},
+  };
+}
+
+std::vector<LineAction> getIconSlideActionSecondary(QPointer<OrderState> page, const OrdersItem& item,
+                                                    std::int64_t vendorID) {
+  if (!offersSwipeActions(item, vendorID)) return {};
+  return {
+      {tr_("tasi"), QColor(QStringLiteral("#4CAF50")), [page, item] { ui::spawn(page, moveOrderItem(page, item), "Order.moveOrderItem"); }},
+      {tr_("iade"), QColor(QStringLiteral("#F44336")), [page, item] { ui::spawn(page, refund(page, item), "Order.refund"); }},
+      {tr_("tekrarla"), QColor(QStringLiteral("#FF5722")), [page, item] { ui::spawn(page, repeat(page, item), "Order.repeat"); }},
+  };
+}
+
+// ------------------------------------------------------------------ shared
+
+bool quantityAllowed(double q, double lineQuantity) {
+  return std::isfinite(q) && q > 0 && q <= lineQuantity + 1e-9;
+}
+
+bool accepted(const ApiResult& r) { return r.status == 200 && r.ok(); }
+
+QString refusalText(const ApiResult& r, bool localized) {
+  if (r.valid.empty() || r.firstMessage().empty()) return QString::fromUtf8(RestApi::kErrorText);
+  const QString value = QString::fromStdString(r.firstMessage());
+  if (!localized) return value;
+  // A key of the language files shows its text; any other message as it came.
+  const QString text = AppLocalizations::of(value);
+  return text == value + QStringLiteral(" not found") ? value : text;
+}
+
+QCoro::Task<> alert(QString title, QString content, QWidget* context) {
+  Navigator* nav = context ? Navigator::of(context) : nullptr;
+  if (!nav) co_return;
+  auto* page = new Page;
+  page->setObjectName(QStringLiteral("dialogPage"));
+  page->setKind(Page::Kind::Dialog);
+  page->setAttribute(Qt::WA_StyledBackground);
+  page->setStyleSheet(sheet::surface(QStringLiteral("Page")));
+  auto* column = new QVBoxLayout(page);
+  auto* t = new QLabel(title, page);
+  t->setObjectName(QStringLiteral("dialogTitle"));
+  t->setTextFormat(Qt::PlainText);
+  t->setStyleSheet(sheet::boldSize(fontB.size + 2));
+  auto* c = new QLabel(content, page);
+  c->setObjectName(QStringLiteral("dialogText"));
+  c->setTextFormat(Qt::PlainText);  // back-office messages are never markup
+  c->setWordWrap(true);
+  auto* close = new QPushButton(tr_("kapat"), page);
+  close->setObjectName(QStringLiteral("dialogOk"));
+  QObject::connect(close, &QPushButton::clicked, page, [page] { page->finish(); });
+  column->addWidget(t);
+  column->addWidget(c);
+  column->addWidget(close, 0, Qt::AlignRight);
+  co_await nav->push(page);
+}
+
+// ------------------------------------------------------------------ refund copy
+
+OrdersItem refundCopy(const Checks& checks, const OrdersItem& line) {
+  OrdersItem copy = fullCopy(line);
+  for (const Check& c : checks.check)
+    for (const Orders& o : c.orders)
+      for (const OrdersItem& sub : o.ordersItem) {
+        if (sub.parentID != line.id || sub.id == line.id || contains(copy.ordersItems, sub.id)) continue;
+        copy.ordersItems.push_back(fullCopy(sub));
+        for (const OrdersItem& subSub : o.ordersItem)
+          if (subSub.parentID == sub.id && !contains(copy.ordersItems, subSub.id))
+            copy.ordersItems.push_back(fullCopy(subSub));
+      }
+  return copy;
+}
+
+// ------------------------------------------------------------------ actions
+
+QCoro::Task<> treat(QPointer<OrderState> page, OrdersItem item) {
+  if (!page || page->isClosed() || !page->navigator()) co_return;
+  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::Treat(fullCopy(item), page->tableInfo));
+  co_await reloadWhenTrue(page, v);
+}
+
+QCoro::Task<> wantage(QPointer<OrderState> page, OrdersItem item) {
+  if (!page || page->isClosed() || !page->navigator()) co_return;
+  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::Wantage(fullCopy(item), page->tableInfo));
+  co_await reloadWhenTrue(page, v);
+}
+
+QCoro::Task<> refund(QPointer<OrderState> page, OrdersItem item) {
+  if (!page || page->isClosed() || !page->navigator()) co_return;
+  // The page's own line carries its nested sub-lines; the card's may not.
+  const OrdersItem* own = nullptr;
+  for (const Check& c : page->checks.check)
+    for (const Orders& o : c.orders)
+      for (const OrdersItem& l : o.ordersItem)
+        if (l.id == item.id) own = &l;
+  OrdersItem copy = refundCopy(page->checks, own ? *own : item);
+  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::Refund(std::move(copy), page->tableInfo));
+  co_await reloadWhenTrue(page, v);
+}
+
+QCoro::Task<> changePrice(QPointer<OrderState> page, OrdersItem item) {
+  if (!page || page->isClosed() || !page->navigator()) co_return;
+  // A fresh dialog: empty note and price every time.
+  co_await page->navigator()->push(new PriceDialog(page, std::move(item)));
+}
+
+QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
+  if (!page || page->isClosed() || !page->navigator()) co_return;
+  std::optional<QVariant> v =
+      co_await page->navigator()->push(new PopUp::ChooseTable(page->tableInfo.tableId, false, tr_("masa_secimi")));
+  if (!page || page->isClosed()) co_return;
+  if (!v || !v->canConvert<Tables>()) co_return;
+  const Tables chosen = v->value<Tables>();
+  if (chosen.id <= 0 || chosen.id == page->tableInfo.tableId) co_return;
+  OrderItemTransferParamater body;
+  body.orderItemID = item.id;
+  body.toTableID = chosen.id;
+  body.checksID = page->checks.id;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/productTransferToTable", page.data());
+  if (!page || page->isClosed()) co_return;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Warning, page.data());
+    co_return;
+  }
+  co_await Dialogs::messageDialog(tr_("urun_secilen_masaya_tasinmistir"), DialogIcon::Info, page.data());
+  // Leaving releases the table once (the page's own closing step).
+  if (page && !page->isClosed()) page->back();
+}
+
+QCoro::Task<> repeat(QPointer<OrderState> page, OrdersItem item) {
+  if (!page || page->isClosed()) co_return;
+  if (page->checks.closeDate || page->tableInfo.tableStatusID == 6) {
+    co_await Dialogs::messageDialog(tr_("adisyon_kilidi_ac"), DialogIcon::Info, page.data());
+    co_return;
+  }
+  co_await page->new_order(std::move(item));
+}
+
+QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::int64_t ordersId, std::int64_t tableId,
+                        std::int64_t itemId, std::string name) {
+  if (!page || page->isClosed()) co_return;
+  const bool yes = co_await Dialogs::YesNoDialog(
+      QString::fromStdString(name) + QStringLiteral("\n") + tr_("urun_marslanacak_onayliyormusunuz"), page.data());
+  if (!yes || !page || page->isClosed()) co_return;
+  ApiResult r = co_await RestApi().post(fireUpBody(itemId, ordersId, checksId, tableId), "/api/fireup/set", page.data());
+  if (!page || page->isClosed()) co_return;
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, page.data());
+    co_return;
+  }
+  co_await page->getChecks();
+}
+
+// ------------------------------------------------------------------ table actions
+
+QCoro::Task<> renameTable(QPointer<OrderState> page) {
+  if (!page || page->isClosed() || !page->navigator()) co_return;
+  std::optional<QVariant> v = co_await page->navigator()->push(
+      new PopUp::NewTempTable(page->tableInfo.tableParentId, page->tableInfo.tableId));
+  if (!page || page->isClosed() || !v || !v->canConvert<Tables>()) co_return;
+  page->tableInfo.tableName = v->value<Tables>().name;
+  page->redraw();
+}
+
+QCoro::Task<> mergeTable(QPointer<OrderState> page) {
+  if (!page || page->isClosed() || !page->navigator()) co_return;
+  page->tableInfo.checksId = page->checksId;
+  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::TableMarge(page->tableInfo));
+  if (!page || page->isClosed() || !v) co_return;
+  // The sale went to the other table: leave, releasing this one once.
+  page->back();
+}
+
+QCoro::Task<> refundAll(QPointer<OrderState> page) {
+  if (!page || page->isClosed() || !page->navigator()) co_return;
+  page->tableInfo.checksId = page->checks.id;
+  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::RefundAll(page->tableInfo));
+  if (!page || page->isClosed()) co_return;
+  if (v && v->toBool()) {
+    page->finish(true);  // the page's closing step releases a table
+    co_return;
+  }
+  co_await page->getChecks();
+}
+
+}  // namespace orderpage

@@ -1,0 +1,447 @@
+#include "Pages/order/MenuActions.h"
+
+#include <string>
+
+#include <QDebug>
+#include <QVariant>
+
+#include "Auth/PermissionControl.h"
+#include "Data/RestApi.h"
+#include "Models/Customers.h"
+#include "Models/DeliveryNoteParameter.h"
+#include "Models/OrderMenuParameters.h"
+#include "Models/Parameters.h"
+#include "Models/PosMenu.h"
+#include "Models/VendorOrderDetail.h"
+#include "Pages/order/Order.h"
+#include "Pages/order/ChangeOrderType.h"
+#include "Pages/shell/Router.h"
+#include "Pages/order/LineActions.h"
+#include "Session/Session.h"
+#include "Utulity/LabelPrinting.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+
+namespace orderpage {
+
+namespace {
+
+// A back-office answer read as T; nothing (and a warning in the log) when it cannot be read.
+template <class T>
+std::optional<T> readOrWarn(const std::string& json, const char* what) {
+  try {
+    return rec::read<T>(json);
+  } catch (const std::exception& e) {
+    qWarning().noquote() << what << "not readable:" << e.what();
+  }
+  return std::nullopt;
+}
+
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
+
+bool gone(const QPointer<OrderState>& page) { return !page || page->isClosed(); }
+
+// The answer's first message, or the general failure text when it has none.
+QString refusal(const ApiResult& r) {
+  const std::string m = r.firstMessage();
+  return m.empty() ? QString::fromUtf8(RestApi::kErrorText) : QString::fromStdString(m);
+}
+
+QCoro::Task<> show(QPointer<OrderState> page, QString text, DialogIcon icon) {
+  if (gone(page)) co_return;
+  co_await Dialogs::messageDialog(std::move(text), icon, page.data());
+}
+
+// Marks the page while one entry runs.
+class Busy {
+ public:
+  explicit Busy(QPointer<OrderState> page) : page_(std::move(page)) {
+    if (page_) page_->setProperty(kKey, true);
+  }
+  ~Busy() {
+    if (page_) page_->setProperty(kKey, false);
+  }
+  static bool on(const OrderState& page) { return page.property(kKey).toBool(); }
+
+ private:
+  static constexpr const char* kKey = "orderMenuEntryRunning";
+  QPointer<OrderState> page_;
+};
+
+// ------------------------------------------------------------------ entries
+
+QCoro::Task<> unlockReceipt(QPointer<OrderState> page) {
+  UnlockReceiptParameter body;
+  body.langID = session().user().user.languageID;
+  body.tableID = page->tableInfo.tableId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/UnlockReceipt", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  // The bill takes new orders again.
+  page->tableInfo.tableStatusID = 2;
+  co_await show(page, tr_("adisyon_kilidi_kaldirildi"), DialogIcon::Info);
+}
+
+QCoro::Task<> deleteTable(QPointer<OrderState> page) {
+  if (page->checkId <= 0) co_return;
+  const bool yes = co_await Dialogs::YesNoDialog(QString::fromUtf8(kDeleteTableQuestion), page.data());
+  if (gone(page) || !yes) co_return;
+  ChangeTempTableParameter body;
+  body.name = "";
+  body.tableID = page->tableInfo.tableId;
+  body.checksID = page->checksId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/RemoveTableName", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_return;
+  }
+  page->back();
+}
+
+QCoro::Task<> refundEverything(QPointer<OrderState> page) {
+  const bool yes = co_await Dialogs::YesNoDialog(QString::fromUtf8(kRefundAllQuestion), page.data());
+  if (gone(page) || !yes) co_return;
+  co_await refundAll(page);
+}
+
+QCoro::Task<> cancelServiceFee(QPointer<OrderState> page) {
+  const bool yes = co_await Dialogs::YesNoDialog(tr_("servis_fee_kaldir_emin_misiniz"), page.data());
+  if (gone(page) || !yes) co_return;
+  UpdateServiceFeeParameter body;
+  body.checksID = page->checksId;
+  body.tableID = page->tableInfo.tableId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/updateservicefee_cancel", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_return;
+  }
+  page->back();
+}
+
+QCoro::Task<> printEDocument(QPointer<OrderState> page, const char* path) {
+  co_await RestApi().get(std::string(path) + std::to_string(page->checksId), page.data());
+}
+
+QCoro::Task<> bringBack(QPointer<OrderState> page) {
+  ApiResult r = co_await RestApi().put(std::nullopt, "/api/order/bring_back_order/" + std::to_string(page->checksId),
+                                       page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  const QString text = QString::fromStdString(r.resultString().value_or(r.result.value_or(std::string())));
+  co_await show(page, text, DialogIcon::Info);
+  if (gone(page)) co_return;
+  page->actionBack();
+}
+
+QCoro::Task<> packageDetail(QPointer<OrderState> page) {
+  VendorOrderDetailParameter body;
+  body.checksID = page->checksId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/GetVendorOrderDetail", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok() || !r.result) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  std::optional<VendorOrderDetail> detail = readOrWarn<VendorOrderDetail>(*r.result, "package detail");
+  if (!detail) {
+    co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
+    co_return;
+  }
+  QCoro::Task<> open = Router::current().openPackageDetail(page.data(), std::move(*detail));
+  co_await std::move(open);
+}
+
+QCoro::Task<> changePaymentRequestType(QPointer<OrderState> page) {
+  DeliveryNoteParameter parameter;
+  parameter.paymentRequestTypeID = page->checks.paymentRequestTypeID;
+  parameter.note = page->checks.paymentNote;
+  parameter.scheduledDeliveryTime = page->checks.scheduledDeliveryTime;
+  parameter.checksID = page->checks.id;
+  parameter.title = "";
+  parameter.discount_amount = 0;
+  QCoro::Task<std::optional<DeliveryNoteParameter>> note =
+      Router::current().deliveryNote(page.data(), std::move(parameter), page->checks.amount);
+  std::optional<DeliveryNoteParameter> edited = co_await std::move(note);
+  if (gone(page) || !edited) co_return;
+  ApiResult r = co_await RestApi().post(edited->toJson(), "/api/cashier/UpdatePaymentRequestTypeID", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  page->back();
+}
+
+QCoro::Task<> changeOrderType(QPointer<OrderState> page) {
+  Navigator* nav = page->navigator();
+  if (!nav) co_return;
+  changeordertypeParameter parameter;
+  parameter.vendorType = page->checks.vendorTypeID;
+  parameter.checksID = page->checksId;
+  co_await nav->push(new PopUp::ChangeOrderType(parameter));
+  if (gone(page)) co_return;
+  page->back();
+}
+
+QCoro::Task<> printLabels(QPointer<OrderState> page) {
+  QPointer<OrderState> context = page;
+  co_await Utulity::print_order_label(
+      std::to_string(page->checksId), page.data(),
+      [context](std::string path) { return RestApi().get(std::move(path), context.data()); },
+      [](QObject* where, const std::string& text) {
+        auto* widget = qobject_cast<QWidget*>(where);
+        if (widget)
+          app::runReported(Dialogs::messageDialog(QString::fromStdString(text), DialogIcon::Info, widget),
+                           "Order.labelMessage");
+      });
+}
+
+}  // namespace
+
+bool entryRunning(const OrderState& page) { return Busy::on(page); }
+
+QStringList menuChoices(const OrderState& page) {
+  const bool full = !page.checks.closeDate && page.tableInfo.vendorType == VendorType::Restaurant;
+  return Router::current().orderMenuChoices(full);
+}
+
+QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice) {
+  if (gone(page) || Busy::on(*page)) co_return;
+  Busy busy(page);
+  if (choice == PosMenu::AdisyonKilidi()) {
+    co_await unlockReceipt(page);
+  } else if (choice == PosMenu::MasaDegistir()) {
+    co_await changetable(page);
+  } else if (choice == PosMenu::MasaAdiDegistir()) {
+    co_await renameTable(page);
+  } else if (choice == PosMenu::MasaBirlestir()) {
+    co_await mergeTable(page);
+  } else if (choice == PosMenu::MasaSil()) {
+    co_await deleteTable(page);
+  } else if (choice == PosMenu::KisiSayisiSec()) {
+    page->kisisayisiguncelle(false);
+  } else if (choice == PosMenu::TumUrunleriIadeEt()) {
+    co_await refundEverything(page);
+  } else if (choice == PosMenu::ServisBedeliSifirla()) {
+    co_await cancelServiceFee(page);
+  } else if (choice == PosMenu::EAdisyonYazdir()) {
+    co_await printEDocument(page, "/api/edocument/ebill_print?checks_id=");
+  } else if (choice == PosMenu::EFaturaYazdir()) {
+    co_await printEDocument(page, "/api/edocument/einvoice_print?checks_id=");
+  } else if (choice == PosMenu::AdisyonuGeriGetir()) {
+    co_await bringBack(page);
+  } else if (choice == PosMenu::PackageDetail()) {
+    co_await packageDetail(page);
+  } else if (choice == PosMenu::OdemeIstegiTipiDegistir()) {
+    co_await changePaymentRequestType(page);
+  } else if (choice == PosMenu::PaketTipiniDegistir()) {
+    co_await changeOrderType(page);
+  } else if (choice == PosMenu::EtiketYazdir()) {
+    co_await printLabels(page);
+  } else if (choice == PosMenu::MusteriSec()) {
+    if (permitted(Permission::NoCustomerChange))
+      co_await show(page, QString::fromUtf8(kNoCustomerChangeText), DialogIcon::Info);
+    else
+      co_await openCustomerSelect(page);
+  } else if (choice == PosMenu::AdresiDegistir()) {
+    if (permitted(Permission::NoAddressChange))
+      co_await show(page, QString::fromUtf8(kNoAddressChangeText), DialogIcon::Info);
+    else
+      co_await openCustomerSelect(page);
+  } else if (choice == PosMenu::FaturaBilgisi()) {
+    if (permitted(Permission::NoAddressChange))
+      co_await show(page, QString::fromUtf8(kNoInvoiceChangeText), DialogIcon::Info);
+    else if (page->checks.customerID != 0)
+      co_await openEditCustomer(page, page->checks.customerID);
+    else
+      co_await selectInvoiceCustomer(page, 0);
+  } else if (choice == PosMenu::FaturaNotu()) {
+    co_await invoice_note(page, QString::fromStdString(page->checks.invoiceNote));
+  } else if (choice == PosMenu::MusteriBilgisiniKaldir()) {
+    co_await musteri_bilgilerini_kaldir(page);
+  }
+}
+
+// ------------------------------------------------------------------ tables
+
+QCoro::Task<> changetable(QPointer<OrderState> page) {
+  if (gone(page)) co_return;
+  bool restaurantArea = false;
+  for (const Tables& area : session().tables())
+    if (area.vendorType == VendorType::Restaurant) restaurantArea = true;
+  if (!restaurantArea) {
+    co_await show(page, tr_("bos_masa_bulanamadi"), DialogIcon::Warning);
+    co_return;
+  }
+  QCoro::Task<std::optional<Tables>> pick =
+      Router::current().chooseTable(page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
+  std::optional<Tables> chosen = co_await std::move(pick);
+  if (gone(page) || !chosen || chosen->id <= 0) co_return;
+  ChangeTableParameter body;
+  body.fromTableID = page->tableInfo.tableId;
+  body.toTableID = chosen->id;
+  body.checksID = page->tableInfo.checksId;
+  ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/table/changetable", page.data());
+  if (gone(page)) co_return;
+  // The follow-up of the change.
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  // Leaves the old table as the back arrow does (releasing it).
+  page->actionBack();
+}
+
+QCoro::Task<> hizli_satisi_masaya_tasi(QPointer<OrderState> page) {
+  if (gone(page) || Busy::on(*page)) co_return;
+  Busy busy(page);
+  QCoro::Task<std::optional<Tables>> pick =
+      Router::current().chooseTable(page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
+  std::optional<Tables> chosen = co_await std::move(pick);
+  if (gone(page) || !chosen) co_return;
+  if (page->tableInfo.checksId == 0) {
+    co_await show(page, QString::fromUtf8(kNoProductText), DialogIcon::Warning);
+    co_return;
+  }
+  const std::string path = "/api/order/movetotable?checks_id=" + std::to_string(page->tableInfo.checksId) +
+                           "&table_id=" + std::to_string(chosen->id);
+  ApiResult r = co_await RestApi().get(path, page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    // The quick sale stays where it was; so does the page's table.
+    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_return;
+  }
+  page->tableInfo.tableId = chosen->id;
+  page->tableInfo.tableName = chosen->name;
+  page->redraw();
+  page->finish(0);
+}
+
+// ------------------------------------------------------------------ customers
+
+namespace {
+
+// What the customer search opens with when the page asks for a customer to pick.
+Customers selectQuery(std::int64_t customerId, std::int64_t addressId, bool openAddresses) {
+  Customers query;
+  query.id = customerId;
+  query.addressID = addressId;
+  query.name = "";
+  query.vendorType = VendorType::Undefined;
+  query.openAddresses = openAddresses;
+  query.customerMode = CustomerMode::Select;
+  return query;
+}
+
+ChangeCustomerParameter changeCustomerBody(const OrderState& page, const Customers& chosen) {
+  ChangeCustomerParameter body;
+  body.checksID = page.checks.id;
+  body.tableID = page.tableInfo.tableId;
+  body.customerID = chosen.id;
+  body.customerAddressID = chosen.addressID;
+  return body;
+}
+
+}  // namespace
+
+QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
+  if (gone(page)) co_return;
+  QCoro::Task<Customers> search =
+      Router::current().customerSearch(page.data(), selectQuery(page->tableInfo.customerID, page->tableInfo.addressID, true));
+  const Customers chosen = co_await std::move(search);
+  if (gone(page) || chosen.id == 0) co_return;
+  const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changecustomer", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  page->tableInfo.customerID = chosen.id;
+  page->tableInfo.checksId = page->checks.id;
+  page->tableInfo.addressID = chosen.addressID;
+  page->checks.customerID = r.id;
+  // A package or take-away order is shown again by its opener.
+  if (page->tableInfo.vendorType != VendorType::Restaurant) page->finish(true);
+}
+
+QCoro::Task<> selectInvoiceCustomer(QPointer<OrderState> page, std::int64_t customerId) {
+  if (gone(page)) co_return;
+  QCoro::Task<Customers> search =
+      Router::current().customerSearch(page.data(), selectQuery(customerId, page->tableInfo.addressID, false));
+  const Customers chosen = co_await std::move(search);
+  if (gone(page) || chosen.id == 0) co_return;
+  const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changeinvoicecustomer", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  page->tableInfo.customerID = chosen.id;
+  page->tableInfo.addressID = chosen.addressID;
+  page->checks.customerID = chosen.id;
+  co_await page->getChecks();
+}
+
+QCoro::Task<> openEditCustomer(QPointer<OrderState> page, std::int64_t customerId) {
+  if (gone(page)) co_return;
+  GetCustomerParameter body;
+  body.id = customerId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/getcustomer", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok() || !r.result) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  std::optional<Customers> customer = readOrWarn<Customers>(*r.result, "customer");
+  if (!customer) {
+    co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
+    co_return;
+  }
+  customer->customerMode = CustomerMode::Edit;
+  QCoro::Task<> edit = Router::current().editCustomer(page.data(), std::move(*customer));
+  co_await std::move(edit);
+}
+
+QCoro::Task<> invoice_note(QPointer<OrderState> page, QString current) {
+  if (gone(page)) co_return;
+  const QString text = co_await Dialogs::inputDialog(tr_("fatura_notu"), current, page.data());
+  if (gone(page) || text == Dialogs::kCancel) co_return;
+  InvoiceNoteUpdate body;
+  body.checks_id = page->checksId;
+  body.note = text.toStdString();
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/invoice/update_invoice_note", page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  page->checks.invoiceNote = body.note;
+}
+
+QCoro::Task<> musteri_bilgilerini_kaldir(QPointer<OrderState> page) {
+  if (gone(page)) co_return;
+  ApiResult r = co_await RestApi().get(
+      "/api/customer/delete_checks_customer?checks_id=" + std::to_string(page->checksId), page.data());
+  if (gone(page)) co_return;
+  if (!r.ok()) {
+    co_await show(page, refusal(r), DialogIcon::Info);
+    co_return;
+  }
+  co_await page->getChecks();
+}
+
+}  // namespace orderpage

@@ -1,0 +1,188 @@
+#include "Pages/reports/BalanceReportDetailPay.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "Data/BalanceFigures.h"
+#include "Data/RestApi.h"
+#include "Pages/widgets/ScrolledBody.h"
+#include "Session/Session.h"
+#include "Utulity/ColorHex.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
+#include "ui/AppBar.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+namespace {
+
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+QString buttonCss(const QColor& background) {
+  return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 6px; "
+                        "padding: 12px; font-size: %2pt; }"
+                        "QPushButton:disabled { background-color: %1; color: #DDDDDD; }")
+      .arg(background.name(QColor::HexRgb))
+      .arg(session().fontSizeMedium() + 15);
+}
+
+}  // namespace
+
+BalanceReportDetailPayState::BalanceReportDetailPayState(std::int64_t customerId, QString title, double balance)
+    : customerId_(customerId), title_(std::move(title)) {
+  setObjectName(QStringLiteral("balancePayPage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bar = new AppBar(this, QStringLiteral("balancePayBar"), title_);
+  bar->title()->setAlignment(Qt::AlignCenter);
+  connect(bar, &AppBar::backClicked, this, [this] { back(); });
+  column->addWidget(bar);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  auto* contentColumn = new QVBoxLayout(content);
+  auto* fields = new QHBoxLayout();
+  note_ = new QLineEdit(content);
+  note_->setObjectName(QStringLiteral("balancePayNote"));
+  note_->setPlaceholderText(QStringLiteral("Ödeme Notunuz"));
+  note_->setToolTip(QStringLiteral("Ödeme Notunuz"));
+  fields->addWidget(note_, 8);
+  amount_ = new QLineEdit(content);
+  amount_->setObjectName(QStringLiteral("balancePayAmount"));
+  amount_->setPlaceholderText(QStringLiteral("Tutar"));
+  amount_->setToolTip(QStringLiteral("Tutar"));
+  amount_->setText(qs(balance::initialAmountText(balance)));
+  fields->addWidget(amount_, 4);
+  auto* clear = new QPushButton(QStringLiteral("X"), content);
+  clear->setObjectName(QStringLiteral("balancePayClear"));
+  clear->setStyleSheet(buttonCss(palette::kRed));
+  connect(clear, &QPushButton::clicked, amount_, &QLineEdit::clear);
+  fields->addWidget(clear, 1);
+  contentColumn->addLayout(fields);
+  list_ = new QWidget(content);
+  listLayout_ = new QVBoxLayout(list_);
+  listLayout_->setContentsMargins(0, 0, 0, 0);
+  contentColumn->addWidget(list_);
+  contentColumn->addStretch(1);
+  scroll->setWidget(content);
+  column->addWidget(scroll, 1);
+  getPaymentType();
+}
+
+QString BalanceReportDetailPayState::amountText() const { return amount_->text(); }
+
+void BalanceReportDetailPayState::afterFirstFrame() {
+  if (!mounted()) return;
+  ui::spawn(this, GetPaymentType(), "BalanceReportDetailPay.types");
+}
+
+QCoro::Task<> BalanceReportDetailPayState::GetPaymentType() {
+  QPointer<BalanceReportDetailPayState> self(this);
+  ApiResult r = co_await RestApi().get("/api/payment/payment_types", this);
+  if (!self || !self->mounted()) co_return;
+  QString failure;
+  if (!r.ok()) {
+    failure = qs(r.firstMessage());
+  } else if (r.result && *r.result != "null") {
+    try {
+      types_ = r.result.readList<PaymentTypes>();
+    } catch (const std::exception& e) {
+      failure = QString::fromUtf8(e.what());
+    }
+  }
+  getPaymentType();
+  if (!failure.isEmpty()) co_await Dialogs::messageDialog(failure, DialogIcon::Warning, this);
+}
+
+void BalanceReportDetailPayState::getPaymentType() {
+  scrolled::clearRows(listLayout_, scrolled::Old::Detached);
+  buttons_.clear();
+  auto add = [this](const PaymentTypes& t) {
+    auto* b = new QPushButton(qs(t.paymentTypeName), list_);
+    b->setObjectName(QStringLiteral("balancePayType_%1").arg(buttons_.size()));
+    b->setStyleSheet(buttonCss(toQColor(ColorHex::getColorFromHex(t.color))));
+    b->setEnabled(!busy_);
+    const bool payable = t.subPaymentTypes.empty();
+    if (payable)
+      connect(b, &QPushButton::clicked, this, [this, t] { ui::spawn(this, Pay(t), "BalanceReportDetailPay.pay"); });
+    listLayout_->addWidget(b);
+    buttons_.push_back({b, t, payable});
+  };
+  for (const PaymentTypes& t : types_) {
+    if (balance::hasOwnButton(t)) add(t);
+    for (const PaymentTypes& sub : t.subPaymentTypes) add(sub);
+  }
+  auto* drawer = new QPushButton(tr_("cekmece_ac"), list_);
+  drawer->setObjectName(QStringLiteral("balancePayDrawer"));
+  drawer->setStyleSheet(buttonCss(palette::kRed));
+  listLayout_->addWidget(drawer);
+  if (buttons_.empty()) {
+    auto* none = new QLabel(QStringLiteral("Ödeme Secenekleri Yok"), list_);
+    none->setObjectName(QStringLiteral("balancePayNoTypes"));
+    none->setAlignment(Qt::AlignCenter);
+    listLayout_->addWidget(none);
+  }
+}
+
+void BalanceReportDetailPayState::setBusy(bool busy) {
+  busy_ = busy;
+  for (const Button& b : buttons_) b.button->setEnabled(!busy);
+}
+
+QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
+  if (busy_) co_return;
+  QPointer<BalanceReportDetailPayState> self(this);
+  const QString typed = amount_->text();
+  const balance::PaymentAmount amount = typed.isEmpty() || typed == QLatin1String("0.0")
+                                            ? balance::PaymentAmount{balance::PaymentAmount::Refusal::Zero, 0}
+                                            : balance::readPaymentAmount(typed.toStdString());
+  if (!amount.ok()) {
+    co_await Dialogs::messageDialog(tr_(balance::refusalKey(amount.refusal)), DialogIcon::Warning, this);
+    co_return;
+  }
+  // The question shows the amount that will be posted (read and rounded to
+  // the cent, two decimals), never the text as typed; the type's name in
+  // capitals by the user's language.
+  const QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") +
+                           qs(balance::amountText(amount.amount)) + QStringLiteral(" - ") +
+                           tr_("olarak_kaydedilecek");
+  setBusy(true);
+  const bool yes = co_await Dialogs::YesNoDialog(question, this);
+  if (!self) co_return;
+  if (!yes) {
+    setBusy(false);
+    back();
+    co_return;
+  }
+  co_await Payment(std::move(type), amount.amount);
+  if (self) setBusy(false);
+}
+
+QCoro::Task<> BalanceReportDetailPayState::Payment(PaymentTypes type, double amount) {
+  QPointer<BalanceReportDetailPayState> self(this);
+  const PaymentParameter p = balance::paymentOnAccount(customerId_, type, amount, note_->text().toStdString(),
+                                                       session().user().user.companyID);
+  ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/forbalancepay", this);
+  if (!self || !self->mounted()) co_return;
+  co_await Success(std::move(r), amount);
+}
+
+QCoro::Task<> BalanceReportDetailPayState::Success(ApiResult r, double amount) {
+  QPointer<BalanceReportDetailPayState> self(this);
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  co_await Dialogs::messageDialog(tr_("odemeniz_kaydedilmistir"), DialogIcon::Success, this);
+  if (self) finish(amount);
+}

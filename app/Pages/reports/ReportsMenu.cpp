@@ -1,0 +1,60 @@
+#include "Pages/reports/ReportsMenu.h"
+
+#include "Auth/PermissionControl.h"
+#include "Models/Customers.h"
+#include "Pages/shell/Router.h"
+#include "Pages/stock/Stocktaking.h"
+#include "Pages/stock/WarehouseProductDemand.h"
+#include "ui/Spawn.h"
+
+namespace {
+
+// The customer search in edit mode: a tapped customer opens its addresses.
+void openCustomers(TileMenu* menu) {
+  Customers query;
+  query.id = 0;
+  query.addressID = 0;
+  query.name.clear();
+  query.vendorType = VendorType::Undefined;
+  query.customerMode = CustomerMode::Edit;
+  query.openAddresses = true;
+  QCoro::Task<Customers> search = Router::current().customerSearch(menu, std::move(query));
+  ui::spawn(menu, std::move(search), "Reports.customers");  // what it answers is not used
+}
+
+}  // namespace
+
+ReportsState::ReportsState()
+    : TileMenu(QStringLiteral("raporlar"), QStringLiteral("- "),
+               {
+                   {QStringLiteral("satis_raporlari"), MenuId::SalesReports, Icon::TrendingUp, QStringLiteral("#00BCD4"),
+                    [](TileMenu* m) { m->pushPage(Router::current().salesReportsPage()); }},
+                   {QStringLiteral("urun_durum_raporu"), MenuId::OrderStatusReport, Icon::Numbers, QStringLiteral("#512DA8"),
+                    [](TileMenu* m) { m->pushPage(Router::current().orderStatusReportPage()); }},
+                   {QStringLiteral("yogunluk_raporu"), MenuId::DensityReport, Icon::BarChart, QStringLiteral("#4CAF50"),
+                    [](TileMenu* m) { m->pushPage(Router::current().orderDensityReportPage()); }},
+                   {QStringLiteral("kasa_performans_raporu"), MenuId::CasePerformance, Icon::PointOfSale, QStringLiteral("#FF5722"),
+                    [](TileMenu* m) { m->pushPage(Router::current().casePerformanceReportPage()); }},
+                   {QStringLiteral("kurye_performans_raporu"), MenuId::CarrierPerformance, Icon::Delivery, QStringLiteral("#607D8B"),
+                    [](TileMenu* m) { m->pushPage(Router::current().carrierPerformanceReportPage()); }},
+                   {QStringLiteral("stok"), MenuId::Stock, Icon::Warehouse, QStringLiteral("#EF6C00"),
+                    [](TileMenu* m) { m->pushPage(new Inventory()); }},
+                   {QStringLiteral("musteriler"), MenuId::Customers, Icon::Group, QStringLiteral("#1565C0"), openCustomers},
+                   {QStringLiteral("cari_raporu"), MenuId::BalanceReport, Icon::Payments, QStringLiteral("#673AB7"),
+                    [](TileMenu* m) { m->pushPage(Router::current().balanceReportPage()); }},
+               }) {
+  setObjectName(QStringLiteral("reportsMenu"));
+}
+
+InventoryState::InventoryState()
+    : TileMenu(QStringLiteral("stok"), QStringLiteral("- "),
+               {
+                   {QStringLiteral("sayim_raporu"), MenuId::StockPages, Icon::Numbers, QStringLiteral("#1E88E5"),
+                    [](TileMenu* m) { m->pushPage(new Stocktaking()); }},
+                   {QStringLiteral("depo_urun_talebi"), MenuId::StockPages, Icon::Inventory, QStringLiteral("#E53935"),
+                    [](TileMenu* m) { m->pushPage(new WarehouseProductDemand()); }},
+                   // Shown, but opens nothing.
+                   {QStringLiteral("stok_raporlari"), MenuId::StockPages, Icon::List, QStringLiteral("#4CAF50"), nullptr},
+               }) {
+  setObjectName(QStringLiteral("inventoryMenu"));
+}

@@ -1,0 +1,136 @@
+#include "Pages/reports/SalesReports.h"
+
+#include <algorithm>
+
+#include <QDate>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/RestApi.h"
+#include "Pages/reports/DynamicTable.h"
+#include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/reports/ReportPrinting.h"
+#include "Session/Session.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+
+namespace {
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+
+// A date text of the filter read and written again as dd.MM.yyyy ("" when
+// it cannot be read).
+std::string dayText(const QString& text) {
+  const QDate d = QDate::fromString(text.left(10), QStringLiteral("dd.MM.yyyy"));
+  return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")).toStdString() : std::string();
+}
+}  // namespace
+
+SalesReportsState::SalesReportsState() {
+  setObjectName(QStringLiteral("salesReports"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  bar_ = new AppBar(this, QStringLiteral("salesReportsBar"));
+  connect(bar_, &AppBar::backClicked, this, [this] { back(); });
+  branch_ = new QPushButton(bar_);
+  branch_->setObjectName(QStringLiteral("salesReportsBranch"));
+  branch_->setMinimumSize(44, 44);
+  connect(branch_, &QPushButton::clicked, this,
+          [this] { ui::spawn(filters_, filters_->subesec(), "SalesReports.SubeSecimi"); });
+  bar_->row()->addWidget(branch_);
+  column->addWidget(bar_);
+
+  ReportFilterFrame::Options options;
+  options.withTime = false;
+  options.sort = options.paymentType = options.platform = options.note = options.courier = options.user = false;
+  filters_ = new ReportFilterFrame(this, options, this);
+  filters_->selectedBranchID = session().user().user.branchID;
+  filters_->selectedBranchName = qs(session().user().user.branchName);
+  filters_->runReport = [this] { ui::spawn(this, GetReport(), "SalesReports.GetReport"); };
+  filters_->failed = [this](const QString& message) {
+    ui::spawn(this, Dialogs::messageDialog(message, DialogIcon::Info, this), "SalesReports.periods");
+  };
+  column->addWidget(filters_);
+
+  list_ = dynreportui::addCardList(column, this, QStringLiteral("salesReportsContent"));
+
+  auto* bottom = new BottomBar(this, QStringLiteral("salesReportsBottom"), palette::primary());
+  QToolButton* filter = bottom->item(Icon::Filter, QStringLiteral("salesReportsFilter"), tr_("filtre"));
+  QToolButton* excel = bottom->item(Icon::Print, QStringLiteral("salesReportsExcel"), tr_("excel"));
+  QToolButton* print = bottom->item(Icon::Print, QStringLiteral("salesReportsPrint"), tr_("yazdir"));
+  for (QToolButton* b : {filter, excel, print}) bottom->row()->addWidget(b);
+  connect(filter, &QToolButton::clicked, this, [this] { _onItemTapped(0); });
+  connect(excel, &QToolButton::clicked, this, [this] { _onItemTapped(1); });
+  connect(print, &QToolButton::clicked, this, [this] { _onItemTapped(2); });
+  column->addWidget(bottom);
+  retranslate();
+}
+
+void SalesReportsState::retranslate() {
+  bar_->setTitle(tr_("satis_raporlari"));
+  branch_->setText(tr_("sube_sec"));
+}
+
+void SalesReportsState::afterFirstFrame() { filters_->start(); }  // business days, then the report
+
+std::string SalesReportsState::reportPath() const {
+  const ReportFilterFrame& f = *filters_;
+  const bool branch = f.selectedBranchID != 0;
+  // A branch without business days (placeholder -1) asks with 0.
+  const std::int64_t begin = branch ? std::max<std::int64_t>(f.beginPeriod.id, 0) : 0;
+  const std::int64_t end = branch ? std::max<std::int64_t>(f.endPeriod.id, 0) : 0;
+  return "/api/report/sales_reports?user_id=0&branch_id=" + std::to_string(f.selectedBranchID) +
+         "&begin_period_id=" + std::to_string(begin) + "&end_period_id=" + std::to_string(end) +
+         "&begin_date=" + (branch ? std::string() : dayText(f.beginDateText)) +
+         "&end_date=" + (branch ? std::string() : dayText(f.endDateText));
+}
+
+QCoro::Task<> SalesReportsState::GetReport() {
+  QPointer<SalesReportsState> self(this);
+  const int request = ++request_;
+  QCoro::Task<ApiResult> call = RestApi().get(reportPath(), this);
+  ApiResult r = co_await std::move(call);
+  if (!self || !self->mounted()) co_return;
+  if (request != request_) co_return;  // a newer request is on its way: this answer is dropped
+  std::vector<dynamic_report> read;
+  bool readable = false;
+  if (r.result) {
+    try {
+      read = r.result.readList<dynamic_report>();
+      readable = true;
+    } catch (const std::exception&) {
+      readable = false;  // an unreadable answer leaves the tables shown
+    }
+  }
+  if (readable) {
+    tables_ = std::move(read);
+    redraw();
+  }
+  if (!r.ok()) {
+    const QString message = qs(r.firstMessage());
+    co_await Dialogs::messageDialog(message, DialogIcon::Info, self);
+  }
+}
+
+void SalesReportsState::_onItemTapped(int index) {
+  if (index == 0)
+    filters_->setVisible(!filters_->isVisible());
+  else if (index == 1)
+    ui::spawn(this, dynreportui::exportSpreadsheet(this, tables_), "SalesReports.excel");
+  else if (index == 2)
+    app::runReported(reportprint::dynamicReport(this, tables_), "SalesReports.print");
+}
+
+void SalesReportsState::redraw() {
+  dynreportui::showCards(list_, tables_, this);
+}

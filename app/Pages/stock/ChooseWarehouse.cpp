@@ -1,0 +1,117 @@
+#include "Pages/stock/ChooseWarehouse.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/Stock.h"
+#include "Pages/stock/StockUi.h"
+#include "Session/Session.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "style/Sheets.h"
+
+namespace {
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+}  // namespace
+
+ChooseWarehouseState::ChooseWarehouseState(Warehouse warehouse) : selectedWarehouse_(std::move(warehouse)) {
+  setObjectName(QStringLiteral("chooseWarehousePage"));
+  selectedWarehouse_ = emptyWarehouse_;
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto bar = stockui::appBar(QStringLiteral("chooseWarehouseBar"), tr_("depolar"), this, [this] { onBackRequested(); });
+  column->addWidget(bar.bar);
+  error_ = stockui::plainLabel(QString(), QStringLiteral("chooseWarehouseError"), this);
+  error_->setWordWrap(true);
+  error_->setStyleSheet(sheet::errorText());
+  error_->hide();
+  column->addWidget(error_);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  rows_ = new QWidget(scroll);
+  rowsLayout_ = new QVBoxLayout(rows_);
+  rowsLayout_->setContentsMargins(0, 0, 0, 0);
+  rowsLayout_->setSpacing(0);
+  scroll->setWidget(rows_);
+  column->addWidget(scroll, 1);
+  redraw();
+}
+
+QString ChooseWarehouseState::errorText() const { return error_->isHidden() ? QString() : error_->text(); }
+
+void ChooseWarehouseState::afterFirstFrame() {
+  if (mounted()) app::runReported(Search(), "warehouse picker: read");
+}
+
+QCoro::Task<> ChooseWarehouseState::Search() {
+  QPointer<ChooseWarehouseState> self(this);
+  auto answer = co_await stock::getWarehouseChoices(WarehouseParamater::forBranch(session().user().branch.id), this);
+  if (!self || !self->mounted()) co_return;  // closed meanwhile: the answer is dropped
+  if (!answer.ok()) {
+    // The list keeps its first row; the reason is shown above it.
+    error_->setText(QString::fromStdString(stock::failureText(answer)));
+    error_->show();
+    co_return;
+  }
+  error_->hide();
+  if (answer.value.empty()) co_return;
+  warehouses_ = std::move(answer.value);
+  redraw();
+}
+
+void ChooseWarehouseState::redraw() {
+  // The branch's own warehouse is never offered.
+  const std::int64_t own = session().user().branch.warehouseID;
+  warehouses_.erase(std::remove_if(warehouses_.begin(), warehouses_.end(),
+                                   [own](const Warehouse& w) { return w.id == own; }),
+                    warehouses_.end());
+  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+    if (item->widget()) item->widget()->deleteLater();
+    delete item;
+  }
+  auto addRow = [this](const QString& text, bool white, qlonglong id, std::function<void()> onPick) {
+    auto* row = new QWidget(rows_);
+    row->setObjectName(QStringLiteral("warehouseRow"));
+    row->setAttribute(Qt::WA_StyledBackground, true);
+    row->setStyleSheet(white ? sheet::background(Qt::white) : sheet::background(sheet::kGrey200));
+    row->setMinimumHeight(56);
+    auto* line = new QHBoxLayout(row);
+    auto* name = stockui::plainLabel(text, QStringLiteral("warehouseName"), row);
+    QFont f = name->font();
+    f.setPointSize(16);
+    name->setFont(f);
+    auto* pick = stockui::iconButton(Icon::Warehouse, QStringLiteral("pickWarehouse"), row);
+    pick->setStyleSheet(sheet::text(sheet::kDeepPurple));
+    pick->setProperty("warehouseId", id);
+    connect(pick, &QToolButton::clicked, this, [onPick] { onPick(); });
+    line->addWidget(name, 5);
+    line->addWidget(pick, 1);
+    rowsLayout_->addWidget(row);
+  };
+  addRow(tr_("seciniz"), true, 0, [this] { finish(QVariant::fromValue(Warehouse::named(tr_("depolar").toStdString()))); });
+  for (std::size_t i = 0; i < warehouses_.size(); ++i) {
+    const Warehouse& w = warehouses_[i];
+    // A warehouse without a name shows its number.
+    const QString text = w.name ? QString::fromStdString(*w.name) : QStringLiteral("#%1").arg(w.id);
+    addRow(text, i % 2 == 1, static_cast<qlonglong>(w.id), [this, i] {
+      if (i >= warehouses_.size()) return;
+      selectedWarehouse_ = warehouses_[i];
+      SubesSecim();
+    });
+  }
+  rowsLayout_->addStretch(1);
+}
+
+void ChooseWarehouseState::SubesSecim() { finish(QVariant::fromValue(selectedWarehouse_)); }
+
+bool ChooseWarehouseState::onBackRequested() {
+  finish(QVariant::fromValue(Warehouse::named(tr_("seciniz").toStdString())));
+  return false;
+}
+
+void ChooseWarehouseState::dispose() { warehouses_.clear(); }

@@ -1,0 +1,83 @@
+#include "Pages/stock/WarehouseProductDemandPrint.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Data/Stock.h"
+#include "Pages/stock/StockUi.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+
+namespace {
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+}  // namespace
+
+WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDemand demand, QString note)
+    : demand_(std::move(demand)) {
+  setObjectName(QStringLiteral("demandPrintPage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto bar = stockui::appBar(QStringLiteral("demandPrintBar"), QStringLiteral("Depo Ürün Talebi Yazdır"), this,
+                             [this] { leave(); });
+  column->addWidget(bar.bar);
+  auto* body = new QVBoxLayout();
+  body->setContentsMargins(16, 16, 16, 16);
+  body->addWidget(stockui::plainLabel(QStringLiteral("Notunuz"), QStringLiteral("demandNoteLabel"), this));
+  note_ = new QPlainTextEdit(this);
+  note_->setObjectName(QStringLiteral("demandNote"));
+  note_->setPlainText(note);
+  note_->setMinimumHeight(QFontMetrics(note_->font()).lineSpacing() * 6 + 12);
+  body->addWidget(note_, 1);
+  save_ = new QPushButton(QStringLiteral("KAYDET & YAZDIR"), this);
+  save_->setObjectName(QStringLiteral("demandSave"));
+  save_->setMinimumHeight(48);
+  connect(save_, &QPushButton::clicked, this, [this] { app::runReported(save(), "demand: save"); });
+  body->addWidget(save_);
+  column->addLayout(body, 1);
+}
+
+void WarehouseProductDemandPrintState::leave() {
+  // The page answers true once the demand is saved, however it closes then;
+  // while it is being saved the page stays, so its answer is not lost.
+  if (saving_) return;
+  if (saved_) {
+    finish(QVariant(true));
+  } else {
+    back();
+  }
+}
+
+bool WarehouseProductDemandPrintState::onBackRequested() {
+  leave();
+  return false;
+}
+
+QCoro::Task<> WarehouseProductDemandPrintState::save() {
+  if (saving_ || saved_) co_return;
+  QPointer<WarehouseProductDemandPrintState> self(this);
+  if (demand_.inventoryList.empty() || demand_.targetWarehouseID == 0) {
+    const char* key = demand_.inventoryList.empty() ? "talep_edilecek_urun_yok" : "talep_deposu_seciniz";
+    co_await Dialogs::messageDialog(tr_(key), DialogIcon::Info, this);
+    co_return;
+  }
+  saving_ = true;
+  save_->setEnabled(false);
+  demand_.note = note_->toPlainText().toStdString();
+  ApiResult r = co_await stock::saveDemand(demand_, this);
+  if (!self) co_return;
+  saving_ = false;
+  if (!r.ok()) {
+    save_->setEnabled(true);
+    if (self->mounted()) co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  saved_ = true;
+  if (!self->mounted()) co_return;
+  co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this);
+  if (self && self->mounted()) finish(QVariant(true));
+}

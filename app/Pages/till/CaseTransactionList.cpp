@@ -1,0 +1,273 @@
+#include "Pages/till/CaseTransactionList.h"
+
+#include <set>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Data/Money.h"
+#include "Data/RestApi.h"
+#include "Data/TillFigures.h"
+#include "Pages/widgets/ChooseBranch.h"
+#include "Pages/widgets/ScrolledBody.h"
+#include "Pages/till/TillRows.h"
+#include "Session/Session.h"
+#include "Utulity/CustomDateTimeConvert.h"
+#include "Utulity/ui/Dialogs.h"
+#include "localization/AppLocalizations.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
+#include "style/Palette.h"
+#include "ui/AppBar.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+
+namespace {
+QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
+}  // namespace
+
+CaseTransactionListState::CaseTransactionListState() {
+  setObjectName(QStringLiteral("caseTransactionList"));
+  const tillrows::Frame frame =
+      tillrows::makeFrame(this, QStringLiteral("approval"), QStringLiteral("approvalBack"));
+  QVBoxLayout* column = frame.column;
+  QHBoxLayout* barRow = frame.bar.row();
+  QWidget* bar = frame.bar.widget;
+  title_ = frame.bar.title;
+  approveAll_ = new QPushButton(bar);
+  approveAll_->setObjectName(QStringLiteral("approvalAll"));
+  connect(approveAll_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, confirmation_all(), "CaseTransactionList.approveAll"); });
+  branch_ = new QPushButton(bar);
+  branch_->setObjectName(QStringLiteral("approvalBranch"));
+  connect(branch_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, SubeSecimi(), "CaseTransactionList.branch"); });
+  // Text actions of the bar: flat, in the bar's text colour.
+  const QString actionSheet = QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
+                                             "padding: 0 12px; font-weight: bold; }")
+                                  .arg(palette::css(frame.bar.widget->foreground()));
+  approveAll_->setStyleSheet(actionSheet);
+  branch_->setStyleSheet(actionSheet);
+  barRow->addWidget(approveAll_);
+  barRow->addWidget(branch_);
+
+  const tillrows::RowList list =
+      tillrows::makeRowList(this, QStringLiteral("approvalScroll"), QStringLiteral("approvalRows"), true);
+  scroll_ = list.scroll;
+  rows_ = list.rows;
+  rowsLayout_ = list.layout;
+  column->addWidget(scroll_, 1);
+  redraw();
+}
+
+void CaseTransactionListState::afterFirstFrame() {
+  if (mounted()) ui::spawn(this, list(), "CaseTransactionList.load");
+}
+
+CaseTransactionParameter CaseTransactionListState::parameter() const {
+  CaseTransactionParameter p;
+  p.pageIndex = 1;
+  p.pageSize = 999999;
+  p.branchID = branchId_;
+  p.transactionTypeID = till::kExpense;
+  p.isApprove = till::kPending;
+  return p;
+}
+
+QCoro::Task<> CaseTransactionListState::list() {
+  QPointer<CaseTransactionListState> self(this);
+  const int request = ++request_;
+  RestApi api;
+  ApiResult r = co_await api.post(parameter().toJson(), "/api/CaseTransaction/gets", this);
+  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older load
+  if (!r.ok()) {
+    // The list stays as it was; the refusal is said once.
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+    co_return;
+  }
+  std::vector<CaseTransaction> read;
+  bool readable = true;
+  if (r.result && *r.result != "null") {
+    try {
+      read = r.result.readList<CaseTransaction>();
+    } catch (const std::exception&) {
+      readable = false;
+    }
+  }
+  if (!readable) {
+    co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Warning, this);
+    co_return;
+  }
+  transactions_ = std::move(read);
+  redraw();
+}
+
+QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
+  if (busy_ || row < 0 || static_cast<std::size_t>(row) >= transactions_.size()) co_return;
+  QPointer<CaseTransactionListState> self(this);
+  const CaseTransaction& t = transactions_[static_cast<std::size_t>(row)];
+  CaseTransactionConfirmationParameter p;
+  p.isConfirm = decision;
+  p.id = t.id;  // the row's transaction at the tap
+  // The question names the action and the expense it acts on.
+  const QString question = tr_(decision ? "gider_onaylansin_mi" : "gider_reddedilsin_mi")
+                               .arg(qs(money::text(t.amount, t.currencyTypeSymbol)), qs(t.name));
+  busy_ = true;
+  const bool yes = co_await Dialogs::YesNoDialog(question, this);
+  if (!self) co_return;
+  if (yes && self->mounted()) co_await confirmation_process(p);
+  if (self) busy_ = false;
+}
+
+QCoro::Task<bool> CaseTransactionListState::confirmation_process(CaseTransactionConfirmationParameter parameter) {
+  QPointer<CaseTransactionListState> self(this);
+  RestApi api;
+  ApiResult r = co_await api.post(parameter.toJson(), "/api/CaseTransaction/confirmation", this);
+  if (!self || !self->mounted()) co_return r.ok();
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+    co_return false;
+  }
+  co_await list();
+  co_return true;
+}
+
+QCoro::Task<> CaseTransactionListState::confirmation_all() {
+  if (busy_ || transactions_.empty()) co_return;
+  QPointer<CaseTransactionListState> self(this);
+  busy_ = true;
+  // The question names the action, how many expenses and of which branches.
+  const QString scope = branchId_ == 0 ? tr_("tum_subeler") : qs(branchName_);
+  const QString question =
+      tr_("giderler_onaylansin_mi").arg(scope, QString::number(static_cast<qulonglong>(transactions_.size())));
+  const bool yes = co_await Dialogs::YesNoDialog(question, this);
+  if (!self) co_return;
+  if (!yes || !self->mounted()) {
+    busy_ = false;
+    co_return;
+  }
+  // Every request starts before the first answer is awaited.
+  RestApi api;
+  std::vector<QCoro::Task<ApiResult>> sent;
+  for (const CaseTransaction& t : transactions_) {
+    CaseTransactionConfirmationParameter p;
+    p.isConfirm = true;
+    p.id = t.id;
+    sent.push_back(api.post(p.toJson(), "/api/CaseTransaction/confirmation", this));
+  }
+  bool anyAccepted = false;
+  QStringList refusals;
+  for (auto& task : sent) {
+    ApiResult r = co_await std::move(task);
+    if (r.ok())
+      anyAccepted = true;
+    else if (!refusals.contains(qs(r.firstMessage())))
+      refusals << qs(r.firstMessage());
+  }
+  if (!self) co_return;
+  busy_ = false;
+  if (!self->mounted()) co_return;
+  if (anyAccepted) co_await list();
+  if (!self || !self->mounted()) co_return;
+  if (!refusals.isEmpty())
+    co_await Dialogs::messageDialog(refusals.join(QStringLiteral("\n")), DialogIcon::Warning, this);
+}
+
+QCoro::Task<> CaseTransactionListState::SubeSecimi() {
+  QPointer<CaseTransactionListState> self(this);
+  Navigator* nav = Navigator::of(this);
+  if (!nav) co_return;
+  Page* picker = new ChooseBranch(Branch{});
+  const std::optional<QVariant> chosen = co_await nav->push(picker);
+  if (!self || !self->mounted() || !chosen || !chosen->canConvert<Branch>()) co_return;
+  branchId_ = chosen->value<Branch>().id;
+  branchName_ = chosen->value<Branch>().name;
+  co_await list();
+}
+
+QPushButton* CaseTransactionListState::rejectButton(int row) const {
+  for (QPushButton* b : rows_->findChildren<QPushButton*>(QStringLiteral("approvalReject")))
+    if (b->property("row").toInt() == row) return b;
+  return nullptr;
+}
+
+QPushButton* CaseTransactionListState::approveButton(int row) const {
+  for (QPushButton* b : rows_->findChildren<QPushButton*>(QStringLiteral("approvalApprove")))
+    if (b->property("row").toInt() == row) return b;
+  return nullptr;
+}
+
+void CaseTransactionListState::retranslate() { redraw(); }
+
+void CaseTransactionListState::redraw() {
+  using tillrows::Cell;
+  title_->setText(tr_("gider_onay"));
+  approveAll_->setText(tr_("tumunu_onayla"));
+  branch_->setText(tr_("sube_sec"));
+  const QColor onBar = static_cast<AppBar*>(approveAll_->parentWidget())->foreground();
+  icons::set(approveAll_, Icon::Check, theme::kIcon, onBar);
+  icons::set(branch_, Icon::Storefront, theme::kIcon, onBar);
+
+  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
+  rowsLayout_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
+                                           {{tr_("tarih"), 3},
+                                            {tr_("kullanici_adi"), 3},
+                                            {tr_("sube"), 2},
+                                            {tr_("tutar"), 2, Qt::AlignRight | Qt::AlignVCenter},
+                                            {QString(), 1},
+                                            {QString(), 1}},
+                                           true));
+  for (std::size_t i = 0; i < transactions_.size(); ++i) {
+    const CaseTransaction& t = transactions_[i];
+    const QString background = i % 2 == 0 ? tillrows::kShade : tillrows::kWhite;
+    auto* block = new QWidget(rows_);
+    block->setObjectName(QStringLiteral("approvalRow"));
+    block->setAttribute(Qt::WA_StyledBackground, true);
+    // The shade is the block's own: its cells show it through.
+    block->setStyleSheet(QStringLiteral("QWidget#approvalRow { %1 }").arg(background));
+    auto* blockColumn = new QVBoxLayout(block);
+    blockColumn->setContentsMargins(0, 0, 0, 0);
+    blockColumn->setSpacing(0);
+    QWidget* main = tillrows::makeRow(
+        block, QStringLiteral("approvalMain"),
+        {{qs(DateToString(t.createDate)), 3},
+         {qs(t.userName), 3},
+         {qs(t.branchName), 2},
+         {qs(money::text(t.amount, t.currencyTypeSymbol)), 2, Qt::AlignRight | Qt::AlignVCenter,
+          QStringLiteral("approvalAmount")}},
+        false);
+    auto* mainRow = static_cast<QHBoxLayout*>(main->layout());
+    const int row = static_cast<int>(i);
+    auto* reject = new QPushButton(main);
+    icons::set(reject, Icon::Close, theme::kIcon, Qt::white);
+    reject->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
+    reject->setObjectName(QStringLiteral("approvalReject"));
+    reject->setProperty("row", row);
+    reject->setStyleSheet(QStringLiteral("color: white; background-color: #F44336; border: none; padding: 6px;"));
+    connect(reject, &QPushButton::clicked, this,
+            [this, row] { ui::spawn(this, confirmation(false, row), "CaseTransactionList.reject"); });
+    auto* approve = new QPushButton(main);
+    icons::set(approve, Icon::Check, theme::kIcon, Qt::white);
+    approve->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
+    approve->setObjectName(QStringLiteral("approvalApprove"));
+    approve->setProperty("row", row);
+    approve->setStyleSheet(QStringLiteral("color: white; background-color: #4CAF50; border: none; padding: 6px;"));
+    connect(approve, &QPushButton::clicked, this,
+            [this, row] { ui::spawn(this, confirmation(true, row), "CaseTransactionList.approve"); });
+    mainRow->addWidget(reject, 1);
+    mainRow->addWidget(approve, 1);
+    blockColumn->addWidget(main);
+    auto* detail = new QLabel(qs(t.caseTransactionItemTypeName + "/" + t.transactionTypeName + "/" + t.name), block);
+    detail->setObjectName(QStringLiteral("approvalDetail"));
+    detail->setTextFormat(Qt::PlainText);
+    detail->setWordWrap(true);
+    detail->setContentsMargins(6, 0, 6, 4);
+    blockColumn->addWidget(detail);
+    rowsLayout_->addWidget(block);
+  }
+}

@@ -1,0 +1,39 @@
+#include "Pages/widgets/SnackBar.h"
+
+#include <chrono>
+
+#include <QColor>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/TaskRunner.h"
+#include "ui/Navigator.h"
+
+using namespace std::chrono_literals;
+
+namespace snack {
+
+Bar make(Navigator* nav, const QString& name) {
+  auto* bar = new QWidget(nav->overlayLayer());
+  bar->setObjectName(name);
+  bar->setAutoFillBackground(true);
+  QPalette pal = bar->palette();
+  pal.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+  bar->setPalette(pal);
+  return {bar, new QHBoxLayout(bar)};
+}
+
+void show(Navigator* nav, QWidget* bar) {
+  const int h = bar->sizeHint().height();
+  bar->setGeometry(0, nav->overlayLayer()->height() - h, nav->overlayLayer()->width(), h);
+  bar->show();
+  bar->raise();
+  QPointer<QWidget> guard(bar);
+  TaskRunner::instance().post(2s, [guard] {
+    if (guard) guard->deleteLater();
+  });
+}
+
+}  // namespace snack
