@@ -9,7 +9,7 @@
 
 #include "MyApp.h"
 #include "Session/Startup.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "kestrun_engine.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"

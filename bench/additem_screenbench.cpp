@@ -21,7 +21,7 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "RecordingRouter.h"
 #include "ScreenBench.h"
-#include "Utulity/CatalogueCache.h"
+#include "Session/CatalogueCache.h"
 #include "ui/Navigator.h"
 
 using namespace screen_bench;

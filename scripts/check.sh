@@ -15,24 +15,13 @@ fi
 # layers below it.
 #   1 platform/                    the machine: settings, printers, hub, json
 #   2 Enums/ localization/ style/  pure helpers: no record, no session
-#     Utulity/ (but the files named below)
+#     Utulity/ (dates, text, colour)
 #   3 Models/ Auth/                the records
 #   4 Data/                        REST client, back-office calls, page rules
 #   5 Session/                     the signed-in session, login, hub client
 #   6 PrinterServices/ CashRegister/ Services/   printing, fiscal, devices
-#   7 Pages/ ui/ Utulity/ui/ app/*  the screens and their kit
-# A few files of Utulity/ belong to a higher layer than the folder (they read
-# records or the session); moving them would change the include lines of page
-# files that are being edited elsewhere, so they keep their place and their
-# layer is named here.
+#   7 Pages/ ui/ app/*            the screens and their kit
 layer_rules=$(cat <<'RULES'
-Utulity/SlipText. 3 reads the order records; being edited elsewhere (slip wrapping)
-Utulity/LabelPrinting. 3 reads the printer records; 3 page files include it
-Utulity/AppHelpers. 5 reads the session; 12 page files include it
-Utulity/CatalogueCache. 5 reads the session; MyApp and 2 page files include it
-Utulity/DualScreen. 5 reads the session; 8 page files include it
-Utulity/SideProgramConfig. 5 reads the session; the login page includes it
-Utulity/ui/ 7
 platform/ 1
 Enums/ 2
 localization/ 2
@@ -55,7 +44,7 @@ RULES
 #    messages run it.
 layer_exceptions=$(cat <<'EXC'
 app/Data/NewOrder.cpp Session/Session.h
-app/Data/NewOrder.cpp Utulity/DualScreen.h
+app/Data/NewOrder.cpp Session/DualScreen.h
 app/Session/Session.h PrinterServices/PrinterService.h
 app/Session/SignalR.cpp PrinterServices/PrinterService.h
 EXC

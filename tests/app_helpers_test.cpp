@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "FakeServerFixture.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "platform/process/ProgramLauncher.h"
 
 using namespace kestrun::test;

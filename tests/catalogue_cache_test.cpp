@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "FakeServerFixture.h"
-#include "Utulity/CatalogueCache.h"
+#include "Session/CatalogueCache.h"
 
 using kestrun::test::FakeServerTest;
 

@@ -6,7 +6,7 @@
 #include "Data/NewOrder.h"
 #include "FakeServerFixture.h"
 #include "Session/Session.h"
-#include "Utulity/DualScreen.h"
+#include "Session/DualScreen.h"
 
 using kestrun::test::pumpUntil;
 

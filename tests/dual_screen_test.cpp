@@ -5,8 +5,8 @@
 
 #include "FakeDevice.h"
 #include "FakeServerFixture.h"
-#include "Utulity/CatalogueCache.h"
-#include "Utulity/DualScreen.h"
+#include "Session/CatalogueCache.h"
+#include "Session/DualScreen.h"
 #include "platform/process/ProgramLauncher.h"
 
 using kestrun::test::pumpUntil;

@@ -17,7 +17,7 @@
 #include "Fixtures.h"
 #include "PrinterServices/PrinterService.h"
 #include "Session/Session.h"
-#include "Utulity/LabelPrinting.h"
+#include "Data/LabelPrinting.h"
 #include "hub_test_util.h"
 #include "platform/hub/HubConnection.h"
 #include "platform/hub/HubProtocol.h"

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 #include "FakePrinter.h"
-#include "Utulity/LabelPrinting.h"
+#include "Data/LabelPrinting.h"
 #include "platform/TaskRunner.h"
 
 using namespace std::chrono_literals;

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "FakeServerFixture.h"
-#include "Utulity/CatalogueCache.h"
-#include "Utulity/SideProgramConfig.h"
+#include "Session/CatalogueCache.h"
+#include "Session/SideProgramConfig.h"
 #include "platform/process/ProgramLauncher.h"
 #include "routes_config.h"
 

@@ -13,7 +13,7 @@
 #include "PrinterServices/KitchenTemplates.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "Session/Session.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "EscPosReader.h"
 #include "Utulity/RemoveSpecialCaharcter.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 
 using escpos::Generator;
 using escpos::PaperSize;

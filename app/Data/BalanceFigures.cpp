@@ -7,7 +7,7 @@
 
 #include "Data/Money.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 
 namespace balance {
 

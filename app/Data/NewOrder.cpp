@@ -10,7 +10,7 @@
 #include "Models/Payment/PaymentTypes.h"
 #include "Models/Print/Printer.h"
 #include "Session/Session.h"
-#include "Utulity/DualScreen.h"
+#include "Session/DualScreen.h"
 
 namespace {
 

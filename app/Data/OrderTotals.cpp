@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "Data/Money.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
 
 namespace ordertext {

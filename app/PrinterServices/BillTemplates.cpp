@@ -7,7 +7,7 @@
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 
 using escpos::Align;
 using escpos::Bytes;

@@ -7,7 +7,7 @@
 
 #include "PrinterServices/PrinterService.h"
 #include "Session/Session.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/PrinterManager.h"
 

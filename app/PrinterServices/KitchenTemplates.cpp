@@ -7,7 +7,7 @@
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 
 using escpos::Align;
 using escpos::Bytes;

@@ -11,7 +11,7 @@
 #include "PrinterServices/CashDrawer.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 
 namespace {
 

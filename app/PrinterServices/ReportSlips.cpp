@@ -11,7 +11,7 @@
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
 
 using escpos::Align;

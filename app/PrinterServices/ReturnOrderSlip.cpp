@@ -4,7 +4,7 @@
 
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 
 using escpos::Align;
 using escpos::Style;

@@ -9,9 +9,9 @@
 #include "Models/Print/PrinterTaskComplateParameter.h"
 #include "Models/SystemErrorLogs.h"
 #include "Session/Session.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "Utulity/RemoveSpecialCaharcter.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
 
 namespace slipout {

@@ -8,9 +8,9 @@
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "Session/Startup.h"
-#include "Utulity/CatalogueCache.h"
-#include "Utulity/DualScreen.h"
-#include "Utulity/SideProgramConfig.h"
+#include "Session/CatalogueCache.h"
+#include "Session/DualScreen.h"
+#include "Session/SideProgramConfig.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace login {

@@ -6,7 +6,7 @@
 #include "Data/RestApi.h"
 #include "PrinterServices/PrinterService.h"
 #include "Session/Session.h"
-#include "Utulity/LabelPrinting.h"
+#include "Data/LabelPrinting.h"
 #include "platform/TaskRunner.h"
 #include "platform/text/Guid.h"
 

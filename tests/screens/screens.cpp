@@ -36,7 +36,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "tour_stops.h"
 #include "ui/Navigator.h"
-#include "Utulity/SideProgramConfig.h"
+#include "Session/SideProgramConfig.h"
 #include "platform/process/ProgramLauncher.h"
 #include <QFileInfo>
 #include "ProgramStandIns.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "Utulity/SideProgramConfig.h"
+#include "Session/SideProgramConfig.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 

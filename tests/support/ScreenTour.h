@@ -62,7 +62,7 @@
 #include "Pages/reports/ReportsMenu.h"
 #include "Pages/shell/LoginPage.h"
 #include "Session/Session.h"
-#include "Utulity/CatalogueCache.h"
+#include "Session/CatalogueCache.h"
 #include "ui/Page.h"
 
 namespace tour {

@@ -16,7 +16,7 @@
 #include "Pages/stock/Stocktaking.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "platform/process/ProgramLauncher.h"
 

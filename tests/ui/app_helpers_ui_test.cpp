@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "FakeBackOffice.h"
-#include "Utulity/ui/AppHelpersUi.h"
+#include "ui/AppHelpersUi.h"
 #include "platform/TaskRunner.h"
 #include "UiTestUtil.h"
 

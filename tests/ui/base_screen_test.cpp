@@ -19,7 +19,7 @@
 #include "Session/Session.h"
 #include "HubFlood.h"
 #include "UiTestUtil.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"

@@ -18,7 +18,7 @@
 #include "Session/Session.h"
 #include "CashierTestSupport.h"
 #include "UiTestUtil.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "routes_cashregister.h"

@@ -17,7 +17,7 @@
 #include "Session/Session.h"
 #include "CashierTestSupport.h"
 #include "UiTestUtil.h"
-#include "Utulity/DualScreen.h"
+#include "Session/DualScreen.h"
 #include "routes_entry.h"
 #include "localization/AppLocalizations.h"
 #include "routes_cashier.h"

@@ -8,9 +8,9 @@
 #include <QTableWidget>
 #include <QTextDocument>
 
-#include "Utulity/ui/AlphanumericKeyboard.h"
-#include "Utulity/ui/Dialogs.h"
-#include "Utulity/ui/RichText.h"
+#include "ui/AlphanumericKeyboard.h"
+#include "ui/Dialogs.h"
+#include "ui/RichText.h"
 #include "platform/TaskRunner.h"
 #include "UiTestUtil.h"
 #include "ui/Navigator.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Utulity/ui/AlphanumericKeyboard.h"
+#include "ui/AlphanumericKeyboard.h"
 
 class KeyboardTest : public QObject {
   Q_OBJECT

@@ -28,7 +28,7 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/ui/LinkLauncher.h"
+#include "ui/LinkLauncher.h"
 #include "localization/AppLocalizations.h"
 #include "route_helpers.h"
 #include "routes_reports.h"

@@ -19,7 +19,7 @@
 #include "ui/Navigator.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "platform/TaskRunner.h"

@@ -19,8 +19,8 @@
 
 #include "Data/RestApi.h"
 #include "Session/Session.h"
-#include "Utulity/SlipText.h"
-#include "Utulity/ui/Dialogs.h"
+#include "Data/SlipText.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"

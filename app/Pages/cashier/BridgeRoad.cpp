@@ -14,7 +14,7 @@
 #include "Models/EDocument/search_taxnumber.h"
 #include "Pages/cashier/Cashier.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 

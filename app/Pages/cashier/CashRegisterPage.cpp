@@ -16,7 +16,7 @@
 #include "Pages/widgets/TitleBar.h"
 #include "Pages/cashier/TerminalScreen.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "platform/text/Guid.h"
 #include "ui/Qs.h"

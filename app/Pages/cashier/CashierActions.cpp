@@ -21,7 +21,7 @@
 #include "Pages/shell/Router.h"
 #include "style/Sheets.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "ui/Qs.h"

@@ -3,7 +3,7 @@
 #include <QDebug>
 
 #include "Pages/cashier/Cashier.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 
 namespace {

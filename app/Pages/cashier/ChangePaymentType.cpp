@@ -26,7 +26,7 @@
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 

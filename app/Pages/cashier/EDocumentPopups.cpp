@@ -9,7 +9,7 @@
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/ActionFrame.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"

@@ -12,7 +12,7 @@
 #include "Pages/cashier/Cashier.h"
 #include "Pages/cashier/TerminalScreen.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "ui/Qs.h"

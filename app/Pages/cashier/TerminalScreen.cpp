@@ -5,7 +5,7 @@
 
 #include "Pages/widgets/SnackBar.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "style/Icons.h"

@@ -12,7 +12,7 @@
 
 #include "Data/CustomerRules.h"
 #include "Data/RestApi.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"

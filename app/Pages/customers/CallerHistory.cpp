@@ -14,7 +14,7 @@
 #include "Pages/shell/Router.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"

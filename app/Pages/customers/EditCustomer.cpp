@@ -12,7 +12,7 @@
 #include "Data/CustomerRules.h"
 #include "Data/RestApi.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"

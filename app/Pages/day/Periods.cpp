@@ -21,7 +21,7 @@
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/SearchText.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/ButtonStyle.h"

@@ -21,7 +21,7 @@
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"

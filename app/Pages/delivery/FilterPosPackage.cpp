@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Pages/delivery/ChooseCarrier.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "style/Icons.h"
 #include "style/PackageStyle.h"
 #include "ui/AppBar.h"

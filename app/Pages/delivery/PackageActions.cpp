@@ -14,7 +14,7 @@
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 

@@ -8,7 +8,7 @@
 #include "Data/CustomerRules.h"
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
-#include "Utulity/DualScreen.h"
+#include "Session/DualScreen.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 

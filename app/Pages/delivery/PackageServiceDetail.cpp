@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Pages/widgets/TitleBar.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 

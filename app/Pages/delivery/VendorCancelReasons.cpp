@@ -11,7 +11,7 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/PackageStyle.h"

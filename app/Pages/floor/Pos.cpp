@@ -15,7 +15,7 @@
 #include "Pages/floor/QuickSaleList.h"
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 

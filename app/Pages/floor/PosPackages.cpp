@@ -19,7 +19,7 @@
 #include "Pages/shell/Router.h"
 #include "Pages/cashier/EDocumentPopups.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 

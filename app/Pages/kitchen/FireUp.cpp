@@ -22,7 +22,7 @@
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 

@@ -17,7 +17,7 @@
 #include "Models/MessagingData.h"
 #include "Pages/kitchen/KitchenWidgets.h"
 #include "Session/Session.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
 #include "ui/AppBar.h"

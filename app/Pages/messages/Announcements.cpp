@@ -16,7 +16,7 @@
 
 #include "Data/RestApi.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"

@@ -8,7 +8,7 @@
 #include "Data/RestApi.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"

@@ -18,8 +18,8 @@
 #include "Pages/shell/Router.h"
 #include "Pages/order/LineActions.h"
 #include "Session/Session.h"
-#include "Utulity/LabelPrinting.h"
-#include "Utulity/ui/Dialogs.h"
+#include "Data/LabelPrinting.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 

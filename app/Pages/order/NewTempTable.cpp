@@ -10,7 +10,7 @@
 #include "Models/Parameters.h"
 #include "Pages/widgets/ActionFrame.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 

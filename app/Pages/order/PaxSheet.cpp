@@ -10,7 +10,7 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/order/Order.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"

@@ -14,7 +14,7 @@
 #include "Pages/order/LineActions.h"
 #include "Session/Session.h"
 #include "style/ButtonStyle.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"

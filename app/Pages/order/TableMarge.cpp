@@ -11,7 +11,7 @@
 #include "Models/Parameters.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"

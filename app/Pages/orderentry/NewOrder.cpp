@@ -13,7 +13,7 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
 #include "Session/Session.h"
-#include "Utulity/DualScreen.h"
+#include "Session/DualScreen.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"

@@ -14,7 +14,7 @@
 
 #include "Models/NewOrderMenu.h"
 #include "Pages/shell/Router.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"

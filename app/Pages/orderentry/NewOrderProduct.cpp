@@ -25,7 +25,7 @@
 #include "Pages/orderentry/ProductSections.h"
 #include "Pages/orderentry/AdditionalProductsPage.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"

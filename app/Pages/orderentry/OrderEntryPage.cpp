@@ -17,7 +17,7 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"

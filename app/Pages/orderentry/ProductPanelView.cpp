@@ -12,7 +12,7 @@
 #include "Pages/orderentry/ProductFrame.h"
 #include "Pages/orderentry/ProductSections.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"

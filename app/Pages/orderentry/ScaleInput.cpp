@@ -12,7 +12,7 @@
 #include "Pages/orderentry/NewOrderProduct.h"
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/scale/ScaleLink.h"

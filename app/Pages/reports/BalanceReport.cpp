@@ -20,7 +20,7 @@
 #include "Pages/reports/BalanceReportDetail.h"
 #include "Pages/widgets/BalanceWidgets.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"

@@ -23,7 +23,7 @@
 #include "Pages/widgets/BalanceWidgets.h"
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"

@@ -14,7 +14,7 @@
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "ui/AppBar.h"

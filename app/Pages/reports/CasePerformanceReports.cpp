@@ -10,7 +10,7 @@
 #include "Pages/reports/PerformanceFilter.h"
 #include "Pages/reports/FrozenTable.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "ui/AppBar.h"

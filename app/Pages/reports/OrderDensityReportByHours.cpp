@@ -19,7 +19,7 @@
 #include "Pages/reports/FrozenTable.h"
 #include "Pages/reports/DensityChart.h"
 #include "Pages/reports/ReportFilterFrame.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Theme.h"

@@ -14,7 +14,7 @@
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/reports/ReportFilterFrame.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"

@@ -7,7 +7,7 @@
 #include "PrinterServices/Reports/CaseReportPrint.h"
 #include "PrinterServices/Reports/DynamicReportPrint.h"
 #include "PrinterServices/Reports/InventoryCountReports.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 
 namespace reportprint {
 

@@ -14,7 +14,7 @@
 #include "Pages/reports/ReportFilterFrame.h"
 #include "Pages/reports/ReportPrinting.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Icons.h"

@@ -14,8 +14,8 @@
 
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
-#include "Utulity/AppHelpers.h"
-#include "Utulity/ui/Dialogs.h"
+#include "Session/AppHelpers.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"

@@ -9,7 +9,7 @@
 #include "Pages/order/Order.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 

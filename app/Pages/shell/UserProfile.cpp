@@ -14,7 +14,7 @@
 #include "Data/RememberedUsers.h"
 #include "Pages/shell/ChooseDualScreen.h"
 #include "Session/Session.h"
-#include "Utulity/DualScreen.h"
+#include "Session/DualScreen.h"
 #include "localization/AppLocalizations.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"

@@ -13,7 +13,7 @@
 
 #include "Pages/widgets/ChooseBranchRows.h"
 #include "Pages/shell/LoginIcons.h"
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "Data/Stock.h"
 #include "Pages/stock/StockUi.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Sheets.h"

@@ -21,7 +21,7 @@
 #include "Pages/stock/WarehouseProductDemandPrint.h"
 #include "Session/Session.h"
 #include "Utulity/SearchText.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Sheets.h"

@@ -9,7 +9,7 @@
 
 #include "Data/Stock.h"
 #include "Pages/stock/StockUi.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 

@@ -4,7 +4,7 @@
 #include "ui/AppBar.h"
 
 #include "Pages/shell/Router.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -17,7 +17,7 @@
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Theme.h"

@@ -18,7 +18,7 @@
 #include "Pages/till/TillRows.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"

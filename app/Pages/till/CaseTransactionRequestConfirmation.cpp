@@ -13,7 +13,7 @@
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"

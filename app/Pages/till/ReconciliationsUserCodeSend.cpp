@@ -14,7 +14,7 @@
 #include "Pages/widgets/ScrolledBody.h"
 #include "Pages/till/TillRows.h"
 #include "Session/Session.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"

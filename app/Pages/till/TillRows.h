@@ -24,7 +24,7 @@
 #include "Data/TillFigures.h"
 #include "Models/CaseTransaction/Summary.h"
 #include "Models/Payment/Payment.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 

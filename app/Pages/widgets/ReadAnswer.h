@@ -15,7 +15,7 @@
 #include <QString>
 
 #include "Models/ApiResult.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 
 class QWidget;
 

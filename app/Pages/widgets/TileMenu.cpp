@@ -17,7 +17,7 @@
 
 #include "Auth/PermissionControl.h"
 #include "Pages/shell/Router.h"
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"

@@ -4,7 +4,7 @@
 #include <QDebug>
 
 #include "PrinterServices/SlipOutput.h"
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 
 using escpos::Align;
 using escpos::Font;

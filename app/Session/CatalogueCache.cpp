@@ -1,4 +1,4 @@
-#include "Utulity/CatalogueCache.h"
+#include "Session/CatalogueCache.h"
 
 #include <coroutine>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Utulity/ui/AppHelpersUi.h"
+#include "ui/AppHelpersUi.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

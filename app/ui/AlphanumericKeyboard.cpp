@@ -1,4 +1,4 @@
-#include "Utulity/ui/AlphanumericKeyboard.h"
+#include "ui/AlphanumericKeyboard.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "style/Palette.h"

@@ -1,4 +1,4 @@
-#include "Utulity/ui/LinkLauncher.h"
+#include "ui/LinkLauncher.h"
 
 #include <QDesktopServices>
 

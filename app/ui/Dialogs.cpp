@@ -1,4 +1,4 @@
-#include "Utulity/ui/Dialogs.h"
+#include "ui/Dialogs.h"
 #include <cmath>
 
 #include <QTextDocument>
@@ -22,8 +22,8 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "Utulity/ui/AlphanumericKeyboard.h"
-#include "Utulity/ui/RichText.h"
+#include "ui/AlphanumericKeyboard.h"
+#include "ui/RichText.h"
 #include "localization/AppLocalizations.h"
 #include "platform/channels/Channels.h"
 #include "ui/Navigator.h"

@@ -1,4 +1,4 @@
-#include "Utulity/SlipText.h"
+#include "Data/SlipText.h"
 
 #include <algorithm>
 #include <charconv>

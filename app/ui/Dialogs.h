@@ -25,7 +25,7 @@
 #include "Models/Message.h"
 #include "Models/PopupDataTable.h"
 #include "Session/Session.h"
-#include "Utulity/ui/RichText.h"
+#include "ui/RichText.h"
 
 class QPushButton;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "Utulity/DualScreen.h"
+#include "Session/DualScreen.h"
 
 #include <QDebug>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include "Data/RestApi.h"
 #include "Models/DualScreenSlider.h"
 #include "Session/Session.h"
-#include "Utulity/CatalogueCache.h"
+#include "Session/CatalogueCache.h"
 #include "platform/json/Record.h"
 #include "platform/process/ProgramLauncher.h"
 

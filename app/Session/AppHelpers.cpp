@@ -1,4 +1,4 @@
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Utulity/SideProgramConfig.h"
+#include "Session/SideProgramConfig.h"
 
 #include <filesystem>
 #include <set>
@@ -11,7 +11,7 @@
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
 #include "Session/Session.h"
-#include "Utulity/CatalogueCache.h"
+#include "Session/CatalogueCache.h"
 #include "platform/json/Record.h"
 #include "platform/process/ProgramLauncher.h"
 

@@ -1,4 +1,4 @@
-#include "Utulity/ui/RichText.h"
+#include "ui/RichText.h"
 
 #include <array>
 

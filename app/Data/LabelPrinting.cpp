@@ -1,4 +1,4 @@
-#include "Utulity/LabelPrinting.h"
+#include "Data/LabelPrinting.h"
 
 #include <QPointer>
 

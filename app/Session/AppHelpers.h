@@ -7,7 +7,7 @@
 //   QString initials = QString::fromStdString(Utulity::getInitials("AHMET YILMAZ"));  // "AY"
 //
 // Opening a downloaded file with its default application needs the screen
-// layer: Utulity::downloadAndOpenExcel lives in Utulity/ui/AppHelpersUi.h.
+// layer: Utulity::downloadAndOpenExcel lives in ui/AppHelpersUi.h.
 #pragma once
 
 #include <functional>

@@ -8,7 +8,7 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
-#include "Utulity/AppHelpers.h"
+#include "Session/AppHelpers.h"
 
 namespace Utulity {
 
