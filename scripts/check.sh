@@ -39,14 +39,10 @@ RULES
 # Upward includes kept for now, each with its reason (file, included file):
 #  - the order send (Data/NewOrder.cpp) takes the signed-in user, the caller
 #    and the dual screen from the session; it is being edited elsewhere, and
-#    handing them in changes its callers;
-#  - the session owns the station's print service, and the hub's print
-#    messages run it.
+#    handing them in changes its callers.
 layer_exceptions=$(cat <<'EXC'
 app/Data/NewOrder.cpp Session/Session.h
 app/Data/NewOrder.cpp Session/DualScreen.h
-app/Session/Session.h PrinterServices/PrinterService.h
-app/Session/SignalR.cpp PrinterServices/PrinterService.h
 EXC
 )
 bad=$(grep -rnoE '^ *# *include *"[^"]+"' app --include='*.h' --include='*.cpp' |

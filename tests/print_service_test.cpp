@@ -634,3 +634,12 @@ TEST_F(PrintServiceTest, ABridgeThatNeverAnswersHoldsNoKitchenSlip) {
   EXPECT_EQ(queue_->queued(), std::vector<int>{151});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
 }
+
+// The session makes its print service through the printing layer's maker, so
+// a print-server login prints with the real service, not the silent stand-in.
+TEST(StationPrintingMaker, SessionServiceIsThePrintingLayersService) {
+  session().setPrinterService(nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PrinterService>(session().printerService()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PrinterService>(StationPrinting::make()), nullptr);
+  EXPECT_NE(StationPrinting::make(), StationPrinting::make());  // a fresh service each time
+}

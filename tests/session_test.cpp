@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include "PrinterServices/PrinterService.h"
 #include "Session/Session.h"
 #include "hub_test_util.h"
 

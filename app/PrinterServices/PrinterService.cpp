@@ -139,6 +139,14 @@ QCoro::Task<void> PrinterService::runList(std::vector<PrinterTask> tasks, std::u
   running_ = false;
 }
 
+namespace {
+// The session makes its print service through the maker this layer installs.
+const bool kMakerInstalled = [] {
+  StationPrinting::installMaker([] { return std::make_shared<PrinterService>(); });
+  return true;
+}();
+}  // namespace
+
 QCoro::Task<void> PrinterService::printjobs(ApiResult answer) {
   // Fetched by someone else, after this process started: only jobs kept
   // from an earlier start are older than it.

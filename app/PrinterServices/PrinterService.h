@@ -47,12 +47,13 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "Session/StationPrinting.h"
 #include "Models/ApiResult.h"
 #include "Models/MessagingData.h"
 #include "Models/Print/Printer.h"
 #include "PrinterServices/JobBuilders.h"
 
-class PrinterService : public std::enable_shared_from_this<PrinterService> {
+class PrinterService : public StationPrinting, public std::enable_shared_from_this<PrinterService> {
  public:
   // A job printer replaces the whole run (a test's stand-in; unset in the
   // app). A drawer opener replaces the drawer pulse (the base screen installs
@@ -72,14 +73,14 @@ class PrinterService : public std::enable_shared_from_this<PrinterService> {
   // Decodes a fetch's answer (its `result`, the text of a JSON array of
   // jobs) and runs it; an answer without result or not readable prints
   // nothing.
-  QCoro::Task<void> printjobs(ApiResult answer);
+  QCoro::Task<void> printjobs(ApiResult answer) override;
 
   // One print message: a PrintJob whose ProcessValue is "OpenDrawer" sends
   // the drawer pulse to the user's own printer (sound 2 when it cannot be
   // reached); any other PrintJob fetches the queued jobs (POST
   // "/api/printer/jobs" without body and overlay) and runs them. Other
   // process types: nothing.
-  virtual QCoro::Task<void> Print(MessagingData data);
+  QCoro::Task<void> Print(MessagingData data) override;
 
   // Whether a run or the bridge lane is going.
   bool running() const { return running_ || bridgeRunning_; }

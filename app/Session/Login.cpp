@@ -70,11 +70,11 @@ QCoro::Task<void> startServices(QObject* context, Runner run, std::function<bool
   run(hub.CreateConnection(session().user().user.guid, context), "DataLoad.hub");
 
   if (!session().user().user.isPrintServer) co_return;
-  session().setPrinterService(std::make_shared<PrinterService>());
+  session().setPrinterService(StationPrinting::make());
   ApiResult jobs = co_await RestApi().post(std::nullopt, "/api/printer/jobs", context);
   if (!stillWanted() || !jobs.result) co_return;
   // The service reads the list record by record and reports what it cannot read.
-  std::shared_ptr<PrinterService> service = session().printerService();
+  std::shared_ptr<StationPrinting> service = session().printerService();
   if (service) run(service->printjobs(std::move(jobs)), "LoginPage.printjobs");
 }
 

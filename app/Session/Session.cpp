@@ -201,7 +201,12 @@ void Session::resetHubConnection() {
   Q_EMIT hubConnectionChanged();
 }
 
-void Session::setPrinterService(std::shared_ptr<PrinterService> service) {
+const std::shared_ptr<StationPrinting>& Session::printerService() const {
+  if (!printerService_) printerService_ = StationPrinting::make();
+  return printerService_;
+}
+
+void Session::setPrinterService(std::shared_ptr<StationPrinting> service) {
   printerService_ = std::move(service);
   Q_EMIT printerServiceChanged();
 }

@@ -34,7 +34,7 @@
 #include "Models/Print/Printer.h"
 #include "Models/Products.h"
 #include "Models/Tables.h"
-#include "PrinterServices/PrinterService.h"
+#include "Session/StationPrinting.h"
 #include "platform/escpos/PrinterManager.h"  // declares the global `printerManager`
 #include "platform/hub/HubConnection.h"
 
@@ -245,8 +245,9 @@ class Session : public QObject {
   // The print service: a new instance until the login of a print-server user
   // replaces it with another new one. Held by pointer so that a print still
   // running keeps the instance it started on.
-  const std::shared_ptr<PrinterService>& printerService() const { return printerService_; }
-  void setPrinterService(std::shared_ptr<PrinterService> service);
+  // The station's print service (made on first use by the installed maker).
+  const std::shared_ptr<StationPrinting>& printerService() const;
+  void setPrinterService(std::shared_ptr<StationPrinting> service);
 
   // The hub client (Session/SignalR.h): none until start-up sets it.
   SignalR* hubClient() const { return hubClient_; }
@@ -331,7 +332,7 @@ class Session : public QObject {
   bool isCallerListOpen_ = false;
   std::string appVersion_ = KESTRUN_VERSION;
   std::shared_ptr<hub::HubConnection> hubConnection_;
-  std::shared_ptr<PrinterService> printerService_ = std::make_shared<PrinterService>();
+  mutable std::shared_ptr<StationPrinting> printerService_;
   SignalR* hubClient_ = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include <QUrl>
 
 #include "Data/RestApi.h"
-#include "PrinterServices/PrinterService.h"
 #include "Session/Session.h"
 #include "Data/LabelPrinting.h"
 #include "platform/TaskRunner.h"
@@ -38,7 +37,7 @@ std::shared_ptr<HubConnection> stillServed(const std::weak_ptr<HubConnection>& w
 
 std::string idText(const HubConnection& c) { return c.connectionId().value_or(QString()).toStdString(); }
 
-QCoro::Task<void> printWith(std::shared_ptr<PrinterService> service, ApiResult answer) {
+QCoro::Task<void> printWith(std::shared_ptr<StationPrinting> service, ApiResult answer) {
   co_await service->printjobs(std::move(answer));
 }
 
@@ -61,9 +60,9 @@ void SignalR::console(const std::string& line) {
   }
 }
 
-std::shared_ptr<PrinterService> SignalR::currentPrinterService() {
-  std::shared_ptr<PrinterService> s = printerService_ ? printerService_() : session().printerService();
-  return s ? s : std::make_shared<PrinterService>();
+std::shared_ptr<StationPrinting> SignalR::currentPrinterService() {
+  std::shared_ptr<StationPrinting> s = printerService_ ? printerService_() : session().printerService();
+  return s ? s : StationPrinting::make();
 }
 
 QString SignalR::hubUrl(const std::string& key) {
@@ -241,7 +240,7 @@ QCoro::Task<void> SignalR::handleReceive(hub::HubArgs args, std::shared_ptr<Conn
     } else if (data.ProcessType == ProcessTypes::PrintJob) {
       co_await RestApi().post(std::nullopt, "/api/printer/jobs");
       console("yazdırma isteği geldi");
-      std::shared_ptr<PrinterService> service = currentPrinterService();
+      std::shared_ptr<StationPrinting> service = currentPrinterService();
       co_await service->Print(data);
     }
   } catch (const std::exception& e) {

@@ -38,7 +38,7 @@
 #include "Models/MessagingData.h"
 #include "platform/hub/HubConnection.h"
 
-class PrinterService;
+class StationPrinting;
 
 class SignalR {
  public:
@@ -74,7 +74,7 @@ class SignalR {
 
   // The print service that handles print messages; by default the session's
   // global `printerService`.
-  void setPrinterServiceAccessor(std::function<std::shared_ptr<PrinterService>()> accessor) {
+  void setPrinterServiceAccessor(std::function<std::shared_ptr<StationPrinting>()> accessor) {
     printerService_ = std::move(accessor);
   }
   // Shows a label-printing message of the back office to the user.
@@ -92,8 +92,8 @@ class SignalR {
   QCoro::Task<void> _reconnectLoop(std::weak_ptr<hub::HubConnection> w, std::shared_ptr<ConnectionState> st);
   // Callers keep the pointer for the whole call: a login may replace the
   // global service while a print runs.
-  std::shared_ptr<PrinterService> currentPrinterService();
+  std::shared_ptr<StationPrinting> currentPrinterService();
 
-  std::function<std::shared_ptr<PrinterService>()> printerService_;
+  std::function<std::shared_ptr<StationPrinting>()> printerService_;
   std::function<void(QObject*, const std::string&)> labelMessages_;
 };

@@ -2,6 +2,7 @@
 // pending-expense list (decisions, approve all, branch filter), the pushed
 // confirmation pop-up, and the take-account page with its user picker and
 // code page.
+#include <set>
 #include <QtTest>
 
 #include <QLabel>
