@@ -36,23 +36,12 @@ CashRegister/ 6
 Services/ 6
 RULES
 )
-# Upward includes kept for now, each with its reason (file, included file):
-#  - the order send (Data/NewOrder.cpp) takes the signed-in user, the caller
-#    and the dual screen from the session; it is being edited elsewhere, and
-#    handing them in changes its callers.
-layer_exceptions=$(cat <<'EXC'
-app/Data/NewOrder.cpp Session/Session.h
-app/Data/NewOrder.cpp Session/DualScreen.h
-EXC
-)
 bad=$(grep -rnoE '^ *# *include *"[^"]+"' app --include='*.h' --include='*.cpp' |
-  awk -v rules="$layer_rules" -v exc="$layer_exceptions" '
+  awk -v rules="$layer_rules" '
     BEGIN {
       n = split(rules, r, "\n")
       for (i = 1; i <= n; i++) { split(r[i], f, " "); prefix[i] = f[1]; level[i] = f[2] }
       nr = n
-      m = split(exc, e, "\n")
-      for (i = 1; i <= m; i++) allowed[e[i]] = 1
     }
     function layer(path,   i) {
       for (i = 1; i <= nr; i++) if (index(path, prefix[i]) == 1) return level[i]
@@ -66,7 +55,7 @@ bad=$(grep -rnoE '^ *# *include *"[^"]+"' app --include='*.h' --include='*.cpp' 
       if (inc !~ /\//) next
       src = file; sub(/^app\//, "", src)
       from = layer(src); to = layer(inc)
-      if (to > from && !((file " " inc) in allowed))
+      if (to > from)
         print file ":" line ": layer " from " includes " inc " (layer " to ")"
     }' || true)
 if [ -n "$bad" ]; then

@@ -9,8 +9,7 @@
 #include "Models/NewOrderMenu.h"
 #include "Models/Payment/PaymentTypes.h"
 #include "Models/Print/Printer.h"
-#include "Session/Session.h"
-#include "Session/DualScreen.h"
+#include "Data/OrderSendContext.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr const char* kOrderNewPath = "/api/order/new";
 // A new order that the back office took ends the call that led to it: the
 // caller picked from the incoming-call list is put back.
 void endIncomingCall(const ApiResult& answer) {
-  if (answer.ok() && session().selectedCallCustomer().id > 0) session().setSelectedCallCustomer(Customers());
+  if (answer.ok()) OrderSendContext::current().endIncomingCall();
 }
 
 constexpr const char* kPrintBillPath = "/api/table/PrintBillV2";
@@ -36,7 +35,7 @@ QCoro::Task<void> postBill(PrintBillParameter parameter, QObject* context) {
 
 PrintBillParameter billParameter(const TableInfo& info, const ApiResult& answer) {
   PrintBillParameter p;
-  p.langID = session().user().user.languageID;
+  p.langID = OrderSendContext::current().signedInUser().languageID;
   p.vendorTypeID = info.vendorType;
   p.tableID = info.tableId;
   p.checksID = answer.id;
@@ -46,7 +45,7 @@ PrintBillParameter billParameter(const TableInfo& info, const ApiResult& answer)
 PaymentParameter basePayment() {
   PaymentParameter p;
   p.userID = 0;
-  p.companyID = session().user().user.companyID;
+  p.companyID = OrderSendContext::current().signedInUser().companyID;
   p.payNote = "-";
   p.cashregister_index = 0;
   p.RefCode = "";
@@ -143,7 +142,7 @@ QCoro::Task<std::optional<int>> NewOrder::sendOrderExcute(bool pool, bool procee
 }
 
 QCoro::Task<std::optional<int>> NewOrder::SendPosOrderPrintQuuestion(bool pool) {
-  const PrintMode mode = UserPrintMode::choose(session().user().user.userPrintMode, 1, printModeId(work_), work_.vendorType);
+  const PrintMode mode = UserPrintMode::choose(OrderSendContext::current().signedInUser().userPrintMode, 1, printModeId(work_), work_.vendorType);
   const KitchenPrint decision = kitchenPrintDecision(work_.vendorType, mode);
   switch (decision.action) {
     case KitchenPrint::Action::Set:
@@ -197,7 +196,7 @@ QCoro::Task<std::optional<int>> NewOrder::Success_SendPrintOrder(ApiResult answe
 }
 
 QCoro::Task<std::optional<int>> NewOrder::SendPosAdisyonPrintQuuestion(ApiResult answer) {
-  const PrintMode mode = UserPrintMode::choose(session().user().user.userPrintMode, 2, work_.tableId, work_.vendorType);
+  const PrintMode mode = UserPrintMode::choose(OrderSendContext::current().signedInUser().userPrintMode, 2, work_.tableId, work_.vendorType);
   switch (billDecision(work_.vendorType, mode)) {
     case BillAction::Skip:
       break;
@@ -558,6 +557,5 @@ DualScreenTemplate NewOrder::dualScreenTemplate(const NewOrders& newOrders,
 }
 
 void NewOrder::sendDualScreen(const NewOrders& newOrders, const std::vector<OrdersItem>& checkOrderItems) {
-  if (!session().isActiveDualScreen()) return;
-  DualScreenTemplate_DataUpload::upload(dualScreenTemplate(newOrders, checkOrderItems));
+  OrderSendContext::current().showOnDualScreen(dualScreenTemplate(newOrders, checkOrderItems));
 }

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Data/BackOfficeAccess.h"
+#include "Data/OrderSendContext.h"
+#include "Session/DualScreen.h"
 
 namespace {
 
@@ -25,9 +27,25 @@ class SessionBackOffice final : public BackOfficeAccess {
 };
 
 SessionBackOffice sessionBackOffice;
+
+// Who sends an order, the call it ends and the customer display, as the order
+// send reads them (Data/OrderSendContext.h).
+class SessionOrderSend final : public OrderSendContext {
+ public:
+  Users signedInUser() const override { return session().user().user; }
+  void endIncomingCall() override {
+    if (session().selectedCallCustomer().id > 0) session().setSelectedCallCustomer(Customers());
+  }
+  void showOnDualScreen(const DualScreenTemplate& order) override {
+    if (session().isActiveDualScreen()) DualScreenTemplate_DataUpload::upload(order);
+  }
+};
+
+SessionOrderSend sessionOrderSend;
 // Installed when this file is loaded: every program that has a session
 // gives the REST client its address and credential from it.
 [[maybe_unused]] const bool sessionBackOfficeInstalled = (BackOfficeAccess::install(&sessionBackOffice), true);
+[[maybe_unused]] const bool sessionOrderSendInstalled = (OrderSendContext::install(&sessionOrderSend), true);
 
 }  // namespace
 
