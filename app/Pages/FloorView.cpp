@@ -57,7 +57,7 @@ class TileLine : public QLabel {
     QFont f = style_;
     const int room = contentsRect().width();
     if (room > 0)
-      while (f.pointSizeF() - 0.5 >= leastPt_ && QFontMetrics(f).horizontalAdvance(text()) > room)
+      while (f.pointSizeF() - 0.5 >= leastPt_ && QFontMetricsF(f).horizontalAdvance(text()) > room)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     if (f != font()) setFont(f);
   }

@@ -213,7 +213,7 @@ class PosTest : public uitest::ScreenTest {
     for (int n = 1; n <= 4; ++n) {
       auto* l = busy->findChild<QLabel*>(QStringLiteral("tileLine%1").arg(n));
       QVERIFY(l);
-      const int need = QFontMetrics(l->font()).horizontalAdvance(l->text());
+      const qreal need = QFontMetricsF(l->font()).horizontalAdvance(l->text());
       if (need > l->contentsRect().width())
         cut << QStringLiteral("line %1 \"%2\" needs %3 px, has %4 at %5 pt").arg(n).arg(l->text()).arg(need).arg(l->contentsRect().width()).arg(l->font().pointSizeF());
     }
