@@ -8,8 +8,9 @@
 #
 # Builds the screens program into build/ when needed (the build folder can be
 # changed with BUILD_DIR) and writes OUTDIR/<screen>.png and OUTDIR/pages.txt
-# (each picture's page class). It ends with an error when a stop is not
-# reached or a page class under app/Pages has no picture.
+# (each picture's page class) and OUTDIR/findings.txt (the touch audit of
+# each stop). It ends with an error when a stop is not reached, a stop has a
+# touch-audit finding or a page class under app/Pages has no picture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -ne 0 ] && [ $# -ne 2 ]; then echo "usage: scripts/screens.sh [WIDTHxHEIGHT OUTDIR]" >&2; exit 2; fi

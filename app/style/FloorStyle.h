@@ -14,6 +14,10 @@ namespace floorStyle {
 // Tiles paint their status colour themselves (no style sheet per tile);
 // their texts are white on it.
 inline const QColor kTileText{Qt::white};
+// A tile's line too long for the tile is drawn up to this many points
+// smaller (never under the least size) before it is cut with an ellipsis.
+inline constexpr double kTileShrinkPt = 4;
+inline constexpr double kTileLeastPt = 8;
 inline const QColor kFireUp{0xFF, 0x57, 0x22};
 inline constexpr int kFireUpIcon = 18;
 inline const QColor kTabMark{Qt::black};

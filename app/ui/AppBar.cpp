@@ -14,7 +14,7 @@ AppBar::AppBar(QWidget* parent, const QString& name, const QString& title, const
     : QWidget(parent), background_(palette::primary()), foreground_(palette::textOn(background_)) {
   setObjectName(name);
   setAttribute(Qt::WA_StyledBackground, true);
-  setMinimumHeight(theme::kAppBarHeight);
+  setFixedHeight(theme::kAppBarHeight);
   setStyleSheet(theme::bar(name, background_));
   row_ = new QHBoxLayout(this);
   row_->setContentsMargins(4, 4, 8, 4);
@@ -43,6 +43,25 @@ QToolButton* AppBar::addAction(Icon icon, const QString& name, const QString& ti
   b->setAutoRaise(true);
   b->setMinimumSize(48, 48);
   icons::set(b, icon, theme::kIcon, foreground_);
+  row_->addWidget(b);
+  return b;
+}
+
+QToolButton* AppBar::addTextAction(const QString& name, const QString& text, std::optional<Icon> icon) {
+  auto* b = new QToolButton(this);
+  b->setObjectName(name);
+  b->setText(text);
+  b->setAutoRaise(true);
+  b->setMinimumSize(theme::kPrimaryTouch, theme::kPrimaryTouch);
+  QFont f = b->font();
+  f.setBold(true);
+  b->setFont(f);
+  if (icon) {
+    icons::set(b, *icon, theme::kIcon, foreground_);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  } else {
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  }
   row_->addWidget(b);
   return b;
 }
@@ -87,7 +106,7 @@ void styleAppBar(QToolButton* back) {
   const QColor bg = palette::primary();
   bar->setAttribute(Qt::WA_StyledBackground, true);
   bar->setAutoFillBackground(false);
-  bar->setMinimumHeight(theme::kAppBarHeight);
+  bar->setFixedHeight(theme::kAppBarHeight);
   bar->setStyleSheet(theme::bar(bar->objectName(), bg));
   makeBackButton(back, palette::textOn(bg));
 }

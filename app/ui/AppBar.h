@@ -1,10 +1,13 @@
 // The one app bar of every page (back arrow, title, actions at the right, in
-// the session theme's colour) and the one bottom bar (icon-over-label items).
+// the session theme's colour, theme::kAppBarHeight high on every page) and the
+// one bottom bar (icon-over-label items).
 //
 //   auto* bar = new AppBar(this, QStringLiteral("stockBar"), tr("sayim"));
 //   connect(bar, &AppBar::backClicked, this, [this] { close(); });
 //   QToolButton* print = bar->addAction(Icon::Print, QStringLiteral("stockPrint"), tr("yazdir"));
 #pragma once
+
+#include <optional>
 
 #include <QColor>
 #include <QString>
@@ -32,6 +35,9 @@ class AppBar : public QWidget {
 
   // An icon button at the right end, with `tip` as its tool tip.
   QToolButton* addAction(Icon icon, const QString& name, const QString& tip = QString());
+  // A worded button at the right end ("kaydet"), bold in the bar's text
+  // colour, with `icon` before the words when one is given.
+  QToolButton* addTextAction(const QString& name, const QString& text, std::optional<Icon> icon = std::nullopt);
 
   QColor background() const { return background_; }
   QColor foreground() const { return foreground_; }

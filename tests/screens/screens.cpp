@@ -3,9 +3,12 @@
 // page, the PIN pad, then every stop of tour_stops.h reached from the Home
 // page by its own taps), a picture of each stop written to OUTDIR/<name>.png
 // at that window size, offscreen, and OUTDIR/pages.txt naming the page class
-// each picture shows. With --check it fails when a stop is not reached or a
-// page class under app/Pages has no picture. scripts/screens.sh builds and
-// runs it.
+// each picture shows. Each reached stop is audited as a touch user meets it
+// (TouchAudit.h: targets under 44 px, cut-off text, missing glyphs, no app
+// bar, primary actions out of view), its findings written to
+// OUTDIR/findings.txt. With --check it fails when a stop is not reached, a
+// stop has a finding or a page class under app/Pages has no picture.
+// scripts/screens.sh builds and runs it.
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -34,6 +37,7 @@
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
+#include "tour_audit.h"
 #include "tour_stops.h"
 #include "ui/Navigator.h"
 #include "Session/SideProgramConfig.h"
@@ -129,8 +133,27 @@ int main(int argc, char** argv) {
     return 1;
   }
   QTextStream pages(&list);
+  QFile findingsFile(QDir(out).filePath(QStringLiteral("findings.txt")));
+  if (!findingsFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(findingsFile.fileName()));
+    return 1;
+  }
+  QTextStream findings(&findingsFile);
   std::set<QString> pictured;
   QStringList missed;
+  int found = 0;
+  // The touch audit of the stop on top, "<stop> <WxH>|<rule>|<widget>".
+  auto auditStop = [&](const QString& name, const QString& cls) {
+    const QStringList seen = audit::findings(root.get(), w.top(), navtour::primaryOf(name),
+                                             navtour::showsAppBar(cls), QSize(width, height));
+    for (const QString& f : seen) {
+      const QString line = QStringLiteral("%1 %2x%3|%4").arg(name).arg(width).arg(height).arg(f);
+      findings << line << '\n';
+      std::fprintf(stderr, "screens: touch audit: %s\n", qPrintable(line));
+    }
+    findings.flush();
+    found += static_cast<int>(seen.size());
+  };
   int written = 0;
   auto picture = [&](const QString& name, bool reached) {
     w.settle();
@@ -146,6 +169,7 @@ int main(int argc, char** argv) {
     pages.flush();
     if (reached) {
       pictured.insert(cls);
+      auditStop(name, cls);
       std::printf("%s %s\n", qPrintable(file), qPrintable(cls));
     } else {
       missed << name;
@@ -225,10 +249,10 @@ int main(int argc, char** argv) {
     for (const QString& m : missed) std::fprintf(stderr, "screens: the stop %s was not reached\n", qPrintable(m));
     std::fprintf(stderr,
                  "screens: %zu page classes, %lld with no picture (%zu of them not reached yet, as listed), "
-                 "%lld stops not reached\n",
+                 "%lld stops not reached, %d touch-audit findings\n",
                  classes.size(), static_cast<long long>(left.size()), waiting.size(),
-                 static_cast<long long>(missed.size()));
-    failed = unexplained + stale + missed.size();
+                 static_cast<long long>(missed.size()), found);
+    failed = unexplained + stale + missed.size() + found;
   }
   root.reset();
   SettingsStore::setFolder({});

@@ -63,17 +63,13 @@
 #include "Pages/shell/LoginPage.h"
 #include "Session/Session.h"
 #include "Session/CatalogueCache.h"
+#include "TouchAudit.h"
 #include "ui/Page.h"
 
 namespace tour {
 
-// A control the user needs on a page without scrolling: the widgets whose
-// object name matches `name` (a regular expression); with `all`, every one
-// of them that is shown, else at least one.
-struct Primary {
-  QString name;
-  bool all = false;
-};
+// A control the user needs on a page without scrolling (TouchAudit.h).
+using Primary = audit::Primary;
 
 struct Stop {
   QString name;                         // the picture's file name

@@ -296,7 +296,7 @@ class CustomersTest : public uitest::ScreenTest {
     child<QPushButton>(editor, "kind_is_adresi")->click();
     type(child<QLineEdit>(editor, "customerAddress"), QStringLiteral("Çiçek Sk. 3"));
     QCOMPARE(child<QLineEdit>(editor, "customerInvoiceAddress")->text(), QStringLiteral("Çiçek Sk. 3"));
-    child<QPushButton>(editor, "customerSave")->click();
+    child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_VERIFY(done);
     const Json b = body("/api/Customer/updatecustomer");
     QCOMPARE(b["id"].get<int>(), 0);
@@ -367,7 +367,7 @@ class CustomersTest : public uitest::ScreenTest {
     QVERIFY(uitest::settleRunner());
     // A tax number without a tax office sends nothing.
     child<QLineEdit>(editor, "customerTaxNumber")->setText(QStringLiteral("123"));
-    child<QPushButton>(editor, "customerSave")->click();
+    child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr);
     QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Lütfen vergi dairesi alanını doldurunuz"));
     QCOMPARE(office_->requestsTo("/api/Customer/updatecustomer").size(), 0u);
@@ -375,7 +375,7 @@ class CustomersTest : public uitest::ScreenTest {
     child<QLineEdit>(editor, "customerTaxOffice")->setText(QStringLiteral("Kadıköy"));
     child<QLineEdit>(editor, "customerFullName")->setText(QStringLiteral("Ayşe Kaya"));
     office_->script("/api/Customer/updatecustomer", FakeBackOffice::invalid(QStringLiteral("Gsm kayıtlı"), 200));
-    child<QPushButton>(editor, "customerSave")->click();
+    child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr);
     QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Gsm kayıtlı"));
     QVERIFY(!done);
@@ -421,7 +421,7 @@ class CustomersTest : public uitest::ScreenTest {
     auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
     QVERIFY(uitest::settleRunner());
     child<QLineEdit>(editor, "customerFullName")->setText(QStringLiteral("Zeynep Akın"));
-    child<QPushButton>(editor, "customerSave")->click();
+    child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_COMPARE(office_->requestsTo("/api/Customer/updatecustomer").size(), 1u);
     const Json b = body("/api/Customer/updatecustomer");
     QCOMPARE(b.value("id", 0), 43);
@@ -480,7 +480,7 @@ class CustomersTest : public uitest::ScreenTest {
     auto* fresh = qobject_cast<NewCustomerAddress*>(nav_->top());
     child<QLineEdit>(fresh, "addressName")->setText(QStringLiteral("Yazlık"));
     child<QPlainTextEdit>(fresh, "addressText")->setPlainText(QStringLiteral("Sahil Yolu 5"));
-    child<QPushButton>(fresh, "addressSave")->click();
+    child<QAbstractButton>(fresh, "addressSave")->click();
     QTRY_VERIFY(done);
     const Json a = body("/api/CustomerAddress/newcustomeraddress");
     QCOMPARE(a["customerID"].get<int>(), 41);
@@ -507,12 +507,12 @@ class CustomersTest : public uitest::ScreenTest {
     child<QLineEdit>(editor, "addressText")->setText(QStringLiteral("Moda Cad. 14"));
     office_->script("/api/CustomerAddress/updatecustomeraddress",
                     FakeBackOffice::invalid(QStringLiteral("Adres kilitli"), 200));
-    child<QPushButton>(editor, "addressSave")->click();
+    child<QAbstractButton>(editor, "addressSave")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr);
     QVERIFY(uitest::plainOf(uitest::closeMessage(nav_.get())).contains(QStringLiteral("Adres kilitli")));
     QVERIFY(!done);
     QCOMPARE(QString::fromStdString(editor->address().address), QStringLiteral("Moda Cad. 12"));
-    child<QPushButton>(editor, "addressSave")->click();
+    child<QAbstractButton>(editor, "addressSave")->click();
     QTRY_VERIFY(done);
     const CustomerAddress saved = out->value<CustomerAddress>();
     QCOMPARE(saved.id, 501);
@@ -538,10 +538,10 @@ class CustomersTest : public uitest::ScreenTest {
     type(child<QLineEdit>(editor, "customerFullName"), QStringLiteral("Can Öz"));
     QCOMPARE(child<QLineEdit>(editor, "customerTitle")->text(), QStringLiteral("Can Öz"));
     office_->script("/api/Customer/updatecustomer", FakeBackOffice::invalid(QStringLiteral("Gsm kayıtlı"), 200));
-    child<QPushButton>(editor, "customerSave")->click();
+    child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr);
     uitest::closeMessage(nav_.get());
-    child<QPushButton>(editor, "customerSave")->click();
+    child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_VERIFY(done);
     const Json first = body("/api/Customer/updatecustomer", 0);
     const Json second = body("/api/Customer/updatecustomer", 1);
@@ -567,7 +567,7 @@ class CustomersTest : public uitest::ScreenTest {
       auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
       QVERIFY(uitest::settleRunner());
       QVERIFY(child<QLineEdit>(editor, "customerPhone") != nullptr);
-      child<QPushButton>(editor, "customerSave")->click();
+      child<QAbstractButton>(editor, "customerSave")->click();
       QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
       QVERIFY(!done);
       QCOMPARE(nav_->top(), page);
@@ -589,7 +589,7 @@ class CustomersTest : public uitest::ScreenTest {
     child<QPushButton>(page, "customerEdit_0")->click();
     QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
     QVERIFY(uitest::settleRunner());
-    child<QPushButton>(nav_->top(), "customerSave")->click();
+    child<QAbstractButton>(nav_->top(), "customerSave")->click();
     QTRY_VERIFY(page->addressDialog() != nullptr);
     QCOMPARE(page->addressDialog()->rowCount(), 0);
     nav_->pop();  // the dialog
@@ -622,7 +622,7 @@ class CustomersTest : public uitest::ScreenTest {
     QTRY_VERIFY(qobject_cast<EditAddress*>(nav_->top()) != nullptr);
     QVERIFY(uitest::settleRunner());
     child<QLineEdit>(nav_->top(), "addressText")->setText(QStringLiteral("Moda Cad. 20"));
-    child<QPushButton>(nav_->top(), "addressSave")->click();
+    child<QAbstractButton>(nav_->top(), "addressSave")->click();
     QTRY_COMPARE(nav_->top(), popup);
     QTRY_COMPARE(uitest::labelText(popup, "customerAddressText_0"), QStringLiteral("Moda Cad. 20"));
     QVERIFY(!done);
@@ -646,7 +646,7 @@ class CustomersTest : public uitest::ScreenTest {
     auto* editor = qobject_cast<EditAddress*>(nav_->top());
     QVERIFY(uitest::settleRunner());
     child<QLineEdit>(editor, "addressText")->setText(QStringLiteral("Yeni Sk. 1"));
-    child<QPushButton>(editor, "addressSave")->click();
+    child<QAbstractButton>(editor, "addressSave")->click();
     QTRY_VERIFY(done);
     const Json b = body("/api/CustomerAddress/updatecustomeraddress");
     QCOMPARE(b["id"].get<int>(), 0);

@@ -239,7 +239,7 @@ class MessagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->shown().size(), 1u);
 
     office_->script("/api/message/deleteall", FakeBackOffice::invalid(QStringLiteral("Toplu silme kapalı"), 200), 1);
-    page->findChild<QPushButton*>(QStringLiteral("notificationsDeleteAll"))->click();
+    page->findChild<QAbstractButton*>(QStringLiteral("notificationsDeleteAll"))->click();
     auto yes = [&]() -> QPushButton* {
       Page* d = uitest::topDialog(nav_.get());
       return d ? d->findChild<QPushButton*>(QStringLiteral("dialogYes")) : nullptr;
@@ -260,7 +260,7 @@ class MessagesTest : public uitest::ScreenTest {
     msgs_->addMessage("İki", "2", "B");
     auto* page = push(new Notifications());
     QTRY_COMPARE(page->openButtons().size(), 2);
-    auto* deleteAll = page->findChild<QPushButton*>(QStringLiteral("notificationsDeleteAll"));
+    auto* deleteAll = page->findChild<QAbstractButton*>(QStringLiteral("notificationsDeleteAll"));
     auto question = [&]() -> QPushButton* {
       Page* d = uitest::topDialog(nav_.get());
       if (!d || !d->findChild<QPushButton*>(QStringLiteral("dialogYes"))) return nullptr;

@@ -3,6 +3,8 @@
 // reloads, opening a table and the title-bar shortcuts.
 #include <QtTest>
 
+#include <QDateTime>
+
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +180,46 @@ class PosTest : public uitest::ScreenTest {
     QVERIFY(!salon[0]->findChild<QLabel*>(QStringLiteral("fireUpIcon")));
     // A restaurant area shows the filter button.
     QVERIFY(pos->filterButton()->isVisible());
+  }
+
+  // An open table's lines show whole on the small and the large window: a
+  // line too long for the tile is drawn smaller (at most 4 points), not cut.
+  void tileLinesShowWhole_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024x600") << QSize(1024, 600);
+    QTest::newRow("1280x720") << QSize(1280, 720);
+  }
+  void tileLinesShowWhole() {
+    QFETCH(QSize, size);
+    nav_->resize(size);
+    // Open for two hours, the last order a minute ago: "₺12.500 - 02:00-14:35".
+    const auto at = [](int secs) {
+      return QDateTime::currentDateTime().addSecs(secs).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+    };
+    Json salon = Json::array({tableJson(11, "Salon 1", 1),
+                              tableJson(12, "Salon 12", 2,
+                                        {{"netAmount", 12500.0},
+                                         {"tableCreateDate", at(-7200)},
+                                         {"lastOrderDate", at(-60)},
+                                         {"userName", "mehmetcan12"},
+                                         {"customerName", "Ayşe Yılmaz"},
+                                         {"adultPax", 4}})});
+    auto* pos = openPos(Json::array({areaJson(1, "Salon", 1, 3, salon)}));
+    QTRY_COMPARE(tiles(pos, 1).size(), 2);
+    QPushButton* busy = tiles(pos, 1)[1];
+    QTRY_VERIFY(busy->width() > 1);
+    QVERIFY(line(busy, 1).contains(QStringLiteral(" - 02:")));
+    QStringList cut;
+    for (int n = 1; n <= 4; ++n) {
+      auto* l = busy->findChild<QLabel*>(QStringLiteral("tileLine%1").arg(n));
+      QVERIFY(l);
+      const qreal need = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+      if (need > l->contentsRect().width())
+        cut << QStringLiteral("line %1 \"%2\" needs %3 px, has %4 at %5 pt").arg(n).arg(l->text()).arg(need).arg(l->contentsRect().width()).arg(l->font().pointSizeF());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    // The first line keeps a readable size (its style is 14 points).
+    QVERIFY(busy->findChild<QLabel*>(QStringLiteral("tileLine1"))->font().pointSizeF() >= 10);
   }
 
   // Only the shown area's grid holds tiles: another area's tiles are made

@@ -182,7 +182,7 @@ QWidget* CashRegisterPageState::card(int index, const CashRegister& reg) {
     b->setObjectName(QStringLiteral("cashRegister_%1_%2").arg(index).arg(QLatin1String(key(action))));
     b->setEnabled(acting);
     b->setProperty("acts", acting);
-    const QString colour = !acting ? QStringLiteral("#9E9E9E") : red ? QStringLiteral("#D32F2F") : QStringLiteral("#388E3C");
+    const QString colour = !acting ? QStringLiteral("#9E9E9E") : red ? QStringLiteral("#C62828") : QStringLiteral("#2E7D32");
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; padding: 8px; border-radius: 6px; }")
                          .arg(colour));
     if (acting) {

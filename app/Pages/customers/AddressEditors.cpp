@@ -8,11 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Data/CustomerRules.h"
 #include "Data/RestApi.h"
 #include "ui/Dialogs.h"
+#include "Pages/widgets/ScrolledBody.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
@@ -42,13 +44,8 @@ std::optional<std::string> savedAddressOrFailure(const ApiResult& r, CustomerAdd
   return std::nullopt;
 }
 
-QPushButton* saveAction(AppBar* bar, QWidget* parent) {
-  auto* save = new QPushButton(AppLocalizations::of("kaydet"), parent);
-  save->setObjectName(QStringLiteral("addressSave"));
-  save->setFlat(true);
-  save->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-  bar->row()->addWidget(save);
-  return save;
+QToolButton* saveAction(AppBar* bar) {
+  return bar->addTextAction(QStringLiteral("addressSave"), AppLocalizations::of("kaydet"));
 }
 
 QLineEdit* lineField(QWidget* parent, const QString& name) {
@@ -63,15 +60,18 @@ QLineEdit* lineField(QWidget* parent, const QString& name) {
 
 EditAddress::EditAddress(CustomerAddress address) : address_(std::move(address)) {
   auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   auto* bar = new AppBar(this, QStringLiteral("editAddressBar"), QString::fromStdString(address_.name));
   connect(bar, &AppBar::backClicked, this, [this] {
     CustomerAddress copy = address_;
     copy.id = 0;
     finish(QVariant::fromValue(copy));
   });
-  QPushButton* save = saveAction(bar, this);
-  connect(save, &QPushButton::clicked, this, [this] { ui::spawn(this, this->save(), "EditAddress.save"); });
+  QToolButton* save = saveAction(bar);
+  connect(save, &QToolButton::clicked, this, [this] { ui::spawn(this, this->save(), "EditAddress.save"); });
   column->addWidget(bar);
+  const scrolled::Body body = scrolled::addBody(column, this);
   name_ = lineField(this, QStringLiteral("addressName"));
   text_ = lineField(this, QStringLiteral("addressText"));
   description_ = lineField(this, QStringLiteral("addressDescription"));
@@ -83,9 +83,9 @@ EditAddress::EditAddress(CustomerAddress address) : address_(std::move(address))
     l->setMinimumWidth(140);
     row->addWidget(l);
     row->addWidget(field, 1);
-    column->addLayout(row);
+    body.rows->addLayout(row);
   }
-  column->addStretch(1);
+  body.rows->addStretch(1);
 }
 
 void EditAddress::afterFirstFrame() {
@@ -116,6 +116,8 @@ QCoro::Task<> EditAddress::save() {
 
 NewCustomerAddress::NewCustomerAddress(Customers customer) : customer_(std::move(customer)) {
   auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   auto* bar = new AppBar(this, QStringLiteral("newAddressBar"), AppLocalizations::of("yeni_adres"));
   connect(bar, &AppBar::backClicked, this, [this] {
     Customers empty;
@@ -125,9 +127,10 @@ NewCustomerAddress::NewCustomerAddress(Customers customer) : customer_(std::move
     empty.customerMode = customer_.customerMode;
     finish(QVariant::fromValue(empty));
   });
-  QPushButton* save = saveAction(bar, this);
-  connect(save, &QPushButton::clicked, this, [this] { ui::spawn(this, this->save(), "NewCustomerAddress.save"); });
+  QToolButton* save = saveAction(bar);
+  connect(save, &QToolButton::clicked, this, [this] { ui::spawn(this, this->save(), "NewCustomerAddress.save"); });
   column->addWidget(bar);
+  const scrolled::Body body = scrolled::addBody(column, this);
   name_ = lineField(this, QStringLiteral("addressName"));
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("addressText"));
@@ -135,13 +138,13 @@ NewCustomerAddress::NewCustomerAddress(Customers customer) : customer_(std::move
   description_ = new QPlainTextEdit(this);
   description_->setObjectName(QStringLiteral("addressDescription"));
   description_->setFixedHeight(description_->fontMetrics().lineSpacing() * 2 + 16);
-  column->addWidget(new QLabel(AppLocalizations::of("adres_adi"), this));
-  column->addWidget(name_);
-  column->addWidget(new QLabel(AppLocalizations::of("adres"), this));
-  column->addWidget(text_);
-  column->addWidget(new QLabel(AppLocalizations::of("adres_tarifi"), this));
-  column->addWidget(description_);
-  column->addStretch(1);
+  body.rows->addWidget(new QLabel(AppLocalizations::of("adres_adi"), this));
+  body.rows->addWidget(name_);
+  body.rows->addWidget(new QLabel(AppLocalizations::of("adres"), this));
+  body.rows->addWidget(text_);
+  body.rows->addWidget(new QLabel(AppLocalizations::of("adres_tarifi"), this));
+  body.rows->addWidget(description_);
+  body.rows->addStretch(1);
 }
 
 QCoro::Task<> NewCustomerAddress::save() {

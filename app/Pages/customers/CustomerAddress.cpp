@@ -5,14 +5,17 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "Data/CustomerRules.h"
 #include "Pages/customers/AddressEditors.h"
+#include "Pages/widgets/ScrolledBody.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
@@ -33,26 +36,20 @@ QPushButton* purpleRound(QWidget* parent, const QString& name, Icon icon) {
 PopUp_CustomerAddress::PopUp_CustomerAddress(int scrollPosition, Customers customer)
     : scrollPosition_(scrollPosition), customer_(std::move(customer)) {
   auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   const QString title = QString::fromStdString(customers::fullName(customer_)) + QStringLiteral(" - ") +
                         AppLocalizations::of("adres_secimi");
   auto* bar = new AppBar(this, QStringLiteral("customerAddressBar"), title);
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  auto* add = new QPushButton(QString(QChar(static_cast<char16_t>(Icon::Add))) + QStringLiteral(" ") +
-                                  AppLocalizations::of("yeni_adres_ekle"),
-                              this);
-  add->setObjectName(QStringLiteral("customerAddressNew"));
-  add->setFlat(true);
-  add->setStyleSheet(QStringLiteral("color:white;"));
-  bar->row()->addWidget(add);
-  connect(add, &QPushButton::clicked, this,
+  QToolButton* add = bar->addTextAction(QStringLiteral("customerAddressNew"), AppLocalizations::of("yeni_adres_ekle"), Icon::Add);
+  connect(add, &QToolButton::clicked, this,
           [this] { ui::spawn(this, _openNewCustomerAddress(), "PopUp_CustomerAddress.new"); });
   column->addWidget(bar);
-  scroll_ = new QScrollArea(this);
-  scroll_->setWidgetResizable(true);
-  body_ = new QWidget(scroll_);
-  list_ = new QVBoxLayout(body_);
-  scroll_->setWidget(body_);
-  column->addWidget(scroll_, 1);
+  const scrolled::Body body = scrolled::addBody(column, this);
+  scroll_ = body.scroll;
+  body_ = body.widget;
+  list_ = body.rows;
   redraw();
 }
 
@@ -70,8 +67,8 @@ void PopUp_CustomerAddress::redraw() {
     const int index = static_cast<int>(i);
     auto* row = new QFrame(body_);
     auto* h = new QHBoxLayout(row);
-    auto* pin = new QLabel(QString(QChar(static_cast<char16_t>(Icon::Place))), row);
-    pin->setStyleSheet(QStringLiteral("color:#388E3C;"));
+    auto* pin = new QLabel(row);
+    icons::set(pin, Icon::Place, theme::kIcon, palette::kGreen);
     h->addWidget(pin);
     auto* texts = new QVBoxLayout();
     auto* head = new QHBoxLayout();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -42,12 +43,8 @@ EditCustomerState::EditCustomerState(Customers record) : record_(std::move(recor
     copy.id = 0;
     finish(QVariant::fromValue(copy));
   });
-  auto* save = new QPushButton(AppLocalizations::of("kaydet"), this);
-  save->setObjectName(QStringLiteral("customerSave"));
-  save->setFlat(true);
-  save->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-  bar->row()->addWidget(save);
-  connect(save, &QPushButton::clicked, this, [this] { ui::spawn(this, this->save(), "EditCustomer.save"); });
+  QToolButton* save = bar->addTextAction(QStringLiteral("customerSave"), AppLocalizations::of("kaydet"));
+  connect(save, &QToolButton::clicked, this, [this] { ui::spawn(this, this->save(), "EditCustomer.save"); });
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);

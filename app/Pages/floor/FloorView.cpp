@@ -21,12 +21,20 @@
 
 namespace {
 
-// A line of a tile: white on the tile's colour, cut with an ellipsis when it
-// is too long; text() keeps the whole text.
-class ElideLabel : public QLabel {
+// A line of a tile: white on the tile's colour. A text too long for the
+// tile is drawn smaller, down to its least size, before it is cut with an
+// ellipsis; text() keeps the whole text.
+class TileLine : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;
+
+  void setLine(const QString& text, const QFont& style, double leastPt) {
+    setText(text);
+    style_ = style;
+    leastPt_ = leastPt;
+    fit();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -36,7 +44,26 @@ class ElideLabel : public QLabel {
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
     p.drawText(contentsRect(), static_cast<int>(alignment()), shown);
   }
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    fit();
+  }
   QSize minimumSizeHint() const override { return QSize(0, fontMetrics().height()); }
+
+ private:
+  // The line's style, stepped down half a point at a time while the text
+  // is wider than the tile.
+  void fit() {
+    QFont f = style_;
+    const int room = contentsRect().width();
+    if (room > 0)
+      while (f.pointSizeF() - 0.5 >= leastPt_ && QFontMetricsF(f).horizontalAdvance(text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != font()) setFont(f);
+  }
+
+  QFont style_;
+  double leastPt_ = 0;
 };
 
 QString trimmed(const std::string& s) { return QString::fromStdString(s).trimmed(); }
@@ -51,7 +78,7 @@ TableTile::TableTile(QWidget* parent) : QPushButton(parent) {
   column->setSpacing(0);
   column->addStretch(1);
   for (int n = 0; n < 4; ++n) {
-    auto* l = new ElideLabel(this);
+    auto* l = new TileLine(this);
     l->setObjectName(QStringLiteral("tileLine%1").arg(n + 1));
     l->setAlignment(Qt::AlignCenter);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -93,8 +120,9 @@ bool TableTile::draw(const std::shared_ptr<const Tables>& area, const Tables& ta
                {texts.line3, fontW.size - 3, false},
                {texts.line4, fontW.size, false}};
   for (int n = 0; n < 4; ++n) {
-    lines_[n]->setText(QString::fromStdString(lines[n].text));
-    lines_[n]->setFont(TextStyle{floorStyle::kTileText, lines[n].size, lines[n].bold}.font());
+    static_cast<TileLine*>(lines_[n])
+        ->setLine(QString::fromStdString(lines[n].text), TextStyle{floorStyle::kTileText, lines[n].size, lines[n].bold}.font(),
+               std::max(floorStyle::kTileLeastPt, lines[n].size - floorStyle::kTileShrinkPt));
   }
   if (fireUp && !fireUp_) {
     fireUp_ = new QLabel(this);

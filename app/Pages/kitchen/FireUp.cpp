@@ -276,7 +276,10 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
     auto* catRow = filled(card, QString::fromLatin1(kBlue), QStringLiteral("fireUpCategoryRow"));
     catRow->setProperty("categoryId", QVariant::fromValue<qlonglong>(category.id));
     auto* catLayout = new QHBoxLayout(catRow);
-    catLayout->addWidget(plainLabel(qs(category.name), catRow, QStringLiteral("color: white;")), 1);
+    catLayout->addWidget(
+        plainLabel(qs(category.name), catRow,
+                   QStringLiteral("color: %1;").arg(palette::css(palette::textOn(QColor(QString::fromLatin1(kBlue)))))),
+        1);
     QPushButton* catButton = fireButton(catRow, QStringLiteral("fireUpCategoryButton"));
     connect(catButton, &QPushButton::clicked, this, [this, category, tableId, catButton] {
       app::runReported(categoryfireUpSet(category, tableId, catButton), "FireUp.category");

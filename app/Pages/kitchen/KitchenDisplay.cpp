@@ -54,6 +54,9 @@ constexpr const char* kDeepPurple = "#673AB7";
 constexpr const char* kRed = "#F44336";
 constexpr const char* kLightGrey = "#E0E0E0";
 
+// The text colour that reads on a header of `background`.
+QString textOn(const QString& background) { return palette::css(palette::textOn(QColor(background))); }
+
 QFrame* divider(QWidget* parent, const QColor& colour) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::HLine);
@@ -73,8 +76,6 @@ KitchenDisplayState::KitchenDisplayState() : now_([] { return localNow(); }) {
 
   TitleBar bar = makeTitleBar(this, QStringLiteral("kitchenBar"), QStringLiteral("kitchenBack"),
                               QStringLiteral("kitchenTitle"), QStringLiteral("Mutfak Ekranı"));
-  bar.bar->setFixedHeight(35);
-  bar.row->setContentsMargins(4, 0, 4, 0);
   bar.title->setAlignment(Qt::AlignCenter);
   // Keeps the title centred against the back arrow.
   bar.row->addSpacing(bar.back->sizeHint().width());
@@ -400,12 +401,12 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
   }
 
   const bool cancelled = title.contains(QStringLiteral("İPTAL"));
-  auto* header = filled(box, cancelled ? QString::fromLatin1(kRed) : QStringLiteral("#78909C"),
-                        QStringLiteral("summaryHeaderBar"));
+  const QString headerColour = cancelled ? QString::fromLatin1(kRed) : QStringLiteral("#78909C");
+  auto* header = filled(box, headerColour, QStringLiteral("summaryHeaderBar"));
   auto* headerRow = new QHBoxLayout(header);
   headerRow->setContentsMargins(4, 4, 4, 4);
   QLabel* headerText = plainLabel(title + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')'), header,
-                                  QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
+                                  QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(headerColour)));
   headerText->setObjectName(QStringLiteral("summaryHeader"));
   headerRow->addWidget(headerText);
   column->addWidget(header);
@@ -428,10 +429,11 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   auto* header = filled(card, qs(shade.strong), QStringLiteral("cardHeader"));
   auto* headerRow = new QHBoxLayout(header);
   headerRow->setContentsMargins(6, 4, 6, 0);
-  QLabel* no = plainLabel(QStringLiteral("Ads : ") + qs(check.checkNo), header, QStringLiteral("color: white; font-size: 12pt;"));
+  QLabel* no = plainLabel(QStringLiteral("Ads : ") + qs(check.checkNo), header,
+                          QStringLiteral("color: %1; font-size: 12pt;").arg(textOn(shade.strong)));
   no->setObjectName(QStringLiteral("cardNumber"));
   QLabel* hour = plainLabel(qs(HourString(check.lastOrderDate)), header,
-                            QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
+                            QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(shade.strong)));
   hour->setObjectName(QStringLiteral("cardHour"));
   hour->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   headerRow->addWidget(no, 3);
@@ -441,7 +443,8 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   auto* table = filled(card, qs(shade.strong), QStringLiteral("cardTable"));
   auto* tableRow = new QHBoxLayout(table);
   tableRow->setContentsMargins(6, 0, 6, 4);
-  QLabel* tableName = plainLabel(qs(check.tableName), table, QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
+  QLabel* tableName = plainLabel(qs(check.tableName), table,
+                                 QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(shade.strong)));
   tableName->setObjectName(QStringLiteral("cardTableName"));
   tableRow->addWidget(tableName);
   column->addWidget(table);
@@ -529,8 +532,9 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
   const std::string key = kitchen::statusKey(line.orderItemStatusID);
   if (!key.empty()) prefix = displayUpper(AppLocalizations::of(qs(key))) + QStringLiteral(" - ");
   const bool isVoid = kitchen::isVoid(line.orderItemStatusID);
-  const QString colour = isVoid ? QString::fromLatin1(kRed) : line.isready ? QString::fromLatin1(kDeepPurple)
-                                                                            : QStringLiteral("black");
+  // A void line in the red that reads on white.
+  const QString colour = isVoid ? palette::css(palette::kRed) : line.isready ? QString::fromLatin1(kDeepPurple)
+                                                                              : QStringLiteral("black");
   QLabel* text = plainLabel(prefix + qs(kitchen::lineText(line)), w, QStringLiteral("color: %1;").arg(colour));
   text->setObjectName(QStringLiteral("lineText"));
   QFont f = text->font();

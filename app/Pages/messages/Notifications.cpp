@@ -116,13 +116,8 @@ NotificationsState::NotificationsState() {
   column->setSpacing(0);
   auto* bar = new AppBar(this, QStringLiteral("notificationsBar"), loc("bildirimler"));
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  auto* all = new QPushButton(loc("tumunu_sil"), bar);
-  all->setObjectName(QStringLiteral("notificationsDeleteAll"));
-  all->setFlat(true);
-  all->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; font-weight: bold; padding: 6px 12px; }")
-                         .arg(palette::css(bar->foreground())));
-  connect(all, &QPushButton::clicked, this, [this] { ui::spawn(this, deleteAll(), "Notifications.deleteAll"); });
-  bar->row()->addWidget(all);
+  QToolButton* all = bar->addTextAction(QStringLiteral("notificationsDeleteAll"), loc("tumunu_sil"));
+  connect(all, &QToolButton::clicked, this, [this] { ui::spawn(this, deleteAll(), "Notifications.deleteAll"); });
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);

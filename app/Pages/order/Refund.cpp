@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
 
 namespace PopUp {
@@ -45,7 +46,7 @@ QPushButton* stepButton(const QString& text, const QString& name, QWidget* paren
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setFixedSize(48, 48);
-  b->setStyleSheet(sheet::filled(sheet::kBlue500, Qt::white, 20));
+  b->setStyleSheet(sheet::filled(sheet::kBlue500, palette::textOn(sheet::kBlue500), 20));
   return b;
 }
 

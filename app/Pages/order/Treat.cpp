@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
 
 namespace PopUp {
@@ -30,7 +31,7 @@ QPushButton* stepButton(const QString& text, const QString& name, QWidget* paren
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setFixedSize(56, 56);
-  b->setStyleSheet(sheet::filled(sheet::kBlue500, Qt::white, 22));
+  b->setStyleSheet(sheet::filled(sheet::kBlue500, palette::textOn(sheet::kBlue500), 22));
   return b;
 }
 

@@ -38,6 +38,9 @@ namespace {
 QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 constexpr const char* kBlue = "#2196F3";
+// The card's band under its white title and detail button: a blue the
+// white reads on.
+constexpr const char* kBandBlue = "#1565C0";
 constexpr const char* kLightBlueAccent = "#40C4FF";
 
 QString css(Argb c) {
@@ -331,7 +334,7 @@ QWidget* getCard(const dynamic_report& report, Page* context) {
   band->setAttribute(Qt::WA_StyledBackground, true);
   band->setStyleSheet(QStringLiteral("QWidget#dynamicReportBand { background: %1; border-top-left-radius: 8px; "
                                      "border-top-right-radius: 8px; }")
-                          .arg(QString::fromLatin1(kBlue)));
+                          .arg(QString::fromLatin1(kBandBlue)));
   auto* head = new QHBoxLayout(band);
   head->setContentsMargins(8, 4, 0, 4);
   QLabel* title = plain(band, QStringLiteral("dynamicReportTitle"), report.title);
@@ -359,7 +362,7 @@ QWidget* getCard(const dynamic_report& report, Page* context) {
       detail->setMinimumWidth(44);
       detail->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid white; "
                                            "border-radius: 6px; font-size: 12px; padding: 0 8px; }")
-                                .arg(QString::fromLatin1(kBlue)));
+                                .arg(QString::fromLatin1(kBandBlue)));
       const std::string parameters = report.parameters;
       const std::string key = report.report_type;
       QPointer<QPushButton> button(detail);

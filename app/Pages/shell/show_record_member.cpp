@@ -95,6 +95,8 @@ show_record_memberState::show_record_memberState(std::vector<LoginRegisteredUser
   setObjectName(QStringLiteral("registeredUsersPage"));
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   column->addLayout(pickerrows::titleBar(AppLocalizations::of("kullanicilar"), this, [this] { back(); }));
 
   auto* searchCard = new QFrame(this);

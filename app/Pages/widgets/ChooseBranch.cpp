@@ -14,6 +14,8 @@
 ChooseBranch::ChooseBranch(Branch branch) : branch_(std::move(branch)) {
   branch_.id = session().user().branch.id;
   auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   auto* bar = pickerrows::titleBar(AppLocalizations::of("subeler"), this, [this] { onBackRequested(); });
   column->addLayout(bar);
   list_ = pickerrows::makeList(this);

@@ -13,6 +13,8 @@
 ChooseUser::ChooseUser(Users user, std::string path) : path_(std::move(path)), user_(std::move(user)) {
   user_.id = session().user().user.id;
   auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   column->addLayout(pickerrows::titleBar(AppLocalizations::of("kullanicilar"), this, [this] { back(); }));
   list_ = pickerrows::makeList(this);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { onRow(it); });
