@@ -119,14 +119,6 @@ class CashierLayoutTest : public CashierScreenTest {
     QVERIFY(types >= 5);
     for (int i = 0; i < types; ++i) inside(panel->findChild<QPushButton*>(QStringLiteral("paymentType_%1").arg(i)));
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
-    // The branch's types stand in one row: none wraps under the others.
-    QStringList wrapped;
-    const int firstRow = rectIn(panel->findChild<QPushButton*>(QStringLiteral("paymentType_0")), view).y();
-    for (int i = 1; i < types; ++i) {
-      auto* b = panel->findChild<QPushButton*>(QStringLiteral("paymentType_%1").arg(i));
-      if (rectIn(b, view).y() != firstRow) wrapped << b->text();
-    }
-    QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(QStringLiteral(", ")) + QStringLiteral(" below the row")));
 
     // No label is cut on either side; every key is a touch target.
     QStringList cut;

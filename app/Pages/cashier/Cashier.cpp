@@ -756,15 +756,9 @@ namespace {
 // tab frame and the panel's margins.
 int chromeHeight(int barHeight, int tabBarHeight) { return barHeight + tabBarHeight + 14; }
 
-// Payment-type buttons a row: 3 on small screens, 6 on extra-large ones; on
-// medium and large ones 4, or as many as there are types up to 6, so that
-// the types a branch has stand in one row beside the keypad and none wraps
-// below the fold.
-int typesPerRow(int width, int types) {
-  if (width < 768) return 3;
-  if (width < 1200) return std::clamp(types, 4, 6);
-  return 6;
-}
+// Payment-type buttons a row: 3 on small screens, 4 on medium and large
+// ones, 6 on extra-large ones.
+int typesPerRow(int width) { return width < 768 ? 3 : (width < 1200 ? 4 : 6); }
 
 }  // namespace
 
@@ -786,7 +780,7 @@ CashierState::PayLayout CashierState::computePayLayout(int chrome) const {
   // margins and a scroll bar.
   m.panelWidth = narrow() ? w - 24 : (w - 8) * 4 / 6 - 24;
   const int types = static_cast<int>(balance.paymentTypes.size());
-  const int perRow = typesPerRow(w, types);
+  const int perRow = typesPerRow(w);
   const int typeRows = std::max(1, (types + perRow - 1) / perRow);
   // Rows of the amount panel: its labels (the balance and the service fee)
   // and the amount field, which keeps the touch size.
@@ -1089,7 +1083,7 @@ QWidget* CashierState::buildPayPanel() {
   if (!m.divideInRow) col->addWidget(getDivideButton());
 
   // The payment-type buttons.
-  const int perRow = typesPerRow(width(), static_cast<int>(balance.paymentTypes.size()));
+  const int perRow = typesPerRow(width());
   auto* grid = new QGridLayout();
   grid->setSpacing(kPayGap);
   const int typeWidth = m.panelWidth / perRow - kPayGap;
