@@ -224,7 +224,7 @@ QCoro::Task<> FireUpState::pickTable() {
   QPointer<FireUpState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  std::optional<QVariant> v = co_await nav->push(new Pages::ChooseTable(tableFilter));
+  std::optional<QVariant> v = co_await nav->push(new ChooseTable(tableFilter));
   if (!self || !self->mounted()) co_return;
   if (v && v->canConvert<Tables>()) self->tableFilter = v->value<Tables>();
   self->redraw();

@@ -12,7 +12,7 @@
 #include "Models/Parameters.h"
 #include "Models/Tables.h"
 #include "Pages/order/Order.h"
-#include "Pages/floor/ChooseTableGrid.h"
+#include "Pages/floor/ChooseTable.h"
 #include "Pages/order/NewTempTable.h"
 #include "Pages/order/Refund.h"
 #include "Pages/order/TableMarge.h"
@@ -179,7 +179,7 @@ QCoro::Task<> changePrice(QPointer<OrderState> page, OrdersItem item) {
 QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   std::optional<QVariant> v =
-      co_await page->navigator()->push(new PopUp::ChooseTable(page->tableInfo.tableId, false, tr_("masa_secimi")));
+      co_await page->navigator()->push(new ChooseTable(page->tableInfo.tableId, false, tr_("masa_secimi")));
   if (!page || page->isClosed()) co_return;
   if (!v || !v->canConvert<Tables>()) co_return;
   const Tables chosen = v->value<Tables>();
