@@ -20,6 +20,7 @@
 #include "style/Palette.h"
 #include "style/Sheets.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -182,13 +183,7 @@ void ChooseTable::redrawList() {
     }
   }
   v->addStretch(1);
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(rowsLayout_, ui::Old::Hidden);
   rowsLayout_->addWidget(holder);
 }
 

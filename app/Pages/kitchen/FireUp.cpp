@@ -25,6 +25,7 @@
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -246,10 +247,7 @@ QList<QWidget*> FireUpState::tableCards() const {
 void FireUpState::redraw() {
   userLabel_->setText(qs(userFilter.name) + QLatin1Char(' ') + qs(userFilter.surname));
   tableLabel_->setText(qs(tableFilter.name));
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
+  ui::clearLayout(list_, ui::Old::Deleted);
   for (std::size_t i = 0; i < fireUpTables.size(); ++i) list_->addWidget(getFireUpItems(i));
   list_->addStretch(1);
 }

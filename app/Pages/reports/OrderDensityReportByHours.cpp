@@ -21,6 +21,7 @@
 #include "Pages/reports/ReportFilterFrame.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
@@ -28,8 +29,6 @@
 #include "ui/Spawn.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QWidget* whiteBox(QWidget* parent, QVBoxLayout*& layout) {
   auto* w = new QWidget(parent);
@@ -51,7 +50,7 @@ OrderDensityReportByHoursState::OrderDensityReportByHoursState() {
   column->setSpacing(0);
   bar_ = new AppBar(this, QStringLiteral("orderDensityBar"));
   connect(bar_, &AppBar::backClicked, this, [this] { back(); });
-  QToolButton* filter = bar_->addAction(Icon::Search, QStringLiteral("orderDensityFilter"), tr_("filtre"));
+  QToolButton* filter = bar_->addAction(Icon::Search, QStringLiteral("orderDensityFilter"), l10n::text("filtre"));
   connect(filter, &QToolButton::clicked, this, [this] { ui::spawn(this, openFilter(), "orderDensity.filter"); });
   column->addWidget(bar_);
 
@@ -70,9 +69,9 @@ OrderDensityReportByHoursState::OrderDensityReportByHoursState() {
 }
 
 void OrderDensityReportByHoursState::retranslate() {
-  bar_->setTitle(tr_("yogunluk_raporu"));
-  tabs_->setTabText(0, tr_("grafik"));
-  tabs_->setTabText(1, tr_("detay"));
+  bar_->setTitle(l10n::text("yogunluk_raporu"));
+  tabs_->setTabText(0, l10n::text("grafik"));
+  tabs_->setTabText(1, l10n::text("detay"));
   redraw();
 }
 
@@ -137,7 +136,7 @@ void OrderDensityReportByHoursState::redraw() {
     table_->deleteLater();
   }
   table_ = reportui::frozenTable(tableBox_->parentWidget(), QStringLiteral("densityTable"),
-                                 {perfreport::tableHeader(tr_("tarih"), tr_("subeler")), 150, false}, header, first,
+                                 {perfreport::tableHeader(l10n::text("tarih"), l10n::text("subeler")), 150, false}, header, first,
                                  rows, reportui::FrozenSizes{});
   tableBox_->addWidget(table_);
 }
@@ -150,7 +149,7 @@ OrderDensityReportByHoursFilter::OrderDensityReportByHoursFilter(
   setObjectName(QStringLiteral("orderDensityFilterPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new AppBar(this, QStringLiteral("orderDensityFilterBar"), tr_("filtre"));
+  auto* bar = new AppBar(this, QStringLiteral("orderDensityFilterBar"), l10n::text("filtre"));
   connect(bar, &AppBar::backClicked, this, [this] { finish(true); });
   column->addWidget(bar);
   auto* body = new QWidget(this);

@@ -20,11 +20,13 @@
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 const QString ReportFilterFrame::kAllBranches = QStringLiteral("Tüm Şubeler");
 const QString ReportFilterFrame::kAllUsers = QStringLiteral("Tüm Kullanıcılar");
@@ -33,8 +35,6 @@ const QString ReportFilterFrame::kAllCouriers = QStringLiteral("Tüm Kuryeler");
 namespace {
 
 constexpr int kPieceHeight = 50;
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 Periods placeholder(std::int64_t id) {
   Periods p;
@@ -83,9 +83,9 @@ class ReportDatePicker : public Page {
       column->addWidget(time_);
     }
     auto* buttons = new QHBoxLayout();
-    auto* cancel = new QPushButton(tr_("iptal"), this);
+    auto* cancel = new QPushButton(l10n::text("iptal"), this);
     cancel->setObjectName(QStringLiteral("reportDateCancel"));
-    auto* ok = new QPushButton(tr_("tamam"), this);
+    auto* ok = new QPushButton(l10n::text("tamam"), this);
     ok->setObjectName(QStringLiteral("reportDateOk"));
     buttons->addWidget(cancel);
     buttons->addWidget(ok);
@@ -121,8 +121,8 @@ QLineEdit* makeDateField(QWidget* parent, const char* name, const char* key) {
   f->setObjectName(QString::fromLatin1(name));
   f->setReadOnly(true);
   f->setMinimumHeight(kPieceHeight);
-  f->setPlaceholderText(tr_(key));
-  f->setToolTip(tr_(key));
+  f->setPlaceholderText(l10n::text(key));
+  f->setToolTip(l10n::text(key));
   return f;
 }
 
@@ -170,7 +170,7 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   if (options_.sort) {
     sortBox_ = makeBox(this, "reportSort");
     for (const ReconciliationsSortEntry& s : kReconciliationsSorts)
-      sortBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), tr_(s.key), QVariant::fromValue<qlonglong>(s.code));
+      sortBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), l10n::text(s.key), QVariant::fromValue<qlonglong>(s.code));
     connect(sortBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
       sortCode = sortBox_->itemData(i).toLongLong();
       if (changed) changed();
@@ -198,8 +198,8 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
     note_ = new QLineEdit(this);
     note_->setObjectName(QStringLiteral("reportNote"));
     note_->setMinimumHeight(kPieceHeight);
-    note_->setPlaceholderText(tr_("not"));
-    note_->setToolTip(tr_("not"));
+    note_->setPlaceholderText(l10n::text("not"));
+    note_->setToolTip(l10n::text("not"));
     connect(note_, &QLineEdit::textChanged, this, [this](const QString& t) { noteText = t; });
   }
   branch_ = makeButton(this, "reportBranch", QColor(0x4C, 0xAF, 0x50));
@@ -215,7 +215,7 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   }
   search_ = makeButton(this, "reportSearch", QColor(0x67, 0x3A, 0xB7));
   icons::set(search_, Icon::Search, 24, Qt::white);
-  search_->setToolTip(tr_("ara"));
+  search_->setToolTip(l10n::text("ara"));
   connect(search_, &QPushButton::clicked, this, [this] { run(); });
 
   refresh();
@@ -501,7 +501,7 @@ void ReportFilterFrame::relayout() {
                      static_cast<QWidget*>(user_), static_cast<QWidget*>(courier_), static_cast<QWidget*>(search_)})
     if (w) order.push_back(w);
   perRow_ = perRow;
-  while (grid_->count() > 0) delete grid_->takeAt(0);
+  ui::clearLayout(grid_, ui::Old::Kept);
   for (std::size_t i = 0; i < order.size(); ++i)
     grid_->addWidget(order[i], static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
   for (int c = 0; c < 5; ++c) grid_->setColumnStretch(c, c < perRow ? 1 : 0);

@@ -22,6 +22,7 @@
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace balanceui {
 
@@ -192,7 +193,7 @@ void ListPage::addList(QVBoxLayout* column, const QString& name) {
 }
 
 void ListPage::clearList() {
-  scrolled::clearRows(listLayout_, scrolled::Old::Detached);
+  ui::clearLayout(listLayout_, ui::Old::Detached);
 }
 
 QCoro::Task<> ListPage::requestPrint(RestApi::Body body, std::string path) {
