@@ -19,6 +19,7 @@
 #include "Pages/reports/BalanceReportDetail.h"
 #include "Pages/reports/BalanceReportDetailPay.h"
 #include "Pages/widgets/BalanceWidgets.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Pages/reports/ReportsMenu.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
@@ -204,11 +205,11 @@ class BalancePagesTest : public uitest::ScreenTest {
     name->setText(QStringLiteral("ab"));  // deleting back to two sends nothing
 
     // A picked date is shown but sent only with the next search.
-    auto* begin = child<balanceui::DateField>(page, "balanceBegin");
+    auto* begin = child<DateField>(page, "balanceBegin");
     QCOMPARE(begin->text(), QStringLiteral("01.01.2018"));
     begin->pick();
-    balanceui::DatePickerPage* picker = nullptr;
-    QTRY_VERIFY((picker = top<balanceui::DatePickerPage>()) != nullptr);
+    DatePicker* picker = nullptr;
+    QTRY_VERIFY((picker = top<DatePicker>()) != nullptr);
     picker->calendar()->setSelectedDate(QDate(2024, 3, 5));
     child<QPushButton>(picker, "balanceDateOk")->click();
     QTRY_COMPARE(begin->text(), QStringLiteral("05.03.2024"));

@@ -62,10 +62,10 @@ BalanceReportState::BalanceReportState() : balanceui::ListPage("BalanceReport.se
   connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (text.size() >= 3) startSearch();
   });
-  begin_ = new balanceui::DateField(QDate(2018, 1, 1), filters);
+  begin_ = new DateField(QDate(2018, 1, 1), filters);
   begin_->setObjectName(QStringLiteral("balanceBegin"));
   begin_->setToolTip(l10n::text("baslangictarihi"));
-  end_ = new balanceui::DateField(QDate::currentDate(), filters);
+  end_ = new DateField(QDate::currentDate(), filters);
   end_->setObjectName(QStringLiteral("balanceEnd"));
   end_->setToolTip(l10n::text("bitistarihi"));
   QWidget* beginCell = balanceui::labelledCell(filters, l10n::text("baslangictarihi"), begin_);

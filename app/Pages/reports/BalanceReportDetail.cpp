@@ -94,10 +94,10 @@ BalanceReportDetailState::BalanceReportDetailState(std::int64_t customerId, QStr
   connect(note_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (text.size() >= 3) startSearch();
   });
-  begin_ = new balanceui::DateField(QDate::currentDate(), filters);
+  begin_ = new DateField(QDate::currentDate(), filters);
   begin_->setObjectName(QStringLiteral("balanceDetailBegin"));
   begin_->setToolTip(l10n::text("baslangictarihi"));
-  end_ = new balanceui::DateField(QDate::currentDate(), filters);
+  end_ = new DateField(QDate::currentDate(), filters);
   end_->setObjectName(QStringLiteral("balanceDetailEnd"));
   end_->setToolTip(l10n::text("bitistarihi"));
   QWidget* beginCell = balanceui::labelledCell(filters, l10n::text("baslangictarihi"), begin_);

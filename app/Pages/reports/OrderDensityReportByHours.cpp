@@ -19,6 +19,7 @@
 #include "Pages/reports/FrozenTable.h"
 #include "Pages/reports/DensityChart.h"
 #include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/LocalizedText.h"
@@ -167,7 +168,7 @@ OrderDensityReportByHoursFilter::OrderDensityReportByHoursFilter(
     b->setIcon(icons::icon(Icon::Person, 20, Qt::white));
     b->setMinimumHeight(48);
   }
-  const ReportDateFields dates = makeReportDateFields(body, QStringLiteral("density"), this);
+  const DateFields dates = makeDateFields(body, QStringLiteral("density"), this);
   beginDate_ = dates.begin;
   endDate_ = dates.end;
   grid->addWidget(all, 0, 0);
@@ -225,7 +226,7 @@ QCoro::Task<> OrderDensityReportByHoursFilter::pickDate(bool begin) {
     const LocalFields f = localFields(*current);
     initial = QDate(static_cast<int>(f.year), f.month, f.day);
   }
-  PageFuture dialog = nav->push(makeReportDatePicker(initial, false));
+  PageFuture dialog = nav->push(new DatePicker(initial, QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();

@@ -1,6 +1,5 @@
 #include "Pages/reports/ReportFilterFrame.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
@@ -10,13 +9,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
 #include "Models/Reconciliations.h"
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/ChooseUser.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
@@ -58,49 +57,6 @@ QDateTime toQt(const OptDateTime& d) {
   return QDateTime(QDate(static_cast<int>(f.year), f.month, f.day), QTime(f.hour, f.minute));
 }
 
-// The date dialog of the range: a calendar (2000-01-01 to 2101-01-01, Turkish)
-// and, for ranges with times, the hour and minute (00:00 unless changed).
-class ReportDatePicker : public Page {
- public:
-  ReportDatePicker(const QDate& initial, bool withTime) {
-    setKind(Kind::Dialog);
-    setBarrierDismissible(true);
-    setObjectName(QStringLiteral("reportDatePicker"));
-    setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    calendar_ = new QCalendarWidget(this);
-    calendar_->setObjectName(QStringLiteral("reportCalendar"));
-    calendar_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    calendar_->setMinimumDate(QDate(2000, 1, 1));
-    calendar_->setMaximumDate(QDate(2101, 1, 1));
-    if (initial.isValid()) calendar_->setSelectedDate(initial);
-    column->addWidget(calendar_);
-    if (withTime) {
-      time_ = new QTimeEdit(QTime(0, 0), this);
-      time_->setObjectName(QStringLiteral("reportTime"));
-      time_->setDisplayFormat(QStringLiteral("HH:mm"));
-      time_->setMinimumHeight(theme::kMinTouch);
-      column->addWidget(time_);
-    }
-    auto* buttons = new QHBoxLayout();
-    auto* cancel = new QPushButton(l10n::text("iptal"), this);
-    cancel->setObjectName(QStringLiteral("reportDateCancel"));
-    auto* ok = new QPushButton(l10n::text("tamam"), this);
-    ok->setObjectName(QStringLiteral("reportDateOk"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    column->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, [this] { back(); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-      finish(QDateTime(calendar_->selectedDate(), time_ ? time_->time() : QTime(0, 0)));
-    });
-  }
-
- private:
-  QCalendarWidget* calendar_ = nullptr;
-  QTimeEdit* time_ = nullptr;
-};
-
 QComboBox* makeBox(QWidget* parent, const char* name) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -127,23 +83,6 @@ QLineEdit* makeDateField(QWidget* parent, const char* name, const char* key) {
 }
 
 }  // namespace
-
-Page* makeReportDatePicker(const QDate& initial, bool withTime) { return new ReportDatePicker(initial, withTime); }
-
-ReportDateFields makeReportDateFields(QWidget* parent, const QString& prefix, QObject* taps) {
-  ReportDateFields fields{new QLineEdit(parent), new QLineEdit(parent)};
-  fields.begin->setObjectName(prefix + QStringLiteral("BeginDate"));
-  fields.begin->setPlaceholderText(QStringLiteral("Başlangıç Tarihi"));
-  fields.end->setObjectName(prefix + QStringLiteral("EndDate"));
-  fields.end->setPlaceholderText(QStringLiteral("Bitiş Tarihi"));
-  for (QLineEdit* f : {fields.begin, fields.end}) {
-    f->setReadOnly(true);
-    f->setMinimumHeight(48);
-    f->addAction(icons::icon(Icon::Calendar, 20, Qt::gray), QLineEdit::TrailingPosition);
-    f->installEventFilter(taps);
-  }
-  return fields;
-}
 
 ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* parent)
     : QWidget(parent), page_(page), options_(std::move(options)) {
@@ -387,7 +326,7 @@ QCoro::Task<> ReportFilterFrame::pickDate(bool begin) {
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? beginDate() : endDate());
   PageFuture dialog =
-      nav->push(new ReportDatePicker(current.isValid() ? current.date() : QDate::currentDate(), options_.withTime));
+      nav->push(new DatePicker(current.isValid() ? current.date() : QDate::currentDate(), QStringLiteral("report"), options_.withTime));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !alive() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDateTime picked = v->toDateTime();

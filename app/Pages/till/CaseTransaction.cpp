@@ -1,6 +1,7 @@
 #include "Pages/till/CaseTransaction.h"
 #include "Data/Money.h"
 #include "Pages/widgets/BalanceWidgets.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
@@ -364,9 +365,9 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
   }
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  const std::optional<QVariant> picked = co_await nav->push(new balanceui::DatePickerPage(selected, QStringLiteral("till")));
-  if (!self || !target || !picked || !picked->toDate().isValid()) co_return;  // cancelled
-  const QDate d = picked->toDate();
+  const std::optional<QVariant> picked = co_await nav->push(new DatePicker(selected, QStringLiteral("till")));
+  if (!self || !target || !picked || !picked->toDateTime().date().isValid()) co_return;  // cancelled
+  const QDate d = picked->toDateTime().date();
   target->setText(qs(dateToStringWithouthHourShort(makeLocal(d.year(), d.month(), d.day())).value_or("")));
   redraw();
 }
