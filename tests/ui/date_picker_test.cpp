@@ -1,13 +1,12 @@
 // The one date picker of the date filters (balance, till, report filters):
 // its answer, its time row, its names by prefix, and what leaves it without
 // an answer.
-#include <QtTest>
-
 #include <QCalendarWidget>
 #include <QCoroTask>
 #include <QDateTime>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QtTest>
 
 #include "Pages/widgets/DatePicker.h"
 #include "UiTestUtil.h"
@@ -32,11 +31,12 @@ class DatePickerTest : public uitest::ScreenTest {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("withTime");
     QTest::addColumn<QDateTime>("expected");
-    QTest::newRow("report range with times") << QStringLiteral("report") << true
-                                             << QDateTime(QDate(2024, 3, 5), QTime(14, 30));
-    QTest::newRow("report range of days") << QStringLiteral("report") << false
-                                          << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
-    QTest::newRow("till movements") << QStringLiteral("till") << false << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    QTest::newRow("report range with times")
+        << QStringLiteral("report") << true << QDateTime(QDate(2024, 3, 5), QTime(14, 30));
+    QTest::newRow("report range of days")
+        << QStringLiteral("report") << false << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    QTest::newRow("till movements") << QStringLiteral("till") << false
+                                    << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
   }
   void okAnswersThePickedDayAndTime() {
     QFETCH(QString, prefix);

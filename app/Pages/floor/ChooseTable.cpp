@@ -1,7 +1,5 @@
 #include "Pages/floor/ChooseTable.h"
 
-#include <algorithm>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +7,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/Floor.h"
 #include "Data/RestApi.h"
@@ -19,8 +18,8 @@
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Sheets.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -83,7 +82,8 @@ ChooseTable::ChooseTable(Form form, const QString& objectName, const QString& ti
 }
 
 ChooseTable::ChooseTable(Tables current)
-    : ChooseTable(Form::AreaList, QStringLiteral("chooseTableList"), AppLocalizations::of(QStringLiteral("subeler"))) {
+    : ChooseTable(Form::AreaList, QStringLiteral("chooseTableList"),
+                  AppLocalizations::of(QStringLiteral("subeler"))) {
   selectedTable_ = std::move(current);
   redraw();
 }
@@ -101,7 +101,8 @@ Tables ChooseTable::allTables() {
   return all;
 }
 
-std::vector<Tables> ChooseTable::offered(const std::vector<Tables>& areas, std::int64_t currentTableId, bool onlyEmptyTables) {
+std::vector<Tables> ChooseTable::offered(const std::vector<Tables>& areas, std::int64_t currentTableId,
+                                         bool onlyEmptyTables) {
   std::vector<Tables> out;
   for (const Tables& area : areas) {
     if (area.vendorType != VendorType::Restaurant) continue;
@@ -139,7 +140,9 @@ QList<QPushButton*> ChooseTable::buttons() const {
   return body_->findChildren<QPushButton*>(QStringLiteral("tableGridButton"));
 }
 
-int ChooseTable::gridColumns() const { return std::max(1, (width() - 40 + kGap) / (kCellWidth + kGap)); }
+int ChooseTable::gridColumns() const {
+  return std::max(1, (width() - 40 + kGap) / (kCellWidth + kGap));
+}
 
 void ChooseTable::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);

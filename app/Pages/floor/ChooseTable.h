@@ -18,11 +18,10 @@
 //   if (v) { Tables t = v->value<Tables>(); }
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include <QList>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -53,7 +52,8 @@ class ChooseTable : public Page {
   // The area list's "all" answer.
   static Tables allTables();
   // The tables the grid offers from a floor answer (areas with their tables).
-  static std::vector<Tables> offered(const std::vector<Tables>& areas, std::int64_t currentTableId, bool onlyEmptyTables);
+  static std::vector<Tables> offered(const std::vector<Tables>& areas, std::int64_t currentTableId,
+                                     bool onlyEmptyTables);
   // The grid's table buttons.
   QList<QPushButton*> buttons() const;
 
@@ -76,7 +76,7 @@ class ChooseTable : public Page {
   std::vector<Tables> tableList_;
   Tables selectedTable_;
   QWidget* body_ = nullptr;
-  QVBoxLayout* rowsLayout_ = nullptr;   // the area list's
-  QGridLayout* gridLayout_ = nullptr;   // the grid's
+  QVBoxLayout* rowsLayout_ = nullptr;  // the area list's
+  QGridLayout* gridLayout_ = nullptr;  // the grid's
   int columns_ = 0;
 };

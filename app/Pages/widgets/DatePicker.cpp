@@ -52,20 +52,23 @@ DatePicker::DatePicker(const QDate& initial, const QString& prefix, bool withTim
   buttons->addWidget(ok);
   column->addLayout(buttons);
   connect(cancel, &QPushButton::clicked, this, [this] { back(); });
-  connect(ok, &QPushButton::clicked, this, [this] {
-    finish(QDateTime(calendar_->selectedDate(), time_ ? time_->time() : QTime(0, 0)));
-  });
+  connect(ok, &QPushButton::clicked, this,
+          [this] { finish(QDateTime(calendar_->selectedDate(), time_ ? time_->time() : QTime(0, 0))); });
   if (!time_)
-    connect(calendar_, &QCalendarWidget::activated, this, [this](QDate d) { finish(QDateTime(d, QTime(0, 0))); });
+    connect(calendar_, &QCalendarWidget::activated, this,
+            [this](QDate d) { finish(QDateTime(d, QTime(0, 0))); });
 }
 
-DateField::DateField(const QDate& day, QWidget* parent, QString prefix) : QLineEdit(parent), prefix_(std::move(prefix)) {
+DateField::DateField(const QDate& day, QWidget* parent, QString prefix)
+    : QLineEdit(parent), prefix_(std::move(prefix)) {
   setReadOnly(true);
   setCursor(Qt::PointingHandCursor);
   setDay(day);
 }
 
-QDate DateField::day() const { return QDate::fromString(text(), kDayFormat); }
+QDate DateField::day() const {
+  return QDate::fromString(text(), kDayFormat);
+}
 
 OptDateTime DateField::value() const {
   try {
@@ -75,7 +78,9 @@ OptDateTime DateField::value() const {
   }
 }
 
-void DateField::setDay(const QDate& d) { setText(d.toString(kDayFormat)); }
+void DateField::setDay(const QDate& d) {
+  setText(d.toString(kDayFormat));
+}
 
 namespace {
 
