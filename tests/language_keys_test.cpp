@@ -1,6 +1,7 @@
 // Every screen text the app asks for by key must be in each bundled language
 // file, with a real translation: the code is scanned for
-//   AppLocalizations::of("key"), AppLocalizations::instance().text("key")
+//   AppLocalizations::of("key"), AppLocalizations::instance().text("key"),
+//   l10n::text("key"), l10n::bind(widget, "key"...)
 // (a QStringLiteral/QString wrapper around the key is allowed) and for calls
 // of any macro whose definition uses AppLocalizations.
 #include <gtest/gtest.h>
@@ -74,6 +75,8 @@ void collectKeys(const std::string& source, const std::set<std::string>& macros,
   std::vector<std::regex> patterns{
       std::regex(R"(AppLocalizations\s*::\s*of\s*\()" + kKey),
       std::regex(R"(AppLocalizations\s*::\s*instance\s*\(\s*\)\s*\.\s*text\s*\()" + kKey),
+      std::regex(R"(\bl10n\s*::\s*text\s*\()" + kKey),
+      std::regex(R"(\bl10n\s*::\s*bind\s*\([^,;]+,)" + kKey),
   };
   for (const auto& m : macros) patterns.emplace_back("\\b" + m + R"(\s*\()" + kKey);
   for (const auto& re : patterns)
@@ -108,6 +111,8 @@ TEST(LanguageKeys, ScannerFindsEveryCallStyle) {
     auto b = AppLocalizations::instance().text(QStringLiteral("b_key"));
     auto c = AppLocalizations :: of ( QString("c_key") );
     auto d = TXT("d_key");
+    auto f = l10n::text("f_key");
+    l10n::bind(label, QStringLiteral("g_key"), l10n::Role::UpperText);
     // AppLocalizations::of("commented_key")
     /* AppLocalizations::of("block_key") */
     auto url = "http://x"; auto e = AppLocalizations::of("e_key");
@@ -117,7 +122,7 @@ TEST(LanguageKeys, ScannerFindsEveryCallStyle) {
   for (std::sregex_iterator it(sample.begin(), sample.end(), define), end; it != end; ++it) macros.insert((*it)[1]);
   std::set<std::string> keys;
   collectKeys(sample, macros, keys);
-  EXPECT_EQ(keys, (std::set<std::string>{"a_key", "b_key", "c_key", "d_key", "e_key"}));
+  EXPECT_EQ(keys, (std::set<std::string>{"a_key", "b_key", "c_key", "d_key", "e_key", "f_key", "g_key"}));
 }
 
 TEST(LanguageKeys, EveryUsedKeyHasATranslationInEveryLanguage) {

@@ -35,6 +35,8 @@ void apply(QWidget* w) {
 
 }  // namespace
 
+QString text(const char* key) { return AppLocalizations::of(QString::fromUtf8(key)); }
+
 void bind(QWidget* widget, const QString& key, Role role) {
   if (!widget) return;
   widget->setProperty(kKey, key);

@@ -6,6 +6,7 @@
 //   l10n::bind(label, "tanimli_kullanici");                  // label text
 //   l10n::bind(field, "firma_kodu", l10n::Role::Placeholder);  // hint of a field
 //   l10n::bind(button, "giris", l10n::Role::UpperText);       // "GİRİŞ" in Turkish
+//   box->addItem(l10n::text("kablosuz"));                    // the text once
 //
 // Texts a page puts together itself are redrawn in its Page::retranslate().
 #pragma once
@@ -21,6 +22,9 @@ enum class Role {
   UpperText,    // the same, in upper case as the language writes it
   Placeholder,  // the hint of a QLineEdit
 };
+
+// The key's text in the loaded language (as AppLocalizations::of answers it).
+QString text(const char* key);
 
 // Shows the key's text in the widget now and after every language load.
 void bind(QWidget* widget, const QString& key, Role role = Role::Text);

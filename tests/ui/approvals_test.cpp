@@ -24,6 +24,7 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "routes_approvals.h"
 #include "routes_till.h"
 
@@ -32,8 +33,6 @@ namespace {
 using uitest::closeMessage;
 using uitest::labelText;
 using uitest::topDialog;
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 using uitest::menu;
 
@@ -365,7 +364,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     nav_->push(page);
     page->yesButton()->click();
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
-    QCOMPARE(closeMessage(nav_.get()), tr_("gider_onay_yetkiniz_yok"));
+    QCOMPARE(closeMessage(nav_.get()), l10n::text("gider_onay_yetkiniz_yok"));
     QCOMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(0));
     QVERIFY(!page->isClosed());
   }
@@ -405,10 +404,10 @@ class ApprovalsTest : public uitest::ScreenTest {
 
     auto* page = new MyTakePaymentTransaction();
     nav_->push(page);
-    QCOMPARE(labelText(page, QStringLiteral("takeNoData")), tr_("hareket_yok"));
+    QCOMPARE(labelText(page, QStringLiteral("takeNoData")), l10n::text("hareket_yok"));
     page->takeButton()->click();  // nothing loaded: nothing to hand over
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
-    QCOMPARE(closeMessage(nav_.get()), tr_("hareket_yok"));
+    QCOMPARE(closeMessage(nav_.get()), l10n::text("hareket_yok"));
     nav_->pop();
 
     page = openTakeAccountFor(2);
@@ -433,7 +432,7 @@ class ApprovalsTest : public uitest::ScreenTest {
 
     page->takeButton()->click();
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
-    QCOMPARE(closeMessage(nav_.get()), tr_("hesap_kapatilmistir"));
+    QCOMPARE(closeMessage(nav_.get()), l10n::text("hesap_kapatilmistir"));
     const rec::Json sent = bodies("/api/takepaymenttransaction/TakeReconciliations").at(0);
     QCOMPARE(sent["langID"].get<int>(), 1);
     QCOMPARE(sent["userID"].get<int>(), 2);
@@ -478,7 +477,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     QVERIFY(!topDialog(nav_.get()));  // once, not at every redraw
     page->retranslate();
     QVERIFY(!topDialog(nav_.get()));
-    QCOMPARE(labelText(page, QStringLiteral("takeNoData")), tr_("hareket_yok"));
+    QCOMPARE(labelText(page, QStringLiteral("takeNoData")), l10n::text("hareket_yok"));
   }
 
   // With codes: the code page asks for the codes at opening; empty fields say
@@ -524,7 +523,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     const std::string giver = approvals_->giverCode, taker = approvals_->takerCode;
     codes->okButton()->click();
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
-    QCOMPARE(closeMessage(nav_.get()), tr_("hesap_kapatilmistir"));
+    QCOMPARE(closeMessage(nav_.get()), l10n::text("hesap_kapatilmistir"));
     const rec::Json sent = bodies("/api/takepaymenttransaction/TakeReconciliations").at(0);
     QCOMPARE(sent["reconciliationsUserGiverCode"].get<std::string>(), giver);
     QCOMPARE(sent["reconciliationsUserTakerCode"].get<std::string>(), taker);

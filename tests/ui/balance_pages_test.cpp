@@ -19,11 +19,13 @@
 #include "Pages/reports/BalanceReportDetail.h"
 #include "Pages/reports/BalanceReportDetailPay.h"
 #include "Pages/widgets/BalanceWidgets.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Pages/reports/ReportsMenu.h"
 #include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "routes_balance.h"
 #include "routes_print.h"
 
@@ -35,7 +37,6 @@ using uitest::topDialog;
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 std::string todayAt(const char* time) { return today().toStdString() + "T" + time; }
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QString cell(QWidget* root, const QString& row, const char* name) {
   QWidget* r = root ? root->findChild<QWidget*>(row) : nullptr;
@@ -204,11 +205,11 @@ class BalancePagesTest : public uitest::ScreenTest {
     name->setText(QStringLiteral("ab"));  // deleting back to two sends nothing
 
     // A picked date is shown but sent only with the next search.
-    auto* begin = child<balanceui::DateField>(page, "balanceBegin");
+    auto* begin = child<DateField>(page, "balanceBegin");
     QCOMPARE(begin->text(), QStringLiteral("01.01.2018"));
     begin->pick();
-    balanceui::DatePickerPage* picker = nullptr;
-    QTRY_VERIFY((picker = top<balanceui::DatePickerPage>()) != nullptr);
+    DatePicker* picker = nullptr;
+    QTRY_VERIFY((picker = top<DatePicker>()) != nullptr);
     picker->calendar()->setSelectedDate(QDate(2024, 3, 5));
     child<QPushButton>(picker, "balanceDateOk")->click();
     QTRY_COMPARE(begin->text(), QStringLiteral("05.03.2024"));
@@ -231,8 +232,8 @@ class BalancePagesTest : public uitest::ScreenTest {
     balance_->addMovement(13, 1, 20, "2024-03-05T10:00:00");
     BalanceReport* page = openReport(3);
     QVERIFY(page);
-    QCOMPARE(cell(page, "balanceHeader", "cellDebt"), loc("borc"));
-    QCOMPARE(cell(page, "balanceHeader", "cellCredit"), loc("alacak"));
+    QCOMPARE(cell(page, "balanceHeader", "cellDebt"), l10n::text("borc"));
+    QCOMPARE(cell(page, "balanceHeader", "cellCredit"), l10n::text("alacak"));
     const char* expected[][4] = {{"Ali Veli", "234.50", "", "234.50"},
                                  {"Ayşe Kaya", "", "-60.00", "-60.00"},
                                  {"Can Er", "20.00", "", "20.00"}};
@@ -277,7 +278,7 @@ class BalancePagesTest : public uitest::ScreenTest {
     QVERIFY(message().startsWith(QString::fromUtf8(RestApi::kErrorText)));
     QCOMPARE(page->customerTypes().size(), std::size_t(1));
     QCOMPARE(page->selectedType().id, std::int64_t(1));
-    QCOMPARE(child<QComboBox>(page, "balanceCustomerType")->currentText(), loc("musteri"));
+    QCOMPARE(child<QComboBox>(page, "balanceCustomerType")->currentText(), l10n::text("musteri"));
     QCOMPARE(count("/api/report/balancereport"), std::size_t(0));
     QVERIFY(page->rows().empty());
   }
@@ -415,7 +416,7 @@ class BalancePagesTest : public uitest::ScreenTest {
     payButton(pay, QStringLiteral("Ziraat POS"))->click();
     QTRY_VERIFY(topDialog(nav_.get()));
     QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("dialogText")),
-             QStringLiteral("ZİRAAT POS - 12.56 - ") + loc("olarak_kaydedilecek"));
+             QStringLiteral("ZİRAAT POS - 12.56 - ") + l10n::text("olarak_kaydedilecek"));
     child<QPushButton>(nav_->top(), "dialogYes")->click();
     QTRY_COMPARE(count("/api/Cashier/forbalancepay"), std::size_t(1));
     QCOMPARE(QString::fromStdString(body("/api/Cashier/forbalancepay", 0).dump()),
@@ -424,7 +425,7 @@ class BalancePagesTest : public uitest::ScreenTest {
                             R"("cashregister_index":0,"bankID":1,"creditCardID":1,"currencyTypeID":1,"invoiceType":0,)"
                             R"("checksID":0,"amount":12.56,"customerID":42,"approval":false,"paymentTypeID":2,)"
                             R"("orderItemKey":null,"name":null})"));
-    QCOMPARE(message(), loc("odemeniz_kaydedilmistir"));
+    QCOMPARE(message(), l10n::text("odemeniz_kaydedilmistir"));
     QTRY_COMPARE(top<BalanceReportDetail>(), detail);
     QTRY_COMPARE(count("/api/report/balancereportdetail"), std::size_t(2));
     QTRY_COMPARE(detail->details().payments.size(), std::size_t(1));  // today's payment

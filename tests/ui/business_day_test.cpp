@@ -16,6 +16,7 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "routes_day.h"
 
 namespace {
@@ -24,7 +25,6 @@ using Json = rec::Json;
 using uitest::labelText;
 using uitest::topDialog;
 
-QString text(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 
 }  // namespace
@@ -95,20 +95,20 @@ class BusinessDayTest : public uitest::ScreenTest {
     QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::NoDay);
     QPushButton* button = page_->dayButton();
     QVERIFY(button->isEnabled());
-    QCOMPARE(button->text(), text("gun_basi_yap"));
+    QCOMPARE(button->text(), l10n::text("gun_basi_yap"));
     QCOMPARE(button->property("action").toString(), QStringLiteral("start"));
-    QCOMPARE(labelText(page_, "periodLine"), text("calisma_peryodu") + " : 0");
-    QCOMPARE(labelText(page_, "dateLine"), text("gunbasi") + " :  / " + text("gunsonu") + " : ");
+    QCOMPARE(labelText(page_, "periodLine"), l10n::text("calisma_peryodu") + " : 0");
+    QCOMPARE(labelText(page_, "dateLine"), l10n::text("gunbasi") + " :  / " + l10n::text("gunsonu") + " : ");
     QCOMPARE(count(businessday::kRestaurantState), 1u);
 
     button->click();
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(topText(), text("gun_basi_yap_emin_misiniz"));
+    QCOMPARE(topText(), l10n::text("gun_basi_yap_emin_misiniz"));
     QVERIFY(!button->isEnabled());  // no second press while asking
     QVERIFY(press("dialogYes"));
     QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"));
     auto* input = topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput");
-    QCOMPARE(input->text(), text("notunuz"));
+    QCOMPARE(input->text(), l10n::text("notunuz"));
     input->setText(QStringLiteral("cancel"));
     QVERIFY(press("dialogOk"));
 
@@ -117,7 +117,7 @@ class BusinessDayTest : public uitest::ScreenTest {
              QByteArray(R"({"periodsID":0,"langID":2,"companyID":0,"note":"cancel"})"));
     QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::Known);
     QCOMPARE(button->property("action").toString(), QStringLiteral("end"));
-    QCOMPARE(button->text(), text("gun_sonu_yap"));
+    QCOMPARE(button->text(), l10n::text("gun_sonu_yap"));
     QVERIFY(button->isEnabled());
     QVERIFY(page_->period().id > 0);
     QCOMPARE(page_->period().workBeginNote, std::optional<std::string>("cancel"));
@@ -131,7 +131,7 @@ class BusinessDayTest : public uitest::ScreenTest {
     openPage();
     QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::Known);
     page_->dayButton()->click();
-    QTRY_COMPARE(topText(), text("gun_sonu_yap_emin_misiniz"));
+    QTRY_COMPARE(topText(), l10n::text("gun_sonu_yap_emin_misiniz"));
     QVERIFY(press("dialogNo"));
     QTRY_VERIFY(!topDialog(nav_.get()));
     QTRY_VERIFY(page_->dayButton()->isEnabled());
@@ -164,22 +164,22 @@ class BusinessDayTest : public uitest::ScreenTest {
     page_->getPeriod();
     QVERIFY(!page_->dayButton()->isEnabled());
     QTRY_VERIFY(topText().contains(QStringLiteral("Dönem okunamadı")));
-    QVERIFY(topText().contains(text("dalvoth_pos")));
+    QVERIFY(topText().contains(l10n::text("dalvoth_pos")));
     QVERIFY(press("dialogOk"));
     QCOMPARE(page_->dayState(), PeriodsState::DayState::Unknown);
     QVERIFY(!page_->dayButton()->isEnabled());
-    QCOMPARE(page_->dayButton()->text(), text("gun_basi_yap"));
+    QCOMPARE(page_->dayButton()->text(), l10n::text("gun_basi_yap"));
     // The page says why under the button and offers to read the day again.
     QCOMPARE(labelText(page_, "dayProblem"), QStringLiteral("Dönem okunamadı"));
     QVERIFY(page_->findChild<QLabel*>(QStringLiteral("dayProblem"))->isVisibleTo(page_));
     QVERIFY(page_->dayRetryButton()->isVisibleTo(page_));
-    QCOMPARE(page_->dayRetryButton()->text(), text("tekrarla"));
+    QCOMPARE(page_->dayRetryButton()->text(), l10n::text("tekrarla"));
     const std::size_t reads = count(businessday::kPeriodGet);
     page_->dayRetryButton()->click();
     QTRY_COMPARE(page_->dayState(), PeriodsState::DayState::Known);
     QCOMPARE(count(businessday::kPeriodGet), reads + 1);
     QVERIFY(page_->dayButton()->isEnabled());
-    QCOMPARE(page_->dayButton()->text(), text("gun_sonu_yap"));
+    QCOMPARE(page_->dayButton()->text(), l10n::text("gun_sonu_yap"));
     QVERIFY(!page_->dayRetryButton()->isVisibleTo(page_));
     QVERIFY(!page_->findChild<QLabel*>(QStringLiteral("dayProblem"))->isVisibleTo(page_));
   }
@@ -190,7 +190,7 @@ class BusinessDayTest : public uitest::ScreenTest {
     day_->openDay("sabah");
     office_->script(businessday::kPeriodGet, FakeBackOffice::ok(Json{{"id", "bir"}}));
     openPage();
-    QTRY_COMPARE(labelText(page_, "dayProblem"), text("gun_okunamadi"));
+    QTRY_COMPARE(labelText(page_, "dayProblem"), l10n::text("gun_okunamadi"));
     QCOMPARE(page_->dayState(), PeriodsState::DayState::Unknown);
     QVERIFY(!page_->dayButton()->isEnabled());
     QVERIFY(!topDialog(nav_.get()));

@@ -14,6 +14,7 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "routes_day.h"
 
 namespace {
@@ -21,8 +22,6 @@ namespace {
 using Json = rec::Json;
 using uitest::labelText;
 using uitest::topDialog;
-
-QString text(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 }  // namespace
 
@@ -101,7 +100,7 @@ class DivideDayTest : public uitest::ScreenTest {
   // "/api/periods/divide_day/57" without a body; the page closes after the
   // success message.
   void pickAndDivide() {
-    QCOMPARE(labelText(page_, "chosenCheck"), text("adisyon_seciniz"));
+    QCOMPARE(labelText(page_, "chosenCheck"), l10n::text("adisyon_seciniz"));
     QVERIFY(!page_->divideButton()->isEnabled());
     page_->divideButton()->click();
     QCOMPARE(page_->chosen().id, 0);
@@ -129,14 +128,14 @@ class DivideDayTest : public uitest::ScreenTest {
     QTRY_COMPARE(page_->chosen().id, 57);
     QCOMPARE(nav_->top(), page_);
     QVERIFY(labelText(page_, "chosenCheck").endsWith(QStringLiteral(" / 3 / 57")));
-    QCOMPARE(labelText(page_, "chosenNote"), text("secili_adisyonlar_yeni_gune_aktarilacak"));
+    QCOMPARE(labelText(page_, "chosenNote"), l10n::text("secili_adisyonlar_yeni_gune_aktarilacak"));
     QVERIFY(page_->divideButton()->isEnabled());
 
     page_->divideButton()->click();
-    QTRY_COMPARE(topText(), text("gun_bolme_emin_misiniz"));
+    QTRY_COMPARE(topText(), l10n::text("gun_bolme_emin_misiniz"));
     QVERIFY(!page_->divideButton()->isEnabled());  // no second press while asking
     QVERIFY(press("dialogYes"));
-    QTRY_COMPARE(topText(), text("gun_bolme_islemi_yapilmistir"));
+    QTRY_COMPARE(topText(), l10n::text("gun_bolme_islemi_yapilmistir"));
     const auto puts = office_->requestsTo("/api/periods/divide_day/57");
     QCOMPARE(puts.size(), 1u);
     QCOMPARE(puts[0].method, QByteArray("PUT"));
@@ -158,7 +157,7 @@ class DivideDayTest : public uitest::ScreenTest {
     QTRY_COMPARE(page_->chosen().id, 0);
     QCOMPARE(nav_->top(), page_);
     QVERIFY(!page_->divideButton()->isEnabled());
-    QCOMPARE(labelText(page_, "chosenCheck"), text("adisyon_seciniz"));
+    QCOMPARE(labelText(page_, "chosenCheck"), l10n::text("adisyon_seciniz"));
   }
 
   // "hayir" sends nothing; a refusal is shown and the choice stays.

@@ -27,6 +27,7 @@
 #include "Session/AppHelpers.h"
 #include "ui/AppHelpersUi.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/AppBar.h"
 #include "routes_dynamic_reports.h"
 #include "routes_reports.h"
@@ -35,8 +36,6 @@ namespace {
 
 using rec::Json;
 using uitest::closeMessage;
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 dynamic_report table(const char* text) { return rec::read<dynamic_report>(text); }
 
@@ -371,7 +370,7 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->tables().size(), 3u);
     page->findChild<QToolButton*>(QStringLiteral("salesReportsExcel"))->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), tr_("baglanti_guvenli_degil"));
+    QCOMPARE(closeMessage(nav_.get()), l10n::text("baglanti_guvenli_degil"));
     QVERIFY(openedFiles_.isEmpty());
     QVERIFY(QDir(docs_.path()).entryList(QDir::Files).isEmpty());
   }
@@ -432,7 +431,7 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QTest::newRow("refused") << 200 << FakeBackOffice::envelope(nullptr, {QStringLiteral("Yetkisiz")}, 0, 400)
                              << QStringLiteral("Yetkisiz");
     QTest::newRow("unreadable") << 200 << FakeBackOffice::envelope(Json{{"title", "liste değil"}}, {}, 0, 200)
-                                << tr_("liste_okunamadi");
+                                << l10n::text("liste_okunamadi");
   }
   void failedDrillDownShowsItsErrorAndStays() {
     QFETCH(int, status);

@@ -12,7 +12,7 @@
 #include "FakeBackOffice.h"
 #include "Models/NewOrderMenu.h"
 #include "OrderBuilders.h"
-#include "Pages/floor/ChooseTableGrid.h"
+#include "Pages/floor/ChooseTable.h"
 #include "Pages/orderentry/NewOrderActions.h"
 #include "Session/Session.h"
 #include "RecordingRouter.h"
@@ -224,7 +224,7 @@ class NewOrderActionsTest : public uitest::ScreenTest {
     // Left by its back arrow: the message, nothing sent.
     std::optional<std::optional<int>> result;
     awaitInto(NewOrderActions::sendOrder(screen(), false, 5), &result);
-    QTRY_VERIFY(qobject_cast<PopUp::ChooseTable*>(nav_->top()) != nullptr);
+    QTRY_VERIFY(qobject_cast<ChooseTable*>(nav_->top()) != nullptr);
     nav_->top()->back();
     QTRY_VERIFY(dialog() != nullptr && !dialogText().isEmpty());
     QCOMPARE(dialogText(), QStringLiteral("Lütfen masa seçimi yapınız."));
@@ -237,8 +237,8 @@ class NewOrderActionsTest : public uitest::ScreenTest {
     // A table tapped in the picker: the order goes to it.
     result.reset();
     awaitInto(NewOrderActions::sendOrder(screen(), false, 5), &result);
-    QTRY_VERIFY(qobject_cast<PopUp::ChooseTable*>(nav_->top()) != nullptr);
-    auto* picker = qobject_cast<PopUp::ChooseTable*>(nav_->top());
+    QTRY_VERIFY(qobject_cast<ChooseTable*>(nav_->top()) != nullptr);
+    auto* picker = qobject_cast<ChooseTable*>(nav_->top());
     QTRY_VERIFY(!picker->buttons().isEmpty());
     QPushButton* salon2 = nullptr;
     for (QPushButton* b : picker->buttons())

@@ -16,7 +16,7 @@
 #include "Models/Parameters.h"
 #include "Pages/order/Order.h"
 #include "Pages/order/OrderCheckList.h"
-#include "Pages/floor/ChooseTableGrid.h"
+#include "Pages/floor/ChooseTable.h"
 #include "Pages/order/NewTempTable.h"
 #include "Pages/order/Refund.h"
 #include "Pages/order/TableMarge.h"
@@ -493,7 +493,7 @@ class OrderActionsTest : public uitest::ScreenTest {
     const std::string before = linesOf(page->checks);
     // Closing the picker without a table sends nothing.
     QVERIFY(tapAction(page, "Çorba", false, "tasi"));
-    auto* picker = waitTop<PopUp::ChooseTable>();
+    auto* picker = waitTop<ChooseTable>();
     QVERIFY(picker);
     QTRY_VERIFY(!picker->buttons().isEmpty());
     for (auto* b : picker->buttons()) QVERIFY(b->property("tableId").toLongLong() != kTable);
@@ -503,7 +503,7 @@ class OrderActionsTest : public uitest::ScreenTest {
     // A refused move: a warning, the page stays as it was.
     office_->script("/api/order/productTransferToTable", refusal("Masa kilitli"));
     QVERIFY(tapAction(page, "Çorba", false, "tasi"));
-    picker = waitTop<PopUp::ChooseTable>();
+    picker = waitTop<ChooseTable>();
     QTRY_VERIFY(!picker->buttons().isEmpty());
     for (auto* b : picker->buttons())
       if (b->property("tableId").toLongLong() == 108) b->click();
@@ -514,7 +514,7 @@ class OrderActionsTest : public uitest::ScreenTest {
     QCOMPARE(releases(kTable), 0u);
 
     QVERIFY(tapAction(page, "Çorba", false, "tasi"));
-    picker = waitTop<PopUp::ChooseTable>();
+    picker = waitTop<ChooseTable>();
     QTRY_VERIFY(!picker->buttons().isEmpty());
     for (auto* b : picker->buttons())
       if (b->property("tableId").toLongLong() == 108) b->click();

@@ -19,7 +19,7 @@
 #include "FakeBackOffice.h"
 #include "Pages/order/ChooseCheck.h"
 #include "Pages/order/Order.h"
-#include "Pages/floor/ChooseTableGrid.h"
+#include "Pages/floor/ChooseTable.h"
 #include "Pages/order/OrderCheckList.h"
 #include "Pages/order/PaxSheet.h"
 #include "Session/Session.h"
@@ -318,7 +318,7 @@ class OrderPageTest : public uitest::ScreenTest {
     QTRY_VERIFY(page->checkId != 0);
     page->findChild<QToolButton*>("orderToTable")->click();
     // The picker of empty tables; left by its back arrow, nothing moves.
-    QTRY_VERIFY(qobject_cast<PopUp::ChooseTable*>(nav_->top()));
+    QTRY_VERIFY(qobject_cast<ChooseTable*>(nav_->top()));
     nav_->top()->back();
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
     QTest::qWait(20);

@@ -30,6 +30,7 @@
 #include "Utulity/CustomDateTimeConvert.h"
 #include "ui/LinkLauncher.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "route_helpers.h"
 #include "routes_reports.h"
 
@@ -46,8 +47,6 @@ MenuModel menu(int id, std::vector<MenuModel> subs = {}) {
   m.subMenu = std::move(subs);
   return m;
 }
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QString today(int addDays = 0) { return QDate::currentDate().addDays(addDays).toString(QStringLiteral("yyyy-MM-dd")); }
 
@@ -145,7 +144,7 @@ class ReportPagesTest : public uitest::ScreenTest {
              QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00"));
     QCOMPARE(page->filters()->branchButton()->text(), QStringLiteral("Tüm Şubeler"));
     // No report in the answer: only the filter row and "hareket_yok".
-    QTRY_COMPARE(labelText(page, "caseReportNoData"), tr_("hareket_yok"));
+    QTRY_COMPARE(labelText(page, "caseReportNoData"), l10n::text("hareket_yok"));
     // The page the "kasa_raporu" card opens is titled so.
     QCOMPARE(labelText(page, "caseReportBarTitle"), QStringLiteral("Kasa Raporu-Ayşe Yılmaz"));
   }
@@ -274,10 +273,10 @@ class ReportPagesTest : public uitest::ScreenTest {
     QWidget* s = page->sections();
     QCOMPARE(rows(s, "salesSummaryRow"), QList<QStringList>({{"Nakit", "%75.00", "300.00 ₺"},
                                                              {"Kredi Kartı", "%25.00", "100.00 ₺"}}));
-    QCOMPARE(rows(s, "salesSummaryTotal"), QList<QStringList>({{tr_("toplam"), "%100", "400.00"}}));
-    QCOMPARE(rows(s, "tillSummaryEmpty"), QList<QStringList>({{tr_("kayit_bulunamadi")}}));
+    QCOMPARE(rows(s, "salesSummaryTotal"), QList<QStringList>({{l10n::text("toplam"), "%100", "400.00"}}));
+    QCOMPARE(rows(s, "tillSummaryEmpty"), QList<QStringList>({{l10n::text("kayit_bulunamadi")}}));
     QVERIFY(rows(s, "guestsRow").isEmpty());
-    QCOMPARE(rows(s, "checksRow"), QList<QStringList>({{tr_("toplam_adisyon"), "4"}}));
+    QCOMPARE(rows(s, "checksRow"), QList<QStringList>({{l10n::text("toplam_adisyon"), "4"}}));
     QCOMPARE(labelText(s, "caseTransactionTable_1_7"), QStringLiteral("120.50 ₺"));
     QCOMPARE(s->findChildren<QLabel*>("caseTransactionApproved").size(), 2);
     QCOMPARE(s->findChildren<QLabel*>("caseTransactionPending").size(), 2);
@@ -289,9 +288,9 @@ class ReportPagesTest : public uitest::ScreenTest {
     reports_->caseReport["summaryCaseTransaction"] = Json::array({summary("Nakit", "Kasa Girişi", 500)});
     reports_->caseReport["tableAdultQuantity"] = 3;
     page->filters()->searchButton()->click();
-    QTRY_COMPARE(rows(s, "tillInTotal"), QList<QStringList>({{tr_("toplam_kasa_girisi"), "500.00 ₺"}}));
-    QCOMPARE(rows(s, "tillOutTotal"), QList<QStringList>({{tr_("toplam_kasa_cikisi"), "120.50 ₺"}}));
-    QCOMPARE(rows(s, "guestsRow"), QList<QStringList>({{tr_("toplam_yetiskin"), "3", tr_("toplam_cocuk"), "0"}}));
+    QTRY_COMPARE(rows(s, "tillInTotal"), QList<QStringList>({{l10n::text("toplam_kasa_girisi"), "500.00 ₺"}}));
+    QCOMPARE(rows(s, "tillOutTotal"), QList<QStringList>({{l10n::text("toplam_kasa_cikisi"), "120.50 ₺"}}));
+    QCOMPARE(rows(s, "guestsRow"), QList<QStringList>({{l10n::text("toplam_yetiskin"), "3", l10n::text("toplam_cocuk"), "0"}}));
   }
 
   // Sales rows: the shortest amount, the courier line, the info button by
@@ -307,7 +306,7 @@ class ReportPagesTest : public uitest::ScreenTest {
     QTRY_VERIFY(page->report().has_value());
     QWidget* s = page->sections();
     QCOMPARE(labelText(s, "salesTable_0_0"), QStringLiteral("05.03.2024 13:07"));
-    QCOMPARE(labelText(s, "salesTable_0_1"), QStringLiteral("Paket\n") + tr_("paketi_teslim_eden") + ": kurye1");
+    QCOMPARE(labelText(s, "salesTable_0_1"), QStringLiteral("Paket\n") + l10n::text("paketi_teslim_eden") + ": kurye1");
     QCOMPARE(labelText(s, "salesTable_0_4"), QStringLiteral("12.50 ₺"));
     QVERIFY(!s->findChild<QToolButton*>("salesInfo_0")->isEnabled());  // no check, no customer
 
@@ -434,7 +433,7 @@ class ReportPagesTest : public uitest::ScreenTest {
     QCOMPARE(labelText(t, "orderStatusTable_1_2"), QStringLiteral("Ayran/Masa"));
     QCOMPARE(labelText(t, "orderStatusTable_0_0"), QStringLiteral("05.03.2024"));
     // Totals after the lines, products in the order they first occur.
-    QCOMPARE(labelText(t, "orderStatusTable_3_0"), tr_("toplam"));
+    QCOMPARE(labelText(t, "orderStatusTable_3_0"), l10n::text("toplam"));
     QCOMPARE(labelText(t, "orderStatusTable_3_2"), QStringLiteral("Kola"));
     QCOMPARE(labelText(t, "orderStatusTable_3_4"), QStringLiteral("3.50"));
     QCOMPARE(labelText(t, "orderStatusTable_3_5"), QStringLiteral("30.00"));
@@ -445,8 +444,8 @@ class ReportPagesTest : public uitest::ScreenTest {
     // The menu changes to complimentary without a search: the lines keep the
     // status they were asked for.
     page->chooseStatus(2);
-    QCOMPARE(labelText(t, "orderStatusTable_0_3"), tr_("iptal"));
-    QCOMPARE(page->statusBox()->currentText(), tr_("ikram"));
+    QCOMPARE(labelText(t, "orderStatusTable_0_3"), l10n::text("iptal"));
+    QCOMPARE(page->statusBox()->currentText(), l10n::text("ikram"));
 
     // One branch: null dates and the days' ids.
     reports_->periodsByBranch[2] =
@@ -474,7 +473,7 @@ class ReportPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->rows().size(), 1u);
     QVERIFY(!page->complete());
     QWidget* t = page->tableArea();
-    QCOMPARE(labelText(t, "orderStatusIncomplete"), tr_("rapor_eksik"));
+    QCOMPARE(labelText(t, "orderStatusIncomplete"), l10n::text("rapor_eksik"));
     QCOMPARE(labelText(t, "orderStatusTable_1_0"), QStringLiteral("<none>"));  // no totals row
   }
 
@@ -506,7 +505,7 @@ class ReportPagesTest : public uitest::ScreenTest {
       QCOMPARE(opened_.size(), 1u);
       QCOMPARE(opened_[0].toString(), link);
     } else {
-      QCOMPARE(closeMessage(nav_.get()), tr_("baglanti_guvenli_degil"));
+      QCOMPARE(closeMessage(nav_.get()), l10n::text("baglanti_guvenli_degil"));
       QVERIFY(opened_.empty());
     }
     QTRY_VERIFY(page->excelButton()->isEnabled());

@@ -26,14 +26,13 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "routes_stock.h"
 
 namespace {
 
 using Json = rec::Json;
 using uitest::topDialog;
-
-QString text(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ class StockPagesTest : public uitest::ScreenTest {
       QCOMPARE(page->countReports()[2].update_quantity, 3.0);
       QVERIFY(page->countField(2)->property("refused").toBool());
       page->saveButton()->click();
-      QTRY_COMPARE(topText(), text("miktari_dogru_gir"));
+      QTRY_COMPARE(topText(), l10n::text("miktari_dogru_gir"));
       uitest::closeMessage(nav_.get());
       QTRY_VERIFY(!topDialog(nav_.get()));
       QCOMPARE(stock_->savedCounts.size(), std::size_t(0));
@@ -397,7 +396,7 @@ class StockPagesTest : public uitest::ScreenTest {
 
     // Nothing demanded: refused with a message, no pop-up.
     page->sendButton()->click();
-    QTRY_COMPARE(topText(), text("talep_edilecek_urun_yok"));
+    QTRY_COMPARE(topText(), l10n::text("talep_edilecek_urun_yok"));
     uitest::closeMessage(nav_.get());
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
 
@@ -441,7 +440,7 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(page->productList()[0]->demandTransactionUnitQuantity, 0.0);
     QTRY_VERIFY(demandRow(page, 11) && demandRow(page, 11)->findChild<QLineEdit*>("rowQuantity")->text().isEmpty());
     page->sendButton()->click();
-    QTRY_COMPARE(topText(), text("talep_edilecek_urun_yok"));
+    QTRY_COMPARE(topText(), l10n::text("talep_edilecek_urun_yok"));
     uitest::closeMessage(nav_.get());
     QCOMPARE(office_->requestsTo(stock::kDemandSave).size(), std::size_t(1));
 
@@ -450,7 +449,7 @@ class StockPagesTest : public uitest::ScreenTest {
     page->warehouseButton()->click();
     QTRY_VERIFY((picker = dynamic_cast<ChooseWarehouseState*>(nav_->top())));
     picker->findChild<QToolButton*>("chooseWarehouseBarBack")->click();
-    QTRY_COMPARE(page->selectedWarehouse().name.value_or(""), text("seciniz").toStdString());
+    QTRY_COMPARE(page->selectedWarehouse().name.value_or(""), l10n::text("seciniz").toStdString());
     QCOMPARE(page->selectedWarehouse().id, 0);
     QCOMPARE(bodiesTo(stock::kProducts).back()["wareHouseID"], Json(0));
   }
@@ -546,7 +545,7 @@ class StockPagesTest : public uitest::ScreenTest {
     QTRY_VERIFY(future.done());
     const Warehouse w = future.value()->value<Warehouse>();
     QCOMPARE(w.id, 0);
-    QCOMPARE(w.name.value_or(""), text("depolar").toStdString());
+    QCOMPARE(w.name.value_or(""), l10n::text("depolar").toStdString());
   }
 };
 

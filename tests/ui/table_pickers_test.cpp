@@ -9,7 +9,6 @@
 
 #include "FakeBackOffice.h"
 #include "Pages/floor/ChooseTable.h"
-#include "Pages/floor/ChooseTableGrid.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -73,7 +72,7 @@ class TablePickersTest : public uitest::ScreenTest {
   void gridOffersTables() {
     QFETCH(bool, onlyEmpty);
     QFETCH(QStringList, names);
-    auto* page = new PopUp::ChooseTable(102, onlyEmpty, QStringLiteral("Salon 2"));
+    auto* page = new ChooseTable(102, onlyEmpty, QStringLiteral("Salon 2"));
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(page), &answer, &done);
@@ -98,7 +97,7 @@ class TablePickersTest : public uitest::ScreenTest {
 
   void gridBackAndEmptyAnswer() {
     office_->script("/api/table/getall", FakeBackOffice::ok(nullptr));
-    auto* page = new PopUp::ChooseTable(0, true, QStringLiteral("Masa"));
+    auto* page = new ChooseTable(0, true, QStringLiteral("Masa"));
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(page), &answer, &done);
@@ -114,7 +113,7 @@ class TablePickersTest : public uitest::ScreenTest {
     Tables current;
     current.id = 104;
     current.name = "Salon 4";
-    auto* page = new Pages::ChooseTable(current);
+    auto* page = new ChooseTable(current);
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(page), &answer, &done);
@@ -145,7 +144,7 @@ class TablePickersTest : public uitest::ScreenTest {
     QFETCH(bool, byBackArrow);
     Tables current;
     current.id = 104;
-    auto* page = new Pages::ChooseTable(current);
+    auto* page = new ChooseTable(current);
     std::optional<QVariant> answer;
     bool done = false;
     awaitInto(nav_->push(page), &answer, &done);
@@ -161,7 +160,7 @@ class TablePickersTest : public uitest::ScreenTest {
 
   void areaListWithoutAnswerShowsOnlyAll() {
     office_->script("/api/table/getall", FakeBackOffice::ok(nullptr));
-    auto* page = new Pages::ChooseTable(Tables{});
+    auto* page = new ChooseTable(Tables{});
     nav_->push(page);
     QTRY_COMPARE_WITH_TIMEOUT(office_->requestsTo("/api/table/getall").size(), 1u, uitest::kWaitMs);
     QTest::qWait(20);

@@ -19,6 +19,7 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "routes_till.h"
 
@@ -28,8 +29,6 @@ using uitest::awaitInto;
 using uitest::closeMessage;
 using uitest::labelText;
 using uitest::topDialog;
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 using uitest::menu;
 
@@ -346,7 +345,7 @@ class TillPagesTest : public uitest::ScreenTest {
     office_->script("/api/CaseTransaction/GetMyReconciliations", FakeBackOffice::ok(rec::Json()), 1);
     page->searchButton()->click();
     QTRY_VERIFY(page->findChild<QLabel*>(QStringLiteral("tillNoData"))->isVisibleTo(page));
-    QCOMPARE(labelText(page, "tillNoData"), tr_("hareket_yok"));
+    QCOMPARE(labelText(page, "tillNoData"), l10n::text("hareket_yok"));
     QVERIFY(page->findChild<QWidget*>(QStringLiteral("tillFilterBar"))->isVisibleTo(page));
     QVERIFY(page->searchButton()->isVisibleTo(page));
     QVERIFY(page->startDateField()->isVisibleTo(page));
@@ -376,7 +375,7 @@ class TillPagesTest : public uitest::ScreenTest {
 
     buttonFor(0)->click();
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), tr_("yeniden_gonderildi"));
+    QCOMPARE(closeMessage(nav_.get()), l10n::text("yeniden_gonderildi"));
     const auto sent = office_->requestsTo("/api/CaseTransaction/resendconfirmation");
     QCOMPARE(sent.size(), 1u);
     QCOMPARE(keysOf(sent[0].json()).size(), 27u);
@@ -389,10 +388,10 @@ class TillPagesTest : public uitest::ScreenTest {
 
     buttonFor(1)->click();
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), tr_("zaten_onaylanmis"));
+    QCOMPARE(closeMessage(nav_.get()), l10n::text("zaten_onaylanmis"));
     buttonFor(2)->click();
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), tr_("ret_talep"));
+    QCOMPARE(closeMessage(nav_.get()), l10n::text("ret_talep"));
     QCOMPARE(office_->requestsTo("/api/CaseTransaction/resendconfirmation").size(), 2u);
   }
 
@@ -468,11 +467,11 @@ class TillPagesTest : public uitest::ScreenTest {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("amountAfter");
-    QTest::newRow("both empty") << "" << "" << tr_("aciklama_gir") + tr_("tutar_gir") << "0";
-    QTest::newRow("zero with comma") << "Sebze" << "0,00" << tr_("tutar_gir") << "0.00";
-    QTest::newRow("negative") << "Sebze" << "-20" << tr_("tutar_sifirdan_buyuk") << "-20";
-    QTest::newRow("not a number") << "Sebze" << "12,5,0" << tr_("tutar_gir") << "12.5.0";
-    QTest::newRow("exponent") << "Sebze" << "1e3" << tr_("tutar_gir") << "1e3";
+    QTest::newRow("both empty") << "" << "" << l10n::text("aciklama_gir") + l10n::text("tutar_gir") << "0";
+    QTest::newRow("zero with comma") << "Sebze" << "0,00" << l10n::text("tutar_gir") << "0.00";
+    QTest::newRow("negative") << "Sebze" << "-20" << l10n::text("tutar_sifirdan_buyuk") << "-20";
+    QTest::newRow("not a number") << "Sebze" << "12,5,0" << l10n::text("tutar_gir") << "12.5.0";
+    QTest::newRow("exponent") << "Sebze" << "1e3" << l10n::text("tutar_gir") << "1e3";
   }
   void addRefusesBadInput() {
     QFETCH(QString, description);
@@ -564,7 +563,7 @@ class TillPagesTest : public uitest::ScreenTest {
     form->typeBox()->setCurrentIndex(1);
     emit form->typeBox()->activated(1);
     QTRY_COMPARE(office_->requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size(), 2u);
-    QTRY_COMPARE(labelText(form, "addItemTypeError"), tr_("hareket_tipi_yuklenemedi"));
+    QTRY_COMPARE(labelText(form, "addItemTypeError"), l10n::text("hareket_tipi_yuklenemedi"));
     QVERIFY(!form->saveButton()->isEnabled());
 
     // Back to expenses: the types load and save comes back.

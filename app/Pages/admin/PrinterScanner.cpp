@@ -25,6 +25,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/escpos/Completion.h"
 #include "style/Sheets.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -153,11 +154,7 @@ void PrinterScanner::setStatus(const QString& text) {
 }
 
 void PrinterScanner::clearRows() {
-  while (rows_->count() > 1) {
-    QLayoutItem* item = rows_->takeAt(0);
-    if (item->widget()) item->widget()->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(rows_, ui::Old::Later, 1);
 }
 
 void PrinterScanner::addRow(const QString& hostAndPort) {

@@ -27,6 +27,7 @@
 #include "ui/Spawn.h"
 #include "style/Theme.h"
 #include "style/Palette.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void ProductsPageState::setBusy(bool busy) {
 
 void ProductsPageState::redraw() {
   publish_->setVisible(isPendingCache_);
-  scrolled::clearRows(listLayout_, scrolled::Old::Detached);
+  ui::clearLayout(listLayout_, ui::Old::Detached);
   for (std::size_t k = 0; k < searchResult_.size(); ++k) {
     if (k > 0) listLayout_->addWidget(divider(list_, "#9C27B0"));
     listLayout_->addWidget(row(searchResult_[k]));

@@ -19,6 +19,7 @@
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -118,13 +119,7 @@ QCoro::Task<> ScaleDeviceState::setdefault(std::int64_t scaleID) {
 
 void ScaleDeviceState::redraw() {
   parts_.clear();
-  while (QLayoutItem* item = cards_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(cards_, ui::Old::Hidden);
   for (std::size_t i = 0; i < scales_.size(); ++i) cards_->addWidget(card(static_cast<int>(i)));
   cards_->addStretch(1);
   arrange();

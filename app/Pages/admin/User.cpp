@@ -24,6 +24,7 @@
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace screens {
 
@@ -139,7 +140,7 @@ QCoro::Task<> UserState::openForm(std::optional<int> index) {
 }
 
 void UserState::redraw() {
-  scrolled::clearRows(listLayout_, scrolled::Old::Detached);
+  ui::clearLayout(listLayout_, ui::Old::Detached);
   for (int i = 0; i < static_cast<int>(users_.size()); ++i) {
     const Users& u = users_[i];
     if (i > 0) {

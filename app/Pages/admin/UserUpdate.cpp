@@ -25,6 +25,7 @@
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -289,26 +290,9 @@ QCoro::Task<> UserUpdateState::update_user() {
 }
 
 void UserUpdateState::redrawCallerIds() {
-  while (QLayoutItem* item = callerLayout_->takeAt(0)) {
-    if (QLayout* l = item->layout()) {
-      while (QLayoutItem* inner = l->takeAt(0)) {
-        if (QWidget* old = inner->widget()) {
-          old->hide();
-          old->setParent(nullptr);
-          old->deleteLater();
-        }
-        delete inner;
-      }
-    }
-    if (QWidget* old = item->widget()) {
-      // Out of the page at once (searches by name see only the new rows),
-      // deleted once the event that may come from it has ended.
-      old->hide();
-      old->setParent(nullptr);
-      old->deleteLater();
-    }
-    delete item;
-  }
+  // Out of the page at once (searches by name see only the new rows),
+  // deleted once the event that may come from one of them has ended.
+  ui::clearLayout(callerLayout_, ui::Old::Detached);
   for (const CallerId& device : callerIds_) {
     auto* row = new QHBoxLayout();
     auto* caption = new QLabel(qs(device.name) + QStringLiteral(" cihazına ait telefon çağrılarını göster"), body_);

@@ -18,13 +18,14 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/ClearLayout.h"
+#include "ui/LocalizedText.h"
 #include "platform/text/Guid.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
 namespace {
 
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 constexpr const char* kListPath = "/api/CashRegister/gets";
@@ -62,7 +63,7 @@ CashRegisterPageState::CashRegisterPageState(std::vector<CashRegister> registers
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   TitleBar title = makeTitleBar(this, QStringLiteral("cashRegisterBar"), QStringLiteral("cashRegisterBack"),
-                                QStringLiteral("cashRegisterTitle"), loc("yazar_kasa_bilgileri"));
+                                QStringLiteral("cashRegisterTitle"), l10n::text("yazar_kasa_bilgileri"));
   title.title->setAlignment(Qt::AlignCenter);
   connect(title.back, &QToolButton::clicked, this, [this] { back(); });
   column->addWidget(title.bar);
@@ -125,14 +126,7 @@ QCoro::Task<> CashRegisterPageState::load() {
 }
 
 void CashRegisterPageState::redraw() {
-  while (QLayoutItem* item = cardsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(cardsLayout_, ui::Old::Detached);
   for (std::size_t i = 0; i < registers_.size(); ++i) cardsLayout_->addWidget(card(static_cast<int>(i), registers_[i]));
 }
 
@@ -161,10 +155,10 @@ QWidget* CashRegisterPageState::card(int index, const CashRegister& reg) {
       {"terminal_id", qs(reg.terminalID)},
       {"ip_adres", qs(reg.ipAddress)},
       {"port", QString::number(reg.port)},
-      {"baglanti_turu", loc(reg.isCordless ? "kablosuz" : "kablolu")},
+      {"baglanti_turu", l10n::text(reg.isCordless ? "kablosuz" : "kablolu")},
   };
   for (const auto& [labelKey, value] : lines) {
-    auto* line = new QLabel(loc(labelKey) + QStringLiteral(" : ") + value, card);
+    auto* line = new QLabel(l10n::text(labelKey) + QStringLiteral(" : ") + value, card);
     line->setObjectName(QStringLiteral("cashRegisterLine_%1").arg(QLatin1String(labelKey)));
     line->setTextFormat(Qt::PlainText);
     line->setContentsMargins(8, 2, 8, 2);
@@ -178,7 +172,7 @@ QWidget* CashRegisterPageState::card(int index, const CashRegister& reg) {
   for (Action action : kActions) {
     const bool acting = acts(action, reg);
     const bool red = action == Action::Unpair || action == Action::VoidLast || action == Action::CloseLast;
-    auto* b = new QPushButton(loc(key(action)), buttons);
+    auto* b = new QPushButton(l10n::text(key(action)), buttons);
     b->setObjectName(QStringLiteral("cashRegister_%1_%2").arg(index).arg(QLatin1String(key(action))));
     b->setEnabled(acting);
     b->setProperty("acts", acting);

@@ -50,12 +50,11 @@
 #include "Data/LabelPrinting.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "platform/text/Guid.h"
 #include "main.h"
 
 namespace {
-
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 constexpr const char* kNamePrompt = "Hesabını aldığınız müşterinin adını giriniz";
 constexpr const char* kReceiptInfoRefused = "Fatura bilgilerini girmeden işleme devam edemezsiniz";
@@ -87,7 +86,7 @@ std::string hex(Argb c) {
 QString moneyText(double value) { return qs(till::fixed2(value)); }
 
 // What is wrong with the amount text, in the user's language.
-QString amountRefusal(const QString& text) { return loc(Cashier::amountRefusalKey(text.toStdString())); }
+QString amountRefusal(const QString& text) { return l10n::text(Cashier::amountRefusalKey(text.toStdString())); }
 
 // Frees the payment-type buttons when the road ends, whichever way it ends.
 struct PaymentGuard {
@@ -150,7 +149,7 @@ QCoro::Task<> CashierState::runRelayed() {
     type.bankID = tableInfo.bankID;
     type.isShowDiscountsInCheck = tableInfo.isShowDiscountsInCheck;
     if (!balanceRead_ || !Cashier::relayedAmountAllowed(tableInfo.paymentAmount, balance.remainingAmount)) {
-      const std::string text = loc("gecersiz_tutar").toStdString();
+      const std::string text = l10n::text("gecersiz_tutar").toStdString();
       app::runReported(relayMessage(text), "cashier relay");
       co_await Dialogs::messageDialog(qs(text), DialogIcon::Warning, this);
       co_return;
@@ -239,7 +238,7 @@ void CashierState::fillData(const ApiResult& answer) {
       setAmountText(qs(Cashier::amountText(balance.remainingAmount)));
     } catch (const std::exception& e) {
       qDebug().noquote() << "cashier: balance not readable:" << e.what();
-      app::runReported(Alert(loc("bakiye_okunamadi")), "cashier alert");
+      app::runReported(Alert(l10n::text("bakiye_okunamadi")), "cashier alert");
     }
   } else {
     app::runReported(Alert(qs(answer.firstMessage())), "cashier alert");
@@ -265,7 +264,7 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
   setPaymentBusy(true);
   PaymentGuard guard{self};
   if (!balanceRead_) {
-    co_await Dialogs::messageDialog(loc("bakiye_okunamadi"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("bakiye_okunamadi"), DialogIcon::Info, this);
     co_return true;
   }
   if (type.paymentTypeID != Cashier::kOpenAccount) {
@@ -282,7 +281,7 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
   // Never more than the check owes: cash gives the rest back as change.
   const Cashier::PaymentAmount paid = Cashier::paymentAmount(*typed, balance.remainingAmount, type.paymentTypeID);
   if (paid.refused) {
-    co_await Dialogs::messageDialog(loc("bakiyeden_fazla_tutar"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("bakiyeden_fazla_tutar"), DialogIcon::Info, this);
     co_return true;
   }
   if (paid.change > 0) setAmountText(qs(Cashier::amountText(paid.recorded)));
@@ -304,8 +303,8 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
 QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerName) {
   QPointer<CashierState> self(this);
   QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + amountText() +
-                     QStringLiteral(" - ") + loc("olarak_kaydedilecek");
-  if (change_ > 0) question += QStringLiteral(" - ") + loc("para_ustu") + QStringLiteral(": ") + moneyText(change_);
+                     QStringLiteral(" - ") + l10n::text("olarak_kaydedilecek");
+  if (change_ > 0) question += QStringLiteral(" - ") + l10n::text("para_ustu") + QStringLiteral(": ") + moneyText(change_);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self || !yes) co_return;
   if (type.paymentTypeID == Cashier::kOpenAccount) {
@@ -338,7 +337,7 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
     std::optional<double> debt = co_await cari_bakiye(customerId);
     if (!self) co_return;
     if (!debt) {
-      co_await Dialogs::messageDialog(loc("bakiye_okunamadi"), DialogIcon::Warning, this);
+      co_await Dialogs::messageDialog(l10n::text("bakiye_okunamadi"), DialogIcon::Warning, this);
       co_return;
     }
     if (*debt > 0) {
@@ -596,7 +595,7 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
   if (bill == Cashier::PrintAction::Print) {
     co_await processbillPrint();
   } else if (bill == Cashier::PrintAction::Ask) {
-    const bool yes = co_await Dialogs::YesNoDialog(loc("adisyon_yazdirilsinmi"), this);
+    const bool yes = co_await Dialogs::YesNoDialog(l10n::text("adisyon_yazdirilsinmi"), this);
     if (!self) co_return;
     if (yes) co_await processbillPrint();
   }
@@ -607,7 +606,7 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
   if (slip == Cashier::PrintAction::Print) {
     co_await processOrderPrint();
   } else if (slip == Cashier::PrintAction::Ask) {
-    const bool yes = co_await Dialogs::YesNoDialog(loc("siparis_yazdirilsinmi"), this);
+    const bool yes = co_await Dialogs::YesNoDialog(l10n::text("siparis_yazdirilsinmi"), this);
     if (!self) co_return;
     if (yes) co_await processOrderPrint();
   }
@@ -666,12 +665,12 @@ QCoro::Task<> CashierState::divide() {
   bool whole = false;
   const long long parts = text.toLongLong(&whole);
   if (text.isEmpty() || !whole || parts < 1) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("sifir_olamaz"), DialogIcon::Info, this);
     co_return;
   }
   const std::vector<double> s = Cashier::shares(balance.remainingAmount, parts);
   if (s.empty()) {
-    co_await Dialogs::messageDialog(loc("sifir_olamaz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("sifir_olamaz"), DialogIcon::Info, this);
     co_return;
   }
   setAmountText(qs(Cashier::amountText(s.front())));
@@ -704,7 +703,7 @@ QCoro::Task<> CashierState::deletePaymentAsked(int index) {
   if (index < 0 || index >= static_cast<int>(balance.payment.size())) co_return;
   const ::Payment p = balance.payment[static_cast<std::size_t>(index)];
   const bool yes =
-      co_await Dialogs::YesNoDialog(moneyText(p.amount) + loc("odeme_silmek"), this);
+      co_await Dialogs::YesNoDialog(moneyText(p.amount) + l10n::text("odeme_silmek"), this);
   if (!self || !yes) co_return;
   co_await DeletePayment(p.id, p.cashregister_index);
   if (!self) co_return;
@@ -912,8 +911,8 @@ void CashierState::build() {
   auto labels = [this] {
     if (!tabs_) return;
     const QString dot = QStringLiteral("\u2022");
-    tabs_->setTabText(0, (tabIndex == 0 ? dot : QString()) + QStringLiteral(" ") + loc("tahsilat"));
-    tabs_->setTabText(1, (tabIndex == 1 ? dot : QString()) + QStringLiteral(" ") + loc("odemeler"));
+    tabs_->setTabText(0, (tabIndex == 0 ? dot : QString()) + QStringLiteral(" ") + l10n::text("tahsilat"));
+    tabs_->setTabText(1, (tabIndex == 1 ? dot : QString()) + QStringLiteral(" ") + l10n::text("odemeler"));
   };
   labels();
   // The pay panel is sized for the room the bars leave.
@@ -1012,11 +1011,11 @@ QWidget* CashierState::buildPayPanel() {
   if (balance.checks.serviceFee > 0) {
     auto* fee = new QLabel(moneyText(balance.checks.serviceFee));
     fee->setStyleSheet(sheet::boldSize(m.feePt));
-    addRow(loc("servis_bedeli"), fee, "cashierServiceFee", m.textRow);
+    addRow(l10n::text("servis_bedeli"), fee, "cashierServiceFee", m.textRow);
   }
   auto* remaining = new QLabel(moneyText(balance.remainingAmount));
   remaining->setStyleSheet(sheet::fontSize(m.balancePt));
-  addRow(loc("bakiye"), remaining, "cashierRemaining", m.textRow);
+  addRow(l10n::text("bakiye"), remaining, "cashierRemaining", m.textRow);
   amount_ = new QLineEdit();
   amount_->setReadOnly(true);
   amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -1024,7 +1023,7 @@ QWidget* CashierState::buildPayPanel() {
   amount_->setStyleSheet(sheet::boldSize(m.amountPt) + sheet::noBorder() +
                          QStringLiteral(" min-height: %1px; max-height: %1px;").arg(m.amountRow));
   amount_->setMinimumWidth(m.panelWidth / 2);
-  addRow(QStringLiteral(" ") + loc("odenecek"), amount_, "cashierAmount", m.amountRow);
+  addRow(QStringLiteral(" ") + l10n::text("odenecek"), amount_, "cashierAmount", m.amountRow);
 
   // The numeric pad.
   auto* pad = new QGridLayout();
@@ -1050,14 +1049,14 @@ QWidget* CashierState::buildPayPanel() {
   auto* split = new QHBoxLayout();
   split->setSpacing(kPayGap);
   addDiscountButtons(split);
-  auto* divideButton = new QPushButton(loc("bol"));
+  auto* divideButton = new QPushButton(l10n::text("bol"));
   divideButton->setObjectName(QStringLiteral("cashierDivide"));
   connect(divideButton, &QPushButton::clicked, this, [this] { app::runReported(divide(), "cashier bol"); });
-  auto* allButton = new QPushButton(loc("tumu"));
+  auto* allButton = new QPushButton(l10n::text("tumu"));
   allButton->setObjectName(QStringLiteral("cashierAll"));
   connect(allButton, &QPushButton::clicked, this, [this] { all(); });
-  split->addWidget(divideButton, loc("bol").size());
-  split->addWidget(allButton, loc("tumu").size());
+  split->addWidget(divideButton, l10n::text("bol").size());
+  split->addWidget(allButton, l10n::text("tumu").size());
   if (m.divideInRow) {
     QWidget* dividePrint = getDivideButton();
     split->addWidget(dividePrint, dividePrint->property("share").toInt());
@@ -1148,7 +1147,7 @@ QWidget* CashierState::buildPayments() {
     cell(qs(p.userName.value_or("")), 2, false);
     cell(moneyText(p.amount), 1, true);
     cell(qs(p.customerName.value_or("")), 2, true);
-    auto* del = new QPushButton(loc("sil"));
+    auto* del = new QPushButton(l10n::text("sil"));
     del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
     del->setStyleSheet(sheet::pushButton(sheet::kError));
     icons::set(del, Icon::Close, theme::kIcon, palette::textOn(sheet::kError));

@@ -23,6 +23,7 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "ui/Qs.h"
 
@@ -30,10 +31,8 @@ namespace {
 
 using CashierActions::RegisterKind;
 
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-
 // What is wrong with the amount text, in the user's language.
-QString amountRefusal(const QString& text) { return loc(Cashier::amountRefusalKey(text.toStdString())); }
+QString amountRefusal(const QString& text) { return l10n::text(Cashier::amountRefusalKey(text.toStdString())); }
 
 constexpr const char* kNoDiscountRight = "İndirim girme yetkiniz yok";
 constexpr const char* kNoSelection = "Seçili ürün yok";
@@ -84,7 +83,7 @@ QWidget* CashierState::getActionMenu() {
   // One label size for the row, at which every label fits its cell.
   double pt = std::min(session().fontSizeSmall() + 2, payLayout().keyPt);
   for (const CashierActions::MenuEntry& e : entries)
-    pt = std::min(pt, fitPt(loc(e.key.c_str()), pt, payLayout().panelWidth * e.span / 12 - 2));
+    pt = std::min(pt, fitPt(l10n::text(e.key.c_str()), pt, payLayout().panelWidth * e.span / 12 - 2));
   int column = 0;
   for (const CashierActions::MenuEntry& e : entries) {
     const QString key = qs(e.key);
@@ -92,7 +91,7 @@ QWidget* CashierState::getActionMenu() {
     b->setObjectName(QStringLiteral("action_") + key);
     b->setProperty("span", e.span);
     b->setMinimumWidth(10);
-    b->setText(loc(e.key.c_str()));
+    b->setText(l10n::text(e.key.c_str()));
     b->setToolTip(b->text());
     b->setFixedHeight(payLayout().row);
     b->setStyleSheet(sheet::rowButton(pt, payLayout().row));
@@ -134,10 +133,10 @@ QWidget* CashierState::getOpenDraw() {
   // One label size for the group, at which every label fits its cell.
   double pt = payLayout().keyPt;
   for (const auto& [key, action] : buttons)
-    pt = std::min(pt, fitPt(loc(key), payLayout().keyPt, payLayout().panelWidth * span / 12 - 2));
+    pt = std::min(pt, fitPt(l10n::text(key), payLayout().keyPt, payLayout().panelWidth * span / 12 - 2));
   int i = 0;
   for (const auto& [key, action] : buttons) {
-    auto* b = new QPushButton(loc(key));
+    auto* b = new QPushButton(l10n::text(key));
     b->setObjectName(QStringLiteral("openDraw_") + QString::fromLatin1(key));
     b->setMinimumWidth(10);
     b->setFixedHeight(payLayout().row);
@@ -153,7 +152,7 @@ QWidget* CashierState::getOpenDraw() {
 }
 
 void CashierState::addDiscountButtons(QBoxLayout* row) {
-  const QString name = loc("indirim");
+  const QString name = l10n::text("indirim");
   auto* amount = new QPushButton(name);
   amount->setObjectName(QStringLiteral("cashierDiscount"));
   connect(amount, &QPushButton::clicked, this, [this] { startAction(&CashierState::add_discount, "cashier indirim"); });
@@ -207,7 +206,7 @@ QCoro::Task<> CashierState::receiptRecall() {
   }
   const std::optional<TransactionReload> reload = cash_register_api::transactionReload(answer);
   if (!reload) {
-    co_await Dialogs::messageDialog(loc("yazarkasa_cevabi_okunamadi"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("yazarkasa_cevabi_okunamadi"), DialogIcon::Info, this);
     co_return;
   }
   setAmountText(qs(Cashier::amountText(reload->amount)));
@@ -226,7 +225,7 @@ QCoro::Task<> CashierState::receiptRecall() {
 
 QCoro::Task<> CashierState::receiptCancel() {
   QPointer<CashierState> self(this);
-  const bool yes = co_await Dialogs::YesNoDialog(loc("iptal_edilecek"), this);
+  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("iptal_edilecek"), this);
   if (!self || !yes) co_return;
   co_await getData();
   if (!self) co_return;
@@ -323,7 +322,7 @@ QCoro::Task<> CashierState::service_fee_update() {
 
 QCoro::Task<> CashierState::service_fee_remove() {
   QPointer<CashierState> self(this);
-  const bool yes = co_await Dialogs::YesNoDialog(loc("servis_fee_kaldir_emin_misiniz"), this);
+  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("servis_fee_kaldir_emin_misiniz"), this);
   if (!self || !yes) co_return;
   CashierActions::UpdateServiceFeeParameter p;
   p.checksID = tableInfo.checksId;
@@ -382,7 +381,7 @@ QCoro::Task<> CashierState::discountFor() {
   // The user's right is a share of what the check still owes.
   const double rate = session().user().user.discountRate;
   if (!Cashier::discountAllowed(*amount, balance.remainingAmount, rate)) {
-    co_await Dialogs::messageDialog(loc("indirim_yetkisi_asildi") + QString::number(rate), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("indirim_yetkisi_asildi") + QString::number(rate), DialogIcon::Info, this);
     co_return;
   }
   PaymentParameter p;
@@ -411,10 +410,10 @@ QCoro::Task<> CashierState::discountFor() {
   }
   bool show = true;
   if (session().user().branch.isAskShowDiscountShouldOnChecks) {
-    show = co_await Dialogs::YesNoDialog(loc("indirim_adisyonda_gorunsunmu"), this);
+    show = co_await Dialogs::YesNoDialog(l10n::text("indirim_adisyonda_gorunsunmu"), this);
     if (!self) co_return;
   }
-  co_await Pay(CashierActions::discountType(loc("indirim").toStdString(), show));
+  co_await Pay(CashierActions::discountType(l10n::text("indirim").toStdString(), show));
 }
 
 // ---- divide and print ------------------------------------------------------------------------
@@ -455,7 +454,7 @@ QCoro::Task<> CashierState::changePriceList() {
   const std::int64_t checksId = balance.checks.id;
   std::optional<int> tag = co_await Router::current().changePriceList(this);
   if (!self || !tag || *tag == 0) co_return;
-  const bool yes = co_await Dialogs::YesNoDialog(loc("fiyat_onay"), this);
+  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("fiyat_onay"), this);
   if (!self || !yes) co_return;
   co_await sendChangePrice(check.id, *tag, checksId);
 }

@@ -15,6 +15,7 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 ChoosePaymentType::ChoosePaymentType(std::optional<std::vector<PaymentTypes>> offered) {
   setObjectName(QStringLiteral("choosePaymentType"));
@@ -66,7 +67,7 @@ QCoro::Task<> ChoosePaymentType::Search() {
 void ChoosePaymentType::choose(const PaymentTypes& type) { finish(QVariant::fromValue(type)); }
 
 void ChoosePaymentType::getSearchResult() {
-  pickrows::clear(list_);
+  ui::clearLayout(list_, ui::Old::Later);
   const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeSmall() + 7);
   for (std::size_t i = 0; i < types_.size(); ++i) {
     const PaymentTypes& t = types_[i];

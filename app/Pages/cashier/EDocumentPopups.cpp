@@ -11,15 +11,14 @@
 #include "Pages/widgets/ActionFrame.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
 namespace {
 
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-
 QLineEdit* field(QWidget* parent, QVBoxLayout* column, const char* name, const char* labelKey) {
-  auto* label = new QLabel(loc(labelKey), parent);
+  auto* label = new QLabel(l10n::text(labelKey), parent);
   column->addWidget(label);
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
@@ -30,7 +29,7 @@ QLineEdit* field(QWidget* parent, QVBoxLayout* column, const char* name, const c
 // The refusal: the first message names a language key.
 QCoro::Task<> refused(const ApiResult& answer, QWidget* page) {
   const std::string key = answer.firstMessage();
-  QString text = key.empty() ? loc("islem_basarisiz") : AppLocalizations::of(qs(key));
+  QString text = key.empty() ? l10n::text("islem_basarisiz") : AppLocalizations::of(qs(key));
   co_await Dialogs::messageDialog(text, DialogIcon::Warning, page);
 }
 
@@ -40,7 +39,7 @@ QCoro::Task<> refused(const ApiResult& answer, QWidget* page) {
 
 UpdateChecks_CashRegisterInfoState::UpdateChecks_CashRegisterInfoState(Checks checks) : checks_(std::move(checks)) {
   setObjectName(QStringLiteral("receiptInfoPage"));
-  const PopUp::ActionFrame f = PopUp::makeActionFrame(this, QStringLiteral("receiptInfo"), loc("yazar_kasa_fis_bilgi_girisi"));
+  const PopUp::ActionFrame f = PopUp::makeActionFrame(this, QStringLiteral("receiptInfo"), l10n::text("yazar_kasa_fis_bilgi_girisi"));
   connect(f.back, &QToolButton::clicked, this, [this] { finish(QVariant(false)); });
   connect(f.close, &QToolButton::clicked, this,
           [this] { ui::spawn(this, _onItemTapped(0), "UpdateChecks_CashRegisterInfo.close"); });
@@ -80,8 +79,8 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
 
 eInvoiceRecentState::eInvoiceRecentState(ChecksVendor order) : order_(std::move(order)) {
   setObjectName(QStringLiteral("eInvoiceRecentPage"));
-  const PopUp::ActionFrame f = PopUp::makeActionFrame(this, QStringLiteral("eInvoice"), loc("fatura_bilgisi"));
-  f.ok->setText(loc("gonder"));
+  const PopUp::ActionFrame f = PopUp::makeActionFrame(this, QStringLiteral("eInvoice"), l10n::text("fatura_bilgisi"));
+  f.ok->setText(l10n::text("gonder"));
   connect(f.back, &QToolButton::clicked, this, [this] { finish(QVariant(false)); });
   connect(f.close, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(0), "eInvoiceRecent.close"); });
   connect(f.ok, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(1), "eInvoiceRecent.send"); });
@@ -112,7 +111,7 @@ QCoro::Task<> eInvoiceRecentState::_onItemTapped(int index) {
   const std::optional<std::string> path =
       fiscal_paths::eInvoiceRecent(email_->text().toStdString(), static_cast<int>(order_.id));
   if (!path) {
-    co_await Dialogs::messageDialog(loc("gecersiz_email"), DialogIcon::Warning, this);
+    co_await Dialogs::messageDialog(l10n::text("gecersiz_email"), DialogIcon::Warning, this);
     co_return;
   }
   ApiResult answer = co_await RestApi().get(*path, this);

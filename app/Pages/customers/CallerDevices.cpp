@@ -20,6 +20,7 @@
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 // Below this width a card lists its model and serial number one under the
@@ -62,7 +63,7 @@ QCoro::Task<> CallerDevicesState::get_cash_register() {
 
 void CallerDevicesState::redraw() {
   details_.clear();
-  scrolled::clearRows(cards_, scrolled::Old::Hidden);
+  ui::clearLayout(cards_, ui::Old::Hidden);
   for (std::size_t i = 0; i < devices_.size(); ++i) cards_->addWidget(getList(static_cast<int>(i)));
   cards_->addStretch(1);
   placeDetails();

@@ -21,6 +21,7 @@
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 CallerHistoryState::CallerHistoryState(std::vector<CallerLogs> logs) : logs_(std::move(logs)) {
   setObjectName(QStringLiteral("callerHistory"));
@@ -50,7 +51,7 @@ QCoro::Task<> CallerHistoryState::callhistory() {
 }
 
 void CallerHistoryState::redraw() {
-  scrolled::clearRows(rows_, scrolled::Old::Hidden);
+  ui::clearLayout(rows_, ui::Old::Hidden);
   for (std::size_t i = 0; i < logs_.size(); ++i) {
     const CallerLogs& call = logs_[i];
     const int index = static_cast<int>(i);

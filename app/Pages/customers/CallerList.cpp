@@ -24,6 +24,7 @@
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class FlowLayout : public QLayout {
     setContentsMargins(0, 0, 0, 0);
   }
   ~FlowLayout() override {
-    while (QLayoutItem* item = takeAt(0)) delete item;
+    ui::clearLayout(this, ui::Old::Kept);
   }
   void addItem(QLayoutItem* item) override { items_.append(item); }
   int count() const override { return static_cast<int>(items_.size()); }
@@ -187,7 +188,7 @@ void CallerListState::onTimer() {
 
 void CallerListState::redraw() {
   shown_ = session().callers();
-  scrolled::clearRows(rows_, scrolled::Old::Hidden);
+  ui::clearLayout(rows_, ui::Old::Hidden);
   QFont big = font();
   big.setPointSizeF(big.pointSizeF() * 1.6);
   big.setBold(true);

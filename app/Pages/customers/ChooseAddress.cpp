@@ -17,6 +17,7 @@
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 ChooseAddress::ChooseAddress(std::int64_t customerId, std::int64_t addressId, std::string title,
                              std::vector<CustomerAddress> addresses)
@@ -57,10 +58,7 @@ QCoro::Task<> ChooseAddress::get_address() {
 }
 
 void ChooseAddress::redraw() {
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(list_, ui::Old::Later);
   for (std::size_t i = 0; i < addresses_.size(); ++i) {
     const CustomerAddress& a = addresses_[i];
     const int index = static_cast<int>(i);

@@ -19,6 +19,7 @@
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ void PopUp_CustomerAddress::afterFirstFrame() {
 }
 
 void PopUp_CustomerAddress::redraw() {
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(list_, ui::Old::Later);
   for (std::size_t i = 0; i < customer_.customerAddress.size(); ++i) {
     const CustomerAddress& a = customer_.customerAddress[i];
     const int index = static_cast<int>(i);

@@ -17,6 +17,7 @@
 #include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 constexpr const char* kPath = "/api/Customer/getcustomer";
@@ -50,7 +51,7 @@ QCoro::Task<> CustomerInfoState::FillCustomer() {
 }
 
 void CustomerInfoState::buildContext() {
-  scrolled::clearRows(rows_, scrolled::Old::Hidden);
+  ui::clearLayout(rows_, ui::Old::Hidden);
   auto divider = [this] {
     auto* line = new QFrame(body_);
     line->setFrameShape(QFrame::HLine);

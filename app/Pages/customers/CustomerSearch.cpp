@@ -23,6 +23,7 @@
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -148,10 +149,7 @@ QCoro::Task<> CustomerSearchState::Search() {
 QString CustomerSearchState::searchError() const { return error_->isHidden() ? QString() : error_->text(); }
 
 void CustomerSearchState::redraw() {
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(listLayout_, ui::Old::Later);
   for (std::size_t i = 0; i < found_.size(); ++i) {
     const Customers& c = found_[i];
     const int index = static_cast<int>(i);

@@ -22,6 +22,7 @@
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "style/Palette.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -93,14 +94,7 @@ QCoro::Task<> ChooseChecksState::get_checks() {
 }
 
 void ChooseChecksState::redraw() {
-  while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(rows_, ui::Old::Detached);
   auto addRow = [this](const QString& date, const QString& checkNo, const QString& id, const QString& colour,
                        const Checks* check) {
     auto* row = new QWidget();

@@ -14,12 +14,11 @@
 #include "Utulity/CustomDateTimeConvert.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QLabel* boldLine(const QString& name, QWidget* parent) {
   auto* l = new QLabel(parent);
@@ -72,17 +71,17 @@ DivideDayState::DivideDayState(Checks chosen) : chosen_(std::move(chosen)) {
 void DivideDayState::retranslate() { redraw(); }
 
 void DivideDayState::redraw() {
-  title_->setText(tr_("gun_bolme"));
-  choose_->setText(tr_("adisyon_seciniz"));
-  divide_->setText(tr_("secili_adisyon_sonrasini_bol"));
+  title_->setText(l10n::text("gun_bolme"));
+  choose_->setText(l10n::text("adisyon_seciniz"));
+  divide_->setText(l10n::text("secili_adisyon_sonrasini_bol"));
   const bool hasChoice = chosen_.id != 0;
   if (hasChoice) {
     chosenLine_->setText(QString::fromStdString(DateToString(chosen_.createDate)) + QStringLiteral(" / ") +
                          QString::number(chosen_.checkNo) + QStringLiteral(" / ") + QString::number(chosen_.id));
-    chosenNote_->setText(tr_("secili_adisyonlar_yeni_gune_aktarilacak"));
+    chosenNote_->setText(l10n::text("secili_adisyonlar_yeni_gune_aktarilacak"));
     chosenNote_->show();
   } else {
-    chosenLine_->setText(tr_("adisyon_seciniz"));
+    chosenLine_->setText(l10n::text("adisyon_seciniz"));
     chosenNote_->clear();
     chosenNote_->hide();
   }
@@ -111,7 +110,7 @@ QCoro::Task<> DivideDayState::divide_day() {
   QPointer<DivideDayState> self(this);
   dividing_ = true;
   redraw();
-  const bool sure = co_await Dialogs::YesNoDialog(tr_("gun_bolme_emin_misiniz"), this);
+  const bool sure = co_await Dialogs::YesNoDialog(l10n::text("gun_bolme_emin_misiniz"), this);
   if (!self) co_return;
   if (!sure || !self->mounted()) {
     dividing_ = false;
@@ -127,6 +126,6 @@ QCoro::Task<> DivideDayState::divide_day() {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
-  co_await Dialogs::messageDialog(tr_("gun_bolme_islemi_yapilmistir"), DialogIcon::Info, this);
+  co_await Dialogs::messageDialog(l10n::text("gun_bolme_islemi_yapilmistir"), DialogIcon::Info, this);
   if (self && self->mounted()) back();
 }

@@ -23,6 +23,7 @@
 #include "Utulity/SearchText.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
@@ -30,6 +31,7 @@
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "style/Palette.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -42,8 +44,6 @@ const char* kFrameStyle = "border: 1px solid #90CAF9; border-radius: 8px;";
 // Widths at which the page lays its parts side by side.
 constexpr int kMediumWidth = 600;
 constexpr int kLargeWidth = 1000;
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QPushButton* colouredButton(const QString& text, Argb colour, const QString& name, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -61,14 +61,7 @@ QLabel* plainLabel(const QString& text, const QString& name, QWidget* parent) {
 }
 
 void clearLayout(QLayout* layout) {
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(layout, ui::Old::Detached);
 }
 
 // A frame with the page's thin light-blue border.
@@ -273,7 +266,7 @@ QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
   if (!answer.api.ok()) {
     using RichText::Tagged;
     ui::spawn(this,
-              Dialogs::messageDialog(Tagged::markup(QStringLiteral("<bold>")) + Tagged::plain(tr_("dalvoth_pos")) +
+              Dialogs::messageDialog(Tagged::markup(QStringLiteral("<bold>")) + Tagged::plain(l10n::text("dalvoth_pos")) +
                                          Tagged::markup(QStringLiteral("</bold>\n")) +
                                          Tagged::plain(qs(answer.api.firstMessage())),
                                      DialogIcon::Info, this),
@@ -285,7 +278,7 @@ QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
     co_return;
   }
   if (answer.unreadable) {  // no day record came: the state stays unknown
-    dayError_ = tr_("gun_okunamadi");
+    dayError_ = l10n::text("gun_okunamadi");
     redrawDay();
     co_return;
   }
@@ -306,10 +299,10 @@ QCoro::Task<> PeriodsState::pressDayButton() {
   redrawDay();
   const bool starting = dayState_ == DayState::NoDay;
   const bool sure = co_await Dialogs::YesNoDialog(
-      tr_(starting ? "gun_basi_yap_emin_misiniz" : "gun_sonu_yap_emin_misiniz"), this);
+      l10n::text(starting ? "gun_basi_yap_emin_misiniz" : "gun_sonu_yap_emin_misiniz"), this);
   if (!self) co_return;
   std::optional<QString> note;
-  if (sure && self->mounted()) note = co_await Dialogs::inputDialogText(tr_("notunuz"), tr_("notunuz"), this);
+  if (sure && self->mounted()) note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), l10n::text("notunuz"), this);
   if (!self) co_return;
   if (note && self->mounted()) co_await gunislem(*note);
   if (!self) co_return;
@@ -555,15 +548,15 @@ void PeriodsState::redraw() {
 
 void PeriodsState::redrawDay() {
   const Users& user = session().user().user;
-  title_->setText(tr_("gunislemleri") + QStringLiteral("-") + qs(user.name) + QStringLiteral(" ") + qs(user.surname));
-  periodLine_->setText(tr_("calisma_peryodu") + QStringLiteral(" : ") + QString::number(period_.id));
-  dateLine_->setText(tr_("gunbasi") + QStringLiteral(" : ") + qs(DateToString(period_.workBegin)) +
-                     QStringLiteral(" / ") + tr_("gunsonu") + QStringLiteral(" : ") +
+  title_->setText(l10n::text("gunislemleri") + QStringLiteral("-") + qs(user.name) + QStringLiteral(" ") + qs(user.surname));
+  periodLine_->setText(l10n::text("calisma_peryodu") + QStringLiteral(" : ") + QString::number(period_.id));
+  dateLine_->setText(l10n::text("gunbasi") + QStringLiteral(" : ") + qs(DateToString(period_.workBegin)) +
+                     QStringLiteral(" / ") + l10n::text("gunsonu") + QStringLiteral(" : ") +
                      qs(DateToString(period_.workEnd)));
   deliveryLine_->setText(QStringLiteral("Teslimat Süresi : ") + QString::number(deliveryTime()) +
                          QStringLiteral(" dk "));
   const bool start = dayState_ != DayState::Known;
-  dayButton_->setText(tr_(start ? "gun_basi_yap" : "gun_sonu_yap"));
+  dayButton_->setText(l10n::text(start ? "gun_basi_yap" : "gun_sonu_yap"));
   icons::set(dayButton_, start ? Icon::PlayArrow : Icon::Stop, theme::kIcon, dayButton_->palette().color(QPalette::ButtonText));
   dayButton_->setProperty("action", start ? QStringLiteral("start") : QStringLiteral("end"));
   const Argb colour = dayState_ == DayState::Unknown ? 0xFF9E9E9Eu : (start ? kGreen : kRed);
@@ -571,7 +564,7 @@ void PeriodsState::redrawDay() {
   dayButton_->setEnabled(dayState_ != DayState::Unknown && !dayPressed_ && !changing_);
   dayProblem_->setText(dayError_);
   dayProblem_->setVisible(!dayError_.isEmpty());
-  dayRetry_->setText(tr_("tekrarla"));
+  dayRetry_->setText(l10n::text("tekrarla"));
   dayRetry_->setVisible(!dayError_.isEmpty());
 }
 

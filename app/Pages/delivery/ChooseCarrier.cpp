@@ -12,6 +12,7 @@
 #include "localization/AppLocalizations.h"
 #include "style/PackageStyle.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
 
 ChooseCarrier::ChooseCarrier(Users selectedCarrier) : selectedCarrier_(std::move(selectedCarrier)) {
   setObjectName(QStringLiteral("chooseCarrier"));
@@ -41,10 +42,7 @@ void ChooseCarrier::getSearchResult() {
     return std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(),
                                         [](QChar p, QChar q) { return p.unicode() < q.unicode(); });
   });
-  while (QLayoutItem* item = grid_->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
+  ui::clearLayout(grid_, ui::Old::Deleted);
   columns_ = columnsFor(width());
   for (std::size_t i = 0; i < couriers.size(); ++i) {
     const Users courier = couriers[i];

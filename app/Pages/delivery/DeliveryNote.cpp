@@ -23,6 +23,7 @@
 #include "Utulity/CustomDateTimeConvert.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
@@ -67,8 +68,6 @@ namespace PopUp {
 
 namespace {
 
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-
 QString cssColour(Argb c) {
   return QStringLiteral("rgba(%1, %2, %3, %4)")
       .arg(argbRed(c))
@@ -93,9 +92,9 @@ class TimePicker : public Page {
     edit->setDisplayFormat(QStringLiteral("HH:mm"));
     edit->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(fontB.size + 10));
     auto* row = new QHBoxLayout();
-    auto* cancel = new QPushButton(tr_("kapat"), this);
+    auto* cancel = new QPushButton(l10n::text("kapat"), this);
     cancel->setObjectName(QStringLiteral("timePickerCancel"));
-    auto* ok = new QPushButton(tr_("tamam"), this);
+    auto* ok = new QPushButton(l10n::text("tamam"), this);
     ok->setObjectName(QStringLiteral("timePickerOk"));
     connect(cancel, &QPushButton::clicked, this, [this] { back(); });
     connect(ok, &QPushButton::clicked, this, [this, edit] { finish(edit->time()); });
@@ -139,7 +138,7 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   }
   f.body->addWidget(tagsBox_);
 
-  auto* noteLabel = new QLabel(tr_("not"), body);
+  auto* noteLabel = new QLabel(l10n::text("not"), body);
   f.body->addWidget(noteLabel);
   note_ = new QLineEdit(body);
   note_->setObjectName(QStringLiteral("deliveryNoteNote"));
@@ -149,10 +148,10 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   total_->setObjectName(QStringLiteral("deliveryNoteTotal"));
   total_->setTextFormat(Qt::PlainText);
   total_->setStyleSheet(QStringLiteral("color: black; font-weight: bold; font-size: %1pt;").arg(fontB.size + 2));
-  total_->setText(tr_("toplam") + QStringLiteral(": ") + QString::fromStdString(money::text(orderTotal_)));
+  total_->setText(l10n::text("toplam") + QStringLiteral(": ") + QString::fromStdString(money::text(orderTotal_)));
   f.body->addWidget(total_);
 
-  f.body->addWidget(new QLabel(tr_("indirim_tutari"), body));
+  f.body->addWidget(new QLabel(l10n::text("indirim_tutari"), body));
   discount_ = new QLineEdit(body);
   discount_->setObjectName(QStringLiteral("deliveryNoteDiscount"));
   discount_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -285,7 +284,7 @@ QCoro::Task<> DeliveryNote::_onItemTapped(int index) {
   selectedIndex_ = index;
   if (index == 0) {
     QPointer<DeliveryNote> self(this);
-    const bool yes = co_await Dialogs::YesNoDialog(tr_("emin_misiniz"), this);
+    const bool yes = co_await Dialogs::YesNoDialog(l10n::text("emin_misiniz"), this);
     if (self && !isClosed() && yes) back();
     co_return;
   }
@@ -304,7 +303,7 @@ QCoro::Task<> DeliveryNote::confirm() {
     const std::optional<double> d = readTypedPrice(text);
     if (!d || *d < 0) {
       qWarning().noquote() << "delivery note: discount not readable:" << discountText;
-      co_await Dialogs::messageDialog(tr_("indirim_tutari_dogru_gir"), DialogIcon::Warning, this);
+      co_await Dialogs::messageDialog(l10n::text("indirim_tutari_dogru_gir"), DialogIcon::Warning, this);
       co_return;
     }
     discount = money::roundMoney(*d);

@@ -11,6 +11,7 @@
 #include "style/PackageStyle.h"
 #include "ui/AppBar.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 HistoryState::HistoryState(std::vector<History> historyList, HistoryParamater historyParamater)
     : historyList_(std::move(historyList)), historyParamater_(std::move(historyParamater)) {
@@ -66,10 +67,7 @@ QCoro::Task<> HistoryState::Search() {
 }
 
 void HistoryState::getSearchResult() {
-  while (QLayoutItem* item = rows_->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
+  ui::clearLayout(rows_, ui::Old::Deleted);
   for (std::size_t i = 0; i < historyList_.size(); ++i) {
     const History& h = historyList_[i];
     auto* row = new QWidget;

@@ -17,6 +17,7 @@
 
 #include "Data/Floor.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/PackageStyle.h"
 
@@ -25,7 +26,6 @@ namespace {
 using PackageRules::Mark;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QLabel* text(const QString& t, const char* name, double size, bool bold) {
   auto* l = new QLabel(t);
@@ -342,8 +342,8 @@ QWidget* PackageOrderList::bar(int status) {
     b->setMinimumWidth(packageStyle::kTouch);
     return b;
   };
-  auto* gelal = button(loc("gelal"), "pkgGelal", Icon::ShoppingBasket, packageStyle::kBlue);
-  auto* paket = button(loc("paket"), "pkgPaket", Icon::Delivery, packageStyle::kRed);
+  auto* gelal = button(l10n::text("gelal"), "pkgGelal", Icon::ShoppingBasket, packageStyle::kBlue);
+  auto* paket = button(l10n::text("paket"), "pkgPaket", Icon::Delivery, packageStyle::kRed);
   auto* filter = button(QString(), "pkgFilter", Icon::Filter, packageStyle::kPurple);
   connect(gelal, &QPushButton::clicked, this, [this] { emit newOrderClicked(2); });
   connect(paket, &QPushButton::clicked, this, [this] { emit newOrderClicked(4); });
@@ -361,7 +361,7 @@ QWidget* PackageOrderList::bar(int status) {
                 {"dagitimda", "pkgStatus_2", Icon::Delivery, 2},
                 {"teslim", "pkgStatus_3", Icon::Check, 3}};
   for (const auto& s : states) {
-    auto* b = button(loc(s.key), s.name, s.icon, s.status == status ? packageStyle::kStatusOn : packageStyle::kStatusOff);
+    auto* b = button(l10n::text(s.key), s.name, s.icon, s.status == status ? packageStyle::kStatusOn : packageStyle::kStatusOff);
     const int to = s.status;
     connect(b, &QPushButton::clicked, this, [this, to] { emit statusClicked(to); });
     row->addWidget(b, 3);
@@ -454,7 +454,7 @@ QWidget* PackageOrderList::middleColumn(const ChecksVendor& order, const Model& 
   line1->addWidget(text(qs(order.customerName), "pkgCustomer", fontB.size, true), 1);
   col->addLayout(line1);
   auto* line2 = new QHBoxLayout;
-  auto* step = text(qs(PackageRules::stepDuration(order, model.deliveryStatus, loc("dk").toStdString(), model.now)),
+  auto* step = text(qs(PackageRules::stepDuration(order, model.deliveryStatus, l10n::text("dk").toStdString(), model.now)),
                     "pkgLine2", fontB.size, false);
   step->setFixedWidth(140);
   line2->addWidget(step);
@@ -504,30 +504,30 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
   };
   QWidget* w = nullptr;
   switch (m) {
-    case Mark::Cancelled: w = badge(loc("iptal"), packageStyle::kRed, Icon::Cancel); break;
+    case Mark::Cancelled: w = badge(l10n::text("iptal"), packageStyle::kRed, Icon::Cancel); break;
     case Mark::Ready:
-      w = button((order.vendorDeliveryStatusID == 9 ? loc("siparis_hazirlandi") : loc("sipairs_hazirlaniyor")) +
+      w = button((order.vendorDeliveryStatusID == 9 ? l10n::text("siparis_hazirlandi") : l10n::text("sipairs_hazirlaniyor")) +
                      qs(PackageRules::readySuffix(order, model.now)),
                  order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepOrange, Icon::Check);
       break;
-    case Mark::TakeAway: w = badge(loc("gelal"), packageStyle::kPurple, Icon::Person); break;
+    case Mark::TakeAway: w = badge(l10n::text("gelal"), packageStyle::kPurple, Icon::Person); break;
     case Mark::CourierCallStop:
-      w = button(loc("kurye_firmasini_cagirma") + QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
+      w = button(l10n::text("kurye_firmasini_cagirma") + QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
                                                      order, model.area.courrierProviderAutoAssignmentDuration, model.now)),
                  order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepPurple, Icon::Delivery);
       break;
-    case Mark::CourierCalled: w = button(loc("kurye_firmasini_cagirildi"), packageStyle::kGreen, Icon::Delivery); break;
+    case Mark::CourierCalled: w = button(l10n::text("kurye_firmasini_cagirildi"), packageStyle::kGreen, Icon::Delivery); break;
     case Mark::Scheduled: w = badge(qs(HourString(order.scheduledDeliveryTime)), packageStyle::kRed, Icon::Timer); break;
     case Mark::CourierArrival:
       w = badge(QStringLiteral("Kry.Varış: ") + qs(HourString(order.courierEstimatedArrivalDate)), packageStyle::kGreen,
                 Icon::Timer);
       break;
-    case Mark::RedirectHistory: w = link(loc("subeden_atanmis_siparis"), packageStyle::kLinkGreen, Icon::ArrowOutward, false, true); break;
+    case Mark::RedirectHistory: w = link(l10n::text("subeden_atanmis_siparis"), packageStyle::kLinkGreen, Icon::ArrowOutward, false, true); break;
     case Mark::Address: w = link(qs(order.customerAddress), packageStyle::kLinkRed, Icon::Place, false, true); break;
     case Mark::PlatformCourier:
-      w = link(qs(order.vendorName) + QStringLiteral(" ") + loc("kuryesi"), packageStyle::kLinkRed, Icon::Delivery, true, false);
+      w = link(qs(order.vendorName) + QStringLiteral(" ") + l10n::text("kuryesi"), packageStyle::kLinkRed, Icon::Delivery, true, false);
       break;
-    case Mark::Maps: w = link(loc("harita"), packageStyle::kLinkGreen, Icon::Place, false, true); break;
+    case Mark::Maps: w = link(l10n::text("harita"), packageStyle::kLinkGreen, Icon::Place, false, true); break;
     case Mark::VendorNotes: w = link(qs(order.vendorNotes), packageStyle::kLinkRed, Icon::Info, false, true); break;
     case Mark::WebSale: w = link(QStringLiteral("Web Satış"), packageStyle::kLinkOrange, Icon::Storefront, false, true); break;
     case Mark::ClosedUser:
@@ -567,7 +567,7 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
     col->addWidget(courier);
   }
   if (PackageRules::courierButtonOffered(order, status)) {
-    auto* assign = new QPushButton(loc(order.vendorDeliveryUserID < 1 ? "kurye_ata" : "kurye_degistir"));
+    auto* assign = new QPushButton(l10n::text(order.vendorDeliveryUserID < 1 ? "kurye_ata" : "kurye_degistir"));
     assign->setObjectName(QStringLiteral("pkgAssignCourier"));
     icons::set(assign, Icon::SwitchAccount, packageStyle::kSmallIcon, palette::textOn(toQColor(packageStyle::kGreen)));
     assign->setStyleSheet(packageStyle::barButton(packageStyle::kGreen));

@@ -34,18 +34,18 @@
 #include "Session/AppHelpers.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "platform/channels/Channels.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
 constexpr auto kFlashDelay = std::chrono::milliseconds(500);
 constexpr const char* kSearchUrl = "https://www.openstreetmap.org/search?query=";
-
-QString langText(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QLabel* label(const QString& text, QWidget* parent, const QString& style = QString(), const QString& name = QString()) {
   auto* l = new QLabel(text, parent);
@@ -80,14 +80,14 @@ class OrderNoDialog : public Page {
     auto* column = new QVBoxLayout(this);
     field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("orderNoField"));
-    field->setPlaceholderText(langText("siparis_no"));
+    field->setPlaceholderText(l10n::text("siparis_no"));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
-    column->addWidget(label(langText("siparis_no"), this));
+    column->addWidget(label(l10n::text("siparis_no"), this));
     column->addWidget(field);
     auto* buttons = new QHBoxLayout();
-    close = new QPushButton(langText("kapat"), this);
+    close = new QPushButton(l10n::text("kapat"), this);
     close->setObjectName(QStringLiteral("orderNoClose"));
-    ok = new QPushButton(langText("tamam"), this);
+    ok = new QPushButton(l10n::text("tamam"), this);
     ok->setObjectName(QStringLiteral("orderNoOk"));
     ok->setStyleSheet(QStringLiteral("color: white; background: #4CAF50;"));
     buttons->addWidget(close);
@@ -144,7 +144,7 @@ PackageServiceState::PackageServiceState() {
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);
   TitleBar bar = makeTitleBar(this, QStringLiteral("packageServiceBar"), QStringLiteral("packageServiceBack"),
-                              QStringLiteral("packageServiceTitle"), langText("paket_servis"));
+                              QStringLiteral("packageServiceTitle"), l10n::text("paket_servis"));
   bar.title->setAlignment(Qt::AlignCenter);
   connect(bar.back, &QToolButton::clicked, this, [this] { finish(true); });
   auto barButton = [&](const QString& name, Icon icon, const QString& text) {
@@ -315,10 +315,7 @@ QList<QWidget*> PackageServiceState::rows() const {
 void PackageServiceState::redraw() {
   const int counts[3] = {readyCount, myPackagesCount, deliveredCount};
   for (int i = 0; i < 3; ++i) tabs_->setTabText(i, qs(couriers::tabLabel(i, i == tabIndex, counts[i])));
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
+  ui::clearLayout(list_, ui::Old::Deleted);
   for (std::size_t i = 0; i < vendorOrders.size(); ++i) list_->addWidget(row(i));
   list_->addStretch(1);
 }
@@ -397,7 +394,7 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
                          QStringLiteral("packageCustomer")), 1);
   v->addLayout(line1);
   auto* line2 = new QHBoxLayout();
-  QLabel* time = label(qs(couriers::stepTime(step, order, now(), langText("dk").toStdString())), column,
+  QLabel* time = label(qs(couriers::stepTime(step, order, now(), l10n::text("dk").toStdString())), column,
                        QStringLiteral("color: black;"), QStringLiteral("packageStepTime"));
   time->setFixedWidth(140);
   line2->addWidget(time);
@@ -407,10 +404,10 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
 
   auto* chips = new QHBoxLayout();
   const std::int64_t status = order.vendorDeliveryStatusID;
-  if (status == 6 || status == 7) chips->addWidget(chipBox(Icon::Cancel, langText("iptal"), column, QStringLiteral("packageCancelled")));
+  if (status == 6 || status == 7) chips->addWidget(chipBox(Icon::Cancel, l10n::text("iptal"), column, QStringLiteral("packageCancelled")));
   if (status == 9 || status == 1) {
-    QString text = langText(status == 9 ? "siparis_hazirlandi" : "sipairs_hazirlaniyor") + QLatin1Char(' ') +
-                   qs(couriers::preparedTime(order.preparedDate, now(), langText("dk").toStdString()));
+    QString text = l10n::text(status == 9 ? "siparis_hazirlandi" : "sipairs_hazirlaniyor") + QLatin1Char(' ') +
+                   qs(couriers::preparedTime(order.preparedDate, now(), l10n::text("dk").toStdString()));
     auto* prepared = new QPushButton(text.trimmed(), column);
     prepared->setObjectName(QStringLiteral("packagePrepared"));
     icons::set(prepared, Icon::Check, 16, Qt::white);
@@ -442,7 +439,7 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
   auto* pin = new QLabel(column);
   icons::set(pin, Icon::Place, 16, palette::kGreen);
   chips->addWidget(pin);
-  QPushButton* map = chipButton(langText("harita"), column, QStringLiteral("packageMap"));
+  QPushButton* map = chipButton(l10n::text("harita"), column, QStringLiteral("packageMap"));
   connect(map, &QPushButton::clicked, this, [order] { openMapFor(order); });
   chips->addWidget(map);
   chips->addStretch(1);
@@ -539,7 +536,7 @@ QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
   QPointer<PackageServiceState> self(this);
   // Taking a payment needs the same right as on the floor's package list.
   if (!PermissionControl().isPermission(session().user().userRole, Permission::TakePayment)) {
-    co_await Dialogs::messageDialog(langText("odeme_alma_yetkiniz_yok"), DialogIcon::Warning, this);
+    co_await Dialogs::messageDialog(l10n::text("odeme_alma_yetkiniz_yok"), DialogIcon::Warning, this);
     co_return;
   }
   TableInfo info;

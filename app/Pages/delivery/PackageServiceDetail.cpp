@@ -11,6 +11,7 @@
 #include "Pages/widgets/TitleBar.h"
 #include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 
 namespace {
@@ -27,8 +28,6 @@ QLabel* plain(const QString& text, QWidget* parent, const QString& style) {
   l->setContentsMargins(5, 5, 5, 5);
   return l;
 }
-
-QString langText(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 }  // namespace
 
@@ -59,12 +58,12 @@ PackageServiceDetailState::PackageServiceDetailState(VendorOrderDetail d) : deta
   const Customers& c = detail.customer;
   const CustomerAddress& a = detail.customerAddress;
 
-  heading(grid, host, langText("musteri"));
-  line(grid, host, langText("ad"), qs(c.name), QStringLiteral("detailName"));
-  line(grid, host, langText("soyad"), qs(c.surname), QStringLiteral("detailSurname"));
+  heading(grid, host, l10n::text("musteri"));
+  line(grid, host, l10n::text("ad"), qs(c.name), QStringLiteral("detailName"));
+  line(grid, host, l10n::text("soyad"), qs(c.surname), QStringLiteral("detailSurname"));
 
   // gsm: a button that dials it.
-  grid->addWidget(plain(langText("gsm"), host, kLabelStyle), row_, 0);
+  grid->addWidget(plain(l10n::text("gsm"), host, kLabelStyle), row_, 0);
   auto* gsm = new QPushButton(qs(c.gsm), host);
   gsm->setObjectName(QStringLiteral("detailGsm"));
   gsm->setFlat(true);
@@ -74,7 +73,7 @@ PackageServiceDetailState::PackageServiceDetailState(VendorOrderDetail d) : deta
   ++row_;
 
   // phone: a button that dials it with the extension, then the extension.
-  grid->addWidget(plain(langText("telefon"), host, kLabelStyle), row_, 0);
+  grid->addWidget(plain(l10n::text("telefon"), host, kLabelStyle), row_, 0);
   auto* phone = new QPushButton(qs(c.phone), host);
   phone->setObjectName(QStringLiteral("detailPhone"));
   phone->setFlat(true);
@@ -86,14 +85,14 @@ PackageServiceDetailState::PackageServiceDetailState(VendorOrderDetail d) : deta
   grid->addWidget(extension, row_, 2);
   ++row_;
 
-  line(grid, host, langText("firma_unvani"), qs(c.title), QStringLiteral("detailTitle"));
-  line(grid, host, langText("eposta_adresi"), qs(c.email), QStringLiteral("detailEmail"));
-  heading(grid, host, langText("adres"));
-  line(grid, host, langText("adres_adi"), qs(a.name), QStringLiteral("detailAddressName"));
-  line(grid, host, langText("adres"), qs(a.address), QStringLiteral("detailAddress"));
-  line(grid, host, langText("adres_tarifi"), qs(a.addressDescription), QStringLiteral("detailAddressDescription"));
-  heading(grid, host, langText("not"));
-  line(grid, host, langText("notunuz"), qs(detail.paymentNote.value_or("")), QStringLiteral("detailPaymentNote"));
+  line(grid, host, l10n::text("firma_unvani"), qs(c.title), QStringLiteral("detailTitle"));
+  line(grid, host, l10n::text("eposta_adresi"), qs(c.email), QStringLiteral("detailEmail"));
+  heading(grid, host, l10n::text("adres"));
+  line(grid, host, l10n::text("adres_adi"), qs(a.name), QStringLiteral("detailAddressName"));
+  line(grid, host, l10n::text("adres"), qs(a.address), QStringLiteral("detailAddress"));
+  line(grid, host, l10n::text("adres_tarifi"), qs(a.addressDescription), QStringLiteral("detailAddressDescription"));
+  heading(grid, host, l10n::text("not"));
+  line(grid, host, l10n::text("notunuz"), qs(detail.paymentNote.value_or("")), QStringLiteral("detailPaymentNote"));
   line(grid, host, QStringLiteral("Ödeme İsteği"), qs(detail.paymentRequestTypeName.value_or("")),
        QStringLiteral("detailPaymentRequest"));
   line(grid, host, QStringLiteral("Entegrasyon Notu"), qs(detail.vendorNote.value_or("")),

@@ -1,24 +1,30 @@
 #include "Pages/floor/ChooseTable.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/Floor.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
-#include "ui/Spawn.h"
+#include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
-
-namespace Pages {
+#include "ui/ClearLayout.h"
+#include "ui/Spawn.h"
 
 namespace {
+
+constexpr int kCellWidth = 100;
+constexpr int kGap = 5;
 
 QWidget* tableRow(const QString& text, bool grey, QWidget* parent, QToolButton** pick) {
   auto* row = new QWidget(parent);
@@ -42,26 +48,50 @@ QWidget* tableRow(const QString& text, bool grey, QWidget* parent, QToolButton**
 
 }  // namespace
 
-ChooseTable::ChooseTable(Tables current) : selectedTable_(std::move(current)) {
-  setObjectName(QStringLiteral("chooseTableList"));
+ChooseTable::ChooseTable(Form form, const QString& objectName, const QString& title) : form_(form) {
+  setObjectName(objectName);
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   const TitleBar bar = makeTitleBar(this, QStringLiteral("chooseTableBar"), QStringLiteral("chooseTableBack"),
-                                    QStringLiteral("chooseTableTitle"), AppLocalizations::of(QStringLiteral("subeler")));
-  connect(bar.back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(allTables())); });
+                                    QStringLiteral("chooseTableTitle"), title);
+  connect(bar.back, &QToolButton::clicked, this, [this] {
+    if (form_ == Form::AreaList)
+      finish(QVariant::fromValue(allTables()));
+    else
+      back();
+  });
   column->addWidget(bar.bar);
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  rows_ = new QWidget;
-  rowsLayout_ = new QVBoxLayout(rows_);
-  rowsLayout_->setContentsMargins(0, 0, 0, 0);
-  rowsLayout_->setSpacing(0);
-  scroll->setWidget(rows_);
+  body_ = new QWidget;
+  if (form_ == Form::AreaList) {
+    rowsLayout_ = new QVBoxLayout(body_);
+    rowsLayout_->setContentsMargins(0, 0, 0, 0);
+    rowsLayout_->setSpacing(0);
+  } else {
+    gridLayout_ = new QGridLayout(body_);
+    gridLayout_->setContentsMargins(20, 20, 20, 20);
+    gridLayout_->setSpacing(kGap);
+    gridLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  }
+  scroll->setWidget(body_);
   column->addWidget(scroll, 1);
+}
+
+ChooseTable::ChooseTable(Tables current)
+    : ChooseTable(Form::AreaList, QStringLiteral("chooseTableList"),
+                  AppLocalizations::of(QStringLiteral("subeler"))) {
+  selectedTable_ = std::move(current);
   redraw();
+}
+
+ChooseTable::ChooseTable(std::int64_t currentTableId, bool onlyEmptyTables, QString title)
+    : ChooseTable(Form::Grid, QStringLiteral("chooseTableGrid"), title) {
+  currentTableId_ = currentTableId;
+  onlyEmptyTables_ = onlyEmptyTables;
 }
 
 Tables ChooseTable::allTables() {
@@ -71,7 +101,23 @@ Tables ChooseTable::allTables() {
   return all;
 }
 
+std::vector<Tables> ChooseTable::offered(const std::vector<Tables>& areas, std::int64_t currentTableId,
+                                         bool onlyEmptyTables) {
+  std::vector<Tables> out;
+  for (const Tables& area : areas) {
+    if (area.vendorType != VendorType::Restaurant) continue;
+    for (Tables t : area.parentTable) {
+      t.name = area.name + "\n" + t.name;
+      if (onlyEmptyTables && t.tableStatusID != 1) continue;
+      if (t.id == currentTableId) continue;
+      out.push_back(std::move(t));
+    }
+  }
+  return out;
+}
+
 bool ChooseTable::onBackRequested() {
+  if (form_ == Form::Grid) return Page::onBackRequested();
   finish(QVariant::fromValue(allTables()));
   return false;
 }
@@ -85,14 +131,34 @@ QCoro::Task<> ChooseTable::load() {
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/table/getall", this);
   if (!self || !self->mounted()) co_return;
   std::optional<std::vector<Tables>> list = FloorRules::pickerTables(r);
-  if (!list) co_return;
-  tableList_ = std::move(*list);  // an unreadable floor leaves the "all" row only
+  if (!list) co_return;  // an unreadable floor leaves the "all" row only, or offers nothing
+  tableList_ = form_ == Form::AreaList ? std::move(*list) : offered(*list, currentTableId_, onlyEmptyTables_);
   redraw();
 }
 
+QList<QPushButton*> ChooseTable::buttons() const {
+  return body_->findChildren<QPushButton*>(QStringLiteral("tableGridButton"));
+}
+
+int ChooseTable::gridColumns() const {
+  return std::max(1, (width() - 40 + kGap) / (kCellWidth + kGap));
+}
+
+void ChooseTable::resizeEvent(QResizeEvent* e) {
+  Page::resizeEvent(e);
+  if (form_ == Form::Grid && gridColumns() != columns_) redraw();
+}
+
 void ChooseTable::redraw() {
+  if (form_ == Form::AreaList)
+    redrawList();
+  else
+    redrawGrid();
+}
+
+void ChooseTable::redrawList() {
   // Build the new rows on a fresh holder; the old one goes later.
-  QWidget* holder = new QWidget(rows_);
+  QWidget* holder = new QWidget(body_);
   auto* v = new QVBoxLayout(holder);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
@@ -120,14 +186,32 @@ void ChooseTable::redraw() {
     }
   }
   v->addStretch(1);
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(rowsLayout_, ui::Old::Hidden);
   rowsLayout_->addWidget(holder);
 }
 
-}  // namespace Pages
+void ChooseTable::redrawGrid() {
+  columns_ = gridColumns();
+  for (QPushButton* b : buttons()) {
+    gridLayout_->removeWidget(b);
+    b->deleteLater();
+  }
+  QFont font;
+  font.setPointSizeF(fontW.size);
+  for (std::size_t i = 0; i < tableList_.size(); ++i) {
+    const Tables& t = tableList_[i];
+    auto* b = new QPushButton(QString::fromStdString(t.name), body_);
+    b->setObjectName(QStringLiteral("tableGridButton"));
+    b->setProperty("tableId", static_cast<qlonglong>(t.id));
+    b->setFont(font);
+    b->setFixedSize(kCellWidth, static_cast<int>(kCellWidth / 1.5));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; }")
+                         .arg(t.tableStatusID == 1 ? QStringLiteral("black") : QStringLiteral("green")));
+    const Tables chosen = t;
+    connect(b, &QPushButton::clicked, this, [this, chosen] {
+      selectedTable_ = chosen;
+      finish(QVariant::fromValue(selectedTable_));
+    });
+    gridLayout_->addWidget(b, static_cast<int>(i) / columns_, static_cast<int>(i) % columns_);
+  }
+}

@@ -25,6 +25,7 @@
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ QCoro::Task<> FireUpState::pickTable() {
   QPointer<FireUpState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  std::optional<QVariant> v = co_await nav->push(new Pages::ChooseTable(tableFilter));
+  std::optional<QVariant> v = co_await nav->push(new ChooseTable(tableFilter));
   if (!self || !self->mounted()) co_return;
   if (v && v->canConvert<Tables>()) self->tableFilter = v->value<Tables>();
   self->redraw();
@@ -246,10 +247,7 @@ QList<QWidget*> FireUpState::tableCards() const {
 void FireUpState::redraw() {
   userLabel_->setText(qs(userFilter.name) + QLatin1Char(' ') + qs(userFilter.surname));
   tableLabel_->setText(qs(tableFilter.name));
-  while (QLayoutItem* item = list_->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
+  ui::clearLayout(list_, ui::Old::Deleted);
   for (std::size_t i = 0; i < fireUpTables.size(); ++i) list_->addWidget(getFireUpItems(i));
   list_->addStretch(1);
 }

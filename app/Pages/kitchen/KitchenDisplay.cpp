@@ -31,6 +31,7 @@
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Sheets.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -293,23 +294,12 @@ void KitchenDisplayState::redraw() {
   body_->setStretch(1, columns_ + 1);
 
   // Summary column.
-  while (QLayoutItem* item = summaryList_->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
+  ui::clearLayout(summaryList_, ui::Old::Deleted);
   for (const std::string& key : summaryKeys) summaryList_->addWidget(makeSummaryBox(key));
   summaryList_->addStretch(1);
 
   // Cards: each goes to the top of the shortest column.
-  while (QLayoutItem* item = cardColumns_->takeAt(0)) {
-    if (QLayout* l = item->layout()) {
-      while (QLayoutItem* inner = l->takeAt(0)) {
-        delete inner->widget();
-        delete inner;
-      }
-    }
-    delete item;
-  }
+  ui::clearLayout(cardColumns_, ui::Old::Deleted);
   cards_.clear();
   cardColumnOf_.clear();
   std::vector<QVBoxLayout*> columns;

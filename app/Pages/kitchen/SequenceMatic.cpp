@@ -21,6 +21,7 @@
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 constexpr const char* kMethod = "SequenceMatic";
@@ -154,11 +155,7 @@ void SequenceMaticState::redraw() {
   stack_->setCurrentWidget(board_.idle() ? idle_ : calling_);
   shown_->setText(QString::fromStdString(board_.shownNumber));
   // The list: every text on one line, the newest first.
-  while (list_->count() > 1) {
-    QLayoutItem* item = list_->takeAt(0);
-    delete item->widget();
-    delete item;
-  }
+  ui::clearLayout(list_, ui::Old::Deleted, 1);
   int at = 0;
   for (const std::string& text : board_.calledNumbers) {
     if (at > 0) {

@@ -22,6 +22,7 @@
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
 #include "style/Theme.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -99,14 +100,7 @@ QList<QToolButton*> AnnouncementsState::openButtons() const {
 
 void AnnouncementsState::redraw() {
   // Drop the old rows at once so that lookups never see them again.
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(rowsLayout_, ui::Old::Detached);
   if (list_.empty() && loaded_) {
     auto* none = new QLabel(AppLocalizations::of(QStringLiteral("duyuru_yok")), rows_);
     none->setObjectName(QStringLiteral("announcementsEmpty"));

@@ -16,17 +16,17 @@
 #include "Utulity/CustomDateTimeConvert.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
 const QColor kPurple{0x9C, 0x27, 0xB0};
-
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QLabel* plainLabel(const QString& text, const QString& name, double pointSize, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -65,8 +65,8 @@ class MessageDialog : public Page {
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
     auto* row = new QHBoxLayout();
-    del_ = button(loc("sil"), QStringLiteral("messageDelete"), palette::kRed);
-    auto* close = button(loc("kapat"), QStringLiteral("messageClose"), QColor(Qt::black));
+    del_ = button(l10n::text("sil"), QStringLiteral("messageDelete"), palette::kRed);
+    auto* close = button(l10n::text("kapat"), QStringLiteral("messageClose"), QColor(Qt::black));
     connect(del_, &QPushButton::clicked, this, [this] { ui::spawn(this, remove(), "Notifications.delete"); });
     connect(close, &QPushButton::clicked, this, [this] { finish(QStringLiteral("kapat")); });
     row->addWidget(del_);
@@ -114,9 +114,9 @@ NotificationsState::NotificationsState() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* bar = new AppBar(this, QStringLiteral("notificationsBar"), loc("bildirimler"));
+  auto* bar = new AppBar(this, QStringLiteral("notificationsBar"), l10n::text("bildirimler"));
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  QToolButton* all = bar->addTextAction(QStringLiteral("notificationsDeleteAll"), loc("tumunu_sil"));
+  QToolButton* all = bar->addTextAction(QStringLiteral("notificationsDeleteAll"), l10n::text("tumunu_sil"));
   connect(all, &QToolButton::clicked, this, [this] { ui::spawn(this, deleteAll(), "Notifications.deleteAll"); });
   column->addWidget(bar);
 
@@ -152,7 +152,7 @@ QCoro::Task<> NotificationsState::GetReport() {
     try {
       list = r.result.readList<Message>();
     } catch (const std::exception&) {
-      loadError_ = loc("liste_okunamadi");
+      loadError_ = l10n::text("liste_okunamadi");
       redraw();
       co_return;
     }
@@ -167,10 +167,10 @@ QCoro::Task<> NotificationsState::deleteAll() {
   if (deleting_) co_return;
   QPointer<NotificationsState> self(this);
   if (shown_.empty()) {  // nothing the user can see is deleted
-    co_await Dialogs::messageDialog(loc("mesaj_yok"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("mesaj_yok"), DialogIcon::Info, this);
     co_return;
   }
-  const QString question = loc("mesajlar_silinsin_mi").arg(shown_.size());
+  const QString question = l10n::text("mesajlar_silinsin_mi").arg(shown_.size());
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self || !yes || !self->mounted() || self->deleting_) co_return;
   deleting_ = true;
@@ -227,14 +227,7 @@ QList<QToolButton*> NotificationsState::openButtons() const {
 }
 
 void NotificationsState::redraw() {
-  while (QLayoutItem* item = bodyLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(bodyLayout_, ui::Old::Detached);
   if (!loadError_.isEmpty()) {
     auto* error = plainLabel(loadError_, QStringLiteral("notificationsError"), session().fontSizeSmall() + 2, body_);
     error->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::kRed)));
@@ -247,7 +240,7 @@ void NotificationsState::redraw() {
       bodyLayout_->addStretch(1);  // a failure is not an empty inbox
       return;
     }
-    auto* none = plainLabel(loc("mesaj_yok"), QStringLiteral("notificationsEmpty"), 24, body_);
+    auto* none = plainLabel(l10n::text("mesaj_yok"), QStringLiteral("notificationsEmpty"), 24, body_);
     none->setAlignment(Qt::AlignCenter);
     bodyLayout_->addWidget(none, 1);
     return;

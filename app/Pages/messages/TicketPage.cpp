@@ -18,25 +18,21 @@
 #include "Utulity/CustomDateTimeConvert.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-
-namespace {
-
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-
-}  // namespace
+#include "ui/ClearLayout.h"
 
 TicketPageState::TicketPageState(std::vector<Ticket> list) : list_(std::move(list)) {
   setObjectName(QStringLiteral("ticketPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* bar = new AppBar(this, QStringLiteral("ticketBar"), loc("destek"));
+  auto* bar = new AppBar(this, QStringLiteral("ticketBar"), l10n::text("destek"));
   bar->title()->setAlignment(Qt::AlignCenter);
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
   column->addWidget(bar);
@@ -128,7 +124,7 @@ QCoro::Task<> TicketPageState::sendTicket() {
   }
   // Sent: the field is emptied, unless the user has typed something new meanwhile.
   if (entry_->text() == text) entry_->clear();
-  co_await Dialogs::messageDialog(loc("talebiniz_basariyla_gonderilmistir"), DialogIcon::Success, this);
+  co_await Dialogs::messageDialog(l10n::text("talebiniz_basariyla_gonderilmistir"), DialogIcon::Success, this);
   if (!self || !self->mounted()) co_return;
   co_await getmessages();
 }
@@ -152,14 +148,7 @@ void TicketPageState::resizeEvent(QResizeEvent* e) {
 }
 
 void TicketPageState::redraw() {
-  while (QLayoutItem* item = conversationLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(conversationLayout_, ui::Old::Detached);
   conversationLayout_->addStretch(1);  // the bubbles sit at the bottom
   const QColor primary = palette::primary();
   const int max = std::max(100, static_cast<int>(width() * 0.8));

@@ -15,6 +15,7 @@
 #include "localization/AppLocalizations.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 ChangePriceList::ChangePriceList() {
   setObjectName(QStringLiteral("changePriceList"));
@@ -60,7 +61,7 @@ QCoro::Task<> ChangePriceList::getproductpricetag() {
 void ChangePriceList::choose(const ProductPriceTag& tag) { finish(QVariant(static_cast<int>(tag.id))); }
 
 void ChangePriceList::getSearchResult() {
-  pickrows::clear(list_);
+  ui::clearLayout(list_, ui::Old::Later);
   const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeMedium() + 10);
   for (std::size_t i = 0; i < tags_.size(); ++i) {
     const ProductPriceTag& t = tags_[i];

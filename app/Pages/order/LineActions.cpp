@@ -12,7 +12,7 @@
 #include "Models/Parameters.h"
 #include "Models/Tables.h"
 #include "Pages/order/Order.h"
-#include "Pages/floor/ChooseTableGrid.h"
+#include "Pages/floor/ChooseTable.h"
 #include "Pages/order/NewTempTable.h"
 #include "Pages/order/Refund.h"
 #include "Pages/order/TableMarge.h"
@@ -22,6 +22,7 @@
 #include "style/ButtonStyle.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
 
@@ -29,7 +30,6 @@ namespace orderpage {
 
 namespace {
 
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 
 // The body of "/api/fireup/set": one line of one order.
@@ -68,9 +68,9 @@ bool offersSwipeActions(const OrdersItem& item, std::int64_t vendorID) {
 std::vector<LineAction> getIconSlideAction(QPointer<OrderState> page, const OrdersItem& item, std::int64_t vendorID) {
   if (!offersSwipeActions(item, vendorID)) return {};
   return {
-      {tr_("ikram"), QColor(QStringLiteral("#FF9800")), [page, item] { ui::spawn(page, treat(page, item), "Order.treat"); }},
-      {tr_("zayi"), QColor(QStringLiteral("#2196F3")), [page, item] { ui::spawn(page, wantage(page, item), "Order.wantage"); }},
-      {tr_("fiyat"), QColor(QStringLiteral("#4CAF50")), [page, item] { ui::spawn(page, changePrice(page, item), "Order.changePrice"); }},
+      {l10n::text("ikram"), QColor(QStringLiteral("#FF9800")), [page, item] { ui::spawn(page, treat(page, item), "Order.treat"); }},
+      {l10n::text("zayi"), QColor(QStringLiteral("#2196F3")), [page, item] { ui::spawn(page, wantage(page, item), "Order.wantage"); }},
+      {l10n::text("fiyat"), QColor(QStringLiteral("#4CAF50")), [page, item] { ui::spawn(page, changePrice(page, item), "Order.changePrice"); }},
   };
 }
 
@@ -78,9 +78,9 @@ std::vector<LineAction> getIconSlideActionSecondary(QPointer<OrderState> page, c
                                                     std::int64_t vendorID) {
   if (!offersSwipeActions(item, vendorID)) return {};
   return {
-      {tr_("tasi"), QColor(QStringLiteral("#4CAF50")), [page, item] { ui::spawn(page, moveOrderItem(page, item), "Order.moveOrderItem"); }},
-      {tr_("iade"), QColor(QStringLiteral("#F44336")), [page, item] { ui::spawn(page, refund(page, item), "Order.refund"); }},
-      {tr_("tekrarla"), QColor(QStringLiteral("#FF5722")), [page, item] { ui::spawn(page, repeat(page, item), "Order.repeat"); }},
+      {l10n::text("tasi"), QColor(QStringLiteral("#4CAF50")), [page, item] { ui::spawn(page, moveOrderItem(page, item), "Order.moveOrderItem"); }},
+      {l10n::text("iade"), QColor(QStringLiteral("#F44336")), [page, item] { ui::spawn(page, refund(page, item), "Order.refund"); }},
+      {l10n::text("tekrarla"), QColor(QStringLiteral("#FF5722")), [page, item] { ui::spawn(page, repeat(page, item), "Order.repeat"); }},
   };
 }
 
@@ -118,7 +118,7 @@ QCoro::Task<> alert(QString title, QString content, QWidget* context) {
   c->setObjectName(QStringLiteral("dialogText"));
   c->setTextFormat(Qt::PlainText);  // back-office messages are never markup
   c->setWordWrap(true);
-  auto* close = new QPushButton(tr_("kapat"), page);
+  auto* close = new QPushButton(l10n::text("kapat"), page);
   close->setObjectName(QStringLiteral("dialogOk"));
   QObject::connect(close, &QPushButton::clicked, page, [page] { page->finish(); });
   column->addWidget(t);
@@ -179,7 +179,7 @@ QCoro::Task<> changePrice(QPointer<OrderState> page, OrdersItem item) {
 QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   std::optional<QVariant> v =
-      co_await page->navigator()->push(new PopUp::ChooseTable(page->tableInfo.tableId, false, tr_("masa_secimi")));
+      co_await page->navigator()->push(new ChooseTable(page->tableInfo.tableId, false, l10n::text("masa_secimi")));
   if (!page || page->isClosed()) co_return;
   if (!v || !v->canConvert<Tables>()) co_return;
   const Tables chosen = v->value<Tables>();
@@ -194,7 +194,7 @@ QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Warning, page.data());
     co_return;
   }
-  co_await Dialogs::messageDialog(tr_("urun_secilen_masaya_tasinmistir"), DialogIcon::Info, page.data());
+  co_await Dialogs::messageDialog(l10n::text("urun_secilen_masaya_tasinmistir"), DialogIcon::Info, page.data());
   // Leaving releases the table once (the page's own closing step).
   if (page && !page->isClosed()) page->back();
 }
@@ -202,7 +202,7 @@ QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
 QCoro::Task<> repeat(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed()) co_return;
   if (page->checks.closeDate || page->tableInfo.tableStatusID == 6) {
-    co_await Dialogs::messageDialog(tr_("adisyon_kilidi_ac"), DialogIcon::Info, page.data());
+    co_await Dialogs::messageDialog(l10n::text("adisyon_kilidi_ac"), DialogIcon::Info, page.data());
     co_return;
   }
   co_await page->new_order(std::move(item));
@@ -212,7 +212,7 @@ QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::i
                         std::int64_t itemId, std::string name) {
   if (!page || page->isClosed()) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(
-      QString::fromStdString(name) + QStringLiteral("\n") + tr_("urun_marslanacak_onayliyormusunuz"), page.data());
+      QString::fromStdString(name) + QStringLiteral("\n") + l10n::text("urun_marslanacak_onayliyormusunuz"), page.data());
   if (!yes || !page || page->isClosed()) co_return;
   ApiResult r = co_await RestApi().post(fireUpBody(itemId, ordersId, checksId, tableId), "/api/fireup/set", page.data());
   if (!page || page->isClosed()) co_return;

@@ -21,6 +21,7 @@
 #include "Data/LabelPrinting.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 
 namespace orderpage {
@@ -37,8 +38,6 @@ std::optional<T> readOrWarn(const std::string& json, const char* what) {
   }
   return std::nullopt;
 }
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
 
@@ -85,7 +84,7 @@ QCoro::Task<> unlockReceipt(QPointer<OrderState> page) {
   }
   // The bill takes new orders again.
   page->tableInfo.tableStatusID = 2;
-  co_await show(page, tr_("adisyon_kilidi_kaldirildi"), DialogIcon::Info);
+  co_await show(page, l10n::text("adisyon_kilidi_kaldirildi"), DialogIcon::Info);
 }
 
 QCoro::Task<> deleteTable(QPointer<OrderState> page) {
@@ -112,7 +111,7 @@ QCoro::Task<> refundEverything(QPointer<OrderState> page) {
 }
 
 QCoro::Task<> cancelServiceFee(QPointer<OrderState> page) {
-  const bool yes = co_await Dialogs::YesNoDialog(tr_("servis_fee_kaldir_emin_misiniz"), page.data());
+  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("servis_fee_kaldir_emin_misiniz"), page.data());
   if (gone(page) || !yes) co_return;
   UpdateServiceFeeParameter body;
   body.checksID = page->checksId;
@@ -281,7 +280,7 @@ QCoro::Task<> changetable(QPointer<OrderState> page) {
   for (const Tables& area : session().tables())
     if (area.vendorType == VendorType::Restaurant) restaurantArea = true;
   if (!restaurantArea) {
-    co_await show(page, tr_("bos_masa_bulanamadi"), DialogIcon::Warning);
+    co_await show(page, l10n::text("bos_masa_bulanamadi"), DialogIcon::Warning);
     co_return;
   }
   QCoro::Task<std::optional<Tables>> pick =
@@ -418,7 +417,7 @@ QCoro::Task<> openEditCustomer(QPointer<OrderState> page, std::int64_t customerI
 
 QCoro::Task<> invoice_note(QPointer<OrderState> page, QString current) {
   if (gone(page)) co_return;
-  const QString text = co_await Dialogs::inputDialog(tr_("fatura_notu"), current, page.data());
+  const QString text = co_await Dialogs::inputDialog(l10n::text("fatura_notu"), current, page.data());
   if (gone(page) || text == Dialogs::kCancel) co_return;
   InvoiceNoteUpdate body;
   body.checks_id = page->checksId;

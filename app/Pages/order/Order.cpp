@@ -26,6 +26,7 @@
 #include "Session/DualScreen.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
 #include "style/Sheets.h"
 #include "style/Theme.h"
@@ -35,14 +36,12 @@ namespace {
 
 constexpr const char* kWaitText = "Lütfen yüklenmesini bekleyin ve tekrar deneyiniz";
 
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-
 bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
 
 QToolButton* barButton(Icon icon, const char* key, const QString& name, QWidget* parent) {
   auto* b = new QToolButton(parent);
   b->setObjectName(name);
-  b->setText(tr_(key));
+  b->setText(l10n::text(key));
   const QColor fg = palette::textOn(palette::primary());
   icons::set(b, icon, theme::kIcon, fg);
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -390,7 +389,7 @@ QCoro::Task<ApiResult> OrderState::PrintBill(PrintBillParameter parameter) {
 QCoro::Task<> OrderState::printBill() {
   QPointer<OrderState> self(this);
   if (!permitted(Permission::PrintBill) && !permitted(Permission::PrintBillOther)) {
-    co_await showMessage(tr_("hesap_yazdirma_yetkiniz_yok"), static_cast<int>(DialogIcon::Info));
+    co_await showMessage(l10n::text("hesap_yazdirma_yetkiniz_yok"), static_cast<int>(DialogIcon::Info));
     co_return;
   }
   if (printing_) co_return;  // a press that reached us while the bill is on its way
@@ -415,11 +414,11 @@ QCoro::Task<> OrderState::printBill() {
 QCoro::Task<> OrderState::takePayment() {
   QPointer<OrderState> self(this);
   if (checks.closeDate) {
-    co_await showMessage(tr_("ekleme_yapilamaz"), static_cast<int>(DialogIcon::Warning));
+    co_await showMessage(l10n::text("ekleme_yapilamaz"), static_cast<int>(DialogIcon::Warning));
     co_return;
   }
   if (!permitted(Permission::TakePayment)) {
-    co_await showMessage(tr_("hesap_alma_yetkisi"), static_cast<int>(DialogIcon::Warning));
+    co_await showMessage(l10n::text("hesap_alma_yetkisi"), static_cast<int>(DialogIcon::Warning));
     co_return;
   }
   if (checksId == 0) {
@@ -447,7 +446,7 @@ QCoro::Task<> OrderState::takePayment() {
 
 void OrderState::newOrderButton() {
   if (checks.closeDate || tableInfo.tableStatusID == 6) {
-    ui::spawn(this, showMessage(tr_("adisyon_kilidi_ac"), static_cast<int>(DialogIcon::Info)),
+    ui::spawn(this, showMessage(l10n::text("adisyon_kilidi_ac"), static_cast<int>(DialogIcon::Info)),
               "Order.showMessage");
     return;
   }
@@ -471,9 +470,9 @@ void OrderState::openMenu() {
 void OrderState::redraw() {
   title_->setText(QString::fromStdString(tableInfo.tableName));
   checkLabel_->setText(
-      QString::fromStdString(checkLabelText(tr_("adisyon").toStdString(), tableInfo.checkNo, tableInfo.checksId)));
+      QString::fromStdString(checkLabelText(l10n::text("adisyon").toStdString(), tableInfo.checkNo, tableInfo.checksId)));
   totalText_->setText(QString::fromStdString(
-      totalBarText(checks, tr_("toplam").toStdString(), tr_("servis_bedeli").toStdString())));
+      totalBarText(checks, l10n::text("toplam").toStdString(), l10n::text("servis_bedeli").toStdString())));
   totalAmount_->setText(QString::fromStdString(ordertext::fixed2(OrderTotal(checks))));
   const bool openRestaurantSale = !checks.closeDate && tableInfo.vendorType == VendorType::Restaurant;
   menu_->setVisible(!Router::current().orderMenuChoices(openRestaurantSale).isEmpty());

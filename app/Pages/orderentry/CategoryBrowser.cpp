@@ -18,6 +18,7 @@
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -87,15 +88,7 @@ int CategoryBrowser::columns(bool categories) const {
 }
 
 void CategoryBrowser::clear() {
-  while (QLayoutItem* item = column_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      // Out of the tree at once: only the new buttons can be found and pressed.
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(column_, ui::Old::Detached);
 }
 
 QPushButton* CategoryBrowser::categoryButton(const Categories& c, bool highlighted) {

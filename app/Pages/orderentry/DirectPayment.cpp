@@ -20,14 +20,13 @@
 #include "Data/LabelPrinting.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
 namespace DirectPayment {
 namespace {
-
-QString loc(const char* key) { return AppLocalizations::of(QString::fromUtf8(key)); }
 
 bool compact(const NewOrderActions::Screen& s) { return s.layout == OrderScreen::Compact; }
 
@@ -49,7 +48,7 @@ class ButtonListDialog : public Page {
     setBarrierDismissible(false);
     setStyleSheet(QStringLiteral("background: white;"));
     auto* col = new QVBoxLayout(this);
-    auto* title = new QLabel(loc("dalvoth_pos"));
+    auto* title = new QLabel(l10n::text("dalvoth_pos"));
     title->setObjectName(QStringLiteral("directPaymentTitle"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
     col->addWidget(title);
@@ -79,7 +78,7 @@ QCoro::Task<std::optional<int>> chooseCard(QWidget* page, const std::vector<Paym
                                  qs(hexOf(ColorHex::getColorFromHex(c.color))));
     QObject::connect(b, &QPushButton::clicked, dialog, [dialog, i] { dialog->finish(i); });
   }
-  QPushButton* cancel = dialog->add(QStringLiteral("directPaymentCancel"), loc("iptal"), QStringLiteral("red"));
+  QPushButton* cancel = dialog->add(QStringLiteral("directPaymentCancel"), l10n::text("iptal"), QStringLiteral("red"));
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->back(); });
   std::optional<QVariant> v = co_await Navigator::of(page)->push(dialog);
   if (!v) co_return std::nullopt;
@@ -135,11 +134,11 @@ QCoro::Task<> afterSaleDialog(NewOrderActions::Screen s, ApiResult answer) {
   auto* dialog = new ButtonListDialog(s.page->window());
   const TableInfo info = *s.tableInfo;
   const bool isCompact = compact(s);
-  QPushButton* order = dialog->add(QStringLiteral("directPaymentPrintOrder"), loc("siparisi_yazdir"),
+  QPushButton* order = dialog->add(QStringLiteral("directPaymentPrintOrder"), l10n::text("siparisi_yazdir"),
                                    QStringLiteral("#1565c0"));
-  QPushButton* bill = dialog->add(QStringLiteral("directPaymentPrintBill"), loc("adisyonu_yazdir"),
+  QPushButton* bill = dialog->add(QStringLiteral("directPaymentPrintBill"), l10n::text("adisyonu_yazdir"),
                                   QStringLiteral("#1565c0"));
-  QPushButton* close = dialog->add(QStringLiteral("directPaymentClose"), loc("kapat"), QStringLiteral("red"));
+  QPushButton* close = dialog->add(QStringLiteral("directPaymentClose"), l10n::text("kapat"), QStringLiteral("red"));
   QObject::connect(order, &QPushButton::clicked, dialog, [self, dialog, isCompact, info, answer] {
     OrderEntryPage* p = qobject_cast<OrderEntryPage*>(self.data());
     if (!p || p->isPrinted) return;
@@ -179,7 +178,7 @@ void ClearData(NewOrderActions::Screen s) {
 QCoro::Task<std::optional<int>> PaymentOption(NewOrderActions::Screen s, PaymentTypes entry, double) {
   QPointer<Page> self(s.page);
   // The compact screen works on a copy of the type and its cards; so does this one.
-  const QString sure = loc("olarak_kapatılacak_emin_misiniz");
+  const QString sure = l10n::text("olarak_kapatılacak_emin_misiniz");
   if (entry.paymentTypeID == 1) {
     const QString question = compact(s) ? qs(entry.paymentTypeName) + QStringLiteral(" ") + sure
                                         : qs(entry.paymentTypeName) + sure;
@@ -191,7 +190,7 @@ QCoro::Task<std::optional<int>> PaymentOption(NewOrderActions::Screen s, Payment
   if (entry.paymentTypeID != 2) co_return std::nullopt;
   const std::vector<PaymentTypes> cards = entry.subPaymentTypes;
   if (cards.empty()) {
-    co_await Dialogs::messageDialog(loc("kart_tanimlanmamis"), DialogIcon::Info, s.page);
+    co_await Dialogs::messageDialog(l10n::text("kart_tanimlanmamis"), DialogIcon::Info, s.page);
     co_return std::nullopt;
   }
   if (cards.size() == 1) {
@@ -225,7 +224,7 @@ QCoro::Task<> Payment(NewOrderActions::Screen s, PaymentTypes type) {
     answer = co_await RestApi().post(body.toJson(), "/api/order/new", s.page);
   } catch (const std::exception& e) {
     qDebug().noquote() << "direct payment: order not sent:" << e.what();
-    answer = ApiResult::failure(loc("internet_hatasi").toStdString());
+    answer = ApiResult::failure(l10n::text("internet_hatasi").toStdString());
   }
   if (!self) co_return;
   if (!answer.ok()) {

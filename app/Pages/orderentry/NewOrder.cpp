@@ -15,6 +15,7 @@
 #include "Session/Session.h"
 #include "Session/DualScreen.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
@@ -23,8 +24,6 @@
 using namespace OrderEntry;
 
 namespace {
-
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 // Whether the floor entry (area or table) with this id is in pool mode.
 bool poolActive(std::int64_t tableId) {
@@ -128,34 +127,34 @@ Products* NewOrderState::treatAlso(const LineRow& row) {
 
 void NewOrderState::buildBottomBar(QHBoxLayout* row) {
   const bool sendOn = !sendBusy_ && isSendEnabled;
-  QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), Icon::Close);
+  QToolButton* cancel = barItem(QStringLiteral("iptal"), l10n::text("iptal"), Icon::Close);
   connect(cancel, &QToolButton::clicked, this, [this] { actionBack(); });
   row->addWidget(cancel);
-  QToolButton* search = barItem(QStringLiteral("ara"), loc("ara"), Icon::Search);
+  QToolButton* search = barItem(QStringLiteral("ara"), l10n::text("ara"), Icon::Search);
   connect(search, &QToolButton::clicked, this,
           [this] { ui::spawn(this, openSearch(), "NewOrder.openSearch"); });
   row->addWidget(search);
   addPaymentItems(row, true);
   if (session().user().branch.isUseSeperator) {
-    QToolButton* sep = barItem(QStringLiteral("ayrac"), loc("ayrac"), Icon::List);
+    QToolButton* sep = barItem(QStringLiteral("ayrac"), l10n::text("ayrac"), Icon::List);
     connect(sep, &QToolButton::clicked, this, [this] { addSeparator(); });
     row->addWidget(sep);
   }
   if (tableInfo().vendorType == VendorType::HizliSatis) {
-    QToolButton* move = barItem(QStringLiteral("masaya_tasi"), loc("masaya_tasi"), Icon::Table);
+    QToolButton* move = barItem(QStringLiteral("masaya_tasi"), l10n::text("masaya_tasi"), Icon::Table);
     move->setEnabled(sendOn);
     connect(move, &QToolButton::clicked, this,
             [this] { ui::spawn(this, moveToTable(), "NewOrder.moveToTable"); });
     row->addWidget(move);
   }
   if (isPoolTable) {
-    QToolButton* park = barItem(QStringLiteral("park"), loc("park"), Icon::Hourglass);
+    QToolButton* park = barItem(QStringLiteral("park"), l10n::text("park"), Icon::Hourglass);
     park->setEnabled(sendOn);
     connect(park, &QToolButton::clicked, this,
             [this] { ui::spawn(this, sendPressed(true), "NewOrder.sendPressed"); });
     row->addWidget(park);
   }
-  QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), Icon::Send);
+  QToolButton* send = barItem(QStringLiteral("gonder"), l10n::text("gonder"), Icon::Send);
   send->setEnabled(sendOn);
   connect(send, &QToolButton::clicked, this,
           [this] { ui::spawn(this, sendPressed(false), "NewOrder.sendPressed"); });

@@ -19,14 +19,13 @@
 #include "Pages/orderentry/QuantityKeypad.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
 
 using namespace OrderEntry;
 
 namespace {
-
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 constexpr const char* kDeepPurple = "#673AB7";
 // Below this width the two columns stack.
@@ -258,12 +257,12 @@ void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
     connect(b, &QToolButton::clicked, this, [this, index] { _onItemTapped(index); });
     row->addWidget(b);
   };
-  QToolButton* cancel = barItem(QStringLiteral("iptal"), loc("iptal"), Icon::Close);
+  QToolButton* cancel = barItem(QStringLiteral("iptal"), l10n::text("iptal"), Icon::Close);
   cancel->setStyleSheet(cancel->styleSheet() +
                         QStringLiteral(" QToolButton { background-color: %1; }")
                             .arg(QString::fromStdString(session().user().theme.primaryColor)));
   add(cancel, kCancel);
-  add(barItem(QStringLiteral("ara"), loc("ara"), Icon::Search), kSearch);
+  add(barItem(QStringLiteral("ara"), l10n::text("ara"), Icon::Search), kSearch);
   // Quick-sale payment types, whether or not the session has a cash register.
   if (tableInfo().vendorType == VendorType::HizliSatis) {
     for (const PaymentTypes& t : session().user().user.paymentTypes) {
@@ -277,8 +276,8 @@ void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
       add(b, kPayment);
     }
   }
-  if (session().user().branch.isUseSeperator) add(barItem(QStringLiteral("ayrac"), loc("ayrac"), Icon::List), kSeparator);
-  QToolButton* send = barItem(QStringLiteral("gonder"), loc("gonder"), Icon::Send);
+  if (session().user().branch.isUseSeperator) add(barItem(QStringLiteral("ayrac"), l10n::text("ayrac"), Icon::List), kSeparator);
+  QToolButton* send = barItem(QStringLiteral("gonder"), l10n::text("gonder"), Icon::Send);
   send->setEnabled(sendOn);
   add(send, kSend);
   markBarHighlight();

@@ -12,6 +12,7 @@
 
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
@@ -42,21 +43,19 @@ QPushButton* button(const QString& text, const char* colour, const QString& name
   return b;
 }
 
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-
 // "dalvoth_pos" titled notice with "fiyati_dogru_gir" and a "kapat" button.
 QCoro::Task<> wrongPriceNotice(QWidget* context) {
   Navigator* nav = Navigator::of(context);
   if (!nav) co_return;
   auto* box = new DialogBox(false);
-  auto* title = new QLabel(loc("dalvoth_pos"));
+  auto* title = new QLabel(l10n::text("dalvoth_pos"));
   title->setObjectName(QStringLiteral("noticeTitle"));
   title->setStyleSheet(sheet::bold());
   box->column->addWidget(title);
-  auto* text = new QLabel(loc("fiyati_dogru_gir"));
+  auto* text = new QLabel(l10n::text("fiyati_dogru_gir"));
   text->setObjectName(QStringLiteral("noticeText"));
   box->column->addWidget(text);
-  QPushButton* close = button(loc("kapat"), "black", QStringLiteral("noticeClose"));
+  QPushButton* close = button(l10n::text("kapat"), "black", QStringLiteral("noticeClose"));
   QObject::connect(close, &QPushButton::clicked, box, [box] { box->back(); });
   box->column->addWidget(close, 0, Qt::AlignRight);
   co_await nav->push(box);
@@ -71,7 +70,7 @@ QCoro::Task<> onPriceOk(QPointer<DialogBox> box, QLineEdit* field,
       box->finish(true);
       break;
     case OrderEntry::PriceOutcome::TooLow:
-      co_await Dialogs::messageDialog(loc("Urun_Fiyati_listenin_altinda_olamaz"), DialogIcon::Info, box);
+      co_await Dialogs::messageDialog(l10n::text("Urun_Fiyati_listenin_altinda_olamaz"), DialogIcon::Info, box);
       break;
     case OrderEntry::PriceOutcome::NotANumber:
       co_await wrongPriceNotice(box);
@@ -93,25 +92,25 @@ QCoro::Task<> priceDialog(QWidget* context, std::string productName,
   auto* box = new DialogBox(false);
   const QSize screen = screenSize();
   box->setMinimumSize(screen.width() / 2, screen.height() / 2);
-  auto* title = new QLabel(loc("fiyat_degistir") + QStringLiteral("\n") + QString::fromStdString(productName));
+  auto* title = new QLabel(l10n::text("fiyat_degistir") + QStringLiteral("\n") + QString::fromStdString(productName));
   title->setObjectName(QStringLiteral("priceTitle"));
   title->setTextFormat(Qt::PlainText);
   title->setStyleSheet(sheet::bold());
   box->column->addWidget(title);
   auto* note = new QLineEdit();
   note->setObjectName(QStringLiteral("priceNote"));
-  note->setPlaceholderText(loc("notunuz"));
+  note->setPlaceholderText(l10n::text("notunuz"));
   box->column->addWidget(note);
   auto* price = new QLineEdit();
   price->setObjectName(QStringLiteral("priceField"));
-  price->setPlaceholderText(loc("urun_birim_fiyat"));
+  price->setPlaceholderText(l10n::text("urun_birim_fiyat"));
   price->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), price));
   price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   box->column->addWidget(price);
   box->column->addStretch(1);
   auto* buttons = new QHBoxLayout();
-  QPushButton* close = button(loc("kapat"), "black", QStringLiteral("priceClose"));
-  QPushButton* ok = button(loc("tamam"), "#388e3c", QStringLiteral("priceOk"));
+  QPushButton* close = button(l10n::text("kapat"), "black", QStringLiteral("priceClose"));
+  QPushButton* ok = button(l10n::text("tamam"), "#388e3c", QStringLiteral("priceOk"));
   buttons->addStretch(1);
   buttons->addWidget(close);
   buttons->addWidget(ok);
@@ -134,11 +133,11 @@ QCoro::Task<> searchDialog(QWidget* context, QString text, std::function<void(co
   auto* box = new DialogBox(true);
   auto* field = new QLineEdit(text);
   field->setObjectName(QStringLiteral("searchField"));
-  field->setPlaceholderText(loc("ara"));
+  field->setPlaceholderText(l10n::text("ara"));
   field->setMinimumWidth(320);
   field->setStyleSheet(sheet::field(Qt::gray, 4, 6));
   box->column->addWidget(field);
-  QPushButton* close = button(loc("kapat"), "black", QStringLiteral("searchClose"));
+  QPushButton* close = button(l10n::text("kapat"), "black", QStringLiteral("searchClose"));
   box->column->addWidget(close, 0, Qt::AlignRight);
   QObject::connect(field, &QLineEdit::textChanged, box, [changed](const QString& t) {
     if (changed) changed(t);

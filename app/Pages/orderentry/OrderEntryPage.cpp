@@ -19,15 +19,15 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
+#include "ui/ClearLayout.h"
 
 using namespace OrderEntry;
 
 namespace {
-
-QString loc(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 Products* findIn(Products& p, const std::string& uuid) {
   if (p.uuid == uuid) return &p;
@@ -166,7 +166,7 @@ QCoro::Task<> OrderEntryPage::leave() {
   if (OrderEntry::hasUnsentLines(newOrders)) {
     leaving_ = true;
     QPointer<OrderEntryPage> self(this);
-    const bool yes = co_await Dialogs::YesNoDialog(loc("eklenen_urunler_silinecek_emin_misiniz"), this);
+    const bool yes = co_await Dialogs::YesNoDialog(l10n::text("eklenen_urunler_silinecek_emin_misiniz"), this);
     if (!self) co_return;
     leaving_ = false;
     if (!yes || isClosed()) co_return;
@@ -178,7 +178,7 @@ QCoro::Task<> OrderEntryPage::leave() {
 // ---- drawing ------------------------------------------------------------------------
 
 QString OrderEntryPage::titleText() const {
-  return QString::fromStdString(tableInfo().tableName) + QStringLiteral(" - ") + loc("yeni_siparis");
+  return QString::fromStdString(tableInfo().tableName) + QStringLiteral(" - ") + l10n::text("yeni_siparis");
 }
 
 double OrderEntryPage::total() const { return CalculatePriceTotal(newOrders.order, layout_); }
@@ -254,14 +254,7 @@ void OrderEntryPage::redraw() {
 
 void OrderEntryPage::rebuildBar() {
   auto* row = static_cast<QHBoxLayout*>(bottomBar_->layout());
-  while (QLayoutItem* item = row->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(row, ui::Old::Detached);
   paymentTypes.clear();
   buildBottomBar(row);
   barKey_ = barKey();
@@ -375,9 +368,9 @@ QCoro::Task<> OrderEntryPage::treatAction(int rowIndex) {
   const std::string lineUuid = newOrders.order[static_cast<std::size_t>(line)].product.uuid;
   const std::string rowUuid = row.product ? row.product->uuid : std::string();
   QPointer<OrderEntryPage> self(this);
-  const bool yes = co_await Dialogs::YesNoDialog(loc("ikram_olarak_siparisiniz_kaydedilecek_emin_misiniz"), this);
+  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("ikram_olarak_siparisiniz_kaydedilecek_emin_misiniz"), this);
   if (!self || !yes) co_return;
-  const QString reason = co_await Dialogs::inputDialog(loc("not"), QString(), this);
+  const QString reason = co_await Dialogs::inputDialog(l10n::text("not"), QString(), this);
   if (!self) co_return;
   // Giving up the reason gives up the treat.
   if (reason == Dialogs::kCancel) co_return;
@@ -400,7 +393,7 @@ QCoro::Task<> OrderEntryPage::labelNameAction(int rowIndex) {
   const int line = rows_[static_cast<std::size_t>(rowIndex)].lineIndex;
   const std::string uuid = p->uuid;
   QPointer<OrderEntryPage> self(this);
-  const QString name = co_await Dialogs::inputDialog(loc("musteri_adi"), QString(), this);
+  const QString name = co_await Dialogs::inputDialog(l10n::text("musteri_adi"), QString(), this);
   if (!self || name == Dialogs::kCancel) co_return;
   if (Products* again = findProduct(line, uuid)) again->customer_name = name.toStdString();
   redraw();
@@ -428,7 +421,7 @@ QCoro::Task<> OrderEntryPage::openSearch() {
 
 QCoro::Task<> OrderEntryPage::sendPressed(bool pool) {
   if (newOrders.order.empty()) {
-    co_await Dialogs::messageDialog(loc("eklenmis_urun_yok"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("eklenmis_urun_yok"), DialogIcon::Info, this);
     co_return;
   }
   if (sendBusy_ || !isSendEnabled) co_return;
@@ -453,7 +446,7 @@ QCoro::Task<> OrderEntryPage::finishAfter(QCoro::Task<std::optional<int>> step) 
 QCoro::Task<> OrderEntryPage::paymentPressed(int index) {
   if (index < 0 || index >= static_cast<int>(paymentTypes.size())) co_return;
   if (newOrders.order.empty()) {
-    co_await Dialogs::messageDialog(loc("eklenmis_urun_yok"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("eklenmis_urun_yok"), DialogIcon::Info, this);
     co_return;
   }
   if (sendBusy_) co_return;

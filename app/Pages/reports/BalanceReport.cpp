@@ -22,31 +22,26 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
-namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-
-}  // namespace
-
 BalanceReportState::BalanceReportState() : balanceui::ListPage("BalanceReport.search") {
   setObjectName(QStringLiteral("balanceReportPage"));
   selected_.id = 1;
-  selected_.name = tr_("musteri").toStdString();
+  selected_.name = l10n::text("musteri").toStdString();
   types_ = {selected_};
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* bar = new AppBar(this, QStringLiteral("balanceReportBar"), tr_("cari_raporu"));
+  auto* bar = new AppBar(this, QStringLiteral("balanceReportBar"), l10n::text("cari_raporu"));
   bar->title()->setAlignment(Qt::AlignCenter);
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  print_ = bar->addAction(Icon::Print, QStringLiteral("balanceReportPrint"), tr_("yazdir"));
+  print_ = bar->addAction(Icon::Print, QStringLiteral("balanceReportPrint"), l10n::text("yazdir"));
   connect(print_, &QToolButton::clicked, this, [this] { ui::spawn(this, print(), "BalanceReport.print"); });
   column->addWidget(bar);
 
@@ -62,19 +57,19 @@ BalanceReportState::BalanceReportState() : balanceui::ListPage("BalanceReport.se
   });
   name_ = new QLineEdit(filters);
   name_->setObjectName(QStringLiteral("balanceName"));
-  name_->setPlaceholderText(tr_("ad"));
-  name_->setToolTip(tr_("ad"));
+  name_->setPlaceholderText(l10n::text("ad"));
+  name_->setToolTip(l10n::text("ad"));
   connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (text.size() >= 3) startSearch();
   });
-  begin_ = new balanceui::DateField(QDate(2018, 1, 1), filters);
+  begin_ = new DateField(QDate(2018, 1, 1), filters);
   begin_->setObjectName(QStringLiteral("balanceBegin"));
-  begin_->setToolTip(tr_("baslangictarihi"));
-  end_ = new balanceui::DateField(QDate::currentDate(), filters);
+  begin_->setToolTip(l10n::text("baslangictarihi"));
+  end_ = new DateField(QDate::currentDate(), filters);
   end_->setObjectName(QStringLiteral("balanceEnd"));
-  end_->setToolTip(tr_("bitistarihi"));
-  QWidget* beginCell = balanceui::labelledCell(filters, tr_("baslangictarihi"), begin_);
-  QWidget* endCell = balanceui::labelledCell(filters, tr_("bitistarihi"), end_);
+  end_->setToolTip(l10n::text("bitistarihi"));
+  QWidget* beginCell = balanceui::labelledCell(filters, l10n::text("baslangictarihi"), begin_);
+  QWidget* endCell = balanceui::labelledCell(filters, l10n::text("bitistarihi"), end_);
   withBalance_ = new QCheckBox(filters);
   withBalance_->setObjectName(QStringLiteral("balanceWithRest"));
   withBalance_->setChecked(true);
@@ -83,7 +78,7 @@ BalanceReportState::BalanceReportState() : balanceui::ListPage("BalanceReport.se
   auto* search = new QToolButton(filters);
   search->setObjectName(QStringLiteral("balanceSearch"));
   icons::set(search, Icon::Search, 32, palette::kText);
-  search->setToolTip(tr_("ara"));
+  search->setToolTip(l10n::text("ara"));
   connect(search, &QToolButton::clicked, this, [this] { startSearch(); });
   filterCells_ = {{typeBox_, {12, 12, 4, 2, 2}}, {name_, {6, 6, 4, 2, 2}},    {beginCell, {6, 6, 4, 2, 2}},
                   {endCell, {6, 6, 4, 2, 2}},    {withCell, {6, 6, 2, 1, 1}}, {search, {6, 6, 2, 1, 1}}};
@@ -180,11 +175,11 @@ void BalanceReportState::getSearchResult() {
     return row;
   };
   addRow(QStringLiteral("balanceHeader"),
-         {{tr_("musteri"), 3, false, "cellCustomer"},
-          {tr_("gsm"), 3, false, "cellGsm"},
-          {tr_("borc"), 2, true, "cellDebt"},
-          {tr_("alacak"), 2, true, "cellCredit"},
-          {tr_("bakiye"), 2, true, "cellBalance"}},
+         {{l10n::text("musteri"), 3, false, "cellCustomer"},
+          {l10n::text("gsm"), 3, false, "cellGsm"},
+          {l10n::text("borc"), 2, true, "cellDebt"},
+          {l10n::text("alacak"), 2, true, "cellCredit"},
+          {l10n::text("bakiye"), 2, true, "cellBalance"}},
          balanceui::headerStyle(), false);
   const std::vector<balance::ReportRow> rows = balance::reportRows(rows_);
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {

@@ -25,6 +25,7 @@
 #include "Models/Reports/BalanceReportParameter.h"
 #include "Models/Reports/BalanceReports.h"
 #include "Pages/widgets/BalanceWidgets.h"
+#include "Pages/widgets/DatePicker.h"
 #include "ui/Navigator.h"
 
 class QCheckBox;
@@ -63,8 +64,8 @@ class BalanceReportState : public balanceui::ListPage {
 
   QComboBox* typeBox_ = nullptr;
   QLineEdit* name_ = nullptr;
-  balanceui::DateField* begin_ = nullptr;
-  balanceui::DateField* end_ = nullptr;
+  DateField* begin_ = nullptr;
+  DateField* end_ = nullptr;
   QCheckBox* withBalance_ = nullptr;
 };
 using BalanceReport = BalanceReportState;

@@ -25,6 +25,7 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
@@ -32,8 +33,6 @@
 #include "ui/Spawn.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 // A row whose cells stand over its note.
 QFrame* makeRow(QWidget* parent, const QString& name, const QString& style, bool tappable) {
@@ -69,12 +68,12 @@ BalanceReportDetailState::BalanceReportDetailState(std::int64_t customerId, QStr
                          QString::number(customerId_) + QStringLiteral(" - ") + title_);
   bar->title()->setAlignment(Qt::AlignCenter);
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  print_ = bar->addAction(Icon::Print, QStringLiteral("balanceDetailPrint"), tr_("yazdir"));
+  print_ = bar->addAction(Icon::Print, QStringLiteral("balanceDetailPrint"), l10n::text("yazdir"));
   connect(print_, &QToolButton::clicked, this, [this] { ui::spawn(this, print(), "BalanceReportDetail.print"); });
-  QToolButton* info = bar->addAction(Icon::Info, QStringLiteral("balanceDetailInfo"), tr_("musteri"));
+  QToolButton* info = bar->addAction(Icon::Info, QStringLiteral("balanceDetailInfo"), l10n::text("musteri"));
   connect(info, &QToolButton::clicked, this,
           [this] { ui::spawn(this, openCustomerCard(), "BalanceReportDetail.customer"); });
-  QToolButton* pay = bar->addAction(Icon::Payments, QStringLiteral("balanceDetailPay"), tr_("odeme"));
+  QToolButton* pay = bar->addAction(Icon::Payments, QStringLiteral("balanceDetailPay"), l10n::text("odeme"));
   connect(pay, &QToolButton::clicked, this, [this] { ui::spawn(this, openPayment(), "BalanceReportDetail.pay"); });
   column->addWidget(bar);
 
@@ -90,19 +89,19 @@ BalanceReportDetailState::BalanceReportDetailState(std::int64_t customerId, QStr
   });
   note_ = new QLineEdit(filters);
   note_->setObjectName(QStringLiteral("balanceDetailNote"));
-  note_->setPlaceholderText(tr_("not"));
-  note_->setToolTip(tr_("not"));
+  note_->setPlaceholderText(l10n::text("not"));
+  note_->setToolTip(l10n::text("not"));
   connect(note_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (text.size() >= 3) startSearch();
   });
-  begin_ = new balanceui::DateField(QDate::currentDate(), filters);
+  begin_ = new DateField(QDate::currentDate(), filters);
   begin_->setObjectName(QStringLiteral("balanceDetailBegin"));
-  begin_->setToolTip(tr_("baslangictarihi"));
-  end_ = new balanceui::DateField(QDate::currentDate(), filters);
+  begin_->setToolTip(l10n::text("baslangictarihi"));
+  end_ = new DateField(QDate::currentDate(), filters);
   end_->setObjectName(QStringLiteral("balanceDetailEnd"));
-  end_->setToolTip(tr_("bitistarihi"));
-  QWidget* beginCell = balanceui::labelledCell(filters, tr_("baslangictarihi"), begin_);
-  QWidget* endCell = balanceui::labelledCell(filters, tr_("bitistarihi"), end_);
+  end_->setToolTip(l10n::text("bitistarihi"));
+  QWidget* beginCell = balanceui::labelledCell(filters, l10n::text("baslangictarihi"), begin_);
+  QWidget* endCell = balanceui::labelledCell(filters, l10n::text("bitistarihi"), end_);
   auto* search = new QPushButton(QStringLiteral("ARA"), filters);
   search->setObjectName(QStringLiteral("balanceDetailSearch"));
   icons::set(search, Icon::Search, 24, palette::kText);
@@ -199,12 +198,12 @@ void BalanceReportDetailState::getSearchResult() {
   clearList();
   QFrame* header = makeRow(list_, QStringLiteral("balanceDetailHeader"), balanceui::headerStyle(), false);
   static_cast<QVBoxLayout*>(header->layout())
-      ->addLayout(cells(header, {{tr_("adisyon"), 2, false, "cellCheck"},
-                                 {tr_("tarih"), 3, false, "cellDate"},
-                                 {tr_("islem_tipi"), 3, false, "cellType"},
-                                 {tr_("borc"), 2, true, "cellDebt"},
-                                 {tr_("alacak"), 2, true, "cellCredit"},
-                                 {tr_("bakiye"), 2, true, "cellBalance"}}));
+      ->addLayout(cells(header, {{l10n::text("adisyon"), 2, false, "cellCheck"},
+                                 {l10n::text("tarih"), 3, false, "cellDate"},
+                                 {l10n::text("islem_tipi"), 3, false, "cellType"},
+                                 {l10n::text("borc"), 2, true, "cellDebt"},
+                                 {l10n::text("alacak"), 2, true, "cellCredit"},
+                                 {l10n::text("bakiye"), 2, true, "cellBalance"}}));
   listLayout_->addWidget(header);
 
   const balance::DetailFigures figures = balance::detailFigures(details_.payments);

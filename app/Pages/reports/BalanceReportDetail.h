@@ -26,6 +26,7 @@
 #include "Models/Reports/BalanceReportParameter.h"
 #include "Models/Reports/BalanceReports.h"
 #include "Pages/widgets/BalanceWidgets.h"
+#include "Pages/widgets/DatePicker.h"
 #include "ui/Navigator.h"
 
 class QComboBox;
@@ -71,7 +72,7 @@ class BalanceReportDetailState : public balanceui::ListPage {
 
   QComboBox* typeBox_ = nullptr;
   QLineEdit* note_ = nullptr;
-  balanceui::DateField* begin_ = nullptr;
-  balanceui::DateField* end_ = nullptr;
+  DateField* begin_ = nullptr;
+  DateField* end_ = nullptr;
 };
 using BalanceReportDetail = BalanceReportDetailState;

@@ -16,14 +16,14 @@
 #include "Utulity/ColorHex.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QString buttonCss(const QColor& background) {
   return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 6px; "
@@ -105,7 +105,7 @@ QCoro::Task<> BalanceReportDetailPayState::GetPaymentType() {
 }
 
 void BalanceReportDetailPayState::getPaymentType() {
-  scrolled::clearRows(listLayout_, scrolled::Old::Detached);
+  ui::clearLayout(listLayout_, ui::Old::Detached);
   buttons_.clear();
   auto add = [this](const PaymentTypes& t) {
     auto* b = new QPushButton(qs(t.paymentTypeName), list_);
@@ -122,7 +122,7 @@ void BalanceReportDetailPayState::getPaymentType() {
     if (balance::hasOwnButton(t)) add(t);
     for (const PaymentTypes& sub : t.subPaymentTypes) add(sub);
   }
-  auto* drawer = new QPushButton(tr_("cekmece_ac"), list_);
+  auto* drawer = new QPushButton(l10n::text("cekmece_ac"), list_);
   drawer->setObjectName(QStringLiteral("balancePayDrawer"));
   drawer->setStyleSheet(buttonCss(palette::kRed));
   listLayout_->addWidget(drawer);
@@ -147,7 +147,7 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
                                             ? balance::PaymentAmount{balance::PaymentAmount::Refusal::Zero, 0}
                                             : balance::readPaymentAmount(typed.toStdString());
   if (!amount.ok()) {
-    co_await Dialogs::messageDialog(tr_(balance::refusalKey(amount.refusal)), DialogIcon::Warning, this);
+    co_await Dialogs::messageDialog(l10n::text(balance::refusalKey(amount.refusal)), DialogIcon::Warning, this);
     co_return;
   }
   // The question shows the amount that will be posted (read and rounded to
@@ -155,7 +155,7 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
   // capitals by the user's language.
   const QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") +
                            qs(balance::amountText(amount.amount)) + QStringLiteral(" - ") +
-                           tr_("olarak_kaydedilecek");
+                           l10n::text("olarak_kaydedilecek");
   setBusy(true);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self) co_return;
@@ -183,6 +183,6 @@ QCoro::Task<> BalanceReportDetailPayState::Success(ApiResult r, double amount) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
-  co_await Dialogs::messageDialog(tr_("odemeniz_kaydedilmistir"), DialogIcon::Success, this);
+  co_await Dialogs::messageDialog(l10n::text("odemeniz_kaydedilmistir"), DialogIcon::Success, this);
   if (self) finish(amount);
 }

@@ -26,16 +26,16 @@
 #include "ui/Dialogs.h"
 #include "ui/LinkLauncher.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 constexpr const char* kBlue = "#2196F3";
 // The card's band under its white title and detail button: a blue the
@@ -407,7 +407,7 @@ QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) 
   const std::optional<QString> name =
       url.isValid() ? Utulity::downloadFileName(url, QDateTime::currentMSecsSinceEpoch()) : std::nullopt;
   if (!url.isValid() || !Utulity::isOpenableLink(url) || !name || !Utulity::isOpenableDownload(*name)) {
-    const QString message = tr_("baglanti_guvenli_degil");
+    const QString message = l10n::text("baglanti_guvenli_degil");
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
     co_return;
   }
@@ -437,10 +437,7 @@ QVBoxLayout* addCardList(QVBoxLayout* column, Page* page, const QString& name) {
 }
 
 void showCards(QVBoxLayout* list, const std::vector<dynamic_report>& tables, Page* page) {
-  while (QLayoutItem* item = list->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(list, ui::Old::Later);
   for (const dynamic_report& t : tables) list->addWidget(dynamic_table::getCard(t, page));
 }
 
@@ -469,7 +466,7 @@ QCoro::Task<DetailAnswer> fetchDetail(std::string parameters, std::string report
   try {
     answer.tables = r.result.readList<dynamic_report>();
   } catch (const std::exception&) {
-    answer.error = tr_("liste_okunamadi");
+    answer.error = l10n::text("liste_okunamadi");
   }
   co_return answer;
 }
@@ -514,8 +511,8 @@ DynamicReportsDetailState::DynamicReportsDetailState(std::string parameters, std
   list_ = dynreportui::addCardList(column, this, QStringLiteral("dynamicDetailContent"));
 
   auto* bottom = new BottomBar(this, QStringLiteral("dynamicDetailBottom"), palette::primary());
-  QToolButton* print = bottom->item(Icon::Print, QStringLiteral("dynamicDetailPrint"), tr_("yazdir"));
-  QToolButton* excel = bottom->item(Icon::Print, QStringLiteral("dynamicDetailExcel"), tr_("excel"));
+  QToolButton* print = bottom->item(Icon::Print, QStringLiteral("dynamicDetailPrint"), l10n::text("yazdir"));
+  QToolButton* excel = bottom->item(Icon::Print, QStringLiteral("dynamicDetailExcel"), l10n::text("excel"));
   bottom->row()->addWidget(print);
   bottom->row()->addWidget(excel);
   connect(print, &QToolButton::clicked, this, [this] { _onItemTapped(0); });

@@ -20,7 +20,9 @@
 #include "Pages/reports/DensityChart.h"
 #include "Pages/reports/ReportFilterFrame.h"
 #include "ui/Dialogs.h"
+#include "Pages/widgets/DatePicker.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
@@ -28,8 +30,6 @@
 #include "ui/Spawn.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QWidget* whiteBox(QWidget* parent, QVBoxLayout*& layout) {
   auto* w = new QWidget(parent);
@@ -51,7 +51,7 @@ OrderDensityReportByHoursState::OrderDensityReportByHoursState() {
   column->setSpacing(0);
   bar_ = new AppBar(this, QStringLiteral("orderDensityBar"));
   connect(bar_, &AppBar::backClicked, this, [this] { back(); });
-  QToolButton* filter = bar_->addAction(Icon::Search, QStringLiteral("orderDensityFilter"), tr_("filtre"));
+  QToolButton* filter = bar_->addAction(Icon::Search, QStringLiteral("orderDensityFilter"), l10n::text("filtre"));
   connect(filter, &QToolButton::clicked, this, [this] { ui::spawn(this, openFilter(), "orderDensity.filter"); });
   column->addWidget(bar_);
 
@@ -70,9 +70,9 @@ OrderDensityReportByHoursState::OrderDensityReportByHoursState() {
 }
 
 void OrderDensityReportByHoursState::retranslate() {
-  bar_->setTitle(tr_("yogunluk_raporu"));
-  tabs_->setTabText(0, tr_("grafik"));
-  tabs_->setTabText(1, tr_("detay"));
+  bar_->setTitle(l10n::text("yogunluk_raporu"));
+  tabs_->setTabText(0, l10n::text("grafik"));
+  tabs_->setTabText(1, l10n::text("detay"));
   redraw();
 }
 
@@ -137,7 +137,7 @@ void OrderDensityReportByHoursState::redraw() {
     table_->deleteLater();
   }
   table_ = reportui::frozenTable(tableBox_->parentWidget(), QStringLiteral("densityTable"),
-                                 {perfreport::tableHeader(tr_("tarih"), tr_("subeler")), 150, false}, header, first,
+                                 {perfreport::tableHeader(l10n::text("tarih"), l10n::text("subeler")), 150, false}, header, first,
                                  rows, reportui::FrozenSizes{});
   tableBox_->addWidget(table_);
 }
@@ -150,7 +150,7 @@ OrderDensityReportByHoursFilter::OrderDensityReportByHoursFilter(
   setObjectName(QStringLiteral("orderDensityFilterPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new AppBar(this, QStringLiteral("orderDensityFilterBar"), tr_("filtre"));
+  auto* bar = new AppBar(this, QStringLiteral("orderDensityFilterBar"), l10n::text("filtre"));
   connect(bar, &AppBar::backClicked, this, [this] { finish(true); });
   column->addWidget(bar);
   auto* body = new QWidget(this);
@@ -168,7 +168,7 @@ OrderDensityReportByHoursFilter::OrderDensityReportByHoursFilter(
     b->setIcon(icons::icon(Icon::Person, 20, Qt::white));
     b->setMinimumHeight(48);
   }
-  const ReportDateFields dates = makeReportDateFields(body, QStringLiteral("density"), this);
+  const DateFields dates = makeDateFields(body, QStringLiteral("density"), this);
   beginDate_ = dates.begin;
   endDate_ = dates.end;
   grid->addWidget(all, 0, 0);
@@ -226,7 +226,7 @@ QCoro::Task<> OrderDensityReportByHoursFilter::pickDate(bool begin) {
     const LocalFields f = localFields(*current);
     initial = QDate(static_cast<int>(f.year), f.month, f.day);
   }
-  PageFuture dialog = nav->push(makeReportDatePicker(initial, false));
+  PageFuture dialog = nav->push(new DatePicker(initial, QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();

@@ -17,15 +17,15 @@
 #include "ui/Dialogs.h"
 #include "ui/LinkLauncher.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 struct StatusEntry {
   std::int64_t code;
@@ -43,7 +43,7 @@ order_status_reportState::order_status_reportState() {
 
   bar_ = new AppBar(this, QStringLiteral("orderStatusBar"));
   connect(bar_, &AppBar::backClicked, this, [this] { back(); });
-  excel_ = bar_->addAction(Icon::Download, QStringLiteral("orderStatusExcel"), tr_("excel"));
+  excel_ = bar_->addAction(Icon::Download, QStringLiteral("orderStatusExcel"), l10n::text("excel"));
   connect(excel_, &QToolButton::clicked, this,
           [this] { ui::spawn(this, getPayments_excel(), "order_status_report.excel"); });
   toEnd_ = bar_->addAction(Icon::ArrowDown, QStringLiteral("orderStatusToEnd"));
@@ -74,7 +74,7 @@ order_status_reportState::order_status_reportState() {
   statusBox_ = new QComboBox();
   statusBox_->setObjectName(QStringLiteral("orderStatusMenu"));
   for (const StatusEntry& s : kStatuses)
-    statusBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), tr_(s.menuKey), QVariant::fromValue<qlonglong>(s.code));
+    statusBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), l10n::text(s.menuKey), QVariant::fromValue<qlonglong>(s.code));
   connect(statusBox_, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { chooseStatus(statusBox_->itemData(i).toLongLong()); });
   filters_->addPiece(statusBox_);
@@ -97,7 +97,7 @@ order_status_reportState::order_status_reportState() {
 }
 
 void order_status_reportState::retranslate() {
-  bar_->setTitle(tr_("order_status_report") + QStringLiteral("-") + qs(session().user().user.name) + QLatin1Char(' ') +
+  bar_->setTitle(l10n::text("order_status_report") + QStringLiteral("-") + qs(session().user().user.name) + QLatin1Char(' ') +
                  qs(session().user().user.surname));
   redraw();
 }
@@ -176,12 +176,12 @@ QCoro::Task<> order_status_reportState::getPayments_excel() {
   link = link.trimmed();
   const QUrl url(link, QUrl::StrictMode);
   if (!Utulity::isOpenableLink(url)) {
-    const QString message = tr_("baglanti_guvenli_degil");
+    const QString message = l10n::text("baglanti_guvenli_degil");
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
     co_return;
   }
   if (!Utulity::openLink(url)) {
-    const QString message = tr_("baglanti_acilamadi");
+    const QString message = l10n::text("baglanti_acilamadi");
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
     co_return;
   }
@@ -193,11 +193,8 @@ QCoro::Task<> order_status_reportState::getPayments_excel() {
 void order_status_reportState::redraw() {
   error_->setText(loadError_);
   error_->setVisible(!loadError_.isEmpty());
-  while (QLayoutItem* item = tableLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
-  const QString statusLabel = tr_(orderStatusTableKey(shownStatus_));
+  ui::clearLayout(tableLayout_, ui::Old::Later);
+  const QString statusLabel = l10n::text(orderStatusTableKey(shownStatus_));
   std::vector<QStringList> texts;
   std::vector<bool> bold;
   for (const order_status_report_model& l : rows_) {
@@ -211,7 +208,7 @@ void order_status_reportState::redraw() {
   const std::size_t lineCount = rows_.size();
   if (complete_) {
     for (const OrderStatusTotal& t : orderStatusTotals(rows_)) {
-      texts.push_back({tr_("toplam"), QString(), qs(t.productName), statusLabel, reportui::fixed2(t.quantity),
+      texts.push_back({l10n::text("toplam"), QString(), qs(t.productName), statusLabel, reportui::fixed2(t.quantity),
                        reportui::fixed2(t.amount), QString()});
       bold.push_back(true);
     }
@@ -223,7 +220,7 @@ void order_status_reportState::redraw() {
   for (const order_status_report_model& l : rows_) checks.push_back(l.checksID);
   QWidget* table = reportui::table(
       tableArea_, QStringLiteral("orderStatusTable"),
-      {tr_("tarih"), tr_("sube"), tr_("urun"), tr_("durum"), tr_("birim"), tr_("fiyat"), QString()}, texts,
+      {l10n::text("tarih"), l10n::text("sube"), l10n::text("urun"), l10n::text("durum"), l10n::text("birim"), l10n::text("fiyat"), QString()}, texts,
       [self, checks, lineCount, &texts, &bold](int row, int c, QWidget* parent) -> QWidget* {
         const auto r = static_cast<std::size_t>(row);
         if (c == 6 && r < lineCount) {
@@ -245,7 +242,7 @@ void order_status_reportState::redraw() {
       headerStyle, true);
   tableLayout_->addWidget(table);
   if (!complete_) {
-    QLabel* notice = reportui::text(tableArea_, QStringLiteral("orderStatusIncomplete"), tr_("rapor_eksik"), true);
+    QLabel* notice = reportui::text(tableArea_, QStringLiteral("orderStatusIncomplete"), l10n::text("rapor_eksik"), true);
     notice->setStyleSheet(QStringLiteral("color: #B71C1C;"));
     tableLayout_->addWidget(notice);
   }

@@ -13,6 +13,7 @@
 #include "Pages/widgets/ChooseUser.h"
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "style/Icons.h"
@@ -102,7 +103,7 @@ PerformanceReportsFilter::PerformanceReportsFilter(std::shared_ptr<CaseAndCarrie
   dateRow_ = new QWidget(body);
   auto* dateLayout = new QGridLayout(dateRow_);
   dateLayout->setContentsMargins(0, 0, 0, 0);
-  const ReportDateFields dates = makeReportDateFields(dateRow_, QStringLiteral("filter"), this);
+  const DateFields dates = makeDateFields(dateRow_, QStringLiteral("filter"), this);
   beginDate_ = dates.begin;
   endDate_ = dates.end;
   dateLayout->addWidget(beginDate_, 0, 0);
@@ -195,7 +196,7 @@ QCoro::Task<> PerformanceReportsFilter::pickDate(bool begin) {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? parameter_->beginDate : parameter_->endDate);
-  PageFuture dialog = nav->push(makeReportDatePicker(current.isValid() ? current.date() : QDate::currentDate(), false));
+  PageFuture dialog = nav->push(new DatePicker(current.isValid() ? current.date() : QDate::currentDate(), QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();

@@ -1,6 +1,5 @@
 #include "Pages/reports/ReportFilterFrame.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
@@ -10,21 +9,23 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
 #include "Models/Reconciliations.h"
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/ChooseUser.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Pages/shell/Router.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 const QString ReportFilterFrame::kAllBranches = QStringLiteral("Tüm Şubeler");
 const QString ReportFilterFrame::kAllUsers = QStringLiteral("Tüm Kullanıcılar");
@@ -33,8 +34,6 @@ const QString ReportFilterFrame::kAllCouriers = QStringLiteral("Tüm Kuryeler");
 namespace {
 
 constexpr int kPieceHeight = 50;
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 Periods placeholder(std::int64_t id) {
   Periods p;
@@ -58,49 +57,6 @@ QDateTime toQt(const OptDateTime& d) {
   return QDateTime(QDate(static_cast<int>(f.year), f.month, f.day), QTime(f.hour, f.minute));
 }
 
-// The date dialog of the range: a calendar (2000-01-01 to 2101-01-01, Turkish)
-// and, for ranges with times, the hour and minute (00:00 unless changed).
-class ReportDatePicker : public Page {
- public:
-  ReportDatePicker(const QDate& initial, bool withTime) {
-    setKind(Kind::Dialog);
-    setBarrierDismissible(true);
-    setObjectName(QStringLiteral("reportDatePicker"));
-    setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    calendar_ = new QCalendarWidget(this);
-    calendar_->setObjectName(QStringLiteral("reportCalendar"));
-    calendar_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    calendar_->setMinimumDate(QDate(2000, 1, 1));
-    calendar_->setMaximumDate(QDate(2101, 1, 1));
-    if (initial.isValid()) calendar_->setSelectedDate(initial);
-    column->addWidget(calendar_);
-    if (withTime) {
-      time_ = new QTimeEdit(QTime(0, 0), this);
-      time_->setObjectName(QStringLiteral("reportTime"));
-      time_->setDisplayFormat(QStringLiteral("HH:mm"));
-      time_->setMinimumHeight(theme::kMinTouch);
-      column->addWidget(time_);
-    }
-    auto* buttons = new QHBoxLayout();
-    auto* cancel = new QPushButton(tr_("iptal"), this);
-    cancel->setObjectName(QStringLiteral("reportDateCancel"));
-    auto* ok = new QPushButton(tr_("tamam"), this);
-    ok->setObjectName(QStringLiteral("reportDateOk"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    column->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, [this] { back(); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-      finish(QDateTime(calendar_->selectedDate(), time_ ? time_->time() : QTime(0, 0)));
-    });
-  }
-
- private:
-  QCalendarWidget* calendar_ = nullptr;
-  QTimeEdit* time_ = nullptr;
-};
-
 QComboBox* makeBox(QWidget* parent, const char* name) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -121,29 +77,12 @@ QLineEdit* makeDateField(QWidget* parent, const char* name, const char* key) {
   f->setObjectName(QString::fromLatin1(name));
   f->setReadOnly(true);
   f->setMinimumHeight(kPieceHeight);
-  f->setPlaceholderText(tr_(key));
-  f->setToolTip(tr_(key));
+  f->setPlaceholderText(l10n::text(key));
+  f->setToolTip(l10n::text(key));
   return f;
 }
 
 }  // namespace
-
-Page* makeReportDatePicker(const QDate& initial, bool withTime) { return new ReportDatePicker(initial, withTime); }
-
-ReportDateFields makeReportDateFields(QWidget* parent, const QString& prefix, QObject* taps) {
-  ReportDateFields fields{new QLineEdit(parent), new QLineEdit(parent)};
-  fields.begin->setObjectName(prefix + QStringLiteral("BeginDate"));
-  fields.begin->setPlaceholderText(QStringLiteral("Başlangıç Tarihi"));
-  fields.end->setObjectName(prefix + QStringLiteral("EndDate"));
-  fields.end->setPlaceholderText(QStringLiteral("Bitiş Tarihi"));
-  for (QLineEdit* f : {fields.begin, fields.end}) {
-    f->setReadOnly(true);
-    f->setMinimumHeight(48);
-    f->addAction(icons::icon(Icon::Calendar, 20, Qt::gray), QLineEdit::TrailingPosition);
-    f->installEventFilter(taps);
-  }
-  return fields;
-}
 
 ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* parent)
     : QWidget(parent), page_(page), options_(std::move(options)) {
@@ -170,7 +109,7 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   if (options_.sort) {
     sortBox_ = makeBox(this, "reportSort");
     for (const ReconciliationsSortEntry& s : kReconciliationsSorts)
-      sortBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), tr_(s.key), QVariant::fromValue<qlonglong>(s.code));
+      sortBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), l10n::text(s.key), QVariant::fromValue<qlonglong>(s.code));
     connect(sortBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
       sortCode = sortBox_->itemData(i).toLongLong();
       if (changed) changed();
@@ -198,8 +137,8 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
     note_ = new QLineEdit(this);
     note_->setObjectName(QStringLiteral("reportNote"));
     note_->setMinimumHeight(kPieceHeight);
-    note_->setPlaceholderText(tr_("not"));
-    note_->setToolTip(tr_("not"));
+    note_->setPlaceholderText(l10n::text("not"));
+    note_->setToolTip(l10n::text("not"));
     connect(note_, &QLineEdit::textChanged, this, [this](const QString& t) { noteText = t; });
   }
   branch_ = makeButton(this, "reportBranch", QColor(0x4C, 0xAF, 0x50));
@@ -215,7 +154,7 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   }
   search_ = makeButton(this, "reportSearch", QColor(0x67, 0x3A, 0xB7));
   icons::set(search_, Icon::Search, 24, Qt::white);
-  search_->setToolTip(tr_("ara"));
+  search_->setToolTip(l10n::text("ara"));
   connect(search_, &QPushButton::clicked, this, [this] { run(); });
 
   refresh();
@@ -387,7 +326,7 @@ QCoro::Task<> ReportFilterFrame::pickDate(bool begin) {
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? beginDate() : endDate());
   PageFuture dialog =
-      nav->push(new ReportDatePicker(current.isValid() ? current.date() : QDate::currentDate(), options_.withTime));
+      nav->push(new DatePicker(current.isValid() ? current.date() : QDate::currentDate(), QStringLiteral("report"), options_.withTime));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !alive() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDateTime picked = v->toDateTime();
@@ -501,7 +440,7 @@ void ReportFilterFrame::relayout() {
                      static_cast<QWidget*>(user_), static_cast<QWidget*>(courier_), static_cast<QWidget*>(search_)})
     if (w) order.push_back(w);
   perRow_ = perRow;
-  while (grid_->count() > 0) delete grid_->takeAt(0);
+  ui::clearLayout(grid_, ui::Old::Kept);
   for (std::size_t i = 0; i < order.size(); ++i)
     grid_->addWidget(order[i], static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
   for (int c = 0; c < 5; ++c) grid_->setColumnStretch(c, c < perRow ? 1 : 0);

@@ -183,16 +183,3 @@ class ReportFilterFrame : public QWidget {
   QPushButton* search_ = nullptr;
 };
 
-// The report date dialog (2000-01-01 to 2101-01-01); answers the picked
-// QDateTime (midnight without times).
-class QDate;
-Page* makeReportDatePicker(const QDate& initial, bool withTime);
-
-// The begin and end date fields of a report filter page, `<prefix>BeginDate`
-// and `<prefix>EndDate`: read-only, with a calendar mark; `taps` watches
-// them (its event filter opens the date dialog).
-struct ReportDateFields {
-  QLineEdit* begin;
-  QLineEdit* end;
-};
-ReportDateFields makeReportDateFields(QWidget* parent, const QString& prefix, QObject* taps);

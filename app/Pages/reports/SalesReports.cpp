@@ -16,6 +16,7 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
@@ -24,7 +25,6 @@
 #include "ui/Spawn.h"
 
 namespace {
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 // A date text of the filter read and written again as dd.MM.yyyy ("" when
 // it cannot be read).
@@ -65,9 +65,9 @@ SalesReportsState::SalesReportsState() {
   list_ = dynreportui::addCardList(column, this, QStringLiteral("salesReportsContent"));
 
   auto* bottom = new BottomBar(this, QStringLiteral("salesReportsBottom"), palette::primary());
-  QToolButton* filter = bottom->item(Icon::Filter, QStringLiteral("salesReportsFilter"), tr_("filtre"));
-  QToolButton* excel = bottom->item(Icon::Print, QStringLiteral("salesReportsExcel"), tr_("excel"));
-  QToolButton* print = bottom->item(Icon::Print, QStringLiteral("salesReportsPrint"), tr_("yazdir"));
+  QToolButton* filter = bottom->item(Icon::Filter, QStringLiteral("salesReportsFilter"), l10n::text("filtre"));
+  QToolButton* excel = bottom->item(Icon::Print, QStringLiteral("salesReportsExcel"), l10n::text("excel"));
+  QToolButton* print = bottom->item(Icon::Print, QStringLiteral("salesReportsPrint"), l10n::text("yazdir"));
   for (QToolButton* b : {filter, excel, print}) bottom->row()->addWidget(b);
   connect(filter, &QToolButton::clicked, this, [this] { _onItemTapped(0); });
   connect(excel, &QToolButton::clicked, this, [this] { _onItemTapped(1); });
@@ -77,8 +77,8 @@ SalesReportsState::SalesReportsState() {
 }
 
 void SalesReportsState::retranslate() {
-  bar_->setTitle(tr_("satis_raporlari"));
-  branch_->setText(tr_("sube_sec"));
+  bar_->setTitle(l10n::text("satis_raporlari"));
+  branch_->setText(l10n::text("sube_sec"));
 }
 
 void SalesReportsState::afterFirstFrame() { filters_->start(); }  // business days, then the report

@@ -35,7 +35,7 @@
 #include "Pages/till/CaseTransactionList.h"
 #include "Pages/till/CaseTransactionRequestConfirmation.h"
 #include "Models/PosMenu.h"
-#include "Pages/floor/ChooseTableGrid.h"
+#include "Pages/floor/ChooseTable.h"
 #include "Pages/shell/Contact.h"
 #include "Pages/delivery/DeliveryNote.h"
 #include "Pages/order/MenuActions.h"
@@ -114,7 +114,7 @@ QCoro::Task<std::optional<Tables>> AppRouter::chooseTable(QWidget* from, std::in
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
   std::optional<QVariant> chosen =
-      co_await nav->push(new PopUp::ChooseTable(currentTableId, onlyEmptyTables, QString::fromStdString(title)));
+      co_await nav->push(new ChooseTable(currentTableId, onlyEmptyTables, QString::fromStdString(title)));
   if (!chosen || !chosen->canConvert<Tables>()) co_return std::nullopt;
   co_return chosen->value<Tables>();
 }

@@ -10,6 +10,7 @@
 #include "Session/Session.h"
 #include "style/ButtonStyle.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
 
 ChooseDualScreenState::ChooseDualScreenState(QStringList displays) : displays_(std::move(displays)) {
   setObjectName(QStringLiteral("chooseDualScreenPage"));
@@ -51,16 +52,7 @@ void ChooseDualScreenState::getTables() {
 }
 
 void ChooseDualScreenState::redraw() {
-  while (QLayoutItem* item = grid_->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      // Out of the page at once (searches by name see only the new rows),
-      // deleted once the event that may come from it has ended.
-      old->hide();
-      old->setParent(nullptr);
-      old->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(grid_, ui::Old::Detached);
   constexpr int kPerRow = 4;
   for (int i = 0; i < displays_.size(); ++i) {
     auto* b = new QPushButton(displays_[i], grid_->parentWidget());

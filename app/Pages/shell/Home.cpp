@@ -34,6 +34,7 @@
 #include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
 #include "style/Sheets.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -218,14 +219,7 @@ void HomeState::redraw() {
 }
 
 void HomeState::rebuildTiles() {
-  while (QLayoutItem* item = grid_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  ui::clearLayout(grid_, ui::Old::Detached);
   const int span = span_ > 0 ? span_ : 6;
   const int perRow = 12 / span;
   const std::vector<HomeTile> tiles = menu();

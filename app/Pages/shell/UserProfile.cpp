@@ -16,6 +16,7 @@
 #include "Session/Session.h"
 #include "Session/DualScreen.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/AppBar.h"
@@ -23,8 +24,6 @@
 #include "ui/Spawn.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QCheckBox* makeSwitch(const QString& name, QWidget* parent) {
   auto* s = new QCheckBox(parent);
@@ -115,17 +114,17 @@ void UserProfileState::afterFirstFrame() {
 void UserProfileState::retranslate() { redraw(); }
 
 void UserProfileState::redraw() {
-  title_->setText(tr_("kullanici_bilgileri"));
+  title_->setText(l10n::text("kullanici_bilgileri"));
   const Users& u = session().user().user;
-  const QString labelTexts[] = {tr_("name_surname"),       tr_("kullanici_adi"),         tr_("eposta_adresi"),
-                                tr_("sube"),               tr_("yazici_sunucusu"),       QStringLiteral("Tanımlı Kullanıcı"),
+  const QString labelTexts[] = {l10n::text("name_surname"),       l10n::text("kullanici_adi"),         l10n::text("eposta_adresi"),
+                                l10n::text("sube"),               l10n::text("yazici_sunucusu"),       QStringLiteral("Tanımlı Kullanıcı"),
                                 QStringLiteral("İkinci Ekran"), QStringLiteral("Siparişte Geniş Ekran")};
   for (int i = 0; i < labels_.size(); ++i) labels_[i]->setText(labelTexts[i]);
   values_[0]->setText(qs(u.name));
   values_[1]->setText(qs(u.userName));
   values_[2]->setText(qs(u.email));
   values_[3]->setText(qs(u.branchName));
-  values_[4]->setText(u.isPrintServer ? tr_("evet") : tr_("hayir"));
+  values_[4]->setText(u.isPrintServer ? l10n::text("evet") : l10n::text("hayir"));
   const SettingsStore* store = SettingsStore::tryInstance();
   const std::optional<std::string> typed = store ? remembered::sessionPassword(*store) : std::nullopt;
   remember_->setChecked(typed && remembered::isRemembered(registeredUsers_, u, *typed));

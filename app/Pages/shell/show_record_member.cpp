@@ -15,6 +15,7 @@
 #include "Pages/shell/LoginIcons.h"
 #include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -144,10 +145,7 @@ void show_record_memberState::onSearch(const QString& text) {
 }
 
 void show_record_memberState::redraw() {
-  while (QLayoutItem* item = cardColumn_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(cardColumn_, ui::Old::Later);
   if (shown_.empty()) {
     auto* none = new QLabel(AppLocalizations::of("kayit_bulunamadi"), cards_);
     none->setObjectName(QStringLiteral("noRecords"));

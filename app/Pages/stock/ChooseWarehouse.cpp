@@ -12,19 +12,17 @@
 #include "Pages/stock/StockUi.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Sheets.h"
-
-namespace {
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-}  // namespace
+#include "ui/ClearLayout.h"
 
 ChooseWarehouseState::ChooseWarehouseState(Warehouse warehouse) : selectedWarehouse_(std::move(warehouse)) {
   setObjectName(QStringLiteral("chooseWarehousePage"));
   selectedWarehouse_ = emptyWarehouse_;
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto bar = stockui::appBar(QStringLiteral("chooseWarehouseBar"), tr_("depolar"), this, [this] { onBackRequested(); });
+  auto bar = stockui::appBar(QStringLiteral("chooseWarehouseBar"), l10n::text("depolar"), this, [this] { onBackRequested(); });
   column->addWidget(bar.bar);
   error_ = stockui::plainLabel(QString(), QStringLiteral("chooseWarehouseError"), this);
   error_->setWordWrap(true);
@@ -70,10 +68,7 @@ void ChooseWarehouseState::redraw() {
   warehouses_.erase(std::remove_if(warehouses_.begin(), warehouses_.end(),
                                    [own](const Warehouse& w) { return w.id == own; }),
                     warehouses_.end());
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (item->widget()) item->widget()->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(rowsLayout_, ui::Old::Later);
   auto addRow = [this](const QString& text, bool white, qlonglong id, std::function<void()> onPick) {
     auto* row = new QWidget(rows_);
     row->setObjectName(QStringLiteral("warehouseRow"));
@@ -93,7 +88,7 @@ void ChooseWarehouseState::redraw() {
     line->addWidget(pick, 1);
     rowsLayout_->addWidget(row);
   };
-  addRow(tr_("seciniz"), true, 0, [this] { finish(QVariant::fromValue(Warehouse::named(tr_("depolar").toStdString()))); });
+  addRow(l10n::text("seciniz"), true, 0, [this] { finish(QVariant::fromValue(Warehouse::named(l10n::text("depolar").toStdString()))); });
   for (std::size_t i = 0; i < warehouses_.size(); ++i) {
     const Warehouse& w = warehouses_[i];
     // A warehouse without a name shows its number.
@@ -110,7 +105,7 @@ void ChooseWarehouseState::redraw() {
 void ChooseWarehouseState::SubesSecim() { finish(QVariant::fromValue(selectedWarehouse_)); }
 
 bool ChooseWarehouseState::onBackRequested() {
-  finish(QVariant::fromValue(Warehouse::named(tr_("seciniz").toStdString())));
+  finish(QVariant::fromValue(Warehouse::named(l10n::text("seciniz").toStdString())));
   return false;
 }
 

@@ -23,12 +23,13 @@
 #include "Utulity/SearchText.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Sheets.h"
+#include "ui/ClearLayout.h"
 
 namespace {
 
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 QString qs(const std::optional<std::string>& s) { return QString::fromStdString(s.value_or(std::string())); }
 QString shortest(double v) { return qs(ordertext::shortest(v)); }
 
@@ -206,10 +207,7 @@ void WarehouseProductDemandState::redraw() {
   errorLabel_->setVisible(!error_.isEmpty());
   emptyLabel_->setVisible(searchList_.empty() && error_.isEmpty());
   scroll_->setVisible(!searchList_.empty());
-  while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-    if (item->widget()) item->widget()->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(rowsLayout_, ui::Old::Later);
   for (std::size_t i = 0; i < searchList_.size(); ++i) rowsLayout_->addWidget(getItem(i));
   rowsLayout_->addStretch(1);
 }
@@ -292,7 +290,7 @@ QCoro::Task<> WarehouseProductDemandState::send() {
   const bool noTarget = demand.targetWarehouseID == 0 || demand.targetWarehouseID == demand.sourceWarehouseID;
   if (demand.inventoryList.empty() || noTarget) {
     const char* key = demand.inventoryList.empty() ? "talep_edilecek_urun_yok" : "talep_deposu_seciniz";
-    co_await Dialogs::messageDialog(tr_(key), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text(key), DialogIcon::Info, this);
     co_return;
   }
   // One pop-up at a time.
@@ -331,7 +329,7 @@ QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {
   Warehouse chosen = answer->value<Warehouse>();
   if (chosen.id != 0 && chosen.id == session().user().branch.warehouseID) {
     // The branch cannot ask its own warehouse.
-    co_await Dialogs::messageDialog(tr_("talep_deposu_seciniz"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("talep_deposu_seciniz"), DialogIcon::Info, this);
     co_return;
   }
   co_await getProducts(std::move(chosen));

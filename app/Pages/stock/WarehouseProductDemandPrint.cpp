@@ -11,11 +11,8 @@
 #include "Pages/stock/StockUi.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
-
-namespace {
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-}  // namespace
 
 WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDemand demand, QString note)
     : demand_(std::move(demand)) {
@@ -62,7 +59,7 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   QPointer<WarehouseProductDemandPrintState> self(this);
   if (demand_.inventoryList.empty() || demand_.targetWarehouseID == 0) {
     const char* key = demand_.inventoryList.empty() ? "talep_edilecek_urun_yok" : "talep_deposu_seciniz";
-    co_await Dialogs::messageDialog(tr_(key), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text(key), DialogIcon::Info, this);
     co_return;
   }
   saving_ = true;

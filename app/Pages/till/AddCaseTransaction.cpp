@@ -26,15 +26,14 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Sheets.h"
 
 namespace {
 
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-
 QLabel* caption(const char* key, QWidget* parent) {
-  auto* l = new QLabel(tr_(key), parent);
+  auto* l = new QLabel(l10n::text(key), parent);
   l->setTextFormat(Qt::PlainText);
   QFont f = l->font();
   f.setBold(true);
@@ -66,7 +65,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
   const tillrows::Bar bar =
       tillrows::makeBar(this, QStringLiteral("addBar"), QStringLiteral("addBack"), QStringLiteral("addTitle"));
   connect(bar.back, &QToolButton::clicked, this, [this] { this->back(); });
-  bar.title->setText(tr_("kasa_hareketi_girisi"));
+  bar.title->setText(l10n::text("kasa_hareketi_girisi"));
   column->addWidget(bar.widget);
 
   const scrolled::Body scrolledBody = scrolled::makeBody(this);
@@ -76,14 +75,14 @@ AddCaseTransactionState::AddCaseTransactionState() {
   form->addWidget(caption("islem_tipi", body));
   typeBox_ = new QComboBox(body);
   typeBox_->setObjectName(QStringLiteral("addTypeBox"));
-  typeBox_->addItem(tr_("gider"), 1);
-  typeBox_->addItem(tr_("gelir"), 2);
+  typeBox_->addItem(l10n::text("gider"), 1);
+  typeBox_->addItem(l10n::text("gelir"), 2);
   form->addWidget(typeBox_);
 
   form->addWidget(caption("hareket_tipi", body));
   itemTypeBox_ = new QComboBox(body);
   itemTypeBox_->setObjectName(QStringLiteral("addItemTypeBox"));
-  itemTypeBox_->addItem(tr_("seciniz"), QVariant::fromValue<qlonglong>(0));
+  itemTypeBox_->addItem(l10n::text("seciniz"), QVariant::fromValue<qlonglong>(0));
   form->addWidget(itemTypeBox_);
   itemTypeError_ = new QLabel(body);
   itemTypeError_->setObjectName(QStringLiteral("addItemTypeError"));
@@ -120,10 +119,10 @@ AddCaseTransactionState::AddCaseTransactionState() {
   bottom->setObjectName(QStringLiteral("addBottomBar"));
   bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("QWidget#addBottomBar"), palette::primary(), 12, 0));
   auto* bottomRow = new QHBoxLayout(bottom);
-  close_ = new QPushButton(tr_("kapat"), bottom);
+  close_ = new QPushButton(l10n::text("kapat"), bottom);
   icons::set(close_, Icon::Close, 24, Qt::white);
   close_->setObjectName(QStringLiteral("addClose"));
-  save_ = new QPushButton(tr_("kaydet"), bottom);
+  save_ = new QPushButton(l10n::text("kaydet"), bottom);
   icons::set(save_, Icon::Save, 24, Qt::white);
   save_->setObjectName(QStringLiteral("addSave"));
   bottomRow->addWidget(close_);
@@ -172,15 +171,15 @@ void AddCaseTransactionState::fillItemTypes(const ApiResult& r) {
   itemTypeBox_->clear();
   QString error;
   if (!r.ok()) {
-    error = tr_("hareket_tipi_yuklenemedi") + QStringLiteral(": ") + QString::fromStdString(r.firstMessage());
+    error = l10n::text("hareket_tipi_yuklenemedi") + QStringLiteral(": ") + QString::fromStdString(r.firstMessage());
   } else {
     try {
       if (r.result) itemTypes_ = r.result.readList<CaseTransactionItemType>();
     } catch (const std::exception& e) {
       itemTypes_.clear();
-      error = tr_("hareket_tipi_yuklenemedi") + QStringLiteral(": ") + QString::fromUtf8(e.what());
+      error = l10n::text("hareket_tipi_yuklenemedi") + QStringLiteral(": ") + QString::fromUtf8(e.what());
     }
-    if (error.isEmpty() && itemTypes_.empty()) error = tr_("hareket_tipi_yuklenemedi");
+    if (error.isEmpty() && itemTypes_.empty()) error = l10n::text("hareket_tipi_yuklenemedi");
   }
   for (const CaseTransactionItemType& t : itemTypes_)
     itemTypeBox_->addItem(QString::fromStdString(t.name), QVariant::fromValue<qlonglong>(t.id));
@@ -231,7 +230,7 @@ QCoro::Task<> AddCaseTransactionState::OnTabSelectedEvent(int index) {
   QPointer<AddCaseTransactionState> self(this);
   saving_ = true;  // one question and one post at a time
   updateSaveState();
-  const bool yes = co_await Dialogs::YesNoDialog(tr_("kaydetmek"), this);
+  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("kaydetmek"), this);
   if (!self) co_return;
   if (yes && self->mounted()) co_await CaseTransactionSave();
   if (!self) co_return;
@@ -245,13 +244,13 @@ QCoro::Task<> AddCaseTransactionState::CaseTransactionSave() {
   amount_->setText(amount_->text().replace(QLatin1Char(','), QLatin1Char('.')));
 
   QString message;
-  if (description_->text().isEmpty()) message = tr_("aciklama_gir");
+  if (description_->text().isEmpty()) message = l10n::text("aciklama_gir");
   const std::optional<double> parsed = parseAmount(amount_->text());
   const double amount = parsed ? money::roundMoney(*parsed) : 0.0;
   if (!parsed || amount == 0)
-    message += tr_("tutar_gir");
+    message += l10n::text("tutar_gir");
   else if (amount < 0)
-    message += tr_("tutar_sifirdan_buyuk");
+    message += l10n::text("tutar_sifirdan_buyuk");
   if (!message.isEmpty()) {
     co_await Dialogs::messageDialog(message, DialogIcon::Info, this);
     co_return;

@@ -19,28 +19,28 @@
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 double headingSize() { return (session().fontSizeSmall() > 0 ? session().fontSizeSmall() : 12) + 5; }
 double summaryHeadingSize() { return (session().fontSizeSmall() > 0 ? session().fontSizeSmall() : 12) + 3; }
 
 // A section heading: the text in upper case (language-neutral), bold, centred.
 QLabel* heading(QWidget* parent, const char* key) {
-  QLabel* l = reportui::text(parent, QStringLiteral("caseReportHeading"), displayUpper(tr_(key)), true, headingSize());
+  QLabel* l = reportui::text(parent, QStringLiteral("caseReportHeading"), displayUpper(l10n::text(key)), true, headingSize());
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
 
 QLabel* summaryHeading(QWidget* parent, const char* key) {
-  return reportui::text(parent, QStringLiteral("caseReportSummaryHeading"), tr_(key), true, summaryHeadingSize());
+  return reportui::text(parent, QStringLiteral("caseReportSummaryHeading"), l10n::text(key), true, summaryHeadingSize());
 }
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
@@ -55,7 +55,7 @@ CaseReportState::CaseReportState() {
 
   bar_ = new AppBar(this, QStringLiteral("caseReportBar"));
   connect(bar_, &AppBar::backClicked, this, [this] { back(); });
-  print_ = bar_->addAction(Icon::Print, QStringLiteral("caseReportPrint"), tr_("yazdir"));
+  print_ = bar_->addAction(Icon::Print, QStringLiteral("caseReportPrint"), l10n::text("yazdir"));
   connect(print_, &QToolButton::clicked, this, [this] { ui::spawn(this, print(), "CaseReport.print"); });
   toEnd_ = bar_->addAction(Icon::ArrowDown, QStringLiteral("caseReportToEnd"));
   connect(toEnd_, &QToolButton::clicked, this, [this] { scrollToEnd(); });
@@ -97,7 +97,7 @@ CaseReportState::CaseReportState() {
 }
 
 void CaseReportState::retranslate() {
-  bar_->setTitle(tr_("kasa_raporu") + QStringLiteral("-") + qs(session().user().user.name) + QLatin1Char(' ') +
+  bar_->setTitle(l10n::text("kasa_raporu") + QStringLiteral("-") + qs(session().user().user.name) + QLatin1Char(' ') +
                  qs(session().user().user.surname));
   redraw();
 }
@@ -180,14 +180,11 @@ QString CaseReportState::share(double amount, double total) {
 void CaseReportState::redraw() {
   error_->setText(loadError_);
   error_->setVisible(!loadError_.isEmpty());
-  while (QLayoutItem* item = sectionsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
+  ui::clearLayout(sectionsLayout_, ui::Old::Later);
   QWidget* s = sections_;
   const auto add = [this](QWidget* w) { sectionsLayout_->addWidget(w); };
   if (!report_) {
-    add(reportui::text(s, QStringLiteral("caseReportNoData"), tr_("hareket_yok")));
+    add(reportui::text(s, QStringLiteral("caseReportNoData"), l10n::text("hareket_yok")));
     return;
   }
   const Reconciliations& r = *report_;
@@ -203,8 +200,8 @@ void CaseReportState::redraw() {
                       qs(money::text(t.amount, t.currencyTypeSymbol))});
     add(reportui::table(
         s, QStringLiteral("caseTransactionTable"),
-        {tr_("tarih"), tr_("kullanici_adi"), tr_("islem_tipi"), tr_("hareket_tipi"), tr_("odeme_tipi"), tr_("aciklama"),
-         tr_("durum"), tr_("tutar")},
+        {l10n::text("tarih"), l10n::text("kullanici_adi"), l10n::text("islem_tipi"), l10n::text("hareket_tipi"), l10n::text("odeme_tipi"), l10n::text("aciklama"),
+         l10n::text("durum"), l10n::text("tutar")},
         rows, [&r](int row, int c, QWidget* parent) -> QWidget* {
           if (c == 6) {
             auto* icon = new QLabel(parent);
@@ -233,14 +230,14 @@ void CaseReportState::redraw() {
     for (const Payment& p : r.payment) {
       QString table = qs(p.tableName.value_or(std::string()));
       if (!p.package_delivered_username.empty())
-        table += QLatin1Char('\n') + tr_("paketi_teslim_eden") + QStringLiteral(": ") + qs(p.package_delivered_username);
+        table += QLatin1Char('\n') + l10n::text("paketi_teslim_eden") + QStringLiteral(": ") + qs(p.package_delivered_username);
       const QString amount = qs(money::text(p.amount, p.currencyTypeSymbol.value_or(std::string())));
       rows.push_back({qs(DateToString(p.paymentDate)), table, QString::number(p.checkNo), qs(p.paymentTypeName),
                       amount, QString()});
     }
     QPointer<CaseReportState> self(this);
     add(reportui::table(s, QStringLiteral("salesTable"),
-                        {tr_("tarih"), tr_("masa"), tr_("belge_no"), tr_("odeme_tipi"), tr_("tutar"), QString()}, rows,
+                        {l10n::text("tarih"), l10n::text("masa"), l10n::text("belge_no"), l10n::text("odeme_tipi"), l10n::text("tutar"), QString()}, rows,
                         [self, &r](int row, int c, QWidget* parent) -> QWidget* {
                           if (c != 5) return nullptr;
                           const Payment p = r.payment[static_cast<std::size_t>(row)];
@@ -272,9 +269,9 @@ void CaseReportState::redraw() {
     }
     if (!r.summaryPayment.empty())
       add(reportui::row(s, QStringLiteral("salesSummaryTotal"),
-                        {{tr_("toplam"), 2}, {QStringLiteral("%100"), 2}, {reportui::fixed2(total), 1, kRight}}));
+                        {{l10n::text("toplam"), 2}, {QStringLiteral("%100"), 2}, {reportui::fixed2(total), 1, kRight}}));
     else
-      add(reportui::row(s, QStringLiteral("salesSummaryEmpty"), {{tr_("kayit_bulunamadi"), 1}}));
+      add(reportui::row(s, QStringLiteral("salesSummaryEmpty"), {{l10n::text("kayit_bulunamadi"), 1}}));
     add(reportui::divider(s));
   }
 
@@ -289,32 +286,32 @@ void CaseReportState::redraw() {
   }
   if (!r.summaryCaseTransaction.empty()) {
     add(reportui::row(s, QStringLiteral("tillInTotal"),
-                      {{tr_("toplam_kasa_girisi"), 4}, {reportui::fixed2(approvedTotal(r, 2)) + QStringLiteral(" ₺"), 1, kRight}}));
+                      {{l10n::text("toplam_kasa_girisi"), 4}, {reportui::fixed2(approvedTotal(r, 2)) + QStringLiteral(" ₺"), 1, kRight}}));
     add(reportui::divider(s));
     add(reportui::row(s, QStringLiteral("tillOutTotal"),
-                      {{tr_("toplam_kasa_cikisi"), 4}, {reportui::fixed2(approvedTotal(r, 1)) + QStringLiteral(" ₺"), 1, kRight}}));
+                      {{l10n::text("toplam_kasa_cikisi"), 4}, {reportui::fixed2(approvedTotal(r, 1)) + QStringLiteral(" ₺"), 1, kRight}}));
   } else {
-    add(reportui::row(s, QStringLiteral("tillSummaryEmpty"), {{tr_("kayit_bulunamadi"), 1}}));
+    add(reportui::row(s, QStringLiteral("tillSummaryEmpty"), {{l10n::text("kayit_bulunamadi"), 1}}));
   }
   add(reportui::divider(s));
 
   // 5. Guests, when there were adults or children.
   if (r.tableAdultQuantity > 0 || r.tableChildQuantity > 0) {
     add(reportui::row(s, QStringLiteral("guestsRow"),
-                      {{tr_("toplam_yetiskin"), 2},
+                      {{l10n::text("toplam_yetiskin"), 2},
                        {QString::number(r.tableAdultQuantity), 1},
-                       {tr_("toplam_cocuk"), 2},
+                       {l10n::text("toplam_cocuk"), 2},
                        {QString::number(r.tableChildQuantity), 1}},
                       true));
     add(reportui::divider(s));
   }
 
   // 6. Checks.
-  add(reportui::row(s, QStringLiteral("checksRow"), {{tr_("toplam_adisyon"), 4}, {QString::number(r.totalChecks), 1, kRight}},
+  add(reportui::row(s, QStringLiteral("checksRow"), {{l10n::text("toplam_adisyon"), 4}, {QString::number(r.totalChecks), 1, kRight}},
                     true));
   add(reportui::divider(s));
   add(reportui::row(s, QStringLiteral("deliveryChecksRow"),
-                    {{tr_("toplam_tasidigi_adisyon"), 4}, {QString::number(r.totalDeliveryChecks), 1, kRight}}, true));
+                    {{l10n::text("toplam_tasidigi_adisyon"), 4}, {QString::number(r.totalDeliveryChecks), 1, kRight}}, true));
 
   // 7. Back to the top.
   auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), s);

@@ -1,6 +1,7 @@
 #include "Pages/till/CaseTransaction.h"
 #include "Data/Money.h"
 #include "Pages/widgets/BalanceWidgets.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
@@ -35,13 +36,13 @@
 #include "Data/SlipText.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
 #include "style/Sheets.h"
+#include "ui/ClearLayout.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 using tillrows::Cell;
 using tillrows::kBlueBar;
@@ -49,7 +50,6 @@ using tillrows::kShade;
 using tillrows::kWhite;
 using tillrows::makeRow;
 using tillrows::titleLabel;
-
 
 }  // namespace
 
@@ -66,7 +66,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   title_ = frame.bar.title;
   toEnd_ = bar->addAction(Icon::ArrowDown, QStringLiteral("tillToEnd"));
   connect(toEnd_, &QToolButton::clicked, this, [this] { scrollTo(true); });
-  add_ = bar->addAction(Icon::Add, QStringLiteral("tillAdd"), tr_("kasa_hareketi_girisi"));
+  add_ = bar->addAction(Icon::Add, QStringLiteral("tillAdd"), l10n::text("kasa_hareketi_girisi"));
   connect(add_, &QToolButton::clicked, this,
           [this] { app::runReported(openAddTransaction(), "MyCaseTransaction.add"); });
 
@@ -98,7 +98,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   sortBox_ = new QComboBox(filterBar_);
   sortBox_->setObjectName(QStringLiteral("tillSortBox"));
   for (const ReconciliationsSortEntry& s : kReconciliationsSorts)
-    sortBox_->addItem(tr_(s.key), QVariant::fromValue<qlonglong>(s.code));
+    sortBox_->addItem(l10n::text(s.key), QVariant::fromValue<qlonglong>(s.code));
   connect(sortBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     sort_ = sortBox_->itemData(i).toLongLong();
     redraw();  // no request until the search button
@@ -113,19 +113,19 @@ MyCaseTransactionState::MyCaseTransactionState() {
   });
   note_ = new QLineEdit(filterBar_);
   note_->setObjectName(QStringLiteral("tillNote"));
-  note_->setPlaceholderText(tr_("not"));
-  note_->setToolTip(tr_("not"));
+  note_->setPlaceholderText(l10n::text("not"));
+  note_->setToolTip(l10n::text("not"));
   const LocalDateTime now = localNow();
   startDate_ = new QLineEdit(filterBar_);
   startDate_->setObjectName(QStringLiteral("tillStartDate"));
   startDate_->setReadOnly(true);
-  startDate_->setPlaceholderText(tr_("baslangictarihi"));
+  startDate_->setPlaceholderText(l10n::text("baslangictarihi"));
   startDate_->setText(qs(dateToStringWithouthHourShort(now - std::chrono::hours(24)).value_or("")));
   startDate_->installEventFilter(this);
   endDate_ = new QLineEdit(filterBar_);
   endDate_->setObjectName(QStringLiteral("tillEndDate"));
   endDate_->setReadOnly(true);
-  endDate_->setPlaceholderText(tr_("bitistarihi"));
+  endDate_->setPlaceholderText(l10n::text("bitistarihi"));
   endDate_->setText(qs(dateToStringWithouthHourShort(now).value_or("")));
   endDate_->installEventFilter(this);
   search_ = new QPushButton(filterBar_);
@@ -153,10 +153,10 @@ MyCaseTransactionState::MyCaseTransactionState() {
   bottom->setAttribute(Qt::WA_StyledBackground, true);
   bottom->setStyleSheet(sheet::buttonBar(QStringLiteral("QWidget#tillBottomBar"), palette::primary(), 12, 0));
   auto* bottomRow = new QHBoxLayout(bottom);
-  print_ = new QPushButton(tr_("yazdir"), bottom);
+  print_ = new QPushButton(l10n::text("yazdir"), bottom);
   icons::set(print_, Icon::Print, 24, Qt::white);
   print_->setObjectName(QStringLiteral("tillPrint"));
-  close_ = new QPushButton(tr_("kapat"), bottom);
+  close_ = new QPushButton(l10n::text("kapat"), bottom);
   icons::set(close_, Icon::Close, 24, Qt::white);
   close_->setObjectName(QStringLiteral("tillClose"));
   connect(print_, &QPushButton::clicked, this, [this] { OnTabSelectedEvent(0); });
@@ -262,16 +262,16 @@ QCoro::Task<> MyCaseTransactionState::ReSendConfirmation(CaseTransaction t) {
       ApiResult r = co_await RestApi().post(t.toJson(), "/api/CaseTransaction/resendconfirmation", this);
       if (!self || !self->mounted()) co_return;
       if (r.ok())
-        co_await Dialogs::messageDialog(tr_("yeniden_gonderildi"), DialogIcon::Info, this);
+        co_await Dialogs::messageDialog(l10n::text("yeniden_gonderildi"), DialogIcon::Info, this);
       else
         co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
       break;
     }
     case till::kApproved:
-      co_await Dialogs::messageDialog(tr_("zaten_onaylanmis"), DialogIcon::Info, this);
+      co_await Dialogs::messageDialog(l10n::text("zaten_onaylanmis"), DialogIcon::Info, this);
       break;
     case till::kRejected:
-      co_await Dialogs::messageDialog(tr_("ret_talep"), DialogIcon::Info, this);
+      co_await Dialogs::messageDialog(l10n::text("ret_talep"), DialogIcon::Info, this);
       break;
     default:
       break;
@@ -365,25 +365,25 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
   }
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  const std::optional<QVariant> picked = co_await nav->push(new balanceui::DatePickerPage(selected, QStringLiteral("till")));
-  if (!self || !target || !picked || !picked->toDate().isValid()) co_return;  // cancelled
-  const QDate d = picked->toDate();
+  const std::optional<QVariant> picked = co_await nav->push(new DatePicker(selected, QStringLiteral("till")));
+  if (!self || !target || !picked || !picked->toDateTime().date().isValid()) co_return;  // cancelled
+  const QDate d = picked->toDateTime().date();
   target->setText(qs(dateToStringWithouthHourShort(makeLocal(d.year(), d.month(), d.day())).value_or("")));
   redraw();
 }
 
 void MyCaseTransactionState::redraw() {
-  title_->setText(tr_("kasa_hareketleri") + QStringLiteral("-") + qs(session().user().user.name) + QStringLiteral(" ") +
+  title_->setText(l10n::text("kasa_hareketleri") + QStringLiteral("-") + qs(session().user().user.name) + QStringLiteral(" ") +
                   qs(session().user().user.surname));
   // Keep the drop-down showing the page's sort code.
   for (int i = 0; i < sortBox_->count(); ++i)
     if (sortBox_->itemData(i).toLongLong() == sort_) sortBox_->setCurrentIndex(i);
 
-  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
+  ui::clearLayout(rowsLayout_, ui::Old::Detached);
   error_->setText(loadError_);
   error_->setVisible(!loadError_.isEmpty());
   const bool hasData = reconciliation_.has_value();
-  noData_->setText(tr_("hareket_yok"));
+  noData_->setText(l10n::text("hareket_yok"));
   // No movements only when an answer said so (or before the first one),
   // never in place of a failure's message.
   noData_->setVisible(!hasData && loadError_.isEmpty());
@@ -403,10 +403,10 @@ void MyCaseTransactionState::redraw() {
   // Till transactions.
   if (!rc.caseTransaction.empty()) {
     tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillTransactionsTitle"),
-                             tr_("kasa_hareketleri"), titleSize, QStringLiteral("tillTransactionHeader"),
-                             {{tr_("tarih"), 3}, {tr_("islem_tipi"), 2}, {tr_("hareket_tipi"), 2},
-                              {tr_("odeme_tipi"), 2}, {tr_("aciklama"), 2}, {tr_("durum"), 1, centre},
-                              {tr_("tutar"), 2, right}});
+                             l10n::text("kasa_hareketleri"), titleSize, QStringLiteral("tillTransactionHeader"),
+                             {{l10n::text("tarih"), 3}, {l10n::text("islem_tipi"), 2}, {l10n::text("hareket_tipi"), 2},
+                              {l10n::text("odeme_tipi"), 2}, {l10n::text("aciklama"), 2}, {l10n::text("durum"), 1, centre},
+                              {l10n::text("tutar"), 2, right}});
     for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
       const CaseTransaction& ct = rc.caseTransaction[i];
       QWidget* row = makeRow(rows_, QStringLiteral("tillTransactionRow"),
@@ -452,10 +452,10 @@ void MyCaseTransactionState::redraw() {
 
   // Sales.
   if (!rc.payment.empty()) {
-    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillSalesTitle"), tr_("satis_hareketleri"),
+    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillSalesTitle"), l10n::text("satis_hareketleri"),
                              titleSize, QStringLiteral("tillSalesHeader"),
-                             {{tr_("tarih"), 3}, {tr_("masa"), 1}, {tr_("belge_no"), 1},
-                              {tr_("odeme_tipi"), 2}, {tr_("tutar"), 1, right}, {QString(), 1}});
+                             {{l10n::text("tarih"), 3}, {l10n::text("masa"), 1}, {l10n::text("belge_no"), 1},
+                              {l10n::text("odeme_tipi"), 2}, {l10n::text("tutar"), 1, right}, {QString(), 1}});
     for (std::size_t i = 0; i < rc.payment.size(); ++i) {
       const Payment& p = rc.payment[i];
       const std::string amount = tillrows::paymentAmount(p);
@@ -484,7 +484,7 @@ void MyCaseTransactionState::redraw() {
       static_cast<QHBoxLayout*>(row->layout())->addWidget(info, 1, Qt::AlignCenter);
       rowsLayout_->addWidget(row);
     }
-    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillSummaryTitle"), tr_("hareket_ozeti"), sectionSize));
+    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillSummaryTitle"), l10n::text("hareket_ozeti"), sectionSize));
     for (const till::Summary& s : rc.summaryPayment) {
       rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("tillPaymentSummary"),
                                                          QStringLiteral("tillShare"), s, fig.total, false));
@@ -497,9 +497,9 @@ void MyCaseTransactionState::redraw() {
   }
 
   // Totals and the reconciliation.
-  rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("tillTotalRow"), tr_("toplam"),
+  rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("tillTotalRow"), l10n::text("toplam"),
                                             QStringLiteral("tillValue_toplam"), fig.total, false));
-  rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillReconciliationTitle"), tr_("mutabakat"), sectionSize));
+  rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillReconciliationTitle"), l10n::text("mutabakat"), sectionSize));
   struct Figure {
     const char* key;
     QString value;
@@ -521,7 +521,7 @@ void MyCaseTransactionState::redraw() {
   };
   for (const Figure& f : figures) {
     QWidget* row = makeRow(rows_, QStringLiteral("tillFigureRow"),
-                           {{tr_(f.key), 2, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tillFigureLabel")},
+                           {{l10n::text(f.key), 2, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tillFigureLabel")},
                             {f.value, 1, right, QStringLiteral("tillValue_%1").arg(QString::fromLatin1(f.key))}},
                            false);
     if (f.bold) {

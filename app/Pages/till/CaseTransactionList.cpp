@@ -20,16 +20,14 @@
 #include "Utulity/CustomDateTimeConvert.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
-
-namespace {
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-}  // namespace
+#include "ui/ClearLayout.h"
 
 CaseTransactionListState::CaseTransactionListState() {
   setObjectName(QStringLiteral("caseTransactionList"));
@@ -115,7 +113,7 @@ QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
   p.isConfirm = decision;
   p.id = t.id;  // the row's transaction at the tap
   // The question names the action and the expense it acts on.
-  const QString question = tr_(decision ? "gider_onaylansin_mi" : "gider_reddedilsin_mi")
+  const QString question = l10n::text(decision ? "gider_onaylansin_mi" : "gider_reddedilsin_mi")
                                .arg(qs(money::text(t.amount, t.currencyTypeSymbol)), qs(t.name));
   busy_ = true;
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
@@ -142,9 +140,9 @@ QCoro::Task<> CaseTransactionListState::confirmation_all() {
   QPointer<CaseTransactionListState> self(this);
   busy_ = true;
   // The question names the action, how many expenses and of which branches.
-  const QString scope = branchId_ == 0 ? tr_("tum_subeler") : qs(branchName_);
+  const QString scope = branchId_ == 0 ? l10n::text("tum_subeler") : qs(branchName_);
   const QString question =
-      tr_("giderler_onaylansin_mi").arg(scope, QString::number(static_cast<qulonglong>(transactions_.size())));
+      l10n::text("giderler_onaylansin_mi").arg(scope, QString::number(static_cast<qulonglong>(transactions_.size())));
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self) co_return;
   if (!yes || !self->mounted()) {
@@ -206,19 +204,19 @@ void CaseTransactionListState::retranslate() { redraw(); }
 
 void CaseTransactionListState::redraw() {
   using tillrows::Cell;
-  title_->setText(tr_("gider_onay"));
-  approveAll_->setText(tr_("tumunu_onayla"));
-  branch_->setText(tr_("sube_sec"));
+  title_->setText(l10n::text("gider_onay"));
+  approveAll_->setText(l10n::text("tumunu_onayla"));
+  branch_->setText(l10n::text("sube_sec"));
   const QColor onBar = static_cast<AppBar*>(approveAll_->parentWidget())->foreground();
   icons::set(approveAll_, Icon::Check, theme::kIcon, onBar);
   icons::set(branch_, Icon::Storefront, theme::kIcon, onBar);
 
-  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
+  ui::clearLayout(rowsLayout_, ui::Old::Detached);
   rowsLayout_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
-                                           {{tr_("tarih"), 3},
-                                            {tr_("kullanici_adi"), 3},
-                                            {tr_("sube"), 2},
-                                            {tr_("tutar"), 2, Qt::AlignRight | Qt::AlignVCenter},
+                                           {{l10n::text("tarih"), 3},
+                                            {l10n::text("kullanici_adi"), 3},
+                                            {l10n::text("sube"), 2},
+                                            {l10n::text("tutar"), 2, Qt::AlignRight | Qt::AlignVCenter},
                                             {QString(), 1},
                                             {QString(), 1}},
                                            true));

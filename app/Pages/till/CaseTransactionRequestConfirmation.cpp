@@ -15,15 +15,12 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 #include "style/Icons.h"
 #include "ui/AppBar.h"
 #include "style/Theme.h"
-
-namespace {
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
-}  // namespace
 
 CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState(CaseTransaction transaction)
     : transaction_(std::move(transaction)) {
@@ -82,8 +79,8 @@ QString CaseTransactionRequestConfirmationState::question(const CaseTransaction&
 }
 
 void CaseTransactionRequestConfirmationState::retranslate() {
-  no_->setText(tr_("hayir"));
-  yes_->setText(tr_("evet"));
+  no_->setText(l10n::text("hayir"));
+  yes_->setText(l10n::text("evet"));
   icons::set(no_, Icon::Cancel, theme::kIcon, QColor(0xF4, 0x43, 0x36));
   icons::set(yes_, Icon::Check, theme::kIcon, QColor(0x4C, 0xAF, 0x50));
 }
@@ -97,7 +94,7 @@ QCoro::Task<> CaseTransactionRequestConfirmationState::decide(bool decision) {
   if (sending_) co_return;  // one decision at a time
   QPointer<CaseTransactionRequestConfirmationState> self(this);
   if (!PermissionControl().isAccessMenu(session().user().userRole, MenuId::ExpenseApproval)) {
-    co_await Dialogs::messageDialog(tr_("gider_onay_yetkiniz_yok"), DialogIcon::Warning, this);
+    co_await Dialogs::messageDialog(l10n::text("gider_onay_yetkiniz_yok"), DialogIcon::Warning, this);
     co_return;
   }
   sending_ = true;

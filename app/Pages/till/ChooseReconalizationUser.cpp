@@ -20,6 +20,7 @@
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "style/Palette.h"
+#include "ui/ClearLayout.h"
 
 ChooseReconalizationUserState::ChooseReconalizationUserState(Users selected) : selected_(std::move(selected)) {
   setObjectName(QStringLiteral("chooseReconalizationUser"));
@@ -82,7 +83,7 @@ void ChooseReconalizationUserState::retranslate() { redraw(); }
 
 void ChooseReconalizationUserState::redraw() {
   static_cast<QLabel*>(title_)->setText(AppLocalizations::of(QStringLiteral("kullanicilar")));
-  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
+  ui::clearLayout(rowsLayout_, ui::Old::Detached);
   for (std::size_t i = 0; i < users_.size(); ++i) {
     const Users& u = users_[i];
     QWidget* row = tillrows::makeRow(rows_, QStringLiteral("takeUserRow"),

@@ -16,13 +16,13 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 
 namespace {
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 QLabel* fieldLabel(QWidget* parent, const QString& text) {
   auto* l = new QLabel(text, parent);
@@ -45,7 +45,7 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
   const tillrows::Bar bar = tillrows::makeBar(this, QStringLiteral("codeBar"), QStringLiteral("codeBack"),
                                               QStringLiteral("codeTitle"));
   connect(bar.back, &QToolButton::clicked, this, [this] { finish(QVariant::fromValue(emptyCodes())); });
-  bar.title->setText(tr_("kasa_hareketi_girisi"));
+  bar.title->setText(l10n::text("kasa_hareketi_girisi"));
   column->addWidget(bar.widget);
 
   const scrolled::Body scrolledBody = scrolled::makeBody(this);
@@ -69,10 +69,10 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
                                        "background: transparent; border: none; font-size: 12pt; }")
                             .arg(qs(session().user().theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
-  close_ = new QPushButton(tr_("kapat"), bottom);
+  close_ = new QPushButton(l10n::text("kapat"), bottom);
   icons::set(close_, Icon::Close, theme::kIcon, Qt::white);
   close_->setObjectName(QStringLiteral("codeClose"));
-  ok_ = new QPushButton(tr_("tamam"), bottom);
+  ok_ = new QPushButton(l10n::text("tamam"), bottom);
   icons::set(ok_, Icon::Check, theme::kIcon, Qt::white);
   ok_->setObjectName(QStringLiteral("codeOk"));
   connect(close_, &QPushButton::clicked, this, [this] { _OnTabSelectedEvent(0); });

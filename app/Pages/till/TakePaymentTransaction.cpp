@@ -30,12 +30,12 @@
 #include "Data/SlipText.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/ClearLayout.h"
 
 namespace {
-
-QString tr_(const char* key) { return AppLocalizations::of(QString::fromLatin1(key)); }
 
 using tillrows::Cell;
 using tillrows::kBlueBar;
@@ -125,7 +125,7 @@ QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
   QPointer<TakePaymentTransactionState> self(this);
   if (!reconciliation_) {
     // Nothing listed: nothing to hand over.
-    co_await Dialogs::messageDialog(tr_("hareket_yok"), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("hareket_yok"), DialogIcon::Info, this);
     co_return;
   }
   taking_ = true;
@@ -190,7 +190,7 @@ QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter par
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
-  co_await Dialogs::messageDialog(tr_("hesap_kapatilmistir"), DialogIcon::Info, this);
+  co_await Dialogs::messageDialog(l10n::text("hesap_kapatilmistir"), DialogIcon::Info, this);
   if (!self || !self->mounted()) co_return;
   co_await getPayments(chosenUser_);
 }
@@ -218,13 +218,13 @@ void TakePaymentTransactionState::scrollTo(bool end) { tillrows::scrollTo(scroll
 void TakePaymentTransactionState::retranslate() { redraw(); }
 
 void TakePaymentTransactionState::redraw() {
-  title_->setText(tr_("hesap_all") + qs(session().user().user.name) + QStringLiteral(" ") + qs(session().user().user.surname));
-  take_->setText(tr_("hesabi_kapat"));
-  user_->setText(tr_("kullanici_sec"));
+  title_->setText(l10n::text("hesap_all") + qs(session().user().user.name) + QStringLiteral(" ") + qs(session().user().user.surname));
+  take_->setText(l10n::text("hesabi_kapat"));
+  user_->setText(l10n::text("kullanici_sec"));
 
-  scrolled::clearRows(rowsLayout_, scrolled::Old::Detached);
+  ui::clearLayout(rowsLayout_, ui::Old::Detached);
   if (!reconciliation_) {
-    auto* none = new QLabel(tr_("hareket_yok"), rows_);
+    auto* none = new QLabel(l10n::text("hareket_yok"), rows_);
     none->setObjectName(QStringLiteral("takeNoData"));
     tillrows::styleNoData(none, session().fontSizeSmall() + 3);
     rowsLayout_->addWidget(none);
@@ -252,9 +252,9 @@ void TakePaymentTransactionState::redraw() {
   // Till transactions: only the approved ones are listed.
   if (!rc.caseTransaction.empty()) {
     tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeTransactionsTitle"),
-                             tr_("kasa_hareketleri"), titleSize, QStringLiteral("takeTransactionHeader"),
-                             {{tr_("tarih"), 3}, {tr_("islem_tipi"), 2}, {tr_("hareket_tipi"), 2},
-                              {tr_("odeme_tipi"), 2}, {tr_("aciklama"), 2}, {tr_("tutar"), 2, kRight}});
+                             l10n::text("kasa_hareketleri"), titleSize, QStringLiteral("takeTransactionHeader"),
+                             {{l10n::text("tarih"), 3}, {l10n::text("islem_tipi"), 2}, {l10n::text("hareket_tipi"), 2},
+                              {l10n::text("odeme_tipi"), 2}, {l10n::text("aciklama"), 2}, {l10n::text("tutar"), 2, kRight}});
     for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
       const CaseTransaction& ct = rc.caseTransaction[i];
       if (ct.isApprove != till::kApproved) continue;
@@ -276,10 +276,10 @@ void TakePaymentTransactionState::redraw() {
 
   // Sales, their summary and the reconciliation.
   if (!rc.payment.empty()) {
-    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeSalesTitle"), tr_("satis_hareketleri"),
+    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeSalesTitle"), l10n::text("satis_hareketleri"),
                              titleSize, QStringLiteral("takeSalesHeader"),
-                             {{tr_("odeme_tipi"), 2}, {tr_("tarih"), 3}, {tr_("belge_no"), 1},
-                              {tr_("masa"), 1}, {tr_("tutar"), 1, kRight}, {QString(), 1}});
+                             {{l10n::text("odeme_tipi"), 2}, {l10n::text("tarih"), 3}, {l10n::text("belge_no"), 1},
+                              {l10n::text("masa"), 1}, {l10n::text("tutar"), 1, kRight}, {QString(), 1}});
     for (std::size_t i = 0; i < rc.payment.size(); ++i) {
       const Payment& p = rc.payment[i];
       const std::string amount = tillrows::paymentAmount(p);
@@ -303,10 +303,10 @@ void TakePaymentTransactionState::redraw() {
     for (const till::Summary& s : rc.summaryPayment)
       rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("takePaymentSummary"),
                                                          QStringLiteral("takeShare"), s, fig.total, true));
-    rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("takeTotalRow"), tr_("toplam"),
+    rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("takeTotalRow"), l10n::text("toplam"),
                                               QStringLiteral("takeValue_toplam"), fig.total, true));
-    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeSummaryTitle"), tr_("hareket_ozeti"), sectionSize));
-    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeReconciliationTitle"), tr_("mutabakat"), sectionSize));
+    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeSummaryTitle"), l10n::text("hareket_ozeti"), sectionSize));
+    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeReconciliationTitle"), l10n::text("mutabakat"), sectionSize));
     struct Figure {
       const char* key;
       QString value;
@@ -321,13 +321,13 @@ void TakePaymentTransactionState::redraw() {
     };
     for (const Figure& f : figures)
       rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeFigureRow"),
-                                     {{tr_(f.key), 2},
+                                     {{l10n::text(f.key), 2},
                                       {f.value, 1, kRight, QStringLiteral("takeValue_%1").arg(QString::fromLatin1(f.key))}},
                                      false));
   }
 
   rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeDeliveryRow"),
-                                 {{tr_("toplam_tasidigi_adisyon"), 2},
+                                 {{l10n::text("toplam_tasidigi_adisyon"), 2},
                                   {QString::number(rc.totalDeliveryChecks), 1, kRight,
                                    QStringLiteral("takeValue_toplam_tasidigi_adisyon")}},
                                  false));

@@ -1,7 +1,7 @@
-// Small pieces of the customer balance pages: a read-only date field that
-// opens a calendar when tapped, the calendar itself, a row that can be
-// tapped, the screen classes of their 12-column filter rows, and the frame
-// the two report pages share (filters over a list of rows, a print icon).
+// Small pieces of the customer balance pages (their date fields are the
+// kit's DateField, Pages/widgets/DatePicker.h): a row that can be tapped,
+// the screen classes of their 12-column filter rows, and the frame the two
+// report pages share (filters over a list of rows, a print icon).
 #pragma once
 
 #ifndef Q_MOC_RUN
@@ -12,63 +12,18 @@
 #include <string>
 #include <vector>
 
-#include <QDate>
 #include <QFrame>
-#include <QLineEdit>
 #include <QString>
 
 #include "Data/RestApi.h"
-#include "Utulity/CustomDateTimeConvert.h"
 #include "ui/Page.h"
 
-class QCalendarWidget;
 class QGridLayout;
 class QHBoxLayout;
 class QToolButton;
 class QVBoxLayout;
 
 namespace balanceui {
-
-// A day as the date fields show it: "dd.MM.yyyy".
-QString dayText(const QDate& d);
-
-// The calendar of a date field over a barrier: the chosen day, or no value
-// when it is dismissed. Days from 1 January 2000 to 1 January 2101, Turkish
-// calendar. Its parts are named `prefix` + "DatePicker", "Calendar",
-// "DateCancel" and "DateOk" (the till movements use "till").
-class DatePickerPage : public Page {
-  Q_OBJECT
- public:
-  explicit DatePickerPage(const QDate& selected, const QString& prefix = QStringLiteral("balance"));
-  QCalendarWidget* calendar() const { return calendar_; }
-
- private:
-  QCalendarWidget* calendar_ = nullptr;
-};
-
-// A date field: shows "dd.MM.yyyy" and cannot be typed in; a tap opens the
-// calendar with the field's day, and a picked day replaces the text.
-class DateField : public QLineEdit {
-  Q_OBJECT
- public:
-  DateField(const QDate& day, QWidget* parent);
-  QDate day() const;
-  // The day as the report requests send it; no value when the text is not a
-  // day.
-  OptDateTime value() const;
-  void setDay(const QDate& d);
-  // Opens the calendar over the field's page (what a tap does).
-  void pick();
-
- Q_SIGNALS:
-  void picked(QDate day);
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  bool picking_ = false;
-};
 
 // A row of the balance lists; a tap emits tapped().
 class TapRow : public QFrame {

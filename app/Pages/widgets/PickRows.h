@@ -8,7 +8,6 @@
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayoutItem>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
@@ -17,14 +16,6 @@
 #include "style/Theme.h"
 
 namespace pickrows {
-
-// Empties the list; its rows go at the next turn of the event loop.
-inline void clear(QBoxLayout* list) {
-  while (QLayoutItem* item = list->takeAt(0)) {
-    if (item->widget()) item->widget()->deleteLater();
-    delete item;
-  }
-}
 
 // Adds row `i` named `<prefix>Row` with its name label `<prefix>Name` (plain
 // text in `textCss`) and its tick `<prefix>Pick_<i>` at `tickPt` points;

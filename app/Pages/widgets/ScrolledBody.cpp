@@ -38,15 +38,4 @@ Frame barOverBody(Page* page, const QString& barName, const QString& title) {
   return {bar, body.widget, body.rows};
 }
 
-void clearRows(QLayout* rows, Old old) {
-  while (QLayoutItem* item = rows->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      if (old == Old::Detached) w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
-}
-
 }  // namespace scrolled

@@ -1,13 +1,12 @@
-// The scrolled body most list and card pages hold under their app bar, and
-// emptying its rows before they are drawn anew.
+// The scrolled body most list and card pages hold under their app bar (its
+// rows are emptied with ui::clearLayout before they are drawn anew).
 //
 //   const scrolled::Body body = scrolled::addBody(column, this);  // the page's column
-//   scrolled::clearRows(body.rows, scrolled::Old::Detached);
+//   ui::clearLayout(body.rows, ui::Old::Detached);
 #pragma once
 
 class AppBar;
 class Page;
-class QLayout;
 class QScrollArea;
 class QString;
 class QVBoxLayout;
@@ -37,11 +36,5 @@ struct Frame {
 // The column of `page` (no margins, no spacing): an app bar named `barName`
 // showing `title`, whose back arrow closes the page, over a scrolled body.
 Frame barOverBody(Page* page, const QString& barName, const QString& title);
-
-// What becomes of the rows taken out: hidden at once and deleted at the next
-// turn of the event loop; Detached ones also leave their parent at once, so
-// that a search by name sees only the new rows.
-enum class Old { Hidden, Detached };
-void clearRows(QLayout* rows, Old old);
 
 }  // namespace scrolled
