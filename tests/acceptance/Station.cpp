@@ -13,6 +13,7 @@
 
 #include "Pages/Home.h"
 #include "ProgramStandIns.h"
+#include "Services/MobileServices.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "localization/AppLocalizations.h"
@@ -80,6 +81,13 @@ int runStation(int argc, char** argv) {
   session().setHubClient(&SignalR::instance());
   session().setApiBaseUrl(argument(argc, argv, "--api").toStdString());
   qputenv("KESTRUN_HUB_URL", argument(argc, argv, "--hub").toUtf8());
+  if (const QString push = argument(argc, argv, "--push"); !push.isEmpty()) {
+    RemoteMessage message;
+    message.data = rec::Json{{"apns-priority", "10"},
+                             {"screen", push.section(QLatin1Char(':'), 0, 0).toStdString()},
+                             {"value", push.section(QLatin1Char(':'), 1).toStdString()}};
+    PushNotificationsManager::_firebaseMessagingBackgroundHandler(message);
+  }
 
   int code = 0;
   {

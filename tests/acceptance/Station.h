@@ -209,7 +209,9 @@ class StationProcess {
  public:
   ~StationProcess() { stop(); }
 
-  bool start(const QString& user, const QString& password, const QString& api, const QString& hub) {
+  // `extra`: more options of the station program (see runStation).
+  bool start(const QString& user, const QString& password, const QString& api, const QString& hub,
+             const QStringList& extra = {}) {
     name_ = user;
     proc_ = std::make_unique<QProcess>();
     proc_->setProcessChannelMode(QProcess::SeparateChannels);
@@ -220,8 +222,9 @@ class StationProcess {
         if (!line.trimmed().isEmpty()) qInfo().noquote() << "[" + user + "]" << QString::fromUtf8(line);
     });
     proc_->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--station"), user, QStringLiteral("--password"), password, QStringLiteral("--api"),
-                  api, QStringLiteral("--hub"), hub});
+                 QStringList{QStringLiteral("--station"), user, QStringLiteral("--password"), password,
+                             QStringLiteral("--api"), api, QStringLiteral("--hub"), hub} +
+                     extra);
     return proc_->waitForStarted(uitest::kWaitMs);
   }
   // Waits (serving this process's events, the back office among them) for
@@ -299,7 +302,9 @@ class StationProcess {
 };
 
 // The station program: logs `user` in and answers commands until its input
-// closes. Answers the process's exit code.
+// closes. Answers the process's exit code. With "--push <screen>:<value>" the
+// station is a device that a push message reached before its user logged
+// in (as the messaging service hands it to the app).
 int runStation(int argc, char** argv);
 
 }  // namespace day

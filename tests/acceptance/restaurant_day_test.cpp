@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTabBar>
+#include <QComboBox>
 #include <QToolButton>
 
 #include "AppBench.h"
@@ -104,11 +105,19 @@ inline Slip decode(const QByteArray& bytes) {
   return s;
 }
 
-// The slips a recording printer holds, one a connection, decoded.
+// Whether the bytes end with a paper cut (GS V): a whole slip.
+inline bool endsWithCut(const QByteArray& bytes) {
+  const qsizetype at = bytes.lastIndexOf(QByteArray("\x1dV", 2));
+  return at >= 0 && at >= bytes.size() - 3;
+}
+
+// The slips a recording printer holds, one a connection, decoded: a
+// connection the station closed, or one it keeps open after a whole slip
+// (a printer prints what it is sent; the next slip closes the connection).
 inline std::vector<Slip> slipsOn(const fakeprinter::FakePrinter& p) {
   std::vector<Slip> out;
   for (const auto& c : p.connections())
-    if (!c.data.isEmpty() && c.closed) out.push_back(decode(c.data));
+    if (!c.data.isEmpty() && (c.closed || endsWithCut(c.data))) out.push_back(decode(c.data));
   return out;
 }
 
@@ -567,25 +576,169 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(goHome(), "back on Home");
   }
 
+  // On the till movements page: records a till transaction through the
+  // add form (type 0 an expense, 1 an income) and waits for the page again.
+  void addTillTransaction(int typeIndex, const QString& description, const QString& amount) {
+    const std::size_t before = office().requestsTo("/api/CaseTransaction/add").size();
+    PRESS("tillAdd");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("addCaseTransaction"); }),
+          "the form of a till transaction");
+    auto* type = app().shown<QComboBox>(QStringLiteral("addTypeBox"));
+    CHECK(type, "no transaction type on the form");
+    if (typeIndex == 1) {
+      const std::size_t asked = office().requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size();
+      QTest::keyClick(type, Qt::Key_Down);
+      CHECK_EQ(type->currentIndex(), 1, "the transaction type chosen (income)");
+      WAIT_FOR(office().requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size() > asked,
+               "the income's movement types asked for");
+    }
+    WAIT_FOR(app().shown<QPushButton>("addSave") && app().shown<QPushButton>("addSave")->isEnabled(),
+             "the movement types loaded (the save button enabled)");
+    QTest::keyClicks(app().shown<QLineEdit>("addDescription"), description);
+    QTest::keyClicks(app().shown<QLineEdit>("addAmount"), amount);
+    PRESS("addSave");
+    PRESS("dialogYes");
+    WAIT_FOR(office().requestsTo("/api/CaseTransaction/add").size() == before + 1, "the till transaction sent to the back office");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }),
+          "back on the till movements after the form");
+  }
+
+  // What the back office answers `path` for `body`, asked in this user's
+  // name (the test in the back office's place, e.g. to push a request).
+  rec::Json askOffice(const QString& path, const rec::Json& body) {
+    if (officeSession_.isEmpty()) officeSession_ = office().openSession(QStringLiteral("admin"), QStringLiteral("1234"), 1);
+    QNetworkAccessManager net;
+    QNetworkRequest request(QUrl(office().url() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", "basic " + officeSession_.toUtf8());
+    std::unique_ptr<QNetworkReply> reply(net.post(request, QByteArray::fromStdString(body.dump())));
+    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, uitest::kWaitMs)) return rec::Json();
+    const rec::Json answer = rec::Json::parse(reply->readAll().toStdString(), nullptr, false);
+    if (!answer.is_object() || !answer.contains("result")) return rec::Json();
+    const rec::Json& result = answer["result"];
+    return result.is_string() ? rec::Json::parse(result.get<std::string>(), nullptr, false) : result;
+  }
+
   void road7_till() {
     ROAD("7 (till)");
-    STEP("till movements");
+    STEP("a cash-out and a cash-in recorded");
     HomeState* home = goHome();
     CHECK(home, "Home");
     QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
     PRESS("caseCard_kasa_hareketleri");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }), "the till movements");
+    WAIT_FOR(pageReads(QStringLiteral("Hareket Özeti")), "the till movements' summary, saw " + pageText());
+    addTillTransaction(0, QStringLiteral("Tup gaz"), QStringLiteral("30"));
+    addTillTransaction(1, QStringLiteral("Kasa avansi"), QStringLiteral("20,00"));
+    const auto added = office().requestsTo("/api/CaseTransaction/add");
+    const rec::Json out = added[added.size() - 2].json();
+    const rec::Json in = added.back().json();
+    CHECK_EQ(out.value("transactionTypeID", 0), 1, "the cash-out's type (expense)");
+    CHECK_EQ(out.value("amount", 0.0), 30.0, "the cash-out's amount");
+    CHECK_EQ(out.value("paymentTypeID", 0), 1, "the cash-out's payment type (cash)");
+    CHECK_EQ(in.value("transactionTypeID", 0), 2, "the cash-in's type (income)");
+    CHECK_EQ(in.value("amount", 0.0), 20.0, "the cash-in's amount (typed 20,00)");
+    CHECK_EQ(in.value("isApprove", -1), 0, "the cash-in sent as pending");
+    WAIT_FOR(pageReads(QStringLiteral("Tup gaz")) && pageReads(QStringLiteral("Kasa avansi")),
+             "both transactions among the till movements, saw " + pageText());
+    back();
+
+    STEP("the cash-out approved on the expense list");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseMenu"); }), "back on the case menu");
+    PRESS("caseCard_gider_onay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseTransactionList"); }), "the expense approval list");
+    WAIT_FOR(shownReading(QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
+             "the cash-out among the expenses to approve, saw " + app().texts("approvalRow").join(" | "));
+    CHECK(!shownReading(QStringLiteral("approvalRow"), QStringLiteral("Kasa avansi")), "no income on the expense list");
+    const std::size_t decisions = office().requestsTo("/api/CaseTransaction/confirmation").size();
+    CHECK(app().clickIn(QStringLiteral("approvalApprove"), QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
+          "no approve button on the cash-out's row");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("30.00 ₺ tutarındaki gider (Tup gaz) onaylanacak")),
+             "the question to approve the cash-out of 30.00, saw " + app().texts("dialogText").join(""));
+    PRESS("dialogYes");
+    WAIT_FOR(office().requestsTo("/api/CaseTransaction/confirmation").size() == decisions + 1, "the approval sent to the back office");
+    CHECK_EQ(office().requestsTo("/api/CaseTransaction/confirmation").back().json().value("isConfirm", false), true,
+             "the cash-out's decision (approved)");
+    WAIT_FOR(!shownReading(QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
+             "the approved cash-out gone from the list, saw " + app().texts("approvalRow").join(" | "));
+    entered_.cashOut += 30.0;
+    back();
+
+    STEP("the cash-in approved on the approver's device");
+    // The back office pushes the request to an approver's device: a
+    // station of the administrator whose push names the pending income.
+    const rec::Json pending = askOffice(QStringLiteral("/api/CaseTransaction/gets"),
+                                        rec::Json{{"transactionTypeID", 2}, {"isApprove", 0}});
+    std::int64_t incomeId = 0;
+    for (const rec::Json& t : pending.is_array() ? pending : rec::Json::array())
+      if (t.value("name", std::string()) == "Kasa avansi") incomeId = t.value("id", std::int64_t{0});
+    CHECK(incomeId > 0, "the pending cash-in at the back office, saw " + QString::fromStdString(pending.dump()));
+    {
+      day::StationProcess approver;
+      CHECK(approver.start(QStringLiteral("admin"), QStringLiteral("1234"), office().url(), office().hubUrl(),
+                           {QStringLiteral("--push"), QStringLiteral("CaseTransactionRequestConfirmation:%1").arg(incomeId)}),
+            "the approver's station did not start");
+      const auto first = approver.readAnswer();
+      CHECK(first && first->value("ok", false), "the approver's station did not log in");
+      CHECK(approver.waitTexts(QStringLiteral("confirmText"), 1, QStringLiteral("20.00 tutarında kasadan")),
+            "the approval question of the cash-in on the approver's device, saw: " + approver.lastSeen() + " on " + approver.top());
+      const std::size_t before = office().requestsTo("/api/CaseTransaction/confirmation").size();
+      CHECK(approver.click(QStringLiteral("confirmYes")), "no yes on the approval question");
+      WAIT_FOR(office().requestsTo("/api/CaseTransaction/confirmation").size() == before + 1, "the cash-in's approval sent");
+      const rec::Json decision = office().requestsTo("/api/CaseTransaction/confirmation").back().json();
+      CHECK_EQ(decision.value("id", std::int64_t{0}), incomeId, "the approved transaction (the cash-in)");
+      CHECK_EQ(decision.value("isConfirm", false), true, "the cash-in's decision (approved)");
+      CHECK(approver.waitTexts(QStringLiteral("confirmText"), 0, {}, QStringLiteral("tutarında")),
+            "the approval question closed once answered, saw: " + approver.lastSeen());
+      approver.stop();
+    }
+    entered_.cashIn += 20.0;
+
+    STEP("till movements");
+    PRESS("caseCard_kasa_hareketleri");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }), "the till movements");
     const QString cash = money(entered_.cash + entered_.accountCollected);
+    const QString handOver = money(entered_.cash + entered_.accountCollected + entered_.cashIn - entered_.cashOut);
     const QString total = money(entered_.cash + entered_.accountCollected + entered_.card + entered_.account + entered_.discount);
     WAIT_FOR(pageReads(QStringLiteral("Hareket Özeti")), "the till movements' summary, saw " + pageText());
     for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
                                 QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
-                                QStringLiteral("Toplam %100 ") + total, QStringLiteral("Teslim Edilecek Tutar ") + cash,
+                                QStringLiteral("Toplam %100 ") + total, QStringLiteral("Toplam Nakit Satışlar ") + cash,
+                                QStringLiteral("Toplam Nakit Tahsilatlar ") + money(entered_.cashIn),
+                                QStringLiteral("Toplam Nakit Kasa Çıkışları ") + money(entered_.cashOut),
+                                QStringLiteral("Teslim Edilecek Tutar ") + handOver,
                                 QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
       CHECK(pageMatches(want), "the till movements read \"" + want + "\": " + pageText());
 
     figures_.tillTotal = amountAfter(QStringLiteral("Toplam %100 "));
     figures_.tillCash = amountAfter(QStringLiteral("Teslim Edilecek Tutar "));
+
+    STEP("the till movements' slip");
+    const std::size_t slipsBefore = day::slipsOn(billPrinter_).size();
+    const std::size_t printsBefore = office().requestsTo("/api/CaseTransaction/GetMyReconciliationsPrint").size();
+    PRESS("tillPrint");
+    WAIT_FOR(office().requestsTo("/api/CaseTransaction/GetMyReconciliationsPrint").size() == printsBefore + 1,
+             "the print of the till movements asked of the back office");
+    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("Kasa Raporu"), slipsBefore).has_value(),
+             "the till slip (\"Kasa Raporu\") printed by kasa on the bill printer");
+    const Slip till = *lastSlipWith(billPrinter_, QStringLiteral("Kasa Raporu"), slipsBefore);
+    const auto slipAmount = [&](const QString& label) {
+      const auto m = QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("[^\\n]*?(-?\\d+\\.\\d\\d)\\s*$"),
+                                        QRegularExpression::MultilineOption)
+                         .match(till.text());
+      return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+    };
+    CHECK_EQ(slipAmount(QStringLiteral("Toplam Nakit Satislar")), cash, "the till slip's cash sales");
+    CHECK_EQ(slipAmount(QStringLiteral("Toplam Nakit Tahsilatlar")), money(entered_.cashIn), "the till slip's cash collections");
+    CHECK_EQ(slipAmount(QStringLiteral("Toplam Nakit Kasa Cikislari")), money(entered_.cashOut), "the till slip's cash payouts");
+    CHECK_EQ(slipAmount(QStringLiteral("Teslim Edilecek Tutar")), money(figures_.tillCash), "the till slip's cash to hand over (as on the screen)");
+    CHECK_EQ(slipAmount(QStringLiteral("Toplam   ")), money(figures_.tillTotal), "the till slip's sales total (as on the screen)");
+    CHECK(QRegularExpression(QStringLiteral("Toplam Adisyon :\\s+%1\\s*$").arg(entered_.checks), QRegularExpression::MultilineOption)
+              .match(till.text()).hasMatch(),
+          "the till slip's checks " + QString::number(entered_.checks) + ":\n" + till.text());
+    for (const QString& want : {QStringLiteral("Tedarik"), QStringLiteral("Tup gaz"), QStringLiteral("Kasa avansi")})
+      CHECK(till.has(want), "the till slip lists the approved movement \"" + want + "\":\n" + till.text());
+    figures_.slipCash = slipAmount(QStringLiteral("Teslim Edilecek Tutar")).toDouble();
     back();
 
     STEP("till report");
@@ -651,7 +804,9 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK_EQ(money(figures_.salesDiscount), money(entered_.discount), "the sales report's discount");
     CHECK_EQ(money(figures_.salesLines), money(sold), "the sales report's category total");
     CHECK_EQ(money(figures_.tillTotal), money(paid + entered_.accountCollected), "the till movements' total");
-    CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected), "the cash to hand over");
+    CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected + entered_.cashIn - entered_.cashOut),
+             "the cash to hand over");
+    CHECK_EQ(money(figures_.slipCash), money(figures_.tillCash), "the till slip's cash to hand over");
   }
 
   // A caller rings; the unknown number becomes a new customer with the
@@ -923,6 +1078,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
   static inline const QString kCustomerPhone = QStringLiteral("05329998877");
   static inline const QString kCallerPhone = QStringLiteral("05551234567");
   double tableSale_ = 0;
+  QString officeSession_;  // the test's own session at the back office
   double packageSale_ = 0;  // the package order before its discount
   // What the suite entered over the day, and what screens and slips showed.
   struct Entered {
@@ -930,7 +1086,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     int checks = 0;
   } entered_;
   struct Shown {
-    double bill = 0, tillTotal = -1, tillCash = -1;
+    double bill = 0, tillTotal = -1, tillCash = -1, slipCash = -1;
     double salesCash = -1, salesCard = -1, salesAccount = -1, salesDiscount = -1, salesLines = -1;
     double customerBalance = 0;
   } figures_;
