@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 
 #include "MyApp.h"
@@ -103,6 +104,29 @@ class AppDriver {
     QStringList out;
     for (const Piece& p : pieces) out << p.text;
     return out.join(QLatin1Char(' '));
+  }
+  // What a person reads on a table, one text a row: the headings first,
+  // then each row's heading (the fixed first column) and its cells, joined
+  // with blanks.
+  static QStringList rowsOf(const QTableWidget* t) {
+    QStringList out;
+    QStringList heads;
+    for (int c = 0; c < t->columnCount(); ++c)
+      if (const QTableWidgetItem* h = t->horizontalHeaderItem(c)) heads << h->text().simplified();
+    out << heads.join(QLatin1Char(' '));
+    for (int r = 0; r < t->rowCount(); ++r) {
+      QStringList cells;
+      if (const QTableWidgetItem* v = t->verticalHeaderItem(r)) cells << v->text().simplified();
+      for (int c = 0; c < t->columnCount(); ++c)
+        if (const QTableWidgetItem* i = t->item(r, c)) cells << i->text().simplified();
+      out << cells.join(QLatin1Char(' '));
+    }
+    return out;
+  }
+  // The rows of the shown table of that name on top (empty when none).
+  QStringList tableRows(const QString& name) const {
+    const auto* t = shown<QTableWidget>(name);
+    return t ? rowsOf(t) : QStringList();
   }
   // What a person reads on each shown widget of that name on top.
   QStringList texts(const QString& name) const {

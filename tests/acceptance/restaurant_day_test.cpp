@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTabBar>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "AppBench.h"
@@ -224,6 +225,12 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
     HomeState* home = app().settleOn<HomeState>();
     CHECK(home, "the Home page did not come after the login");
+
+    STEP("the order density before the day's sales");
+    densityBefore_ = densityToday();
+    CHECK(densityBefore_ >= 0, "today's row of the order density, saw " + app().tableRows(QStringLiteral("densityTable")).join(" || "));
+    home = goHome();
+    CHECK(home, "back on Home after the order density");
 
     STEP("open the day");
     QToolButton* dayTile = home->tileButton(QStringLiteral("gunislemleri"));
@@ -779,6 +786,84 @@ class RestaurantDayTest : public uitest::RunnerTest {
     figures_.salesDiscount = amountAfter(QStringLiteral("İndirim %\\S+ "));
     figures_.salesLines = amountAfter(QStringLiteral("Toplam 6 "));
     CHECK(goHome(), "back on Home");
+
+    STEP("product status");
+    // The report lists the lines cancelled, given away or written off; the
+    // day sold its lines as they were ordered, so no status holds a line of
+    // the day's products.
+    home = goHome();
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    PRESS("tile_urun_durum_raporu");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("orderStatusReport"); }), "the product status report");
+    auto* status = app().shown<QComboBox>(QStringLiteral("orderStatusMenu"));
+    CHECK(status, "no status menu on the product status report");
+    for (int i = 0; i < status->count(); ++i) {
+      const std::size_t asked = office().requestsTo("/api/report/order_status_report").size();
+      status->setCurrentIndex(i);
+      emit status->activated(i);
+      PRESS("reportSearch");
+      WAIT_FOR(office().requestsTo("/api/report/order_status_report").size() > asked, "the product status of " + status->itemText(i) + " asked");
+      const FakeRequest& asked_ = office().requestsTo("/api/report/order_status_report").back();
+      CHECK_EQ(asked_.query.queryItemValue(QStringLiteral("beginDate")).left(10), QDate::currentDate().toString(Qt::ISODate),
+               "the product status report's first day (today)");
+      CHECK_EQ(asked_.query.queryItemValue(QStringLiteral("order_status")), QString::number(i + 1), "the status asked for");
+      CHECK(uitest::settleRunner(), "the product status of " + status->itemText(i) + " answered");
+      for (const char* product : {"Adana Kebap", "Izgara Menü", "Sezar Salata", "Kola"})
+        CHECK(!pageReads(QString::fromUtf8(product)),
+              "no " + QString::fromUtf8(product) + " under " + status->itemText(i) + " (sold as ordered): " + pageText());
+    }
+    CHECK(goHome(), "back on Home");
+
+    STEP("order density");
+    const int density = densityToday();
+    CHECK(density >= 0, "today's row of the order density, saw " + app().tableRows(QStringLiteral("densityTable")).join(" || "));
+    CHECK_EQ(density - densityBefore_, entered_.checks, "today's orders in the density against the day's checks (before the day " +
+                                                            QString::number(densityBefore_) + ")");
+    CHECK(goHome(), "back on Home");
+
+    STEP("till performance");
+    home = goHome();
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    PRESS("tile_kasa_performans_raporu");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("casePerformanceReports"); }), "the till performance report");
+    const QString user = QString::fromStdString(session().user().user.name + " " + session().user().user.surname);
+    const QString perUser = user + QStringLiteral(" Nakit %1 2 Kredi Kartı %2 1 Cari %3 1 İndirim %4 1 %5")
+                                       .arg(money(entered_.cash), money(entered_.card), money(entered_.account),
+                                            money(entered_.discount), money(entered_.cash + entered_.card + entered_.account + entered_.discount));
+    WAIT_FOR(app().tableRows(QStringLiteral("casePerformanceTable")).contains(perUser),
+             "the cashier's row \"" + perUser + "\" in the till performance, saw " +
+                 app().tableRows(QStringLiteral("casePerformanceTable")).join(" || "));
+    figures_.perfTotal = entered_.cash + entered_.card + entered_.account + entered_.discount;
+    CHECK(goHome(), "back on Home");
+  }
+
+  // Today's orders in the order density report (the sum of today's row of
+  // its detail table); -1 when the row did not come. Leaves the report open.
+  int densityToday() {
+    HomeState* home = goHome();
+    if (!home) return -1;
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    if (!app().click(QStringLiteral("tile_yogunluk_raporu")) ||
+        !app().settle([](Page* p) { return p->objectName() == QLatin1String("orderDensityReport"); }))
+      return -1;
+    auto* tabs = app().shown<QTabWidget>(QStringLiteral("orderDensityTabs"));
+    if (!tabs) return -1;
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    int sum = -1;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          for (const QString& row : app().tableRows(QStringLiteral("densityTable")))
+            if (row.startsWith(today)) {
+              sum = 0;
+              for (const QString& n : row.mid(row.indexOf(QStringLiteral("Merkez")) + 6).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                sum += n.toInt();
+              return true;
+            }
+          return false;
+        },
+        uitest::kWaitMs));
+    return sum;
   }
 
   // The amount the page shows right after `pattern`; -1 when none.
@@ -1079,6 +1164,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
   static inline const QString kCallerPhone = QStringLiteral("05551234567");
   double tableSale_ = 0;
   QString officeSession_;  // the test's own session at the back office
+  int densityBefore_ = 0;  // today's orders in the density report before the day's sales
   double packageSale_ = 0;  // the package order before its discount
   // What the suite entered over the day, and what screens and slips showed.
   struct Entered {
@@ -1088,7 +1174,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
   struct Shown {
     double bill = 0, tillTotal = -1, tillCash = -1, slipCash = -1;
     double salesCash = -1, salesCard = -1, salesAccount = -1, salesDiscount = -1, salesLines = -1;
-    double customerBalance = 0;
+    double customerBalance = 0, perfTotal = -1;
   } figures_;
   static inline const QColor kOccupied{0x05, 0x85, 0x07};
 
