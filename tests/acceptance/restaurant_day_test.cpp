@@ -444,7 +444,12 @@ class RestaurantDayTest : public uitest::RunnerTest {
     entered_.cash += 400.0;
     entered_.card += 600.0;
     entered_.discount += 70.0;
+    tableDiscount_ = 70.0;
     entered_.checks += 1;
+    entered_.sold += tableSale_;
+    entered_.cashChecks += 1;
+    entered_.cardChecks += 1;
+    entered_.discountChecks += 1;
     CHECK(goHome(), "back on Home");
   }
 
@@ -482,6 +487,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(bill.has(QStringLiteral("KOLA")) && bill.has(QStringLiteral("90.00")), "the quick sale's bill lists Kola for 90.00:\n" + bill.text());
     entered_.cash += 90.0;
     entered_.checks += 1;
+    entered_.sold += 90.0;
+    entered_.cashChecks += 1;
 
     STEP("never waiting");
     for (int i = 0; i < 4 && !dynamic_cast<PosState*>(app().top()); ++i) back();
@@ -542,6 +549,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK_EQ(onAccount["customerID"].get<int>(), 42, "the customer of the payment on account");
     entered_.account += 150.0;
     entered_.checks += 1;
+    entered_.sold += 150.0;
+    entered_.accountChecks += 1;
 
     STEP("the customer balance report");
     home = goHome();
@@ -581,6 +590,161 @@ class RestaurantDayTest : public uitest::RunnerTest {
                   app().texts(QStringLiteral("balanceRow_%1").arg(balanceRowOf(kCustomerPhone))).join("").endsWith(QStringLiteral(" 0.00"))),
              "the customer's balance settled, saw " + app().texts(QStringLiteral("balanceRow_%1").arg(balanceRowOf(kCustomerPhone))).join(""));
     CHECK(goHome(), "back on Home");
+  }
+
+  // A caller rings; the unknown number becomes a new customer with the
+  // address taken on the call; the package order goes out with a delivery
+  // note and a discount typed the Turkish way, a courier carries it.
+  void road4_package() {
+    ROAD("4 (package)");
+    STEP("a caller rings");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
+             "the station's hub connection");
+    {
+      QNetworkAccessManager net;
+      QUrl url(office().url() + QStringLiteral("/demo/ring"));
+      QUrlQuery q;
+      q.addQueryItem(QStringLiteral("number"), kCallerPhone);
+      url.setQuery(q);
+      QNetworkRequest request(url);
+      request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+      std::unique_ptr<QNetworkReply> reply(net.post(request, QByteArray()));
+      WAIT_FOR(reply->isFinished(), "the demo back office's answer to the ring");
+      CHECK_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200, "the ring's answer");
+    }
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("callerList"); }), "the list of calls after the ring");
+    WAIT_FOR(app().texts("callerLine_0").join("").contains(kCallerPhone), "the caller's number on the call, saw " +
+             app().texts("callerLine_0").join(""));
+
+    STEP("a new customer from the call");
+    PRESS("callerOrder_0");
+    CHECK(app().settle([](Page* p) { return p->findChild<QLineEdit*>(QStringLiteral("customerAddress")) != nullptr; }),
+          "the new customer's form");
+    WAIT_FOR(app().shown<QLineEdit>("customerGsm") && app().shown<QLineEdit>("customerGsm")->text() == kCallerPhone,
+             "the caller's number on the new customer's form");
+    QTest::keyClicks(app().shown<QLineEdit>("customerFullName"), "Selin Koc");
+    QTest::keyClicks(app().shown<QLineEdit>("customerAddress"), "Bagdat Cad. 45 Kadikoy");
+    const std::size_t savesBefore = office().requestsTo("/api/Customer/update").size() +
+                                    office().requestsTo("/api/customer/update").size();
+    PRESS("customerSave");
+    WAIT_FOR(app().shown<QAbstractButton>("customerAddressConfirm_0") &&
+                 app().texts("customerAddressText_0").join("").contains("Bagdat Cad. 45"),
+             "the new customer's address offered for the order, saw " + app().texts("customerAddressText_0").join("") + " on " + app().topName());
+    (void)savesBefore;
+    PRESS("customerAddressConfirm_0");
+
+    STEP("a package order");
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    CHECK(entry, "order entry of the package order");
+    PRESS("category_5");
+    PRESS("product_502");  // Sezar Salata 150
+    WAIT_FOR(entry->newOrders.order.size() == 1, "Sezar Salata among the package order's lines");
+    packageSale_ = entry->total();
+    CHECK(packageSale_ > 12.5, "a price for Sezar Salata on the package order, saw " + money(packageSale_));
+    const std::size_t sentBefore = office().requestsTo("/api/order/new").size();
+    const std::size_t paysBefore = office().requestsTo("/api/Cashier/pay").size();
+    PRESS("bar_gonder");
+
+    STEP("a delivery note and a discount 12,5");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("deliveryNotePage"); }), "the delivery note");
+    QTest::keyClicks(app().shown<QLineEdit>("deliveryNoteNote"), "Zile basmayin");
+    QTest::keyClicks(app().shown<QLineEdit>("deliveryNoteDiscount"), "12,5");
+    PRESS("deliveryNoteOk");
+    WAIT_FOR(office().requestsTo("/api/order/new").size() == sentBefore + 1, "the package order sent to the back office");
+    const rec::Json sent = office().requestsTo("/api/order/new").back().json();
+    CHECK_EQ(sent["vendorTypeID"].get<int>(), 4, "the sent order's kind (package)");
+    CHECK_EQ(sent.value("paymentNote", std::string()), std::string("Zile basmayin"), "the delivery note sent with the order");
+    const std::int64_t customerId = sent.value("customerID", std::int64_t{0});
+    CHECK(customerId > 0, "the new customer sent with the order");
+    WAIT_FOR(office().requestsTo("/api/Cashier/pay").size() == paysBefore + 1, "the discount sent to the back office");
+    const rec::Json discount = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(discount["paymentTypeID"].get<int>(), 9, "the package discount's type");
+    CHECK_EQ(discount["amount"].get<double>(), 12.5, "the package discount's amount (typed 12,5)");
+    CHECK_EQ(discount.value("customerID", std::int64_t{0}), customerId, "the package discount's customer");
+
+    STEP("a courier assigned");
+    PosState* pos = app().settleOn<PosState>();
+    if (!pos) {
+      CHECK(goHome(), "back on Home after the package order");
+      QTest::mouseClick(goHome()->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+      pos = app().settleOn<PosState>();
+    }
+    CHECK(pos, "the floor after the package order");
+    CHECK(pressTab(QStringLiteral("Paket")), "no package tab on the floor: " + tabTexts());
+    WAIT_FOR(shownReading(QStringLiteral("pkgRow_"), QStringLiteral("Selin Koc")), "the package order of Selin Koc in the package list");
+    QWidget* row = shownReading(QStringLiteral("pkgRow_"), QStringLiteral("Selin Koc"));
+    CHECK(app().clickIn(QStringLiteral("pkgAssignCourier"), row->objectName(), QString()),
+          "no courier button on the package order: " + day::AppDriver::readOf(row));
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseCarrier"); }), "the courier picker");
+    const std::size_t assignsBefore = office().requestsTo("/api/Carrier/SetCarrierUser").size();
+    PRESS("carrier_1");
+    WAIT_FOR(office().requestsTo("/api/Carrier/SetCarrierUser").size() == assignsBefore + 1, "the courier sent to the back office");
+    const rec::Json assigned = office().requestsTo("/api/Carrier/SetCarrierUser").back().json();
+    CHECK_EQ(assigned.value("userID", std::int64_t{0}), std::int64_t{1}, "the courier sent for the package order (the one chosen)");
+    CHECK(goHome(), "back on Home after the courier");
+
+    STEP("the courier page shows it");
+    home = goHome();
+    QToolButton* courierTile = home->tileButton(QStringLiteral("paket_servis"));
+    CHECK(courierTile && courierTile->property("granted").toBool(), "no granted courier tile on Home");
+    QTest::mouseClick(courierTile, Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("packageServicePage"); }), "the courier page");
+    WAIT_FOR(shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc")),
+             "the package order of Selin Koc on the courier's page, saw " + app().texts("packageRow").join(" | "));
+    QWidget* courierRow = shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc"));
+    const QString due = money(packageSale_ - 12.5);
+    CHECK(day::AppDriver::readOf(courierRow).contains(money(packageSale_)),
+          "the package's amount " + money(packageSale_) + " on the courier's page: " + day::AppDriver::readOf(courierRow));
+
+    STEP("the delivery bill");
+    auto* logo = courierRow->findChild<QAbstractButton*>(QStringLiteral("packageLogo"));
+    CHECK(logo && logo->isVisible(), "no logo button on the courier's row: " + day::AppDriver::readOf(courierRow));
+    QTest::mouseClick(logo, Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page of the package");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(due), "the balance " + due + " (after the discount 12.50) on the package's cashier page, saw " +
+             app().texts("cashierRemaining").join(""));
+    const std::size_t billsBefore = day::slipsOn(billPrinter_).size();
+    PRESS("openDraw_hesap_yazdir");
+    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("SEZAR"), billsBefore).has_value(), "the package's bill on the bill printer");
+    const Slip bill = *lastSlipWith(billPrinter_, QStringLiteral("SEZAR"), billsBefore);
+    for (const QString& want : {QStringLiteral("SELIN KOC"), kCallerPhone, QStringLiteral("BAGDAT CAD. 45 KADIKOY")})
+      CHECK(bill.text().toUpper().contains(want), "the delivery bill's customer block reads \"" + want + "\":\n" + bill.text());
+    {
+      const auto m = QRegularExpression(QStringLiteral("^Bakiye\\s*:\\s*(\\d+\\.\\d\\d)"), QRegularExpression::MultilineOption).match(bill.text());
+      figures_.packageBill = m.hasMatch() ? m.captured(1).toDouble() : -1;
+    }
+
+    STEP("paid and delivered");
+    PRESS("cashierAll");
+    PRESS("paymentType_0");
+    WAIT_FOR(app().texts("dialogText").join("").contains(due), "the question to record " + due + " in cash");
+    PRESS("dialogYes");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("packageServicePage"); }), "back on the courier page once paid");
+    auto* tabs = app().shown<QTabBar>(QStringLiteral("packageServiceTabs"));
+    CHECK(tabs, "no tabs on the courier page");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    WAIT_FOR(tabs->currentIndex() == 2 && shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc")),
+             "the package of Selin Koc among the delivered ones, saw " + app().texts("packageRow").join(" | "));
+    const rec::Json paid = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(paid["paymentTypeID"].get<int>(), 1, "the package payment's type");
+    CHECK_EQ(money(paid["amount"].get<double>()), due, "the package payment's amount");
+    entered_.sold += packageSale_;
+    entered_.cash += packageSale_ - 12.5;
+    entered_.discount += 12.5;
+    entered_.checks += 1;
+    entered_.cashChecks += 1;
+    entered_.discountChecks += 1;
+    entered_.deliveries += 1;
+    CHECK(goHome(), "back on Home");
+
+    STEP("the call on the print station");
+    // Every logged-in station is told of the call; the one at the till
+    // shows the call list and goes back to its Home page.
+    WAIT_FOR(kasa_.top().contains(QStringLiteral("/callerList")), "the call list on kasa, kasa shows " + kasa_.top());
+    CHECK(kasa_.click(QStringLiteral("callerListBarBack")), "no back arrow on kasa's call list");
+    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
   }
 
   // On the till movements page: records a till transaction through the
@@ -714,7 +878,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
                                 QStringLiteral("Toplam Nakit Tahsilatlar ") + money(entered_.cashIn),
                                 QStringLiteral("Toplam Nakit Kasa Çıkışları ") + money(entered_.cashOut),
                                 QStringLiteral("Teslim Edilecek Tutar ") + handOver,
-                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
+                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks),
+                                QStringLiteral("Toplam Taşıdığı Adisyon %1").arg(entered_.deliveries)})
       CHECK(pageMatches(want), "the till movements read \"" + want + "\": " + pageText());
 
     figures_.tillTotal = amountAfter(QStringLiteral("Toplam %100 "));
@@ -773,18 +938,19 @@ class RestaurantDayTest : public uitest::RunnerTest {
     PRESS("tile_satis_raporlari");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("salesReports"); }), "the sales report");
     WAIT_FOR(pageReads(QStringLiteral("Gün Özeti")), "the sales report's day summary, saw " + pageText());
-    const double sold = tableSale_ + 90.0 + 150.0;
+    const double sold = entered_.sold;
     for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash), QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
                                 QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
-                                QStringLiteral("Izgaralar 2 680.00"), QStringLiteral("Menüler 1 390.00"), QStringLiteral("Salatalar 1 150.00"),
-                                QStringLiteral("İçecekler 2 90.00"), QStringLiteral("Toplam 6 ") + money(sold),
+                                QStringLiteral("Izgaralar 2 680.00"), QStringLiteral("Menüler 1 390.00"),
+                                QStringLiteral("Salatalar 2 ") + money(150.0 + packageSale_),
+                                QStringLiteral("İçecekler 2 90.00"), QStringLiteral("Toplam 7 ") + money(sold),
                                 QStringLiteral("Gün Özeti Adisyon %1 Kişi 6").arg(entered_.checks)})
       CHECK(pageMatches(want), "the sales report reads \"" + want + "\": " + pageText());
     figures_.salesCash = amountAfter(QStringLiteral("Nakit %\\S+ "));
     figures_.salesCard = amountAfter(QStringLiteral("Kredi Kartı %\\S+ "));
     figures_.salesAccount = amountAfter(QStringLiteral("Cari %\\S+ "));
     figures_.salesDiscount = amountAfter(QStringLiteral("İndirim %\\S+ "));
-    figures_.salesLines = amountAfter(QStringLiteral("Toplam 6 "));
+    figures_.salesLines = amountAfter(QStringLiteral("Toplam 7 "));
     CHECK(goHome(), "back on Home");
 
     STEP("product status");
@@ -827,13 +993,17 @@ class RestaurantDayTest : public uitest::RunnerTest {
     PRESS("tile_kasa_performans_raporu");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("casePerformanceReports"); }), "the till performance report");
     const QString user = QString::fromStdString(session().user().user.name + " " + session().user().user.surname);
-    const QString perUser = user + QStringLiteral(" Nakit %1 2 Kredi Kartı %2 1 Cari %3 1 İndirim %4 1 %5")
-                                       .arg(money(entered_.cash), money(entered_.card), money(entered_.account),
-                                            money(entered_.discount), money(entered_.cash + entered_.card + entered_.account + entered_.discount));
+    const QString perUser = user + QStringLiteral(" Nakit %1 %2 Kredi Kartı %3 %4 Cari %5 %6 İndirim %7 %8 %9")
+                                       .arg(money(entered_.cash), QString::number(entered_.cashChecks), money(entered_.card),
+                                            QString::number(entered_.cardChecks), money(entered_.account),
+                                            QString::number(entered_.accountChecks), money(entered_.discount),
+                                            QString::number(entered_.discountChecks),
+                                            money(entered_.cash + entered_.card + entered_.account + entered_.discount));
     WAIT_FOR(app().tableRows(QStringLiteral("casePerformanceTable")).contains(perUser),
              "the cashier's row \"" + perUser + "\" in the till performance, saw " +
                  app().tableRows(QStringLiteral("casePerformanceTable")).join(" || "));
-    figures_.perfTotal = entered_.cash + entered_.card + entered_.account + entered_.discount;
+    for (const QString& row : app().tableRows(QStringLiteral("casePerformanceTable")))
+      if (row.startsWith(user)) figures_.perfTotal = row.section(QLatin1Char(' '), -1).toDouble();
     CHECK(goHome(), "back on Home");
   }
 
@@ -878,164 +1048,22 @@ class RestaurantDayTest : public uitest::RunnerTest {
   void reconciliation() {
     ROAD("day");
     STEP("reconciliation");
-    const double sold = tableSale_ + 90.0 + 150.0;  // the table, the quick sale, the check on account
+    const double sold = entered_.sold;  // the table, the quick sale, the check on account, the package
     const double paid = entered_.cash + entered_.card + entered_.account + entered_.discount;
     CHECK_EQ(money(paid), money(sold), "what was paid and discounted against what was sold");
-    CHECK_EQ(money(figures_.bill + entered_.discount), money(tableSale_), "the table's bill (after its discount) against its check");
+    CHECK_EQ(money(figures_.bill + tableDiscount_), money(tableSale_), "the table's bill (after its discount) against its check");
+    CHECK_EQ(money(figures_.packageBill), money(packageSale_ - 12.5), "the delivery bill (after its discount) against the package order");
     CHECK_EQ(money(figures_.customerBalance), money(entered_.account), "the customer's balance against the check on account");
     CHECK_EQ(money(figures_.salesCash), money(entered_.cash), "the sales report's cash");
     CHECK_EQ(money(figures_.salesCard), money(entered_.card), "the sales report's card");
     CHECK_EQ(money(figures_.salesAccount), money(entered_.account), "the sales report's open account");
     CHECK_EQ(money(figures_.salesDiscount), money(entered_.discount), "the sales report's discount");
     CHECK_EQ(money(figures_.salesLines), money(sold), "the sales report's category total");
+    CHECK_EQ(money(figures_.perfTotal), money(paid), "the till performance's total of the cashier");
     CHECK_EQ(money(figures_.tillTotal), money(paid + entered_.accountCollected), "the till movements' total");
     CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected + entered_.cashIn - entered_.cashOut),
              "the cash to hand over");
     CHECK_EQ(money(figures_.slipCash), money(figures_.tillCash), "the till slip's cash to hand over");
-  }
-
-  // A caller rings; the unknown number becomes a new customer with the
-  // address taken on the call; the package order goes out with a delivery
-  // note and a discount typed the Turkish way, a courier carries it.
-  void road4_package() {
-    ROAD("4 (package)");
-    STEP("a caller rings");
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
-             "the station's hub connection");
-    {
-      QNetworkAccessManager net;
-      QUrl url(office().url() + QStringLiteral("/demo/ring"));
-      QUrlQuery q;
-      q.addQueryItem(QStringLiteral("number"), kCallerPhone);
-      url.setQuery(q);
-      QNetworkRequest request(url);
-      request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-      std::unique_ptr<QNetworkReply> reply(net.post(request, QByteArray()));
-      WAIT_FOR(reply->isFinished(), "the demo back office's answer to the ring");
-      CHECK_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200, "the ring's answer");
-    }
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("callerList"); }), "the list of calls after the ring");
-    WAIT_FOR(app().texts("callerLine_0").join("").contains(kCallerPhone), "the caller's number on the call, saw " +
-             app().texts("callerLine_0").join(""));
-
-    STEP("a new customer from the call");
-    PRESS("callerOrder_0");
-    CHECK(app().settle([](Page* p) { return p->findChild<QLineEdit*>(QStringLiteral("customerAddress")) != nullptr; }),
-          "the new customer's form");
-    WAIT_FOR(app().shown<QLineEdit>("customerGsm") && app().shown<QLineEdit>("customerGsm")->text() == kCallerPhone,
-             "the caller's number on the new customer's form");
-    QTest::keyClicks(app().shown<QLineEdit>("customerFullName"), "Selin Koc");
-    QTest::keyClicks(app().shown<QLineEdit>("customerAddress"), "Bagdat Cad. 45 Kadikoy");
-    const std::size_t savesBefore = office().requestsTo("/api/Customer/update").size() +
-                                    office().requestsTo("/api/customer/update").size();
-    PRESS("customerSave");
-    WAIT_FOR(app().shown<QAbstractButton>("customerAddressConfirm_0") &&
-                 app().texts("customerAddressText_0").join("").contains("Bagdat Cad. 45"),
-             "the new customer's address offered for the order, saw " + app().texts("customerAddressText_0").join("") + " on " + app().topName());
-    (void)savesBefore;
-    PRESS("customerAddressConfirm_0");
-
-    STEP("a package order");
-    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
-    CHECK(entry, "order entry of the package order");
-    PRESS("category_5");
-    PRESS("product_502");  // Sezar Salata 150
-    WAIT_FOR(entry->newOrders.order.size() == 1, "Sezar Salata among the package order's lines");
-    packageSale_ = entry->total();
-    CHECK(packageSale_ > 12.5, "a price for Sezar Salata on the package order, saw " + money(packageSale_));
-    const std::size_t sentBefore = office().requestsTo("/api/order/new").size();
-    const std::size_t paysBefore = office().requestsTo("/api/Cashier/pay").size();
-    PRESS("bar_gonder");
-
-    STEP("a delivery note and a discount 12,5");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("deliveryNotePage"); }), "the delivery note");
-    QTest::keyClicks(app().shown<QLineEdit>("deliveryNoteNote"), "Zile basmayin");
-    QTest::keyClicks(app().shown<QLineEdit>("deliveryNoteDiscount"), "12,5");
-    PRESS("deliveryNoteOk");
-    WAIT_FOR(office().requestsTo("/api/order/new").size() == sentBefore + 1, "the package order sent to the back office");
-    const rec::Json sent = office().requestsTo("/api/order/new").back().json();
-    CHECK_EQ(sent["vendorTypeID"].get<int>(), 4, "the sent order's kind (package)");
-    CHECK_EQ(sent.value("paymentNote", std::string()), std::string("Zile basmayin"), "the delivery note sent with the order");
-    const std::int64_t customerId = sent.value("customerID", std::int64_t{0});
-    CHECK(customerId > 0, "the new customer sent with the order");
-    WAIT_FOR(office().requestsTo("/api/Cashier/pay").size() == paysBefore + 1, "the discount sent to the back office");
-    const rec::Json discount = office().requestsTo("/api/Cashier/pay").back().json();
-    CHECK_EQ(discount["paymentTypeID"].get<int>(), 9, "the package discount's type");
-    CHECK_EQ(discount["amount"].get<double>(), 12.5, "the package discount's amount (typed 12,5)");
-    CHECK_EQ(discount.value("customerID", std::int64_t{0}), customerId, "the package discount's customer");
-
-    STEP("a courier assigned");
-    PosState* pos = app().settleOn<PosState>();
-    if (!pos) {
-      CHECK(goHome(), "back on Home after the package order");
-      QTest::mouseClick(goHome()->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-      pos = app().settleOn<PosState>();
-    }
-    CHECK(pos, "the floor after the package order");
-    CHECK(pressTab(QStringLiteral("Paket")), "no package tab on the floor: " + tabTexts());
-    WAIT_FOR(shownReading(QStringLiteral("pkgRow_"), QStringLiteral("Selin Koc")), "the package order of Selin Koc in the package list");
-    QWidget* row = shownReading(QStringLiteral("pkgRow_"), QStringLiteral("Selin Koc"));
-    CHECK(app().clickIn(QStringLiteral("pkgAssignCourier"), row->objectName(), QString()),
-          "no courier button on the package order: " + day::AppDriver::readOf(row));
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseCarrier"); }), "the courier picker");
-    const std::size_t assignsBefore = office().requestsTo("/api/Carrier/SetCarrierUser").size();
-    PRESS("carrier_1");
-    WAIT_FOR(office().requestsTo("/api/Carrier/SetCarrierUser").size() == assignsBefore + 1, "the courier sent to the back office");
-    const rec::Json assigned = office().requestsTo("/api/Carrier/SetCarrierUser").back().json();
-    CHECK_EQ(assigned.value("userID", std::int64_t{0}), std::int64_t{1}, "the courier sent for the package order (the one chosen)");
-    CHECK(goHome(), "back on Home after the courier");
-
-    STEP("the courier page shows it");
-    home = goHome();
-    QToolButton* courierTile = home->tileButton(QStringLiteral("paket_servis"));
-    CHECK(courierTile && courierTile->property("granted").toBool(), "no granted courier tile on Home");
-    QTest::mouseClick(courierTile, Qt::LeftButton);
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("packageServicePage"); }), "the courier page");
-    WAIT_FOR(shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc")),
-             "the package order of Selin Koc on the courier's page, saw " + app().texts("packageRow").join(" | "));
-    QWidget* courierRow = shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc"));
-    const QString due = money(packageSale_ - 12.5);
-    CHECK(day::AppDriver::readOf(courierRow).contains(money(packageSale_)),
-          "the package's amount " + money(packageSale_) + " on the courier's page: " + day::AppDriver::readOf(courierRow));
-
-    STEP("the delivery bill");
-    auto* logo = courierRow->findChild<QAbstractButton*>(QStringLiteral("packageLogo"));
-    CHECK(logo && logo->isVisible(), "no logo button on the courier's row: " + day::AppDriver::readOf(courierRow));
-    QTest::mouseClick(logo, Qt::LeftButton);
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page of the package");
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains(due), "the balance " + due + " (after the discount 12.50) on the package's cashier page, saw " +
-             app().texts("cashierRemaining").join(""));
-    const std::size_t billsBefore = day::slipsOn(billPrinter_).size();
-    PRESS("openDraw_hesap_yazdir");
-    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("SEZAR"), billsBefore).has_value(), "the package's bill on the bill printer");
-    const Slip bill = *lastSlipWith(billPrinter_, QStringLiteral("SEZAR"), billsBefore);
-    for (const QString& want : {QStringLiteral("SELIN KOC"), kCallerPhone, QStringLiteral("BAGDAT CAD. 45 KADIKOY")})
-      CHECK(bill.text().toUpper().contains(want), "the delivery bill's customer block reads \"" + want + "\":\n" + bill.text());
-
-    STEP("paid and delivered");
-    PRESS("cashierAll");
-    PRESS("paymentType_0");
-    WAIT_FOR(app().texts("dialogText").join("").contains(due), "the question to record " + due + " in cash");
-    PRESS("dialogYes");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("packageServicePage"); }), "back on the courier page once paid");
-    auto* tabs = app().shown<QTabBar>(QStringLiteral("packageServiceTabs"));
-    CHECK(tabs, "no tabs on the courier page");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-    WAIT_FOR(tabs->currentIndex() == 2 && shownReading(QStringLiteral("packageRow"), QStringLiteral("Selin Koc")),
-             "the package of Selin Koc among the delivered ones, saw " + app().texts("packageRow").join(" | "));
-    const rec::Json paid = office().requestsTo("/api/Cashier/pay").back().json();
-    CHECK_EQ(paid["paymentTypeID"].get<int>(), 1, "the package payment's type");
-    CHECK_EQ(money(paid["amount"].get<double>()), due, "the package payment's amount");
-    CHECK(goHome(), "back on Home");
-
-    STEP("the call on the print station");
-    // Every logged-in station is told of the call; the one at the till
-    // shows the call list and goes back to its Home page.
-    WAIT_FOR(kasa_.top().contains(QStringLiteral("/callerList")), "the call list on kasa, kasa shows " + kasa_.top());
-    CHECK(kasa_.click(QStringLiteral("callerListBarBack")), "no back arrow on kasa's call list");
-    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
   }
 
   static QString money(double v) { return QString::number(v, 'f', 2); }
@@ -1166,15 +1194,17 @@ class RestaurantDayTest : public uitest::RunnerTest {
   QString officeSession_;  // the test's own session at the back office
   int densityBefore_ = 0;  // today's orders in the density report before the day's sales
   double packageSale_ = 0;  // the package order before its discount
+  double tableDiscount_ = 0;  // the table's discount
   // What the suite entered over the day, and what screens and slips showed.
   struct Entered {
     double cash = 0, card = 0, account = 0, accountCollected = 0, discount = 0, cashIn = 0, cashOut = 0;
-    int checks = 0;
+    double sold = 0;  // the checks' totals before their discounts
+    int checks = 0, cashChecks = 0, cardChecks = 0, accountChecks = 0, discountChecks = 0, deliveries = 0;
   } entered_;
   struct Shown {
     double bill = 0, tillTotal = -1, tillCash = -1, slipCash = -1;
     double salesCash = -1, salesCard = -1, salesAccount = -1, salesDiscount = -1, salesLines = -1;
-    double customerBalance = 0, perfTotal = -1;
+    double customerBalance = 0, perfTotal = -1, packageBill = -1;
   } figures_;
   static inline const QColor kOccupied{0x05, 0x85, 0x07};
 
