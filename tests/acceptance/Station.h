@@ -328,7 +328,9 @@ class StationProcess {
 // The station program: logs `user` in and answers commands until its input
 // closes. Answers the process's exit code. With "--push <screen>:<value>" the
 // station is a device that a push message reached before its user logged
-// in (as the messaging service hands it to the app).
+// in (as the messaging service hands it to the app); "--bridge-port <port>"
+// moves the fiscal register's bridge, "--bridge-quick-ms <ms>" limits its
+// quick steps.
 int runStation(int argc, char** argv);
 
 }  // namespace day

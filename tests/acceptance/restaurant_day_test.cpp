@@ -31,6 +31,7 @@
 #include "AppBench.h"
 #include "EscPosReader.h"
 #include "FakeBackOffice.h"
+#include "FakeBridge.h"
 #include "FakePrinter.h"
 #include "MyApp.h"
 #include "Pages/Home.h"
@@ -149,6 +150,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
   QTemporaryDir seedDir_;
   fakeprinter::FakePrinter billPrinter_;
   fakeprinter::FakePrinter kitchenPrinter_;
+  FakeBridge bridge_;       // the fiscal register's bridge of kasa's terminal
+  QStringList bridgeSteps_;  // what it was asked, in order
   uitest::AppBench bench_;
   std::unique_ptr<MyApp> root_;
   std::unique_ptr<day::AppDriver> app_;
@@ -161,8 +164,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
   Navigator* nav() { return app_->nav(); }
 
   // Starts a station process for `user` and waits until it is logged in.
-  bool startStation(day::StationProcess& s, const QString& user) {
-    if (!s.start(user, QStringLiteral("1234"), office().url(), office().hubUrl())) return false;
+  bool startStation(day::StationProcess& s, const QString& user, const QStringList& extra = {}) {
+    if (!s.start(user, QStringLiteral("1234"), office().url(), office().hubUrl(), extra)) return false;
     auto first = s.readAnswer();
     if (!first) qWarning().noquote() << "station" << user << "did not log in";
     else qInfo().noquote() << "station" << user << "on" << QString::fromStdString(first->value("top", std::string()));
@@ -177,6 +180,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     session().setHubClient(&SignalR::instance());
     QVERIFY(billPrinter_.listen());
     QVERIFY(kitchenPrinter_.listen());
+    QVERIFY(bridge_.start());
+    bridge_.onRequest = [this](const BridgeRequest& r) { bridgeSteps_ << QString::fromLatin1(r.method) + QLatin1Char(' ') + r.path; };
     QVERIFY(seedDir_.isValid());
     QVERIFY(day::copySeed(seedDir_.path()));
     const quint16 billPort = billPrinter_.port();
@@ -212,7 +217,11 @@ class RestaurantDayTest : public uitest::RunnerTest {
   void road1_table() {
     ROAD("1 (table)");
     STEP("stations log in");
-    QVERIFY2(startStation(kasa_, QStringLiteral("kasa")), qPrintable(where() + "kasa's station did not log in"));
+    // kasa holds the fiscal register: its bridge is the suite's fake.
+    QVERIFY2(startStation(kasa_, QStringLiteral("kasa"),
+                          {QStringLiteral("--bridge-port"), QString::number(bridge_.port()), QStringLiteral("--bridge-quick-ms"),
+                           QStringLiteral("4000")}),
+             qPrintable(where() + "kasa's station did not log in"));
     QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak")), qPrintable(where() + "mutfak's station did not log in"));
     QVERIFY2(startStation(board_, QStringLiteral("sira")), qPrintable(where() + "sira's station did not log in"));
 
@@ -968,8 +977,15 @@ class RestaurantDayTest : public uitest::RunnerTest {
       status->setCurrentIndex(i);
       emit status->activated(i);
       PRESS("reportSearch");
-      WAIT_FOR(office().requestsTo("/api/report/order_status_report").size() > asked, "the product status of " + status->itemText(i) + " asked");
-      const FakeRequest& asked_ = office().requestsTo("/api/report/order_status_report").back();
+      const QString code = QString::number(i + 1);
+      const auto askedFor = [&]() -> std::optional<FakeRequest> {
+        const auto all = office().requestsTo("/api/report/order_status_report");
+        for (std::size_t k = asked; k < all.size(); ++k)
+          if (all[k].query.queryItemValue(QStringLiteral("order_status")) == code) return all[k];
+        return std::nullopt;
+      };
+      WAIT_FOR(askedFor().has_value(), "the product status of " + status->itemText(i) + " asked");
+      const FakeRequest asked_ = *askedFor();
       CHECK_EQ(asked_.query.queryItemValue(QStringLiteral("beginDate")).left(10), QDate::currentDate().toString(Qt::ISODate),
                "the product status report's first day (today)");
       CHECK_EQ(asked_.query.queryItemValue(QStringLiteral("order_status")), QString::number(i + 1), "the status asked for");
@@ -1072,6 +1088,98 @@ class RestaurantDayTest : public uitest::RunnerTest {
   bool pageMatches(const QString& pattern) {
     QString escaped = pattern;
     return QRegularExpression(escaped).match(pageText()).hasMatch();
+  }
+
+  // Sends an order of one product (category, product) for `table` from this
+  // station and waits for it at the back office; answers the order's total.
+  double sendOrder(int table, const QString& category, const QString& product) {
+    HomeState* home = goHome();
+    if (!home) return -1;
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    if (!pos || !QTest::qWaitFor([&] { return tile(table) && tile(table)->isVisible(); }, uitest::kWaitMs)) return -1;
+    QTest::mouseClick(tile(table), Qt::LeftButton);
+    if (!app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }) || !app().click(QStringLiteral("paxOk")))
+      return -1;
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    if (!entry || !app().click(category) || !app().click(product)) return -1;
+    if (!QTest::qWaitFor([&] { return entry->newOrders.order.size() == 1; }, uitest::kWaitMs)) return -1;
+    const double total = entry->total();
+    const std::size_t sent = office().requestsTo("/api/order/new").size();
+    if (!app().click(QStringLiteral("bar_gonder")) ||
+        !QTest::qWaitFor([&] { return office().requestsTo("/api/order/new").size() == sent + 1; }, uitest::kWaitMs))
+      return -1;
+    return app().settleOn<PosState>() == pos ? total : -1;
+  }
+  // The kitchen slips printed after the first `after` that read `table`.
+  std::size_t kitchenSlipsOf(const QString& table, std::size_t after) {
+    const std::vector<Slip> all = day::slipsOn(kitchenPrinter_);
+    std::size_t n = 0;
+    for (std::size_t i = after; i < all.size(); ++i)
+      if (all[i].has(table)) ++n;
+    return n;
+  }
+
+  // The register holder pays a table through the fiscal register: the
+  // bridge is asked in the receipt's order, the e-archive bill goes to the
+  // register, and while the register hangs over it the kitchen still prints.
+  void road6_fiscalRegister() {
+    ROAD("6 (fiscal register)");
+    STEP("a check for the register");
+    const std::size_t kitchenBefore = day::slipsOn(kitchenPrinter_).size();
+    const double sale = sendOrder(107, QStringLiteral("category_6"), QStringLiteral("product_604"));  // Çay
+    CHECK(sale > 0, "the order of Salon 7 sent, on " + app().topName());
+    WAIT_FOR(kitchenSlipsOf(QStringLiteral("SALON 7"), kitchenBefore) == 1, "Salon 7's kitchen slip");
+    CHECK(goHome(), "back on Home");
+
+    STEP("paid through the register");
+    // The register's bill print hangs: the register does not answer.
+    bridge_.script(QStringLiteral("/api/Service/billprint"), FakeBridge::kSilent, QByteArray(), 0);
+    bridgeSteps_.clear();
+    const std::size_t paysBefore = office().requestsTo("/api/Cashier/pay").size();
+    CHECK(kasa_.click(QStringLiteral("homeTile_pos")), "no floor tile on kasa's Home, kasa shows " + kasa_.top());
+    CHECK(kasa_.waitTexts(QStringLiteral("table_107"), 1, QStringLiteral("Salon 7")), "Salon 7 on kasa's floor, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("table_107")), "Salon 7 not pressable on kasa's floor");
+    CHECK(kasa_.waitTexts(QStringLiteral("orderTotalAmount"), 1, money(sale)),
+          "the check of Salon 7 (" + money(sale) + ") on kasa's Order page, saw " + kasa_.lastSeen() + " on " + kasa_.top());
+    CHECK(kasa_.click(QStringLiteral("orderPay")), "no pay button on kasa's Order page");
+    CHECK(kasa_.waitTexts(QStringLiteral("cashierRemaining"), 1, money(sale)), "the balance on kasa's cashier page, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("paymentType_0")), "no cash button on kasa's cashier page");
+    CHECK(kasa_.waitTexts(QStringLiteral("dialogText"), 1, money(sale)), "the question to record the cash on kasa, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("dialogYes")), "no yes on kasa's question");
+    WAIT_FOR(office().requestsTo("/api/Cashier/pay").size() == paysBefore + 1, "the register's payment recorded at the back office");
+    const rec::Json paid = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(paid.value("paymentTypeID", 0), 1, "the register payment's type (cash)");
+    CHECK_EQ(money(paid.value("amount", 0.0)), money(sale), "the register payment's amount");
+    CHECK(paid.contains("cashregister_index"), "the payment's index on the receipt recorded: " + QString::fromStdString(paid.dump()));
+    WAIT_FOR(bridgeSteps_.contains(QStringLiteral("POST /api/service/CashRegisterCloseReceipt")), "the receipt closed, bridge saw " + bridgeSteps_.join(", "));
+    const QStringList receipt{QStringLiteral("GET /api/service/CashRegisterIdleStatus"), QStringLiteral("POST /api/service/CashRegisterHeader"),
+                              QStringLiteral("POST /api/service/CashRegisterProductItem"), QStringLiteral("POST /api/service/CashRegisterPaymentItem"),
+                              QStringLiteral("POST /api/service/CashRegisterCloseReceipt")};
+    CHECK_EQ(bridgeSteps_.mid(0, receipt.size()), receipt, "the register's steps in order");
+    const auto products = bridge_.requestsTo(QStringLiteral("/api/service/CashRegisterProductItem"));
+    CHECK(!products.empty() && QString::fromStdString(products.back().json().dump()).contains(QStringLiteral("Çay")),
+          "Çay on the register's receipt");
+
+    STEP("the e-bill goes to the register");
+    WAIT_FOR(!bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).empty(),
+             "the e-archive bill handed to the register, bridge saw " + bridgeSteps_.join(", "));
+    const rec::Json ebill = bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).back().json();
+    CHECK(QString::fromStdString(ebill.dump()).contains(QStringLiteral("Çay")) &&
+              QString::fromStdString(ebill.dump()).contains(money(sale).replace(QLatin1Char('.'), QLatin1Char(','))),
+          "the e-bill's lines (Çay " + money(sale) + "): " + QString::fromStdString(ebill.dump()));
+
+    STEP("a hanging register holds no kitchen slip");
+    // The register still owes its answer to the bill print; a new order's
+    // kitchen slip prints at once, and once.
+    const std::size_t before = day::slipsOn(kitchenPrinter_).size();
+    CHECK(sendOrder(108, QStringLiteral("category_6"), QStringLiteral("product_602")) > 0, "the order of Salon 8 sent");  // Kola
+    WAIT_FOR(kitchenSlipsOf(QStringLiteral("SALON 8"), before) == 1, "Salon 8's kitchen slip while the register hangs");
+    CHECK_EQ(bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).size(), std::size_t(1), "the e-bill handed to the register once");
+    CHECK_EQ(kitchenSlipsOf(QStringLiteral("SALON 8"), before), std::size_t(1), "Salon 8's kitchen slips (one)");
+    CHECK(kasa_.click(QStringLiteral("posBack")), "no back arrow on kasa's floor, kasa shows " + kasa_.top());
+    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
+    CHECK(goHome(), "back on Home");
   }
 
   void road9_close() {

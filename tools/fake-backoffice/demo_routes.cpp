@@ -313,7 +313,20 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addCashierActionRoutes(office, orders, cashier);
   CashRegisterRoutes& registers = addCashRegisterRoutes(office);
   registers.seedDemo();
-  addEDocumentRoutes(office, &orders, &customers);
+  EDocumentRoutes& edocuments = addEDocumentRoutes(office, &orders, &customers);
+  // A sale of an e-bill branch closed on a fiscal register's receipt gets its
+  // e-archive bill, which the register prints (through the print server's
+  // bridge).
+  cashier.saleClosed = [&office, &orders, &edocuments, &print, closed = cashier.saleClosed](std::int64_t checksId) {
+    if (closed) closed(checksId);
+    if (office.seed().branch.value("eBill_EDocumentProviderSettingID", 0) == 0) return;
+    const auto numbers = edocuments.receiptNumbers.find(checksId);
+    if (numbers == edocuments.receiptNumbers.end() || numbers->second.queryItemValue(QStringLiteral("okc_serial_no")).isEmpty())
+      return;
+    const rec::Json* sale = orders.anySale(checksId);
+    if (!sale) return;
+    print.queueJob("EBill", demofigures::eBillOf(*sale, numbers->second));
+  };
   KitchenRoutes& kitchen = addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
