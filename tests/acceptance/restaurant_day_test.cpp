@@ -562,11 +562,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     entered_.accountChecks += 1;
 
     STEP("the customer balance report");
-    home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
-    PRESS("tile_cari_raporu");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceReportPage"); }), "the customer balance report");
+    CHECK(openReport(QStringLiteral("tile_cari_raporu"), QStringLiteral("balanceReportPage")), "the customer balance report");
     PRESS("balanceSearch");
     // The customer picked (Mehmet Demir, 05329998877) owes the check.
     WAIT_FOR(balanceRowOf(kCustomerPhone) >= 0, "Mehmet Demir's row in the balance report");
@@ -941,11 +937,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
   void road8_reports() {
     ROAD("8 (reports)");
     STEP("sales report");
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
-    PRESS("tile_satis_raporlari");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("salesReports"); }), "the sales report");
+    CHECK(openReport(QStringLiteral("tile_satis_raporlari"), QStringLiteral("salesReports")), "the sales report");
     WAIT_FOR(pageReads(QStringLiteral("Gün Özeti")), "the sales report's day summary, saw " + pageText());
     const double sold = entered_.sold;
     for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash), QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
@@ -966,16 +958,14 @@ class RestaurantDayTest : public uitest::RunnerTest {
     // The report lists the lines cancelled, given away or written off; the
     // day sold its lines as they were ordered, so no status holds a line of
     // the day's products.
-    home = goHome();
-    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
-    PRESS("tile_urun_durum_raporu");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("orderStatusReport"); }), "the product status report");
+    CHECK(openReport(QStringLiteral("tile_urun_durum_raporu"), QStringLiteral("orderStatusReport")), "the product status report");
     auto* status = app().shown<QComboBox>(QStringLiteral("orderStatusMenu"));
     CHECK(status, "no status menu on the product status report");
+    CHECK_EQ(status->currentIndex(), 0, "the status the report starts with");
     for (int i = 0; i < status->count(); ++i) {
       const std::size_t asked = office().requestsTo("/api/report/order_status_report").size();
-      status->setCurrentIndex(i);
-      emit status->activated(i);
+      if (i > 0) QTest::keyClick(status, Qt::Key_Down);
+      CHECK_EQ(status->currentIndex(), i, "the status chosen");
       PRESS("reportSearch");
       const QString code = QString::number(i + 1);
       const auto askedFor = [&]() -> std::optional<FakeRequest> {
@@ -1004,10 +994,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(goHome(), "back on Home");
 
     STEP("till performance");
-    home = goHome();
-    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
-    PRESS("tile_kasa_performans_raporu");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("casePerformanceReports"); }), "the till performance report");
+    CHECK(openReport(QStringLiteral("tile_kasa_performans_raporu"), QStringLiteral("casePerformanceReports")),
+          "the till performance report");
     const QString user = QString::fromStdString(session().user().user.name + " " + session().user().user.surname);
     const QString perUser = user + QStringLiteral(" Nakit %1 %2 Kredi Kartı %3 %4 Cari %5 %6 İndirim %7 %8 %9")
                                        .arg(money(entered_.cash), QString::number(entered_.cashChecks), money(entered_.card),
@@ -1023,15 +1011,19 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(goHome(), "back on Home");
   }
 
+  // Opens the report of the Reports menu's `tile` from Home; false when its
+  // page (named `page`) did not come.
+  bool openReport(const QString& tile, const QString& page) {
+    HomeState* home = goHome();
+    if (!home) return false;
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    return app().click(tile) && app().settle([&](Page* p) { return p->objectName() == page; });
+  }
+
   // Today's orders in the order density report (the sum of today's row of
   // its detail table); -1 when the row did not come. Leaves the report open.
   int densityToday() {
-    HomeState* home = goHome();
-    if (!home) return -1;
-    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
-    if (!app().click(QStringLiteral("tile_yogunluk_raporu")) ||
-        !app().settle([](Page* p) { return p->objectName() == QLatin1String("orderDensityReport"); }))
-      return -1;
+    if (!openReport(QStringLiteral("tile_yogunluk_raporu"), QStringLiteral("orderDensityReport"))) return -1;
     auto* tabs = app().shown<QTabWidget>(QStringLiteral("orderDensityTabs"));
     if (!tabs) return -1;
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
