@@ -1171,6 +1171,24 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK_EQ(kitchenSlipsOf(QStringLiteral("SALON 8"), before), std::size_t(1), "Salon 8's kitchen slips (one)");
     CHECK(kasa_.click(QStringLiteral("posBack")), "no back arrow on kasa's floor, kasa shows " + kasa_.top());
     WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
+
+    STEP("the register's sale in kasa's till on the hand-over page");
+    // kasa's till: the register's cash sale and its approved movements of
+    // the opening state (Bahşiş 25 in, Ekmek 40 out).
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
+    PRESS("caseCard_hesap_alma");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "the hand-over page");
+    PRESS("takeChooseUser");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseReconalizationUser"); }), "the user picker");
+    CHECK(app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"), QStringLiteral("Kemal")),
+          "no Kemal (kasa) among the users with a till: " + pageText());
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "back on the hand-over page");
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(sale), QStringLiteral("Toplam Nakit Satışlar ") + money(sale),
+                                QStringLiteral("Toplam Nakit Tahsilatlar 25.00"), QStringLiteral("Toplam Nakit Kasa Çıkışları 40.00"),
+                                QStringLiteral("Teslim Edilecek Tutar ") + money(sale + 25.0 - 40.0)})
+      WAIT_FOR(pageMatches(want), "the hand-over page reads \"" + want + "\": " + pageText());
     CHECK(goHome(), "back on Home");
   }
 
