@@ -440,14 +440,15 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
 
   // On account: the check's customer owes it, in the account report and the
   // cashier's balance read.
+  // Mehmet Demir (42) starts the day with a clear account.
   ApiResult onAccount = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 50.0}, {"paymentTypeID", 4},
-                                                         {"customerID", 41}});
+                                                         {"customerID", 42}});
   ASSERT_TRUE(onAccount.ok()) << onAccount.firstMessage();
-  const Json balance = get("/api/report/balancereportsummary?customerID=41");
+  const Json balance = get("/api/report/balancereportsummary?customerID=42");
   EXPECT_EQ(balance, 50.0);
   bool listed = false;
   for (const Json& row : post("/api/report/balancereport", Json{{"customerName", ""}, {"customerTypeID", 0}}))
-    if (row["customerID"] == 41) {
+    if (row["customerID"] == 42) {
       listed = true;
       EXPECT_EQ(row["amount"], 50.0);
     }
@@ -455,9 +456,9 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
 
   // A payment on account collected: the account owes less, the till holds it.
   ApiResult collected = postRaw("/api/Cashier/forbalancepay",
-                                Json{{"customerID", 41}, {"amount", 20.0}, {"paymentTypeID", 1}, {"payNote", ""}});
+                                Json{{"customerID", 42}, {"amount", 20.0}, {"paymentTypeID", 1}, {"payNote", ""}});
   ASSERT_TRUE(collected.ok()) << collected.firstMessage();
-  EXPECT_EQ(get("/api/report/balancereportsummary?customerID=41"), 30.0);
+  EXPECT_EQ(get("/api/report/balancereportsummary?customerID=42"), 30.0);
   till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
   std::vector<double> held;
   for (const Json& p : till["payment"]) held.push_back(p["amount"].get<double>());
@@ -758,4 +759,47 @@ TEST_F(DemoStoreTest, TheCallerIdLineIsListedAndTheAdministratorListensToIt) {
   ApiResult history = run(RestApi().get("/api/callerid/callhistory"));
   ASSERT_TRUE(history.ok() && history.result);
   EXPECT_NE(history.result->find("05321112233"), std::string::npos) << *history.result;
+}
+
+// One store: the account report's customers are the customer list's, and the
+// kitchen's and the seeded sales' lines are the catalogue's products.
+TEST_F(DemoStoreTest, TheAccountsAndTheKitchenNameTheStoresCustomersAndProducts) {
+  const Json rows = post("/api/report/balancereport", Json{{"customerName", ""}, {"customerTypeID", 0}});
+  ASSERT_FALSE(rows.empty());
+  for (const Json& row : rows) {
+    const Json listed = post("/api/Customer/getcustomer", Json{{"id", row["customerID"]}});
+    ASSERT_TRUE(listed.is_object()) << "customer " << row["customerID"] << " of the account report is not in the list";
+    EXPECT_EQ(listed["name"], row["name"]) << row.dump();
+    EXPECT_EQ(listed["surname"], row["surname"]) << row.dump();
+    EXPECT_EQ(listed["gsm"], row["gsm"]) << row.dump();
+  }
+  std::map<std::int64_t, Json> catalogue;
+  for (const Json& p : office->seed().products) catalogue[p["id"].get<std::int64_t>()] = p;
+  std::map<std::int64_t, std::string> categories;
+  for (const Json& c : office->seed().categories) categories[c["id"].get<std::int64_t>()] = c["name"].get<std::string>();
+  int lines = 0;
+  for (const Json& check : get("/api/kitchendisplay/gets").value("checks", Json::array()))
+    for (const Json& line : check.value("orderItems", Json::array())) {
+      if (line.value("productName", std::string()) == "-----") continue;  // the cook's separator, no product
+      ++lines;
+      const auto found = catalogue.find(line.value("productID", std::int64_t{0}));
+      ASSERT_NE(found, catalogue.end()) << "a kitchen line of no product: " << line.dump();
+      EXPECT_EQ(line["productName"], found->second["name"]) << line.dump();
+      EXPECT_EQ(line["categoryName"], categories[found->second["categoryID"].get<std::int64_t>()]) << line.dump();
+    }
+  EXPECT_GT(lines, 0);
+  // The seeded table's sale: every line names its product and category.
+  const Json sale = post("/api/order/get", Json{{"checksID", 7001}});
+  int saleLines = 0;
+  for (const Json& check : sale.value("check", Json::array()))
+    for (const Json& order : check.value("orders", Json::array()))
+      for (const Json& line : order.value("ordersItem", Json::array())) {
+        if (line.value("productTypeID", 0) == 6) continue;  // a separator line
+        ++saleLines;
+        const auto found = catalogue.find(line.value("productID", std::int64_t{0}));
+        ASSERT_NE(found, catalogue.end()) << "a sale line of no product: " << line.dump();
+        EXPECT_EQ(line["name"], found->second["name"]) << line.dump();
+        EXPECT_EQ(line["categoryID"], found->second["categoryID"]) << line.dump();
+      }
+  EXPECT_GT(saleLines, 0);
 }

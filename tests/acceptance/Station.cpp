@@ -13,6 +13,8 @@
 
 #include "Pages/shell/Home.h"
 #include "ProgramStandIns.h"
+#include "CashRegister/cash_register_api.h"
+#include "Services/MobileServices.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "localization/AppLocalizations.h"
@@ -80,6 +82,19 @@ int runStation(int argc, char** argv) {
   session().setHubClient(&SignalR::instance());
   session().setApiBaseUrl(argument(argc, argv, "--api").toStdString());
   qputenv("KESTRUN_HUB_URL", argument(argc, argv, "--hub").toUtf8());
+  // The fiscal register's bridge of this terminal (a fake of the suite), and
+  // how long the register's quick steps may take.
+  if (const int port = argument(argc, argv, "--bridge-port").toInt(); port > 0)
+    cash_register_api::setPort(static_cast<quint16>(port));
+  if (const int ms = argument(argc, argv, "--bridge-quick-ms").toInt(); ms > 0)
+    cash_register_api::setQuickTimeout(std::chrono::milliseconds(ms));
+  if (const QString push = argument(argc, argv, "--push"); !push.isEmpty()) {
+    RemoteMessage message;
+    message.data = rec::Json{{"apns-priority", "10"},
+                             {"screen", push.section(QLatin1Char(':'), 0, 0).toStdString()},
+                             {"value", push.section(QLatin1Char(':'), 1).toStdString()}};
+    PushNotificationsManager::_firebaseMessagingBackgroundHandler(message);
+  }
 
   int code = 0;
   {

@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 
 #include "MyApp.h"
@@ -103,6 +104,29 @@ class AppDriver {
     QStringList out;
     for (const Piece& p : pieces) out << p.text;
     return out.join(QLatin1Char(' '));
+  }
+  // What a person reads on a table, one text a row: the headings first,
+  // then each row's heading (the fixed first column) and its cells, joined
+  // with blanks.
+  static QStringList rowsOf(const QTableWidget* t) {
+    QStringList out;
+    QStringList heads;
+    for (int c = 0; c < t->columnCount(); ++c)
+      if (const QTableWidgetItem* h = t->horizontalHeaderItem(c)) heads << h->text().simplified();
+    out << heads.join(QLatin1Char(' '));
+    for (int r = 0; r < t->rowCount(); ++r) {
+      QStringList cells;
+      if (const QTableWidgetItem* v = t->verticalHeaderItem(r)) cells << v->text().simplified();
+      for (int c = 0; c < t->columnCount(); ++c)
+        if (const QTableWidgetItem* i = t->item(r, c)) cells << i->text().simplified();
+      out << cells.join(QLatin1Char(' '));
+    }
+    return out;
+  }
+  // The rows of the shown table of that name on top (empty when none).
+  QStringList tableRows(const QString& name) const {
+    const auto* t = shown<QTableWidget>(name);
+    return t ? rowsOf(t) : QStringList();
   }
   // What a person reads on each shown widget of that name on top.
   QStringList texts(const QString& name) const {
@@ -209,7 +233,9 @@ class StationProcess {
  public:
   ~StationProcess() { stop(); }
 
-  bool start(const QString& user, const QString& password, const QString& api, const QString& hub) {
+  // `extra`: more options of the station program (see runStation).
+  bool start(const QString& user, const QString& password, const QString& api, const QString& hub,
+             const QStringList& extra = {}) {
     name_ = user;
     proc_ = std::make_unique<QProcess>();
     proc_->setProcessChannelMode(QProcess::SeparateChannels);
@@ -220,8 +246,9 @@ class StationProcess {
         if (!line.trimmed().isEmpty()) qInfo().noquote() << "[" + user + "]" << QString::fromUtf8(line);
     });
     proc_->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--station"), user, QStringLiteral("--password"), password, QStringLiteral("--api"),
-                  api, QStringLiteral("--hub"), hub});
+                 QStringList{QStringLiteral("--station"), user, QStringLiteral("--password"), password,
+                             QStringLiteral("--api"), api, QStringLiteral("--hub"), hub} +
+                     extra);
     return proc_->waitForStarted(uitest::kWaitMs);
   }
   // Waits (serving this process's events, the back office among them) for
@@ -299,7 +326,11 @@ class StationProcess {
 };
 
 // The station program: logs `user` in and answers commands until its input
-// closes. Answers the process's exit code.
+// closes. Answers the process's exit code. With "--push <screen>:<value>" the
+// station is a device that a push message reached before its user logged
+// in (as the messaging service hands it to the app); "--bridge-port <port>"
+// moves the fiscal register's bridge, "--bridge-quick-ms <ms>" limits its
+// quick steps.
 int runStation(int argc, char** argv);
 
 }  // namespace day

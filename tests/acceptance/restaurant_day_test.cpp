@@ -24,11 +24,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTabBar>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "AppBench.h"
 #include "EscPosReader.h"
 #include "FakeBackOffice.h"
+#include "FakeBridge.h"
 #include "FakePrinter.h"
 #include "MyApp.h"
 #include "Pages/shell/Home.h"
@@ -104,11 +107,19 @@ inline Slip decode(const QByteArray& bytes) {
   return s;
 }
 
-// The slips a recording printer holds, one a connection, decoded.
+// Whether the bytes end with a paper cut (GS V): a whole slip.
+inline bool endsWithCut(const QByteArray& bytes) {
+  const qsizetype at = bytes.lastIndexOf(QByteArray("\x1dV", 2));
+  return at >= 0 && at >= bytes.size() - 3;
+}
+
+// The slips a recording printer holds, one a connection, decoded: a
+// connection the station closed, or one it keeps open after a whole slip
+// (a printer prints what it is sent; the next slip closes the connection).
 inline std::vector<Slip> slipsOn(const fakeprinter::FakePrinter& p) {
   std::vector<Slip> out;
   for (const auto& c : p.connections())
-    if (!c.data.isEmpty() && c.closed) out.push_back(decode(c.data));
+    if (!c.data.isEmpty() && (c.closed || endsWithCut(c.data))) out.push_back(decode(c.data));
   return out;
 }
 
@@ -139,6 +150,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
   QTemporaryDir seedDir_;
   fakeprinter::FakePrinter billPrinter_;
   fakeprinter::FakePrinter kitchenPrinter_;
+  FakeBridge bridge_;       // the fiscal register's bridge of kasa's terminal
+  QStringList bridgeSteps_;  // what it was asked, in order
   uitest::AppBench bench_;
   std::unique_ptr<MyApp> root_;
   std::unique_ptr<day::AppDriver> app_;
@@ -151,8 +164,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
   Navigator* nav() { return app_->nav(); }
 
   // Starts a station process for `user` and waits until it is logged in.
-  bool startStation(day::StationProcess& s, const QString& user) {
-    if (!s.start(user, QStringLiteral("1234"), office().url(), office().hubUrl())) return false;
+  bool startStation(day::StationProcess& s, const QString& user, const QStringList& extra = {}) {
+    if (!s.start(user, QStringLiteral("1234"), office().url(), office().hubUrl(), extra)) return false;
     auto first = s.readAnswer();
     if (!first) qWarning().noquote() << "station" << user << "did not log in";
     else qInfo().noquote() << "station" << user << "on" << QString::fromStdString(first->value("top", std::string()));
@@ -167,6 +180,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     session().setHubClient(&SignalR::instance());
     QVERIFY(billPrinter_.listen());
     QVERIFY(kitchenPrinter_.listen());
+    QVERIFY(bridge_.start());
+    bridge_.onRequest = [this](const BridgeRequest& r) { bridgeSteps_ << QString::fromLatin1(r.method) + QLatin1Char(' ') + r.path; };
     QVERIFY(seedDir_.isValid());
     QVERIFY(day::copySeed(seedDir_.path()));
     const quint16 billPort = billPrinter_.port();
@@ -202,7 +217,11 @@ class RestaurantDayTest : public uitest::RunnerTest {
   void road1_table() {
     ROAD("1 (table)");
     STEP("stations log in");
-    QVERIFY2(startStation(kasa_, QStringLiteral("kasa")), qPrintable(where() + "kasa's station did not log in"));
+    // kasa holds the fiscal register: its bridge is the suite's fake.
+    QVERIFY2(startStation(kasa_, QStringLiteral("kasa"),
+                          {QStringLiteral("--bridge-port"), QString::number(bridge_.port()), QStringLiteral("--bridge-quick-ms"),
+                           QStringLiteral("4000")}),
+             qPrintable(where() + "kasa's station did not log in"));
     QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak")), qPrintable(where() + "mutfak's station did not log in"));
     QVERIFY2(startStation(board_, QStringLiteral("sira")), qPrintable(where() + "sira's station did not log in"));
 
@@ -215,6 +234,12 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
     HomeState* home = app().settleOn<HomeState>();
     CHECK(home, "the Home page did not come after the login");
+
+    STEP("the order density before the day's sales");
+    densityBefore_ = densityToday();
+    CHECK(densityBefore_ >= 0, "today's row of the order density, saw " + app().tableRows(QStringLiteral("densityTable")).join(" || "));
+    home = goHome();
+    CHECK(home, "back on Home after the order density");
 
     STEP("open the day");
     QToolButton* dayTile = home->tileButton(QStringLiteral("gunislemleri"));
@@ -428,7 +453,12 @@ class RestaurantDayTest : public uitest::RunnerTest {
     entered_.cash += 400.0;
     entered_.card += 600.0;
     entered_.discount += 70.0;
+    tableDiscount_ = 70.0;
     entered_.checks += 1;
+    entered_.sold += tableSale_;
+    entered_.cashChecks += 1;
+    entered_.cardChecks += 1;
+    entered_.discountChecks += 1;
     CHECK(goHome(), "back on Home");
   }
 
@@ -466,6 +496,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK(bill.has(QStringLiteral("KOLA")) && bill.has(QStringLiteral("90.00")), "the quick sale's bill lists Kola for 90.00:\n" + bill.text());
     entered_.cash += 90.0;
     entered_.checks += 1;
+    entered_.sold += 90.0;
+    entered_.cashChecks += 1;
 
     STEP("never waiting");
     for (int i = 0; i < 4 && !dynamic_cast<PosState*>(app().top()); ++i) back();
@@ -526,13 +558,11 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK_EQ(onAccount["customerID"].get<int>(), 42, "the customer of the payment on account");
     entered_.account += 150.0;
     entered_.checks += 1;
+    entered_.sold += 150.0;
+    entered_.accountChecks += 1;
 
     STEP("the customer balance report");
-    home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
-    PRESS("tile_cari_raporu");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("balanceReportPage"); }), "the customer balance report");
+    CHECK(openReport(QStringLiteral("tile_cari_raporu"), QStringLiteral("balanceReportPage")), "the customer balance report");
     PRESS("balanceSearch");
     // The customer picked (Mehmet Demir, 05329998877) owes the check.
     WAIT_FOR(balanceRowOf(kCustomerPhone) >= 0, "Mehmet Demir's row in the balance report");
@@ -565,93 +595,6 @@ class RestaurantDayTest : public uitest::RunnerTest {
                   app().texts(QStringLiteral("balanceRow_%1").arg(balanceRowOf(kCustomerPhone))).join("").endsWith(QStringLiteral(" 0.00"))),
              "the customer's balance settled, saw " + app().texts(QStringLiteral("balanceRow_%1").arg(balanceRowOf(kCustomerPhone))).join(""));
     CHECK(goHome(), "back on Home");
-  }
-
-  void road7_till() {
-    ROAD("7 (till)");
-    STEP("till movements");
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
-    PRESS("caseCard_kasa_hareketleri");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }), "the till movements");
-    const QString cash = money(entered_.cash + entered_.accountCollected);
-    const QString total = money(entered_.cash + entered_.accountCollected + entered_.card + entered_.account + entered_.discount);
-    WAIT_FOR(pageReads(QStringLiteral("Hareket Özeti")), "the till movements' summary, saw " + pageText());
-    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
-                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
-                                QStringLiteral("Toplam %100 ") + total, QStringLiteral("Teslim Edilecek Tutar ") + cash,
-                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
-      CHECK(pageMatches(want), "the till movements read \"" + want + "\": " + pageText());
-
-    figures_.tillTotal = amountAfter(QStringLiteral("Toplam %100 "));
-    figures_.tillCash = amountAfter(QStringLiteral("Teslim Edilecek Tutar "));
-    back();
-
-    STEP("till report");
-    PRESS("caseCard_kasa_raporu");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseReport"); }), "the till report");
-    WAIT_FOR(pageReads(QStringLiteral("Satış Hareket Özeti")), "the till report's sales summary, saw " + pageText());
-    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
-                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("Toplam %100 ") + total,
-                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
-      CHECK(pageMatches(want), "the till report reads \"" + want + "\": " + pageText());
-    back();
-
-    STEP("hand-over");
-    PRESS("caseCard_hesap_alma");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "the hand-over page");
-    CHECK(goHome(), "back on Home");
-  }
-
-  void road8_reports() {
-    ROAD("8 (reports)");
-    STEP("sales report");
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
-    PRESS("tile_satis_raporlari");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("salesReports"); }), "the sales report");
-    WAIT_FOR(pageReads(QStringLiteral("Gün Özeti")), "the sales report's day summary, saw " + pageText());
-    const double sold = tableSale_ + 90.0 + 150.0;
-    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash), QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
-                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
-                                QStringLiteral("Izgaralar 2 680.00"), QStringLiteral("Menüler 1 390.00"), QStringLiteral("Salatalar 1 150.00"),
-                                QStringLiteral("İçecekler 2 90.00"), QStringLiteral("Toplam 6 ") + money(sold),
-                                QStringLiteral("Gün Özeti Adisyon %1 Kişi 6").arg(entered_.checks)})
-      CHECK(pageMatches(want), "the sales report reads \"" + want + "\": " + pageText());
-    figures_.salesCash = amountAfter(QStringLiteral("Nakit %\\S+ "));
-    figures_.salesCard = amountAfter(QStringLiteral("Kredi Kartı %\\S+ "));
-    figures_.salesAccount = amountAfter(QStringLiteral("Cari %\\S+ "));
-    figures_.salesDiscount = amountAfter(QStringLiteral("İndirim %\\S+ "));
-    figures_.salesLines = amountAfter(QStringLiteral("Toplam 6 "));
-    CHECK(goHome(), "back on Home");
-  }
-
-  // The amount the page shows right after `pattern`; -1 when none.
-  double amountAfter(const QString& pattern) {
-    const auto m = QRegularExpression(pattern + QStringLiteral("(-?\\d+\\.\\d\\d)")).match(pageText());
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
-  }
-
-  // Every amount of the day, as each screen and slip showed it, against
-  // what the suite entered: the checks sold, paid by type, and the money in
-  // the till.
-  void reconciliation() {
-    ROAD("day");
-    STEP("reconciliation");
-    const double sold = tableSale_ + 90.0 + 150.0;  // the table, the quick sale, the check on account
-    const double paid = entered_.cash + entered_.card + entered_.account + entered_.discount;
-    CHECK_EQ(money(paid), money(sold), "what was paid and discounted against what was sold");
-    CHECK_EQ(money(figures_.bill + entered_.discount), money(tableSale_), "the table's bill (after its discount) against its check");
-    CHECK_EQ(money(figures_.customerBalance), money(entered_.account), "the customer's balance against the check on account");
-    CHECK_EQ(money(figures_.salesCash), money(entered_.cash), "the sales report's cash");
-    CHECK_EQ(money(figures_.salesCard), money(entered_.card), "the sales report's card");
-    CHECK_EQ(money(figures_.salesAccount), money(entered_.account), "the sales report's open account");
-    CHECK_EQ(money(figures_.salesDiscount), money(entered_.discount), "the sales report's discount");
-    CHECK_EQ(money(figures_.salesLines), money(sold), "the sales report's category total");
-    CHECK_EQ(money(figures_.tillTotal), money(paid + entered_.accountCollected), "the till movements' total");
-    CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected), "the cash to hand over");
   }
 
   // A caller rings; the unknown number becomes a new customer with the
@@ -773,6 +716,10 @@ class RestaurantDayTest : public uitest::RunnerTest {
     const Slip bill = *lastSlipWith(billPrinter_, QStringLiteral("SEZAR"), billsBefore);
     for (const QString& want : {QStringLiteral("SELIN KOC"), kCallerPhone, QStringLiteral("BAGDAT CAD. 45 KADIKOY")})
       CHECK(bill.text().toUpper().contains(want), "the delivery bill's customer block reads \"" + want + "\":\n" + bill.text());
+    {
+      const auto m = QRegularExpression(QStringLiteral("^Bakiye\\s*:\\s*(\\d+\\.\\d\\d)"), QRegularExpression::MultilineOption).match(bill.text());
+      figures_.packageBill = m.hasMatch() ? m.captured(1).toDouble() : -1;
+    }
 
     STEP("paid and delivered");
     PRESS("cashierAll");
@@ -788,6 +735,13 @@ class RestaurantDayTest : public uitest::RunnerTest {
     const rec::Json paid = office().requestsTo("/api/Cashier/pay").back().json();
     CHECK_EQ(paid["paymentTypeID"].get<int>(), 1, "the package payment's type");
     CHECK_EQ(money(paid["amount"].get<double>()), due, "the package payment's amount");
+    entered_.sold += packageSale_;
+    entered_.cash += packageSale_ - 12.5;
+    entered_.discount += 12.5;
+    entered_.checks += 1;
+    entered_.cashChecks += 1;
+    entered_.discountChecks += 1;
+    entered_.deliveries += 1;
     CHECK(goHome(), "back on Home");
 
     STEP("the call on the print station");
@@ -798,12 +752,444 @@ class RestaurantDayTest : public uitest::RunnerTest {
     WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
   }
 
+  // On the till movements page: records a till transaction through the
+  // add form (type 0 an expense, 1 an income) and waits for the page again.
+  void addTillTransaction(int typeIndex, const QString& description, const QString& amount) {
+    const std::size_t before = office().requestsTo("/api/CaseTransaction/add").size();
+    PRESS("tillAdd");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("addCaseTransaction"); }),
+          "the form of a till transaction");
+    auto* type = app().shown<QComboBox>(QStringLiteral("addTypeBox"));
+    CHECK(type, "no transaction type on the form");
+    if (typeIndex == 1) {
+      const std::size_t asked = office().requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size();
+      QTest::keyClick(type, Qt::Key_Down);
+      CHECK_EQ(type->currentIndex(), 1, "the transaction type chosen (income)");
+      WAIT_FOR(office().requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size() > asked,
+               "the income's movement types asked for");
+    }
+    WAIT_FOR(app().shown<QPushButton>("addSave") && app().shown<QPushButton>("addSave")->isEnabled(),
+             "the movement types loaded (the save button enabled)");
+    QTest::keyClicks(app().shown<QLineEdit>("addDescription"), description);
+    QTest::keyClicks(app().shown<QLineEdit>("addAmount"), amount);
+    PRESS("addSave");
+    PRESS("dialogYes");
+    WAIT_FOR(office().requestsTo("/api/CaseTransaction/add").size() == before + 1, "the till transaction sent to the back office");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }),
+          "back on the till movements after the form");
+  }
+
+  // What the back office answers `path` for `body`, asked in this user's
+  // name (the test in the back office's place, e.g. to push a request).
+  rec::Json askOffice(const QString& path, const rec::Json& body) {
+    if (officeSession_.isEmpty()) officeSession_ = office().openSession(QStringLiteral("admin"), QStringLiteral("1234"), 1);
+    QNetworkAccessManager net;
+    QNetworkRequest request(QUrl(office().url() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", "basic " + officeSession_.toUtf8());
+    std::unique_ptr<QNetworkReply> reply(net.post(request, QByteArray::fromStdString(body.dump())));
+    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, uitest::kWaitMs)) return rec::Json();
+    const rec::Json answer = rec::Json::parse(reply->readAll().toStdString(), nullptr, false);
+    if (!answer.is_object() || !answer.contains("result")) return rec::Json();
+    const rec::Json& result = answer["result"];
+    return result.is_string() ? rec::Json::parse(result.get<std::string>(), nullptr, false) : result;
+  }
+
+  void road7_till() {
+    ROAD("7 (till)");
+    STEP("a cash-out and a cash-in recorded");
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
+    PRESS("caseCard_kasa_hareketleri");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }), "the till movements");
+    WAIT_FOR(pageReads(QStringLiteral("Hareket Özeti")), "the till movements' summary, saw " + pageText());
+    addTillTransaction(0, QStringLiteral("Tup gaz"), QStringLiteral("30"));
+    addTillTransaction(1, QStringLiteral("Kasa avansi"), QStringLiteral("20,00"));
+    const auto added = office().requestsTo("/api/CaseTransaction/add");
+    const rec::Json out = added[added.size() - 2].json();
+    const rec::Json in = added.back().json();
+    CHECK_EQ(out.value("transactionTypeID", 0), 1, "the cash-out's type (expense)");
+    CHECK_EQ(out.value("amount", 0.0), 30.0, "the cash-out's amount");
+    CHECK_EQ(out.value("paymentTypeID", 0), 1, "the cash-out's payment type (cash)");
+    CHECK_EQ(in.value("transactionTypeID", 0), 2, "the cash-in's type (income)");
+    CHECK_EQ(in.value("amount", 0.0), 20.0, "the cash-in's amount (typed 20,00)");
+    CHECK_EQ(in.value("isApprove", -1), 0, "the cash-in sent as pending");
+    WAIT_FOR(pageReads(QStringLiteral("Tup gaz")) && pageReads(QStringLiteral("Kasa avansi")),
+             "both transactions among the till movements, saw " + pageText());
+    back();
+
+    STEP("the cash-out approved on the expense list");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseMenu"); }), "back on the case menu");
+    PRESS("caseCard_gider_onay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseTransactionList"); }), "the expense approval list");
+    WAIT_FOR(shownReading(QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
+             "the cash-out among the expenses to approve, saw " + app().texts("approvalRow").join(" | "));
+    CHECK(!shownReading(QStringLiteral("approvalRow"), QStringLiteral("Kasa avansi")), "no income on the expense list");
+    const std::size_t decisions = office().requestsTo("/api/CaseTransaction/confirmation").size();
+    CHECK(app().clickIn(QStringLiteral("approvalApprove"), QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
+          "no approve button on the cash-out's row");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("30.00 ₺ tutarındaki gider (Tup gaz) onaylanacak")),
+             "the question to approve the cash-out of 30.00, saw " + app().texts("dialogText").join(""));
+    PRESS("dialogYes");
+    WAIT_FOR(office().requestsTo("/api/CaseTransaction/confirmation").size() == decisions + 1, "the approval sent to the back office");
+    CHECK_EQ(office().requestsTo("/api/CaseTransaction/confirmation").back().json().value("isConfirm", false), true,
+             "the cash-out's decision (approved)");
+    WAIT_FOR(!shownReading(QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
+             "the approved cash-out gone from the list, saw " + app().texts("approvalRow").join(" | "));
+    entered_.cashOut += 30.0;
+    back();
+
+    STEP("the cash-in approved on the approver's device");
+    // The back office pushes the request to an approver's device: a
+    // station of the administrator whose push names the pending income.
+    const rec::Json pending = askOffice(QStringLiteral("/api/CaseTransaction/gets"),
+                                        rec::Json{{"transactionTypeID", 2}, {"isApprove", 0}});
+    std::int64_t incomeId = 0;
+    for (const rec::Json& t : pending.is_array() ? pending : rec::Json::array())
+      if (t.value("name", std::string()) == "Kasa avansi") incomeId = t.value("id", std::int64_t{0});
+    CHECK(incomeId > 0, "the pending cash-in at the back office, saw " + QString::fromStdString(pending.dump()));
+    {
+      day::StationProcess approver;
+      CHECK(approver.start(QStringLiteral("admin"), QStringLiteral("1234"), office().url(), office().hubUrl(),
+                           {QStringLiteral("--push"), QStringLiteral("CaseTransactionRequestConfirmation:%1").arg(incomeId)}),
+            "the approver's station did not start");
+      const auto first = approver.readAnswer();
+      CHECK(first && first->value("ok", false), "the approver's station did not log in");
+      CHECK(approver.waitTexts(QStringLiteral("confirmText"), 1, QStringLiteral("20.00 tutarında kasadan")),
+            "the approval question of the cash-in on the approver's device, saw: " + approver.lastSeen() + " on " + approver.top());
+      const std::size_t before = office().requestsTo("/api/CaseTransaction/confirmation").size();
+      CHECK(approver.click(QStringLiteral("confirmYes")), "no yes on the approval question");
+      WAIT_FOR(office().requestsTo("/api/CaseTransaction/confirmation").size() == before + 1, "the cash-in's approval sent");
+      const rec::Json decision = office().requestsTo("/api/CaseTransaction/confirmation").back().json();
+      CHECK_EQ(decision.value("id", std::int64_t{0}), incomeId, "the approved transaction (the cash-in)");
+      CHECK_EQ(decision.value("isConfirm", false), true, "the cash-in's decision (approved)");
+      CHECK(approver.waitTexts(QStringLiteral("confirmText"), 0, {}, QStringLiteral("tutarında")),
+            "the approval question closed once answered, saw: " + approver.lastSeen());
+      approver.stop();
+    }
+    entered_.cashIn += 20.0;
+
+    STEP("till movements");
+    PRESS("caseCard_kasa_hareketleri");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }), "the till movements");
+    const QString cash = money(entered_.cash + entered_.accountCollected);
+    const QString handOver = money(entered_.cash + entered_.accountCollected + entered_.cashIn - entered_.cashOut);
+    const QString total = money(entered_.cash + entered_.accountCollected + entered_.card + entered_.account + entered_.discount);
+    WAIT_FOR(pageReads(QStringLiteral("Hareket Özeti")), "the till movements' summary, saw " + pageText());
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
+                                QStringLiteral("Toplam %100 ") + total, QStringLiteral("Toplam Nakit Satışlar ") + cash,
+                                QStringLiteral("Toplam Nakit Tahsilatlar ") + money(entered_.cashIn),
+                                QStringLiteral("Toplam Nakit Kasa Çıkışları ") + money(entered_.cashOut),
+                                QStringLiteral("Teslim Edilecek Tutar ") + handOver,
+                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks),
+                                QStringLiteral("Toplam Taşıdığı Adisyon %1").arg(entered_.deliveries)})
+      CHECK(pageMatches(want), "the till movements read \"" + want + "\": " + pageText());
+
+    figures_.tillTotal = amountAfter(QStringLiteral("Toplam %100 "));
+    figures_.tillCash = amountAfter(QStringLiteral("Teslim Edilecek Tutar "));
+
+    STEP("the till movements' slip");
+    const std::size_t slipsBefore = day::slipsOn(billPrinter_).size();
+    const std::size_t printsBefore = office().requestsTo("/api/CaseTransaction/GetMyReconciliationsPrint").size();
+    PRESS("tillPrint");
+    WAIT_FOR(office().requestsTo("/api/CaseTransaction/GetMyReconciliationsPrint").size() == printsBefore + 1,
+             "the print of the till movements asked of the back office");
+    WAIT_FOR(lastSlipWith(billPrinter_, QStringLiteral("Kasa Raporu"), slipsBefore).has_value(),
+             "the till slip (\"Kasa Raporu\") printed by kasa on the bill printer");
+    const Slip till = *lastSlipWith(billPrinter_, QStringLiteral("Kasa Raporu"), slipsBefore);
+    const auto slipAmount = [&](const QString& label) {
+      const auto m = QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("[^\\n]*?(-?\\d+\\.\\d\\d)\\s*$"),
+                                        QRegularExpression::MultilineOption)
+                         .match(till.text());
+      return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+    };
+    CHECK_EQ(slipAmount(QStringLiteral("Toplam Nakit Satislar")), cash, "the till slip's cash sales");
+    CHECK_EQ(slipAmount(QStringLiteral("Toplam Nakit Tahsilatlar")), money(entered_.cashIn), "the till slip's cash collections");
+    CHECK_EQ(slipAmount(QStringLiteral("Toplam Nakit Kasa Cikislari")), money(entered_.cashOut), "the till slip's cash payouts");
+    CHECK_EQ(slipAmount(QStringLiteral("Teslim Edilecek Tutar")), money(figures_.tillCash), "the till slip's cash to hand over (as on the screen)");
+    CHECK_EQ(slipAmount(QStringLiteral("Toplam   ")), money(figures_.tillTotal), "the till slip's sales total (as on the screen)");
+    CHECK(QRegularExpression(QStringLiteral("Toplam Adisyon :\\s+%1\\s*$").arg(entered_.checks), QRegularExpression::MultilineOption)
+              .match(till.text()).hasMatch(),
+          "the till slip's checks " + QString::number(entered_.checks) + ":\n" + till.text());
+    for (const QString& want : {QStringLiteral("Tedarik"), QStringLiteral("Tup gaz"), QStringLiteral("Kasa avansi")})
+      CHECK(till.has(want), "the till slip lists the approved movement \"" + want + "\":\n" + till.text());
+    figures_.slipCash = slipAmount(QStringLiteral("Teslim Edilecek Tutar")).toDouble();
+    back();
+
+    STEP("till report");
+    PRESS("caseCard_kasa_raporu");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseReport"); }), "the till report");
+    WAIT_FOR(pageReads(QStringLiteral("Satış Hareket Özeti")), "the till report's sales summary, saw " + pageText());
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("Toplam %100 ") + total,
+                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
+      CHECK(pageMatches(want), "the till report reads \"" + want + "\": " + pageText());
+    back();
+
+    STEP("hand-over");
+    PRESS("caseCard_hesap_alma");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "the hand-over page");
+    CHECK(goHome(), "back on Home");
+  }
+
+  void road8_reports() {
+    ROAD("8 (reports)");
+    STEP("sales report");
+    CHECK(openReport(QStringLiteral("tile_satis_raporlari"), QStringLiteral("salesReports")), "the sales report");
+    WAIT_FOR(pageReads(QStringLiteral("Gün Özeti")), "the sales report's day summary, saw " + pageText());
+    const double sold = entered_.sold;
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash), QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
+                                QStringLiteral("Izgaralar 2 680.00"), QStringLiteral("Menüler 1 390.00"),
+                                QStringLiteral("Salatalar 2 ") + money(150.0 + packageSale_),
+                                QStringLiteral("İçecekler 2 90.00"), QStringLiteral("Toplam 7 ") + money(sold),
+                                QStringLiteral("Gün Özeti Adisyon %1 Kişi 6").arg(entered_.checks)})
+      CHECK(pageMatches(want), "the sales report reads \"" + want + "\": " + pageText());
+    figures_.salesCash = amountAfter(QStringLiteral("Nakit %\\S+ "));
+    figures_.salesCard = amountAfter(QStringLiteral("Kredi Kartı %\\S+ "));
+    figures_.salesAccount = amountAfter(QStringLiteral("Cari %\\S+ "));
+    figures_.salesDiscount = amountAfter(QStringLiteral("İndirim %\\S+ "));
+    figures_.salesLines = amountAfter(QStringLiteral("Toplam 7 "));
+    CHECK(goHome(), "back on Home");
+
+    STEP("product status");
+    // The report lists the lines cancelled, given away or written off; the
+    // day sold its lines as they were ordered, so no status holds a line of
+    // the day's products.
+    CHECK(openReport(QStringLiteral("tile_urun_durum_raporu"), QStringLiteral("orderStatusReport")), "the product status report");
+    auto* status = app().shown<QComboBox>(QStringLiteral("orderStatusMenu"));
+    CHECK(status, "no status menu on the product status report");
+    CHECK_EQ(status->currentIndex(), 0, "the status the report starts with");
+    for (int i = 0; i < status->count(); ++i) {
+      const std::size_t asked = office().requestsTo("/api/report/order_status_report").size();
+      if (i > 0) QTest::keyClick(status, Qt::Key_Down);
+      CHECK_EQ(status->currentIndex(), i, "the status chosen");
+      PRESS("reportSearch");
+      const QString code = QString::number(i + 1);
+      const auto askedFor = [&]() -> std::optional<FakeRequest> {
+        const auto all = office().requestsTo("/api/report/order_status_report");
+        for (std::size_t k = asked; k < all.size(); ++k)
+          if (all[k].query.queryItemValue(QStringLiteral("order_status")) == code) return all[k];
+        return std::nullopt;
+      };
+      WAIT_FOR(askedFor().has_value(), "the product status of " + status->itemText(i) + " asked");
+      const FakeRequest asked_ = *askedFor();
+      CHECK_EQ(asked_.query.queryItemValue(QStringLiteral("beginDate")).left(10), QDate::currentDate().toString(Qt::ISODate),
+               "the product status report's first day (today)");
+      CHECK_EQ(asked_.query.queryItemValue(QStringLiteral("order_status")), QString::number(i + 1), "the status asked for");
+      CHECK(uitest::settleRunner(), "the product status of " + status->itemText(i) + " answered");
+      for (const char* product : {"Adana Kebap", "Izgara Menü", "Sezar Salata", "Kola"})
+        CHECK(!pageReads(QString::fromUtf8(product)),
+              "no " + QString::fromUtf8(product) + " under " + status->itemText(i) + " (sold as ordered): " + pageText());
+    }
+    CHECK(goHome(), "back on Home");
+
+    STEP("order density");
+    const int density = densityToday();
+    CHECK(density >= 0, "today's row of the order density, saw " + app().tableRows(QStringLiteral("densityTable")).join(" || "));
+    CHECK_EQ(density - densityBefore_, entered_.checks, "today's orders in the density against the day's checks (before the day " +
+                                                            QString::number(densityBefore_) + ")");
+    CHECK(goHome(), "back on Home");
+
+    STEP("till performance");
+    CHECK(openReport(QStringLiteral("tile_kasa_performans_raporu"), QStringLiteral("casePerformanceReports")),
+          "the till performance report");
+    const QString user = QString::fromStdString(session().user().user.name + " " + session().user().user.surname);
+    const QString perUser = user + QStringLiteral(" Nakit %1 %2 Kredi Kartı %3 %4 Cari %5 %6 İndirim %7 %8 %9")
+                                       .arg(money(entered_.cash), QString::number(entered_.cashChecks), money(entered_.card),
+                                            QString::number(entered_.cardChecks), money(entered_.account),
+                                            QString::number(entered_.accountChecks), money(entered_.discount),
+                                            QString::number(entered_.discountChecks),
+                                            money(entered_.cash + entered_.card + entered_.account + entered_.discount));
+    WAIT_FOR(app().tableRows(QStringLiteral("casePerformanceTable")).contains(perUser),
+             "the cashier's row \"" + perUser + "\" in the till performance, saw " +
+                 app().tableRows(QStringLiteral("casePerformanceTable")).join(" || "));
+    for (const QString& row : app().tableRows(QStringLiteral("casePerformanceTable")))
+      if (row.startsWith(user)) figures_.perfTotal = row.section(QLatin1Char(' '), -1).toDouble();
+    CHECK(goHome(), "back on Home");
+  }
+
+  // Opens the report of the Reports menu's `tile` from Home; false when its
+  // page (named `page`) did not come.
+  bool openReport(const QString& tile, const QString& page) {
+    HomeState* home = goHome();
+    if (!home) return false;
+    QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
+    return app().click(tile) && app().settle([&](Page* p) { return p->objectName() == page; });
+  }
+
+  // Today's orders in the order density report (the sum of today's row of
+  // its detail table); -1 when the row did not come. Leaves the report open.
+  int densityToday() {
+    if (!openReport(QStringLiteral("tile_yogunluk_raporu"), QStringLiteral("orderDensityReport"))) return -1;
+    auto* tabs = app().shown<QTabWidget>(QStringLiteral("orderDensityTabs"));
+    if (!tabs) return -1;
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    int sum = -1;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          for (const QString& row : app().tableRows(QStringLiteral("densityTable")))
+            if (row.startsWith(today)) {
+              sum = 0;
+              for (const QString& n : row.mid(row.indexOf(QStringLiteral("Merkez")) + 6).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                sum += n.toInt();
+              return true;
+            }
+          return false;
+        },
+        uitest::kWaitMs));
+    return sum;
+  }
+
+  // The amount the page shows right after `pattern`; -1 when none.
+  double amountAfter(const QString& pattern) {
+    const auto m = QRegularExpression(pattern + QStringLiteral("(-?\\d+\\.\\d\\d)")).match(pageText());
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+  }
+
+  // Every amount of the day, as each screen and slip showed it, against
+  // what the suite entered: the checks sold, paid by type, and the money in
+  // the till.
+  void reconciliation() {
+    ROAD("day");
+    STEP("reconciliation");
+    const double sold = entered_.sold;  // the table, the quick sale, the check on account, the package
+    const double paid = entered_.cash + entered_.card + entered_.account + entered_.discount;
+    CHECK_EQ(money(paid), money(sold), "what was paid and discounted against what was sold");
+    CHECK_EQ(money(figures_.bill + tableDiscount_), money(tableSale_), "the table's bill (after its discount) against its check");
+    CHECK_EQ(money(figures_.packageBill), money(packageSale_ - 12.5), "the delivery bill (after its discount) against the package order");
+    CHECK_EQ(money(figures_.customerBalance), money(entered_.account), "the customer's balance against the check on account");
+    CHECK_EQ(money(figures_.salesCash), money(entered_.cash), "the sales report's cash");
+    CHECK_EQ(money(figures_.salesCard), money(entered_.card), "the sales report's card");
+    CHECK_EQ(money(figures_.salesAccount), money(entered_.account), "the sales report's open account");
+    CHECK_EQ(money(figures_.salesDiscount), money(entered_.discount), "the sales report's discount");
+    CHECK_EQ(money(figures_.salesLines), money(sold), "the sales report's category total");
+    CHECK_EQ(money(figures_.perfTotal), money(paid), "the till performance's total of the cashier");
+    CHECK_EQ(money(figures_.tillTotal), money(paid + entered_.accountCollected), "the till movements' total");
+    CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected + entered_.cashIn - entered_.cashOut),
+             "the cash to hand over");
+    CHECK_EQ(money(figures_.slipCash), money(figures_.tillCash), "the till slip's cash to hand over");
+  }
+
   static QString money(double v) { return QString::number(v, 'f', 2); }
   QString pageText() { return app().top() ? day::AppDriver::readOf(app().top()) : QString(); }
   bool pageReads(const QString& s) { return pageText().contains(s); }
   bool pageMatches(const QString& pattern) {
     QString escaped = pattern;
     return QRegularExpression(escaped).match(pageText()).hasMatch();
+  }
+
+  // Sends an order of one product (category, product) for `table` from this
+  // station and waits for it at the back office; answers the order's total.
+  double sendOrder(int table, const QString& category, const QString& product) {
+    HomeState* home = goHome();
+    if (!home) return -1;
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    PosState* pos = app().settleOn<PosState>();
+    if (!pos || !QTest::qWaitFor([&] { return tile(table) && tile(table)->isVisible(); }, uitest::kWaitMs)) return -1;
+    QTest::mouseClick(tile(table), Qt::LeftButton);
+    if (!app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }) || !app().click(QStringLiteral("paxOk")))
+      return -1;
+    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
+    if (!entry || !app().click(category) || !app().click(product)) return -1;
+    if (!QTest::qWaitFor([&] { return entry->newOrders.order.size() == 1; }, uitest::kWaitMs)) return -1;
+    const double total = entry->total();
+    const std::size_t sent = office().requestsTo("/api/order/new").size();
+    if (!app().click(QStringLiteral("bar_gonder")) ||
+        !QTest::qWaitFor([&] { return office().requestsTo("/api/order/new").size() == sent + 1; }, uitest::kWaitMs))
+      return -1;
+    return app().settleOn<PosState>() == pos ? total : -1;
+  }
+  // The kitchen slips printed after the first `after` that read `table`.
+  std::size_t kitchenSlipsOf(const QString& table, std::size_t after) {
+    const std::vector<Slip> all = day::slipsOn(kitchenPrinter_);
+    std::size_t n = 0;
+    for (std::size_t i = after; i < all.size(); ++i)
+      if (all[i].has(table)) ++n;
+    return n;
+  }
+
+  // The register holder pays a table through the fiscal register: the
+  // bridge is asked in the receipt's order, the e-archive bill goes to the
+  // register, and while the register hangs over it the kitchen still prints.
+  void road6_fiscalRegister() {
+    ROAD("6 (fiscal register)");
+    STEP("a check for the register");
+    const std::size_t kitchenBefore = day::slipsOn(kitchenPrinter_).size();
+    const double sale = sendOrder(107, QStringLiteral("category_6"), QStringLiteral("product_604"));  // Çay
+    CHECK(sale > 0, "the order of Salon 7 sent, on " + app().topName());
+    WAIT_FOR(kitchenSlipsOf(QStringLiteral("SALON 7"), kitchenBefore) == 1, "Salon 7's kitchen slip");
+    CHECK(goHome(), "back on Home");
+
+    STEP("paid through the register");
+    // The register's bill print hangs: the register does not answer.
+    bridge_.script(QStringLiteral("/api/Service/billprint"), FakeBridge::kSilent, QByteArray(), 0);
+    bridgeSteps_.clear();
+    const std::size_t paysBefore = office().requestsTo("/api/Cashier/pay").size();
+    CHECK(kasa_.click(QStringLiteral("homeTile_pos")), "no floor tile on kasa's Home, kasa shows " + kasa_.top());
+    CHECK(kasa_.waitTexts(QStringLiteral("table_107"), 1, QStringLiteral("Salon 7")), "Salon 7 on kasa's floor, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("table_107")), "Salon 7 not pressable on kasa's floor");
+    CHECK(kasa_.waitTexts(QStringLiteral("orderTotalAmount"), 1, money(sale)),
+          "the check of Salon 7 (" + money(sale) + ") on kasa's Order page, saw " + kasa_.lastSeen() + " on " + kasa_.top());
+    CHECK(kasa_.click(QStringLiteral("orderPay")), "no pay button on kasa's Order page");
+    CHECK(kasa_.waitTexts(QStringLiteral("cashierRemaining"), 1, money(sale)), "the balance on kasa's cashier page, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("paymentType_0")), "no cash button on kasa's cashier page");
+    CHECK(kasa_.waitTexts(QStringLiteral("dialogText"), 1, money(sale)), "the question to record the cash on kasa, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("dialogYes")), "no yes on kasa's question");
+    WAIT_FOR(office().requestsTo("/api/Cashier/pay").size() == paysBefore + 1, "the register's payment recorded at the back office");
+    const rec::Json paid = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(paid.value("paymentTypeID", 0), 1, "the register payment's type (cash)");
+    CHECK_EQ(money(paid.value("amount", 0.0)), money(sale), "the register payment's amount");
+    CHECK(paid.contains("cashregister_index"), "the payment's index on the receipt recorded: " + QString::fromStdString(paid.dump()));
+    WAIT_FOR(bridgeSteps_.contains(QStringLiteral("POST /api/service/CashRegisterCloseReceipt")), "the receipt closed, bridge saw " + bridgeSteps_.join(", "));
+    const QStringList receipt{QStringLiteral("GET /api/service/CashRegisterIdleStatus"), QStringLiteral("POST /api/service/CashRegisterHeader"),
+                              QStringLiteral("POST /api/service/CashRegisterProductItem"), QStringLiteral("POST /api/service/CashRegisterPaymentItem"),
+                              QStringLiteral("POST /api/service/CashRegisterCloseReceipt")};
+    CHECK_EQ(bridgeSteps_.mid(0, receipt.size()), receipt, "the register's steps in order");
+    const auto products = bridge_.requestsTo(QStringLiteral("/api/service/CashRegisterProductItem"));
+    CHECK(!products.empty() && QString::fromStdString(products.back().json().dump()).contains(QStringLiteral("Çay")),
+          "Çay on the register's receipt");
+
+    STEP("the e-bill goes to the register");
+    WAIT_FOR(!bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).empty(),
+             "the e-archive bill handed to the register, bridge saw " + bridgeSteps_.join(", "));
+    const rec::Json ebill = bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).back().json();
+    CHECK(QString::fromStdString(ebill.dump()).contains(QStringLiteral("Çay")) &&
+              QString::fromStdString(ebill.dump()).contains(money(sale).replace(QLatin1Char('.'), QLatin1Char(','))),
+          "the e-bill's lines (Çay " + money(sale) + "): " + QString::fromStdString(ebill.dump()));
+
+    STEP("a hanging register holds no kitchen slip");
+    // The register still owes its answer to the bill print; a new order's
+    // kitchen slip prints at once, and once.
+    const std::size_t before = day::slipsOn(kitchenPrinter_).size();
+    CHECK(sendOrder(108, QStringLiteral("category_6"), QStringLiteral("product_602")) > 0, "the order of Salon 8 sent");  // Kola
+    WAIT_FOR(kitchenSlipsOf(QStringLiteral("SALON 8"), before) == 1, "Salon 8's kitchen slip while the register hangs");
+    CHECK_EQ(bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).size(), std::size_t(1), "the e-bill handed to the register once");
+    CHECK_EQ(kitchenSlipsOf(QStringLiteral("SALON 8"), before), std::size_t(1), "Salon 8's kitchen slips (one)");
+    CHECK(kasa_.click(QStringLiteral("posBack")), "no back arrow on kasa's floor, kasa shows " + kasa_.top());
+    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
+
+    STEP("the register's sale in kasa's till on the hand-over page");
+    // kasa's till: the register's cash sale and its approved movements of
+    // the opening state (Bahşiş 25 in, Ekmek 40 out).
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
+    PRESS("caseCard_hesap_alma");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "the hand-over page");
+    PRESS("takeChooseUser");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseReconalizationUser"); }), "the user picker");
+    CHECK(app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"), QStringLiteral("Kemal")),
+          "no Kemal (kasa) among the users with a till: " + pageText());
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "back on the hand-over page");
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(sale), QStringLiteral("Toplam Nakit Satışlar ") + money(sale),
+                                QStringLiteral("Toplam Nakit Tahsilatlar 25.00"), QStringLiteral("Toplam Nakit Kasa Çıkışları 40.00"),
+                                QStringLiteral("Teslim Edilecek Tutar ") + money(sale + 25.0 - 40.0)})
+      WAIT_FOR(pageMatches(want), "the hand-over page reads \"" + want + "\": " + pageText());
+    CHECK(goHome(), "back on Home");
   }
 
   void road9_close() {
@@ -923,16 +1309,20 @@ class RestaurantDayTest : public uitest::RunnerTest {
   static inline const QString kCustomerPhone = QStringLiteral("05329998877");
   static inline const QString kCallerPhone = QStringLiteral("05551234567");
   double tableSale_ = 0;
+  QString officeSession_;  // the test's own session at the back office
+  int densityBefore_ = 0;  // today's orders in the density report before the day's sales
   double packageSale_ = 0;  // the package order before its discount
+  double tableDiscount_ = 0;  // the table's discount
   // What the suite entered over the day, and what screens and slips showed.
   struct Entered {
     double cash = 0, card = 0, account = 0, accountCollected = 0, discount = 0, cashIn = 0, cashOut = 0;
-    int checks = 0;
+    double sold = 0;  // the checks' totals before their discounts
+    int checks = 0, cashChecks = 0, cardChecks = 0, accountChecks = 0, discountChecks = 0, deliveries = 0;
   } entered_;
   struct Shown {
-    double bill = 0, tillTotal = -1, tillCash = -1;
+    double bill = 0, tillTotal = -1, tillCash = -1, slipCash = -1;
     double salesCash = -1, salesCard = -1, salesAccount = -1, salesDiscount = -1, salesLines = -1;
-    double customerBalance = 0;
+    double customerBalance = 0, perfTotal = -1, packageBill = -1;
   } figures_;
   static inline const QColor kOccupied{0x05, 0x85, 0x07};
 

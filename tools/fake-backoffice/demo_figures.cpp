@@ -1,5 +1,7 @@
 #include "demo_figures.h"
 
+#include "report_jobs.h"
+
 #include <array>
 #include <cmath>
 #include <map>
@@ -318,6 +320,29 @@ Json caseReport(const TillRoutes& till, const rec::Json& body) {
                        {"paymentTypeID", body.value("paymentTypeId", Json(0))},
                        {"sort", body.value("sort", Json(0))}};
   return till.reconciliation(static_cast<int>(idOf(body, "userID")), parameter);
+}
+
+Json eBillOf(const Json& sale, const QUrlQuery& numbers) {
+  Json doc = reportjobs::eDocument(1);
+  const auto money = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString(); };
+  Json items = Json::array();
+  double total = 0;
+  for (const Json& check : sale.value("check", Json::array()))
+    for (const Json& order : check.value("orders", Json::array()))
+      for (const Json& line : order.value("ordersItem", Json::array())) {
+        const double amount = numberOf(line, "amount");
+        total += amount;
+        items.push_back(QString::number(numberOf(line, "quantity"), 'g', 6).toStdString() + " x " + textOf(line, "name") +
+                        " " + money(amount));
+      }
+  doc["items"] = items;
+  doc["items_sub_total"] = Json::array({"Toplam " + money(total)});
+  doc["notes"] = Json::array({"Fiş No: " + numbers.queryItemValue(QStringLiteral("receipt_no")).toStdString() +
+                              " Z No: " + numbers.queryItemValue(QStringLiteral("z_no")).toStdString()});
+  doc["document_no"] = "KES" + std::to_string(QDate::currentDate().year()) + std::to_string(1000000000 + idOf(sale, "id"));
+  doc["document_start_date"] = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+  doc["customer"] = Json{{"title", "Nihai Tüketici"}, {"address", ""}, {"phone", ""}, {"taxoffice", ""}, {"taxno", "11111111111"}};
+  return doc;
 }
 
 }  // namespace demofigures

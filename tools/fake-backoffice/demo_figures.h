@@ -40,4 +40,9 @@ rec::Json orderDensity(const FakeBackOffice& office, const OrderRoutes& orders);
 // user) and days: the till's reconciliation.
 rec::Json caseReport(const TillRoutes& till, const rec::Json& body);
 
+// The e-archive bill (an "EBill" job's e-document) of a sale closed on a
+// fiscal register's receipt `numbers` (receipt_no, z_no, date,
+// okc_serial_no): its lines and total, printed by the register (type 1).
+rec::Json eBillOf(const rec::Json& sale, const QUrlQuery& numbers);
+
 }  // namespace demofigures

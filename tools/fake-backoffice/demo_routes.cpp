@@ -173,18 +173,26 @@ static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRout
 }
 
 // The sale of each vendor order and quick sale of the opening state that has
-// none: one line of the order's amount and the order's notes. A prepared or
+// none: one line of the order's amount (a product of the catalogue) and the
+// order's notes. A prepared or
 // dispatched order and a waiting quick sale are out of the kitchen; a
 // delivered or cancelled one is closed.
-static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen) {
+static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen, const rec::Json& products) {
   for (const rec::Json& row : floor.vendorOrders) {
     const std::int64_t id = row.value("id", std::int64_t{0});
     const int kind = row.value("vendorTypeID", 0);
     if (id <= 0 || (kind != 2 && kind != 3 && kind != 4) || orders.anySale(id)) continue;
-    const rec::Json line{{"name", kind == 4 ? "Paket sipariş" : kind == 3 ? "Hızlı satış" : "Gel al sipariş"},
+    // A product of the catalogue: a package a kebab menu, a quick sale a
+    // tea, a take-away a hamburger (at the order's amount).
+    const std::int64_t productId = kind == 4 ? 801 : kind == 3 ? 604 : 401;
+    const rec::Json* product = nullptr;
+    for (const rec::Json& p : products)
+      if (p.value("id", std::int64_t{0}) == productId) product = &p;
+    const rec::Json line{{"name", product ? product->value("name", std::string()) : std::string()},
+                         {"productID", product ? productId : 0},
                          {"quantity", 1.0},
                          {"amount", row.value("amount", 0.0)},
-                         {"categoryID", 0}};
+                         {"categoryID", product ? product->value("categoryID", std::int64_t{0}) : 0}};
     orders.addSale(rec::Json{{"id", id},
                              {"checkNo", row.value("checkNo", 0)},
                              {"vendorTypeID", kind},
@@ -305,7 +313,20 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addCashierActionRoutes(office, orders, cashier);
   CashRegisterRoutes& registers = addCashRegisterRoutes(office);
   registers.seedDemo();
-  addEDocumentRoutes(office, &orders, &customers);
+  EDocumentRoutes& edocuments = addEDocumentRoutes(office, &orders, &customers);
+  // A sale of an e-bill branch closed on a fiscal register's receipt gets its
+  // e-archive bill, which the register prints (through the print server's
+  // bridge).
+  cashier.saleClosed = [&office, &orders, &edocuments, &print, closed = cashier.saleClosed](std::int64_t checksId) {
+    if (closed) closed(checksId);
+    if (office.seed().branch.value("eBill_EDocumentProviderSettingID", 0) == 0) return;
+    const auto numbers = edocuments.receiptNumbers.find(checksId);
+    if (numbers == edocuments.receiptNumbers.end() || numbers->second.queryItemValue(QStringLiteral("okc_serial_no")).isEmpty())
+      return;
+    const rec::Json* sale = orders.anySale(checksId);
+    if (!sale) return;
+    print.queueJob("EBill", demofigures::eBillOf(*sale, numbers->second));
+  };
   KitchenRoutes& kitchen = addKitchenRoutes(office, &orders);
   addStockRoutes(office);
   addAdminRoutes(office);
@@ -352,7 +373,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   if (packageOrders) packages.seedDemo();
   // Every vendor order is a sale of the one store (its detail, its cashier
   // page, the kitchen); a delivered or cancelled one is closed.
-  seedVendorSales(orders, floor, kitchen);
+  seedVendorSales(orders, floor, kitchen, office.seed().products);
   // The opening sales belong to the open day.
   for (rec::Json* sale : day.sales())
     if (sale->value("periodsID", std::int64_t{0}) == 1) (*sale)["periodsID"] = orders.openPeriodId();

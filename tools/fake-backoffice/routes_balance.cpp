@@ -176,15 +176,17 @@ void BalanceRoutes::seedDemo() {
   const std::string today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
   const std::string lastMonth =
       QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-  addCustomer(501, "Ayşe", "Yılmaz", "05321234567");
-  addMovement(501, 1, 250.0, lastMonth + "T12:30:00", "Cari", 1201, 37);
-  addMovement(501, 2, 100.0, lastMonth + "T18:00:00", "Nakit", 0, 0, "Ay sonu ödemesi");
-  addMovement(501, 1, 84.5, today + "T13:15:00", "Cari", 1250, 41);
-  addCustomer(502, "Mehmet", "Demir", "05339876543");
-  addMovement(502, 2, 60.0, today + "T10:00:00", "Kredi Kartı", 0, 0, "Ön ödeme");
-  addCustomer(503, "Zeynep", "Kaya", "05441112233", 2);
-  addMovement(503, 1, 40.0, lastMonth + "T09:00:00", "Cari", 1188, 12);
-  addMovement(503, 2, 40.0, lastMonth + "T20:00:00", "Nakit");
+  // The store's customers (the seed's customer list): Ayşe Yılmaz owes from
+  // last month and today, Zeynep Kaya (staff) settled hers; Mehmet Demir's
+  // account is clear.
+  addCustomer(41, "Ayşe", "Yılmaz", "05321112233");
+  addMovement(41, 1, 250.0, lastMonth + "T12:30:00", "Cari", 1201, 37);
+  addMovement(41, 2, 100.0, lastMonth + "T18:00:00", "Nakit", 0, 0, "Ay sonu ödemesi");
+  addMovement(41, 1, 84.5, today + "T13:15:00", "Cari", 1250, 41);
+  addCustomer(42, "Mehmet", "Demir", "05329998877");
+  addCustomer(43, "Zeynep", "Kaya", "05441112233", 2);
+  addMovement(43, 1, 40.0, lastMonth + "T09:00:00", "Cari", 1188, 12);
+  addMovement(43, 2, 40.0, lastMonth + "T20:00:00", "Nakit");
 }
 
 BalanceRoutes& addBalanceRoutes(FakeBackOffice& office, PrintRoutes* print) {
