@@ -217,13 +217,17 @@ class Walker {
 
   // Rings a call at the demo restaurant (its caller-ID stand-in).
   std::function<void(const QString&)> ring;
+  // The demo kitchen marks the first order it cooks ready, through the back
+  // office, which calls its number on the order-ready board; false when
+  // there was none or the back office refused.
+  std::function<bool()> kitchenReady;
 
   // Walks a road written as steps: "name" taps that button, "'Text'" taps
   // the button with that text, "name=value" types into that field,
   // "@Class" waits for that page on top, "#Tab" chooses that tab,
   // "menu:button:key" chooses a pop-up menu's entry, "row:name:index"
   // clicks that row, "swipe:name:index:dx" swipes it, "ring:number" rings a
-  // call, "back" closes the top page, "tapPage" taps the top page's middle,
+  // call, "kitchenReady" has the kitchen mark an order ready, "back" closes the top page, "tapPage" taps the top page's middle,
   // "dialog" waits for a message.
   bool walk(const QStringList& steps) {
     for (const QString& step : steps) {
@@ -237,6 +241,9 @@ class Walker {
       else if (part[0] == QLatin1String("swipe") && part.size() == 4) ok = swipe(part[1], part[2].toInt(), part[3].toInt());
       else if (part[0] == QLatin1String("ring") && part.size() == 2) {
         if (ring) ring(part[1]);
+        settle(3);
+      } else if (step == QLatin1String("kitchenReady")) {
+        if (!kitchenReady || !kitchenReady()) return fail(QStringLiteral("the kitchen marked no order ready"));
         settle(3);
       } else if (step == QLatin1String("back")) back();
       else if (step == QLatin1String("tapPage")) {

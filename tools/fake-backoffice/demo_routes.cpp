@@ -207,7 +207,9 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
 // The demo restaurant's devices: `kasa` holds the fiscal register "Kasa 1"
 // (reached through the register's bridge on 127.0.0.1:9000) and the branch
 // has an e-bill provider, so the bridge road, the receipt pop-ups and the
-// register's cashier actions show; `garson2` holds the network scale "Kasa
+// register's cashier actions show; `garson1` holds the payment terminal
+// "Ödeme Cihazı" (reached through the terminal link when the program's
+// KESTRUN_PAYMENT_TERMINAL names the stand-in); `garson2` holds the network scale "Kasa
 // Terazisi" (127.0.0.1:7003) for the products sold by weight; the admin
 // listens to the caller-ID line "Salon Hattı".
 static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const CashRegisterRoutes& registers,
@@ -217,6 +219,12 @@ static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const 
   for (SeedUser& u : seed.users) {
     if (u.userName == QLatin1String("kasa") && !registers.registers.empty()) {
       rec::Json reg = registers.registers[0];
+      reg["userGuid"] = u.user.value("guid", std::string());
+      reg["isConnected"] = true;
+      u.cashRegister = reg;
+      u.user["cash_Register_ID"] = reg.value("id", 0);
+    } else if (u.userName == QLatin1String("garson1") && registers.registers.size() > 1) {
+      rec::Json reg = registers.registers[1];
       reg["userGuid"] = u.user.value("guid", std::string());
       reg["isConnected"] = true;
       u.cashRegister = reg;
@@ -246,7 +254,13 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   ConfigRoutes& config = addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   CustomerRoutes& customers = addCustomerRoutes(office);
-  addHomeRoutes(office, /*messageCount=*/false);  // the inbox's count
+  HomeRoutes& home = addHomeRoutes(office, /*messageCount=*/false);  // the inbox's count
+  // One announcement the staff has read already: it is listed, and opens,
+  // without popping up at every login.
+  const int menuNews = home.addAnnouncement(
+      "Yeni tatlı menüsü", "Bu haftadan itibaren künefe ve baklava porsiyonları menüde. Siparişlerde tatlı "
+                           "kategorisinden seçebilirsiniz.");
+  if (HomeRoutes::Item* read = home.find(menuNews)) read->isRead = true;
   addMessageRoutes(office).seedDemo();
   FloorRoutes& floor = addFloorRoutes(office);
   // A quick sale that was sent waits in the quick-sale list, and every POS
