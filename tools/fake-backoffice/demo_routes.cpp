@@ -325,6 +325,27 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addAdminRoutes(office);
   BalanceRoutes& balances = addBalanceRoutes(office, &print);
   balances.seedDemo();
+  // The accounts are the customer store's customers: one of the same name
+  // takes the store's id and phone, one the store lacks joins it, so that a
+  // customer's card opens from the balance report.
+  for (rec::Json& account : balances.customers) {
+    const std::string name = account.value("name", std::string());
+    const std::string surname = account.value("surname", std::string());
+    const rec::Json* same = nullptr;
+    for (const rec::Json& c : customers.customers)
+      if (c.value("name", std::string()) == name && c.value("surname", std::string()) == surname) same = &c;
+    if (same) {
+      account["id"] = same->value("id", std::int64_t{0});
+      account["gsm"] = same->value("gsm", std::string());
+      for (rec::Json& m : account["movements"]) m["customerID"] = account["id"];
+    } else {
+      customers.add(rec::Json{{"id", account.value("id", std::int64_t{0})},
+                              {"name", name},
+                              {"surname", surname},
+                              {"gsm", account.value("gsm", std::string())},
+                              {"customerTypeID", account.value("customerTypeID", 1)}});
+    }
+  }
   wireFigures(office, orders, cashier, till, approvals, balances, customers);
   // A take-away or package order that was sent waits in the package list
   // with its customer's name and address.
