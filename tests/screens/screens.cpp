@@ -156,6 +156,15 @@ int main(int argc, char** argv) {
     return marked && (*marked).value("result", rec::Json()) == rec::Json(true);
   };
 
+  // A new platform order, as the demo's command sends it.
+  w.platformOrder = [&]() -> bool {
+    QNetworkReply* reply = net.post(QNetworkRequest(QUrl(office.url() + QStringLiteral("/demo/platform-order"))), QByteArray());
+    const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
+    const bool good = finished && reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    return good;
+  };
+
   QFile list(QDir(out).filePath(QStringLiteral("pages.txt")));
   if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(list.fileName()));
@@ -224,9 +233,13 @@ int main(int argc, char** argv) {
       root->build();
       root->show();
       auto kitchenReady = w.kitchenReady;
+      auto platformOrder = w.platformOrder;
       w = navtour::Walker(root->navigator(), w.ring);
       w.kitchenReady = kitchenReady;
-      w.pin = want.startsWith(QLatin1String("garson2/")) ? QStringLiteral("2222") : QStringLiteral("0000");
+      w.platformOrder = platformOrder;
+      w.pin = want.startsWith(QLatin1String("garson2/"))   ? QStringLiteral("2222")
+              : want.startsWith(QLatin1String("garson1/")) ? QStringLiteral("1111")
+                                                           : QStringLiteral("0000");
       ready = w.login(QStringLiteral("1"), want.section(QLatin1Char('/'), 0, 0), want.section(QLatin1Char('/'), 1));
       current = want;
     } else {

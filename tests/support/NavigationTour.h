@@ -227,6 +227,9 @@ class Walker {
   // office, which calls its number on the order-ready board; false when
   // there was none or the back office refused.
   std::function<bool()> kitchenReady;
+  // A new order of the delivery platform arrives at the demo restaurant
+  // (the back office announces it to every station); false when refused.
+  std::function<bool()> platformOrder;
 
   // Walks a road written as steps: "name" taps that button, "'Text'" taps
   // the button with that text, "name=value" types into that field,
@@ -234,7 +237,8 @@ class Walker {
   // "menu:button:key" chooses a pop-up menu's entry, "row:name:index"
   // clicks that row, "click:name" clicks the widget of that name (or
   // "/re/"), "swipe:name:index:dx" swipes it, "ring:number" rings a
-  // call, "kitchenReady" has the kitchen mark an order ready, "back" closes the top page, "tapPage" taps the top page's middle,
+  // call, "kitchenReady" has the kitchen mark an order ready,
+  // "platformOrder" brings a new platform order, "back" closes the top page, "tapPage" taps the top page's middle,
   // "dialog" waits for a message.
   bool walk(const QStringList& steps) {
     for (const QString& step : steps) {
@@ -252,6 +256,9 @@ class Walker {
         settle(3);
       } else if (step == QLatin1String("kitchenReady")) {
         if (!kitchenReady || !kitchenReady()) return fail(QStringLiteral("the kitchen marked no order ready"));
+        settle(3);
+      } else if (step == QLatin1String("platformOrder")) {
+        if (!platformOrder || !platformOrder()) return fail(QStringLiteral("no platform order arrived"));
         settle(3);
       } else if (step == QLatin1String("back")) back();
       else if (step == QLatin1String("tapPage")) {

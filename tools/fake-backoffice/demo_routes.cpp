@@ -209,7 +209,8 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
 // has an e-bill provider, so the bridge road, the receipt pop-ups and the
 // register's cashier actions show; `garson1` holds the payment terminal
 // "Ödeme Cihazı" (reached through the terminal link when the program's
-// KESTRUN_PAYMENT_TERMINAL names the stand-in); `garson2` holds the network scale "Kasa
+// KESTRUN_PAYMENT_TERMINAL names the stand-in) and both scales, none chosen
+// (weighing asks which); `garson2` holds the network scale "Kasa
 // Terazisi" (127.0.0.1:7003) for the products sold by weight; the admin
 // listens to the caller-ID line "Salon Hattı".
 static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const CashRegisterRoutes& registers,
@@ -229,6 +230,11 @@ static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const 
       reg["isConnected"] = true;
       u.cashRegister = reg;
       u.user["cash_Register_ID"] = reg.value("id", 0);
+      // Both scales and none chosen yet: weighing asks which one.
+      if (scales.scales.is_array() && scales.scales.size() > 1) {
+        u.user["scales"] = scales.scales;
+        u.user["scaleID"] = 0;
+      }
     } else if (u.userName == QLatin1String("garson2") && scales.scales.is_array() && !scales.scales.empty()) {
       u.user["scales"] = rec::Json::array({scales.scales[0]});
       u.user["scaleID"] = scales.scales[0].value("id", 0);
@@ -243,6 +249,84 @@ static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const 
                                                         {"is_use_ssl", false},
                                                         {"api_url", ""},
                                                         {"name", "Salon Hattı"}}});
+}
+
+// The demo's new platform order: POST "/demo/platform-order" (no session; a
+// command on this machine sends it, as "/demo/ring" rings a call) puts a
+// new, unconfirmed order of the delivery platform (YemekSepeti) for the first customer in
+// the package list and announces it to every station as the back office
+// does ("ReceiveMessage", a message of type 2 with the order's detail), so
+// that the new-order pop-up opens. Answers the order's id.
+static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, OrderRoutes& orders,
+                                  CustomerRoutes& customers) {
+  office.route(
+      "POST", "/demo/platform-order",
+      [&office, &floor, &orders, &customers](const FakeRequest&, const FakeSession*) {
+        const rec::Json* customer = customers.customers.empty() ? nullptr : &customers.customers.front();
+        const std::int64_t customerId = customer ? customer->value("id", std::int64_t{0}) : 0;
+        const std::int64_t addressId = customer ? customer->value("addressID", std::int64_t{0}) : 0;
+        const std::string now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+        const double amount = 185.0;
+        rec::Json row = floor.addVendorOrder(rec::Json{{"vendorTypeID", 4},
+                                                       {"vendorID", 2},
+                                                       {"vendorName", "YemekSepeti"},
+                                                       {"vendorDeliveryStatusID", 1},
+                                                       {"customerID", customerId},
+                                                       {"customerAddressID", addressId},
+                                                       {"customerName", customers.nameOf(customerId)},
+                                                       {"customerAddress", customers.addressText(addressId)},
+                                                       {"amount", amount},
+                                                       {"createDate", now},
+                                                       {"paymentNote", "Kapıda kredi kartı"}});
+        const std::int64_t id = row.value("id", std::int64_t{0});
+        row["vendorOrderID"] = "PLT-" + std::to_string(id);
+        row["isVendorConfirm"] = nullptr;
+        floor.putVendorOrder(row);
+        const rec::Json line{{"name", "Paket sipariş"}, {"quantity", 1.0}, {"amount", amount}, {"categoryID", 0}};
+        orders.addSale(rec::Json{{"id", id},
+                                 {"checkNo", row.value("checkNo", 0)},
+                                 {"vendorTypeID", 4},
+                                 {"vendorID", 2},
+                                 {"vendorName", "YemekSepeti"},
+                                 {"customerID", customerId},
+                                 {"customerAddressID", addressId},
+                                 {"paymentNote", row.value("paymentNote", std::string())},
+                                 {"vendorDeliveryStatusID", 1},
+                                 {"createDate", now},
+                                 {"check", rec::Json::array({rec::Json{
+                                               {"checkNo", 1},
+                                               {"orders", rec::Json::array({rec::Json{
+                                                              {"orderNo", 1},
+                                                              {"ordersItem", rec::Json::array({line})}}})}}})}});
+        rec::Json address{{"id", 0}, {"companyID", 1}, {"customerID", 0}};
+        if (customer && customer->contains("customerAddress") && (*customer)["customerAddress"].is_array())
+          for (const rec::Json& a : (*customer)["customerAddress"])
+            if (a.value("id", std::int64_t{0}) == addressId || address.value("id", std::int64_t{0}) == 0) address = a;
+        const rec::Json detail{{"customer", customer ? *customer : rec::Json::object()},
+                               {"customerAddress", address},
+                               {"paymentNote", row.value("paymentNote", std::string())},
+                               {"vendorNote", ""},
+                               {"vendorOrderID", row["vendorOrderID"]},
+                               {"paymentRequestTypeName", ""},
+                               {"checksVendor", orders.anySale(id) ? *orders.anySale(id) : row},
+                               {"autoConfirmTimeOut", 120}};
+        const rec::Json message{{"id", 0},
+                                {"messageType", 2},
+                                {"subject", "Yeni platform siparişi"},
+                                {"body", "Yeni sipariş: " + customers.nameOf(customerId)},
+                                {"isOpenPopUp", true},
+                                {"data", detail.dump()}};
+        const rec::Json envelope{{"UserGUID", ""},
+                                 {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                                 {"ProcessType", 8},
+                                 {"ProcessValue", ""},
+                                 {"Values", message.dump()},
+                                 {"sound_id", 2}};
+        office.hub().pushText("ReceiveMessage", envelope.dump());
+        floor.pushProcess(6);  // the package lists reload
+        return FakeBackOffice::ok(id);
+      },
+      true);
 }
 
 void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
@@ -407,4 +491,5 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     perf.caseAndCarrier = demofigures::casePerformance(office, cashier, floor);
     perf.density = demofigures::orderDensity(office, orders);
   };
+  addDemoPlatformOrders(office, floor, orders, customers);
 }
