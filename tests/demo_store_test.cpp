@@ -2,6 +2,8 @@
 // from the same sales, tables, payments, till and days.
 #include <gtest/gtest.h>
 
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -438,18 +440,19 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
   EXPECT_TRUE(till["payment"].empty()) << till.dump();
   EXPECT_TRUE(till["summaryPayment"].empty());
 
-  // On account: the check's customer owes it, in the account report and the
-  // cashier's balance read.
+  // On account: the check's customer owes it on top of what the account
+  // opened with, in the account report and the cashier's balance read.
+  const double opening = get("/api/report/balancereportsummary?customerID=41").get<double>();
   ApiResult onAccount = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 50.0}, {"paymentTypeID", 4},
                                                          {"customerID", 41}});
   ASSERT_TRUE(onAccount.ok()) << onAccount.firstMessage();
   const Json balance = get("/api/report/balancereportsummary?customerID=41");
-  EXPECT_EQ(balance, 50.0);
+  EXPECT_EQ(balance, opening + 50.0);
   bool listed = false;
   for (const Json& row : post("/api/report/balancereport", Json{{"customerName", ""}, {"customerTypeID", 0}}))
     if (row["customerID"] == 41) {
       listed = true;
-      EXPECT_EQ(row["amount"], 50.0);
+      EXPECT_EQ(row["amount"], opening + 50.0);
     }
   EXPECT_TRUE(listed);
 
@@ -457,7 +460,7 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
   ApiResult collected = postRaw("/api/Cashier/forbalancepay",
                                 Json{{"customerID", 41}, {"amount", 20.0}, {"paymentTypeID", 1}, {"payNote", ""}});
   ASSERT_TRUE(collected.ok()) << collected.firstMessage();
-  EXPECT_EQ(get("/api/report/balancereportsummary?customerID=41"), 30.0);
+  EXPECT_EQ(get("/api/report/balancereportsummary?customerID=41"), opening + 30.0);
   till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
   std::vector<double> held;
   for (const Json& p : till["payment"]) held.push_back(p["amount"].get<double>());
@@ -738,8 +741,29 @@ TEST_F(DemoStoreTest, AWaiterHoldsTheNetworkScaleAndAProductIsSoldByWeight) {
   for (const rec::Json& p : office->seed().products)
     weighed = weighed || (p.value("isScaled", false) && p.value("name", std::string()) == "Baklava (kg)");
   EXPECT_TRUE(weighed);
-  // The others hold none.
-  EXPECT_TRUE(loginAs(*office, "garson1", "1111").user.scales.empty());
+  // `garson1` holds both, none chosen: weighing there asks which; the
+  // others hold none.
+  const AuthenticatedUser other = loginAs(*office, "garson1", "1111");
+  EXPECT_EQ(other.user.scales.size(), 2u);
+  EXPECT_EQ(other.user.scaleID, 0);
+  for (const rec::Json& p : office->seed().products)
+    if (p.value("name", std::string()) == "Baklava (kg)")
+      EXPECT_EQ(scalechoice::forProductPage(rec::read<Products>(p.dump()), other.user).kind, scalechoice::Kind::Ask);
+  EXPECT_TRUE(loginAs(*office, "kasa", "1234").user.scales.empty());
+}
+
+// `garson1` holds the payment terminal "Ödeme Cihazı": its station sends the
+// terminal's intents (to the stand-in scripts/run.sh names in
+// KESTRUN_PAYMENT_TERMINAL); another user's requests are relayed to it.
+TEST_F(DemoStoreTest, AWaiterHoldsThePaymentTerminal) {
+  const AuthenticatedUser holder = loginAs(*office, "garson1", "1111");
+  const PavoSession session = PavoSession::of(holder, "demo");
+  EXPECT_TRUE(session.isPavoRegister());
+  EXPECT_TRUE(session.holdsRegister());
+  EXPECT_EQ(holder.user.cash_Register_ID, holder.cashRegister.id);
+  EXPECT_TRUE(holder.cashRegister.isConnected);
+  const AuthenticatedUser admin = loginAs(*office, "admin", "1234");
+  EXPECT_FALSE(PavoSession::of(admin, "demo").holdsRegister());
 }
 
 // The caller-ID device list names a line the administrator listens to, and

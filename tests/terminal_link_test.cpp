@@ -18,18 +18,9 @@ using kestrun::test::pumpUntil;
 using kestrun::test::run;
 using kestrun::test::start;
 using Json = rec::Json;
+using pavotest::errorOf;
 
 namespace {
-
-template <class T>
-QCoro::Task<std::string> errorOf(QCoro::Task<T> t) {
-  try {
-    co_await std::move(t);
-  } catch (const std::exception& e) {
-    co_return std::string(e.what());
-  }
-  co_return std::string();
-}
 
 // The intents received on a channel's stream.
 struct Heard {

@@ -27,8 +27,6 @@ inline std::function<bool(Walker&)> road(QStringList steps, QString cls) {
 // The page classes the tour does not reach yet, each with the reason.
 inline std::map<QString, QString> notReachedYet() {
   return {
-      {QStringLiteral("AdditionalProductsPageState"),
-       QStringLiteral("offered for products with additional products; the demo catalogue has none")},
       {QStringLiteral("CaseTransactionRequestConfirmationState"),
        QStringLiteral("opens from a phone's push notification of another user's till request; a desktop gets none")},
       {QStringLiteral("ChooseDualScreenState"),
@@ -125,6 +123,7 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("pax-sheet"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101")}, QStringLiteral("PaxSheet"))},
       {QStringLiteral("order-entry"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101"), QStringLiteral("@PaxSheet"), QStringLiteral("paxOk")}, QStringLiteral("NewOrderState"))},
       {QStringLiteral("product-page"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101"), QStringLiteral("@PaxSheet"), QStringLiteral("paxOk"), QStringLiteral("@NewOrderState"), QStringLiteral("category_8"), QStringLiteral("product_810")}, QStringLiteral("NewOrderProductState"))},
+      {QStringLiteral("additional-products"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101"), QStringLiteral("@PaxSheet"), QStringLiteral("paxOk"), QStringLiteral("@NewOrderState"), QStringLiteral("category_8"), QStringLiteral("product_810"), QStringLiteral("@NewOrderProductState"), QStringLiteral("additional_0")}, QStringLiteral("AdditionalProductsPageState"))},
       {QStringLiteral("release-timer"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101"), QStringLiteral("@PaxSheet"), QStringLiteral("paxOk"), QStringLiteral("@NewOrderState"), QStringLiteral("category_8"), QStringLiteral("product_810"), QStringLiteral("@NewOrderProductState"), QStringLiteral("release_timed")}, QStringLiteral("ReleaseSetTimerState"))},
       {QStringLiteral("order-entry-no-table"), road({QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder")}, QStringLiteral("NewOrderState"))},
       {QStringLiteral("new-temp-table"), road({QStringLiteral("homeTile_pos"), QStringLiteral("posPlus")}, QStringLiteral("NewTempTable"))},
