@@ -2,6 +2,7 @@
 // screens talk to, added in one place so that `fake-backoffice` answers them all.
 #include "demo_routes.h"
 
+#include <QDate>
 #include <QDateTime>
 
 #include "routes_actions.h"
@@ -408,27 +409,28 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addStockRoutes(office);
   addAdminRoutes(office);
   BalanceRoutes& balances = addBalanceRoutes(office, &print);
-  balances.seedDemo();
-  // The accounts are the customer store's customers: one of the same name
-  // takes the store's id and phone, one the store lacks joins it, so that a
-  // customer's card opens from the balance report.
-  for (rec::Json& account : balances.customers) {
-    const std::string name = account.value("name", std::string());
-    const std::string surname = account.value("surname", std::string());
-    const rec::Json* same = nullptr;
-    for (const rec::Json& c : customers.customers)
-      if (c.value("name", std::string()) == name && c.value("surname", std::string()) == surname) same = &c;
-    if (same) {
-      account["id"] = same->value("id", std::int64_t{0});
-      account["gsm"] = same->value("gsm", std::string());
-      for (rec::Json& m : account["movements"]) m["customerID"] = account["id"];
-    } else {
-      customers.add(rec::Json{{"id", account.value("id", std::int64_t{0})},
-                              {"name", name},
-                              {"surname", surname},
-                              {"gsm", account.value("gsm", std::string())},
-                              {"customerTypeID", account.value("customerTypeID", 1)}});
+  balances.seedDemo();  // the customer types
+  // The opening accounts are the customer store's customers (so that a
+  // customer's card opens from the balance report): Ayşe Yılmaz owes from a
+  // check on account of last month and one of today, Zeynep Kaya (staff) is
+  // even; Mehmet Demir has no account yet.
+  balances.customers = rec::Json::array();
+  {
+    const std::string today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string lastMonth = QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    if (const rec::Json* ayse = customers.byId(41)) {
+      balances.addCustomer(41, ayse->value("name", std::string()), ayse->value("surname", std::string()),
+                           ayse->value("gsm", std::string()));
+      balances.addMovement(41, 1, 250.0, lastMonth + "T12:30:00", "Cari", 1201, 37);
+      balances.addMovement(41, 2, 100.0, lastMonth + "T18:00:00", "Nakit", 0, 0, "Ay sonu ödemesi");
+      balances.addMovement(41, 1, 84.5, today + "T13:15:00", "Cari", 1250, 41);
     }
+    const rec::Json zeynep = customers.add(rec::Json{{"id", 43}, {"name", "Zeynep"}, {"surname", "Kaya"}, {"gsm", "05441112233"},
+                                                    {"customerTypeID", 2}});
+    const std::int64_t zeynepId = zeynep.value("id", std::int64_t{0});
+    balances.addCustomer(zeynepId, "Zeynep", "Kaya", "05441112233", 2);
+    balances.addMovement(zeynepId, 1, 40.0, lastMonth + "T09:00:00", "Cari", 1188, 12);
+    balances.addMovement(zeynepId, 2, 40.0, lastMonth + "T20:00:00", "Nakit");
   }
   wireFigures(office, orders, cashier, till, approvals, balances, customers);
   // A take-away or package order that was sent waits in the package list
