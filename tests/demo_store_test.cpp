@@ -783,3 +783,15 @@ TEST_F(DemoStoreTest, TheCallerIdLineIsListedAndTheAdministratorListensToIt) {
   ASSERT_TRUE(history.ok() && history.result);
   EXPECT_NE(history.result->find("05321112233"), std::string::npos) << *history.result;
 }
+
+// A package order of the opening state names its customer and address in
+// its detail: the customer is one of the store's.
+TEST_F(DemoStoreTest, APackageOrdersDetailNamesItsCustomerAndAddress) {
+  const Json detail = post("/api/order/GetVendorOrderDetail", Json{{"checksID", 9001}});
+  EXPECT_EQ(detail["customer"].value("name", std::string()), "Ayla");
+  EXPECT_EQ(detail["customer"].value("surname", std::string()), "Demir");
+  EXPECT_EQ(detail["customerAddress"].value("address", std::string()), "Moda Cd. 12 Kadıköy");
+  const std::int64_t id = detail["customer"].value("id", std::int64_t{0});
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(post("/api/Customer/getcustomer", Json{{"id", id}}).value("name", std::string()), "Ayla");
+}

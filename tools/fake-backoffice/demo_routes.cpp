@@ -177,11 +177,28 @@ static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRout
 // none: one line of the order's amount and the order's notes. A prepared or
 // dispatched order and a waiting quick sale are out of the kitchen; a
 // delivered or cancelled one is closed.
-static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen) {
-  for (const rec::Json& row : floor.vendorOrders) {
+// A package order of a customer the store does not know yet makes that
+// customer (with the order's address), so that the order's detail names
+// its customer and address.
+static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen,
+                            CustomerRoutes& customers) {
+  for (rec::Json& row : floor.vendorOrders) {
     const std::int64_t id = row.value("id", std::int64_t{0});
     const int kind = row.value("vendorTypeID", 0);
     if (id <= 0 || (kind != 2 && kind != 3 && kind != 4) || orders.anySale(id)) continue;
+    const std::string fullName = row.value("customerName", std::string());
+    if (kind == 4 && row.value("customerID", std::int64_t{0}) <= 0 && !fullName.empty()) {
+      const std::size_t space = fullName.find(' ');
+      const rec::Json made = customers.add(rec::Json{
+          {"name", fullName.substr(0, space)},
+          {"surname", space == std::string::npos ? std::string() : fullName.substr(space + 1)},
+          {"gsm", ""},
+          {"customerAddress", rec::Json::array({rec::Json{{"name", "Teslimat Adresi"},
+                                                          {"address", row.value("customerAddress", std::string())},
+                                                          {"isSelected", true}}})}});
+      row["customerID"] = made.value("id", std::int64_t{0});
+      if (!made["customerAddress"].empty()) row["customerAddressID"] = made["customerAddress"][0].value("id", std::int64_t{0});
+    }
     const rec::Json line{{"name", kind == 4 ? "Paket sipariş" : kind == 3 ? "Hızlı satış" : "Gel al sipariş"},
                          {"quantity", 1.0},
                          {"amount", row.value("amount", 0.0)},
@@ -191,6 +208,8 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
                              {"vendorTypeID", kind},
                              {"vendorID", row.value("vendorID", 0)},
                              {"tableID", row.value("tableID", 0)},
+                             {"customerID", row.value("customerID", std::int64_t{0})},
+                             {"customerAddressID", row.value("customerAddressID", std::int64_t{0})},
                              {"vendorNotes", row.value("vendorNotes", std::string())},
                              {"paymentNote", row.value("paymentNote", std::string())},
                              {"vendorDeliveryStatusID", row.value("vendorDeliveryStatusID", 0)},
@@ -473,7 +492,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   if (packageOrders) packages.seedDemo();
   // Every vendor order is a sale of the one store (its detail, its cashier
   // page, the kitchen); a delivered or cancelled one is closed.
-  seedVendorSales(orders, floor, kitchen);
+  seedVendorSales(orders, floor, kitchen, customers);
   // The opening sales belong to the open day.
   for (rec::Json* sale : day.sales())
     if (sale->value("periodsID", std::int64_t{0}) == 1) (*sale)["periodsID"] = orders.openPeriodId();
