@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export BUILD_DIR="${BUILD_DIR:-build-run}"
 bash scripts/build.sh -DKESTRUN_BUILD_TESTS=OFF -DKESTRUN_BUILD_BENCH=OFF -DKESTRUN_SANITIZE=OFF \
-  KestrunPOS app fake-backoffice fake-printer fake-bridge fake-scale
+  KestrunPOS app fake-backoffice fake-printer fake-bridge fake-scale fake-terminal
 BIN="$BUILD_DIR/bin"
 
 peers=()
@@ -45,8 +45,10 @@ start_peer() {
 # printers of the seed (127.0.0.1:9100 and :9101) record every slip as text
 # in $SLIPS, a fiscal-register bridge answers on 127.0.0.1:9000 (for `kasa`'s
 # register) and the network scale "Kasa Terazisi" weighs 1.250 kg on
-# 127.0.0.1:7003 (for `garson2`). Calls ring through the back office
-# (scripts/ring.sh).
+# 127.0.0.1:7003 (for `garson2`), and the stand-in of the payment terminal's
+# payment application answers on 127.0.0.1:9003 (for `garson1`'s terminal
+# "Ödeme Cihazı"; KESTRUN_PAYMENT_TERMINAL names it to the program). Calls
+# ring through the back office (scripts/ring.sh).
 if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   port=${FAKE_BACKOFFICE_PORT:-5080}
   hub_port=${FAKE_HUB_PORT:-$((port + 1))}
@@ -64,6 +66,9 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
     >"$BIN/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe"
   chmod +x "$BIN/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe"
   start_peer scale "listening" "$BIN/fake-scale" --port 7003 --weight "${KESTRUN_DEMO_WEIGHT:-1.250}"
+  terminal_port=${FAKE_TERMINAL_PORT:-9003}
+  start_peer payment-terminal "listening" "$BIN/fake-terminal" --port "$terminal_port"
+  export KESTRUN_PAYMENT_TERMINAL="127.0.0.1:$terminal_port"
   export KESTRUN_API_URL="http://127.0.0.1:$port"
   export KESTRUN_HUB_URL="http://127.0.0.1:$hub_port"
   export KESTRUN_STORAGE_URL="http://127.0.0.1:$port"
@@ -71,7 +76,7 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   echo "printed slips as text: $SLIPS; the peers' logs: $LOGS"
   echo "ring a call: bash scripts/ring.sh 05321234567"
   echo "log in with company code 1, user admin, password 1234 (PIN pad: 0000, 1111 or 2222)"
-  echo "the register's road: user kasa / 1234; the scale: user garson2 / 2222"
+  echo "the register's road: user kasa / 1234; the scale: user garson2 / 2222; the payment terminal: user garson1 / 1111"
 fi
 
 # Not exec: the peers are stopped when the program ends.

@@ -2,6 +2,8 @@
 // from the same sales, tables, payments, till and days.
 #include <gtest/gtest.h>
 
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -739,8 +741,29 @@ TEST_F(DemoStoreTest, AWaiterHoldsTheNetworkScaleAndAProductIsSoldByWeight) {
   for (const rec::Json& p : office->seed().products)
     weighed = weighed || (p.value("isScaled", false) && p.value("name", std::string()) == "Baklava (kg)");
   EXPECT_TRUE(weighed);
-  // The others hold none.
-  EXPECT_TRUE(loginAs(*office, "garson1", "1111").user.scales.empty());
+  // `garson1` holds both, none chosen: weighing there asks which; the
+  // others hold none.
+  const AuthenticatedUser other = loginAs(*office, "garson1", "1111");
+  EXPECT_EQ(other.user.scales.size(), 2u);
+  EXPECT_EQ(other.user.scaleID, 0);
+  for (const rec::Json& p : office->seed().products)
+    if (p.value("name", std::string()) == "Baklava (kg)")
+      EXPECT_EQ(scalechoice::forProductPage(rec::read<Products>(p.dump()), other.user).kind, scalechoice::Kind::Ask);
+  EXPECT_TRUE(loginAs(*office, "kasa", "1234").user.scales.empty());
+}
+
+// `garson1` holds the payment terminal "Ödeme Cihazı": its station sends the
+// terminal's intents (to the stand-in scripts/run.sh names in
+// KESTRUN_PAYMENT_TERMINAL); another user's requests are relayed to it.
+TEST_F(DemoStoreTest, AWaiterHoldsThePaymentTerminal) {
+  const AuthenticatedUser holder = loginAs(*office, "garson1", "1111");
+  const PavoSession session = PavoSession::of(holder, "demo");
+  EXPECT_TRUE(session.isPavoRegister());
+  EXPECT_TRUE(session.holdsRegister());
+  EXPECT_EQ(holder.user.cash_Register_ID, holder.cashRegister.id);
+  EXPECT_TRUE(holder.cashRegister.isConnected);
+  const AuthenticatedUser admin = loginAs(*office, "admin", "1234");
+  EXPECT_FALSE(PavoSession::of(admin, "demo").holdsRegister());
 }
 
 // The caller-ID device list names a line the administrator listens to, and
@@ -802,4 +825,16 @@ TEST_F(DemoStoreTest, TheAccountsAndTheKitchenNameTheStoresCustomersAndProducts)
         EXPECT_EQ(line["categoryID"], found->second["categoryID"]) << line.dump();
       }
   EXPECT_GT(saleLines, 0);
+}
+
+// A package order of the opening state names its customer and address in
+// its detail: the customer is one of the store's.
+TEST_F(DemoStoreTest, APackageOrdersDetailNamesItsCustomerAndAddress) {
+  const Json detail = post("/api/order/GetVendorOrderDetail", Json{{"checksID", 9001}});
+  EXPECT_EQ(detail["customer"].value("name", std::string()), "Ayla");
+  EXPECT_EQ(detail["customer"].value("surname", std::string()), "Demir");
+  EXPECT_EQ(detail["customerAddress"].value("address", std::string()), "Moda Cd. 12 Kadıköy");
+  const std::int64_t id = detail["customer"].value("id", std::int64_t{0});
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(post("/api/Customer/getcustomer", Json{{"id", id}}).value("name", std::string()), "Ayla");
 }

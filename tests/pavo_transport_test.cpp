@@ -114,17 +114,6 @@ TEST_F(PavoTransportTest, WaitIgnoresEmptyEventsOwnActionAndOtherResults) {
   terminal.pushIntent(Intent{std::string(pavo::kGetTurmobInfo) + ".result", 0, "", "", Json{{"ErrorCode", 3}}});
 }
 
-// Runs a task that may throw; answers the error's text or "" when it ended well.
-template <class T>
-QCoro::Task<std::string> errorOf(QCoro::Task<T> t) {
-  try {
-    co_await std::move(t);
-  } catch (const std::exception& e) {
-    co_return std::string(e.what());
-  }
-  co_return std::string();
-}
-
 TEST_F(PavoTransportTest, StreamErrorEndsTheWaitWithThatError) {
   terminal.silence(pavo::kPerformBatchEod);
   auto task = start(errorOf(client().PerformBatchEod(false)));

@@ -11,6 +11,7 @@
 // scripts/screens.sh builds and runs it.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include <QApplication>
@@ -127,6 +128,47 @@ int main(int argc, char** argv) {
     reply->deleteLater();
   };
 
+  // The kitchen's "ready" on its first order, as the kitchen display sends
+  // it with the kitchen user's session.
+  w.kitchenReady = [&]() -> bool {
+    const QString sid = office.openSession(QStringLiteral("mutfak"), QStringLiteral("1234"), 1);
+    if (sid.isEmpty()) return false;
+    auto exchange = [&](const QByteArray& verb, const QString& path) -> std::optional<rec::Json> {
+      QNetworkRequest request(QUrl(office.url() + path));
+      request.setRawHeader("Authorization", "basic " + sid.toUtf8());
+      request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+      QNetworkReply* reply = net.sendCustomRequest(request, verb, QByteArray("{}"));
+      const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
+      const QByteArray body = finished ? reply->readAll() : QByteArray();
+      const bool good = finished && reply->error() == QNetworkReply::NoError;
+      reply->deleteLater();
+      if (!good) return std::nullopt;
+      try {
+        return rec::Json::parse(body.toStdString());
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    };
+    const auto display = exchange("GET", QStringLiteral("/api/kitchendisplay/gets"));
+    if (!display || !(*display)["result"].is_object()) return false;
+    const rec::Json checks = (*display)["result"].value("checks", rec::Json::array());
+    if (!checks.is_array() || checks.empty()) return false;
+    const long long id = checks[0].value("id", 0LL);
+    const auto marked =
+        exchange("PUT", QStringLiteral("/api/kitchendisplay/update_orderstatus/%1").arg(id));
+    office.closeSession(sid);
+    return marked && (*marked).value("result", rec::Json()) == rec::Json(true);
+  };
+
+  // A new platform order, as the demo's command sends it.
+  w.platformOrder = [&]() -> bool {
+    QNetworkReply* reply = net.post(QNetworkRequest(QUrl(office.url() + QStringLiteral("/demo/platform-order"))), QByteArray());
+    const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
+    const bool good = finished && reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    return good;
+  };
+
   QFile list(QDir(out).filePath(QStringLiteral("pages.txt")));
   if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(list.fileName()));
@@ -214,8 +256,14 @@ int main(int argc, char** argv) {
       root->resize(width, height);
       root->build();
       root->show();
+      auto kitchenReady = w.kitchenReady;
+      auto platformOrder = w.platformOrder;
       w = navtour::Walker(root->navigator(), w.ring);
-      w.pin = want.startsWith(QLatin1String("garson2/")) ? QStringLiteral("2222") : QStringLiteral("0000");
+      w.kitchenReady = kitchenReady;
+      w.platformOrder = platformOrder;
+      w.pin = want.startsWith(QLatin1String("garson2/"))   ? QStringLiteral("2222")
+              : want.startsWith(QLatin1String("garson1/")) ? QStringLiteral("1111")
+                                                           : QStringLiteral("0000");
       ready = w.login(QStringLiteral("1"), want.section(QLatin1Char('/'), 0, 0), want.section(QLatin1Char('/'), 1));
       current = want;
     } else {

@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTimer>
 #include <QDebug>
@@ -161,7 +162,12 @@ class Walker {
       return fail(QStringLiteral("no row %1 #%2 on %3").arg(name).arg(index).arg(topClass()));
     const QPoint from(w->width() / 2, w->height() / 2);
     QTest::mousePress(w, Qt::LeftButton, {}, from);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    // The finger's drag, with the button held (rows that follow the move).
+    const QPoint to = from + QPoint(dx, 0);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(to), QPointF(w->mapToGlobal(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &drag);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
     settle(2);
     return true;
   }
@@ -217,13 +223,22 @@ class Walker {
 
   // Rings a call at the demo restaurant (its caller-ID stand-in).
   std::function<void(const QString&)> ring;
+  // The demo kitchen marks the first order it cooks ready, through the back
+  // office, which calls its number on the order-ready board; false when
+  // there was none or the back office refused.
+  std::function<bool()> kitchenReady;
+  // A new order of the delivery platform arrives at the demo restaurant
+  // (the back office announces it to every station); false when refused.
+  std::function<bool()> platformOrder;
 
   // Walks a road written as steps: "name" taps that button, "'Text'" taps
   // the button with that text, "name=value" types into that field,
   // "@Class" waits for that page on top, "#Tab" chooses that tab,
   // "menu:button:key" chooses a pop-up menu's entry, "row:name:index"
-  // clicks that row, "swipe:name:index:dx" swipes it, "ring:number" rings a
-  // call, "back" closes the top page, "tapPage" taps the top page's middle,
+  // clicks that row, "click:name" clicks the widget of that name (or
+  // "/re/"), "swipe:name:index:dx" swipes it, "ring:number" rings a
+  // call, "kitchenReady" has the kitchen mark an order ready,
+  // "platformOrder" brings a new platform order, "back" closes the top page, "tapPage" taps the top page's middle,
   // "dialog" waits for a message.
   bool walk(const QStringList& steps) {
     for (const QString& step : steps) {
@@ -234,9 +249,16 @@ class Walker {
       else if (step.startsWith(QLatin1Char('\'')) && step.endsWith(QLatin1Char('\''))) ok = tapText(step.mid(1, step.size() - 2));
       else if (part[0] == QLatin1String("menu") && part.size() == 3) ok = menu(part[1], part[2]);
       else if (part[0] == QLatin1String("row") && part.size() == 3) ok = clickNth(part[1], part[2].toInt());
+      else if (part[0] == QLatin1String("click") && part.size() == 2) ok = click(part[1]);
       else if (part[0] == QLatin1String("swipe") && part.size() == 4) ok = swipe(part[1], part[2].toInt(), part[3].toInt());
       else if (part[0] == QLatin1String("ring") && part.size() == 2) {
         if (ring) ring(part[1]);
+        settle(3);
+      } else if (step == QLatin1String("kitchenReady")) {
+        if (!kitchenReady || !kitchenReady()) return fail(QStringLiteral("the kitchen marked no order ready"));
+        settle(3);
+      } else if (step == QLatin1String("platformOrder")) {
+        if (!platformOrder || !platformOrder()) return fail(QStringLiteral("no platform order arrived"));
         settle(3);
       } else if (step == QLatin1String("back")) back();
       else if (step == QLatin1String("tapPage")) {

@@ -70,6 +70,17 @@ class RecordingScreen : public PavoScreen {
   void notice(std::string text) override { notices.push_back(std::move(text)); }
 };
 
+// Runs a task that may throw; answers the error's text or "" when it ended well.
+template <class T>
+QCoro::Task<std::string> errorOf(QCoro::Task<T> t) {
+  try {
+    co_await std::move(t);
+  } catch (const std::exception& e) {
+    co_return std::string(e.what());
+  }
+  co_return std::string();
+}
+
 inline QCoro::Task<bool> stopped(QCoro::Task<void> t) {
   co_await std::move(t);
   co_return true;

@@ -2,7 +2,8 @@
 // the fake terminal (intent channel), the fake back office and its hub: the
 // relay of a non-holder's payment, the holder's device sale, the requester's
 // page reloading and closing on the holder's replies, the holder's refusals,
-// and the relayed sale cancel and payment recall.
+// and the relayed sale cancel and payment recall; the holder's payment
+// through the terminal link to a stand-in of the payment application.
 #include <QtTest>
 
 #include <QCoroTask>
@@ -13,12 +14,14 @@
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "FakeBackOffice.h"
 #include "FakePavoTerminal.h"
+#include "FakeTerminal.h"
 #include "Pages/cashier/Cashier.h"
 #include "Session/Session.h"
 #include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "platform/intents/TerminalLink.h"
 #include "route_helpers.h"
 #include "routes_cashier.h"
 #include "routes_entry.h"
@@ -131,6 +134,7 @@ class TerminalRoadTest : public CashierScreenTest {
     showNavigator(1000, 700);
   }
   void cleanup() {
+    qunsetenv(TerminalLinkChannel::kSettingName);
     nav_.reset();
     dropAppHub();
     terminal_.reset();
@@ -405,6 +409,29 @@ class TerminalRoadTest : public CashierScreenTest {
     payCash(page, QStringLiteral("50"));
     QCOMPARE(message(), QString::fromUtf8(DesktopIntentChannel::kUnavailableText));
     QVERIFY(pays().empty());
+  }
+
+  // With the setting naming a stand-in of the payment application (a real
+  // socket on 127.0.0.1), the holder's payment goes to it: the sale starts
+  // and is paid there, and the payment is recorded with its reference.
+  void holderPaysThroughTheTerminalLink() {
+    terminal_.reset();  // no fake channel: the process's own one
+    FakeTerminal standIn;
+    QVERIFY(standIn.start());
+    qputenv(TerminalLinkChannel::kSettingName, standIn.address());
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(standIn.actions(), (std::vector<std::string>{pavo::kStartSale, pavo::kAddPayment}));
+    QCOMPARE(standIn.requests()[1].payload["PaymentInformations"][0]["Amount"].get<double>(), 50.0);
+    const auto p = pays();
+    QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("DEMO-1"));
+    QCOMPARE(p[0]["checksID"].get<std::int64_t>(), id);
+    QCOMPARE(rec::dump(p[0]["amount"]), std::string("50.0"));
   }
 
   // A relayed recall: the pending query fails, the completed sale's taken

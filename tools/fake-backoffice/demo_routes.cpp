@@ -2,6 +2,7 @@
 // screens talk to, added in one place so that `fake-backoffice` answers them all.
 #include "demo_routes.h"
 
+#include <QDate>
 #include <QDateTime>
 
 #include "routes_actions.h"
@@ -177,11 +178,28 @@ static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRout
 // order's notes. A prepared or
 // dispatched order and a waiting quick sale are out of the kitchen; a
 // delivered or cancelled one is closed.
-static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen, const rec::Json& products) {
-  for (const rec::Json& row : floor.vendorOrders) {
+// A package order of a customer the store does not know yet makes that
+// customer (with the order's address), so that the order's detail names
+// its customer and address.
+static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRoutes& kitchen,
+                            CustomerRoutes& customers, const rec::Json& products) {
+  for (rec::Json& row : floor.vendorOrders) {
     const std::int64_t id = row.value("id", std::int64_t{0});
     const int kind = row.value("vendorTypeID", 0);
     if (id <= 0 || (kind != 2 && kind != 3 && kind != 4) || orders.anySale(id)) continue;
+    const std::string fullName = row.value("customerName", std::string());
+    if (kind == 4 && row.value("customerID", std::int64_t{0}) <= 0 && !fullName.empty()) {
+      const std::size_t space = fullName.find(' ');
+      const rec::Json made = customers.add(rec::Json{
+          {"name", fullName.substr(0, space)},
+          {"surname", space == std::string::npos ? std::string() : fullName.substr(space + 1)},
+          {"gsm", ""},
+          {"customerAddress", rec::Json::array({rec::Json{{"name", "Teslimat Adresi"},
+                                                          {"address", row.value("customerAddress", std::string())},
+                                                          {"isSelected", true}}})}});
+      row["customerID"] = made.value("id", std::int64_t{0});
+      if (!made["customerAddress"].empty()) row["customerAddressID"] = made["customerAddress"][0].value("id", std::int64_t{0});
+    }
     // A product of the catalogue: a package a kebab menu, a quick sale a
     // tea, a take-away a hamburger (at the order's amount).
     const std::int64_t productId = kind == 4 ? 801 : kind == 3 ? 604 : 401;
@@ -198,6 +216,8 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
                              {"vendorTypeID", kind},
                              {"vendorID", row.value("vendorID", 0)},
                              {"tableID", row.value("tableID", 0)},
+                             {"customerID", row.value("customerID", std::int64_t{0})},
+                             {"customerAddressID", row.value("customerAddressID", std::int64_t{0})},
                              {"vendorNotes", row.value("vendorNotes", std::string())},
                              {"paymentNote", row.value("paymentNote", std::string())},
                              {"vendorDeliveryStatusID", row.value("vendorDeliveryStatusID", 0)},
@@ -215,7 +235,10 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
 // The demo restaurant's devices: `kasa` holds the fiscal register "Kasa 1"
 // (reached through the register's bridge on 127.0.0.1:9000) and the branch
 // has an e-bill provider, so the bridge road, the receipt pop-ups and the
-// register's cashier actions show; `garson2` holds the network scale "Kasa
+// register's cashier actions show; `garson1` holds the payment terminal
+// "Ödeme Cihazı" (reached through the terminal link when the program's
+// KESTRUN_PAYMENT_TERMINAL names the stand-in) and both scales, none chosen
+// (weighing asks which); `garson2` holds the network scale "Kasa
 // Terazisi" (127.0.0.1:7003) for the products sold by weight; the admin
 // listens to the caller-ID line "Salon Hattı".
 static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const CashRegisterRoutes& registers,
@@ -229,6 +252,17 @@ static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const 
       reg["isConnected"] = true;
       u.cashRegister = reg;
       u.user["cash_Register_ID"] = reg.value("id", 0);
+    } else if (u.userName == QLatin1String("garson1") && registers.registers.size() > 1) {
+      rec::Json reg = registers.registers[1];
+      reg["userGuid"] = u.user.value("guid", std::string());
+      reg["isConnected"] = true;
+      u.cashRegister = reg;
+      u.user["cash_Register_ID"] = reg.value("id", 0);
+      // Both scales and none chosen yet: weighing asks which one.
+      if (scales.scales.is_array() && scales.scales.size() > 1) {
+        u.user["scales"] = scales.scales;
+        u.user["scaleID"] = 0;
+      }
     } else if (u.userName == QLatin1String("garson2") && scales.scales.is_array() && !scales.scales.empty()) {
       u.user["scales"] = rec::Json::array({scales.scales[0]});
       u.user["scaleID"] = scales.scales[0].value("id", 0);
@@ -245,6 +279,84 @@ static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const 
                                                         {"name", "Salon Hattı"}}});
 }
 
+// The demo's new platform order: POST "/demo/platform-order" (no session; a
+// command on this machine sends it, as "/demo/ring" rings a call) puts a
+// new, unconfirmed order of the delivery platform (YemekSepeti) for the first customer in
+// the package list and announces it to every station as the back office
+// does ("ReceiveMessage", a message of type 2 with the order's detail), so
+// that the new-order pop-up opens. Answers the order's id.
+static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, OrderRoutes& orders,
+                                  CustomerRoutes& customers) {
+  office.route(
+      "POST", "/demo/platform-order",
+      [&office, &floor, &orders, &customers](const FakeRequest&, const FakeSession*) {
+        const rec::Json* customer = customers.customers.empty() ? nullptr : &customers.customers.front();
+        const std::int64_t customerId = customer ? customer->value("id", std::int64_t{0}) : 0;
+        const std::int64_t addressId = customer ? customer->value("addressID", std::int64_t{0}) : 0;
+        const std::string now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+        const double amount = 185.0;
+        rec::Json row = floor.addVendorOrder(rec::Json{{"vendorTypeID", 4},
+                                                       {"vendorID", 2},
+                                                       {"vendorName", "YemekSepeti"},
+                                                       {"vendorDeliveryStatusID", 1},
+                                                       {"customerID", customerId},
+                                                       {"customerAddressID", addressId},
+                                                       {"customerName", customers.nameOf(customerId)},
+                                                       {"customerAddress", customers.addressText(addressId)},
+                                                       {"amount", amount},
+                                                       {"createDate", now},
+                                                       {"paymentNote", "Kapıda kredi kartı"}});
+        const std::int64_t id = row.value("id", std::int64_t{0});
+        row["vendorOrderID"] = "PLT-" + std::to_string(id);
+        row["isVendorConfirm"] = nullptr;
+        floor.putVendorOrder(row);
+        const rec::Json line{{"name", "Paket sipariş"}, {"quantity", 1.0}, {"amount", amount}, {"categoryID", 0}};
+        orders.addSale(rec::Json{{"id", id},
+                                 {"checkNo", row.value("checkNo", 0)},
+                                 {"vendorTypeID", 4},
+                                 {"vendorID", 2},
+                                 {"vendorName", "YemekSepeti"},
+                                 {"customerID", customerId},
+                                 {"customerAddressID", addressId},
+                                 {"paymentNote", row.value("paymentNote", std::string())},
+                                 {"vendorDeliveryStatusID", 1},
+                                 {"createDate", now},
+                                 {"check", rec::Json::array({rec::Json{
+                                               {"checkNo", 1},
+                                               {"orders", rec::Json::array({rec::Json{
+                                                              {"orderNo", 1},
+                                                              {"ordersItem", rec::Json::array({line})}}})}}})}});
+        rec::Json address{{"id", 0}, {"companyID", 1}, {"customerID", 0}};
+        if (customer && customer->contains("customerAddress") && (*customer)["customerAddress"].is_array())
+          for (const rec::Json& a : (*customer)["customerAddress"])
+            if (a.value("id", std::int64_t{0}) == addressId || address.value("id", std::int64_t{0}) == 0) address = a;
+        const rec::Json detail{{"customer", customer ? *customer : rec::Json::object()},
+                               {"customerAddress", address},
+                               {"paymentNote", row.value("paymentNote", std::string())},
+                               {"vendorNote", ""},
+                               {"vendorOrderID", row["vendorOrderID"]},
+                               {"paymentRequestTypeName", ""},
+                               {"checksVendor", orders.anySale(id) ? *orders.anySale(id) : row},
+                               {"autoConfirmTimeOut", 120}};
+        const rec::Json message{{"id", 0},
+                                {"messageType", 2},
+                                {"subject", "Yeni platform siparişi"},
+                                {"body", "Yeni sipariş: " + customers.nameOf(customerId)},
+                                {"isOpenPopUp", true},
+                                {"data", detail.dump()}};
+        const rec::Json envelope{{"UserGUID", ""},
+                                 {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                                 {"ProcessType", 8},
+                                 {"ProcessValue", ""},
+                                 {"Values", message.dump()},
+                                 {"sound_id", 2}};
+        office.hub().pushText("ReceiveMessage", envelope.dump());
+        floor.pushProcess(6);  // the package lists reload
+        return FakeBackOffice::ok(id);
+      },
+      true);
+}
+
 void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // One store: every route set below reads and writes the same sales,
   // tables, vendor orders, customers, payments, till and days. Where two
@@ -254,7 +366,13 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   ConfigRoutes& config = addConfigRoutes(office);
   OrderRoutes& orders = addOrderRoutes(office);
   CustomerRoutes& customers = addCustomerRoutes(office);
-  addHomeRoutes(office, /*messageCount=*/false);  // the inbox's count
+  HomeRoutes& home = addHomeRoutes(office, /*messageCount=*/false);  // the inbox's count
+  // One announcement the staff has read already: it is listed, and opens,
+  // without popping up at every login.
+  const int menuNews = home.addAnnouncement(
+      "Yeni tatlı menüsü", "Bu haftadan itibaren künefe ve baklava porsiyonları menüde. Siparişlerde tatlı "
+                           "kategorisinden seçebilirsiniz.");
+  if (HomeRoutes::Item* read = home.find(menuNews)) read->isRead = true;
   addMessageRoutes(office).seedDemo();
   FloorRoutes& floor = addFloorRoutes(office);
   // A quick sale that was sent waits in the quick-sale list, and every POS
@@ -331,7 +449,29 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   addStockRoutes(office);
   addAdminRoutes(office);
   BalanceRoutes& balances = addBalanceRoutes(office, &print);
-  balances.seedDemo();
+  balances.seedDemo();  // the customer types
+  // The opening accounts are the customer store's customers (so that a
+  // customer's card opens from the balance report): Ayşe Yılmaz owes from a
+  // check on account of last month and one of today, Zeynep Kaya (staff) is
+  // even; Mehmet Demir has no account yet.
+  balances.customers = rec::Json::array();
+  {
+    const std::string today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string lastMonth = QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    if (const rec::Json* ayse = customers.byId(41)) {
+      balances.addCustomer(41, ayse->value("name", std::string()), ayse->value("surname", std::string()),
+                           ayse->value("gsm", std::string()));
+      balances.addMovement(41, 1, 250.0, lastMonth + "T12:30:00", "Cari", 1201, 37);
+      balances.addMovement(41, 2, 100.0, lastMonth + "T18:00:00", "Nakit", 0, 0, "Ay sonu ödemesi");
+      balances.addMovement(41, 1, 84.5, today + "T13:15:00", "Cari", 1250, 41);
+    }
+    const rec::Json zeynep = customers.add(rec::Json{{"id", 43}, {"name", "Zeynep"}, {"surname", "Kaya"}, {"gsm", "05441112233"},
+                                                    {"customerTypeID", 2}});
+    const std::int64_t zeynepId = zeynep.value("id", std::int64_t{0});
+    balances.addCustomer(zeynepId, "Zeynep", "Kaya", "05441112233", 2);
+    balances.addMovement(zeynepId, 1, 40.0, lastMonth + "T09:00:00", "Cari", 1188, 12);
+    balances.addMovement(zeynepId, 2, 40.0, lastMonth + "T20:00:00", "Nakit");
+  }
   wireFigures(office, orders, cashier, till, approvals, balances, customers);
   // A take-away or package order that was sent waits in the package list
   // with its customer's name and address.
@@ -373,7 +513,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   if (packageOrders) packages.seedDemo();
   // Every vendor order is a sale of the one store (its detail, its cashier
   // page, the kitchen); a delivered or cancelled one is closed.
-  seedVendorSales(orders, floor, kitchen, office.seed().products);
+  seedVendorSales(orders, floor, kitchen, customers, office.seed().products);
   // The opening sales belong to the open day.
   for (rec::Json* sale : day.sales())
     if (sale->value("periodsID", std::int64_t{0}) == 1) (*sale)["periodsID"] = orders.openPeriodId();
@@ -393,4 +533,5 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     perf.caseAndCarrier = demofigures::casePerformance(office, cashier, floor);
     perf.density = demofigures::orderDensity(office, orders);
   };
+  addDemoPlatformOrders(office, floor, orders, customers);
 }

@@ -1,6 +1,9 @@
 #include "platform/intents/Intent.h"
 
+#include <memory>
 #include <vector>
+
+#include "platform/intents/TerminalLink.h"
 
 std::string Intent::toString() const {
   std::string out = "Intent{" + action;
@@ -42,7 +45,13 @@ IntentChannel* installedChannel = nullptr;
 
 IntentChannel& IntentChannel::current() {
   static DesktopIntentChannel desktop;
-  return installedChannel ? *installedChannel : desktop;
+  if (installedChannel) return *installedChannel;
+  // The stand-in the setting names; made again when the setting changes.
+  static std::unique_ptr<TerminalLinkChannel> link;
+  const QString address = qEnvironmentVariable(TerminalLinkChannel::kSettingName).trimmed();
+  if (address.isEmpty()) return desktop;
+  if (!link || link->address() != address) link.reset(TerminalLinkChannel::fromSetting());
+  return link ? static_cast<IntentChannel&>(*link) : desktop;
 }
 
 void IntentChannel::install(IntentChannel* channel) { installedChannel = channel; }

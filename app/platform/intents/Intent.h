@@ -8,9 +8,11 @@
 //   co_await channel.send(intent);          // throws IntentError when it cannot
 //   channel.unlisten(id);
 //
-// On this desktop no intent can be sent: the installed channel answers every
-// send with an IntentError saying so, at once, and delivers nothing. Tests
-// install a fake terminal in its place.
+// On this desktop no intent can be sent: the desktop channel answers every
+// send with an IntentError saying so, at once, and delivers nothing. When the
+// setting KESTRUN_PAYMENT_TERMINAL names a stand-in of the payment
+// application ("host:port"), the intents go to it over TCP instead
+// (TerminalLink.h). Tests install a fake terminal in its place.
 #pragma once
 
 #include <functional>
@@ -69,7 +71,8 @@ class IntentChannel {
   void unlisten(int id);
   std::size_t listenerCount() const { return listeners_.size(); }
 
-  // The process's channel: the desktop one unless another is installed.
+  // The process's channel: the installed one; else the stand-in that
+  // KESTRUN_PAYMENT_TERMINAL names; else the desktop one.
   static IntentChannel& current();
   // Installs a channel (nullptr puts the desktop one back). Not owned.
   static void install(IntentChannel* channel);

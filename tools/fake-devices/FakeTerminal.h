@@ -1,0 +1,77 @@
+// A stand-in of the payment terminal's payment application on 127.0.0.1, as
+// the app's terminal link reaches it (app/platform/intents/TerminalLink.h:
+// one JSON intent per line both ways). Test tool only.
+//
+// It answers each request with its result intent (the action + ".result")
+// in the envelope the payment application uses ({"ErrorCode": -1,
+// "Message": "", "HasError": false, "Data": "<JSON text>"}) and keeps the
+// sales it was given by their order number, so that a payment, the state
+// query and the cancel answer what was done:
+//   start.sale.with.items          the sale is opened (again: kept as it is)
+//   add.payment.and.finalize.sale  the payment lines are taken, each with a
+//                                  reference of its own ("DEMO-<n>"), and a
+//                                  receipt is issued
+//   check.pending.sale, completed.sale   the sale's state, or code 4 when the
+//                                  terminal has no sale of that number
+//   cancel.sale, abandon.suspended.sale  the sale is cancelled (StatusId 7)
+//   perform.batch.eod, get.turmob.info and any other action: a plain success
+//
+//   FakeTerminal terminal;
+//   ASSERT_TRUE(terminal.start());      // any free port
+//   qputenv("KESTRUN_PAYMENT_TERMINAL", terminal.address());
+//   ... terminal.actions() ...
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include "platform/json/Record.h"
+
+class QTcpServer;
+class QTcpSocket;
+
+class FakeTerminal : public QObject {
+  Q_OBJECT
+ public:
+  FakeTerminal();
+  ~FakeTerminal() override;
+
+  // Listens on 127.0.0.1; false when the port cannot be had.
+  bool start(quint16 port = 0);
+  quint16 port() const { return port_; }
+  // "127.0.0.1:<port>", the setting's value.
+  QByteArray address() const;
+
+  // The requests received, in order: each one's action and decoded payload
+  // (the JSON text of its one extra; null when it has none).
+  struct Request {
+    std::string action;
+    rec::Json payload;
+  };
+  const std::vector<Request>& requests() const { return requests_; }
+  std::vector<std::string> actions() const;
+  // Clients connected now.
+  int openClients() const;
+  // Drops every client (a terminal that went away).
+  void dropClients();
+
+  // The answer to one request line (its result intent as a line), or an
+  // empty text when the line is no request.
+  QByteArray answer(const QByteArray& line);
+
+ private:
+  rec::Json saleState(const std::string& orderNo) const;
+
+  QTcpServer* server_ = nullptr;
+  QList<QPointer<QTcpSocket>> clients_;
+  quint16 port_ = 0;
+  std::vector<Request> requests_;
+  std::map<std::string, rec::Json> sales_;  // by order number: the sale's state
+  int nextReference_ = 1;
+};
