@@ -746,9 +746,11 @@ TEST_F(DemoStoreTest, AWaiterHoldsTheNetworkScaleAndAProductIsSoldByWeight) {
   const AuthenticatedUser other = loginAs(*office, "garson1", "1111");
   EXPECT_EQ(other.user.scales.size(), 2u);
   EXPECT_EQ(other.user.scaleID, 0);
-  for (const rec::Json& p : office->seed().products)
-    if (p.value("name", std::string()) == "Baklava (kg)")
+  for (const rec::Json& p : office->seed().products) {
+    if (p.value("name", std::string()) == "Baklava (kg)") {
       EXPECT_EQ(scalechoice::forProductPage(rec::read<Products>(p.dump()), other.user).kind, scalechoice::Kind::Ask);
+    }
+  }
   EXPECT_TRUE(loginAs(*office, "kasa", "1234").user.scales.empty());
 }
 
