@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "CashRegister/cash_register_api.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "OrderBuilders.h"
 #include "Pages/orderentry/NewOrder.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
-#include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -25,7 +25,7 @@
 namespace {
 
 QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) {
-  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
   *result = co_await std::move(entry);
   *done = true;
 }
@@ -43,8 +43,6 @@ PaymentTypes type(int id, const char* name, std::vector<PaymentTypes> cards = {}
 
 class DirectPaymentTest : public uitest::ScreenTest {
   Q_OBJECT
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
   Page* base_ = nullptr;
   TableInfo info_;
   int result_ = -99;

@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "FakeBackOffice.h"
 #include "FakeScale.h"
 #include "Pages/orderentry/NewOrder.h"
@@ -22,7 +24,6 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Session/Session.h"
 #include "OrderBuilders.h"
-#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -68,19 +69,19 @@ W* find(QWidget* root, const QString& name) {
 QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) {
   // The call is made before the co_await (GCC 12 copies temporaries inside a
   // co_await expression bit by bit).
-  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
   *result = co_await std::move(entry);
   *done = true;
 }
 
 QCoro::Task<> openWith(QWidget* from, TableInfo* info, OrdersItem item, int* result, bool* done) {
-  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
+  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
   *result = co_await std::move(entry);
   *done = true;
 }
 
 QCoro::Task<> openTable(QWidget* from, TableInfo info, std::optional<bool>* result, bool* done) {
-  QCoro::Task<std::optional<bool>> page = Router::current().openOrderPage(from, std::move(info));
+  QCoro::Task<std::optional<bool>> page = wing::OrderRoutes::current().openOrderPage(from, std::move(info));
   *result = co_await std::move(page);
   *done = true;
 }
@@ -108,9 +109,6 @@ using uitest::swipe;
 class OrderEntryScreenTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  // The app's pages, with the hops a test answers itself.
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
   OrderRoutes* orders_ = nullptr;
   Page* base_ = nullptr;
   TableInfo info_;

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/shell/AppRouter.h"
+#include "Pages/till/TillRoutes.h"
 #include "Pages/till/CaseMenu.h"
 #include "Pages/till/CaseReport.h"
 #include "Pages/cashier/CashRegisterPage.h"
@@ -393,7 +393,7 @@ class ReportPagesTest : public uitest::ScreenTest {
   // open their pages; the settings menu's cash-register tile its page.
   void menusOpenThePages() {
     session().editUser()->userRole = {menu(1, {menu(88)}), menu(130), menu(115)};
-    Page* caseMenu = AppRouter::processRouter().caseMenuPage();
+    Page* caseMenu = wing::TillRoutes::current().caseMenuPage();
     nav_->push(caseMenu);
     auto* cm = static_cast<CaseMenu*>(caseMenu);
     QVERIFY(cm->card(88)->isEnabled());

@@ -18,7 +18,7 @@
 #include "Models/ProductPriceTag.h"
 #include "Pages/order/ChooseCheck.h"
 #include "Pages/cashier/ChoosePaymentType.h"
-#include "Pages/shell/Router.h"
+#include "Pages/order/OrderRoutes.h"
 #include "style/Sheets.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
@@ -453,7 +453,7 @@ QCoro::Task<> CashierState::changePriceList() {
   if (!self || !chosen || !chosen->canConvert<Check>()) co_return;
   const Check check = chosen->value<Check>();
   const std::int64_t checksId = balance.checks.id;
-  std::optional<int> tag = co_await Router::current().changePriceList(this);
+  std::optional<int> tag = co_await wing::OrderRoutes::current().changePriceList(this);
   if (!self || !tag || *tag == 0) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(loc("fiyat_onay"), this);
   if (!self || !yes) co_return;

@@ -26,7 +26,8 @@
 #include "Models/TableInfo.h"
 #include "Pages/delivery/Maps.h"
 #include "Pages/shell/PinPad.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Pages/cashier/EDocumentPopups.h"
 #include "Session/Session.h"
@@ -549,7 +550,7 @@ QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
   info.checkId = order.id;
   info.adultQuantity = 1;
   info.vendorType = VendorType::GelAL;
-  QCoro::Task<std::optional<bool>> cashier = Router::current().openCashier(this, std::move(info));
+  QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, std::move(info));
   co_await std::move(cashier);
   if (!self || !self->mounted()) co_return;
   co_await self->getVendorOrdersApi();
@@ -572,7 +573,7 @@ QCoro::Task<> PackageServiceState::openDetail(std::int64_t checksId) {
     startup::reportError(std::string("package detail not readable: ") + e.what(), "PackageService.detail");
     co_return;
   }
-  QCoro::Task<> open = Router::current().openPackageDetail(self.data(), std::move(*detail));
+  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(self.data(), std::move(*detail));
   co_await std::move(open);
 }
 

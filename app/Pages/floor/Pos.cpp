@@ -13,7 +13,7 @@
 #include "Pages/shell/PinPad.h"
 #include "Pages/floor/PosTitleBar.h"
 #include "Pages/floor/QuickSaleList.h"
-#include "Pages/shell/Router.h"
+#include "Pages/order/OrderRoutes.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -181,7 +181,7 @@ QCoro::Task<> PosState::openTable(Tables area, Tables table) {
 QCoro::Task<> PosState::myOrder(Tables area, Tables table) {
   QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tableOrderInfo(area, table);
-  co_await Router::current().openOrderPage(this, info);
+  co_await wing::OrderRoutes::current().openOrderPage(this, info);
   // The floor is reloaded by the back office's TableStatus message, not here.
   if (!self) co_return;
   co_await openPinPad();

@@ -16,7 +16,8 @@
 #include "Pages/delivery/PackageOrderStart.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/delivery/FilterPosPackage.h"
-#include "Pages/shell/Router.h"
+#include "Pages/order/OrderRoutes.h"
+#include "Utulity/ui/LinkLauncher.h"
 #include "Pages/cashier/EDocumentPopups.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
@@ -155,7 +156,7 @@ QCoro::Task<> PosState::openPackageOrder(ChecksVendor order) {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
   QPointer<PosState> self(this);
-  co_await Router::current().openOrderPage(this, PackageRules::orderPageInfo(order, *selected));
+  co_await wing::OrderRoutes::current().openOrderPage(this, PackageRules::orderPageInfo(order, *selected));
   if (!self) co_return;
   if (order.vendorType == VendorType::HizliSatis)
     ui::spawn(this, getVendorHizliSatisOrders(), "PackageList.getVendorHizliSatisOrders");
@@ -196,7 +197,7 @@ QCoro::Task<> PosState::packageMark(int mark, ChecksVendor o) {
     case Mark::Address: co_await say(QString::fromStdString(o.customerAddress), DialogIcon::Info); break;
     case Mark::Maps: {
       const std::string url = PackageRules::mapsUrl(o);
-      if (!url.empty()) Router::current().openBrowser(url);
+      if (!url.empty()) Utulity::openBrowser(url);
       break;
     }
     case Mark::VendorNotes: co_await say(QString::fromStdString(o.vendorNotes), DialogIcon::Info); break;
@@ -215,14 +216,18 @@ QCoro::Task<> PosState::packageMark(int mark, ChecksVendor o) {
 QCoro::Task<> PosState::startDeliveryOrder(int vendorType) {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
+  PackageOrderStart start(this, *selected, packageStartHooks());
+  co_await start._openCustomerSelect(vendorType);
+}
+
+wing::PackageStartHooks PosState::packageStartHooks() {
   QPointer<PosState> self(this);
-  PackageOrderStart::Hooks hooks;
+  wing::PackageStartHooks hooks;
   hooks.openPinPad = [self]() -> QCoro::Task<> {
     if (self) co_await self->openPinPad();
   };
   hooks.getVendorOrders = [self] {
     if (self) self->getVendorOrders();
   };
-  PackageOrderStart start(this, *selected, std::move(hooks));
-  co_await start._openCustomerSelect(vendorType);
+  return hooks;
 }

@@ -8,7 +8,9 @@
 #include "Pages/floor/FloorView.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/floor/QuickSaleList.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
+#include "Pages/order/OrderRoutes.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -104,7 +106,7 @@ QCoro::Task<> PosState::openQuickSale(ChecksVendor row) {
   if (!selected) co_return;
   QPointer<PosState> self(this);
   const TableInfo info = FloorRules::quickSaleRowInfo(*selected, row);
-  co_await Router::current().openOrderPage(this, info);
+  co_await wing::OrderRoutes::current().openOrderPage(this, info);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
   co_await openPinPad();
@@ -121,29 +123,34 @@ QCoro::Task<> PosState::Odeme(ChecksVendor row) {
                                     DialogIcon::Info, this);
     co_return;
   }
-  co_await Router::current().openCashier(this, info);
+  co_await wing::CashierRoutes::current().openCashier(this, info);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> PosState::quickSaleCancel(ChecksVendor row) {
   QPointer<PosState> self(this);
-  co_await Router::current().cancelVendorOrder(this, row);
+  // Arguments as named values (see ui/Spawn.h).
+  const Tables area = selectedArea() ? *selectedArea() : Tables{};
+  QCoro::Task<> flow = wing::DeliveryRoutes::current().cancelVendorOrder(this, row, area);
+  co_await std::move(flow);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
   QPointer<PosState> self(this);
-  using Flow = QCoro::Task<> (Router::*)(QWidget*, ChecksVendor);
-  const Flow flow = key == "iptal"            ? &Router::cancelVendorOrder
-                    : key == "1_adima_don"    ? &Router::vendorOrderStepBack
-                    : key == "subeye_ata"     ? &Router::assignVendorOrderToBranch
-                    : key == "kurye_degistir" ? &Router::changeCourier
-                    : key == "kurye_odeme"    ? &Router::courierPayment
+  using Flow = QCoro::Task<> (wing::DeliveryRoutes::*)(QWidget*, ChecksVendor, Tables);
+  const Flow flow = key == "iptal"            ? &wing::DeliveryRoutes::cancelVendorOrder
+                    : key == "1_adima_don"    ? &wing::DeliveryRoutes::vendorOrderStepBack
+                    : key == "subeye_ata"     ? &wing::DeliveryRoutes::assignVendorOrderToBranch
+                    : key == "kurye_degistir" ? &wing::DeliveryRoutes::changeCourier
+                    : key == "kurye_odeme"    ? &wing::DeliveryRoutes::courierPayment
                                               : nullptr;
   if (!flow) co_return;
-  co_await (Router::current().*flow)(this, row);
+  const Tables area = selectedArea() ? *selectedArea() : Tables{};
+  QCoro::Task<> run = (wing::DeliveryRoutes::current().*flow)(this, row, area);
+  co_await std::move(run);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }

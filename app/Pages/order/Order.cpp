@@ -19,7 +19,9 @@
 #include "Pages/order/ChooseCheck.h"
 #include "Pages/order/OrderCheckList.h"
 #include "Pages/order/PaxSheet.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
+#include "Pages/order/MenuActions.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Pages/order/LineActions.h"
 #include "Session/Session.h"
@@ -122,7 +124,7 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   connect(payButton_, &QToolButton::clicked, this,
           [this] { ui::spawn(this, takePayment(), "Order.takePayment"); });
   connect(toTableButton_, &QToolButton::clicked, this, [this] {
-    Router::current().moveQuickSaleToTable(*this);
+    ui::spawn(this, orderpage::hizli_satisi_masaya_tasi(this), "Order.moveQuickSaleToTable");
   });
   connect(newOrderButton_, &QToolButton::clicked, this, [this] { newOrderButton(); });
   for (QToolButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_}) bottomRow->addWidget(b, 1);
@@ -304,7 +306,7 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   // The call stays outside the co_await (see ui/Spawn.h).
-  QCoro::Task<int> entry = Router::current().openOrderEntry(this, context, OrdersItem{}, shown);
+  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(this, context, OrdersItem{}, shown);
   const int result = co_await std::move(entry);
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
@@ -325,7 +327,7 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
-  QCoro::Task<int> entry = Router::current().openOrderEntry(this, context, std::move(item), shown);
+  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(this, context, std::move(item), shown);
   const int result = co_await std::move(entry);
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
@@ -338,7 +340,7 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
       finish(true);
       co_return;
     }
-    QCoro::Task<std::optional<bool>> cashier = Router::current().openCashier(this, context);
+    QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, context);
     const std::optional<bool> paid = co_await std::move(cashier);
     if (!self || isClosed()) co_return;
     Utulity::dualscreen_slider();
@@ -428,7 +430,7 @@ QCoro::Task<> OrderState::takePayment() {
   }
   if (cashierOpen_) co_return;  // a second tap while the cashier page opens
   cashierOpen_ = true;
-  QCoro::Task<std::optional<bool>> cashier = Router::current().openCashier(this, cashierContext(tableInfo, values()));
+  QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, cashierContext(tableInfo, values()));
   const std::optional<bool> paid = co_await std::move(cashier);
   if (!self || isClosed()) co_return;
   cashierOpen_ = false;
@@ -457,13 +459,12 @@ void OrderState::newOrderButton() {
 // ------------------------------------------------------------------ drawing
 
 void OrderState::openMenu() {
-  const bool full = !checks.closeDate && tableInfo.vendorType == VendorType::Restaurant;
-  const QStringList choices = Router::current().orderMenuChoices(full);
+  const QStringList choices = orderpage::menuChoices(*this);
   if (choices.isEmpty()) return;
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("orderMenuList"));
   for (const QString& choice : choices) {
-    menu.addAction(choice, this, [this, choice] { Router::current().orderMenuChoice(*this, choice); });
+    menu.addAction(choice, this, [this, choice] { ui::spawn(this, orderpage::choiceAction(this, choice), "Order.choiceAction"); });
   }
   menu.exec(menu_->mapToGlobal(QPoint(0, menu_->height())));
 }
@@ -475,8 +476,7 @@ void OrderState::redraw() {
   totalText_->setText(QString::fromStdString(
       totalBarText(checks, tr_("toplam").toStdString(), tr_("servis_bedeli").toStdString())));
   totalAmount_->setText(QString::fromStdString(ordertext::fixed2(OrderTotal(checks))));
-  const bool openRestaurantSale = !checks.closeDate && tableInfo.vendorType == VendorType::Restaurant;
-  menu_->setVisible(!Router::current().orderMenuChoices(openRestaurantSale).isEmpty());
+  menu_->setVisible(!orderpage::menuChoices(*this).isEmpty());
   toTableButton_->setVisible(tableInfo.vendorType == VendorType::HizliSatis);
 
   QPointer<OrderState> self(this);

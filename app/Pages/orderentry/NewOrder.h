@@ -1,7 +1,7 @@
 // The compact order-entry screen: the app bar, the order lines (a third of
 // the height), the quantity keypad, the catalogue browser and the bottom bar.
-// A product that needs choices opens the product page (Router::
-// openProductPage); a tap on a line opens it for that line. While the
+// A product that needs choices opens the product page (NewOrderProductState::
+// open); a tap on a line opens it for that line. While the
 // customer display is on, every drawing of the lines mirrors them on it,
 // followed by the check's existing lines.
 //

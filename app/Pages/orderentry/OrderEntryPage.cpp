@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/shell/Router.h"
+#include "Pages/orderentry/DirectPayment.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderEntryDialogs.h"
 #include "Pages/orderentry/OrderLinesView.h"
@@ -460,6 +460,6 @@ QCoro::Task<> OrderEntryPage::paymentPressed(int index) {
   const PaymentTypes entry = paymentTypes[static_cast<std::size_t>(index)];
   sendBusy_ = true;
   rebuildBar();
-  QCoro::Task<std::optional<int>> pay = Router::current().paymentOption(screen(), entry, paymentTypes, total());
+  QCoro::Task<std::optional<int>> pay = DirectPayment::PaymentOption(screen(), entry, total());
   co_await finishAfter(std::move(pay));
 }

@@ -5,7 +5,7 @@
 // lays the parts out and adds what is its own (the product page on the
 // compact screen, the product panel on the wide one).
 //
-// The order context: a screen opened through Router::openOrderEntry works
+// The order context: a screen opened through OrderEntryRoutes::openOrderEntry works
 // on the opener's `TableInfo` in place (the opener keeps it alive until the
 // screen closed); a screen constructed with a TableInfo value keeps its own.
 #pragma once

@@ -11,7 +11,8 @@
 #include "Data/RestApi.h"
 #include "Pages/reports/ReportFilterFrame.h"
 #include "Pages/reports/ReportWidgets.h"
-#include "Pages/shell/Router.h"
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/widgets/NotAvailable.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/ui/Dialogs.h"
@@ -256,8 +257,8 @@ void order_status_reportState::openCheck(std::int64_t checksID) {
   if (!nav) return;
   TableInfo info;
   info.checksId = checksID;
-  if (Page* page = Router::current().orderPage(std::move(info)))
+  if (Page* page = wing::OrderRoutes::current().orderPage(std::move(info)))
     nav->push(page);
   else
-    Router::showNotAvailable(this);
+    widgets::showNotAvailable(this);
 }

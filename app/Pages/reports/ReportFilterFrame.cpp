@@ -17,7 +17,7 @@
 #include "Models/Reconciliations.h"
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/ChooseUser.h"
-#include "Pages/shell/Router.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
@@ -375,7 +375,7 @@ QCoro::Task<> ReportFilterFrame::kullanici_sec() {
 
 QCoro::Task<> ReportFilterFrame::kurye_sec() {
   QPointer<ReportFilterFrame> self(this);
-  QCoro::Task<std::optional<Users>> pick = Router::current().chooseCarrier(page_, Users{});
+  QCoro::Task<std::optional<Users>> pick = wing::DeliveryRoutes::current().chooseCarrier(page_, Users{});
   const std::optional<Users> u = co_await std::move(pick);
   if (!self || !alive() || !u) co_return;
   applyCourier(u->id, fullName(*u));

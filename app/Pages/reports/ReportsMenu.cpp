@@ -2,7 +2,8 @@
 
 #include "Auth/PermissionControl.h"
 #include "Models/Customers.h"
-#include "Pages/shell/Router.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/reports/ReportsRoutes.h"
 #include "Pages/stock/Stocktaking.h"
 #include "Pages/stock/WarehouseProductDemand.h"
 #include "ui/Spawn.h"
@@ -18,7 +19,7 @@ void openCustomers(TileMenu* menu) {
   query.vendorType = VendorType::Undefined;
   query.customerMode = CustomerMode::Edit;
   query.openAddresses = true;
-  QCoro::Task<Customers> search = Router::current().customerSearch(menu, std::move(query));
+  QCoro::Task<Customers> search = wing::CustomersRoutes::current().customerSearch(menu, std::move(query));
   ui::spawn(menu, std::move(search), "Reports.customers");  // what it answers is not used
 }
 
@@ -28,20 +29,20 @@ ReportsState::ReportsState()
     : TileMenu(QStringLiteral("raporlar"), QStringLiteral("- "),
                {
                    {QStringLiteral("satis_raporlari"), MenuId::SalesReports, Icon::TrendingUp, QStringLiteral("#00BCD4"),
-                    [](TileMenu* m) { m->pushPage(Router::current().salesReportsPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().salesReportsPage()); }},
                    {QStringLiteral("urun_durum_raporu"), MenuId::OrderStatusReport, Icon::Numbers, QStringLiteral("#512DA8"),
-                    [](TileMenu* m) { m->pushPage(Router::current().orderStatusReportPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().orderStatusReportPage()); }},
                    {QStringLiteral("yogunluk_raporu"), MenuId::DensityReport, Icon::BarChart, QStringLiteral("#4CAF50"),
-                    [](TileMenu* m) { m->pushPage(Router::current().orderDensityReportPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().orderDensityReportPage()); }},
                    {QStringLiteral("kasa_performans_raporu"), MenuId::CasePerformance, Icon::PointOfSale, QStringLiteral("#FF5722"),
-                    [](TileMenu* m) { m->pushPage(Router::current().casePerformanceReportPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().casePerformanceReportPage()); }},
                    {QStringLiteral("kurye_performans_raporu"), MenuId::CarrierPerformance, Icon::Delivery, QStringLiteral("#607D8B"),
-                    [](TileMenu* m) { m->pushPage(Router::current().carrierPerformanceReportPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().carrierPerformanceReportPage()); }},
                    {QStringLiteral("stok"), MenuId::Stock, Icon::Warehouse, QStringLiteral("#EF6C00"),
                     [](TileMenu* m) { m->pushPage(new Inventory()); }},
                    {QStringLiteral("musteriler"), MenuId::Customers, Icon::Group, QStringLiteral("#1565C0"), openCustomers},
                    {QStringLiteral("cari_raporu"), MenuId::BalanceReport, Icon::Payments, QStringLiteral("#673AB7"),
-                    [](TileMenu* m) { m->pushPage(Router::current().balanceReportPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().balanceReportPage()); }},
                }) {
   setObjectName(QStringLiteral("reportsMenu"));
 }

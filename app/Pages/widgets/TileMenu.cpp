@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Auth/PermissionControl.h"
-#include "Pages/shell/Router.h"
+#include "Pages/widgets/NotAvailable.h"
 #include "Utulity/ui/Dialogs.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
@@ -98,7 +98,7 @@ bool TileMenu::tap(int index) {
 void TileMenu::pushPage(Page* page) {
   Navigator* nav = Navigator::of(this);
   if (!page) {
-    Router::showNotAvailable(this);
+    widgets::showNotAvailable(this);
     return;
   }
   if (!nav) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Pages/admin/AdminRoutes.h"
+
+namespace wing {
+
+class AdminRoutesImpl : public AdminRoutes {
+ public:
+  Page* usersPage() override;
+  Page* productsPage() override;
+  Page* scaleDevicePage() override;
+};
+
+}  // namespace wing

@@ -1,0 +1,15 @@
+#include "Pages/day/DayRoutesImpl.h"
+
+#include "Pages/day/Periods.h"
+
+template <>
+wing::DayRoutes& ui::RouteSlot<wing::DayRoutes>::processDefault() {
+  static wing::DayRoutesImpl routes;
+  return routes;
+}
+
+namespace wing {
+
+Page* DayRoutesImpl::periodsPage() { return new pages::Periods(); }
+
+}  // namespace wing

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Pages/day/DayRoutes.h"
+
+namespace wing {
+
+class DayRoutesImpl : public DayRoutes {
+ public:
+  Page* periodsPage() override;
+};
+
+}  // namespace wing

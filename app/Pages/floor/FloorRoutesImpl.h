@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Pages/floor/FloorRoutes.h"
+
+namespace wing {
+
+class FloorRoutesImpl : public FloorRoutes {
+ public:
+  void openPos(QWidget* from) override;
+  QCoro::Task<std::optional<Tables>> chooseTable(QWidget* from, std::int64_t currentTableId, bool onlyEmptyTables,
+                                                 std::string title) override;
+};
+
+}  // namespace wing
