@@ -34,8 +34,9 @@ QCoro::Task<> load(bool* done) {
 }
 
 QCoro::Task<> openEntry(QWidget* from, TableInfo* info, bool* done) {
-  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
-  (void)co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  *info = (co_await std::move(entry)).info;  // the context as the screen left it
   *done = true;
 }
 

@@ -82,16 +82,28 @@ class RecordingOrderRoutes : public wing::OrderRoutesImpl {
   Scope scope_{*this};
 };
 
+// The fake's member answers the number the screen would close with; the
+// context comes back as given.
 class RecordingOrderEntryRoutes : public wing::OrderEntryRoutesImpl {
  public:
-  RouteFn<QCoro::Task<int>(QWidget*, TableInfo&, OrdersItem, std::vector<OrdersItem>)> openOrderEntryFn;
+  RouteFn<QCoro::Task<int>(QWidget*, const TableInfo&, OrdersItem, std::vector<OrdersItem>)> openOrderEntryFn;
 
-  QCoro::Task<int> openOrderEntry(QWidget* from, TableInfo& info, OrdersItem item,
-                                  std::vector<OrdersItem> lines) override {
-    return RECORDED_ROUTE(wing::OrderEntryRoutesImpl, openOrderEntry, from, info, std::move(item), std::move(lines));
+  QCoro::Task<wing::OrderEntryResult> openOrderEntry(QWidget* from, TableInfo info, OrdersItem item,
+                                                     std::vector<OrdersItem> lines) override {
+    if (!openOrderEntryFn)
+      return wing::OrderEntryRoutesImpl::openOrderEntry(from, std::move(info), std::move(item), std::move(lines));
+    QCoro::Task<int> closed = openOrderEntryFn(from, info, std::move(item), std::move(lines));
+    return answered(std::move(closed), std::move(info));
   }
 
  private:
+  static QCoro::Task<wing::OrderEntryResult> answered(QCoro::Task<int> closed, TableInfo info) {
+    wing::OrderEntryResult result;
+    result.closedWith = co_await std::move(closed);
+    result.info = std::move(info);
+    co_return result;
+  }
+
   Scope scope_{*this};
 };
 

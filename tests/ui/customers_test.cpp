@@ -177,7 +177,7 @@ class CustomersTest : public uitest::ScreenTest {
     RecordingOrderEntryRoutes orderEntry;
     RecordingCashierRoutes cashierRoutes;
     std::optional<TableInfo> seen;
-    orderEntry.openOrderEntryFn = [&](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 1;
     };
@@ -222,7 +222,7 @@ class CustomersTest : public uitest::ScreenTest {
     RecordingOrderEntryRoutes orderEntry;
     RecordingCashierRoutes cashierRoutes;
     std::optional<TableInfo> seen;
-    orderEntry.openOrderEntryFn = [&](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 345;
     };
@@ -260,7 +260,7 @@ class CustomersTest : public uitest::ScreenTest {
     session().editUser()->user.isEnterAddressLastStep = true;
     RecordingOrderEntryRoutes orderEntry;
     std::optional<TableInfo> seen;
-    orderEntry.openOrderEntryFn = [&](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 0;
     };

@@ -83,7 +83,7 @@ struct Seen {
 };
 Seen* seen = nullptr;
 
-QCoro::Task<int> orderEntry(QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+QCoro::Task<int> orderEntry(QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
   seen->orderEntries.push_back(info);
   co_return 1;
 }

@@ -175,7 +175,7 @@ class OrderActionsTest : public uitest::ScreenTest {
     uitest::grant({});
     session().setIsActiveDualScreen(false);
     entryItems_.clear();
-    orderEntry_.openOrderEntryFn = [this](QWidget*, TableInfo&, OrdersItem item, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo&, OrdersItem item, std::vector<OrdersItem>) {
       entryItems_.push_back(item);
       return readyInt(0);
     };

@@ -198,7 +198,7 @@ class OrderMenuTest : public uitest::ScreenTest {
     edits_.clear();
     details_.clear();
     chosen_ = Customers();
-    orderEntry_.openOrderEntryFn = [](QWidget*, TableInfo&, OrdersItem, std::vector<OrdersItem>) { return readyInt(0); };
+    orderEntry_.openOrderEntryFn = [](QWidget*, const TableInfo&, OrdersItem, std::vector<OrdersItem>) { return readyInt(0); };
     floor_.chooseTableFn = [this](QWidget*, std::int64_t, bool onlyEmpty, std::string) {
       ++tablePicks_;
       if (!onlyEmpty) qWarning("the picker must offer only empty tables");

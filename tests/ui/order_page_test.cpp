@@ -124,7 +124,7 @@ class OrderPageTest : public uitest::ScreenTest {
     cashierCalls_.clear();
     cashierResult_.reset();
     // Plain lambdas that hand back finished tasks: the recorded screens answer at once.
-    orderEntry_.openOrderEntryFn = [this](QWidget*, TableInfo& info, OrdersItem item,
+    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo& info, OrdersItem item,
                                        std::vector<OrdersItem> shown) -> QCoro::Task<int> {
       entryCalls_.push_back(EntryCall{info, item, shown.size()});
       return readyInt(entryResult_);

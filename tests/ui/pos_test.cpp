@@ -126,7 +126,7 @@ class PosTest : public uitest::ScreenTest {
       orderPages_.push_back(info);
       return answerBool(true);
     };
-    orderEntry_.openOrderEntryFn = [this](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
       orderEntries_.push_back(info);
       return answerInt(0);
     };

@@ -43,8 +43,9 @@ QCoro::Task<> openInto(QWidget* from, NewOrders order, int index, Products produ
 }
 
 QCoro::Task<> openEntry(QWidget* from, TableInfo* info, bool* done) {
-  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
-  co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  *info = (co_await std::move(entry)).info;  // the context as the screen left it
   *done = true;
 }
 

@@ -412,7 +412,7 @@ class QuickSaleTest : public uitest::ScreenTest {
   // for the same area; leaving order entry without sending ends the loop.
   void quickSaleLoop() {
     std::vector<TableInfo> entries;
-    orderEntry_.openOrderEntryFn = [&entries](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [&entries](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
       entries.push_back(info);
       return answerInt(entries.size() == 1 ? 901 : 0);
     };

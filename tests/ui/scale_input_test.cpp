@@ -481,7 +481,7 @@ class ScaleInputTest : public uitest::ScreenTest {
   void theOrderPageClearsTheTareWhenOrderEntryCloses() {
     addOrderRoutes(*office_);
     int entries = 0;
-    orderEntry_.openOrderEntryFn = [&entries](QWidget*, TableInfo&, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [&entries](QWidget*, const TableInfo&, OrdersItem, std::vector<OrdersItem>) {
       ++entries;
       session().setTareWeight(0.4);  // "Dara Al" inside order entry
       return readyInt(0);           // left unsent

@@ -115,6 +115,7 @@ QCoro::Task<> CallerHistoryState::navigates(std::int64_t customerId, std::string
   if (!info) co_return;
   OrdersItem blank;
   std::vector<OrdersItem> noLines;
-  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(this, *info, std::move(blank), std::move(noLines));
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(this, *info, std::move(blank), std::move(noLines));
   co_await std::move(entry);  // the result is not used
 }

@@ -338,7 +338,8 @@ QCoro::Task<> CallerListState::navigateNewPackageOrder(std::int64_t priceTag, Cu
   TableInfo info = callers::callListOrderInfo(session().user().branch, priceTag, customer);
   OrdersItem blank;
   std::vector<OrdersItem> noLines;
-  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
   co_await std::move(entry);
   if (!self || !self->mounted()) co_return;
   redraw();

@@ -91,7 +91,11 @@ QCoro::Task<> PackageOrderStart::navigateNewPackageOrder(Customers customer) {
   {
     OrdersItem blank;
     std::vector<OrdersItem> noLines;
-    result = co_await wing::OrderEntryRoutes::current().openOrderEntry(from_, info, std::move(blank), std::move(noLines));
+    QCoro::Task<wing::OrderEntryResult> entry =
+        wing::OrderEntryRoutes::current().openOrderEntry(from_, info, std::move(blank), std::move(noLines));
+    wing::OrderEntryResult left = co_await std::move(entry);
+    info = std::move(left.info);
+    result = left.closedWith;
   }
   Utulity::dualscreen_slider();
   if (!from_) co_return;

@@ -114,7 +114,8 @@ QCoro::Task<> PosState::orderWithoutTable() {
     OrdersItem blank;
     std::vector<OrdersItem> noLines;
     try {
-      QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
+      QCoro::Task<wing::OrderEntryResult> entry =
+          wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
       co_await std::move(entry);
     } catch (const std::exception& e) {
       error = e.what();
@@ -170,11 +171,13 @@ QCoro::Task<> PosState::openHizliSatis() {
     TableInfo info = FloorRules::quickSaleInfo(*area);
     OrdersItem blank;
     std::vector<OrdersItem> noLines;
-    QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
-    const int sent = co_await std::move(entry);
+    QCoro::Task<wing::OrderEntryResult> entry =
+        wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
+    wing::OrderEntryResult sent = co_await std::move(entry);
     if (!self) co_return;
-    if (sent > 0) {
-      info.checksId = sent;
+    if (sent.closedWith > 0) {
+      info = std::move(sent.info);
+      info.checksId = sent.closedWith;
       co_await wing::CashierRoutes::current().openCashier(this, info);
       Utulity::dualscreen_slider();
       continue;

@@ -306,8 +306,9 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   // The call stays outside the co_await (see ui/Spawn.h).
-  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(this, context, OrdersItem{}, shown);
-  const int result = co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(this, context, OrdersItem{}, shown);
+  const int result = (co_await std::move(entry)).closedWith;
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
   session().setTareWeight(0);
@@ -327,8 +328,11 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
-  QCoro::Task<int> entry = wing::OrderEntryRoutes::current().openOrderEntry(this, context, std::move(item), shown);
-  const int result = co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(this, context, std::move(item), shown);
+  wing::OrderEntryResult left = co_await std::move(entry);
+  const int result = left.closedWith;
+  context = std::move(left.info);
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
   session().setTareWeight(0);

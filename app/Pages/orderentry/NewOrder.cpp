@@ -39,13 +39,7 @@ bool poolActive(std::int64_t tableId) {
 }  // namespace
 
 NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo tableInfo)
-    : OrderEntryPage(Layout::Compact, std::move(orderItem), nullptr, std::move(tableInfo)),
-      checkOrderItems(std::move(checkOrderItems)) {
-  layOut();
-}
-
-NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo* tableInfo)
-    : OrderEntryPage(Layout::Compact, std::move(orderItem), tableInfo, TableInfo{}),
+    : OrderEntryPage(Layout::Compact, std::move(orderItem), std::move(tableInfo)),
       checkOrderItems(std::move(checkOrderItems)) {
   layOut();
 }

@@ -16,10 +16,7 @@
 class NewOrderState : public OrderEntryPage {
   Q_OBJECT
  public:
-  // A screen with its own order context.
   NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo tableInfo);
-  // A screen that works on the opener's context in place.
-  NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo* tableInfo);
 
   std::vector<OrdersItem> checkOrderItems;  // the check's lines, for the customer display
   bool isPoolTable = false;                 // the table is in pool mode: "park" is offered

@@ -38,12 +38,7 @@ enum ItemKind { kCancel, kSearch, kPayment, kSeparator, kSend };
 }  // namespace
 
 NewOrderExpandedState::NewOrderExpandedState(OrdersItem orderItem, TableInfo tableInfo)
-    : OrderEntryPage(Layout::Wide, std::move(orderItem), nullptr, std::move(tableInfo)) {
-  layOut();
-}
-
-NewOrderExpandedState::NewOrderExpandedState(OrdersItem orderItem, TableInfo* tableInfo)
-    : OrderEntryPage(Layout::Wide, std::move(orderItem), tableInfo, TableInfo{}) {
+    : OrderEntryPage(Layout::Wide, std::move(orderItem), std::move(tableInfo)) {
   layOut();
 }
 

@@ -18,7 +18,6 @@ class NewOrderExpandedState : public OrderEntryPage {
   Q_OBJECT
  public:
   NewOrderExpandedState(OrdersItem orderItem, TableInfo tableInfo);
-  NewOrderExpandedState(OrdersItem orderItem, TableInfo* tableInfo);
   ~NewOrderExpandedState() override;
 
   // The panel's line and product: `selectedLineIndex`, `selectedSubIndex`

@@ -41,8 +41,8 @@ Products* findIn(Products& p, const std::string& uuid) {
 
 }  // namespace
 
-OrderEntryPage::OrderEntryPage(OrderEntry::Layout layout, OrdersItem item, TableInfo* external, TableInfo own)
-    : orderItem(std::move(item)), layout_(layout), own_(std::move(own)), info_(external ? external : &own_) {
+OrderEntryPage::OrderEntryPage(OrderEntry::Layout layout, OrdersItem item, TableInfo tableInfo)
+    : orderItem(std::move(item)), layout_(layout), info_(std::move(tableInfo)) {
   // Nothing chosen for a direct payment yet, nothing printed.
   selectedPaymentTypes.clear();
   isPrinted = false;
@@ -55,7 +55,7 @@ NewOrderActions::Screen OrderEntryPage::screen() {
   NewOrderActions::Screen s;
   s.page = this;
   s.layout = layout_ == Layout::Compact ? OrderScreen::Compact : OrderScreen::Wide;
-  s.tableInfo = info_;
+  s.tableInfo = &info_;
   s.newOrders = &newOrders;
   s.isSendEnabled = &isSendEnabled;
   QPointer<OrderEntryPage> self(this);

@@ -13,18 +13,24 @@ class QWidget;
 
 namespace wing {
 
+// What order entry answers when it closes.
+struct OrderEntryResult {
+  int closedWith = 0;  // the number the screen closed with (0 when it was left without one)
+  TableInfo info;      // the order context as the screen left it
+};
+
 class OrderEntryRoutes : public ui::RouteSlot<OrderEntryRoutes> {
  public:
   virtual ~OrderEntryRoutes() = default;
 
   // Order entry: the wide screen when `isActiveExpandedOrderScreen` is on,
-  // else the compact one. `info` is the caller's order context, changed in
-  // place; it must outlive the call. `orderItem` is the line to order again
-  // (a blank one for a new order); `checkOrderItems` the check's lines for the
-  // customer display (compact screen only). Answers the number the screen
-  // closed with (0 when it was left without one).
-  virtual QCoro::Task<int> openOrderEntry(QWidget* from, TableInfo& info, OrdersItem orderItem,
-                                          std::vector<OrdersItem> checkOrderItems) = 0;
+  // else the compact one, on its own copy of the order context `info`.
+  // `orderItem` is the line to order again (a blank one for a new order);
+  // `checkOrderItems` the check's lines for the customer display (compact
+  // screen only). Answers the number the screen closed with and the context
+  // as the screen left it (`info` as given when no screen opened).
+  virtual QCoro::Task<OrderEntryResult> openOrderEntry(QWidget* from, TableInfo info, OrdersItem orderItem,
+                                                       std::vector<OrdersItem> checkOrderItems) = 0;
 };
 
 }  // namespace wing

@@ -1,5 +1,7 @@
 #include "Pages/orderentry/OrderEntryRoutesImpl.h"
 
+#include <memory>
+
 #include <QVariant>
 
 #include "Pages/orderentry/NewOrder.h"
@@ -15,27 +17,25 @@ wing::OrderEntryRoutes& ui::RouteSlot<wing::OrderEntryRoutes>::processDefault() 
 
 namespace wing {
 
-namespace {
-
-QCoro::Task<int> closedWith(PageFuture page) {
-  const std::optional<QVariant> answer = co_await page;
-  co_return answer && answer->canConvert<int>() ? answer->toInt() : 0;
-}
-
-QCoro::Task<int> none() { co_return 0; }
-
-}  // namespace
-
-// The page is built before the first wait: the arguments are used while the
-// caller's call is still running.
-QCoro::Task<int> OrderEntryRoutesImpl::openOrderEntry(QWidget* from, TableInfo& info, OrdersItem orderItem,
-                                                      std::vector<OrdersItem> checkOrderItems) {
+QCoro::Task<OrderEntryResult> OrderEntryRoutesImpl::openOrderEntry(QWidget* from, TableInfo info, OrdersItem orderItem,
+                                                                   std::vector<OrdersItem> checkOrderItems) {
+  OrderEntryResult result;
+  result.info = info;  // the answer when no screen opens or it never closes
   Navigator* nav = from ? Navigator::of(from) : nullptr;
-  if (!nav) return none();
-  Page* page = session().isActiveExpandedOrderScreen()
-                   ? static_cast<Page*>(new NewOrderExpandedState(std::move(orderItem), &info))
-                   : static_cast<Page*>(new NewOrderState(std::move(orderItem), std::move(checkOrderItems), &info));
-  return closedWith(nav->push(page));
+  if (!nav) co_return result;
+  OrderEntryPage* page =
+      session().isActiveExpandedOrderScreen()
+          ? static_cast<OrderEntryPage*>(new NewOrderExpandedState(std::move(orderItem), std::move(info)))
+          : static_cast<OrderEntryPage*>(
+                new NewOrderState(std::move(orderItem), std::move(checkOrderItems), std::move(info)));
+  // The context is taken when the screen closes, before it goes away.
+  auto left = std::make_shared<TableInfo>(result.info);
+  QObject::connect(page, &Page::closed, page, [page, left] { *left = page->tableInfo(); });
+  PageFuture closed = nav->push(page);
+  const std::optional<QVariant> answer = co_await closed;
+  result.closedWith = answer && answer->canConvert<int>() ? answer->toInt() : 0;
+  result.info = *left;
+  co_return result;
 }
 
 }  // namespace wing

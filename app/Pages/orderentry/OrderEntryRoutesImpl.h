@@ -6,8 +6,8 @@ namespace wing {
 
 class OrderEntryRoutesImpl : public OrderEntryRoutes {
  public:
-  QCoro::Task<int> openOrderEntry(QWidget* from, TableInfo& info, OrdersItem orderItem,
-                                  std::vector<OrdersItem> checkOrderItems) override;
+  QCoro::Task<OrderEntryResult> openOrderEntry(QWidget* from, TableInfo info, OrdersItem orderItem,
+                                               std::vector<OrdersItem> checkOrderItems) override;
 };
 
 }  // namespace wing
