@@ -17,6 +17,7 @@
 #include "Pages/orderentry/OrderEntryRoutesImpl.h"
 #include "Pages/reports/ReportsRoutesImpl.h"
 #include "Pages/shell/ShellRoutesImpl.h"
+#include "Pages/stock/StockRoutesImpl.h"
 #include "Pages/till/TillRoutesImpl.h"
 #include "Pages/shell/LoginPage.h"
 #include "Session/Session.h"
@@ -68,6 +69,7 @@ struct InstalledRoutes {
   wing::ReportsRoutesImpl reports;
   wing::AdminRoutesImpl admin;
   wing::MessagesRoutesImpl messages;
+  wing::StockRoutesImpl stock;
 
   void install(bool on) {
     wing::ShellRoutes::setApp(on ? &shell : nullptr);
@@ -84,6 +86,7 @@ struct InstalledRoutes {
     wing::ReportsRoutes::setApp(on ? &reports : nullptr);
     wing::AdminRoutes::setApp(on ? &admin : nullptr);
     wing::MessagesRoutes::setApp(on ? &messages : nullptr);
+    wing::StockRoutes::setApp(on ? &stock : nullptr);
   }
 };
 

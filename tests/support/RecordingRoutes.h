@@ -8,11 +8,11 @@
 //   order.openOrderPageFn = [&](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> { ... };
 #pragma once
 
+#include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QUrl>
 
 #include "Pages/cashier/CashierRoutesImpl.h"
 #include "Pages/customers/CustomersRoutesImpl.h"
@@ -71,7 +71,8 @@ class RecordingOrderRoutes : public wing::OrderRoutesImpl {
   QCoro::Task<std::optional<bool>> openOrderPage(QWidget* from, TableInfo info) override {
     return RECORDED_ROUTE(wing::OrderRoutesImpl, openOrderPage, from, std::move(info));
   }
-  QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parent, std::int64_t table) override {
+  QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parent,
+                                                      std::int64_t table) override {
     return RECORDED_ROUTE(wing::OrderRoutesImpl, openNewTempTable, from, parent, table);
   }
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override {
@@ -91,7 +92,8 @@ class RecordingOrderEntryRoutes : public wing::OrderEntryRoutesImpl {
   QCoro::Task<wing::OrderEntryResult> openOrderEntry(QWidget* from, TableInfo info, OrdersItem item,
                                                      std::vector<OrdersItem> lines) override {
     if (!openOrderEntryFn)
-      return wing::OrderEntryRoutesImpl::openOrderEntry(from, std::move(info), std::move(item), std::move(lines));
+      return wing::OrderEntryRoutesImpl::openOrderEntry(from, std::move(info), std::move(item),
+                                                        std::move(lines));
     QCoro::Task<int> closed = openOrderEntryFn(from, info, std::move(item), std::move(lines));
     return answered(std::move(closed), std::move(info));
   }
@@ -138,7 +140,9 @@ class RecordingCustomersRoutes : public wing::CustomersRoutesImpl {
   RouteFn<QCoro::Task<>(QWidget*, Customers)> editCustomerFn;
   RouteFn<QCoro::Task<>(QWidget*, GetCustomerParameter)> openCustomerInfoFn;
 
-  QCoro::Task<> openCallerList(QWidget* from) override { return RECORDED_ROUTE(wing::CustomersRoutesImpl, openCallerList, from); }
+  QCoro::Task<> openCallerList(QWidget* from) override {
+    return RECORDED_ROUTE(wing::CustomersRoutesImpl, openCallerList, from);
+  }
   QCoro::Task<Customers> customerSearch(QWidget* from, Customers query) override {
     return RECORDED_ROUTE(wing::CustomersRoutesImpl, customerSearch, from, std::move(query));
   }
@@ -158,20 +162,23 @@ class RecordingDeliveryRoutes : public wing::DeliveryRoutesImpl {
   RouteFn<Page*()> packageServicePageFn;
   RouteFn<QCoro::Task<>(QWidget*, int, VendorOrderDetail)> openNewPackageOrderDetailFn;
   RouteFn<QCoro::Task<>(QWidget*, VendorOrderDetail)> openPackageDetailFn;
-  RouteFn<QCoro::Task<>(QWidget*, ChecksVendor, Tables)> cancelVendorOrderFn, vendorOrderStepBackFn;
+  // Answers the row actions it names; the others run for real.
+  RouteFn<QCoro::Task<>(QWidget*, wing::PackageAction, ChecksVendor)> runPackageActionFn;
+  std::vector<wing::PackageAction> faked;
 
   Page* packageServicePage() override { return RECORDED_ROUTE(wing::DeliveryRoutesImpl, packageServicePage); }
   QCoro::Task<> openNewPackageOrderDetail(QWidget* from, int seconds, VendorOrderDetail detail) override {
-    return RECORDED_ROUTE(wing::DeliveryRoutesImpl, openNewPackageOrderDetail, from, seconds, std::move(detail));
+    return RECORDED_ROUTE(wing::DeliveryRoutesImpl, openNewPackageOrderDetail, from, seconds,
+                          std::move(detail));
   }
   QCoro::Task<> openPackageDetail(QWidget* from, VendorOrderDetail detail) override {
     return RECORDED_ROUTE(wing::DeliveryRoutesImpl, openPackageDetail, from, std::move(detail));
   }
-  QCoro::Task<> cancelVendorOrder(QWidget* from, ChecksVendor row, Tables area) override {
-    return RECORDED_ROUTE(wing::DeliveryRoutesImpl, cancelVendorOrder, from, std::move(row), std::move(area));
-  }
-  QCoro::Task<> vendorOrderStepBack(QWidget* from, ChecksVendor row, Tables area) override {
-    return RECORDED_ROUTE(wing::DeliveryRoutesImpl, vendorOrderStepBack, from, std::move(row), std::move(area));
+  QCoro::Task<> runPackageAction(QWidget* from, wing::PackageAction action, ChecksVendor order,
+                                 wing::PackageHooks hooks) override {
+    if (runPackageActionFn && std::find(faked.begin(), faked.end(), action) != faked.end())
+      return runPackageActionFn(from, action, std::move(order));
+    return wing::DeliveryRoutesImpl::runPackageAction(from, action, std::move(order), std::move(hooks));
   }
 
  private:
@@ -219,7 +226,9 @@ class RecordingReportsRoutes : public wing::ReportsRoutesImpl {
   RouteFn<Page*()> reportsPageFn, orderDensityReportPageFn;
 
   Page* reportsPage() override { return RECORDED_ROUTE(wing::ReportsRoutesImpl, reportsPage); }
-  Page* orderDensityReportPage() override { return RECORDED_ROUTE(wing::ReportsRoutesImpl, orderDensityReportPage); }
+  Page* orderDensityReportPage() override {
+    return RECORDED_ROUTE(wing::ReportsRoutesImpl, orderDensityReportPage);
+  }
 
  private:
   Scope scope_{*this};

@@ -18,7 +18,7 @@
 #include "Models/Reports/DynamicReport.h"
 #include "Pages/reports/ReportsRoutes.h"
 #include "Pages/reports/DynamicTable.h"
-#include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/widgets/ReportFilterFrame.h"
 #include "Pages/reports/ReportsMenu.h"
 #include "Pages/reports/SalesReports.h"
 #include "Session/Session.h"

@@ -20,7 +20,7 @@
 #include "FakeBackOffice.h"
 #include "Pages/delivery/ChooseCarrier.h"
 #include "Pages/delivery/History.h"
-#include "Pages/delivery/PackageOrderList.h"
+#include "Pages/widgets/PackageOrderList.h"
 #include "Pages/delivery/FilterPosPackage.h"
 #include "Pages/delivery/VendorCancelReasons.h"
 #include "Pages/floor/Pos.h"

@@ -139,12 +139,9 @@ class QuickSaleTest : public uitest::ScreenTest {
       cashier_.push_back(info);
       return noAnswer();
     };
-    delivery_.cancelVendorOrderFn = [this](QWidget*, ChecksVendor r, Tables) {
-      vendorActions_.emplace_back("iptal", r.id);
-      return nothing();
-    };
-    delivery_.vendorOrderStepBackFn = [this](QWidget*, ChecksVendor r, Tables) {
-      vendorActions_.emplace_back("1_adima_don", r.id);
+    delivery_.faked = {wing::PackageAction::Cancel, wing::PackageAction::StepBack};
+    delivery_.runPackageActionFn = [this](QWidget*, wing::PackageAction action, ChecksVendor r) {
+      vendorActions_.emplace_back(action == wing::PackageAction::Cancel ? "iptal" : "1_adima_don", r.id);
       return nothing();
     };
     showNavigator(1281, 720);
@@ -155,8 +152,7 @@ class QuickSaleTest : public uitest::ScreenTest {
     order_.openOrderPageFn = nullptr;
     orderEntry_.openOrderEntryFn = nullptr;
     cashierRoutes_.openCashierFn = nullptr;
-    delivery_.cancelVendorOrderFn = nullptr;
-    delivery_.vendorOrderStepBackFn = nullptr;
+    delivery_.runPackageActionFn = nullptr;
     session().setUser(AuthenticatedUser());
     session().editTables()->clear();
     disconnectOffice();

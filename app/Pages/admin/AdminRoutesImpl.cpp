@@ -1,5 +1,6 @@
 #include "Pages/admin/AdminRoutesImpl.h"
 
+#include "Pages/admin/PrinterScanner.h"
 #include "Pages/admin/ProductsPage.h"
 #include "Pages/admin/ScaleDevice.h"
 #include "Pages/admin/User.h"
@@ -12,8 +13,17 @@ wing::AdminRoutes& ui::RouteSlot<wing::AdminRoutes>::processDefault() {
 
 namespace wing {
 
-Page* AdminRoutesImpl::usersPage() { return new screens::User(); }
-Page* AdminRoutesImpl::productsPage() { return new ProductsPage(); }
-Page* AdminRoutesImpl::scaleDevicePage() { return new ScaleDevice({}); }
+Page* AdminRoutesImpl::usersPage() {
+  return new screens::User();
+}
+Page* AdminRoutesImpl::productsPage() {
+  return new ProductsPage();
+}
+Page* AdminRoutesImpl::scaleDevicePage() {
+  return new ScaleDevice({});
+}
+Page* AdminRoutesImpl::printerScannerPage() {
+  return new PrinterScanner();
+}
 
 }  // namespace wing

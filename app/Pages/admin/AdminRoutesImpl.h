@@ -9,6 +9,7 @@ class AdminRoutesImpl : public AdminRoutes {
   Page* usersPage() override;
   Page* productsPage() override;
   Page* scaleDevicePage() override;
+  Page* printerScannerPage() override;
 };
 
 }  // namespace wing

@@ -41,7 +41,7 @@
 #include "Models/MessagingData.h"
 #include "Models/Print/Printer.h"
 #include "Pages/cashier/BridgeRoad.h"
-#include "Pages/cashier/EDocumentPopups.h"
+#include "Pages/widgets/EDocumentPopups.h"
 #include "Pages/cashier/PavoTerminalRoad.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Session/Session.h"

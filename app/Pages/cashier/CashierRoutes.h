@@ -2,10 +2,10 @@
 // the payment correction (MyApp installs CashierRoutesImpl).
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <optional>
 #include <string>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/TableInfo.h"
 #include "ui/RouteSlot.h"
@@ -47,6 +47,11 @@ class BatchEndOfDay : public ui::RouteSlot<BatchEndOfDay> {
   // to that user; "" for this terminal's own).
   virtual QCoro::Task<bool> run(QWidget* from, bool print, std::string demandingUserGuid) = 0;
 };
+
+// Before a direct sale of order entry: a receipt left open on the connected
+// register is closed for `orderId`; false when the close was refused (shown
+// over `page`) and the sale must not go on.
+QCoro::Task<bool> closeOpenReceipt(QWidget* page, std::string orderId);
 
 }  // namespace wing
 

@@ -2,11 +2,13 @@
 
 #include <QVariant>
 
+#include "Pages/cashier/BridgeRoad.h"
 #include "Pages/cashier/CashRegisterPage.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/cashier/ChangePaymentType.h"
 #include "Pages/cashier/TerminalScreen.h"
 #include "ui/Navigator.h"
+#include "ui/PageAnswer.h"
 
 template <>
 wing::CashierRoutes& ui::RouteSlot<wing::CashierRoutes>::processDefault() {
@@ -23,18 +25,22 @@ wing::BatchEndOfDay& ui::RouteSlot<wing::BatchEndOfDay>::processDefault() {
 namespace wing {
 
 QCoro::Task<std::optional<bool>> CashierRoutesImpl::openCashier(QWidget* from, TableInfo info) {
-  Navigator* nav = from ? Navigator::of(from) : nullptr;
-  if (!nav) co_return std::nullopt;
-  std::optional<QVariant> v = co_await nav->push(new MyCashierPage(std::move(info)));
-  if (!v || !v->canConvert<bool>()) co_return std::nullopt;
-  co_return v->toBool();
+  return ui::pushFor<bool>(from, [=]() mutable { return new MyCashierPage(std::move(info)); });
 }
 
-Page* CashierRoutesImpl::cashRegisterPage() { return new CashRegisterPage(); }
-Page* CashierRoutesImpl::paymentCorrectionPage() { return new ChangePaymentType(true); }
+Page* CashierRoutesImpl::cashRegisterPage() {
+  return new CashRegisterPage();
+}
+Page* CashierRoutesImpl::paymentCorrectionPage() {
+  return new ChangePaymentType(true);
+}
 
 QCoro::Task<bool> BatchEndOfDayImpl::run(QWidget* from, bool print, std::string demandingUserGuid) {
   return terminalEndOfDay(from, print, std::move(demandingUserGuid));
+}
+
+QCoro::Task<bool> closeOpenReceipt(QWidget* page, std::string orderId) {
+  return FiscalBridgeRoad::closeOpenReceipt(page, std::move(orderId));
 }
 
 }  // namespace wing

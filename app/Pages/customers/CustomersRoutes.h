@@ -3,12 +3,12 @@
 // installs CustomersRoutesImpl).
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Customers.h"
 #include "ui/RouteSlot.h"
@@ -30,9 +30,9 @@ class CustomersRoutes : public ui::RouteSlot<CustomersRoutes> {
   // completes when it closes.
   virtual QCoro::Task<> editCustomer(QWidget* from, Customers customer) = 0;
   // The address picker of a customer: the chosen address, nullopt for none.
-  virtual QCoro::Task<std::optional<CustomerAddress>> chooseAddress(QWidget* from, std::int64_t customerId,
-                                                                    std::int64_t addressId, std::string tableName,
-                                                                    std::vector<CustomerAddress> addresses) = 0;
+  virtual QCoro::Task<std::optional<CustomerAddress>> chooseAddress(
+      QWidget* from, std::int64_t customerId, std::int64_t addressId, std::string tableName,
+      std::vector<CustomerAddress> addresses) = 0;
   // The incoming-call list, full-screen.
   virtual QCoro::Task<> openCallerList(QWidget* from) = 0;
   // Settings "caller_id_ayarlari": the caller-ID devices.

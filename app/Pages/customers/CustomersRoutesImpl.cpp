@@ -10,6 +10,7 @@
 #include "Pages/customers/EditCustomer.h"
 #include "Session/Session.h"
 #include "ui/Navigator.h"
+#include "ui/PageAnswer.h"
 
 template <>
 wing::CustomersRoutes& ui::RouteSlot<wing::CustomersRoutes>::processDefault() {
@@ -33,16 +34,12 @@ QCoro::Task<> CustomersRoutesImpl::editCustomer(QWidget* from, Customers custome
   co_await nav->push(new EditCustomer(std::move(customer)));  // the caller reloads its context itself
 }
 
-QCoro::Task<std::optional<CustomerAddress>> CustomersRoutesImpl::chooseAddress(QWidget* from, std::int64_t customerId,
-                                                                              std::int64_t addressId,
-                                                                              std::string tableName,
-                                                                              std::vector<CustomerAddress> addresses) {
-  Navigator* nav = from ? Navigator::of(from) : nullptr;
-  if (!nav) co_return std::nullopt;
-  std::optional<QVariant> v =
-      co_await nav->push(new ChooseAddress(customerId, addressId, std::move(tableName), std::move(addresses)));
-  if (!v || !v->canConvert<CustomerAddress>()) co_return std::nullopt;
-  co_return v->value<CustomerAddress>();
+QCoro::Task<std::optional<CustomerAddress>> CustomersRoutesImpl::chooseAddress(
+    QWidget* from, std::int64_t customerId, std::int64_t addressId, std::string tableName,
+    std::vector<CustomerAddress> addresses) {
+  return ui::pushFor<CustomerAddress>(from, [=]() mutable {
+    return new ChooseAddress(customerId, addressId, std::move(tableName), std::move(addresses));
+  });
 }
 
 QCoro::Task<> CustomersRoutesImpl::openCallerList(QWidget* from) {
@@ -54,7 +51,9 @@ QCoro::Task<> CustomersRoutesImpl::openCallerList(QWidget* from) {
   co_await nav->push(new CallerList());  // its 0 is not used
 }
 
-Page* CustomersRoutesImpl::callerDevicesPage() { return new CallerDevices({}); }
+Page* CustomersRoutesImpl::callerDevicesPage() {
+  return new CallerDevices({});
+}
 
 Page* CustomersRoutesImpl::customerInfoPage(std::int64_t customerId) {
   GetCustomerParameter who;

@@ -11,7 +11,8 @@ class DayRoutes : public ui::RouteSlot<DayRoutes> {
  public:
   virtual ~DayRoutes() = default;
 
-  virtual Page* periodsPage() = 0;  // "gunislemleri": the business days
+  virtual Page* periodsPage() = 0;    // "gunislemleri": the business days
+  virtual Page* divideDayPage() = 0;  // settings "gun_bolme": no check chosen
 };
 
 }  // namespace wing

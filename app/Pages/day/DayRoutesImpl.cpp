@@ -1,5 +1,6 @@
 #include "Pages/day/DayRoutesImpl.h"
 
+#include "Pages/day/DivideDay.h"
 #include "Pages/day/Periods.h"
 
 template <>
@@ -10,6 +11,11 @@ wing::DayRoutes& ui::RouteSlot<wing::DayRoutes>::processDefault() {
 
 namespace wing {
 
-Page* DayRoutesImpl::periodsPage() { return new pages::Periods(); }
+Page* DayRoutesImpl::periodsPage() {
+  return new pages::Periods();
+}
+Page* DayRoutesImpl::divideDayPage() {
+  return new DivideDayState(Checks{});
+}
 
 }  // namespace wing

@@ -7,6 +7,7 @@ namespace wing {
 class DayRoutesImpl : public DayRoutes {
  public:
   Page* periodsPage() override;
+  Page* divideDayPage() override;
 };
 
 }  // namespace wing

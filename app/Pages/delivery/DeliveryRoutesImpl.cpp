@@ -4,12 +4,15 @@
 
 #include "Pages/delivery/ChooseCarrier.h"
 #include "Pages/delivery/DeliveryNote.h"
+#include "Pages/delivery/FilterPosPackage.h"
+#include "Pages/delivery/History.h"
 #include "Pages/delivery/NewPackageOrderDetail.h"
 #include "Pages/delivery/PackageActions.h"
 #include "Pages/delivery/PackageOrderStart.h"
 #include "Pages/delivery/PackageService.h"
 #include "Pages/delivery/PackageServiceDetail.h"
 #include "ui/Navigator.h"
+#include "ui/PageAnswer.h"
 
 template <>
 wing::DeliveryRoutes& ui::RouteSlot<wing::DeliveryRoutes>::processDefault() {
@@ -19,13 +22,16 @@ wing::DeliveryRoutes& ui::RouteSlot<wing::DeliveryRoutes>::processDefault() {
 
 namespace wing {
 
-Page* DeliveryRoutesImpl::packageServicePage() { return new PackageService(); }
+Page* DeliveryRoutesImpl::packageServicePage() {
+  return new PackageService();
+}
 
 QCoro::Task<> DeliveryRoutesImpl::openNewPackageOrderDetail(QWidget* from, int remainingSeconds,
                                                             VendorOrderDetail detail) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
-  co_await nav->push(new NewPackageOrderDetail(remainingSeconds, std::move(detail)));  // its answer is not used
+  co_await nav->push(
+      new NewPackageOrderDetail(remainingSeconds, std::move(detail)));  // its answer is not used
 }
 
 QCoro::Task<> DeliveryRoutesImpl::openPackageDetail(QWidget* from, VendorOrderDetail detail) {
@@ -39,38 +45,65 @@ QCoro::Task<> DeliveryRoutesImpl::startPackageOrder(QWidget* from, Tables area, 
   co_await start.isPackageTakeWay();
 }
 
-// The row actions of a vendor order on the quick-sale list (the caller
-// reloads its list after each).
-namespace {
-using RowAction = QCoro::Task<> (*)(QWidget*, packageactions::Hooks, ChecksVendor);
-
-QCoro::Task<> runRowAction(RowAction action, QWidget* from, ChecksVendor row, Tables area) {
-  // Arguments as named values (see ui/Spawn.h).
-  packageactions::Hooks hooks;
-  hooks.area = std::move(area);
-  QCoro::Task<> flow = action(from, std::move(hooks), std::move(row));
-  co_await std::move(flow);
+QCoro::Task<> DeliveryRoutesImpl::startPackageOrderOfKind(QWidget* from, Tables area, PackageStartHooks hooks,
+                                                          int vendorTypeNumber) {
+  PackageOrderStart start(from, std::move(area), std::move(hooks));
+  co_await start._openCustomerSelect(vendorTypeNumber);
 }
 
-QCoro::Task<> courierPaymentAction(QWidget* from, packageactions::Hooks hooks, ChecksVendor row) {
-  return packageactions::payment(from, std::move(hooks), std::move(row), true);
+std::optional<PackageAction> packageSwipeAction(const std::string& key) {
+  if (key == "kurye_degistir") return PackageAction::ChangeCourier;
+  if (key == "kurye_odeme") return PackageAction::CourierPayment;
+  if (key == "iptal") return PackageAction::Cancel;
+  if (key == "1_adima_don") return PackageAction::StepBack;
+  if (key == "subeye_ata") return PackageAction::AssignToBranch;
+  return std::nullopt;
 }
-}  // namespace
 
-QCoro::Task<> DeliveryRoutesImpl::cancelVendorOrder(QWidget* from, ChecksVendor row, Tables area) {
-  return runRowAction(&packageactions::cancelCarrierOrder, from, std::move(row), std::move(area));
+QCoro::Task<> DeliveryRoutesImpl::runPackageAction(QWidget* from, PackageAction action, ChecksVendor order,
+                                                   PackageHooks hooks) {
+  using namespace packageactions;
+  switch (action) {
+    case PackageAction::ChangeCourier:
+      co_await SelectCarrierUser(from, std::move(hooks), std::move(order));
+      break;
+    case PackageAction::CourierPayment:
+      co_await payment(from, std::move(hooks), std::move(order), true);
+      break;
+    case PackageAction::Cancel:
+      co_await cancelCarrierOrder(from, std::move(hooks), std::move(order));
+      break;
+    case PackageAction::StepBack:
+      co_await returnStep1(from, std::move(hooks), std::move(order));
+      break;
+    case PackageAction::AssignToBranch:
+      co_await DirectToBranch(from, std::move(hooks), std::move(order));
+      break;
+    case PackageAction::Payment:
+      co_await payment(from, std::move(hooks), std::move(order), false);
+      break;
+    case PackageAction::SetReady:
+      co_await SetOrderReady(from, std::move(hooks), std::move(order));
+      break;
+    case PackageAction::CancelCourierAssignment:
+      co_await courrier_provider_assignment_cancel(from, std::move(hooks), std::move(order));
+      break;
+    case PackageAction::CancelCourierCall:
+      co_await courierCompanyCancel(from, std::move(hooks), std::move(order));
+      break;
+  }
 }
-QCoro::Task<> DeliveryRoutesImpl::vendorOrderStepBack(QWidget* from, ChecksVendor row, Tables area) {
-  return runRowAction(&packageactions::returnStep1, from, std::move(row), std::move(area));
+
+QCoro::Task<> DeliveryRoutesImpl::openRedirectHistory(QWidget* from, std::int64_t orderId) {
+  Navigator* nav = from ? Navigator::of(from) : nullptr;
+  if (!nav) co_return;
+  co_await nav->push(new HistoryState({}, HistoryParamater::packageRedirect(orderId)));
 }
-QCoro::Task<> DeliveryRoutesImpl::assignVendorOrderToBranch(QWidget* from, ChecksVendor row, Tables area) {
-  return runRowAction(&packageactions::DirectToBranch, from, std::move(row), std::move(area));
-}
-QCoro::Task<> DeliveryRoutesImpl::changeCourier(QWidget* from, ChecksVendor row, Tables area) {
-  return runRowAction(&packageactions::SelectCarrierUser, from, std::move(row), std::move(area));
-}
-QCoro::Task<> DeliveryRoutesImpl::courierPayment(QWidget* from, ChecksVendor row, Tables area) {
-  return runRowAction(&courierPaymentAction, from, std::move(row), std::move(area));
+
+QCoro::Task<std::optional<FilterPosPackageParameter>> DeliveryRoutesImpl::choosePackageFilter(
+    QWidget* from, FilterPosPackageParameter filter) {
+  return ui::pushFor<FilterPosPackageParameter>(
+      from, [=]() mutable { return new FilterPosPackage(std::move(filter)); });
 }
 
 QCoro::Task<std::optional<Users>> DeliveryRoutesImpl::chooseCarrier(QWidget* from, Users selected) {
@@ -82,14 +115,10 @@ QCoro::Task<std::optional<Users>> DeliveryRoutesImpl::chooseCarrier(QWidget* fro
   co_return v->value<Users>();
 }
 
-QCoro::Task<std::optional<DeliveryNoteParameter>> DeliveryRoutesImpl::deliveryNote(QWidget* from,
-                                                                                   DeliveryNoteParameter parameter,
-                                                                                   double orderTotal) {
-  Navigator* nav = from ? Navigator::of(from) : nullptr;
-  if (!nav) co_return std::nullopt;
-  std::optional<QVariant> v = co_await nav->push(new PopUp::DeliveryNote(std::move(parameter), orderTotal));
-  if (!v || !v->canConvert<DeliveryNoteParameter>()) co_return std::nullopt;
-  co_return v->value<DeliveryNoteParameter>();
+QCoro::Task<std::optional<DeliveryNoteParameter>> DeliveryRoutesImpl::deliveryNote(
+    QWidget* from, DeliveryNoteParameter parameter, double orderTotal) {
+  return ui::pushFor<DeliveryNoteParameter>(
+      from, [=]() mutable { return new PopUp::DeliveryNote(std::move(parameter), orderTotal); });
 }
 
 }  // namespace wing

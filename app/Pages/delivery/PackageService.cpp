@@ -25,11 +25,11 @@
 #include "Models/Parameters.h"
 #include "Models/TableInfo.h"
 #include "Pages/delivery/Maps.h"
-#include "Pages/shell/PinPad.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "Pages/cashier/CashierRoutes.h"
 #include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/widgets/TitleBar.h"
-#include "Pages/cashier/EDocumentPopups.h"
+#include "Pages/widgets/EDocumentPopups.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
 #include "Utulity/AppHelpers.h"
@@ -638,7 +638,8 @@ QCoro::Task<> PackageServiceState::openPinPad() {
   if (!nav) co_return;
   QPointer<PackageServiceState> self(this);
   session().editUser()->user.isOpenPinPad = true;
-  co_await nav->push(new PinPad());
+  QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
+  co_await std::move(pad);
   session().editUser()->user.isOpenPinPad = false;
   if (!self || !self->mounted()) co_return;
   co_await self->getVendorOrdersApi();

@@ -2,11 +2,11 @@
 // installs FloorRoutesImpl).
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Tables.h"
 #include "ui/RouteSlot.h"
@@ -24,6 +24,9 @@ class FloorRoutes : public ui::RouteSlot<FloorRoutes> {
   // The table-grid picker: the chosen table, nullopt for its back arrow.
   virtual QCoro::Task<std::optional<Tables>> chooseTable(QWidget* from, std::int64_t currentTableId,
                                                          bool onlyEmptyTables, std::string title) = 0;
+  // The table list picker with `current` marked: the chosen table, nullopt
+  // for its back arrow.
+  virtual QCoro::Task<std::optional<Tables>> chooseListedTable(QWidget* from, Tables current) = 0;
 };
 
 }  // namespace wing

@@ -2,9 +2,11 @@
 
 #include <QVariant>
 
+#include "Pages/floor/ChooseTable.h"
 #include "Pages/floor/ChooseTableGrid.h"
 #include "Pages/floor/Pos.h"
 #include "ui/Navigator.h"
+#include "ui/PageAnswer.h"
 
 template <>
 wing::FloorRoutes& ui::RouteSlot<wing::FloorRoutes>::processDefault() {
@@ -20,12 +22,13 @@ void FloorRoutesImpl::openPos(QWidget* from) {
 
 QCoro::Task<std::optional<Tables>> FloorRoutesImpl::chooseTable(QWidget* from, std::int64_t currentTableId,
                                                                 bool onlyEmptyTables, std::string title) {
-  Navigator* nav = from ? Navigator::of(from) : nullptr;
-  if (!nav) co_return std::nullopt;
-  std::optional<QVariant> chosen =
-      co_await nav->push(new PopUp::ChooseTable(currentTableId, onlyEmptyTables, QString::fromStdString(title)));
-  if (!chosen || !chosen->canConvert<Tables>()) co_return std::nullopt;
-  co_return chosen->value<Tables>();
+  return ui::pushFor<Tables>(from, [=]() mutable {
+    return new PopUp::ChooseTable(currentTableId, onlyEmptyTables, QString::fromStdString(title));
+  });
+}
+
+QCoro::Task<std::optional<Tables>> FloorRoutesImpl::chooseListedTable(QWidget* from, Tables current) {
+  return ui::pushFor<Tables>(from, [=]() mutable { return new Pages::ChooseTable(std::move(current)); });
 }
 
 }  // namespace wing

@@ -10,7 +10,7 @@
 #include "Data/RestApi.h"
 #include "Models/MessagingData.h"
 #include "Pages/floor/FloorView.h"
-#include "Pages/shell/PinPad.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "Pages/floor/PosTitleBar.h"
 #include "Pages/floor/QuickSaleList.h"
 #include "Pages/order/OrderRoutes.h"
@@ -196,7 +196,8 @@ QCoro::Task<> PosState::pushPinPad() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   session().editUser()->user.isOpenPinPad = true;
-  co_await nav->push(new PinPad());
+  QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
+  co_await std::move(pad);
   // The PIN pad may have switched the session to another user.
   session().editUser()->user.isOpenPinPad = false;
 }

@@ -74,6 +74,10 @@ class PosState : public Page {
   // What a package or take-away start asks of this page: its PIN-pad step
   // and the reload of its package list (each does nothing once it is gone).
   wing::PackageStartHooks packageStartHooks();
+  // A row action of the package list, with the list's reloads.
+  QCoro::Task<> packageAction(wing::PackageAction action, ChecksVendor order);
+  // A row action of the quick-sale list.
+  QCoro::Task<> vendorAction(wing::PackageAction action, ChecksVendor row);
 
   // ---- what the page shows
   int selectedIndex() const { return selectedIndex_; }

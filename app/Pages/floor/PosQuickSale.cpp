@@ -131,26 +131,26 @@ QCoro::Task<> PosState::Odeme(ChecksVendor row) {
 QCoro::Task<> PosState::quickSaleCancel(ChecksVendor row) {
   QPointer<PosState> self(this);
   // Arguments as named values (see ui/Spawn.h).
-  const Tables area = selectedArea() ? *selectedArea() : Tables{};
-  QCoro::Task<> flow = wing::DeliveryRoutes::current().cancelVendorOrder(this, row, area);
-  co_await std::move(flow);
+  co_await vendorAction(wing::PackageAction::Cancel, row);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
   QPointer<PosState> self(this);
-  using Flow = QCoro::Task<> (wing::DeliveryRoutes::*)(QWidget*, ChecksVendor, Tables);
-  const Flow flow = key == "iptal"            ? &wing::DeliveryRoutes::cancelVendorOrder
-                    : key == "1_adima_don"    ? &wing::DeliveryRoutes::vendorOrderStepBack
-                    : key == "subeye_ata"     ? &wing::DeliveryRoutes::assignVendorOrderToBranch
-                    : key == "kurye_degistir" ? &wing::DeliveryRoutes::changeCourier
-                    : key == "kurye_odeme"    ? &wing::DeliveryRoutes::courierPayment
-                                              : nullptr;
-  if (!flow) co_return;
-  const Tables area = selectedArea() ? *selectedArea() : Tables{};
-  QCoro::Task<> run = (wing::DeliveryRoutes::current().*flow)(this, row, area);
-  co_await std::move(run);
+  const std::optional<wing::PackageAction> action = wing::packageSwipeAction(key);
+  if (!action) co_return;
+  co_await vendorAction(*action, row);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+// The quick-sale list's row actions know only the selected area (the caller
+// reloads its list after each).
+QCoro::Task<> PosState::vendorAction(wing::PackageAction action, ChecksVendor row) {
+  // Arguments as named values (see ui/Spawn.h).
+  wing::PackageHooks hooks;
+  if (const Tables* area = selectedArea()) hooks.area = *area;
+  QCoro::Task<> run = wing::DeliveryRoutes::current().runPackageAction(this, action, std::move(row), std::move(hooks));
+  co_await std::move(run);
 }

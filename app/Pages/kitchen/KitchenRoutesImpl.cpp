@@ -12,8 +12,14 @@ wing::KitchenRoutes& ui::RouteSlot<wing::KitchenRoutes>::processDefault() {
 
 namespace wing {
 
-Page* KitchenRoutesImpl::fireUpPage() { return new FireUpPage(); }
-Page* KitchenRoutesImpl::sequenceMaticPage() { return new SequenceMatic(); }
-Page* KitchenRoutesImpl::kitchenDisplayPage() { return new KitchenDisplay(); }
+Page* KitchenRoutesImpl::fireUpPage() {
+  return new FireUpPage();
+}
+Page* KitchenRoutesImpl::sequenceMaticPage() {
+  return new SequenceMatic();
+}
+Page* KitchenRoutesImpl::kitchenDisplayPage() {
+  return new KitchenDisplay();
+}
 
 }  // namespace wing

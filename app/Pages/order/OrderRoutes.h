@@ -2,11 +2,13 @@
 // OrderRoutesImpl).
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include <qcoro/qcorotask.h>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Models/Checks.h"
 #include "Models/TableInfo.h"
 #include "Models/Tables.h"
 #include "ui/RouteSlot.h"
@@ -32,6 +34,8 @@ class OrderRoutes : public ui::RouteSlot<OrderRoutes> {
                                                               std::int64_t tableID) = 0;
   // The price-list chooser: the chosen price tag id, nullopt for none.
   virtual QCoro::Task<std::optional<int>> changePriceList(QWidget* from) = 0;
+  // The check picker over a bill's checks: the chosen check, nullopt for none.
+  virtual QCoro::Task<std::optional<Check>> chooseCheck(QWidget* from, std::vector<Check> checks) = 0;
 };
 
 }  // namespace wing

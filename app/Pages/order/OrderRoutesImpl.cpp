@@ -3,9 +3,11 @@
 #include <QVariant>
 
 #include "Pages/order/ChangePriceList.h"
+#include "Pages/order/ChooseCheck.h"
 #include "Pages/order/NewTempTable.h"
 #include "Pages/order/Order.h"
 #include "ui/Navigator.h"
+#include "ui/PageAnswer.h"
 
 template <>
 wing::OrderRoutes& ui::RouteSlot<wing::OrderRoutes>::processDefault() {
@@ -16,30 +18,25 @@ wing::OrderRoutes& ui::RouteSlot<wing::OrderRoutes>::processDefault() {
 namespace wing {
 
 QCoro::Task<std::optional<bool>> OrderRoutesImpl::openOrderPage(QWidget* from, TableInfo info) {
-  Navigator* nav = Navigator::of(from);
-  if (!nav) co_return std::nullopt;
-  std::optional<QVariant> v = co_await nav->push(new OrderState(std::move(info)));
-  if (!v || !v->canConvert<bool>()) co_return std::nullopt;
-  co_return v->toBool();
+  return ui::pushFor<bool>(from, [=]() mutable { return new OrderState(std::move(info)); });
 }
 
-Page* OrderRoutesImpl::orderPage(TableInfo info) { return new OrderState(std::move(info)); }
+Page* OrderRoutesImpl::orderPage(TableInfo info) {
+  return new OrderState(std::move(info));
+}
 
-QCoro::Task<std::optional<Tables>> OrderRoutesImpl::openNewTempTable(QWidget* from, std::int64_t parentTableID,
+QCoro::Task<std::optional<Tables>> OrderRoutesImpl::openNewTempTable(QWidget* from,
+                                                                     std::int64_t parentTableID,
                                                                      std::int64_t tableID) {
-  Navigator* nav = from ? Navigator::of(from) : nullptr;
-  if (!nav) co_return std::nullopt;
-  std::optional<QVariant> v = co_await nav->push(new PopUp::NewTempTable(parentTableID, tableID));
-  if (!v || !v->canConvert<Tables>()) co_return std::nullopt;
-  co_return v->value<Tables>();
+  return ui::pushFor<Tables>(from, [=]() mutable { return new PopUp::NewTempTable(parentTableID, tableID); });
 }
 
 QCoro::Task<std::optional<int>> OrderRoutesImpl::changePriceList(QWidget* from) {
-  Navigator* nav = from ? Navigator::of(from) : nullptr;
-  if (!nav) co_return std::nullopt;
-  std::optional<QVariant> v = co_await nav->push(new ChangePriceList());
-  if (!v || !v->canConvert<int>()) co_return std::nullopt;
-  co_return v->toInt();
+  return ui::pushFor<int>(from, [=]() mutable { return new ChangePriceList(); });
+}
+
+QCoro::Task<std::optional<Check>> OrderRoutesImpl::chooseCheck(QWidget* from, std::vector<Check> checks) {
+  return ui::pushFor<Check>(from, [=]() mutable { return new ChooseCheck(std::move(checks)); });
 }
 
 }  // namespace wing

@@ -11,6 +11,7 @@ class OrderRoutesImpl : public OrderRoutes {
   QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parentTableID,
                                                       std::int64_t tableID) override;
   QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;
+  QCoro::Task<std::optional<Check>> chooseCheck(QWidget* from, std::vector<Check> checks) override;
 };
 
 }  // namespace wing

@@ -1,9 +1,9 @@
 // The hop into order entry (MyApp installs OrderEntryRoutesImpl).
 #pragma once
 
-#include <vector>
-
 #include <qcoro/qcorotask.h>
+
+#include <vector>
 
 #include "Models/Checks.h"
 #include "Models/TableInfo.h"

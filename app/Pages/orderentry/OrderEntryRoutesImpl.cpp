@@ -1,8 +1,7 @@
 #include "Pages/orderentry/OrderEntryRoutesImpl.h"
 
-#include <memory>
-
 #include <QVariant>
+#include <memory>
 
 #include "Pages/orderentry/NewOrder.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
@@ -17,7 +16,8 @@ wing::OrderEntryRoutes& ui::RouteSlot<wing::OrderEntryRoutes>::processDefault() 
 
 namespace wing {
 
-QCoro::Task<OrderEntryResult> OrderEntryRoutesImpl::openOrderEntry(QWidget* from, TableInfo info, OrdersItem orderItem,
+QCoro::Task<OrderEntryResult> OrderEntryRoutesImpl::openOrderEntry(QWidget* from, TableInfo info,
+                                                                   OrdersItem orderItem,
                                                                    std::vector<OrdersItem> checkOrderItems) {
   OrderEntryResult result;
   result.info = info;  // the answer when no screen opens or it never closes

@@ -17,11 +17,14 @@ QWidget* wideTareButtons(NewOrderExpandedState* page, QWidget* parent) {
   row->setObjectName(QStringLiteral("tareButtons"));
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* b : tareButtons(page, [owner] {
-         if (!owner) return 0.0;
-         auto* input = owner->findChild<WideScaleInput*>(QString(), Qt::FindDirectChildrenOnly);
-         return input ? input->lastWeight() : 0.0;
-       }, row))
+  for (QWidget* b : tareButtons(
+           page,
+           [owner] {
+             if (!owner) return 0.0;
+             auto* input = owner->findChild<WideScaleInput*>(QString(), Qt::FindDirectChildrenOnly);
+             return input ? input->lastWeight() : 0.0;
+           },
+           row))
     layout->addWidget(b);
   return row;
 }
@@ -44,7 +47,8 @@ void startProductScale(NewOrderProductState* page) {
 
 void closeProductScale(NewOrderProductState* page) {
   if (!page) return;
-  if (auto* input = page->findChild<ProductScaleInput*>(QString(), Qt::FindDirectChildrenOnly)) input->close();
+  if (auto* input = page->findChild<ProductScaleInput*>(QString(), Qt::FindDirectChildrenOnly))
+    input->close();
 }
 
 std::vector<QWidget*> productTareActions(NewOrderProductState* page) {

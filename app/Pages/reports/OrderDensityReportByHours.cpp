@@ -18,7 +18,7 @@
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/reports/FrozenTable.h"
 #include "Pages/reports/DensityChart.h"
-#include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/widgets/ReportFilterFrame.h"
 #include "Utulity/ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Pages/reports/ReportFilterFrame.h"
-#include "Pages/reports/ReportWidgets.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportWidgets.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Pages/widgets/NotAvailable.h"
 #include "Session/Session.h"

@@ -12,7 +12,7 @@
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/ChooseUser.h"
 #include "Pages/widgets/ReadAnswer.h"
-#include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/widgets/ReportFilterFrame.h"
 #include "Session/Session.h"
 #include "Utulity/ui/Dialogs.h"
 #include "style/Icons.h"

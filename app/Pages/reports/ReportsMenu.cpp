@@ -4,8 +4,7 @@
 #include "Models/Customers.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/reports/ReportsRoutes.h"
-#include "Pages/stock/Stocktaking.h"
-#include "Pages/stock/WarehouseProductDemand.h"
+#include "Pages/stock/StockRoutes.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -51,9 +50,9 @@ InventoryState::InventoryState()
     : TileMenu(QStringLiteral("stok"), QStringLiteral("- "),
                {
                    {QStringLiteral("sayim_raporu"), MenuId::StockPages, Icon::Numbers, QStringLiteral("#1E88E5"),
-                    [](TileMenu* m) { m->pushPage(new Stocktaking()); }},
+                    [](TileMenu* m) { m->pushPage(wing::StockRoutes::current().stocktakingPage()); }},
                    {QStringLiteral("depo_urun_talebi"), MenuId::StockPages, Icon::Inventory, QStringLiteral("#E53935"),
-                    [](TileMenu* m) { m->pushPage(new WarehouseProductDemand()); }},
+                    [](TileMenu* m) { m->pushPage(wing::StockRoutes::current().warehouseProductDemandPage()); }},
                    // Shown, but opens nothing.
                    {QStringLiteral("stok_raporlari"), MenuId::StockPages, Icon::List, QStringLiteral("#4CAF50"), nullptr},
                }) {

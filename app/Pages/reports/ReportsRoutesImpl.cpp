@@ -15,12 +15,26 @@ wing::ReportsRoutes& ui::RouteSlot<wing::ReportsRoutes>::processDefault() {
 
 namespace wing {
 
-Page* ReportsRoutesImpl::reportsPage() { return new Reports(); }
-Page* ReportsRoutesImpl::orderStatusReportPage() { return new order_status_report(); }
-Page* ReportsRoutesImpl::salesReportsPage() { return new SalesReports(); }
-Page* ReportsRoutesImpl::orderDensityReportPage() { return new OrderDensityReportByHours(); }
-Page* ReportsRoutesImpl::casePerformanceReportPage() { return new CasePerformanceReports(); }
-Page* ReportsRoutesImpl::carrierPerformanceReportPage() { return new CarrierPerformanceReports(); }
-Page* ReportsRoutesImpl::balanceReportPage() { return new BalanceReport(); }
+Page* ReportsRoutesImpl::reportsPage() {
+  return new Reports();
+}
+Page* ReportsRoutesImpl::orderStatusReportPage() {
+  return new order_status_report();
+}
+Page* ReportsRoutesImpl::salesReportsPage() {
+  return new SalesReports();
+}
+Page* ReportsRoutesImpl::orderDensityReportPage() {
+  return new OrderDensityReportByHours();
+}
+Page* ReportsRoutesImpl::casePerformanceReportPage() {
+  return new CasePerformanceReports();
+}
+Page* ReportsRoutesImpl::carrierPerformanceReportPage() {
+  return new CarrierPerformanceReports();
+}
+Page* ReportsRoutesImpl::balanceReportPage() {
+  return new BalanceReport();
+}
 
 }  // namespace wing

@@ -19,8 +19,8 @@
 #include "Data/HomeRemoteHelp.h"
 #include "Data/RestApi.h"
 #include "LoadingScreen.h"
-#include "Pages/messages/Announcements.h"
-#include "Pages/messages/Notifications.h"
+#include "Models/Announcement.h"
+#include "Models/Message.h"
 #include "Pages/shell/PinPad.h"
 #include "Pages/day/DayRoutes.h"
 #include "Pages/delivery/DeliveryRoutes.h"
@@ -396,12 +396,12 @@ QCoro::Task<> HomeState::getannouncement() {
 
 QCoro::Task<> HomeState::openReader(std::int64_t id) {
   QPointer<HomeState> self(this);
-  Navigator* nav = Navigator::of(this);
-  if (!nav) co_return;
+  if (!Navigator::of(this)) co_return;
   // One reader at a time: a new-announcement message while one is open is
   // picked up when it closes.
   readerOpen_ = true;
-  const std::optional<QVariant> closed = co_await nav->push(new AnnouncementPage(id, Announcement()));
+  QCoro::Task<bool> read = wing::MessagesRoutes::current().readAnnouncement(this, id);
+  const bool closed = co_await std::move(read);
   if (!self) co_return;
   readerOpen_ = false;
   if (!closed) putAside_.insert(id);  // the back arrow: not read, but not to come back at once
@@ -410,9 +410,8 @@ QCoro::Task<> HomeState::openReader(std::int64_t id) {
 
 QCoro::Task<> HomeState::openAnnouncements() {
   QPointer<HomeState> self(this);
-  Navigator* nav = Navigator::of(this);
-  if (!nav) co_return;
-  co_await nav->push(new AnnouncementsPage({}));
+  QCoro::Task<> shown = wing::MessagesRoutes::current().openAnnouncements(this);
+  co_await std::move(shown);
   if (self) ui::spawn(this, getannouncement(), "Home.getannouncement");
 }
 
@@ -429,7 +428,7 @@ QCoro::Task<> HomeState::loadMessageCount() {
   QPointer<HomeState> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/count");
   // A failed or unreadable count leaves the number as it was.
-  const std::optional<int> count = NotificationsState::unreadCount(r);
+  const std::optional<int> count = unreadMessageCount(r);
   if (!count) co_return;
   session().editUser()->user.unReadMessageCount = *count;
   if (self && self->mounted()) self->redraw();

@@ -7,8 +7,7 @@
 #include "Data/RestApi.h"
 #include "Models/Checks.h"
 #include "Pages/shell/BaseScreen.h"
-#include "Pages/day/DivideDay.h"
-#include "Pages/admin/PrinterScanner.h"
+#include "Pages/day/DayRoutes.h"
 #include "Pages/admin/AdminRoutes.h"
 #include "Pages/cashier/CashierRoutes.h"
 #include "Pages/customers/CustomersRoutes.h"
@@ -27,7 +26,7 @@ SettingsState::SettingsState()
                    {QStringLiteral("hesap_ayarlari"), MenuId::AccountSettings, Icon::Person, QStringLiteral("#00BCD4"),
                     [](TileMenu* m) { m->pushPage(wing::ShellRoutes::current().accountSettingsPage()); }},
                    {QStringLiteral("yazici_bul"), MenuId::PrinterFinder, Icon::Print, QStringLiteral("#FF9800"),
-                    [](TileMenu* m) { m->pushPage(new PrinterScanner()); }},
+                    [](TileMenu* m) { m->pushPage(wing::AdminRoutes::current().printerScannerPage()); }},
                    {QStringLiteral("yazar_kasa"), MenuId::CashRegister, Icon::PointOfSale, QStringLiteral("#4A148C"),
                     [](TileMenu* m) { m->pushPage(wing::CashierRoutes::current().cashRegisterPage()); }},
                    {QStringLiteral("terazi_ayarlari"), MenuId::ScaleSettings, Icon::Scale, QStringLiteral("#4CAF50"),
@@ -44,7 +43,7 @@ SettingsState::SettingsState()
                       ui::spawn(s, s->checkVersion(), "Settings.checkVersion");
                     }},
                    {QStringLiteral("gun_bolme"), MenuId::DivideDay, Icon::SwapHoriz, QStringLiteral("#FF5722"),
-                    [](TileMenu* m) { m->pushPage(new DivideDayState(Checks{})); }},
+                    [](TileMenu* m) { m->pushPage(wing::DayRoutes::current().divideDayPage()); }},
                }) {
   setObjectName(QStringLiteral("settingsMenu"));
 }

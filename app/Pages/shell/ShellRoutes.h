@@ -2,9 +2,12 @@
 // settings and the contact page (MyApp installs ShellRoutesImpl).
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include "ui/RouteSlot.h"
 
 class Page;
+class QWidget;
 
 namespace wing {
 
@@ -17,6 +20,9 @@ class ShellRoutes : public ui::RouteSlot<ShellRoutes> {
   virtual Page* settingsPage() = 0;         // "ayarlar"
   virtual Page* accountSettingsPage() = 0;  // settings "hesap_ayarlari"
   virtual Page* contactPage() = 0;          // "iletisim"
+  // The PIN pad over `from`; completes when it closes (the session may then
+  // be another user's).
+  virtual QCoro::Task<> openPinPad(QWidget* from) = 0;
 };
 
 }  // namespace wing

@@ -10,6 +10,7 @@ class ShellRoutesImpl : public ShellRoutes {
   Page* settingsPage() override;
   Page* accountSettingsPage() override;
   Page* contactPage() override;
+  QCoro::Task<> openPinPad(QWidget* from) override;
 };
 
 }  // namespace wing

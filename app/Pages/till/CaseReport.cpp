@@ -11,9 +11,9 @@
 
 #include "Data/Money.h"
 #include "Data/RestApi.h"
-#include "Pages/reports/ReportFilterFrame.h"
-#include "Pages/reports/ReportPrinting.h"
-#include "Pages/reports/ReportWidgets.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportPrinting.h"
+#include "Pages/widgets/ReportWidgets.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Pages/widgets/NotAvailable.h"

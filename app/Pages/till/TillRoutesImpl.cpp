@@ -21,12 +21,19 @@ Page* TillRoutesImpl::caseMenuPage() {
   auto* menu = new CaseMenu();
   menu->setCardOpener(static_cast<int>(MenuId::PaymentCorrection),
                       [] { return CashierRoutes::current().paymentCorrectionPage(); });
-  menu->setCardOpener(static_cast<int>(MenuId::CaseReport), [] { return TillRoutes::current().caseReportPage(); });
+  menu->setCardOpener(static_cast<int>(MenuId::CaseReport),
+                      [] { return TillRoutes::current().caseReportPage(); });
   return menu;
 }
-Page* TillRoutesImpl::takeAccountPage() { return new MyTakePaymentTransaction(); }
-Page* TillRoutesImpl::expenseApprovalPage() { return new CaseTransactionList(); }
-Page* TillRoutesImpl::caseReportPage() { return new CaseReport(); }
+Page* TillRoutesImpl::takeAccountPage() {
+  return new MyTakePaymentTransaction();
+}
+Page* TillRoutesImpl::expenseApprovalPage() {
+  return new CaseTransactionList();
+}
+Page* TillRoutesImpl::caseReportPage() {
+  return new CaseReport();
+}
 
 QCoro::Task<> TillRoutesImpl::openCaseTransactionConfirmation(QWidget* from, CaseTransaction transaction) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;

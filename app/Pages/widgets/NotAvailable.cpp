@@ -12,9 +12,12 @@ namespace widgets {
 QCoro::Task<> notAvailable(QWidget* from) {
   QPointer<QWidget> context(from);
   if (!context) co_return;
-  co_await Dialogs::messageDialog(AppLocalizations::of("ekran_mevcut_degil"), DialogIcon::Info, context.data());
+  co_await Dialogs::messageDialog(AppLocalizations::of("ekran_mevcut_degil"), DialogIcon::Info,
+                                  context.data());
 }
 
-void showNotAvailable(QWidget* from) { app::runReported(notAvailable(from), "notAvailable"); }
+void showNotAvailable(QWidget* from) {
+  app::runReported(notAvailable(from), "notAvailable");
+}
 
 }  // namespace widgets

@@ -1,4 +1,4 @@
-#include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/widgets/ReportFilterFrame.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
