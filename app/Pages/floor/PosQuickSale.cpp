@@ -130,7 +130,6 @@ QCoro::Task<> PosState::Odeme(ChecksVendor row) {
 
 QCoro::Task<> PosState::quickSaleCancel(ChecksVendor row) {
   QPointer<PosState> self(this);
-  // Arguments as named values (see ui/Spawn.h).
   co_await vendorAction(wing::PackageAction::Cancel, row);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
