@@ -60,38 +60,27 @@ std::optional<PackageAction> packageSwipeAction(const std::string& key) {
   return std::nullopt;
 }
 
+namespace {
+QCoro::Task<> nothing() { co_return; }
+}  // namespace
+
+// Not a coroutine: each flow starts with its arguments while this call runs.
 QCoro::Task<> DeliveryRoutesImpl::runPackageAction(QWidget* from, PackageAction action, ChecksVendor order,
                                                    PackageHooks hooks) {
   using namespace packageactions;
   switch (action) {
-    case PackageAction::ChangeCourier:
-      co_await SelectCarrierUser(from, std::move(hooks), std::move(order));
-      break;
-    case PackageAction::CourierPayment:
-      co_await payment(from, std::move(hooks), std::move(order), true);
-      break;
-    case PackageAction::Cancel:
-      co_await cancelCarrierOrder(from, std::move(hooks), std::move(order));
-      break;
-    case PackageAction::StepBack:
-      co_await returnStep1(from, std::move(hooks), std::move(order));
-      break;
-    case PackageAction::AssignToBranch:
-      co_await DirectToBranch(from, std::move(hooks), std::move(order));
-      break;
-    case PackageAction::Payment:
-      co_await payment(from, std::move(hooks), std::move(order), false);
-      break;
-    case PackageAction::SetReady:
-      co_await SetOrderReady(from, std::move(hooks), std::move(order));
-      break;
+    case PackageAction::ChangeCourier: return SelectCarrierUser(from, std::move(hooks), std::move(order));
+    case PackageAction::CourierPayment: return payment(from, std::move(hooks), std::move(order), true);
+    case PackageAction::Cancel: return cancelCarrierOrder(from, std::move(hooks), std::move(order));
+    case PackageAction::StepBack: return returnStep1(from, std::move(hooks), std::move(order));
+    case PackageAction::AssignToBranch: return DirectToBranch(from, std::move(hooks), std::move(order));
+    case PackageAction::Payment: return payment(from, std::move(hooks), std::move(order), false);
+    case PackageAction::SetReady: return SetOrderReady(from, std::move(hooks), std::move(order));
     case PackageAction::CancelCourierAssignment:
-      co_await courrier_provider_assignment_cancel(from, std::move(hooks), std::move(order));
-      break;
-    case PackageAction::CancelCourierCall:
-      co_await courierCompanyCancel(from, std::move(hooks), std::move(order));
-      break;
+      return courrier_provider_assignment_cancel(from, std::move(hooks), std::move(order));
+    case PackageAction::CancelCourierCall: return courierCompanyCancel(from, std::move(hooks), std::move(order));
   }
+  return nothing();
 }
 
 QCoro::Task<> DeliveryRoutesImpl::openRedirectHistory(QWidget* from, std::int64_t orderId) {
