@@ -5,7 +5,20 @@
 #include <QVBoxLayout>
 
 #include "LoadingScreen.h"
-#include "Pages/shell/AppRouter.h"
+#include "Pages/admin/AdminRoutesImpl.h"
+#include "Pages/cashier/CashierRoutesImpl.h"
+#include "Pages/customers/CustomersRoutesImpl.h"
+#include "Pages/day/DayRoutesImpl.h"
+#include "Pages/delivery/DeliveryRoutesImpl.h"
+#include "Pages/floor/FloorRoutesImpl.h"
+#include "Pages/kitchen/KitchenRoutesImpl.h"
+#include "Pages/messages/MessagesRoutesImpl.h"
+#include "Pages/order/OrderRoutesImpl.h"
+#include "Pages/orderentry/OrderEntryRoutesImpl.h"
+#include "Pages/reports/ReportsRoutesImpl.h"
+#include "Pages/shell/ShellRoutesImpl.h"
+#include "Pages/stock/StockRoutesImpl.h"
+#include "Pages/till/TillRoutesImpl.h"
 #include "Pages/shell/LoginPage.h"
 #include "Session/Session.h"
 #include "Session/CatalogueCache.h"
@@ -39,9 +52,47 @@ QWidget* dialogContext(QObject* context) {
 
 }  // namespace
 
-MyApp::MyApp(QWidget* parent) : QWidget(parent), router_(std::make_unique<AppRouter>()) {
+// The app's routes of every wing (the hops into its screens), installed for
+// the root's life.
+struct InstalledRoutes {
+  wing::ShellRoutesImpl shell;
+  wing::FloorRoutesImpl floor;
+  wing::OrderRoutesImpl order;
+  wing::OrderEntryRoutesImpl orderEntry;
+  wing::CashierRoutesImpl cashier;
+  wing::BatchEndOfDayImpl endOfDay;
+  wing::TillRoutesImpl till;
+  wing::DayRoutesImpl day;
+  wing::DeliveryRoutesImpl delivery;
+  wing::CustomersRoutesImpl customers;
+  wing::KitchenRoutesImpl kitchen;
+  wing::ReportsRoutesImpl reports;
+  wing::AdminRoutesImpl admin;
+  wing::MessagesRoutesImpl messages;
+  wing::StockRoutesImpl stock;
+
+  void install(bool on) {
+    wing::ShellRoutes::setApp(on ? &shell : nullptr);
+    wing::FloorRoutes::setApp(on ? &floor : nullptr);
+    wing::OrderRoutes::setApp(on ? &order : nullptr);
+    wing::OrderEntryRoutes::setApp(on ? &orderEntry : nullptr);
+    wing::CashierRoutes::setApp(on ? &cashier : nullptr);
+    wing::BatchEndOfDay::setApp(on ? &endOfDay : nullptr);
+    wing::TillRoutes::setApp(on ? &till : nullptr);
+    wing::DayRoutes::setApp(on ? &day : nullptr);
+    wing::DeliveryRoutes::setApp(on ? &delivery : nullptr);
+    wing::CustomersRoutes::setApp(on ? &customers : nullptr);
+    wing::KitchenRoutes::setApp(on ? &kitchen : nullptr);
+    wing::ReportsRoutes::setApp(on ? &reports : nullptr);
+    wing::AdminRoutes::setApp(on ? &admin : nullptr);
+    wing::MessagesRoutes::setApp(on ? &messages : nullptr);
+    wing::StockRoutes::setApp(on ? &stock : nullptr);
+  }
+};
+
+MyApp::MyApp(QWidget* parent) : QWidget(parent), routes_(std::make_unique<InstalledRoutes>()) {
   g_root = this;
-  Router::setAppRouter(router_.get());
+  routes_->install(true);
   setObjectName(QStringLiteral("KestrunRootView"));
   setWindowTitle(QString::fromUtf8(kTitle));
   setFocusPolicy(Qt::StrongFocus);
@@ -66,7 +117,7 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), router_(std::make_unique<AppRou
 MyApp::~MyApp() {
   if (g_root == this) {
     g_root = nullptr;
-    Router::setAppRouter(nullptr);
+    routes_->install(false);
     Utulity::setErrorReporter({});
     SignalR::instance().setLabelMessageSink({});
   }

@@ -10,7 +10,7 @@
 
 #include "Session/Startup.h"
 
-class AppRouter;
+struct InstalledRoutes;
 class Navigator;
 
 class MyApp : public QWidget {
@@ -40,7 +40,7 @@ class MyApp : public QWidget {
   void applyTheme();
 
   Navigator* navigator_ = nullptr;
-  // The app's router, installed while the root exists.
-  std::unique_ptr<AppRouter> router_;
+  // Every wing's routes, installed while the root exists.
+  std::unique_ptr<InstalledRoutes> routes_;
   startup::LocaleId locale_{"tr", "TR"};
 };

@@ -15,11 +15,11 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "LargeSeed.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderEntryPage.h"
 #include "Pages/orderentry/OrderLinesView.h"
-#include "RecordingRouter.h"
 #include "ScreenBench.h"
 #include "Session/CatalogueCache.h"
 #include "ui/Navigator.h"
@@ -34,8 +34,9 @@ QCoro::Task<> load(bool* done) {
 }
 
 QCoro::Task<> openEntry(QWidget* from, TableInfo* info, bool* done) {
-  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
-  (void)co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  *info = (co_await std::move(entry)).info;  // the context as the screen left it
   *done = true;
 }
 
@@ -132,8 +133,6 @@ int main(int argc, char** argv) {
   std::printf("add item: %zu products (%.1f MB catalogue), %d taps per figure\n", session().products().size(),
               double(bytes) / 1e6, taps);
 
-  RecordingRouter router;
-  Router::Scope scope(router);
   int status = 0;
   for (const bool wide : {false, true}) {
     session().setIsActiveExpandedOrderScreen(wide);

@@ -23,7 +23,6 @@
 #include <QtTest/QTest>
 
 #include "Pages/floor/Pos.h"
-#include "RecordingRouter.h"
 #include "ScreenBench.h"
 #include "HubBench.h"
 #include "UiTestUtil.h"
@@ -85,8 +84,6 @@ int main(int argc, char** argv) {
   const auto c = hub_bench::connectSessionHub(office);
   if (!c) return 1;
 
-  RecordingRouter router;
-  Router::Scope scope(router);
   Navigator nav;
   nav.resize(1280, 720);
   nav.show();

@@ -22,7 +22,6 @@
 #include <QtTest/QTest>
 
 #include "Pages/floor/Pos.h"
-#include "RecordingRouter.h"
 #include "ScreenBench.h"
 #include "HubBench.h"
 #include "UiTestUtil.h"
@@ -87,8 +86,6 @@ int main(int argc, char** argv) {
   const auto c = hub_bench::connectSessionHub(office);
   if (!c) return 1;
 
-  RecordingRouter router;
-  Router::Scope scope(router);
   int status = 0;
   struct Figures {
     double open = -1, tab = -1, push = -1;

@@ -35,7 +35,7 @@
 #include "ScreenBench.h"
 #include "MyApp.h"
 #include "Pages/shell/LoginPage.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -121,9 +121,8 @@ int road(const QString& seed, const QString& settings, int argc, char** argv) {
   session().setApiBaseUrl(url.toStdString());
   qputenv("KESTRUN_HUB_URL", hub.toUtf8());
   session().setHubClient(&SignalR::instance());
-  RecordingRouter router;
-  Router::Scope scope(router);
-  router.homePageFn = [] { return new BenchHome; };
+  RecordingShellRoutes shell;
+  shell.homePageFn = [] { return new BenchHome; };
 
   MyApp root;
   root.resize(1280, 720);

@@ -16,7 +16,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "Pages/delivery/PackageOrderList.h"
+#include "Pages/widgets/PackageOrderList.h"
 #include "ScreenBench.h"
 #include "style/Theme.h"
 

@@ -68,6 +68,42 @@ if [ -n "$bad" ]; then
   echo "style/ or ui/ includes Pages/:"; echo "$bad"; exit 1
 fi
 
+# The screens are grouped in wings (Pages/<wing>/). A file of one wing
+# reaches another wing only through that wing's routes header
+# (Pages/<wing>/<Wing>Routes.h: the hops into it) or through the shared kit
+# (Pages/widgets/). The includes kept for now are listed with their reason
+# (file, included file).
+wing_exceptions=$(cat <<'EXC'
+EXC
+)
+bad=$(grep -rnoE '^ *# *include *"Pages/[a-z]+/[^"]+"' app/Pages --include='*.h' --include='*.cpp' |
+  awk -v exc="$wing_exceptions" '
+    BEGIN { m = split(exc, e, "\n"); for (i = 1; i <= m; i++) { split(e[i], f, " "); if (f[1] != "") allowed[f[1] " " f[2]] = 1 } }
+    {
+      split($0, part, ":")
+      file = part[1]; line = part[2]
+      inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
+      split(file, fp, "/"); from = fp[3]
+      split(inc, ip, "/"); to = ip[2]; name = ip[3]
+      if (from == to || to == "widgets") next
+      if (name ~ /^[A-Za-z]+Routes\.h$/ && tolower(name) == tolower(to) "routes.h") next
+      if ((file " " inc) in allowed) next
+      print file ":" line ": wing " from " includes " inc
+    }' || true)
+if [ -n "$bad" ]; then
+  echo "a wing includes another wing outside its routes header (Pages/<wing>/<Wing>Routes.h) or widgets/:"
+  echo "$bad"; exit 1
+fi
+
+# A wing's routes stay small: no routes interface has more than 12 methods.
+bad=$(for f in app/Pages/*/*Routes.h; do
+  n=$(grep -cE '^ *virtual [^~]' "$f" || true)
+  [ "$n" -le 12 ] || echo "$f: $n methods"
+done)
+if [ -n "$bad" ]; then
+  echo "a routes interface has more than 12 methods:"; echo "$bad"; exit 1
+fi
+
 # Ids are 64-bit end to end: no file of the order road casts an id to a
 # narrower integer (the build catches the implicit narrowing).
 id_files=$(grep -v '^#' app/id-checked-files.txt | sed '/^ *$/d; s|^|app/|')

@@ -52,3 +52,16 @@ rec::Json DeleteMessageParameter::toJson() const {
   j["id"] = id;
   return j;
 }
+
+std::optional<int> unreadMessageCount(const ApiResult& answer) {
+  if (!answer.result) return std::nullopt;
+  const std::string text = answer.resultString().value_or(*answer.result);
+  try {
+    std::size_t used = 0;
+    const int count = std::stoi(text, &used);
+    if (used != text.size()) return std::nullopt;
+    return count;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Enums/NotificationType.h"
+#include "Models/ApiResult.h"
 #include "platform/json/Record.h"
 
 struct Message {
@@ -43,3 +44,7 @@ struct DeleteMessageParameter {
 
 // Body of "/api/message/read": the same {"id": n}.
 using ReadMessageParameter = DeleteMessageParameter;
+
+// The number of unread messages in the answer of "/api/message/count";
+// nullopt for a failed or unreadable answer.
+std::optional<int> unreadMessageCount(const ApiResult& answer);

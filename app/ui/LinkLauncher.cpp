@@ -31,4 +31,10 @@ bool openLink(const QUrl& link) {
   return launcher() ? launcher()(link) : QDesktopServices::openUrl(link);
 }
 
+void openBrowser(const std::string& url) {
+  const QUrl link(QString::fromStdString(url));
+  if (launcher()) launcher()(link);
+  else QDesktopServices::openUrl(link);
+}
+
 }  // namespace Utulity

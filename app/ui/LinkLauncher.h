@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 #include <QUrl>
@@ -19,6 +20,10 @@ namespace Utulity {
 bool isOpenableLink(const QUrl& link);
 // Opens an openable link; false when it is refused or the handler fails.
 bool openLink(const QUrl& link);
+
+// Opens a link the app builds itself (a map, a mail address, the maker's
+// pages) with the system's handler, whatever its scheme.
+void openBrowser(const std::string& url);
 
 // How a link is handed to the system; tests record it.
 using UrlLauncher = std::function<bool(const QUrl& link)>;

@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/shell/AppRouter.h"
+#include "Pages/reports/ReportsRoutes.h"
+#include "RecordingRoutes.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "Pages/day/DivideDay.h"
 #include "Pages/admin/PrinterScanner.h"
 #include "Pages/reports/ReportsMenu.h"
@@ -88,11 +90,9 @@ class AdminMenusTest : public uitest::ScreenTest {
     QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
     QTRY_COMPARE(nav_->top(), m);
     {
-      // A build whose router has no density page: granted, not part of the app.
-      struct NoDensity : AppRouter {
-        Page* orderDensityReportPage() override { return nullptr; }
-      } router;
-      Router::Scope scope(router);
+      // A build without the density page: granted, not part of the app.
+      RecordingReportsRoutes reports;
+      reports.orderDensityReportPageFn = [] { return static_cast<Page*>(nullptr); };
       m->tile(2)->click();
       QTRY_VERIFY(topDialog(nav_.get()));
       QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("ekran_mevcut_degil"));
@@ -254,10 +254,10 @@ class AdminMenusTest : public uitest::ScreenTest {
     QVERIFY(launcher_->started.back().arguments.isEmpty());
   }
 
-  // The app's router holds both menus.
+  // The reports' and the shell's routes hold the two menus.
   void routerOpensTheMenus() {
-    Page* r = AppRouter::processRouter().reportsPage();
-    Page* s = AppRouter::processRouter().settingsPage();
+    Page* r = wing::ReportsRoutes::current().reportsPage();
+    Page* s = wing::ShellRoutes::current().settingsPage();
     QVERIFY(dynamic_cast<Reports*>(r));
     QVERIFY(dynamic_cast<Settings*>(s));
     delete r;

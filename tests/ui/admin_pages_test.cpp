@@ -26,7 +26,6 @@
 #include "Pages/admin/UserUpdate.h"
 #include "Pages/admin/ProductsPage.h"
 #include "ui/Dialogs.h"
-#include "Pages/shell/Router.h"
 #include "Pages/shell/Settings.h"
 #include "Pages/shell/UserProfile.h"
 #include "Pages/admin/User.h"

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/shell/AppRouter.h"
+#include "Pages/till/TillRoutes.h"
 #include "Pages/till/CaseMenu.h"
 #include "Pages/till/CaseTransactionList.h"
 #include "Pages/till/CaseTransactionRequestConfirmation.h"
@@ -143,7 +143,7 @@ class ApprovalsTest : public uitest::ScreenTest {
 
   // ---- till menu
 
-  // The take-account and approval cards open the router's pages.
+  // The take-account and approval cards open the till wing's pages.
   void caseMenuOpensTheNewPages() {
     auto* m = new CaseMenu();
     nav_->push(m);
@@ -307,7 +307,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     t.id = id;
     t.userName = "Kemal Kasa";
     bool done = false;
-    runTask(AppRouter::processRouter().openCaseTransactionConfirmation(nav_->top(), t), &done);
+    runTask(wing::TillRoutes::current().openCaseTransactionConfirmation(nav_->top(), t), &done);
     CaseTransactionRequestConfirmation* page = nullptr;
     QTRY_VERIFY((page = dynamic_cast<CaseTransactionRequestConfirmation*>(nav_->top())) != nullptr);
     QCOMPARE(labelText(page, QStringLiteral("confirmTitle")), QStringLiteral("Kemal Kasa"));

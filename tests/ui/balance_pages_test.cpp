@@ -21,7 +21,7 @@
 #include "Pages/widgets/BalanceWidgets.h"
 #include "Pages/widgets/DatePicker.h"
 #include "Pages/reports/ReportsMenu.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -51,18 +51,21 @@ Json typeJson(int id, const char* name, Json subs = Json::array(), int bank = 0,
               {"cashregister_id", 0}, {"subPaymentTypes", std::move(subs)}};
 }
 
-// The router of these tests: records the Order page and the customer card.
-class BalanceRouter : public RecordingRouter {
- public:
+// The hops of these tests: records the Order page and the customer card.
+struct BalanceHops {
   std::vector<TableInfo> orders;
   std::vector<std::int64_t> cards;
-  QCoro::Task<std::optional<bool>> openOrderPage(QWidget*, TableInfo info) override {
-    orders.push_back(std::move(info));
-    co_return std::nullopt;
-  }
-  QCoro::Task<> openCustomerInfo(QWidget*, GetCustomerParameter p) override {
-    cards.push_back(p.id);
-    co_return;
+  RecordingOrderRoutes order;
+  RecordingCustomersRoutes customers;
+  BalanceHops() {
+    order.openOrderPageFn = [this](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
+      orders.push_back(std::move(info));
+      co_return std::nullopt;
+    };
+    customers.openCustomerInfoFn = [this](QWidget*, GetCustomerParameter p) -> QCoro::Task<> {
+      cards.push_back(p.id);
+      co_return;
+    };
   }
 };
 
@@ -314,8 +317,7 @@ class BalancePagesTest : public uitest::ScreenTest {
   // ---- account movements -------------------------------------------------
 
   void detailSearchesTodayAndTotalsItsMovements() {
-    BalanceRouter router;
-    Router::Scope scope(router);
+    BalanceHops hops;
     balance_->addCustomer(42, "Ali", "Veli", "0532");
     balance_->addMovement(42, 1, 100, todayAt("09:00:00"), "Cari", 5120, 37, "x");
     balance_->addMovement(42, 2, 30, todayAt("10:00:00"), "Nakit", 0, 0, "ab");
@@ -351,11 +353,11 @@ class BalancePagesTest : public uitest::ScreenTest {
     // A movement with a check opens it; one without opens nothing.
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("balanceDetailRow_1")), Qt::LeftButton);
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("balanceDetailRow_2")), Qt::LeftButton);
-    QTRY_COMPARE(router.orders.size(), std::size_t(1));
-    QCOMPARE(router.orders[0].checksId, std::int64_t(5121));
-    QCOMPARE(router.orders[0].tableName, std::string("Ali Veli"));
+    QTRY_COMPARE(hops.orders.size(), std::size_t(1));
+    QCOMPARE(hops.orders[0].checksId, std::int64_t(5121));
+    QCOMPARE(hops.orders[0].tableName, std::string("Ali Veli"));
     child<QToolButton>(page, "balanceDetailInfo")->click();
-    QTRY_COMPARE(router.cards, std::vector<std::int64_t>{42});
+    QTRY_COMPARE(hops.cards, std::vector<std::int64_t>{42});
 
     // Print: the request with the search's filter, no print-queue fetch.
     child<QToolButton>(page, "balanceDetailPrint")->click();

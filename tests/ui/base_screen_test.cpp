@@ -14,7 +14,7 @@
 #include "Pages/shell/BaseScreen.h"
 #include "Pages/shell/SplashPage.h"
 #include "PrinterServices/PrinterService.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "platform/escpos/PrinterManager.h"
 #include "Session/Session.h"
 #include "HubFlood.h"
@@ -78,7 +78,7 @@ struct ChannelHost {
   }
 };
 
-// What the pages reached through the router were asked to open.
+// What the pages reached through the wings' routes were asked to open.
 struct Opened {
   std::vector<TableInfo> cashier;
   std::vector<bool> endOfDay;
@@ -186,8 +186,16 @@ class BaseScreenTest : public uitest::ScreenTest {
   QTemporaryDir workDir_;
   QString savedCwd_;
   BaseRoutes* routes_ = nullptr;
-  std::unique_ptr<RecordingRouter> router_;
-  std::unique_ptr<Router::Scope> routerScope_;
+  // The screens a hub message opens, faked.
+  struct Fakes {
+    RecordingCashierRoutes cashier;
+    RecordingBatchEndOfDay endOfDay;
+    RecordingCustomersRoutes customers;
+    RecordingDeliveryRoutes delivery;
+    RecordingMessagesRoutes messages;
+    RecordingTillRoutes till;
+  };
+  std::unique_ptr<Fakes> fakes_;
   std::unique_ptr<ChannelHost> host_;
   std::shared_ptr<RecordingLauncher> launcher_;
   QPointer<BaseScreen> home_;
@@ -263,14 +271,13 @@ class BaseScreenTest : public uitest::ScreenTest {
     launcher_ = std::make_shared<RecordingLauncher>();
     ProgramLauncher::setInstance(launcher_);
     ProgramLauncher::setProgramFolder(QStringLiteral("/opt/kestrun"));
-    router_ = std::make_unique<RecordingRouter>();
-    router_->openCashierFn = openCashier;
-    router_->performBatchEodFn = endOfDay;
-    router_->openCallerListFn = callerList;
-    router_->openNewPackageOrderDetailFn = packageOrder;
-    router_->openMessageViewFn = messageView;
-    router_->openCaseTransactionConfirmationFn = caseTransaction;
-    routerScope_ = std::make_unique<Router::Scope>(*router_);
+    fakes_ = std::make_unique<Fakes>();
+    fakes_->cashier.openCashierFn = openCashier;
+    fakes_->endOfDay.runFn = endOfDay;
+    fakes_->customers.openCallerListFn = callerList;
+    fakes_->delivery.openNewPackageOrderDetailFn = packageOrder;
+    fakes_->messages.openMessageViewFn = messageView;
+    fakes_->till.openCaseTransactionConfirmationFn = caseTransaction;
     nav_ = std::make_unique<Navigator>();
     nav_->resize(1000, 700);
     nav_->show();
@@ -279,8 +286,7 @@ class BaseScreenTest : public uitest::ScreenTest {
     nav_.reset();
     QTest::qWait(10);
     session().resetHubConnection();
-    routerScope_.reset();
-    router_.reset();
+    fakes_.reset();
     ProgramLauncher::setInstance(nullptr);
     ProgramLauncher::setProgramFolder({});
     ChannelRegistry::setCurrent(nullptr);

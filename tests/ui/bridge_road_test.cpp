@@ -13,7 +13,7 @@
 #include "FakeBridge.h"
 #include "Pages/cashier/BridgeRoad.h"
 #include "Pages/cashier/Cashier.h"
-#include "Pages/cashier/EDocumentPopups.h"
+#include "Pages/widgets/EDocumentPopups.h"
 #include "Session/Session.h"
 #include "CashierTestSupport.h"
 #include "UiTestUtil.h"

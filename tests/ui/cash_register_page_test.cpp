@@ -14,7 +14,7 @@
 #include "FakeBridge.h"
 #include "FakePavoTerminal.h"
 #include "Pages/cashier/CashRegisterPage.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
 #include "Session/Session.h"
 #include "CashierTestSupport.h"
 #include "UiTestUtil.h"
@@ -54,9 +54,9 @@ class CashRegisterPageTest : public CashierScreenTest {
   PavoRoutes* pavo_ = nullptr;
   std::unique_ptr<FakeBridge> bridge_;
 
-  // The page from the app's router, once its list has arrived.
+  // The page from the cashier wing's routes, once its list has arrived.
   CashRegisterPageState* open(std::size_t cards) {
-    Page* page = Router::current().cashRegisterPage();
+    Page* page = wing::CashierRoutes::current().cashRegisterPage();
     auto* state = qobject_cast<CashRegisterPageState*>(page);
     if (!state) return nullptr;
     nav_->push(state);
@@ -306,7 +306,7 @@ class CashRegisterPageTest : public CashierScreenTest {
     bool done = false;
     bool answered = true;
     app::runReported([](QWidget* from, bool* ok, bool* d) -> QCoro::Task<> {
-      *ok = co_await Router::current().performBatchEod(from, true, "a1000000-0000-4000-8000-000000000003");
+      *ok = co_await wing::BatchEndOfDay::current().run(from, true, "a1000000-0000-4000-8000-000000000003");
       *d = true;
     }(nav_->top(), &answered, &done), "test eod");
     QTRY_VERIFY(done);
@@ -316,7 +316,7 @@ class CashRegisterPageTest : public CashierScreenTest {
 
     done = false;
     app::runReported([](QWidget* from, bool* ok, bool* d) -> QCoro::Task<> {
-      *ok = co_await Router::current().performBatchEod(from, true, std::string());
+      *ok = co_await wing::BatchEndOfDay::current().run(from, true, std::string());
       *d = true;
     }(nav_->top(), &answered, &done), "test eod");
     QCOMPARE(message().first, QStringLiteral("12 Kağıt yok"));
@@ -326,7 +326,7 @@ class CashRegisterPageTest : public CashierScreenTest {
   // A list that cannot be loaded is said, not shown as an empty list.
   void failedListIsSaid() {
     office_->script(QStringLiteral("/api/CashRegister/gets"), FakeBackOffice::invalid(QStringLiteral("Yetkisiz"), 200));
-    Page* page = Router::current().cashRegisterPage();
+    Page* page = wing::CashierRoutes::current().cashRegisterPage();
     QVERIFY(page);
     nav_->push(page);
     QCOMPARE(message().first, QStringLiteral("Yetkisiz"));

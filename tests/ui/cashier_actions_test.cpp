@@ -12,7 +12,7 @@
 
 #include "Auth/PermissionControl.h"
 #include "CashRegister/cash_register_api.h"
-#include "Pages/shell/AppRouter.h"
+#include "Pages/till/TillRoutes.h"
 #include "Pages/till/CaseMenu.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
@@ -583,7 +583,7 @@ class CashierActionsTest : public CashierScreenTest {
   // The till menu's payment-correction card opens the page by check number.
   void caseMenuOpensTheCorrection() {
     uitest::grant({1}, static_cast<int>(MenuId::PaymentCorrection));
-    auto* menu = static_cast<CaseMenu*>(AppRouter::processRouter().caseMenuPage());
+    auto* menu = static_cast<CaseMenu*>(wing::TillRoutes::current().caseMenuPage());
     nav_->push(menu);
     Page* opened = menu->openCard(static_cast<int>(MenuId::PaymentCorrection));
     QVERIFY(opened);

@@ -21,7 +21,7 @@
 #include "Pages/delivery/PackageService.h"
 #include "Pages/delivery/PackageServiceDetail.h"
 #include "Pages/delivery/NewPackageOrderDetail.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "HubFlood.h"
 #include "UiTestUtil.h"
@@ -461,10 +461,9 @@ class CouriersTest : public uitest::ScreenTest {
   }
 
   void theLogoRoadsAndThePaymentRight() {
-    RecordingRouter router;
-    Router::Scope scope(router);
+    RecordingCashierRoutes cashierRoutes;
     std::vector<TableInfo> cashier;
-    router.openCashierFn = [&](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
+    cashierRoutes.openCashierFn = [&](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
       cashier.push_back(info);
       co_return true;
     };

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Data/CustomerRules.h"
 #include "Pages/customers/AddressEditors.h"
 #include "Pages/customers/CustomerSearch.h"
@@ -174,21 +174,22 @@ class CustomersTest : public uitest::ScreenTest {
   }
 
   void packageStartHandsOrderEntryTheCustomerAddressAndArea() {
-    RecordingRouter router;
-    Router::Scope scope(router);
+    RecordingOrderEntryRoutes orderEntry;
+    RecordingCashierRoutes cashierRoutes;
     std::optional<TableInfo> seen;
-    router.openOrderEntryFn = [&](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 1;
     };
     bool cashier = false;
-    router.openCashierFn = [&](QWidget*, TableInfo) -> QCoro::Task<std::optional<bool>> {
+    cashierRoutes.openCashierFn = [&](QWidget*, TableInfo) -> QCoro::Task<std::optional<bool>> {
       cashier = true;
       co_return std::nullopt;
     };
     bool finished = false;
     auto run = [&]() -> QCoro::Task<> {
-      co_await Router::current().startPackageOrder(nav_->top(), packageArea());
+      QCoro::Task<> start = wing::DeliveryRoutes::current().startPackageOrder(nav_->top(), packageArea(), {});
+      co_await std::move(start);
       finished = true;
     };
     ui::spawn(nav_.get(), run(), "test.start");
@@ -218,15 +219,15 @@ class CustomersTest : public uitest::ScreenTest {
   }
 
   void takeAwayReturnsACheckIdAndTheCashierOpens() {
-    RecordingRouter router;
-    Router::Scope scope(router);
+    RecordingOrderEntryRoutes orderEntry;
+    RecordingCashierRoutes cashierRoutes;
     std::optional<TableInfo> seen;
-    router.openOrderEntryFn = [&](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 345;
     };
     std::optional<TableInfo> paid;
-    router.openCashierFn = [&](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
+    cashierRoutes.openCashierFn = [&](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
       paid = info;
       co_return true;
     };
@@ -234,7 +235,8 @@ class CustomersTest : public uitest::ScreenTest {
     area.vendorType = VendorType::GelAL;
     bool finished = false;
     auto run = [&]() -> QCoro::Task<> {
-      co_await Router::current().startPackageOrder(nav_->top(), area);
+      QCoro::Task<> start = wing::DeliveryRoutes::current().startPackageOrder(nav_->top(), area, {});
+      co_await std::move(start);
       finished = true;
     };
     ui::spawn(nav_.get(), run(), "test.start");
@@ -256,10 +258,9 @@ class CustomersTest : public uitest::ScreenTest {
 
   void placeholderCustomerWhenTheAddressComesLast() {
     session().editUser()->user.isEnterAddressLastStep = true;
-    RecordingRouter router;
-    Router::Scope scope(router);
+    RecordingOrderEntryRoutes orderEntry;
     std::optional<TableInfo> seen;
-    router.openOrderEntryFn = [&](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 0;
     };
@@ -441,10 +442,8 @@ class CustomersTest : public uitest::ScreenTest {
   }
 
   void addressDialogNewEditDeleteAndLocation() {
-    RecordingRouter router;
-    Router::Scope scope(router);
-    std::string url;
-    router.openBrowserFn = [&](const std::string& u) { url = u; };
+    RecordingBrowser browser;
+    auto lastUrl = [&browser] { return browser.urls.empty() ? QString() : QString::fromStdString(browser.urls.back()); };
     Customers record;
     record.customerMode = CustomerMode::Edit;
     record.openAddresses = true;
@@ -459,10 +458,10 @@ class CustomersTest : public uitest::ScreenTest {
 
     // Location of an address without a position: both "lat" values 0.
     child<QPushButton>(page->addressDialog(), "addressPin_1")->click();
-    QVERIFY(QString::fromStdString(url).endsWith(QStringLiteral("&customer_id=41&address_id=502&lat=0&lat=0")));
-    QVERIFY(QString::fromStdString(url).contains(QStringLiteral("/CustomerMapUpdate?u=user-guid&customer_name=Ay%C5%9Fe%20Y%C4%B1lmaz")));
+    QVERIFY(lastUrl().endsWith(QStringLiteral("&customer_id=41&address_id=502&lat=0&lat=0")));
+    QVERIFY(lastUrl().contains(QStringLiteral("/CustomerMapUpdate?u=user-guid&customer_name=Ay%C5%9Fe%20Y%C4%B1lmaz")));
     child<QPushButton>(page->addressDialog(), "addressPin_0")->click();
-    QVERIFY(QString::fromStdString(url).endsWith(QStringLiteral("&lat=40.98&lat=29.02")));
+    QVERIFY(lastUrl().endsWith(QStringLiteral("&lat=40.98&lat=29.02")));
 
     // Delete the first address: asked, deleted, the dialog comes back shorter.
     child<QPushButton>(page->addressDialog(), "addressDelete_0")->click();

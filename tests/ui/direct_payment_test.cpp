@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "CashRegister/cash_register_api.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "OrderBuilders.h"
 #include "Pages/orderentry/NewOrder.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
-#include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -25,8 +25,11 @@
 namespace {
 
 QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) {
-  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
-  *result = co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  wing::OrderEntryResult left = co_await std::move(entry);
+  *info = std::move(left.info);  // the context as the screen left it
+  *result = left.closedWith;
   *done = true;
 }
 
@@ -43,8 +46,6 @@ PaymentTypes type(int id, const char* name, std::vector<PaymentTypes> cards = {}
 
 class DirectPaymentTest : public uitest::ScreenTest {
   Q_OBJECT
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
   Page* base_ = nullptr;
   TableInfo info_;
   int result_ = -99;
@@ -250,7 +251,7 @@ class DirectPaymentTest : public uitest::ScreenTest {
     session().editUser()->cashRegister.isConnected = true;
     OrderEntryPage* page = open(true);
     QVERIFY(page);
-    info_.checksId = 555;
+    page->tableInfo().checksId = 555;  // the open check of the screen's own context
     QVERIFY(addLine(page));
     bridge.script("/api/service/CashRegisterCloseReceipt", 200, FakeBridge::invalid(QStringLiteral("Kağıt yok")));
     bar(page, "bar_payment_0")->click();
@@ -278,7 +279,7 @@ class DirectPaymentTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/order/printorder").size(), std::size_t(1));
     dialogButton("directPaymentClose")->click();
     QTRY_VERIFY(page->newOrders.order.empty());
-    QCOMPARE(info_.checksId, std::int64_t(555));  // the wide screen keeps its context
+    QCOMPARE(page->tableInfo().checksId, std::int64_t(555));  // the wide screen keeps its context
   }
 };
 

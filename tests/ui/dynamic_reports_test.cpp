@@ -16,9 +16,9 @@
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Models/Reports/DynamicReport.h"
-#include "Pages/shell/AppRouter.h"
+#include "Pages/reports/ReportsRoutes.h"
 #include "Pages/reports/DynamicTable.h"
-#include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/widgets/ReportFilterFrame.h"
 #include "Pages/reports/ReportsMenu.h"
 #include "Pages/reports/SalesReports.h"
 #include "Session/Session.h"
@@ -497,7 +497,7 @@ class DynamicReportsTest : public uitest::ScreenTest {
 
   // The reports menu's tile opens the page.
   void routerOpensSalesReports() {
-    Page* p = AppRouter::processRouter().salesReportsPage();
+    Page* p = wing::ReportsRoutes::current().salesReportsPage();
     QVERIFY(dynamic_cast<SalesReportsState*>(p));
     delete p;
     MenuModel sales;

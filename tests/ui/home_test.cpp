@@ -17,7 +17,7 @@
 #include "Pages/messages/Announcements.h"
 #include "Pages/shell/PinPad.h"
 #include "Pages/shell/LoginPage.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "HubFlood.h"
 #include "UiTestUtil.h"
@@ -96,8 +96,17 @@ class HomeTest : public uitest::ScreenTest {
   HomeRoutes* home_ = nullptr;
   std::unique_ptr<QTemporaryDir> dir_;
   std::shared_ptr<RecordingLauncher> launcher_;
-  std::unique_ptr<RecordingRouter> router_;
-  std::unique_ptr<Router::Scope> routerScope_;
+  // The wings the home page opens, faked (fresh for every test).
+  struct Fakes {
+    RecordingShellRoutes shell;
+    RecordingFloorRoutes floor;
+    RecordingTillRoutes till;
+    RecordingDayRoutes day;
+    RecordingKitchenRoutes kitchen;
+    RecordingReportsRoutes reports;
+    RecordingMessagesRoutes messages;
+  };
+  std::unique_ptr<Fakes> fakes_;
   std::vector<std::string> console_;
 
   // The session's hub connection, started against the fake hub.
@@ -121,11 +130,10 @@ class HomeTest : public uitest::ScreenTest {
     return h;
   }
 
-  // A fresh router: the app's pages, no page of a test.
+  // Fresh fakes: the app's pages, no page of a test.
   void clearSlots() {
-    routerScope_.reset();
-    router_ = std::make_unique<RecordingRouter>();
-    routerScope_ = std::make_unique<Router::Scope>(*router_);
+    fakes_.reset();
+    fakes_ = std::make_unique<Fakes>();
   }
 
  private Q_SLOTS:
@@ -188,12 +196,12 @@ class HomeTest : public uitest::ScreenTest {
     session().setUser(session({15, 44}));
     Opened opened;
     int posOpened = 0;
-    router_->openPosFn = [&posOpened](QWidget*) { ++posOpened; };
-    router_->reportsPageFn = opened.factory("reports");
-    router_->caseMenuPageFn = opened.factory("case");
-    router_->kitchenDisplayPageFn = opened.factory("kitchen");
-    router_->periodsPageFn = opened.factory("periods");
-    router_->settingsPageFn = opened.factory("settings");
+    fakes_->floor.openPosFn = [&posOpened](QWidget*) { ++posOpened; };
+    fakes_->reports.reportsPageFn = opened.factory("reports");
+    fakes_->till.caseMenuPageFn = opened.factory("case");
+    fakes_->kitchen.kitchenDisplayPageFn = opened.factory("kitchen");
+    fakes_->day.periodsPageFn = opened.factory("periods");
+    fakes_->shell.settingsPageFn = opened.factory("settings");
     HomeState* homePage = pushHome();
     QTRY_VERIFY(office_->requestsTo("/api/announcement/all").size() == 1);
 
@@ -214,7 +222,7 @@ class HomeTest : public uitest::ScreenTest {
     }
   }
 
-  // A tile whose page the router does not offer answers "not available" in a
+  // A tile whose page its wing does not offer answers "not available" in a
   // dialog over the Home page; its OK returns to the tiles.
   void unbuiltTileShowsNotAvailable_data() {
     QTest::addColumn<QString>("key");
@@ -223,7 +231,7 @@ class HomeTest : public uitest::ScreenTest {
   void unbuiltTileShowsNotAvailable() {
     QFETCH(QString, key);
     session().setUser(session({43, 44}));
-    router_->contactPageFn = [] { return static_cast<Page*>(nullptr); };  // a build without the page
+    fakes_->shell.contactPageFn = [] { return static_cast<Page*>(nullptr); };  // a build without the page
     HomeState* homePage = pushHome();
     QTRY_COMPARE(nav_->top(), homePage);
     QVERIFY(homePage->tileButton(key)->property("granted").toBool());
@@ -239,7 +247,7 @@ class HomeTest : public uitest::ScreenTest {
   void tapRechecksTheRole() {
     session().setUser(session({44}));
     Opened opened;
-    router_->reportsPageFn = opened.factory("reports");
+    fakes_->reports.reportsPageFn = opened.factory("reports");
     HomeState* homePage = pushHome();
     QVERIFY(homePage->tileButton("raporlar")->property("granted").toBool());
     session().editUser()->userRole.clear();
@@ -254,7 +262,7 @@ class HomeTest : public uitest::ScreenTest {
   void redrawAfterTheFloorCloses() {
     session().setUser(session({15}));
     Page* floor = nullptr;
-    router_->openPosFn = [&floor](QWidget* from) {
+    fakes_->floor.openPosFn = [&floor](QWidget* from) {
       floor = new Page;
       Navigator::of(from)->push(floor);
     };
@@ -296,8 +304,8 @@ class HomeTest : public uitest::ScreenTest {
   void firstFrameOrder() {
     session().setUser(session({15, 145, 143}, /*pinPad=*/true));
     Opened board, kitchen;
-    router_->sequenceMaticPageFn = board.factory("board");
-    router_->kitchenDisplayPageFn = kitchen.factory("kitchen");
+    fakes_->kitchen.sequenceMaticPageFn = board.factory("board");
+    fakes_->kitchen.kitchenDisplayPageFn = kitchen.factory("kitchen");
     const int first = home_->addAnnouncement("Bir", "birinci");
     const int second = home_->addAnnouncement("İki", "ikinci");
 
@@ -347,8 +355,8 @@ class HomeTest : public uitest::ScreenTest {
     session().setUser(session({}));
     for (int id : ids) session().editUser()->userRole.push_back(menu(id));
     Opened board, kitchen;
-    router_->sequenceMaticPageFn = board.factory("board");
-    router_->kitchenDisplayPageFn = kitchen.factory("kitchen");
+    fakes_->kitchen.sequenceMaticPageFn = board.factory("board");
+    fakes_->kitchen.kitchenDisplayPageFn = kitchen.factory("kitchen");
     pushHome();
     QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 1u);
     QTest::qWait(30);
@@ -474,7 +482,7 @@ class HomeTest : public uitest::ScreenTest {
   void messageCountAfterNotifications() {
     session().setUser(session({97}));
     Opened opened;
-    router_->notificationsPageFn = opened.factory("messages");
+    fakes_->messages.notificationsPageFn = opened.factory("messages");
     home_->unreadMessageCount = 7;
     HomeState* homePage = pushHome();
     homePage->tileButton("bildirimler")->click();

@@ -24,7 +24,7 @@
 #include "Pages/customers/CallerList.h"
 #include "Pages/customers/ChooseAddress.h"
 #include "Pages/customers/CustomerAddress.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -83,7 +83,7 @@ struct Seen {
 };
 Seen* seen = nullptr;
 
-QCoro::Task<int> orderEntry(QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+QCoro::Task<int> orderEntry(QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
   seen->orderEntries.push_back(info);
   co_return 1;
 }
@@ -150,8 +150,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
   CustomerRoutes* customers_ = nullptr;
   CallerIdRoutes* calls_ = nullptr;
   EDocumentRoutes* cards_ = nullptr;
-  std::unique_ptr<RecordingRouter> router_;
-  std::unique_ptr<Router::Scope> routerScope_;
+  std::unique_ptr<RecordingOrderEntryRoutes> orderEntry_;
   std::unique_ptr<ChannelHost> host_;
   Seen seen_;
 
@@ -178,7 +177,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
   }
   CallerList* openList() {
     nav_->push(new Page);
-    ui::spawn(nav_->top(), Router::current().openCallerList(nav_->top()), "test.openCallerList");
+    ui::spawn(nav_->top(), wing::CustomersRoutes::current().openCallerList(nav_->top()), "test.openCallerList");
     return topAs<CallerList>(nav_.get());
   }
 
@@ -220,9 +219,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
     session().resetHubConnection();
     host_ = std::make_unique<ChannelHost>();
     ChannelRegistry::setCurrent(host_->registry);
-    router_ = std::make_unique<RecordingRouter>();
-    router_->openOrderEntryFn = orderEntry;
-    routerScope_ = std::make_unique<Router::Scope>(*router_);
+    orderEntry_ = std::make_unique<RecordingOrderEntryRoutes>();
+    orderEntry_->openOrderEntryFn = orderEntry;
     nav_ = std::make_unique<Navigator>();
     nav_->resize(1000, 700);
     nav_->show();
@@ -231,8 +229,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
     nav_.reset();
     QTest::qWait(10);
     session().resetHubConnection();
-    routerScope_.reset();
-    router_.reset();
+    orderEntry_.reset();
     ChannelRegistry::setCurrent(nullptr);
     host_.reset();
     session().setUser(AuthenticatedUser{});
@@ -407,7 +404,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
     config_->callerIdDevices = Json::array(
         {Json{{"ncid", "1234"}, {"type_name", "CID-4"}, {"type_id", 3}, {"name", "Salon Hattı"}, {"company_id", company}}});
     QVERIFY(homeListening());
-    nav_->push(Router::current().callerDevicesPage());
+    nav_->push(wing::CustomersRoutes::current().callerDevicesPage());
     QTRY_VERIFY(nav_->top()->findChild<QPushButton*>(QStringLiteral("callerDeviceTest_0")));
     const FakeRequest load = office_->requestsTo(QStringLiteral("/api/callerid/gets")).back();
     QCOMPARE(load.query.queryItemValue(QStringLiteral("company_id")), QString::number(company));
@@ -465,7 +462,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
   // button usable; a failed load shows its message and no cards.
   void refusedTestAndFailedLoadShowTheirMessages() {
     config_->callerIdDevices = Json::array({Json{{"ncid", "1234"}, {"name", "Salon Hattı"}}});
-    nav_->push(Router::current().callerDevicesPage());
+    nav_->push(wing::CustomersRoutes::current().callerDevicesPage());
     QTRY_VERIFY(nav_->top()->findChild<QPushButton*>(QStringLiteral("callerDeviceTest_0")));
     office_->script(QStringLiteral("/api/callerid/callrequest"), FakeBackOffice::invalid(QStringLiteral("Cihaz kapalı"), 200));
     click(nav_->top(), QStringLiteral("callerDeviceTest_0"));
@@ -476,7 +473,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
     nav_->pop();
 
     office_->script(QStringLiteral("/api/callerid/gets"), FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200));
-    nav_->push(Router::current().callerDevicesPage());
+    nav_->push(wing::CustomersRoutes::current().callerDevicesPage());
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::plainOf(uitest::closeMessage(nav_.get())), QStringLiteral("Yetkiniz yok"));
     QTRY_VERIFY(topAs<CallerDevices>(nav_.get()));
@@ -558,7 +555,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
       "phone":"0216 123 45 67","title":"Yılmaz Ltd","taxOffice":"Kadıköy","taxNumber":"1234567890",
       "customerAddress":[{"id":1,"companyID":1,"customerID":42,"address":"Moda Cad. 12"},
                          {"id":2,"companyID":1,"customerID":42,"address":"Bahariye Cad. 3"}]})"));
-    Page* card = Router::current().customerInfoPage(42);
+    Page* card = wing::CustomersRoutes::current().customerInfoPage(42);
     QVERIFY(card);
     for (const char* key : {"ad", "soyad", "firma_unvani", "vergi_dairesi", "vergi_no"})
       QCOMPARE(uitest::labelText(card, QStringLiteral("customerInfo_%1").arg(QLatin1String(key))), QString());
@@ -588,7 +585,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
 
     office_->script(QStringLiteral("/api/Customer/getcustomer"),
                     FakeBackOffice::invalid(QStringLiteral("Müşteri bulunamadı"), 200));
-    nav_->push(Router::current().customerInfoPage(43));
+    nav_->push(wing::CustomersRoutes::current().customerInfoPage(43));
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::plainOf(uitest::closeMessage(nav_.get())), QStringLiteral("Müşteri bulunamadı"));
   }

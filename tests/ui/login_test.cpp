@@ -23,7 +23,7 @@
 #include "Pages/shell/Home.h"
 #include "Pages/shell/LoginPage.h"
 #include "Pages/shell/show_record_member.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -50,8 +50,7 @@ class LoginTest : public uitest::RunnerTest {
  private:
   uitest::AppBench bench_;
   std::unique_ptr<MyApp> root_;
-  RecordingRouter router_;
-  std::unique_ptr<Router::Scope> routerScope_;
+  std::unique_ptr<RecordingShellRoutes> shell_;
 
   Navigator* nav() const { return root_->navigator(); }
   LoginPage* login() const {
@@ -105,16 +104,16 @@ class LoginTest : public uitest::RunnerTest {
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     QVERIFY(AppLocalizations::instance().load("tr"));
     session().setHubClient(&SignalR::instance());
-    routerScope_ = std::make_unique<Router::Scope>(router_);
+    shell_ = std::make_unique<RecordingShellRoutes>();
   }
   void cleanupTestCase() {
-    routerScope_.reset();
+    shell_.reset();
     stopRunner();
   }
   void init() {
     QVERIFY(bench_.open());
     session().setAutoLogin(true);
-    router_.homePageFn = [] { return new TestHome; };
+    shell_->homePageFn = [] { return new TestHome; };
   }
   void cleanup() {
     root_.reset();
@@ -169,9 +168,9 @@ class LoginTest : public uitest::RunnerTest {
     QVERIFY(bench_.office->requestsTo("/api/printer/jobs").empty());  // not the print server
   }
 
-  // The app's router answers the login with the real Home page.
-  void theAppsRouterOpensTheHomePage() {
-    router_.homePageFn = nullptr;
+  // The shell's routes answer the login with the real Home page.
+  void theShellOpensTheHomePage() {
+    shell_->homePageFn = nullptr;
     showRoot();
     submitLogin("1", "garson1", "1111");
     QTRY_VERIFY_WITH_TIMEOUT(!nav()->pages().isEmpty() && qobject_cast<HomeState*>(nav()->pages().first()),

@@ -15,12 +15,11 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/shell/AppRouter.h"
 #include "Pages/shell/Home.h"
 #include "Pages/messages/Notifications.h"
 #include "Pages/shell/Contact.h"
 #include "Pages/messages/TicketPage.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -489,10 +488,8 @@ class MessagesTest : public uitest::ScreenTest {
   // The phone goes to the url launcher as a tel link without blanks; the mail
   // and the web links to the browser.
   void contactLinks() {
-    RecordingRouter router;
-    std::vector<std::string> opened;
-    router.openBrowserFn = [&opened](const std::string& url) { opened.push_back(url); };
-    Router::Scope scope(router);
+    RecordingBrowser browser;
+    const std::vector<std::string>& opened = browser.urls;
     const ContactData data = contactFrom({{ContactData::kPhone, "0850 123 45 67"},
                                           {ContactData::kEmail, "destek@ornek.example"},
                                           {ContactData::kProductUrl, "https://www.urun.example/tr"},
@@ -552,7 +549,7 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(ContactData::ibanGrouped("TR1234567890"), std::string("TR12 3456 7890"));
   }
 
-  // ---- the router ------------------------------------------------------------------
+  // ---- the routes ------------------------------------------------------------------
 
   // The Home tiles and the push routing reach the real pages; the inbox's
   // count is on the Home page when it closes.
@@ -588,7 +585,7 @@ class MessagesTest : public uitest::ScreenTest {
     m.body = "Yarın kapalıyız.";
     bool done = false;
     [](QWidget* from, Message m, bool* done) -> QCoro::Task<> {
-      co_await Router::current().openMessageView(from, std::move(m));
+      co_await wing::MessagesRoutes::current().openMessageView(from, std::move(m));
       *done = true;
     }(home, m, &done);
     QTRY_VERIFY(dynamic_cast<MessageView*>(nav_->top()));

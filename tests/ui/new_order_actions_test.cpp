@@ -15,7 +15,7 @@
 #include "Pages/floor/ChooseTable.h"
 #include "Pages/orderentry/NewOrderActions.h"
 #include "Session/Session.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -36,9 +36,9 @@ using build::line;
 class NewOrderActionsTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  // The app's pages, with the hops a test answers itself.
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
+  // The wings this test drives answer through fakes; the rest are real.
+  RecordingFloorRoutes floor_;
+  RecordingOrderRoutes order_;
   OrderRoutes* orders_ = nullptr;
   EntryRoutes* entry_ = nullptr;
   Page* page_ = nullptr;
@@ -99,8 +99,8 @@ class NewOrderActionsTest : public uitest::ScreenTest {
     redraws_ = 0;
   }
   void cleanup() {
-    router_.changePriceListFn = nullptr;
-    router_.chooseTableFn = nullptr;
+    order_.changePriceListFn = nullptr;
+    floor_.chooseTableFn = nullptr;
     nav_.reset();
     row_ = nullptr;
     session().setApiBaseUrl(savedUrl_);
@@ -159,7 +159,7 @@ class NewOrderActionsTest : public uitest::ScreenTest {
   void menuListsItsEntriesAndChangesThePriceTag() {
     info_.vendorType = VendorType::Restaurant;
     info_.priceTagID = 1;
-    router_.changePriceListFn = [](QWidget*) -> QCoro::Task<std::optional<int>> { co_return 3; };
+    order_.changePriceListFn = [](QWidget*) -> QCoro::Task<std::optional<int>> { co_return 3; };
     rebuildRow();
     auto* menuButton = row_->findChild<QToolButton*>(QStringLiteral("newOrderMenu"));
     QVERIFY(menuButton && menuButton->menu());

@@ -23,7 +23,7 @@
 #include "Pages/order/Treat.h"
 #include "Pages/order/LineActions.h"
 #include "Pages/order/PriceDialog.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -112,8 +112,8 @@ class OrderActionsTest : public uitest::ScreenTest {
  private:
   OrderRoutes* orders_ = nullptr;
   std::int64_t saleId_ = 0;
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
+  // The wings this test drives answer through fakes; the rest are real.
+  RecordingOrderEntryRoutes orderEntry_;
   std::vector<OrdersItem> entryItems_;
   std::optional<QVariant> answer_;
   bool done_ = false;
@@ -175,7 +175,7 @@ class OrderActionsTest : public uitest::ScreenTest {
     uitest::grant({});
     session().setIsActiveDualScreen(false);
     entryItems_.clear();
-    router_.openOrderEntryFn = [this](QWidget*, TableInfo&, OrdersItem item, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo&, OrdersItem item, std::vector<OrdersItem>) {
       entryItems_.push_back(item);
       return readyInt(0);
     };
@@ -184,7 +184,7 @@ class OrderActionsTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     QTest::qWait(20);
-    router_.openOrderEntryFn = nullptr;
+    orderEntry_.openOrderEntryFn = nullptr;
     session().editUser()->tableTag.clear();
     disconnectOffice();
   }

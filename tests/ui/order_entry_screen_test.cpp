@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "FakeBackOffice.h"
 #include "FakeScale.h"
 #include "Pages/orderentry/NewOrder.h"
@@ -22,7 +24,6 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Session/Session.h"
 #include "OrderBuilders.h"
-#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -68,19 +69,25 @@ W* find(QWidget* root, const QString& name) {
 QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) {
   // The call is made before the co_await (GCC 12 copies temporaries inside a
   // co_await expression bit by bit).
-  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
-  *result = co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  wing::OrderEntryResult left = co_await std::move(entry);
+  *info = std::move(left.info);  // the context as the screen left it
+  *result = left.closedWith;
   *done = true;
 }
 
 QCoro::Task<> openWith(QWidget* from, TableInfo* info, OrdersItem item, int* result, bool* done) {
-  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
-  *result = co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
+  wing::OrderEntryResult left = co_await std::move(entry);
+  *info = std::move(left.info);  // the context as the screen left it
+  *result = left.closedWith;
   *done = true;
 }
 
 QCoro::Task<> openTable(QWidget* from, TableInfo info, std::optional<bool>* result, bool* done) {
-  QCoro::Task<std::optional<bool>> page = Router::current().openOrderPage(from, std::move(info));
+  QCoro::Task<std::optional<bool>> page = wing::OrderRoutes::current().openOrderPage(from, std::move(info));
   *result = co_await std::move(page);
   *done = true;
 }
@@ -108,9 +115,6 @@ using uitest::swipe;
 class OrderEntryScreenTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  // The app's pages, with the hops a test answers itself.
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
   OrderRoutes* orders_ = nullptr;
   Page* base_ = nullptr;
   TableInfo info_;
@@ -168,6 +172,51 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     session().editCategories()->clear();
     session().editTables()->clear();
     session().setIsActiveExpandedOrderScreen(false);
+  }
+
+  // Both screens work on their own copy of the order context: the opener's
+  // value stays as it was while the screen is open, and the route hands the
+  // context back as the screen left it when it closes.
+  void theRouteHandsTheChangedContextBack() {
+    for (const bool wide : {false, true}) {
+      OrderEntryPage* page = open(wide, VendorType::Restaurant);
+      QVERIFY(page);
+      page->tableInfo().customerID = 42;
+      page->tableInfo().tableName = "Salon 1 / Ali";
+      QCOMPARE(info_.customerID, std::int64_t(0));
+      QVERIFY(leaveUnsent(page));
+      QCOMPARE(result_, 0);
+      QCOMPARE(info_.customerID, std::int64_t(42));
+      QCOMPARE(info_.tableName, std::string("Salon 1 / Ali"));
+    }
+  }
+
+  // The opener's context may go away while the screen is open (a closed
+  // opener): the screen and the answer do not depend on it.
+  void theOpenersContextMayGoFirst() {
+    session().setIsActiveExpandedOrderScreen(false);
+    std::optional<wing::OrderEntryResult> left;
+    {
+      auto gone = std::make_unique<TableInfo>();
+      gone->tableId = 101;
+      gone->tableName = "Salon 1";
+      gone->priceTagID = 1;
+      gone->vendorType = VendorType::Restaurant;
+      QCoro::Task<wing::OrderEntryResult> entry =
+          wing::OrderEntryRoutes::current().openOrderEntry(base_, *gone, OrdersItem(), std::vector<OrdersItem>());
+      [](QCoro::Task<wing::OrderEntryResult> t, std::optional<wing::OrderEntryResult>* out) -> QCoro::Task<> {
+        *out = co_await std::move(t);
+      }(std::move(entry), &left);
+    }
+    auto* page = dynamic_cast<OrderEntryPage*>(nav_->top());
+    QVERIFY(page);
+    QCOMPARE(page->tableInfo().tableName, std::string("Salon 1"));
+    page->tableInfo().addressID = 7;
+    page->actionBack();
+    QTRY_VERIFY(left.has_value());
+    QCOMPARE(left->closedWith, 0);
+    QCOMPARE(left->info.tableId, std::int64_t(101));
+    QCOMPARE(left->info.addressID, std::int64_t(7));
   }
 
   // A waiter opens a table, types 2.5, presses a kebab with a chosen extra

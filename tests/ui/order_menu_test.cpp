@@ -17,7 +17,7 @@
 #include "Pages/order/ChangeOrderType.h"
 #include "Pages/delivery/DeliveryNote.h"
 #include "Pages/order/MenuActions.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/CustomDateTimeConvert.h"
@@ -98,8 +98,11 @@ class OrderMenuTest : public uitest::ScreenTest {
   OrderRoutes* orders_ = nullptr;
   MenuRoutes* menu_ = nullptr;
   std::int64_t saleId_ = 0;
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
+  // The wings this test drives answer through fakes; the rest are real.
+  RecordingFloorRoutes floor_;
+  RecordingOrderEntryRoutes orderEntry_;
+  RecordingCustomersRoutes customers_;
+  RecordingDeliveryRoutes delivery_;
   std::optional<QVariant> answer_;
   bool done_ = false;
   int tablePicks_ = 0;
@@ -195,21 +198,21 @@ class OrderMenuTest : public uitest::ScreenTest {
     edits_.clear();
     details_.clear();
     chosen_ = Customers();
-    router_.openOrderEntryFn = [](QWidget*, TableInfo&, OrdersItem, std::vector<OrdersItem>) { return readyInt(0); };
-    router_.chooseTableFn = [this](QWidget*, std::int64_t, bool onlyEmpty, std::string) {
+    orderEntry_.openOrderEntryFn = [](QWidget*, const TableInfo&, OrdersItem, std::vector<OrdersItem>) { return readyInt(0); };
+    floor_.chooseTableFn = [this](QWidget*, std::int64_t, bool onlyEmpty, std::string) {
       ++tablePicks_;
       if (!onlyEmpty) qWarning("the picker must offer only empty tables");
       return readyTable(pick_);
     };
-    router_.customerSearchFn = [this](QWidget*, Customers q) {
+    customers_.customerSearchFn = [this](QWidget*, Customers q) {
       searches_.push_back(q);
       return readyCustomer(chosen_);
     };
-    router_.editCustomerFn = [this](QWidget*, Customers c) {
+    customers_.editCustomerFn = [this](QWidget*, Customers c) {
       edits_.push_back(c);
       return done();
     };
-    router_.openPackageDetailFn = [this](QWidget*, VendorOrderDetail d) {
+    delivery_.openPackageDetailFn = [this](QWidget*, VendorOrderDetail d) {
       details_.push_back(d);
       return done();
     };
@@ -218,11 +221,11 @@ class OrderMenuTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     QTest::qWait(20);
-    router_.openOrderEntryFn = nullptr;
-    router_.chooseTableFn = nullptr;
-    router_.customerSearchFn = nullptr;
-    router_.editCustomerFn = nullptr;
-    router_.openPackageDetailFn = nullptr;
+    orderEntry_.openOrderEntryFn = nullptr;
+    floor_.chooseTableFn = nullptr;
+    customers_.customerSearchFn = nullptr;
+    customers_.editCustomerFn = nullptr;
+    delivery_.openPackageDetailFn = nullptr;
     session().editTables()->clear();
     session().editUser()->deliveryTag.clear();
     session().editUser()->paymentTypes.clear();

@@ -23,7 +23,7 @@
 #include "Pages/order/OrderCheckList.h"
 #include "Pages/order/PaxSheet.h"
 #include "Session/Session.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -72,9 +72,9 @@ QList<T*> visible(QWidget* root, const char* name) {
 class OrderPageTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  // The app's pages, with the hops a test answers itself.
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
+  // The wings this test drives answer through fakes; the rest are real.
+  RecordingOrderEntryRoutes orderEntry_;
+  RecordingCashierRoutes cashier_;
   OrderRoutes* orders_ = nullptr;
   int sessionUser_ = 0;
 
@@ -124,12 +124,12 @@ class OrderPageTest : public uitest::ScreenTest {
     cashierCalls_.clear();
     cashierResult_.reset();
     // Plain lambdas that hand back finished tasks: the recorded screens answer at once.
-    router_.openOrderEntryFn = [this](QWidget*, TableInfo& info, OrdersItem item,
+    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo& info, OrdersItem item,
                                        std::vector<OrdersItem> shown) -> QCoro::Task<int> {
       entryCalls_.push_back(EntryCall{info, item, shown.size()});
       return readyInt(entryResult_);
     };
-    router_.openCashierFn = [this](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
+    cashier_.openCashierFn = [this](QWidget*, TableInfo info) -> QCoro::Task<std::optional<bool>> {
       cashierCalls_.push_back(info);
       return readyBool(cashierResult_);
     };
@@ -139,8 +139,8 @@ class OrderPageTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     QTest::qWait(20);  // releases sent by pages that went with the navigator
-    router_.openOrderEntryFn = nullptr;
-    router_.openCashierFn = nullptr;
+    orderEntry_.openOrderEntryFn = nullptr;
+    cashier_.openCashierFn = nullptr;
     session().editUser()->userRole.clear();
     disconnectOffice();
   }
@@ -709,7 +709,7 @@ class OrderPageTest : public uitest::ScreenTest {
   void posPageHopOpensTheOrderPage() {
     std::optional<bool> result;
     bool done = false;
-    awaitBool(Router::current().openOrderPage(nav_->top(), tableContext(105, "Salon 5", 2)), &result, &done);
+    awaitBool(wing::OrderRoutes::current().openOrderPage(nav_->top(), tableContext(105, "Salon 5", 2)), &result, &done);
     QTRY_VERIFY(qobject_cast<OrderState*>(top()));
     auto* page = qobject_cast<OrderState*>(top());
     QTRY_COMPARE(page->checkId, std::int64_t(8003));

@@ -28,7 +28,6 @@
 #include "Pages/orderentry/OrderEntryPage.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
-#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
@@ -47,9 +46,6 @@ const QColor kOccupied(0x05, 0x85, 0x07);
 class OrderRoadTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
-  // The app's pages, with the hops a test answers itself.
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
   uitest::AppBench bench_;
   std::unique_ptr<MyApp> root_;
 

@@ -20,11 +20,11 @@
 #include "FakeBackOffice.h"
 #include "Pages/delivery/ChooseCarrier.h"
 #include "Pages/delivery/History.h"
-#include "Pages/delivery/PackageOrderList.h"
+#include "Pages/widgets/PackageOrderList.h"
 #include "Pages/delivery/FilterPosPackage.h"
 #include "Pages/delivery/VendorCancelReasons.h"
 #include "Pages/floor/Pos.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "HubFlood.h"
 #include "UiTestUtil.h"
@@ -69,8 +69,8 @@ Json order(int id, int status, int deliveryType, const char* platform, const cha
 class PackageListTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
+  // The wings this test drives answer through fakes; the rest are real.
+  RecordingCashierRoutes cashierRoutes_;
   FloorRoutes* floor_ = nullptr;
   PackageRoutes* packages_ = nullptr;
   std::vector<TableInfo> cashier_;
@@ -129,7 +129,7 @@ class PackageListTest : public uitest::ScreenTest {
     session().editUser()->user.id = 5;
     session().editUser()->user.languageID = 1;
     cashier_.clear();
-    router_.openCashierFn = [this](QWidget*, TableInfo info) {
+    cashierRoutes_.openCashierFn = [this](QWidget*, TableInfo info) {
       cashier_.push_back(info);
       return noAnswer();
     };
@@ -138,7 +138,7 @@ class PackageListTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     dropAppHub();
-    router_.openCashierFn = nullptr;
+    cashierRoutes_.openCashierFn = nullptr;
     session().setUser(AuthenticatedUser());
     session().editTables()->clear();
     disconnectOffice();

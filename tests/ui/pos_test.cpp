@@ -20,7 +20,7 @@
 #include "Pages/shell/PinPad.h"
 #include "Pages/floor/Pos.h"
 #include "Session/Session.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -82,9 +82,9 @@ QString line(QWidget* tile, int n) {
 class PosTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  // The app's pages, with the hops a test answers itself.
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
+  // The wings this test drives answer through fakes; the rest are real.
+  RecordingOrderRoutes order_;
+  RecordingOrderEntryRoutes orderEntry_;
   FloorRoutes* floor_ = nullptr;
   std::vector<TableInfo> orderPages_;
   std::vector<TableInfo> orderEntries_;
@@ -124,11 +124,11 @@ class PosTest : public uitest::ScreenTest {
     session().editUser()->user.isShowTablePrice = true;
     orderPages_.clear();
     orderEntries_.clear();
-    router_.openOrderPageFn = [this](QWidget*, TableInfo info) {
+    order_.openOrderPageFn = [this](QWidget*, TableInfo info) {
       orderPages_.push_back(info);
       return answerBool(true);
     };
-    router_.openOrderEntryFn = [this](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
       orderEntries_.push_back(info);
       return answerInt(0);
     };
@@ -137,10 +137,9 @@ class PosTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     dropAppHub();
-    router_.openOrderPageFn = nullptr;
-    router_.openOrderEntryFn = nullptr;
-    router_.openNewTempTableFn = nullptr;
-    router_.openBrowserFn = nullptr;
+    order_.openOrderPageFn = nullptr;
+    orderEntry_.openOrderEntryFn = nullptr;
+    order_.openNewTempTableFn = nullptr;
     session().setUser(AuthenticatedUser());
     session().editTables()->clear();
     disconnectOffice();
@@ -150,7 +149,7 @@ class PosTest : public uitest::ScreenTest {
   // colours with their four lines, the title of the selected area.
   void floorShowsAreasAndTiles() {
     floor_->setFloor(standardFloor());
-    Router::current().openPos(nav_->top());
+    wing::FloorRoutes::current().openPos(nav_->top());
     auto* pos = dynamic_cast<MyPos*>(nav_->top());
     QVERIFY(pos);
     QTRY_COMPARE(pos->tabBar()->count(), 3);
@@ -520,7 +519,7 @@ class PosTest : public uitest::ScreenTest {
     Page* root = nav_->top();
     const std::size_t before = session().hub().handlerCount("ReceiveMessage");
     for (int visit = 0; visit < 10; ++visit) {
-      Router::current().openPos(root);
+      wing::FloorRoutes::current().openPos(root);
       QPointer<MyPos> pos = dynamic_cast<MyPos*>(nav_->top());
       QVERIFY(pos);
       QTRY_COMPARE(pos->tabBar()->count(), 3);
@@ -621,10 +620,10 @@ class PosTest : public uitest::ScreenTest {
   void titleBarShortcuts() {
     uitest::grant({63, 87}, 15);
     session().editUser()->user.guid = "g 1";
-    std::vector<std::string> urls;
-    router_.openBrowserFn = [&urls](const std::string& url) { urls.push_back(url); };
+    RecordingBrowser browser;
+    const std::vector<std::string>& urls = browser.urls;
     std::vector<std::pair<int, int>> tempAsks;
-    router_.openNewTempTableFn = [&tempAsks](QWidget*, int parent, int table) {
+    order_.openNewTempTableFn = [&tempAsks](QWidget*, int parent, int table) {
       tempAsks.emplace_back(parent, table);
       Tables t;
       t.id = 77;

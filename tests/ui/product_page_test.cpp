@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Data/Product.h"
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
@@ -23,7 +24,6 @@
 #include "Pages/orderentry/ReleaseSetTimer.h"
 #include "Pages/orderentry/OrderEntryPage.h"
 #include "Session/Session.h"
-#include "RecordingRouter.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -38,13 +38,14 @@ struct Outcome {
 
 QCoro::Task<> openInto(QWidget* from, NewOrders order, int index, Products product, TableInfo info, Outcome* out) {
   out->order =
-      co_await Router::current().openProductPage(from, std::move(order), index, std::move(product), std::move(info));
+      co_await NewOrderProductState::open(from, std::move(order), index, std::move(product), std::move(info));
   out->done = true;
 }
 
 QCoro::Task<> openEntry(QWidget* from, TableInfo* info, bool* done) {
-  QCoro::Task<int> entry = Router::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
-  co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(from, *info, OrdersItem(), std::vector<OrdersItem>());
+  *info = (co_await std::move(entry)).info;  // the context as the screen left it
   *done = true;
 }
 
@@ -94,9 +95,6 @@ T* child(QWidget* root, const QString& name) {
 class ProductPageTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  // The app's pages, with the hops a test answers itself.
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
 
   NewOrderProductState* page() const { return dynamic_cast<NewOrderProductState*>(nav_->top()); }
 

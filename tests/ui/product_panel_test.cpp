@@ -18,7 +18,6 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/ProductPageStyle.h"
 #include "Pages/orderentry/ProductPanelView.h"
-#include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 
@@ -45,8 +44,6 @@ using productfixture::catalogue;
 class ProductPanelTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
   NewOrderExpandedState* page_ = nullptr;
 
   NewOrderExpandedState* open(VendorType vendor) {

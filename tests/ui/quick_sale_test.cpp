@@ -16,7 +16,7 @@
 #include "Pages/floor/QuickSaleList.h"
 #include "style/Palette.h"
 #include "Session/Session.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -59,9 +59,11 @@ Json sale(int id, int checkNo, int status, const char* customer, double amount) 
 class QuickSaleTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  // The app's pages, with the hops a test answers itself.
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
+  // The wings this test drives answer through fakes; the rest are real.
+  RecordingOrderRoutes order_;
+  RecordingOrderEntryRoutes orderEntry_;
+  RecordingCashierRoutes cashierRoutes_;
+  RecordingDeliveryRoutes delivery_;
   FloorRoutes* floor_ = nullptr;
   std::vector<TableInfo> orderPages_;
   std::vector<TableInfo> cashier_;
@@ -129,20 +131,17 @@ class QuickSaleTest : public uitest::ScreenTest {
     orderPages_.clear();
     cashier_.clear();
     vendorActions_.clear();
-    router_.openOrderPageFn = [this](QWidget*, TableInfo info) {
+    order_.openOrderPageFn = [this](QWidget*, TableInfo info) {
       orderPages_.push_back(info);
       return answerBool(true);
     };
-    router_.openCashierFn = [this](QWidget*, TableInfo info) {
+    cashierRoutes_.openCashierFn = [this](QWidget*, TableInfo info) {
       cashier_.push_back(info);
       return noAnswer();
     };
-    router_.cancelVendorOrderFn = [this](QWidget*, ChecksVendor r) {
-      vendorActions_.emplace_back("iptal", r.id);
-      return nothing();
-    };
-    router_.vendorOrderStepBackFn = [this](QWidget*, ChecksVendor r) {
-      vendorActions_.emplace_back("1_adima_don", r.id);
+    delivery_.faked = {wing::PackageAction::Cancel, wing::PackageAction::StepBack};
+    delivery_.runPackageActionFn = [this](QWidget*, wing::PackageAction action, ChecksVendor r) {
+      vendorActions_.emplace_back(action == wing::PackageAction::Cancel ? "iptal" : "1_adima_don", r.id);
       return nothing();
     };
     showNavigator(1281, 720);
@@ -150,11 +149,10 @@ class QuickSaleTest : public uitest::ScreenTest {
   void cleanup() {
     nav_.reset();
     dropAppHub();
-    router_.openOrderPageFn = nullptr;
-    router_.openOrderEntryFn = nullptr;
-    router_.openCashierFn = nullptr;
-    router_.cancelVendorOrderFn = nullptr;
-    router_.vendorOrderStepBackFn = nullptr;
+    order_.openOrderPageFn = nullptr;
+    orderEntry_.openOrderEntryFn = nullptr;
+    cashierRoutes_.openCashierFn = nullptr;
+    delivery_.runPackageActionFn = nullptr;
     session().setUser(AuthenticatedUser());
     session().editTables()->clear();
     disconnectOffice();
@@ -410,7 +408,7 @@ class QuickSaleTest : public uitest::ScreenTest {
   // for the same area; leaving order entry without sending ends the loop.
   void quickSaleLoop() {
     std::vector<TableInfo> entries;
-    router_.openOrderEntryFn = [&entries](QWidget*, TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [&entries](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
       entries.push_back(info);
       return answerInt(entries.size() == 1 ? 901 : 0);
     };

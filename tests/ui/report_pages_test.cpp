@@ -14,15 +14,15 @@
 #include <QToolButton>
 
 #include "FakeBackOffice.h"
-#include "Pages/shell/AppRouter.h"
+#include "Pages/till/TillRoutes.h"
 #include "Pages/till/CaseMenu.h"
 #include "Pages/till/CaseReport.h"
 #include "Pages/cashier/CashRegisterPage.h"
 #include "Pages/delivery/ChooseCarrier.h"
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/reports/OrderStatusReport.h"
-#include "Pages/reports/ReportFilterFrame.h"
-#include "Pages/reports/ReportWidgets.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportWidgets.h"
 #include "Pages/reports/ReportsMenu.h"
 #include "Pages/shell/Settings.h"
 #include "Session/Session.h"
@@ -392,7 +392,7 @@ class ReportPagesTest : public uitest::ScreenTest {
   // open their pages; the settings menu's cash-register tile its page.
   void menusOpenThePages() {
     session().editUser()->userRole = {menu(1, {menu(88)}), menu(130), menu(115)};
-    Page* caseMenu = AppRouter::processRouter().caseMenuPage();
+    Page* caseMenu = wing::TillRoutes::current().caseMenuPage();
     nav_->push(caseMenu);
     auto* cm = static_cast<CaseMenu*>(caseMenu);
     QVERIFY(cm->card(88)->isEnabled());

@@ -9,7 +9,7 @@
 #include "EscPosReader.h"
 #include "FakePrinter.h"
 #include "Pages/admin/PrinterScanner.h"
-#include "Pages/reports/ReportPrinting.h"
+#include "Pages/widgets/ReportPrinting.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 

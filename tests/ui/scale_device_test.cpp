@@ -10,7 +10,6 @@
 
 #include "Pages/admin/ScaleDevice.h"
 #include "Pages/shell/Settings.h"
-#include "RecordingRouter.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "routes_scale.h"
@@ -18,8 +17,6 @@
 class ScaleDeviceTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
   ScaleRoutes* scales_ = nullptr;
 
   ScaleDeviceState* open() {

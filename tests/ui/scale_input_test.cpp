@@ -28,7 +28,7 @@
 #include "Pages/order/Order.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/ScaleInput.h"
-#include "RecordingRouter.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "platform/process/ProgramLauncher.h"
@@ -81,7 +81,7 @@ QCoro::Task<> openProduct(QWidget* from, NewOrders order, bool* done) {
   TableInfo info;
   info.priceTagID = 1;
   Products p = order.order[0].product;
-  QCoro::Task<std::optional<NewOrders>> page = Router::current().openProductPage(from, order, 0, p, info);
+  QCoro::Task<std::optional<NewOrders>> page = NewOrderProductState::open(from, order, 0, p, info);
   co_await std::move(page);
   *done = true;
 }
@@ -127,8 +127,8 @@ QStringList startedArgs(const QString& record) {
 class ScaleInputTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-  RecordingRouter router_;
-  Router::Scope routerScope_{router_};
+  // The wings this test drives answer through fakes; the rest are real.
+  RecordingOrderEntryRoutes orderEntry_;
   QTemporaryDir dir_;
   QString record_;
 
@@ -481,7 +481,7 @@ class ScaleInputTest : public uitest::ScreenTest {
   void theOrderPageClearsTheTareWhenOrderEntryCloses() {
     addOrderRoutes(*office_);
     int entries = 0;
-    router_.openOrderEntryFn = [&entries](QWidget*, TableInfo&, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [&entries](QWidget*, const TableInfo&, OrdersItem, std::vector<OrdersItem>) {
       ++entries;
       session().setTareWeight(0.4);  // "Dara Al" inside order entry
       return readyInt(0);           // left unsent
@@ -501,7 +501,7 @@ class ScaleInputTest : public uitest::ScreenTest {
     newOrder->click();
     QTRY_COMPARE(entries, 1);
     QTRY_COMPARE(session().tareWeight(), 0.0);
-    router_.openOrderEntryFn = nullptr;
+    orderEntry_.openOrderEntryFn = nullptr;
   }
 };
 

@@ -41,9 +41,9 @@
 #include "Models/MessagingData.h"
 #include "Models/Print/Printer.h"
 #include "Pages/cashier/BridgeRoad.h"
-#include "Pages/cashier/EDocumentPopups.h"
+#include "Pages/widgets/EDocumentPopups.h"
 #include "Pages/cashier/PavoTerminalRoad.h"
-#include "Pages/shell/Router.h"
+#include "Pages/customers/CustomersRoutes.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Session/DualScreen.h"
@@ -382,7 +382,7 @@ QCoro::Task<std::optional<Customers>> CashierState::chooseCustomer() {
   query.vendorType = VendorType::Undefined;
   query.openAddresses = false;
   query.customerMode = CustomerMode::Select;
-  const Customers chosen = co_await Router::current().customerSearch(this, std::move(query));
+  const Customers chosen = co_await wing::CustomersRoutes::current().customerSearch(this, std::move(query));
   if (chosen.id == 0) co_return std::nullopt;
   co_return chosen;
 }

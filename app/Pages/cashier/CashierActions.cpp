@@ -16,9 +16,8 @@
 #include "Data/RestApi.h"
 #include "Models/DeletePaymentParameter.h"
 #include "Models/ProductPriceTag.h"
-#include "Pages/order/ChooseCheck.h"
 #include "Pages/cashier/ChoosePaymentType.h"
-#include "Pages/shell/Router.h"
+#include "Pages/order/OrderRoutes.h"
 #include "style/Sheets.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
@@ -446,13 +445,13 @@ QCoro::Task<> CashierState::divide_checks() {
 
 QCoro::Task<> CashierState::changePriceList() {
   QPointer<CashierState> self(this);
-  Navigator* nav = Navigator::of(this);
-  if (!nav) co_return;
-  std::optional<QVariant> chosen = co_await nav->push(new ChooseCheck(balance.checks.check));
-  if (!self || !chosen || !chosen->canConvert<Check>()) co_return;
-  const Check check = chosen->value<Check>();
+  if (!Navigator::of(this)) co_return;
+  QCoro::Task<std::optional<Check>> pick = wing::OrderRoutes::current().chooseCheck(this, balance.checks.check);
+  const std::optional<Check> chosen = co_await std::move(pick);
+  if (!self || !chosen) co_return;
+  const Check check = *chosen;
   const std::int64_t checksId = balance.checks.id;
-  std::optional<int> tag = co_await Router::current().changePriceList(this);
+  std::optional<int> tag = co_await wing::OrderRoutes::current().changePriceList(this);
   if (!self || !tag || *tag == 0) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("fiyat_onay"), this);
   if (!self || !yes) co_return;

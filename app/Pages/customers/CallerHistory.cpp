@@ -11,7 +11,8 @@
 #include "Data/CallerRules.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/ReadAnswer.h"
-#include "Pages/shell/Router.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
@@ -105,7 +106,7 @@ QCoro::Task<> CallerHistoryState::navigates(std::int64_t customerId, std::string
   QPointer<CallerHistoryState> self(this);
   std::vector<CustomerAddress> none;
   QCoro::Task<std::optional<CustomerAddress>> choice =
-      Router::current().chooseAddress(this, customerId, 0, name, std::move(none));
+      wing::CustomersRoutes::current().chooseAddress(this, customerId, 0, name, std::move(none));
   std::optional<CustomerAddress> address = co_await std::move(choice);
   if (!self || !self->mounted() || !address) co_return;
   CallerLogs call;
@@ -115,6 +116,7 @@ QCoro::Task<> CallerHistoryState::navigates(std::int64_t customerId, std::string
   if (!info) co_return;
   OrdersItem blank;
   std::vector<OrdersItem> noLines;
-  QCoro::Task<int> entry = Router::current().openOrderEntry(this, *info, std::move(blank), std::move(noLines));
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(this, *info, std::move(blank), std::move(noLines));
   co_await std::move(entry);  // the result is not used
 }

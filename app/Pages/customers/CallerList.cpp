@@ -14,7 +14,7 @@
 #include "Pages/customers/EditCustomer.h"
 #include "Pages/customers/CallerHistory.h"
 #include "Pages/customers/CustomerAddress.h"
-#include "Pages/shell/Router.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
@@ -339,7 +339,8 @@ QCoro::Task<> CallerListState::navigateNewPackageOrder(std::int64_t priceTag, Cu
   TableInfo info = callers::callListOrderInfo(session().user().branch, priceTag, customer);
   OrdersItem blank;
   std::vector<OrdersItem> noLines;
-  QCoro::Task<int> entry = Router::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
   co_await std::move(entry);
   if (!self || !self->mounted()) co_return;
   redraw();

@@ -14,7 +14,7 @@
 #include "Data/RestApi.h"
 #include "Pages/customers/AddressEditors.h"
 #include "Pages/customers/EditCustomer.h"
-#include "Pages/shell/Router.h"
+#include "ui/LinkLauncher.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -366,7 +366,7 @@ void CustomerSearchState::openLocation(int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return;
   CustomerAddress& a = list[static_cast<std::size_t>(index)];
   if (!a.navigationAddress || a.navigationAddress->empty()) a.navigationAddress = "0,0";
-  Router::current().openBrowser(customers::locationUrl(webBaseUrl(), session().user().user.guid, dialogCustomer_, a));
+  Utulity::openBrowser(customers::locationUrl(webBaseUrl(), session().user().user.guid, dialogCustomer_, a));
 }
 
 CustomerAddressDialog::CustomerAddressDialog(CustomerSearchState* search, const Customers& customer,

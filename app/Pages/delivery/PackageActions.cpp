@@ -12,7 +12,7 @@
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/delivery/VendorCancelReasons.h"
 #include "Pages/widgets/ReadAnswer.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -58,7 +58,7 @@ QCoro::Task<> payment(QWidget* from, Hooks hooks, ChecksVendor order, bool takeA
     co_return;
   }
   QPointer<QWidget> guard(from);
-  co_await Router::current().openCashier(from, PackageRules::cashierInfo(order, hooks.area, takeAway));
+  co_await wing::CashierRoutes::current().openCashier(from, PackageRules::cashierInfo(order, hooks.area, takeAway));
   if (guard) reload(hooks);
 }
 

@@ -18,6 +18,7 @@
 
 #include "Models/Checks.h"
 #include "Models/Tables.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -27,12 +28,7 @@ class QWidget;
 
 namespace packageactions {
 
-struct Hooks {
-  Tables area;                              // the selected area of the floor
-  std::function<void()> getVendorOrders;    // reloads the package list
-  std::function<void()> quickSaleReload;    // reloads the quick-sale list
-  std::function<void()> fillTables;         // reloads the floor
-};
+using Hooks = wing::PackageHooks;
 
 // The swipe action of `key` ("kurye_degistir", "kurye_odeme", "iptal",
 // "1_adima_don", "subeye_ata"); other keys do nothing.

@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 #include "Data/CustomerRules.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Session/Session.h"
 #include "Session/DualScreen.h"
 #include "localization/AppLocalizations.h"
@@ -73,7 +75,7 @@ QCoro::Task<> PackageOrderStart::_openCustomerSelect(int vendorTypeNumber) {
     co_await navigateNewPackageOrder(customers::placeholderCustomer(vendorTypeNumber));
     co_return;
   }
-  Customers chosen = co_await Router::current().customerSearch(from_, std::move(query));
+  Customers chosen = co_await wing::CustomersRoutes::current().customerSearch(from_, std::move(query));
   if (!from_) co_return;
   if (chosen.id == 0) {
     co_await pinPad();
@@ -89,14 +91,18 @@ QCoro::Task<> PackageOrderStart::navigateNewPackageOrder(Customers customer) {
   {
     OrdersItem blank;
     std::vector<OrdersItem> noLines;
-    result = co_await Router::current().openOrderEntry(from_, info, std::move(blank), std::move(noLines));
+    QCoro::Task<wing::OrderEntryResult> entry =
+        wing::OrderEntryRoutes::current().openOrderEntry(from_, info, std::move(blank), std::move(noLines));
+    wing::OrderEntryResult left = co_await std::move(entry);
+    info = std::move(left.info);
+    result = left.closedWith;
   }
   Utulity::dualscreen_slider();
   if (!from_) co_return;
   if (hooks_.getVendorOrders) hooks_.getVendorOrders();
   if (result > 0 && (customer.vendorType == VendorType::GelAL || customer.vendorType == VendorType::HizliSatis)) {
     info.checksId = result;
-    co_await Router::current().openCashier(from_, info);
+    co_await wing::CashierRoutes::current().openCashier(from_, info);
     if (!from_) co_return;
   }
   co_await pinPad();

@@ -20,6 +20,7 @@
 
 #include "Models/Customers.h"
 #include "Models/Tables.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -27,10 +28,7 @@
 
 class PackageOrderStart {
  public:
-  struct Hooks {
-    std::function<QCoro::Task<>()> openPinPad;
-    std::function<void()> getVendorOrders;
-  };
+  using Hooks = wing::PackageStartHooks;
 
   PackageOrderStart(QWidget* from, Tables area, Hooks hooks);
 

@@ -25,10 +25,11 @@
 #include "Models/Parameters.h"
 #include "Models/TableInfo.h"
 #include "Pages/delivery/Maps.h"
-#include "Pages/shell/PinPad.h"
-#include "Pages/shell/Router.h"
+#include "Pages/shell/ShellRoutes.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/widgets/TitleBar.h"
-#include "Pages/cashier/EDocumentPopups.h"
+#include "Pages/widgets/EDocumentPopups.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
 #include "Session/AppHelpers.h"
@@ -546,7 +547,7 @@ QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
   info.checkId = order.id;
   info.adultQuantity = 1;
   info.vendorType = VendorType::GelAL;
-  QCoro::Task<std::optional<bool>> cashier = Router::current().openCashier(this, std::move(info));
+  QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, std::move(info));
   co_await std::move(cashier);
   if (!self || !self->mounted()) co_return;
   co_await self->getVendorOrdersApi();
@@ -569,7 +570,7 @@ QCoro::Task<> PackageServiceState::openDetail(std::int64_t checksId) {
     startup::reportError(std::string("package detail not readable: ") + e.what(), "PackageService.detail");
     co_return;
   }
-  QCoro::Task<> open = Router::current().openPackageDetail(self.data(), std::move(*detail));
+  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(self.data(), std::move(*detail));
   co_await std::move(open);
 }
 
@@ -634,7 +635,8 @@ QCoro::Task<> PackageServiceState::openPinPad() {
   if (!nav) co_return;
   QPointer<PackageServiceState> self(this);
   session().editUser()->user.isOpenPinPad = true;
-  co_await nav->push(new PinPad());
+  QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
+  co_await std::move(pad);
   session().editUser()->user.isOpenPinPad = false;
   if (!self || !self->mounted()) co_return;
   co_await self->getVendorOrdersApi();

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/delivery/PackageOrderList.h"
+#include "Pages/widgets/PackageOrderList.h"
 #include "Pages/floor/QuickSaleList.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"

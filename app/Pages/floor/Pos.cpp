@@ -10,10 +10,10 @@
 #include "Data/RestApi.h"
 #include "Models/MessagingData.h"
 #include "Pages/floor/FloorView.h"
-#include "Pages/shell/PinPad.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "Pages/floor/PosTitleBar.h"
 #include "Pages/floor/QuickSaleList.h"
-#include "Pages/shell/Router.h"
+#include "Pages/order/OrderRoutes.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -181,7 +181,7 @@ QCoro::Task<> PosState::openTable(Tables area, Tables table) {
 QCoro::Task<> PosState::myOrder(Tables area, Tables table) {
   QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tableOrderInfo(area, table);
-  co_await Router::current().openOrderPage(this, info);
+  co_await wing::OrderRoutes::current().openOrderPage(this, info);
   // The floor is reloaded by the back office's TableStatus message, not here.
   if (!self) co_return;
   co_await openPinPad();
@@ -196,7 +196,8 @@ QCoro::Task<> PosState::pushPinPad() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   session().editUser()->user.isOpenPinPad = true;
-  co_await nav->push(new PinPad());
+  QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
+  co_await std::move(pad);
   // The PIN pad may have switched the session to another user.
   session().editUser()->user.isOpenPinPad = false;
 }

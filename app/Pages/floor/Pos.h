@@ -28,6 +28,7 @@
 #include "Models/PackageFilter.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Models/Tables.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 #include "platform/hub/HubProtocol.h"
 #include "ui/Navigator.h"
 
@@ -70,6 +71,13 @@ class PosState : public Page {
   // Asks for the package list of the selected delivery status; the answer is
   // drawn when it is the answer to the latest request (PosPackages.cpp).
   void getVendorOrders();
+  // What a package or take-away start asks of this page: its PIN-pad step
+  // and the reload of its package list (each does nothing once it is gone).
+  wing::PackageStartHooks packageStartHooks();
+  // A row action of the package list, with the list's reloads.
+  QCoro::Task<> packageAction(wing::PackageAction action, ChecksVendor order);
+  // A row action of the quick-sale list.
+  QCoro::Task<> vendorAction(wing::PackageAction action, ChecksVendor row);
 
   // ---- what the page shows
   int selectedIndex() const { return selectedIndex_; }

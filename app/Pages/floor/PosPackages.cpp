@@ -10,23 +10,20 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/floor/FloorView.h"
-#include "Pages/delivery/History.h"
-#include "Pages/delivery/PackageActions.h"
-#include "Pages/delivery/PackageOrderList.h"
-#include "Pages/delivery/PackageOrderStart.h"
+#include "Pages/widgets/PackageOrderList.h"
 #include "Pages/floor/Pos.h"
-#include "Pages/delivery/FilterPosPackage.h"
-#include "Pages/shell/Router.h"
-#include "Pages/cashier/EDocumentPopups.h"
+#include "Pages/order/OrderRoutes.h"
+#include "ui/LinkLauncher.h"
+#include "Pages/widgets/EDocumentPopups.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Spawn.h"
 
 namespace {
-packageactions::Hooks hooksOf(PosState* page) {
+wing::PackageHooks hooksOf(PosState* page) {
   QPointer<PosState> self(page);
-  packageactions::Hooks h;
+  wing::PackageHooks h;
   if (const Tables* area = page->selectedArea()) h.area = *area;
   h.getVendorOrders = [self] {
     if (self) self->getVendorOrders();
@@ -56,7 +53,7 @@ void PosState::connectPackages() {
     connect(view, &PackageOrderView::statusAction, this,
             [this](const ChecksVendor& o) { ui::spawn(this, packageStatusAction(o), "PackageList.statusAction"); });
     connect(view, &PackageOrderView::courierClicked, this, [this](const ChecksVendor& o) {
-      ui::spawn(this, packageactions::SelectCarrierUser(this, hooksOf(this), o), "PackageList.courier");
+      ui::spawn(this, packageAction(wing::PackageAction::ChangeCourier, o), "PackageList.courier");
     });
     connect(view, &PackageOrderView::swiped, this, [this](const std::string& key, const ChecksVendor& o) {
       ui::spawn(this, packageSwipe(key, o), "PackageList.swipe");
@@ -142,12 +139,12 @@ void PosState::GetVendorOrderSuccess(ApiResult answer, int status, std::uint64_t
 }
 
 QCoro::Task<> PosState::filterPosPackage() {
-  Navigator* nav = Navigator::of(this);
-  if (!nav) co_return;
   QPointer<PosState> self(this);
-  std::optional<QVariant> v = co_await nav->push(new FilterPosPackage(packageFilter_));
-  if (!self || !v || !v->canConvert<FilterPosPackageParameter>()) co_return;
-  packageFilter_ = v->value<FilterPosPackageParameter>();
+  QCoro::Task<std::optional<FilterPosPackageParameter>> ask =
+      wing::DeliveryRoutes::current().choosePackageFilter(this, packageFilter_);
+  const std::optional<FilterPosPackageParameter> chosen = co_await std::move(ask);
+  if (!self || !chosen) co_return;
+  packageFilter_ = *chosen;
   drawPackages();  // no request: the filter works on the orders already loaded
 }
 
@@ -155,7 +152,7 @@ QCoro::Task<> PosState::openPackageOrder(ChecksVendor order) {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
   QPointer<PosState> self(this);
-  co_await Router::current().openOrderPage(this, PackageRules::orderPageInfo(order, *selected));
+  co_await wing::OrderRoutes::current().openOrderPage(this, PackageRules::orderPageInfo(order, *selected));
   if (!self) co_return;
   if (order.vendorType == VendorType::HizliSatis)
     ui::spawn(this, getVendorHizliSatisOrders(), "PackageList.getVendorHizliSatisOrders");
@@ -168,35 +165,42 @@ QCoro::Task<> PosState::packageStatusAction(ChecksVendor order) {
   // By the status whose list is shown, not the order's own.
   switch (shownStatus_) {
     case 1:
-      if (order.vendorDeliveryTypeID == 2) co_await packageactions::SetOrderReady(this, hooksOf(this), order);
-      else co_await packageactions::SelectCarrierUser(this, hooksOf(this), order);
+      co_await packageAction(
+          order.vendorDeliveryTypeID == 2 ? wing::PackageAction::SetReady : wing::PackageAction::ChangeCourier, order);
       break;
-    case 2: co_await packageactions::payment(this, hooksOf(this), order, false); break;
+    case 2: co_await packageAction(wing::PackageAction::Payment, order); break;
     default: break;
   }
 }
 
 QCoro::Task<> PosState::packageSwipe(std::string key, ChecksVendor order) {
-  co_await packageactions::swipe(this, hooksOf(this), std::move(key), std::move(order));
+  if (const std::optional<wing::PackageAction> action = wing::packageSwipeAction(key))
+    co_await packageAction(*action, std::move(order));
+}
+
+QCoro::Task<> PosState::packageAction(wing::PackageAction action, ChecksVendor order) {
+  // Arguments as named values (see ui/Spawn.h).
+  wing::PackageHooks hooks = hooksOf(this);
+  QCoro::Task<> run = wing::DeliveryRoutes::current().runPackageAction(this, action, std::move(order), std::move(hooks));
+  co_await std::move(run);
 }
 
 QCoro::Task<> PosState::packageMark(int mark, ChecksVendor o) {
   using PackageRules::Mark;
   const auto say = [this](QString text, DialogIcon icon) { return Dialogs::messageDialog(std::move(text), icon, this); };
   switch (static_cast<Mark>(mark)) {
-    case Mark::Ready: co_await packageactions::SetOrderReady(this, hooksOf(this), o); break;
-    case Mark::CourierCallStop:
-      co_await packageactions::courrier_provider_assignment_cancel(this, hooksOf(this), o);
+    case Mark::Ready: co_await packageAction(wing::PackageAction::SetReady, o); break;
+    case Mark::CourierCallStop: co_await packageAction(wing::PackageAction::CancelCourierAssignment, o); break;
+    case Mark::CourierCalled: co_await packageAction(wing::PackageAction::CancelCourierCall, o); break;
+    case Mark::RedirectHistory: {
+      QCoro::Task<> history = wing::DeliveryRoutes::current().openRedirectHistory(this, o.id);
+      co_await std::move(history);
       break;
-    case Mark::CourierCalled: co_await packageactions::courierCompanyCancel(this, hooksOf(this), o); break;
-    case Mark::RedirectHistory:
-      if (Navigator* nav = Navigator::of(this))
-        co_await nav->push(new HistoryState({}, HistoryParamater::packageRedirect(o.id)));
-      break;
+    }
     case Mark::Address: co_await say(QString::fromStdString(o.customerAddress), DialogIcon::Info); break;
     case Mark::Maps: {
       const std::string url = PackageRules::mapsUrl(o);
-      if (!url.empty()) Router::current().openBrowser(url);
+      if (!url.empty()) Utulity::openBrowser(url);
       break;
     }
     case Mark::VendorNotes: co_await say(QString::fromStdString(o.vendorNotes), DialogIcon::Info); break;
@@ -215,14 +219,19 @@ QCoro::Task<> PosState::packageMark(int mark, ChecksVendor o) {
 QCoro::Task<> PosState::startDeliveryOrder(int vendorType) {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
+  QCoro::Task<> start =
+      wing::DeliveryRoutes::current().startPackageOrderOfKind(this, *selected, packageStartHooks(), vendorType);
+  co_await std::move(start);
+}
+
+wing::PackageStartHooks PosState::packageStartHooks() {
   QPointer<PosState> self(this);
-  PackageOrderStart::Hooks hooks;
+  wing::PackageStartHooks hooks;
   hooks.openPinPad = [self]() -> QCoro::Task<> {
     if (self) co_await self->openPinPad();
   };
   hooks.getVendorOrders = [self] {
     if (self) self->getVendorOrders();
   };
-  PackageOrderStart start(this, *selected, std::move(hooks));
-  co_await start._openCustomerSelect(vendorType);
+  return hooks;
 }

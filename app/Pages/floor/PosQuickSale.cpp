@@ -8,7 +8,9 @@
 #include "Pages/floor/FloorView.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/floor/QuickSaleList.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
+#include "Pages/order/OrderRoutes.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -104,7 +106,7 @@ QCoro::Task<> PosState::openQuickSale(ChecksVendor row) {
   if (!selected) co_return;
   QPointer<PosState> self(this);
   const TableInfo info = FloorRules::quickSaleRowInfo(*selected, row);
-  co_await Router::current().openOrderPage(this, info);
+  co_await wing::OrderRoutes::current().openOrderPage(this, info);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
   co_await openPinPad();
@@ -121,29 +123,33 @@ QCoro::Task<> PosState::Odeme(ChecksVendor row) {
                                     DialogIcon::Info, this);
     co_return;
   }
-  co_await Router::current().openCashier(this, info);
+  co_await wing::CashierRoutes::current().openCashier(this, info);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> PosState::quickSaleCancel(ChecksVendor row) {
   QPointer<PosState> self(this);
-  co_await Router::current().cancelVendorOrder(this, row);
+  co_await vendorAction(wing::PackageAction::Cancel, row);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
   QPointer<PosState> self(this);
-  using Flow = QCoro::Task<> (Router::*)(QWidget*, ChecksVendor);
-  const Flow flow = key == "iptal"            ? &Router::cancelVendorOrder
-                    : key == "1_adima_don"    ? &Router::vendorOrderStepBack
-                    : key == "subeye_ata"     ? &Router::assignVendorOrderToBranch
-                    : key == "kurye_degistir" ? &Router::changeCourier
-                    : key == "kurye_odeme"    ? &Router::courierPayment
-                                              : nullptr;
-  if (!flow) co_return;
-  co_await (Router::current().*flow)(this, row);
+  const std::optional<wing::PackageAction> action = wing::packageSwipeAction(key);
+  if (!action) co_return;
+  co_await vendorAction(*action, row);
   if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
+}
+
+// The quick-sale list's row actions know only the selected area (the caller
+// reloads its list after each).
+QCoro::Task<> PosState::vendorAction(wing::PackageAction action, ChecksVendor row) {
+  // Arguments as named values (see ui/Spawn.h).
+  wing::PackageHooks hooks;
+  if (const Tables* area = selectedArea()) hooks.area = *area;
+  QCoro::Task<> run = wing::DeliveryRoutes::current().runPackageAction(this, action, std::move(row), std::move(hooks));
+  co_await std::move(run);
 }

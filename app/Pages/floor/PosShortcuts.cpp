@@ -10,7 +10,12 @@
 #include "Data/RestApi.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/floor/PosTitleBar.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
+#include "ui/LinkLauncher.h"
 #include "Session/Session.h"
 #include "Session/DualScreen.h"
 #include "ui/Dialogs.h"
@@ -73,7 +78,7 @@ void PosState::titleButtonClicked(FloorRules::TitleButton button) {
 }
 
 void PosState::openCourierMap() {
-  Router::current().openBrowser(FloorRules::courierMapUrl(webBaseUrl(), session().user().user.guid));
+  Utulity::openBrowser(FloorRules::courierMapUrl(webBaseUrl(), session().user().user.guid));
 }
 
 QCoro::Task<> PosState::lockNow() { co_await pushPinPad(); }
@@ -95,7 +100,7 @@ QCoro::Task<> PosState::openDrawer() {
 }
 
 void PosState::openCallerList() {
-  ui::spawn(this, Router::current().openCallerList(this), "Pos.openCallerList");
+  ui::spawn(this, wing::CustomersRoutes::current().openCallerList(this), "Pos.openCallerList");
 }
 
 QCoro::Task<> PosState::orderWithoutTable() {
@@ -109,7 +114,8 @@ QCoro::Task<> PosState::orderWithoutTable() {
     OrdersItem blank;
     std::vector<OrdersItem> noLines;
     try {
-      QCoro::Task<int> entry = Router::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
+      QCoro::Task<wing::OrderEntryResult> entry =
+          wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
       co_await std::move(entry);
     } catch (const std::exception& e) {
       error = e.what();
@@ -128,14 +134,18 @@ QCoro::Task<> PosState::plusPressed() {
   switch (area.vendorType) {
     case VendorType::GelAL:
     case VendorType::Paket:
-      co_await Router::current().startPackageOrder(this, area);
+    {
+      // Arguments as named values (see ui/Spawn.h).
+      QCoro::Task<> start = wing::DeliveryRoutes::current().startPackageOrder(this, area, packageStartHooks());
+      co_await std::move(start);
       co_return;
+    }
     case VendorType::HizliSatis: co_await openHizliSatis(); co_return;
     case VendorType::Restaurant:
     case VendorType::Undefined: break;
   }
   QPointer<PosState> self(this);
-  std::optional<Tables> table = co_await Router::current().openNewTempTable(this, area.id, 0);
+  std::optional<Tables> table = co_await wing::OrderRoutes::current().openNewTempTable(this, area.id, 0);
   // Only a table the back office made is opened, never table 0.
   if (!self || !table || table->id == 0) co_return;
   co_await openTempTable(*table);
@@ -144,7 +154,7 @@ QCoro::Task<> PosState::plusPressed() {
 QCoro::Task<> PosState::openTempTable(Tables table) {
   QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tempTableInfo(table);
-  co_await Router::current().openOrderPage(this, info);
+  co_await wing::OrderRoutes::current().openOrderPage(this, info);
   if (!self) co_return;
   co_await FillTables();
   if (!self) co_return;
@@ -161,12 +171,14 @@ QCoro::Task<> PosState::openHizliSatis() {
     TableInfo info = FloorRules::quickSaleInfo(*area);
     OrdersItem blank;
     std::vector<OrdersItem> noLines;
-    QCoro::Task<int> entry = Router::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
-    const int sent = co_await std::move(entry);
+    QCoro::Task<wing::OrderEntryResult> entry =
+        wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
+    wing::OrderEntryResult sent = co_await std::move(entry);
     if (!self) co_return;
-    if (sent > 0) {
-      info.checksId = sent;
-      co_await Router::current().openCashier(this, info);
+    if (sent.closedWith > 0) {
+      info = std::move(sent.info);
+      info.checksId = sent.closedWith;
+      co_await wing::CashierRoutes::current().openCashier(this, info);
       Utulity::dualscreen_slider();
       continue;
     }

@@ -24,7 +24,7 @@
 
 #include "Data/Floor.h"
 #include "Models/Checks.h"
-#include "Pages/floor/OrderListParts.h"
+#include "Pages/widgets/OrderListParts.h"
 
 class QHBoxLayout;
 class QLabel;

@@ -17,7 +17,7 @@
 
 #include "Data/Kitchen.h"
 #include "Data/RestApi.h"
-#include "Pages/floor/ChooseTable.h"
+#include "Pages/floor/FloorRoutes.h"
 #include "Pages/widgets/ChooseUser.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
@@ -223,11 +223,11 @@ QCoro::Task<> FireUpState::pickUser() {
 
 QCoro::Task<> FireUpState::pickTable() {
   QPointer<FireUpState> self(this);
-  Navigator* nav = Navigator::of(this);
-  if (!nav) co_return;
-  std::optional<QVariant> v = co_await nav->push(new ChooseTable(tableFilter));
+  if (!Navigator::of(this)) co_return;
+  QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseListedTable(this, tableFilter);
+  const std::optional<Tables> chosen = co_await std::move(pick);
   if (!self || !self->mounted()) co_return;
-  if (v && v->canConvert<Tables>()) self->tableFilter = v->value<Tables>();
+  if (chosen) self->tableFilter = *chosen;
   self->redraw();
   co_await self->getFireUp();
 }

@@ -22,7 +22,7 @@
 #include "Models/PopupDataTable.h"
 #include "Models/TableInfo.h"
 #include "Pages/kitchen/KitchenWidgets.h"
-#include "Pages/order/Order.h"
+#include "Pages/order/OrderRoutes.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "Session/AppHelpers.h"
@@ -268,7 +268,8 @@ QCoro::Task<> KitchenDisplayState::openCancelledPackage(std::int64_t checksId) {
   TableInfo info;
   info.checksId = checksId;
   info.vendorType = VendorType::Paket;
-  if (Navigator* nav = Navigator::of(this)) co_await nav->push(new MyOrder(info));
+  QCoro::Task<std::optional<bool>> order = wing::OrderRoutes::current().openOrderPage(this, info);
+  co_await std::move(order);
 }
 
 // ---- drawing -------------------------------------------------------------------------------

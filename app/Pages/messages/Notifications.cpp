@@ -188,18 +188,7 @@ QCoro::Task<> NotificationsState::deleteAll() {
   co_await GetReport();
 }
 
-std::optional<int> NotificationsState::unreadCount(const ApiResult& answer) {
-  if (!answer.result) return std::nullopt;
-  const std::string text = answer.resultString().value_or(*answer.result);
-  try {
-    std::size_t used = 0;
-    const int count = std::stoi(text, &used);
-    if (used != text.size()) return std::nullopt;
-    return count;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
+std::optional<int> NotificationsState::unreadCount(const ApiResult& answer) { return unreadMessageCount(answer); }
 
 QCoro::Task<> NotificationsState::openMessage(Message message) {
   QPointer<NotificationsState> self(this);

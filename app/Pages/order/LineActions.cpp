@@ -12,7 +12,7 @@
 #include "Models/Parameters.h"
 #include "Models/Tables.h"
 #include "Pages/order/Order.h"
-#include "Pages/floor/ChooseTable.h"
+#include "Pages/floor/FloorRoutes.h"
 #include "Pages/order/NewTempTable.h"
 #include "Pages/order/Refund.h"
 #include "Pages/order/TableMarge.h"
@@ -178,11 +178,12 @@ QCoro::Task<> changePrice(QPointer<OrderState> page, OrdersItem item) {
 
 QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
-  std::optional<QVariant> v =
-      co_await page->navigator()->push(new ChooseTable(page->tableInfo.tableId, false, l10n::text("masa_secimi")));
+  QCoro::Task<std::optional<Tables>> pick =
+      wing::FloorRoutes::current().chooseTable(page.data(), page->tableInfo.tableId, false, l10n::text("masa_secimi").toStdString());
+  const std::optional<Tables> picked = co_await std::move(pick);
   if (!page || page->isClosed()) co_return;
-  if (!v || !v->canConvert<Tables>()) co_return;
-  const Tables chosen = v->value<Tables>();
+  if (!picked) co_return;
+  const Tables chosen = *picked;
   if (chosen.id <= 0 || chosen.id == page->tableInfo.tableId) co_return;
   OrderItemTransferParamater body;
   body.orderItemID = item.id;

@@ -15,7 +15,9 @@
 #include "Models/VendorOrderDetail.h"
 #include "Pages/order/Order.h"
 #include "Pages/order/ChangeOrderType.h"
-#include "Pages/shell/Router.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
+#include "Pages/floor/FloorRoutes.h"
 #include "Pages/order/LineActions.h"
 #include "Session/Session.h"
 #include "Data/LabelPrinting.h"
@@ -157,7 +159,7 @@ QCoro::Task<> packageDetail(QPointer<OrderState> page) {
     co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
     co_return;
   }
-  QCoro::Task<> open = Router::current().openPackageDetail(page.data(), std::move(*detail));
+  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(page.data(), std::move(*detail));
   co_await std::move(open);
 }
 
@@ -170,7 +172,7 @@ QCoro::Task<> changePaymentRequestType(QPointer<OrderState> page) {
   parameter.title = "";
   parameter.discount_amount = 0;
   QCoro::Task<std::optional<DeliveryNoteParameter>> note =
-      Router::current().deliveryNote(page.data(), std::move(parameter), page->checks.amount);
+      wing::DeliveryRoutes::current().deliveryNote(page.data(), std::move(parameter), page->checks.amount);
   std::optional<DeliveryNoteParameter> edited = co_await std::move(note);
   if (gone(page) || !edited) co_return;
   ApiResult r = co_await RestApi().post(edited->toJson(), "/api/cashier/UpdatePaymentRequestTypeID", page.data());
@@ -212,7 +214,7 @@ bool entryRunning(const OrderState& page) { return Busy::on(page); }
 
 QStringList menuChoices(const OrderState& page) {
   const bool full = !page.checks.closeDate && page.tableInfo.vendorType == VendorType::Restaurant;
-  return Router::current().orderMenuChoices(full);
+  return full ? PosMenu::choices() : PosMenu::choicesCustomer();
 }
 
 QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice) {
@@ -284,7 +286,7 @@ QCoro::Task<> changetable(QPointer<OrderState> page) {
     co_return;
   }
   QCoro::Task<std::optional<Tables>> pick =
-      Router::current().chooseTable(page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
+      wing::FloorRoutes::current().chooseTable(page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
   std::optional<Tables> chosen = co_await std::move(pick);
   if (gone(page) || !chosen || chosen->id <= 0) co_return;
   ChangeTableParameter body;
@@ -306,7 +308,7 @@ QCoro::Task<> hizli_satisi_masaya_tasi(QPointer<OrderState> page) {
   if (gone(page) || Busy::on(*page)) co_return;
   Busy busy(page);
   QCoro::Task<std::optional<Tables>> pick =
-      Router::current().chooseTable(page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
+      wing::FloorRoutes::current().chooseTable(page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
   std::optional<Tables> chosen = co_await std::move(pick);
   if (gone(page) || !chosen) co_return;
   if (page->tableInfo.checksId == 0) {
@@ -358,7 +360,7 @@ ChangeCustomerParameter changeCustomerBody(const OrderState& page, const Custome
 QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
   if (gone(page)) co_return;
   QCoro::Task<Customers> search =
-      Router::current().customerSearch(page.data(), selectQuery(page->tableInfo.customerID, page->tableInfo.addressID, true));
+      wing::CustomersRoutes::current().customerSearch(page.data(), selectQuery(page->tableInfo.customerID, page->tableInfo.addressID, true));
   const Customers chosen = co_await std::move(search);
   if (gone(page) || chosen.id == 0) co_return;
   const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
@@ -379,7 +381,7 @@ QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
 QCoro::Task<> selectInvoiceCustomer(QPointer<OrderState> page, std::int64_t customerId) {
   if (gone(page)) co_return;
   QCoro::Task<Customers> search =
-      Router::current().customerSearch(page.data(), selectQuery(customerId, page->tableInfo.addressID, false));
+      wing::CustomersRoutes::current().customerSearch(page.data(), selectQuery(customerId, page->tableInfo.addressID, false));
   const Customers chosen = co_await std::move(search);
   if (gone(page) || chosen.id == 0) co_return;
   const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
@@ -411,7 +413,7 @@ QCoro::Task<> openEditCustomer(QPointer<OrderState> page, std::int64_t customerI
     co_return;
   }
   customer->customerMode = CustomerMode::Edit;
-  QCoro::Task<> edit = Router::current().editCustomer(page.data(), std::move(*customer));
+  QCoro::Task<> edit = wing::CustomersRoutes::current().editCustomer(page.data(), std::move(*customer));
   co_await std::move(edit);
 }
 

@@ -19,7 +19,9 @@
 #include "Pages/order/ChooseCheck.h"
 #include "Pages/order/OrderCheckList.h"
 #include "Pages/order/PaxSheet.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
+#include "Pages/order/MenuActions.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Pages/order/LineActions.h"
 #include "Session/Session.h"
@@ -121,7 +123,7 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   connect(payButton_, &QToolButton::clicked, this,
           [this] { ui::spawn(this, takePayment(), "Order.takePayment"); });
   connect(toTableButton_, &QToolButton::clicked, this, [this] {
-    Router::current().moveQuickSaleToTable(*this);
+    ui::spawn(this, orderpage::hizli_satisi_masaya_tasi(this), "Order.moveQuickSaleToTable");
   });
   connect(newOrderButton_, &QToolButton::clicked, this, [this] { newOrderButton(); });
   for (QToolButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_}) bottomRow->addWidget(b, 1);
@@ -303,8 +305,9 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   // The call stays outside the co_await (see ui/Spawn.h).
-  QCoro::Task<int> entry = Router::current().openOrderEntry(this, context, OrdersItem{}, shown);
-  const int result = co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(this, context, OrdersItem{}, shown);
+  const int result = (co_await std::move(entry)).closedWith;
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
   session().setTareWeight(0);
@@ -324,8 +327,11 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
-  QCoro::Task<int> entry = Router::current().openOrderEntry(this, context, std::move(item), shown);
-  const int result = co_await std::move(entry);
+  QCoro::Task<wing::OrderEntryResult> entry =
+      wing::OrderEntryRoutes::current().openOrderEntry(this, context, std::move(item), shown);
+  wing::OrderEntryResult left = co_await std::move(entry);
+  const int result = left.closedWith;
+  context = std::move(left.info);
   if (!self || isClosed()) co_return;
   entryOpen_ = false;
   session().setTareWeight(0);
@@ -337,7 +343,7 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
       finish(true);
       co_return;
     }
-    QCoro::Task<std::optional<bool>> cashier = Router::current().openCashier(this, context);
+    QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, context);
     const std::optional<bool> paid = co_await std::move(cashier);
     if (!self || isClosed()) co_return;
     Utulity::dualscreen_slider();
@@ -427,7 +433,7 @@ QCoro::Task<> OrderState::takePayment() {
   }
   if (cashierOpen_) co_return;  // a second tap while the cashier page opens
   cashierOpen_ = true;
-  QCoro::Task<std::optional<bool>> cashier = Router::current().openCashier(this, cashierContext(tableInfo, values()));
+  QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, cashierContext(tableInfo, values()));
   const std::optional<bool> paid = co_await std::move(cashier);
   if (!self || isClosed()) co_return;
   cashierOpen_ = false;
@@ -456,13 +462,12 @@ void OrderState::newOrderButton() {
 // ------------------------------------------------------------------ drawing
 
 void OrderState::openMenu() {
-  const bool full = !checks.closeDate && tableInfo.vendorType == VendorType::Restaurant;
-  const QStringList choices = Router::current().orderMenuChoices(full);
+  const QStringList choices = orderpage::menuChoices(*this);
   if (choices.isEmpty()) return;
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("orderMenuList"));
   for (const QString& choice : choices) {
-    menu.addAction(choice, this, [this, choice] { Router::current().orderMenuChoice(*this, choice); });
+    menu.addAction(choice, this, [this, choice] { ui::spawn(this, orderpage::choiceAction(this, choice), "Order.choiceAction"); });
   }
   menu.exec(menu_->mapToGlobal(QPoint(0, menu_->height())));
 }
@@ -474,8 +479,7 @@ void OrderState::redraw() {
   totalText_->setText(QString::fromStdString(
       totalBarText(checks, l10n::text("toplam").toStdString(), l10n::text("servis_bedeli").toStdString())));
   totalAmount_->setText(QString::fromStdString(ordertext::fixed2(OrderTotal(checks))));
-  const bool openRestaurantSale = !checks.closeDate && tableInfo.vendorType == VendorType::Restaurant;
-  menu_->setVisible(!Router::current().orderMenuChoices(openRestaurantSale).isEmpty());
+  menu_->setVisible(!orderpage::menuChoices(*this).isEmpty());
   toTableButton_->setVisible(tableInfo.vendorType == VendorType::HizliSatis);
 
   QPointer<OrderState> self(this);

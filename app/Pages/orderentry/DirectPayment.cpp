@@ -12,7 +12,7 @@
 
 #include "Data/RestApi.h"
 #include "Models/Print/Printer.h"
-#include "Pages/cashier/BridgeRoad.h"
+#include "Pages/cashier/CashierRoutes.h"
 #include "Pages/orderentry/OrderEntryPage.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
@@ -211,7 +211,7 @@ QCoro::Task<> Payment(NewOrderActions::Screen s, PaymentTypes type) {
   NewOrders& body = *s.newOrders;
   if (!compact(s)) {
     // A receipt left open on the register is closed before the sale.
-    const bool go = co_await FiscalBridgeRoad::closeOpenReceipt(s.page, std::to_string(info.checksId));
+    const bool go = co_await wing::closeOpenReceipt(s.page, std::to_string(info.checksId));
     if (!self || !go) co_return;
   }
   body.paymentType = type;

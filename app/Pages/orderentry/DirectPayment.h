@@ -13,7 +13,7 @@
 // payment type from the order body, so that a later plain send cannot pay a
 // second time.
 //
-//   // Router::paymentOption of the app:
+//   // a payment-type item of the order-entry bottom bar:
 //   co_return co_await DirectPayment::PaymentOption(screen, entry, orderTotal);
 #pragma once
 

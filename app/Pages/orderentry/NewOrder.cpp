@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/shell/Router.h"
+#include "Pages/orderentry/NewOrderProduct.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
@@ -38,13 +38,7 @@ bool poolActive(std::int64_t tableId) {
 }  // namespace
 
 NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo tableInfo)
-    : OrderEntryPage(Layout::Compact, std::move(orderItem), nullptr, std::move(tableInfo)),
-      checkOrderItems(std::move(checkOrderItems)) {
-  layOut();
-}
-
-NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo* tableInfo)
-    : OrderEntryPage(Layout::Compact, std::move(orderItem), tableInfo, TableInfo{}),
+    : OrderEntryPage(Layout::Compact, std::move(orderItem), std::move(tableInfo)),
       checkOrderItems(std::move(checkOrderItems)) {
   layOut();
 }
@@ -98,7 +92,7 @@ QCoro::Task<> NewOrderState::openProductPage(int lineIndex, Products product) {
   // Calls are made before the co_await: GCC 12 copies temporaries that live
   // inside a co_await expression bit by bit, which breaks short std::strings.
   QCoro::Task<std::optional<NewOrders>> page =
-      Router::current().openProductPage(this, newOrders.copy(), lineIndex, std::move(product), tableInfo());
+      NewOrderProductState::open(this, newOrders.copy(), lineIndex, std::move(product), tableInfo());
   std::optional<NewOrders> changed = co_await std::move(page);
   if (!self || self->isClosed()) co_return;
   if (changed) newOrders = std::move(*changed);

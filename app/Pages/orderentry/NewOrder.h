@@ -1,7 +1,7 @@
 // The compact order-entry screen: the app bar, the order lines (a third of
 // the height), the quantity keypad, the catalogue browser and the bottom bar.
-// A product that needs choices opens the product page (Router::
-// openProductPage); a tap on a line opens it for that line. While the
+// A product that needs choices opens the product page (NewOrderProductState::
+// open); a tap on a line opens it for that line. While the
 // customer display is on, every drawing of the lines mirrors them on it,
 // followed by the check's existing lines.
 //
@@ -16,10 +16,7 @@
 class NewOrderState : public OrderEntryPage {
   Q_OBJECT
  public:
-  // A screen with its own order context.
   NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo tableInfo);
-  // A screen that works on the opener's context in place.
-  NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo* tableInfo);
 
   std::vector<OrdersItem> checkOrderItems;  // the check's lines, for the customer display
   bool isPoolTable = false;                 // the table is in pool mode: "park" is offered

@@ -13,8 +13,11 @@
 #include <QToolButton>
 
 #include "Models/NewOrderMenu.h"
-#include "Pages/shell/Router.h"
 #include "ui/Dialogs.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
+#include "Pages/floor/FloorRoutes.h"
+#include "Pages/order/OrderRoutes.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
@@ -66,26 +69,26 @@ class PageUi final : public NewOrderUi {
   QCoro::Task<std::optional<Tables>> chooseTable(std::int64_t currentTableId, bool onlyEmptyTables,
                                                  std::string title) override {
     if (!alive()) co_return std::nullopt;
-    co_return co_await Router::current().chooseTable(page_.data(), currentTableId, onlyEmptyTables,
+    co_return co_await wing::FloorRoutes::current().chooseTable(page_.data(), currentTableId, onlyEmptyTables,
                                                      std::move(title));
   }
   QCoro::Task<Customers> customerSearch(Customers query) override {
     if (!alive()) co_return Customers();
-    co_return co_await Router::current().customerSearch(page_.data(), std::move(query));
+    co_return co_await wing::CustomersRoutes::current().customerSearch(page_.data(), std::move(query));
   }
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter parameter,
                                                                  double orderTotal) override {
     if (!alive()) co_return std::nullopt;
-    co_return co_await Router::current().deliveryNote(page_.data(), std::move(parameter), orderTotal);
+    co_return co_await wing::DeliveryRoutes::current().deliveryNote(page_.data(), std::move(parameter), orderTotal);
   }
   QCoro::Task<std::optional<int>> changePriceList() override {
     if (!alive()) co_return std::nullopt;
-    co_return co_await Router::current().changePriceList(page_.data());
+    co_return co_await wing::OrderRoutes::current().changePriceList(page_.data());
   }
   QCoro::Task<std::optional<CustomerAddress>> chooseAddress(std::int64_t customerId, std::int64_t addressId,
                                                             std::string tableName) override {
     if (!alive()) co_return std::nullopt;
-    co_return co_await Router::current().chooseAddress(page_.data(), customerId, addressId, std::move(tableName),
+    co_return co_await wing::CustomersRoutes::current().chooseAddress(page_.data(), customerId, addressId, std::move(tableName),
                                                        {});
   }
 

@@ -13,7 +13,8 @@
 
 #include "Data/Product.h"
 #include "Data/ProductPanel.h"
-#include "Pages/shell/Router.h"
+#include "Pages/orderentry/ProductPanelView.h"
+#include "Pages/orderentry/ScaleInput.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
@@ -36,12 +37,7 @@ enum ItemKind { kCancel, kSearch, kPayment, kSeparator, kSend };
 }  // namespace
 
 NewOrderExpandedState::NewOrderExpandedState(OrdersItem orderItem, TableInfo tableInfo)
-    : OrderEntryPage(Layout::Wide, std::move(orderItem), nullptr, std::move(tableInfo)) {
-  layOut();
-}
-
-NewOrderExpandedState::NewOrderExpandedState(OrdersItem orderItem, TableInfo* tableInfo)
-    : OrderEntryPage(Layout::Wide, std::move(orderItem), tableInfo, TableInfo{}) {
+    : OrderEntryPage(Layout::Wide, std::move(orderItem), std::move(tableInfo)) {
   layOut();
 }
 
@@ -133,7 +129,7 @@ void NewOrderExpandedState::_initState() {
   Products* p = selectedProduct();
   if (p && p->isScaled) {
     scaleRunning_ = true;
-    Router::current().startScale(this);
+    scaleui::startWideScale(this);
   }
   // The check line to repeat, once; it does not become the panel's line.
   if (orderItem.id > 0 && repeatLine(newOrders, orderItem, tableInfo(), session().products())) redraw();
@@ -153,7 +149,7 @@ void NewOrderExpandedState::setWeighedQuantity(double quantity) {
 void NewOrderExpandedState::stopScale() {
   if (!scaleRunning_) return;
   scaleRunning_ = false;
-  Router::current().stopScale(this);
+  scaleui::stopWideScale(this);
 }
 
 std::vector<LineRow> NewOrderExpandedState::buildRows() {
@@ -205,7 +201,7 @@ std::string NewOrderExpandedState::separatorPriceName() const {
 QWidget* NewOrderExpandedState::tareButtons(QWidget* parent) {
   Products* p = selectedProduct();
   if (!p || !p->isScaled) return nullptr;
-  return Router::current().tareButtons(this, parent);
+  return scaleui::wideTareButtons(this, parent);
 }
 
 int NewOrderExpandedState::tareKey() {
@@ -235,9 +231,9 @@ void NewOrderExpandedState::redrawOwn() {
     Products* p = selectedProduct();
     headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
     const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
-    const double sub = Router::current().panelSubAmount(this);
+    const double sub = productpanel::selectedLineSubAmount(this);
     headerAmount_->setText(QString::fromStdString(money::text(main.amount + sub)));
-    next = Router::current().productPanel(this, panelHolder_);
+    next = productpanel::panelFor(this, panelHolder_);
   }
   if (panel_ && panel_ != next) {
     panel_->hide();

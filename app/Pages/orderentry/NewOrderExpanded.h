@@ -1,7 +1,7 @@
 // The wide order-entry screen: on the left the order lines, the quantity
 // keypad and the catalogue browser; on the right the product panel of the
 // selected line (header with the product's name and amount, then the panel
-// that the product panel's part of the app builds through the app's Router).
+// that the product panel's part of the app builds, productpanel::panelFor).
 // No product page opens here: a pressed product becomes the panel's line at
 // once. Below, a bottom navigation bar with "iptal", "ara", the quick-sale
 // payment types, "ayrac" and "gonder".
@@ -18,7 +18,6 @@ class NewOrderExpandedState : public OrderEntryPage {
   Q_OBJECT
  public:
   NewOrderExpandedState(OrdersItem orderItem, TableInfo tableInfo);
-  NewOrderExpandedState(OrdersItem orderItem, TableInfo* tableInfo);
   ~NewOrderExpandedState() override;
 
   // The panel's line and product: `selectedLineIndex`, `selectedSubIndex`

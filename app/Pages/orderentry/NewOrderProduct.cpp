@@ -20,7 +20,7 @@
 
 #include "Pages/widgets/CustomNumPad.h"
 #include "Pages/orderentry/ReleaseSetTimer.h"
-#include "Pages/shell/Router.h"
+#include "Pages/orderentry/ScaleInput.h"
 #include "Pages/orderentry/ProductFrame.h"
 #include "Pages/orderentry/ProductSections.h"
 #include "Pages/orderentry/AdditionalProductsPage.h"
@@ -144,9 +144,9 @@ void NewOrderProductState::buildFrame() {
 void NewOrderProductState::afterFirstFrame() {
   if (!mounted()) return;
   const Products& p = model_.product;
-  if (p.isScaled) Router::current().startScaleConnection(this);
+  if (p.isScaled) scaleui::startProductScale(this);
   if (p.isScaled)
-    for (QWidget* w : Router::current().tareActions(this)) titleBar_->addTareAction(w);
+    for (QWidget* w : scaleui::productTareActions(this)) titleBar_->addTareAction(w);
   if (p.isRequestPriceChange) {
     price_->clear();
     price_->setFocus(Qt::OtherFocusReason);
@@ -270,7 +270,7 @@ QCoro::Task<> NewOrderProductState::confirm() {
   }
   redraw();
   closing_ = true;
-  co_await Router::current().closeScale(this);
+  scaleui::closeProductScale(this);
   if (!self) co_return;
   *result_ = model_.order;
   finish(true);
@@ -280,7 +280,7 @@ QCoro::Task<> NewOrderProductState::leave() {
   if (closing_) co_return;
   closing_ = true;
   QPointer<NewOrderProductState> self(this);
-  co_await Router::current().closeScale(this);
+  scaleui::closeProductScale(this);
   if (!self) co_return;
   back();
 }
@@ -306,7 +306,7 @@ void NewOrderProductState::dispose() {
   if (disposed_) return;
   disposed_ = true;
   qApp->removeEventFilter(this);
-  Router::current().disposeScale(this);
+  scaleui::closeProductScale(this);
   model_.dispose();
 }
 

@@ -9,7 +9,7 @@
 //       co_await MyNewOrderProduct::open(this, newOrders, lineIndex, line.product, tableInfo);
 //   if (changed) newOrders = std::move(*changed);
 //
-// Order entry reaches it through Router::openProductPage.
+// The compact order entry opens it with open().
 #pragma once
 
 #include <cstddef>

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/shell/Router.h"
+#include "Pages/orderentry/DirectPayment.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderEntryDialogs.h"
 #include "Pages/orderentry/OrderLinesView.h"
@@ -41,8 +41,8 @@ Products* findIn(Products& p, const std::string& uuid) {
 
 }  // namespace
 
-OrderEntryPage::OrderEntryPage(OrderEntry::Layout layout, OrdersItem item, TableInfo* external, TableInfo own)
-    : orderItem(std::move(item)), layout_(layout), own_(std::move(own)), info_(external ? external : &own_) {
+OrderEntryPage::OrderEntryPage(OrderEntry::Layout layout, OrdersItem item, TableInfo tableInfo)
+    : orderItem(std::move(item)), layout_(layout), info_(std::move(tableInfo)) {
   // Nothing chosen for a direct payment yet, nothing printed.
   selectedPaymentTypes.clear();
   isPrinted = false;
@@ -55,7 +55,7 @@ NewOrderActions::Screen OrderEntryPage::screen() {
   NewOrderActions::Screen s;
   s.page = this;
   s.layout = layout_ == Layout::Compact ? OrderScreen::Compact : OrderScreen::Wide;
-  s.tableInfo = info_;
+  s.tableInfo = &info_;
   s.newOrders = &newOrders;
   s.isSendEnabled = &isSendEnabled;
   QPointer<OrderEntryPage> self(this);
@@ -453,6 +453,6 @@ QCoro::Task<> OrderEntryPage::paymentPressed(int index) {
   const PaymentTypes entry = paymentTypes[static_cast<std::size_t>(index)];
   sendBusy_ = true;
   rebuildBar();
-  QCoro::Task<std::optional<int>> pay = Router::current().paymentOption(screen(), entry, paymentTypes, total());
+  QCoro::Task<std::optional<int>> pay = DirectPayment::PaymentOption(screen(), entry, total());
   co_await finishAfter(std::move(pay));
 }

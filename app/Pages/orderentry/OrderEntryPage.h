@@ -5,9 +5,9 @@
 // lays the parts out and adds what is its own (the product page on the
 // compact screen, the product panel on the wide one).
 //
-// The order context: a screen opened through Router::openOrderEntry works
-// on the opener's `TableInfo` in place (the opener keeps it alive until the
-// screen closed); a screen constructed with a TableInfo value keeps its own.
+// The order context: the screen keeps its own `TableInfo`; the route that
+// opened it (OrderEntryRoutes::openOrderEntry) hands the changed context back
+// to the opener when the screen closes.
 #pragma once
 
 #ifndef Q_MOC_RUN
@@ -42,7 +42,7 @@ class QWidget;
 class OrderEntryPage : public Page {
   Q_OBJECT
  public:
-  OrderEntryPage(OrderEntry::Layout layout, OrdersItem orderItem, TableInfo* external, TableInfo own);
+  OrderEntryPage(OrderEntry::Layout layout, OrdersItem orderItem, TableInfo tableInfo);
   ~OrderEntryPage() override;
 
   // ---- the page's fields ----
@@ -57,8 +57,8 @@ class OrderEntryPage : public Page {
   std::vector<PaymentTypes> selectedPaymentTypes;  // chosen for a direct payment
   bool isPrinted = false;
 
-  TableInfo& tableInfo() { return *info_; }
-  const TableInfo& tableInfo() const { return *info_; }
+  TableInfo& tableInfo() { return info_; }
+  const TableInfo& tableInfo() const { return info_; }
   OrderEntry::Layout layout() const { return layout_; }
 
   // Rebuilds the page from its fields.
@@ -201,6 +201,5 @@ class OrderEntryPage : public Page {
   std::optional<BarKey> barKey_;
 
   OrderEntry::Layout layout_;
-  TableInfo own_;
-  TableInfo* info_;
+  TableInfo info_;
 };

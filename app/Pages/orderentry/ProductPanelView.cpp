@@ -268,4 +268,20 @@ bool ProductPanelView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+QWidget* panelFor(NewOrderExpandedState* page, QWidget* parent) {
+  auto* panel = parent->findChild<ProductPanelView*>(QString(), Qt::FindDirectChildrenOnly);
+  if (panel) {
+    panel->refresh();
+    return panel;
+  }
+  return new ProductPanelView(page, parent);
+}
+
+double selectedLineSubAmount(NewOrderExpandedState* page) {
+  if (page->newOrders.order.empty()) return 0.0;
+  const auto line = static_cast<std::size_t>(page->selectedLineIndex());
+  if (line >= page->newOrders.order.size()) return 0.0;
+  return UpdateProductSubAmount(page->newOrders.order[line].product);
+}
+
 }  // namespace productpanel

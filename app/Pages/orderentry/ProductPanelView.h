@@ -70,4 +70,10 @@ class ProductPanelView : public QWidget {
   int shownGeneration_ = -1;
 };
 
+// The wide screen's panel for its selected product, built into `parent` on
+// every redraw: one panel per screen, refreshed (its fields keep focus).
+QWidget* panelFor(NewOrderExpandedState* page, QWidget* parent);
+// The amount the panel adds to the selected line's amount in the header.
+double selectedLineSubAmount(NewOrderExpandedState* page);
+
 }  // namespace productpanel

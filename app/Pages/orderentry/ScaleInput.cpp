@@ -10,7 +10,7 @@
 #include "Data/ScaleChoice.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/NewOrderProduct.h"
-#include "Pages/shell/Router.h"
+#include "Pages/orderentry/ChooseScale.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -122,7 +122,7 @@ QCoro::Task<> ProductScaleInput::run() {
   Scale chosen = choice.scale;
   if (choice.kind == scalechoice::Kind::None) co_return;
   if (choice.kind == scalechoice::Kind::Ask) {
-    QCoro::Task<std::optional<Scale>> asked = Router::current().chooseScale(page_.data(), user.scales);
+    QCoro::Task<std::optional<Scale>> asked = ChooseScale::open(page_.data(), user.scales);
     const std::optional<Scale> picked = co_await std::move(asked);
     if (!self || closed_ || !page_ || !picked) co_return;
     chosen = *picked;
@@ -231,7 +231,7 @@ QCoro::Task<> WideScaleInput::run(int generation) {
   if (choice.kind == scalechoice::Kind::None) co_return;
   Scale chosen = choice.scale;
   if (choice.kind == scalechoice::Kind::Ask) {
-    QCoro::Task<std::optional<Scale>> asked = Router::current().chooseScale(page_.data(), user.scales);
+    QCoro::Task<std::optional<Scale>> asked = ChooseScale::open(page_.data(), user.scales);
     const std::optional<Scale> picked = co_await std::move(asked);
     // The panel may have moved on meanwhile: then nothing is connected.
     if (!self || !current(generation) || !picked) co_return;

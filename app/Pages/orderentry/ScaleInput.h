@@ -136,4 +136,22 @@ class WideScaleInput : public QObject {
 // weight "Dara Al" takes.
 std::vector<QWidget*> tareButtons(QWidget* page, std::function<double()> lastWeight, QWidget* parent = nullptr);
 
+// ---- the two order-entry screens' scale input (ScaleHooks.cpp) -------------
+
+// The wide screen: the tare buttons of the panel's product sold by weight, in
+// one row built into `parent` (object name "tareButtons"); the input started
+// when the panel shows such a product, stopped when the panel's line changes
+// or the screen closes (only an input made before ends).
+QWidget* wideTareButtons(NewOrderExpandedState* page, QWidget* parent);
+void startWideScale(NewOrderExpandedState* page);
+void stopWideScale(NewOrderExpandedState* page);
+
+// The product page: the scale chosen and connected after the first frame;
+// the input ended before the page closes and when it goes away (must not
+// wait); the tare actions of the app bar. The scale writes the net weight
+// into the page's working product (page->setWeighedQuantity(kg)).
+void startProductScale(NewOrderProductState* page);
+void closeProductScale(NewOrderProductState* page);
+std::vector<QWidget*> productTareActions(NewOrderProductState* page);
+
 }  // namespace scaleui

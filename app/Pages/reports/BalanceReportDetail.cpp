@@ -21,7 +21,8 @@
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/reports/BalanceReportDetailPay.h"
 #include "Pages/widgets/BalanceWidgets.h"
-#include "Pages/shell/Router.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/order/OrderRoutes.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
@@ -164,7 +165,7 @@ QCoro::Task<> BalanceReportDetailState::print() {
 QCoro::Task<> BalanceReportDetailState::openCustomerCard() {
   GetCustomerParameter p;
   p.id = customerId_;
-  QCoro::Task<> card = Router::current().openCustomerInfo(this, p);
+  QCoro::Task<> card = wing::CustomersRoutes::current().openCustomerInfo(this, p);
   co_await std::move(card);
 }
 
@@ -190,7 +191,7 @@ void BalanceReportDetailState::openRow(int index) {
   TableInfo info;
   info.tableName = title_.toStdString();
   info.checksId = payments[index].checksID;
-  QCoro::Task<std::optional<bool>> order = Router::current().openOrderPage(this, std::move(info));
+  QCoro::Task<std::optional<bool>> order = wing::OrderRoutes::current().openOrderPage(this, std::move(info));
   ui::spawn(this, std::move(order), "BalanceReportDetail.order");  // its answer is not used
 }
 

@@ -19,7 +19,7 @@
 
 #include "Data/RestApi.h"
 #include "Models/Reports/DynamicReportLayout.h"
-#include "Pages/reports/ReportPrinting.h"
+#include "Pages/widgets/ReportPrinting.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/AppHelpers.h"
 #include "ui/AppHelpersUi.h"

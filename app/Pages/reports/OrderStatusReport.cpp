@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Pages/reports/ReportFilterFrame.h"
-#include "Pages/reports/ReportWidgets.h"
-#include "Pages/shell/Router.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportWidgets.h"
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/widgets/NotAvailable.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "ui/Dialogs.h"
@@ -253,8 +254,8 @@ void order_status_reportState::openCheck(std::int64_t checksID) {
   if (!nav) return;
   TableInfo info;
   info.checksId = checksID;
-  if (Page* page = Router::current().orderPage(std::move(info)))
+  if (Page* page = wing::OrderRoutes::current().orderPage(std::move(info)))
     nav->push(page);
   else
-    Router::showNotAvailable(this);
+    widgets::showNotAvailable(this);
 }

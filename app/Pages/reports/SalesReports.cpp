@@ -11,8 +11,8 @@
 
 #include "Data/RestApi.h"
 #include "Pages/reports/DynamicTable.h"
-#include "Pages/reports/ReportFilterFrame.h"
-#include "Pages/reports/ReportPrinting.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportPrinting.h"
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"

@@ -19,7 +19,11 @@
 #include "Models/Message.h"
 #include "Models/TableInfo.h"
 #include "Models/VendorOrderDetail.h"
-#include "Pages/shell/Router.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
+#include "Pages/messages/MessagesRoutes.h"
+#include "Pages/till/TillRoutes.h"
 #include "Pages/widgets/SnackBar.h"
 #include "Pages/shell/SplashPage.h"
 #include "PrinterServices/CashDrawer.h"
@@ -241,7 +245,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
     if (!self || !r.result) co_return;
     try {
       Message m = rec::read<Message>(*r.result);
-      co_await Router::current().openMessageView(self, std::move(m));
+      co_await wing::MessagesRoutes::current().openMessageView(self, std::move(m));
     } catch (const std::exception& e) {
       console(std::string("push notification: message not readable: ") + e.what());
     }
@@ -253,7 +257,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
     if (!self || !r.result) co_return;
     try {
       CaseTransaction t = rec::read<CaseTransaction>(*r.result);
-      co_await Router::current().openCaseTransactionConfirmation(self, std::move(t));
+      co_await wing::TillRoutes::current().openCaseTransactionConfirmation(self, std::move(t));
     } catch (const std::exception& e) {
       console(std::string("push notification: till transaction not readable: ") + e.what());
     }
@@ -355,7 +359,7 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
 
 QCoro::Task<> BaseScreen::openCashier(TableInfo info) {
   QPointer<BaseScreen> self(this);
-  co_await Router::current().openCashier(this, std::move(info));
+  co_await wing::CashierRoutes::current().openCashier(this, std::move(info));
   if (self && self->mounted() && !session().isSplashShown()) self->openSplash();
 }
 
@@ -363,7 +367,7 @@ QCoro::Task<> BaseScreen::zReport(std::string requester) {
   QPointer<BaseScreen> self(this);
   bool done = false;
   try {
-    QCoro::Task<bool> run = Router::current().performBatchEod(this, true, requester);
+    QCoro::Task<bool> run = wing::BatchEndOfDay::current().run(this, true, requester);
     done = co_await std::move(run);
   } catch (const std::exception& e) {
     console(std::string("end of day failed: ") + e.what());
@@ -388,7 +392,7 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
   msg.body.clear();
   const bool openPopUp = !detail.checksVendor.isVendorConfirm.has_value() || msg.isOpenPopUp;
   ui::spawn(this, Dialogs::message(m.sound_id, std::move(msg), this), "BaseScreen.message");
-  if (openPopUp) co_await Router::current().openNewPackageOrderDetail(this, 120, std::move(detail));
+  if (openPopUp) co_await wing::DeliveryRoutes::current().openNewPackageOrderDetail(this, 120, std::move(detail));
 }
 
 // ---- incoming calls ---------------------------------------------------------------------
@@ -401,7 +405,7 @@ QCoro::Task<> BaseScreen::callermessage(QWidget* context) {
     std::stable_sort(session().editCallers()->begin(), session().editCallers()->end(), newestFirst);
   if (!session().isCallerListOpen() && session().currentPage() != "cashier") {
     session().setIsCallerListOpen(true);
-    co_await Router::current().openCallerList(context);
+    co_await wing::CustomersRoutes::current().openCallerList(context);
     co_return;
   }
   showCallerSnack(context);

@@ -29,7 +29,7 @@
 // End step (dispose): stops listening to the tray icon and the window.
 //
 // The pages it opens (cashier, caller list, messages, ...) are reached
-// through the app's router (Pages/shell/Router.h).
+// through their wings' routes (Pages/<wing>/<Wing>Routes.h).
 #pragma once
 
 #ifndef Q_MOC_RUN

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/shell/Router.h"
+#include "ui/LinkLauncher.h"
 #include "Session/Session.h"
 #include "Session/AppHelpers.h"
 #include "ui/Dialogs.h"
@@ -138,10 +138,10 @@ ContactState::ContactState(const ContactData& data) : data_(data) {
   lines->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   const ContactData& d = data_;
   auto call = [d] { Utulity::makingPhoneCall(d.phoneDialled); };
-  auto mail = [d] { Router::current().openBrowser("mailto:" + d.email); };
-  auto product = [d] { Router::current().openBrowser(d.productUrl); };
-  auto company = [d] { Router::current().openBrowser(d.companyUrl); };
-  auto map = [d] { Router::current().openBrowser(d.mapUrl); };
+  auto mail = [d] { Utulity::openBrowser("mailto:" + d.email); };
+  auto product = [d] { Utulity::openBrowser(d.productUrl); };
+  auto company = [d] { Utulity::openBrowser(d.companyUrl); };
+  auto map = [d] { Utulity::openBrowser(d.mapUrl); };
   // A datum that the deployment does not set hides its line.
   if (!d.phoneDialled.empty())
     addLine(block, QStringLiteral("contactPhone"), Icon::Phone, qs(d.phoneShown), call, call);

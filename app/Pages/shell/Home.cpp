@@ -19,11 +19,19 @@
 #include "Data/HomeRemoteHelp.h"
 #include "Data/RestApi.h"
 #include "LoadingScreen.h"
-#include "Pages/messages/Announcements.h"
-#include "Pages/messages/Notifications.h"
+#include "Models/Announcement.h"
+#include "Models/Message.h"
 #include "Pages/shell/PinPad.h"
-#include "Pages/shell/Router.h"
 #include "ui/Dialogs.h"
+#include "Pages/day/DayRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
+#include "Pages/floor/FloorRoutes.h"
+#include "Pages/kitchen/KitchenRoutes.h"
+#include "Pages/messages/MessagesRoutes.h"
+#include "Pages/reports/ReportsRoutes.h"
+#include "Pages/shell/ShellRoutes.h"
+#include "Pages/till/TillRoutes.h"
+#include "Pages/widgets/NotAvailable.h"
 #include "Pages/shell/LoginPage.h"
 #include "Session/Session.h"
 #include "Session/AppHelpers.h"
@@ -78,7 +86,7 @@ bool granted(std::int64_t menuId) {
 // The page a tile opens; a page the router does not offer is answered by its
 // "not available" dialog over the Home page.
 Page* tilePage(QWidget* from, Page* page) {
-  if (!page) Router::showNotAvailable(from);
+  if (!page) widgets::showNotAvailable(from);
   return page;
 }
 
@@ -269,33 +277,33 @@ QCoro::Task<> HomeState::onTile(QString key) {
   if (key == "pos") {
     // The floor is opened through its own hop; the page redraws once it is
     // on top again (see afterFirstFrame).
-    Router::current().openPos(this);
+    wing::FloorRoutes::current().openPos(this);
   } else if (key == "mars") {
-    co_await pushAndRedraw(tilePage(this, Router::current().fireUpPage()));
+    co_await pushAndRedraw(tilePage(this, wing::KitchenRoutes::current().fireUpPage()));
   } else if (key == "bildirimler") {
     co_await openNotifications();
   } else if (key == "paket_servis") {
-    co_await pushAndRedraw(tilePage(this, Router::current().packageServicePage()));
+    co_await pushAndRedraw(tilePage(this, wing::DeliveryRoutes::current().packageServicePage()));
   } else if (key == "raporlar") {
-    co_await pushAndRedraw(tilePage(this, Router::current().reportsPage()));
+    co_await pushAndRedraw(tilePage(this, wing::ReportsRoutes::current().reportsPage()));
   } else if (key == "kasa") {
-    co_await pushAndRedraw(tilePage(this, Router::current().caseMenuPage()));
+    co_await pushAndRedraw(tilePage(this, wing::TillRoutes::current().caseMenuPage()));
   } else if (key == "gunislemleri") {
-    co_await pushAndRedraw(tilePage(this, Router::current().periodsPage()));
+    co_await pushAndRedraw(tilePage(this, wing::DayRoutes::current().periodsPage()));
   } else if (key == "sira_matik") {
-    co_await pushAndRedraw(tilePage(this, Router::current().sequenceMaticPage()));
+    co_await pushAndRedraw(tilePage(this, wing::KitchenRoutes::current().sequenceMaticPage()));
   } else if (key == "mutfak_ekrani") {
-    co_await pushAndRedraw(tilePage(this, Router::current().kitchenDisplayPage()));
+    co_await pushAndRedraw(tilePage(this, wing::KitchenRoutes::current().kitchenDisplayPage()));
   } else if (key == "kullanici_degistir") {
     co_await userSwitch();
   } else if (key == "ayarlar") {
-    co_await pushAndRedraw(tilePage(this, Router::current().settingsPage()));
+    co_await pushAndRedraw(tilePage(this, wing::ShellRoutes::current().settingsPage()));
   } else if (key == "uzaktan_yardim") {
     remoteHelp();
   } else if (key == "destek_talebi") {
-    co_await pushAndRedraw(tilePage(this, Router::current().ticketPage()));
+    co_await pushAndRedraw(tilePage(this, wing::MessagesRoutes::current().ticketPage()));
   } else if (key == "iletisim") {
-    co_await pushAndRedraw(tilePage(this, Router::current().contactPage()));
+    co_await pushAndRedraw(tilePage(this, wing::ShellRoutes::current().contactPage()));
   } else if (key == "cikis") {
     exitApp();
   }
@@ -333,9 +341,9 @@ QCoro::Task<> HomeState::openBoard() {
   // Opened by itself, not by a tap: a board the router does not offer is
   // left out without a dialog.
   if (granted(MenuId::SequenceMatic)) {
-    if (Page* board = Router::current().sequenceMaticPage()) co_await pushAndRedraw(board);
+    if (Page* board = wing::KitchenRoutes::current().sequenceMaticPage()) co_await pushAndRedraw(board);
   } else if (granted(MenuId::KitchenDisplay)) {
-    if (Page* kitchen = Router::current().kitchenDisplayPage()) co_await pushAndRedraw(kitchen);
+    if (Page* kitchen = wing::KitchenRoutes::current().kitchenDisplayPage()) co_await pushAndRedraw(kitchen);
   }
 }
 
@@ -382,12 +390,12 @@ QCoro::Task<> HomeState::getannouncement() {
 
 QCoro::Task<> HomeState::openReader(std::int64_t id) {
   QPointer<HomeState> self(this);
-  Navigator* nav = Navigator::of(this);
-  if (!nav) co_return;
+  if (!Navigator::of(this)) co_return;
   // One reader at a time: a new-announcement message while one is open is
   // picked up when it closes.
   readerOpen_ = true;
-  const std::optional<QVariant> closed = co_await nav->push(new AnnouncementPage(id, Announcement()));
+  QCoro::Task<bool> read = wing::MessagesRoutes::current().readAnnouncement(this, id);
+  const bool closed = co_await std::move(read);
   if (!self) co_return;
   readerOpen_ = false;
   if (!closed) putAside_.insert(id);  // the back arrow: not read, but not to come back at once
@@ -396,9 +404,8 @@ QCoro::Task<> HomeState::openReader(std::int64_t id) {
 
 QCoro::Task<> HomeState::openAnnouncements() {
   QPointer<HomeState> self(this);
-  Navigator* nav = Navigator::of(this);
-  if (!nav) co_return;
-  co_await nav->push(new AnnouncementsPage({}));
+  QCoro::Task<> shown = wing::MessagesRoutes::current().openAnnouncements(this);
+  co_await std::move(shown);
   if (self) ui::spawn(this, getannouncement(), "Home.getannouncement");
 }
 
@@ -406,7 +413,7 @@ QCoro::Task<> HomeState::openAnnouncements() {
 
 QCoro::Task<> HomeState::openNotifications() {
   QPointer<HomeState> self(this);
-  QCoro::Task<bool> shown = showOver(this, tilePage(this, Router::current().notificationsPage()));
+  QCoro::Task<bool> shown = showOver(this, tilePage(this, wing::MessagesRoutes::current().notificationsPage()));
   if (!co_await std::move(shown)) co_return;
   if (self) co_await self->loadMessageCount();
 }
@@ -415,7 +422,7 @@ QCoro::Task<> HomeState::loadMessageCount() {
   QPointer<HomeState> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/count");
   // A failed or unreadable count leaves the number as it was.
-  const std::optional<int> count = NotificationsState::unreadCount(r);
+  const std::optional<int> count = unreadMessageCount(r);
   if (!count) co_return;
   session().editUser()->user.unReadMessageCount = *count;
   if (self && self->mounted()) self->redraw();

@@ -14,8 +14,9 @@
 //   NewAnnouncement message.
 // - The user switch, remote help and exit tiles.
 //
-// The pages behind the tiles are reached through the app's router
-// (Pages/shell/Router.h); a tile whose page is not available shows so in a dialog.
+// The pages behind the tiles are reached through their wings' routes
+// (Pages/<wing>/<Wing>Routes.h); a tile whose page is not available shows so
+// in a dialog.
 #pragma once
 
 #include <set>

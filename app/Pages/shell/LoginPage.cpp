@@ -23,7 +23,7 @@
 #include "Models/Print/Printer.h"
 #include "Pages/shell/LoginIcons.h"
 #include "Pages/shell/show_record_member.h"
-#include "Pages/shell/Router.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "Session/Session.h"
 #include "Session/CatalogueCache.h"
 #include "Session/DualScreen.h"
@@ -292,7 +292,7 @@ QCoro::Task<> LoginPageState::DataLoad() {
     co_await qCoro(nav, &Navigator::pagesChanged);
     if (!self || !mounted()) co_return;
   }
-  Page* home = Router::current().homePage();
+  Page* home = wing::ShellRoutes::current().homePage();
   // The Home page takes the place of the login page (and of any page left
   // under it): a back action cannot return to it, and no screen of an
   // earlier session stays behind the new one.

@@ -7,11 +7,13 @@
 #include "Data/RestApi.h"
 #include "Models/Checks.h"
 #include "Pages/shell/BaseScreen.h"
-#include "Pages/day/DivideDay.h"
-#include "Pages/admin/PrinterScanner.h"
-#include "Pages/shell/Router.h"
 #include "Session/AppHelpers.h"
 #include "ui/Dialogs.h"
+#include "Pages/day/DayRoutes.h"
+#include "Pages/admin/AdminRoutes.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "platform/process/ProgramLauncher.h"
@@ -22,26 +24,26 @@ SettingsState::SettingsState()
     : TileMenu(QStringLiteral("ayarlar"), QStringLiteral("-"),
                {
                    {QStringLiteral("hesap_ayarlari"), MenuId::AccountSettings, Icon::Person, QStringLiteral("#00BCD4"),
-                    [](TileMenu* m) { m->pushPage(Router::current().accountSettingsPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::ShellRoutes::current().accountSettingsPage()); }},
                    {QStringLiteral("yazici_bul"), MenuId::PrinterFinder, Icon::Print, QStringLiteral("#FF9800"),
-                    [](TileMenu* m) { m->pushPage(new PrinterScanner()); }},
+                    [](TileMenu* m) { m->pushPage(wing::AdminRoutes::current().printerScannerPage()); }},
                    {QStringLiteral("yazar_kasa"), MenuId::CashRegister, Icon::PointOfSale, QStringLiteral("#4A148C"),
-                    [](TileMenu* m) { m->pushPage(Router::current().cashRegisterPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::CashierRoutes::current().cashRegisterPage()); }},
                    {QStringLiteral("terazi_ayarlari"), MenuId::ScaleSettings, Icon::Scale, QStringLiteral("#4CAF50"),
-                    [](TileMenu* m) { m->pushPage(Router::current().scaleDevicePage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::AdminRoutes::current().scaleDevicePage()); }},
                    {QStringLiteral("caller_id_ayarlari"), MenuId::CallerIdSettings, Icon::Phone, QStringLiteral("#FFC107"),
-                    [](TileMenu* m) { m->pushPage(Router::current().callerDevicesPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::CustomersRoutes::current().callerDevicesPage()); }},
                    {QStringLiteral("kullancilar"), MenuId::Users, Icon::Group, QStringLiteral("#F44336"),
-                    [](TileMenu* m) { m->pushPage(Router::current().usersPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::AdminRoutes::current().usersPage()); }},
                    {QStringLiteral("urunler"), MenuId::Products, Icon::RestaurantMenu, QStringLiteral("#607D8B"),
-                    [](TileMenu* m) { m->pushPage(Router::current().productsPage()); }},
+                    [](TileMenu* m) { m->pushPage(wing::AdminRoutes::current().productsPage()); }},
                    {QStringLiteral("guncelle"), std::nullopt, Icon::Sync, QStringLiteral("#2E7D32"),
                     [](TileMenu* m) {
                       auto* s = static_cast<SettingsState*>(m);
                       ui::spawn(s, s->checkVersion(), "Settings.checkVersion");
                     }},
                    {QStringLiteral("gun_bolme"), MenuId::DivideDay, Icon::SwapHoriz, QStringLiteral("#FF5722"),
-                    [](TileMenu* m) { m->pushPage(new DivideDayState(Checks{})); }},
+                    [](TileMenu* m) { m->pushPage(wing::DayRoutes::current().divideDayPage()); }},
                }) {
   setObjectName(QStringLiteral("settingsMenu"));
 }

@@ -2,7 +2,7 @@
 
 #include "ui/Qs.h"
 
-#include "Pages/reports/ReportPrinting.h"
+#include "Pages/widgets/ReportPrinting.h"
 #include "ui/Spawn.h"
 
 #include <QComboBox>

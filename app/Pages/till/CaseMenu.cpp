@@ -3,8 +3,11 @@
 #include "style/Palette.h"
 #include "ui/AppBar.h"
 
-#include "Pages/shell/Router.h"
 #include "ui/Dialogs.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/till/TillRoutes.h"
+#include "Pages/widgets/NotAvailable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,15 +46,15 @@ CashierMenuState::CashierMenuState() {
     movements->setOrderOpener([](std::int64_t checksId) -> Page* {
       TableInfo info;
       info.checksId = checksId;
-      return Router::current().orderPage(std::move(info));
+      return wing::OrderRoutes::current().orderPage(std::move(info));
     });
     // A payment on a customer's account opens the customer's card.
     movements->setCustomerOpener(
-        [](std::int64_t customerId) -> Page* { return Router::current().customerInfoPage(customerId); });
+        [](std::int64_t customerId) -> Page* { return wing::CustomersRoutes::current().customerInfoPage(customerId); });
     return movements;
   };
-  openers_[static_cast<int>(MenuId::TakeAccount)] = [] { return Router::current().takeAccountPage(); };
-  openers_[static_cast<int>(MenuId::ExpenseApproval)] = [] { return Router::current().expenseApprovalPage(); };
+  openers_[static_cast<int>(MenuId::TakeAccount)] = [] { return wing::TillRoutes::current().takeAccountPage(); };
+  openers_[static_cast<int>(MenuId::ExpenseApproval)] = [] { return wing::TillRoutes::current().expenseApprovalPage(); };
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -121,7 +124,7 @@ Page* CashierMenuState::openCard(int menuId) {
   if (!nav) return nullptr;
   Page* page = it->second();
   if (!page) {
-    Router::showNotAvailable(this);
+    widgets::showNotAvailable(this);
     return nullptr;
   }
   nav->push(page);  // nothing is awaited; the menu shows again unchanged

@@ -11,10 +11,12 @@
 
 #include "Data/Money.h"
 #include "Data/RestApi.h"
-#include "Pages/reports/ReportFilterFrame.h"
-#include "Pages/reports/ReportPrinting.h"
-#include "Pages/reports/ReportWidgets.h"
-#include "Pages/shell/Router.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportPrinting.h"
+#include "Pages/widgets/ReportWidgets.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/widgets/NotAvailable.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Data/SlipText.h"
@@ -328,17 +330,17 @@ void CaseReportState::openPayment(const Payment& p) {
   if (p.checksID >= 1) {
     TableInfo info;
     info.checksId = p.checksID;
-    if (Page* page = Router::current().orderPage(std::move(info)))
+    if (Page* page = wing::OrderRoutes::current().orderPage(std::move(info)))
       nav->push(page);
     else
-      Router::showNotAvailable(this);
+      widgets::showNotAvailable(this);
     return;
   }
   if (p.checksID == 0 && p.customerID >= 1) {
-    if (Page* page = Router::current().customerInfoPage(p.customerID))
+    if (Page* page = wing::CustomersRoutes::current().customerInfoPage(p.customerID))
       nav->push(page);
     else
-      Router::showNotAvailable(this);
+      widgets::showNotAvailable(this);
   }
 }
 

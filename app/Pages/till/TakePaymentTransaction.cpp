@@ -22,7 +22,9 @@
 #include "Data/TillFigures.h"
 #include "Pages/till/ChooseReconalizationUser.h"
 #include "Pages/till/ReconciliationsUserCodeSend.h"
-#include "Pages/shell/Router.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/widgets/NotAvailable.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Pages/till/TillRows.h"
 #include "Session/Session.h"
@@ -203,14 +205,14 @@ void TakePaymentTransactionState::openPayment(const Payment& p) {
   if (p.checksID > 0) {
     TableInfo info;
     info.checksId = p.checksID;
-    page = Router::current().orderPage(std::move(info));
+    page = wing::OrderRoutes::current().orderPage(std::move(info));
   } else {
-    page = Router::current().customerInfoPage(p.customerID);  // a payment on a customer's account
+    page = wing::CustomersRoutes::current().customerInfoPage(p.customerID);  // a payment on a customer's account
   }
   if (page)
     nav->push(page);
   else
-    Router::showNotAvailable(this);
+    widgets::showNotAvailable(this);
 }
 
 void TakePaymentTransactionState::scrollTo(bool end) { tillrows::scrollTo(scroll_, end, this); }

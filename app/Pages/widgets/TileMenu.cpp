@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "Auth/PermissionControl.h"
-#include "Pages/shell/Router.h"
 #include "ui/Dialogs.h"
+#include "Pages/widgets/NotAvailable.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
@@ -98,7 +98,7 @@ bool TileMenu::tap(int index) {
 void TileMenu::pushPage(Page* page) {
   Navigator* nav = Navigator::of(this);
   if (!page) {
-    Router::showNotAvailable(this);
+    widgets::showNotAvailable(this);
     return;
   }
   if (!nav) {

@@ -2,7 +2,7 @@
 // page's filter lines, every till transaction with its summary, every sales
 // payment with its summary, and the guest and check counts, on the user's
 // own printer. Started by the page without waiting; the page shows a failed
-// print (see Pages/reports/ReportPrinting.h).
+// print (see Pages/widgets/ReportPrinting.h).
 #pragma once
 
 #include <string>

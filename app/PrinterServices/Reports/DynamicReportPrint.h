@@ -2,7 +2,7 @@
 // sales report pages print it): every table of the report one after the
 // other, across the page, or transposed (one printed row per header) when
 // the table asks for "vertical". On the user's own printer; the pages start
-// it without waiting and show a failed print (Pages/reports/ReportPrinting.h).
+// it without waiting and show a failed print (Pages/widgets/ReportPrinting.h).
 #pragma once
 
 #include <vector>

@@ -2,7 +2,7 @@
 // grouped by category (groups in the order their category first occurs),
 // each with its stock and counted quantity. 80 mm, on the user's own
 // printer; not a print job. The page starts it without waiting and shows a
-// failed print (Pages/reports/ReportPrinting.h).
+// failed print (Pages/widgets/ReportPrinting.h).
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "Pages/floor/OrderListParts.h"
+#include "Pages/widgets/OrderListParts.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Pages/delivery/PackageOrderList.h"
+#include "Pages/widgets/PackageOrderList.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "Pages/reports/ReportPrinting.h"
+#include "Pages/widgets/ReportPrinting.h"
 
 #include <QDebug>
 #include <QPointer>

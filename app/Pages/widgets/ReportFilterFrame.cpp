@@ -1,4 +1,4 @@
-#include "Pages/reports/ReportFilterFrame.h"
+#include "Pages/widgets/ReportFilterFrame.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -16,7 +16,7 @@
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/ChooseUser.h"
 #include "Pages/widgets/DatePicker.h"
-#include "Pages/shell/Router.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/LocalizedText.h"
@@ -314,7 +314,7 @@ QCoro::Task<> ReportFilterFrame::kullanici_sec() {
 
 QCoro::Task<> ReportFilterFrame::kurye_sec() {
   QPointer<ReportFilterFrame> self(this);
-  QCoro::Task<std::optional<Users>> pick = Router::current().chooseCarrier(page_, Users{});
+  QCoro::Task<std::optional<Users>> pick = wing::DeliveryRoutes::current().chooseCarrier(page_, Users{});
   const std::optional<Users> u = co_await std::move(pick);
   if (!self || !alive() || !u) co_return;
   applyCourier(u->id, fullName(*u));

@@ -36,7 +36,7 @@
 #include "Models/Checks.h"
 #include "Models/PackageFilter.h"
 #include "Models/Tables.h"
-#include "Pages/floor/OrderListParts.h"
+#include "Pages/widgets/OrderListParts.h"
 
 class QFrame;
 class QHBoxLayout;

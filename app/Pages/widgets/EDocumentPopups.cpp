@@ -1,4 +1,4 @@
-#include "Pages/cashier/EDocumentPopups.h"
+#include "Pages/widgets/EDocumentPopups.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,0 +1,46 @@
+#include "Pages/cashier/CashierRoutesImpl.h"
+
+#include <QVariant>
+
+#include "Pages/cashier/BridgeRoad.h"
+#include "Pages/cashier/CashRegisterPage.h"
+#include "Pages/cashier/Cashier.h"
+#include "Pages/cashier/ChangePaymentType.h"
+#include "Pages/cashier/TerminalScreen.h"
+#include "ui/Navigator.h"
+#include "ui/PageAnswer.h"
+
+template <>
+wing::CashierRoutes& ui::RouteSlot<wing::CashierRoutes>::processDefault() {
+  static wing::CashierRoutesImpl routes;
+  return routes;
+}
+
+template <>
+wing::BatchEndOfDay& ui::RouteSlot<wing::BatchEndOfDay>::processDefault() {
+  static wing::BatchEndOfDayImpl endOfDay;
+  return endOfDay;
+}
+
+namespace wing {
+
+QCoro::Task<std::optional<bool>> CashierRoutesImpl::openCashier(QWidget* from, TableInfo info) {
+  return ui::pushFor<bool>(from, [=]() mutable { return new MyCashierPage(std::move(info)); });
+}
+
+Page* CashierRoutesImpl::cashRegisterPage() {
+  return new CashRegisterPage();
+}
+Page* CashierRoutesImpl::paymentCorrectionPage() {
+  return new ChangePaymentType(true);
+}
+
+QCoro::Task<bool> BatchEndOfDayImpl::run(QWidget* from, bool print, std::string demandingUserGuid) {
+  return terminalEndOfDay(from, print, std::move(demandingUserGuid));
+}
+
+QCoro::Task<bool> closeOpenReceipt(QWidget* page, std::string orderId) {
+  return FiscalBridgeRoad::closeOpenReceipt(page, std::move(orderId));
+}
+
+}  // namespace wing

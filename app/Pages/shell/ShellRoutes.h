@@ -1,0 +1,31 @@
+// The hops into the shell: the home page, the settings menu, the account
+// settings and the contact page (MyApp installs ShellRoutesImpl).
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include "ui/RouteSlot.h"
+
+class Page;
+class QWidget;
+
+namespace wing {
+
+class ShellRoutes : public ui::RouteSlot<ShellRoutes> {
+ public:
+  virtual ~ShellRoutes() = default;
+
+  // The page that takes the login page's place after a login.
+  virtual Page* homePage() = 0;
+  virtual Page* settingsPage() = 0;         // "ayarlar"
+  virtual Page* accountSettingsPage() = 0;  // settings "hesap_ayarlari"
+  virtual Page* contactPage() = 0;          // "iletisim"
+  // The PIN pad over `from`; completes when it closes (the session may then
+  // be another user's).
+  virtual QCoro::Task<> openPinPad(QWidget* from) = 0;
+};
+
+}  // namespace wing
+
+template <>
+wing::ShellRoutes& ui::RouteSlot<wing::ShellRoutes>::processDefault();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Pages/stock/StockRoutes.h"
+
+namespace wing {
+
+class StockRoutesImpl : public StockRoutes {
+ public:
+  Page* stocktakingPage() override;
+  Page* warehouseProductDemandPage() override;
+};
+
+}  // namespace wing
