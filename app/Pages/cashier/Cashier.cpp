@@ -441,7 +441,9 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
     if (selected > 0 && Cashier::sameCent(selected, *amount))
       p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
     p.name = customerName.toStdString();
-    ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", this);
+    // The register or the terminal has taken the payment: it is recorded
+    // whatever becomes of the page.
+    ApiResult answer = co_await RestApi().outlivingContext().post(p.toJson(), "/api/Cashier/pay", this);
     if (!self) co_return QString();
     co_await PaymentSuccess(std::move(answer), type, outcome->fiscal);
     co_return QString();
@@ -507,7 +509,9 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
     if (selected > 0 && Cashier::sameCent(selected, *amount)) p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
   }
   p.name = customerName.toStdString();
-  ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", this);
+  // A payment the register or the terminal took is recorded whatever
+  // becomes of the page.
+  ApiResult answer = co_await RestApi().outlivingContext().post(p.toJson(), "/api/Cashier/pay", this);
   if (!self) co_return QString();
   if (!answer.ok()) {
     const std::string text = answer.firstMessage();

@@ -440,7 +440,9 @@ QCoro::Task<> OrderState::takePayment() {
   released_ = true;
   UpdateTableActiveUserParameter body;
   body.tableID = tableInfo.tableId;
-  co_await RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser", this);
+  // The page no longer lets the table go when it closes: this release
+  // reaches the back office whatever becomes of the page.
+  co_await RestApi().outlivingContext().post(body.toJson(), "/api/table/RemoveTableActiveUser", this);
   if (!self || isClosed()) co_return;
   finish(true);
 }
