@@ -212,7 +212,6 @@ QCoro::Task<> CashierState::Alert(QString text) {
 // ---- the balance ----------------------------------------------------------------
 
 QCoro::Task<bool> CashierState::getData() {
-  QPointer<CashierState> self(this);
   CashierParameter p;
   p.langID = session().user().user.languageID;
   p.tableID = tableInfo.tableId;
@@ -221,7 +220,7 @@ QCoro::Task<bool> CashierState::getData() {
   if (!mounted() || isClosed()) co_return false;
   const std::uint64_t serial = ++readSerial_;
   ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/getbalance", this);
-  if (!self || self->isClosed()) co_return false;
+  if (isClosed()) co_return false;
   if (serial != readSerial_) co_return true;  // a later read is under way: its answer counts
   fillData(answer);
   co_return true;
@@ -454,7 +453,6 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
 }
 
 QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
-  QPointer<CashierState> self(this);
   const std::string text = amountText().toStdString();
   if (!Cashier::parseAmount(text)) {
     co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
@@ -467,7 +465,6 @@ QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
   const std::string base =
       type.paymentTypeID == Cashier::kRoundDown ? "/api/order/checks_down_round?" : "/api/order/checks_up_round?";
   ApiResult r = co_await RestApi().get(base + q.toString(QUrl::FullyEncoded).toStdString(), this);
-  if (!self) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -746,7 +743,6 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
   d.checksID = tableInfo.checksId;
   d.id = id;
   ApiResult r = co_await RestApi().post(d.toJson(), "/api/Cashier/deletepayment", this);
-  if (!self) co_return;
   if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
 }
 

@@ -64,9 +64,8 @@ void ChooseTable::afterFirstFrame() {
 }
 
 QCoro::Task<> ChooseTable::load() {
-  QPointer<ChooseTable> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/table/getall", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   std::optional<std::vector<Tables>> list = FloorRules::pickerTables(r);
   if (!list) co_return;
   tableList_ = offered(*list, currentTableId_, onlyEmptyTables_);  // an unreadable floor offers nothing

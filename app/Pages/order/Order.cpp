@@ -208,7 +208,6 @@ QCoro::Task<> OrderState::loadFailed(QString text, OrderPageValues before) {
 }
 
 QCoro::Task<> OrderState::getChecks() {
-  QPointer<OrderState> self(this);
   const OrderPageValues before = values();
   checksId = 0;
   checkId = 0;
@@ -216,7 +215,7 @@ QCoro::Task<> OrderState::getChecks() {
   body.tableID = tableInfo.tableId;
   body.checksID = tableInfo.checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   if (!r.ok()) {
     co_await loadFailed(loadFailureText(r), before);
     co_return;
