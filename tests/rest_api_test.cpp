@@ -918,17 +918,18 @@ TEST_F(RestApiTest, ABackOfficeCallEndsWhenItsContextIsDestroyedALoopbackCallRun
     const char* outcome;
   };
   const std::vector<Case> cases = {
-      {Op::Post, false, "ended with its page"},      {Op::Get, false, "ended with its page"},
-      {Op::Put, false, "ended with its page"},       {Op::Patch, false, "ended with its page"},
-      {Op::Post, true, "answered 0"},                {Op::ExternalGet, false, "answered 0"},
-      {Op::ExternalPost, false, "answered 0"},       {Op::ExternalPostList, false, "answered 0"},
+      {Op::Post, false, "ended with its page"}, {Op::Get, false, "ended with its page"},
+      {Op::Put, false, "ended with its page"},  {Op::Patch, false, "ended with its page"},
+      {Op::Post, true, "answered 0"},           {Op::ExternalGet, false, "answered 0"},
+      {Op::ExternalPost, false, "answered 0"},  {Op::ExternalPostList, false, "answered 0"},
   };
   for (const auto& c : cases) {
     const std::string what = std::string(name(c.op)) + (c.outlives ? " outliving its context" : "");
     held.clear();
     auto* context = new QObject;
-    QCoro::Task<ApiResult> request = c.outlives ? RestApi().outlivingContext().post(std::nullopt, "/api/held", context)
-                                                : call(c.op, "/api/held", context, peer.url());
+    QCoro::Task<ApiResult> request =
+        c.outlives ? RestApi().outlivingContext().post(std::nullopt, "/api/held", context)
+                   : call(c.op, "/api/held", context, peer.url());
     auto outcome = start(outcomeOf(std::move(request)));
     ASSERT_TRUE(pumpUntil([&] { return !held.empty(); })) << what << ": the request never arrived";
     const int overlayHides = overlay.hides;
@@ -942,7 +943,8 @@ TEST_F(RestApiTest, ABackOfficeCallEndsWhenItsContextIsDestroyedALoopbackCallRun
     } else {
       QCoreApplication::processEvents();  // where an owned call would end
       ASSERT_FALSE(outcome.done()) << what << ": the call ended with its context";
-      ASSERT_TRUE(socket && socket->state() == QAbstractSocket::ConnectedState) << what << ": the request was aborted";
+      ASSERT_TRUE(socket && socket->state() == QAbstractSocket::ConnectedState)
+          << what << ": the request was aborted";
       socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
                     QByteArray::number(body.size()) + "\r\n\r\n" + body);
       ASSERT_TRUE(pumpUntil([&] { return outcome.done(); })) << what << ": no answer came back";
@@ -950,7 +952,6 @@ TEST_F(RestApiTest, ABackOfficeCallEndsWhenItsContextIsDestroyedALoopbackCallRun
     EXPECT_EQ(outcome.value(), c.outcome) << what;
   }
 }
-
 
 TEST(ApiResultTest, TheEnvelopeKeepsResultAsJsonTextInAnswerOrder) {
   struct Case {

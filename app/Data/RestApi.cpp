@@ -367,19 +367,23 @@ QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* conte
 }
 
 QCoro::Task<ApiResult> RestApi::get(std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path), BackOfficeAccess::current().userCredentials(), context,
-                                context != nullptr, limit_, outlivesContext_);
+  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path),
+                                BackOfficeAccess::current().userCredentials(), context, context != nullptr,
+                                limit_, outlivesContext_);
 }
 
 QCoro::Task<ApiResult> RestApi::put(Body body, std::string path, QObject* context) {
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
-  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path), BackOfficeAccess::current().userCredentials(), context,
-                                context != nullptr, limit_, outlivesContext_);
+  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path),
+                                BackOfficeAccess::current().userCredentials(), context, context != nullptr,
+                                limit_, outlivesContext_);
 }
 
 QCoro::Task<ApiResult> RestApi::patch(rec::Json body, std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), BackOfficeAccess::current().userCredentials(), context, true, limit_, outlivesContext_);
+  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path),
+                                BackOfficeAccess::current().userCredentials(), context, true, limit_,
+                                outlivesContext_);
 }
 
 QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context) {

@@ -4,13 +4,12 @@
 // its locals are destroyed along the whole chain of awaiting coroutines, a
 // spawned task's continuation is dropped and nothing reaches the error log.
 // A request made to outlive its context runs to its end.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "Data/RestApi.h"
 #include "Session/Session.h"
@@ -151,8 +150,12 @@ class PageLifetimeTest : public uitest::RunnerTest {
 
   void startWork(Start how, LoadingPage* page, Trace& trace) {
     switch (how) {
-      case Start::Direct: ui::spawn(page, page->load(), "PageLifetimeTest.direct"); break;
-      case Start::Nested: ui::spawn(page, page->loadThroughHelper(), "PageLifetimeTest.nested"); break;
+      case Start::Direct:
+        ui::spawn(page, page->load(), "PageLifetimeTest.direct");
+        break;
+      case Start::Nested:
+        ui::spawn(page, page->loadThroughHelper(), "PageLifetimeTest.nested");
+        break;
       case Start::SpawnWithThen: {
         QCoro::Task<ApiResult> task = RestApi().get("/api/message/count", page);
         ui::spawn(page, std::move(task), "PageLifetimeTest.then", [&trace](ApiResult r) {

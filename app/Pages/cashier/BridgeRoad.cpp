@@ -307,7 +307,8 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
     if (!self) co_return leftUnsettled(checkKey, true);
 
     // 7. The receipt lines.
-    ApiResult listed = co_await RestApi().outlivingContext().get(fiscal_paths::invoiceOrderItems(checksId), &page);
+    ApiResult listed =
+        co_await RestApi().outlivingContext().get(fiscal_paths::invoiceOrderItems(checksId), &page);
     if (!self) co_return leftUnsettled(checkKey, true);
     if (!listed.ok()) {
       co_await info(page, listed.firstMessage());

@@ -335,7 +335,8 @@ QCoro::Task<ApiResult> pavo_app2app::communication(std::string kind, TableInfo i
   PavoScreen* screen = screen_;
   // The other station learns of the step whatever becomes of this screen
   // (a page that closes as it pays still tells the requester).
-  ApiResult r = co_await RestApi().outlivingContext().put(info.toJson(), "/api/payment/" + kind + "/p2p_communication", context);
+  ApiResult r = co_await RestApi().outlivingContext().put(
+      info.toJson(), "/api/payment/" + kind + "/p2p_communication", context);
   if (kind == "payment_request" && screen) {
     if (r.ok()) {
       screen->notice(std::to_string(info.checksId) + pavo::kSaleStartedSuffix);
@@ -764,7 +765,8 @@ QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<Pav
   if (answer.Data.StatusId == 7 || answer.Data.StatusId == 13) {
     for (std::size_t i = 0; i < payments.size(); ++i) {
       rec::Json body = deletion(none, payments[i].id);
-      ApiResult r = co_await RestApi().outlivingContext().post(std::move(body), "/api/Cashier/deletepayment", context);
+      ApiResult r =
+          co_await RestApi().outlivingContext().post(std::move(body), "/api/Cashier/deletepayment", context);
       if (r.ok()) {
         if (i < payments.size()) payments[i].status = -1;
       } else {
@@ -775,7 +777,8 @@ QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<Pav
     for (const auto& entry : answer.Data.AddedPayments) {
       if (entry.StatusId != 5) continue;
       rec::Json body = deletion(entry.MediatorPaymentReference, 0);
-      ApiResult r = co_await RestApi().outlivingContext().post(std::move(body), "/api/Cashier/deletepayment", context);
+      ApiResult r =
+          co_await RestApi().outlivingContext().post(std::move(body), "/api/Cashier/deletepayment", context);
       if (r.ok()) {
         // The terminal's order is not the page's: the page's record is the one
         // with the same reference, if the page lists it.
