@@ -218,7 +218,6 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
     GetCustomerParameter who;
     who.id = page.balance.checks.customerID;
     ApiResult found = co_await RestApi().post(who.toJson(), "/api/Customer/getcustomer", &page);
-    if (!self) co_return std::nullopt;
     if (!found.ok()) {
       co_await info(page, found.firstMessage());
       co_return std::nullopt;
@@ -248,7 +247,6 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
     if (branch.eInvoive_EDocumentProviderSettingID != 0) {
       if (total > branch.eInvoiceAmountLimit || customer.id >= 1) {
         ApiResult tax = co_await RestApi().get(fiscal_paths::searchTax(checksId, taxNumber), &page);
-        if (!self) co_return std::nullopt;
         if (!tax.ok()) {
           co_await info(page, tax.firstMessage());
           co_return std::nullopt;
