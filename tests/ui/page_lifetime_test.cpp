@@ -282,8 +282,12 @@ class PageLifetimeTest : public uitest::RunnerTest {
       co_await TaskRunner::instance().delay(std::chrono::milliseconds(1));
       throw std::runtime_error("answer unreadable");
     };
+    // Without a stored credential the report goes to the console alone, and
+    // no request is left waiting when the test ends.
+    QVERIFY(SettingsStore::instance().setString("user_credentials", ""));
     ui::spawn(&owner, failing(), "PageLifetimeTest.fails");
     QTRY_VERIFY(errorLogged());
+    QVERIFY(SettingsStore::instance().setString("user_credentials", "sid-1"));
   }
 };
 
