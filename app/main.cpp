@@ -10,6 +10,7 @@
 #include "MyApp.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
+#include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/Channels.h"
 #include "Session/SignalR.h"
@@ -40,6 +41,8 @@ void errorHook(QtMsgType type, const QMessageLogContext& context, const QString&
 QCoro::Task<void> reported(QCoro::Task<void> task, std::string where) {
   try {
     co_await std::move(task);
+  } catch (const ui::PageClosed&) {
+    // The page the task worked for is gone: the task ended with it.
   } catch (const std::exception& e) {
     reportUiError(std::string(typeid(e).name()) + ": " + e.what(), where);
   } catch (...) {

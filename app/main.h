@@ -45,7 +45,8 @@ void _reportError(const std::string& error, const std::string& stackTrace);
 void reportUiError(const std::string& error, const std::string& where);
 
 // Runs a task without waiting for it; an exception that escapes it is
-// reported like any other UI error instead of being lost.
+// reported like any other UI error instead of being lost. A task that ends
+// because its page is gone (ui::PageClosed) ends silently.
 void runReported(QCoro::Task<void> task, const char* where);
 template <class T>
 void runReported(QCoro::Task<T> task, const char* where) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
@@ -17,6 +18,7 @@
 #include "FakeServerFixture.h"
 #include "Models/ApiResult.h"
 #include "Models/SystemErrorLogs.h"
+#include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
 #include "Services/MobileServices.h"
 
@@ -890,6 +892,65 @@ TEST_F(RestApiTest, ARedirectToAnotherOriginIsNotFollowed) {
   EXPECT_EQ(redirects.heads.size(), 5u);
   pumpUntil([] { return false; }, 50ms);
   EXPECT_TRUE(elsewhere.heads.empty()) << "the credential went to another origin";
+}
+
+// What became of a call whose context was destroyed while it waited.
+QCoro::Task<std::string> outcomeOf(QCoro::Task<ApiResult> call) {
+  try {
+    ApiResult r = co_await std::move(call);
+    co_return "answered " + std::to_string(r.id);
+  } catch (const ui::PageClosed&) {
+    co_return "ended with its page";
+  }
+}
+
+TEST_F(RestApiTest, ABackOfficeCallEndsWhenItsContextIsDestroyedALoopbackCallRunsOn) {
+  login();
+  RawPeer peer;
+  ASSERT_TRUE(peer.listen());
+  session().setApiBaseUrl(peer.url());
+  std::vector<QPointer<QTcpSocket>> held;
+  peer.onRequest = [&held](RawPeer&, QTcpSocket* s, const QByteArray&) { held.push_back(s); };
+  const QByteArray body = envelopeText("[]");
+  struct Case {
+    Op op;
+    bool outlives;  // RestApi().outlivingContext()
+    const char* outcome;
+  };
+  const std::vector<Case> cases = {
+      {Op::Post, false, "ended with its page"}, {Op::Get, false, "ended with its page"},
+      {Op::Put, false, "ended with its page"},  {Op::Patch, false, "ended with its page"},
+      {Op::Post, true, "answered 0"},           {Op::ExternalGet, false, "answered 0"},
+      {Op::ExternalPost, false, "answered 0"},  {Op::ExternalPostList, false, "answered 0"},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(name(c.op)) + (c.outlives ? " outliving its context" : "");
+    held.clear();
+    auto* context = new QObject;
+    QCoro::Task<ApiResult> request =
+        c.outlives ? RestApi().outlivingContext().post(std::nullopt, "/api/held", context)
+                   : call(c.op, "/api/held", context, peer.url());
+    auto outcome = start(outcomeOf(std::move(request)));
+    ASSERT_TRUE(pumpUntil([&] { return !held.empty(); })) << what << ": the request never arrived";
+    const int overlayHides = overlay.hides;
+    delete context;
+    QPointer<QTcpSocket> socket = held.front();
+    if (std::string(c.outcome) == "ended with its page") {
+      ASSERT_TRUE(pumpUntil([&] { return outcome.done(); })) << what << ": the call did not end";
+      EXPECT_TRUE(pumpUntil([&] { return !socket || socket->state() != QAbstractSocket::ConnectedState; }))
+          << what << ": the connection stayed open";
+      EXPECT_EQ(overlay.hides, overlayHides + 1) << what << ": the overlay stayed";
+    } else {
+      QCoreApplication::processEvents();  // where an owned call would end
+      ASSERT_FALSE(outcome.done()) << what << ": the call ended with its context";
+      ASSERT_TRUE(socket && socket->state() == QAbstractSocket::ConnectedState)
+          << what << ": the request was aborted";
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                    QByteArray::number(body.size()) + "\r\n\r\n" + body);
+      ASSERT_TRUE(pumpUntil([&] { return outcome.done(); })) << what << ": no answer came back";
+    }
+    EXPECT_EQ(outcome.value(), c.outcome) << what;
+  }
 }
 
 TEST(ApiResultTest, TheEnvelopeKeepsResultAsJsonTextInAnswerOrder) {

@@ -1,5 +1,6 @@
 #include "Data/RestApi.h"
 
+#include <coroutine>
 #include <memory>
 
 #include <QDebug>
@@ -8,12 +9,13 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
-#include <qcoro/qcoronetworkreply.h>
 
 #include "Data/BackOfficeAccess.h"
 #include "Data/LoadingOverlayHook.h"
 #include "Data/MyHttpOverrides.h"
+#include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -112,14 +114,63 @@ std::string tooLargeText() {
   return "Sunucunun cevabı çok büyük (" + limit + " sınırı aşıldı)";
 }
 
+// Waits for a reply to finish or for its owner (the call's context) to go,
+// whichever comes first; the wait gives true when the owner went. An owner
+// that goes aborts the reply at once (the peer sees the connection close),
+// and the wait ends on the next turn of the event loop, outside the owner's
+// destructor. The watch is a named local (it holds connections); what is
+// awaited is a pointer to it.
+class ReplyWatch {
+ public:
+  ReplyWatch(QNetworkReply* reply, QObject* owner) : reply_(reply), owner_(owner) {}
+  ReplyWatch(const ReplyWatch&) = delete;
+  ReplyWatch& operator=(const ReplyWatch&) = delete;
+  ~ReplyWatch() { cut(); }
+
+  struct Wait {
+    ReplyWatch* watch;
+    bool await_ready() const noexcept { return watch->reply_->isFinished(); }
+    void await_suspend(std::coroutine_handle<> h) { watch->start(h); }
+    bool await_resume() const noexcept { return watch->ownerGone_; }
+  };
+  Wait end() { return Wait{this}; }
+
+ private:
+  void start(std::coroutine_handle<> h) {
+    finished_ = QObject::connect(reply_, &QNetworkReply::finished, reply_, [this, h] {
+      cut();
+      h.resume();
+    });
+    if (!owner_) return;
+    gone_ = QObject::connect(owner_, &QObject::destroyed, reply_, [this, h] {
+      cut();
+      ownerGone_ = true;
+      if (reply_->isRunning()) reply_->abort();
+      QTimer::singleShot(0, [h] { h.resume(); });
+    });
+  }
+  void cut() {
+    QObject::disconnect(finished_);
+    QObject::disconnect(gone_);
+  }
+
+  QNetworkReply* reply_;
+  QObject* owner_;
+  bool ownerGone_ = false;
+  QMetaObject::Connection finished_;
+  QMetaObject::Connection gone_;
+};
+
 // One request on the program's client. `timeout` limits the whole exchange (the
 // loopback calls); without it the client's idle time-out ends a request on
 // which no byte moves (the back-office calls). An answer past the cap is
-// aborted while it arrives.
+// aborted while it arrives. With an `owner` the request ends when the owner
+// is destroyed: the reply is aborted and the exchange throws ui::PageClosed.
 QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray> body,
                                std::optional<std::string> credential,
                                std::optional<std::chrono::milliseconds> timeout,
-                               std::chrono::milliseconds deadline = MyHttpOverrides::requestDeadline()) {
+                               std::chrono::milliseconds deadline = MyHttpOverrides::requestDeadline(),
+                               QObject* owner = nullptr) {
   const MyHttpOverrides& http = MyHttpOverrides::current();
   // The coroutine resumes inside the reply's finished signal (also inside an
   // abort()), so the reply is deleted later, never there. The program's one
@@ -178,13 +229,14 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
     });
   }
 
-  co_await reply.get();
-  // The awaiter's connection to `finished` stays after it resumed us, and an
-  // aborted reply may still report again from the network thread: cut it so
-  // that nothing resumes this coroutine once it has ended.
+  ReplyWatch watch(reply.get(), owner);
+  const bool ownerGone = co_await watch.end();
+  // An aborted reply may still report again from the network thread: cut it
+  // so that nothing runs for this exchange once it has ended.
   QObject::disconnect(reply.get(), &QNetworkReply::finished, nullptr, nullptr);
   QObject::disconnect(reply.get(), &QNetworkReply::readyRead, nullptr, nullptr);
   if (runner) runner->cancel(timer);
+  if (ownerGone) throw ui::PageClosed();
 
   Exchange out;
   if (*timedOut) {
@@ -242,14 +294,17 @@ class OverlayScope {
   bool shown_;
 };
 
+// The context owns the call unless `outlives` is set (then it only places the
+// overlay).
 QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std::string path,
                                   std::string credential, QObject* context, bool overlay,
-                                  std::optional<std::chrono::milliseconds> limit) {
+                                  std::optional<std::chrono::milliseconds> limit, bool outlives) {
   qDebug().noquote() << QString::fromStdString(path);
   const QString url = QString::fromStdString(BackOfficeAccess::current().apiBaseUrl() + path);
   OverlayScope scope(overlay, context);
   const std::chrono::milliseconds deadline = MyHttpOverrides::deadlineFor(path);
-  Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), limit, deadline);
+  QObject* owner = outlives ? nullptr : context;
+  Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), limit, deadline, owner);
   scope.end();
 
   if (!ex.status) co_return ApiResult::failure(ex.error, 0);
@@ -308,23 +363,27 @@ QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* conte
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
   co_return co_await backOffice(Verb::Post, std::move(bytes), std::move(path), std::move(credential), context,
-                                context != nullptr, limit_);
+                                context != nullptr, limit_, outlivesContext_);
 }
 
 QCoro::Task<ApiResult> RestApi::get(std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path), BackOfficeAccess::current().userCredentials(), context,
-                                context != nullptr, limit_);
+  co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path),
+                                BackOfficeAccess::current().userCredentials(), context, context != nullptr,
+                                limit_, outlivesContext_);
 }
 
 QCoro::Task<ApiResult> RestApi::put(Body body, std::string path, QObject* context) {
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
-  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path), BackOfficeAccess::current().userCredentials(), context,
-                                context != nullptr, limit_);
+  co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path),
+                                BackOfficeAccess::current().userCredentials(), context, context != nullptr,
+                                limit_, outlivesContext_);
 }
 
 QCoro::Task<ApiResult> RestApi::patch(rec::Json body, std::string path, QObject* context) {
-  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path), BackOfficeAccess::current().userCredentials(), context, true, limit_);
+  co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path),
+                                BackOfficeAccess::current().userCredentials(), context, true, limit_,
+                                outlivesContext_);
 }
 
 QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context) {

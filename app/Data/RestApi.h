@@ -38,6 +38,15 @@
 // RestApi has no state but an optional whole-exchange limit: make one for each call,
 //   ApiResult r = co_await RestApi().post(order.toJson(), "/api/order/new", this);
 // A task that is not awaited still runs to its end.
+//
+// The context owns a back-office call (post, get, put, patch): when it is
+// destroyed while the call is in flight, the reply is aborted and the call
+// throws ui::PageClosed (platform/PageClosed.h) instead of coming back, so
+// the page's coroutine ends without touching the gone page. A call whose
+// record must reach the back office whatever the page does (a payment the
+// terminal took) is made with outlivingContext(): its context then only
+// places the overlay. The loopback calls run to their end (the side program
+// finishes what it was asked), whatever becomes of their context.
 #pragma once
 
 #include <chrono>
@@ -63,6 +72,13 @@ class RestApi {
   // `limit` (instead of the idle time-out); used where a hanging answer must
   // not hold other work, such as the print queue's fetches and confirmations.
   explicit RestApi(std::chrono::milliseconds limit) : limit_(limit) {}
+
+  // The back-office calls of this object run to their end when their context
+  // is destroyed; the context only places the overlay.
+  RestApi& outlivingContext() {
+    outlivesContext_ = true;
+    return *this;
+  }
 
   // A request body: a record's toJson(), a list of records (rec::Json(list)),
   // or none.
@@ -117,4 +133,5 @@ class RestApi {
 
  private:
   std::optional<std::chrono::milliseconds> limit_;
+  bool outlivesContext_ = false;
 };

@@ -12,7 +12,7 @@
 //    private:
 //     QCoro::Task<> load() {
 //       ApiResult r = co_await RestApi().get("/api/table/getall", this);
-//       if (!mounted()) co_return;         // the page may be gone by now
+//       if (!mounted()) co_return;         // closed meanwhile (a destroyed page never gets here)
 //       ...
 //     }
 //   };

@@ -4,16 +4,26 @@
 //   ui::spawn(this, RestApi().get(url, this), "Pos.count",
 //             [this](ApiResult r) { showCount(r); });   // runs only while the page lives
 //
-// The task runs to its end on its own. An exception that escapes it is
-// reported through the error log (as app::runReported does) instead of being
-// lost. The continuation given as `then` runs with the task's result only
-// while `owner` still exists: once the page is gone it is dropped. A task
-// that touches its page after a wait checks its own QPointer, as every
-// coroutine of a page does:
+// A task starts when it is called (QCoro tasks run at once up to their first
+// wait), so spawn takes it already started, for `owner`. The task runs until
+// it ends or its page goes: a wait that the page owns (a back-office request
+// given the page as its context, Data/RestApi.h) throws ui::PageClosed when
+// the page is destroyed, which unwinds the task and ends it silently here.
+// Any other exception that escapes it is reported through the error log (as
+// app::runReported does) instead of being lost. The continuation given as
+// `then` runs with the task's result only while `owner` still exists: once
+// the page is gone it is dropped.
 //
 //   QCoro::Task<> PosState::loadFloor() {
+//     ApiResult r = co_await RestApi().get(..., this);   // never comes back to a gone page
+//     show(r);
+//
+// After a wait the page does not own (a dialog's answer, a timer, a loopback
+// call, a request without the page as its context) the coroutine still
+// checks its own QPointer before it touches the page:
+//
 //     QPointer<PosState> self(this);
-//     ApiResult r = co_await RestApi().get(...);
+//     std::optional<QVariant> v = co_await Navigator::of(this)->push(dialog);
 //     if (!self) co_return;
 //
 // Calls outside the co_await expression. GCC 12 copies class-type
@@ -41,10 +51,12 @@
 
 namespace ui {
 
-// Starts `task` for `owner`; errors go to the error log with `where`.
+// Starts `task` for `owner`; errors go to the error log with `where`, the
+// end of a task whose page went (ui::PageClosed) goes nowhere. An error that
+// escapes the task after its owner is gone is still reported.
 template <class T>
 void spawn(QObject* owner, QCoro::Task<T> task, const char* where) {
-  (void)owner;
+  (void)owner;  // the task's own waits carry its page
   app::runReported(std::move(task), where);
 }
 

@@ -146,9 +146,8 @@ rec::Json ProductsPageState::saveBody() const {
 }
 
 QCoro::Task<> ProductsPageState::getproductApi() {
-  QPointer<ProductsPageState> self(this);
   ApiResult r = co_await RestApi().get("/api/product/search?product_type_id=1", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!co_await answer::read(this, [&] {
         allProducts_ = r.result ? r.result.readList<Products>() : std::vector<Products>{};
@@ -159,9 +158,8 @@ QCoro::Task<> ProductsPageState::getproductApi() {
 }
 
 QCoro::Task<> ProductsPageState::getproduct_cache_Api() {
-  QPointer<ProductsPageState> self(this);
   ApiResult r = co_await RestApi().get("/api/product/isproduct_pending_cache", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   isPendingCache_ = r.result.value_or(std::string()) != "false";
   redraw();
@@ -174,7 +172,6 @@ QCoro::Task<> ProductsPageState::update_product() {
   // Edits made while the save is out stay behind the ones it sends.
   const std::size_t sentEdits = changedProductIDs_.size();
   ApiResult r = co_await RestApi().post(saveBody(), "/api/product/product_update", this);
-  if (!self) co_return;
   setBusy(false);
   if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
@@ -192,7 +189,6 @@ QCoro::Task<> ProductsPageState::update_product_cache() {
   QPointer<ProductsPageState> self(this);
   setBusy(true);
   ApiResult r = co_await RestApi().get("/api/product/update_cache", this);
-  if (!self) co_return;
   setBusy(false);
   if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;

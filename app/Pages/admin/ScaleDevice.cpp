@@ -74,7 +74,7 @@ QCoro::Task<> ScaleDeviceState::get_cash_register() {
   redraw();
   QCoro::Task<ApiResult> load = RestApi().get(kGets, this);
   ApiResult r = co_await std::move(load);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   std::vector<Scale> list;
   std::string failure;
   if (!r.ok()) {
@@ -103,7 +103,6 @@ QCoro::Task<> ScaleDeviceState::setdefault(std::int64_t scaleID) {
   const std::string path = kSetDefault + std::to_string(scaleID);
   QCoro::Task<ApiResult> change = RestApi().get(path, this);
   ApiResult r = co_await std::move(change);
-  if (!self) co_return;
   busy_ = false;
   if (!self->mounted()) co_return;
   if (!r.ok()) {

@@ -99,10 +99,9 @@ QCoro::Task<> UserState::getadisyonprinters() {
 }
 
 QCoro::Task<> UserState::getuserApi() {
-  QPointer<UserState> self(this);
   const std::uint64_t serial = ++loadSerial_;
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/users/getall", this);
-  if (!self || !self->mounted() || serial != loadSerial_) co_return;
+  if (!mounted() || serial != loadSerial_) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!r.result) co_return;
   if (!co_await answer::read(this, [&] { users_ = r.result.readList<Users>(); })) co_return;
@@ -117,7 +116,6 @@ QCoro::Task<> UserState::udateUserStatus(int index) {
   body.status = users_[index].status == 1 ? 0 : 1;
   statusBusy_ = true;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/users/updatestatus", this);
-  if (!self) co_return;
   statusBusy_ = false;
   if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;

@@ -249,9 +249,8 @@ void UserUpdateState::setCallerId(std::int64_t deviceId, bool on) {
 }
 
 QCoro::Task<> UserUpdateState::getuser() {
-  QPointer<UserUpdateState> self(this);
   ApiResult r = co_await RestApi().get("/api/Users/get?user_id=" + std::to_string(user_.id), this);
-  if (!self || !self->mounted() || !r.ok() || !r.result) co_return;
+  if (!mounted() || !r.ok() || !r.result) co_return;
   try {
     user_ = rec::read<Users>(*r.result);
   } catch (const std::exception&) {
@@ -261,9 +260,8 @@ QCoro::Task<> UserUpdateState::getuser() {
 }
 
 QCoro::Task<> UserUpdateState::callerid_devices() {
-  QPointer<UserUpdateState> self(this);
   ApiResult r = co_await RestApi().get("/api/Users/callerid_devices", this);
-  if (!self || !self->mounted() || !r.ok() || !r.result) co_return;
+  if (!mounted() || !r.ok() || !r.result) co_return;
   try {
     callerIds_ = r.result.readList<CallerId>();
   } catch (const std::exception&) {
@@ -278,7 +276,6 @@ QCoro::Task<> UserUpdateState::update_user() {
   saving_ = true;
   save_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body(), "/api/users/update", this);
-  if (!self) co_return;
   saving_ = false;
   save_->setEnabled(true);
   if (!self->mounted()) co_return;

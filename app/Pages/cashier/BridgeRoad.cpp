@@ -16,6 +16,7 @@
 #include "Session/Session.h"
 #include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "platform/PageClosed.h"
 #include "ui/Qs.h"
 
 namespace {
@@ -217,7 +218,6 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
     GetCustomerParameter who;
     who.id = page.balance.checks.customerID;
     ApiResult found = co_await RestApi().post(who.toJson(), "/api/Customer/getcustomer", &page);
-    if (!self) co_return std::nullopt;
     if (!found.ok()) {
       co_await info(page, found.firstMessage());
       co_return std::nullopt;
@@ -247,7 +247,6 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
     if (branch.eInvoive_EDocumentProviderSettingID != 0) {
       if (total > branch.eInvoiceAmountLimit || customer.id >= 1) {
         ApiResult tax = co_await RestApi().get(fiscal_paths::searchTax(checksId, taxNumber), &page);
-        if (!self) co_return std::nullopt;
         if (!tax.ok()) {
           co_await info(page, tax.firstMessage());
           co_return std::nullopt;
@@ -300,11 +299,14 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
       co_await info(page, kNoAnswer);
       co_return std::nullopt;
     }
-    co_await RestApi().get(fiscal_paths::updateReceiptNo(checksId, *sale), &page);
+    // The register holds an open receipt from here on: these calls run to
+    // their end, so that a gone page still leaves the check marked.
+    co_await RestApi().outlivingContext().get(fiscal_paths::updateReceiptNo(checksId, *sale), &page);
     if (!self) co_return leftUnsettled(checkKey, true);
 
     // 7. The receipt lines.
-    ApiResult listed = co_await RestApi().get(fiscal_paths::invoiceOrderItems(checksId), &page);
+    ApiResult listed =
+        co_await RestApi().outlivingContext().get(fiscal_paths::invoiceOrderItems(checksId), &page);
     if (!self) co_return leftUnsettled(checkKey, true);
     if (!listed.ok()) {
       co_await info(page, listed.firstMessage());
@@ -377,8 +379,17 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
   if (type.paymentTypeID == Cashier::kCard && cash_register_api::deviceTookTooLong(paid)) {
     co_await Dialogs::YesNoDialog(QString::fromUtf8(kTookTooLong), &page);
     if (!self) co_return leftUnsettled(checkKey, false);
-    // Whatever the answer: the register tells what it finished.
-    ApiResult reload = co_await casRegisterPaymentTransactionReload(page);
+    // Whatever the answer: the register tells what it finished. The reload
+    // reads the balance first; a page that goes meanwhile ends the road
+    // (ui::PageClosed) and leaves the check marked, as the line may be on
+    // the receipt.
+    ApiResult reload;
+    try {
+      reload = co_await casRegisterPaymentTransactionReload(page);
+    } catch (const ui::PageClosed&) {
+      leftUnsettled(checkKey, false);
+      throw;
+    }
     if (!self) co_return leftUnsettled(checkKey, false);
     if (!reload.ok()) {
       if (reload.unanswered) unsettledChecks()[checkKey] = false;  // the line may be on the receipt

@@ -102,10 +102,9 @@ void CashRegisterPageState::afterFirstFrame() {
 }
 
 QCoro::Task<> CashRegisterPageState::load() {
-  QPointer<CashRegisterPageState> self(this);
   const std::uint64_t serial = ++loadSerial_;
   ApiResult r = co_await RestApi().get(kListPath, this);
-  if (!self || !mounted() || serial != loadSerial_) co_return;
+  if (!mounted() || serial != loadSerial_) co_return;
   std::string failure;
   if (!r.ok() || !r.result) {
     failure = r.firstMessage();

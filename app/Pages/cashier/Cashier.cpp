@@ -211,7 +211,6 @@ QCoro::Task<> CashierState::Alert(QString text) {
 // ---- the balance ----------------------------------------------------------------
 
 QCoro::Task<bool> CashierState::getData() {
-  QPointer<CashierState> self(this);
   CashierParameter p;
   p.langID = session().user().user.languageID;
   p.tableID = tableInfo.tableId;
@@ -220,7 +219,7 @@ QCoro::Task<bool> CashierState::getData() {
   if (!mounted() || isClosed()) co_return false;
   const std::uint64_t serial = ++readSerial_;
   ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/getbalance", this);
-  if (!self || self->isClosed()) co_return false;
+  if (isClosed()) co_return false;
   if (serial != readSerial_) co_return true;  // a later read is under way: its answer counts
   fillData(answer);
   co_return true;
@@ -440,7 +439,9 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
     if (selected > 0 && Cashier::sameCent(selected, *amount))
       p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
     p.name = customerName.toStdString();
-    ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", this);
+    // The register or the terminal has taken the payment: it is recorded
+    // whatever becomes of the page.
+    ApiResult answer = co_await RestApi().outlivingContext().post(p.toJson(), "/api/Cashier/pay", this);
     if (!self) co_return QString();
     co_await PaymentSuccess(std::move(answer), type, outcome->fiscal);
     co_return QString();
@@ -451,7 +452,6 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
 }
 
 QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
-  QPointer<CashierState> self(this);
   const std::string text = amountText().toStdString();
   if (!Cashier::parseAmount(text)) {
     co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
@@ -464,7 +464,6 @@ QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
   const std::string base =
       type.paymentTypeID == Cashier::kRoundDown ? "/api/order/checks_down_round?" : "/api/order/checks_up_round?";
   ApiResult r = co_await RestApi().get(base + q.toString(QUrl::FullyEncoded).toStdString(), this);
-  if (!self) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -506,7 +505,9 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
     if (selected > 0 && Cashier::sameCent(selected, *amount)) p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
   }
   p.name = customerName.toStdString();
-  ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", this);
+  // A payment the register or the terminal took is recorded whatever
+  // becomes of the page.
+  ApiResult answer = co_await RestApi().outlivingContext().post(p.toJson(), "/api/Cashier/pay", this);
   if (!self) co_return QString();
   if (!answer.ok()) {
     const std::string text = answer.firstMessage();
@@ -741,7 +742,6 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
   d.checksID = tableInfo.checksId;
   d.id = id;
   ApiResult r = co_await RestApi().post(d.toJson(), "/api/Cashier/deletepayment", this);
-  if (!self) co_return;
   if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
 }
 

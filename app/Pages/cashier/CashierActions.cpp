@@ -256,7 +256,6 @@ QCoro::Task<> CashierState::receiptCancel() {
         d.checksID = tableInfo.checksId;
         d.id = id;
         co_await RestApi().post(d.toJson(), "/api/Cashier/deletepayment", this);
-        if (!self) co_return;
       }
     }
   }
@@ -300,7 +299,6 @@ QCoro::Task<> CashierState::closeCheck() {
   p.isShowDiscountsInCheck = false;
   p.orderItemKey = std::nullopt;
   ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", this);
-  if (!self) co_return;
   PaymentTypes type;
   type.paymentTypeID = Cashier::kCash;
   type.cashregister_id = session().user().user.cash_Register_ID;
@@ -327,7 +325,6 @@ QCoro::Task<> CashierState::service_fee_remove() {
   p.checksID = tableInfo.checksId;
   p.tableID = tableInfo.tableId;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/table/updateservicefee_cancel", this);
-  if (!self) co_return;
   if (r.ok()) {
     co_await getData();
   } else {
@@ -402,7 +399,6 @@ QCoro::Task<> CashierState::discountFor() {
   p.invoiceEttn = "";
   p.isShowDiscountsInCheck = false;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/check_discount", this);
-  if (!self) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -428,7 +424,6 @@ QCoro::Task<> CashierState::divide_checks() {
   if (!self || !yes) co_return;
   const CashierActions::divide_and_print_bill body = CashierActions::divideBody(balance.checks.id, balance.ordersItem);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/divide_and_print_bill", this);
-  if (!self) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -467,7 +462,6 @@ QCoro::Task<> CashierState::sendChangePrice(std::int64_t checkId, std::int64_t p
   p.checkID = checkId;
   p.checksID = checksId;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/cashier/changepricetag", this);
-  if (!self) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     if (!self) co_return;

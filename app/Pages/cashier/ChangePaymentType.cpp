@@ -103,7 +103,7 @@ QCoro::Task<> ChangePaymentType::search() {
   (byCheckNo_ ? p.checkNo : p.checksID) = number;
   const std::uint64_t serial = ++serial_;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/ChangePaymentType/search", this);
-  if (!self || isClosed() || serial != serial_) co_return;
+  if (isClosed() || serial != serial_) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     if (self) redraw();
@@ -119,7 +119,6 @@ QCoro::Task<> ChangePaymentType::search() {
 }
 
 QCoro::Task<> ChangePaymentType::updatepaymenttype(PaymentTypes type, Payment payment) {
-  QPointer<ChangePaymentType> self(this);
   ChangePaymentTypeParameter p;
   p.id = payment.id;
   p.checksID = result_.checks.id;
@@ -128,7 +127,7 @@ QCoro::Task<> ChangePaymentType::updatepaymenttype(PaymentTypes type, Payment pa
   p.bankID = type.bankID;
   p.creditCardID = type.creditCardID;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/ChangePaymentType/update", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;

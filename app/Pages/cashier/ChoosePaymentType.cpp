@@ -48,9 +48,8 @@ void ChoosePaymentType::afterFirstFrame() {
 }
 
 QCoro::Task<> ChoosePaymentType::Search() {
-  QPointer<ChoosePaymentType> self(this);
   ApiResult r = co_await RestApi().get("/api/ChangePaymentType/getpaymenttypes", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   if (!r.result || r.result->empty()) {
     types_.clear();
   } else {

@@ -233,7 +233,9 @@ QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(CashierState& page, std::int
                            "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
                            "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
                            "&cashregister_serialno=" + cash_register_api::queryValue(session().user().cashRegister.terminalID);
-  co_await RestApi().get(path, &page);
+  // The terminal has taken the sale: its reference is stored whatever
+  // becomes of the page.
+  co_await RestApi().outlivingContext().get(path, &page);
   if (!self) co_return;
   if (terminalSession().isLocal(page.tableInfo)) {
     app::runReported(page.getData(), "cashier reload");

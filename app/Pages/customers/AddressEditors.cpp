@@ -96,13 +96,12 @@ void EditAddress::afterFirstFrame() {
 }
 
 QCoro::Task<> EditAddress::save() {
-  QPointer<EditAddress> self(this);
   CustomerAddress work = address_;
   work.name = name_->text().toStdString();
   work.address = text_->text().toStdString();
   work.addressDescription = description_->text().toStdString();
   ApiResult r = co_await RestApi().post(work.toJson(), customers::kUpdateAddressPath, this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   CustomerAddress saved;
   if (const auto failure = savedAddressOrFailure(r, saved)) {
     co_await customerpages::showSaveFailure(*failure, this);
@@ -148,7 +147,6 @@ NewCustomerAddress::NewCustomerAddress(Customers customer) : customer_(std::move
 }
 
 QCoro::Task<> NewCustomerAddress::save() {
-  QPointer<NewCustomerAddress> self(this);
   CustomerAddress fresh;
   fresh.id = 0;
   fresh.isSelected = false;
@@ -161,7 +159,7 @@ QCoro::Task<> NewCustomerAddress::save() {
   fresh.vendorAddressID = std::string();
   fresh.guid = customers::newAddressGuid();
   ApiResult r = co_await RestApi().post(fresh.toJson(), customers::kNewAddressPath, this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   CustomerAddress saved;
   if (const auto failure = savedAddressOrFailure(r, saved)) {
     co_await customerpages::showSaveFailure(*failure, this);

@@ -43,9 +43,8 @@ void ChooseAddress::afterFirstFrame() {
 }
 
 QCoro::Task<> ChooseAddress::get_address() {
-  QPointer<ChooseAddress> self(this);
   ApiResult r = co_await RestApi().get(customers::kAddressesOfCustomerPath + std::to_string(customerId_), this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.ok() || !r.result || r.result->empty()) co_return;
   try {
     std::vector<CustomerAddress> list = r.result.readList<CustomerAddress>();

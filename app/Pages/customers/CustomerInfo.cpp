@@ -39,11 +39,10 @@ void CustomerInfoState::afterFirstFrame() {
 }
 
 QCoro::Task<> CustomerInfoState::FillCustomer() {
-  QPointer<CustomerInfoState> self(this);
   const RestApi::Body body = parameter_.toJson();
   const std::string path = kPath;
   ApiResult r = co_await RestApi().post(body, path, this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
   if (!co_await answer::read(this, [&] { customer_ = rec::read<Customers>(*r.result); })) co_return;

@@ -217,7 +217,7 @@ QCoro::Task<> CustomerSearchState::delete_customer(int index) {
   const bool yes = co_await Dialogs::YesNoDialog(kDeleteQuestion, this);
   if (!self || !yes) co_return;
   ApiResult r = co_await RestApi().get(customers::kDeleteCustomerPath + std::to_string(id), this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -326,7 +326,7 @@ QCoro::Task<> CustomerSearchState::delete_address(int index) {
   const bool yes = co_await Dialogs::YesNoDialog(kDeleteQuestion, dialog);
   if (!self || !dialog || !yes) co_return;
   ApiResult r = co_await RestApi().get(customers::kDeleteAddressPath + std::to_string(id), this);
-  if (!self || !self->mounted() || !dialog) co_return;
+  if (!mounted() || !dialog) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, dialog);
     co_return;

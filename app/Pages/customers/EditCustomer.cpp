@@ -215,7 +215,7 @@ QCoro::Task<> EditCustomerState::save() {
     // addresses fetches them first, so that an edit never empties them.
     ApiResult got =
         co_await RestApi().get(customers::kAddressesOfCustomerPath + std::to_string(record_.id), this);
-    if (!self || !self->mounted()) co_return;
+    if (!mounted()) co_return;
     std::string failure = got.ok() ? std::string() : got.firstMessage();
     if (failure.empty() && got.result && !got.result->empty()) {
       try {
@@ -231,7 +231,7 @@ QCoro::Task<> EditCustomerState::save() {
   }
   const Customers body = bodyFromForm();
   ApiResult r = co_await RestApi().post(body.toJson(), customers::kUpdateCustomerPath, this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;

@@ -70,7 +70,6 @@ QCoro::Task<> ChooseChecksState::get_checks() {
   loading_ = true;
   QPointer<ChooseChecksState> self(this);
   auto day = co_await businessday::getCurrentPeriod(this);
-  if (!self) co_return;
   loading_ = false;
   if (!self->mounted()) co_return;
   if (!day.api.ok()) {
@@ -81,7 +80,6 @@ QCoro::Task<> ChooseChecksState::get_checks() {
   loading_ = true;
   auto answer = co_await businessday::getChecks(
       checks_report::forPeriod(day.value->id, session().user().user.branchID), this);
-  if (!self) co_return;
   loading_ = false;
   if (!self->mounted()) co_return;
   if (!answer.api.ok()) {

@@ -118,7 +118,6 @@ QCoro::Task<> DivideDayState::divide_day() {
     co_return;
   }
   ApiResult r = co_await businessday::divideDay(chosen_.id, this);
-  if (!self) co_return;
   dividing_ = false;
   if (!self->mounted()) co_return;
   redraw();

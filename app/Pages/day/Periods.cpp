@@ -260,9 +260,8 @@ void PeriodsState::retryDay() {
 }
 
 QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
-  QPointer<PeriodsState> self(this);
   auto answer = co_await businessday::getCurrentPeriod(this);
-  if (!self || !self->mounted() || generation != periodGeneration_) co_return;
+  if (!mounted() || generation != periodGeneration_) co_return;
   if (!answer.api.ok()) {
     using RichText::Tagged;
     ui::spawn(this,
@@ -317,7 +316,6 @@ QCoro::Task<> PeriodsState::gunislem(QString note) {
   body.langID = session().user().user.languageID;
   body.note = note.toStdString();
   ApiResult r = co_await businessday::setPeriod(body, this);
-  if (!self) co_return;
   changing_ = false;
   if (!self->mounted()) co_return;
   if (!r.ok()) {
@@ -336,9 +334,8 @@ bool PeriodsState::beginChange() {
 // ---------------------------------------------------------------- platforms
 
 QCoro::Task<> PeriodsState::loadPlatforms(unsigned generation) {
-  QPointer<PeriodsState> self(this);
   auto answer = co_await businessday::getRestaurantState(this);
-  if (!self || !self->mounted() || generation != platformGeneration_) co_return;
+  if (!mounted() || generation != platformGeneration_) co_return;
   if (answer.value) platforms_ = std::move(*answer.value);
   // The list follows what the search field and the drop-down show.
   applySearch();
@@ -388,7 +385,6 @@ QCoro::Task<> PeriodsState::setVendorStatus(std::int64_t status, std::int64_t ve
   body.restaurantStatus = status;
   body.vendorIntegrationID = vendorIntegrationID;
   ApiResult r = co_await businessday::updateRestaurantState(body, this);
-  if (!self) co_return;
   changing_ = false;
   if (!self->mounted()) co_return;
   if (!r.ok()) {
@@ -418,7 +414,6 @@ QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
   body.restaurantStatus = status;
   body.vendorIntegrationID = listed;  // the ones the question counted
   ApiResult r = co_await businessday::updateBatchRestaurantState(body, this);
-  if (!self) co_return;
   changing_ = false;
   if (!self->mounted()) co_return;
   if (!r.ok()) {
@@ -441,7 +436,6 @@ QCoro::Task<> PeriodsState::changeAutoConfirm(bool value, std::int64_t vendorInt
   body.vendorIntegrationID = vendorIntegrationID;
   body.isAutoConfirm = value;
   co_await businessday::orderAutoConfirm(body, this);
-  if (!self) co_return;
   changing_ = false;
   // Whatever the answer: the reload shows what the back office holds.
   if (self->mounted()) getPeriod();
@@ -455,7 +449,6 @@ QCoro::Task<> PeriodsState::setCourier(std::int64_t vendorIntegrationID, bool av
   body.isRestaurantCourierAvailable = available;
   body.vendorIntegrationID = vendorIntegrationID;
   ApiResult r = co_await businessday::updateCourierState(body, this);
-  if (!self) co_return;
   changing_ = false;
   if (!self->mounted()) co_return;
   if (!available && !r.ok()) {
@@ -471,7 +464,6 @@ QCoro::Task<> PeriodsState::changeDeliveryTime() {
       QStringLiteral("Teslimat süresini değiştir"), QString::number(deliveryTime()), this);
   if (!self || !self->mounted() || !typed || !beginChange()) co_return;
   ApiResult r = co_await businessday::updateDeliveryTime(typed->toStdString(), this);
-  if (!self) co_return;
   changing_ = false;
   if (!self->mounted()) co_return;
   if (!r.ok()) {
@@ -484,10 +476,9 @@ QCoro::Task<> PeriodsState::changeDeliveryTime() {
 // ---------------------------------------------------------------- rates
 
 QCoro::Task<> PeriodsState::get_currency() {
-  QPointer<PeriodsState> self(this);
   const unsigned generation = ++rateGeneration_;
   auto answer = co_await businessday::getCurrencies(this);
-  if (!self || !self->mounted() || generation != rateGeneration_) co_return;
+  if (!mounted() || generation != rateGeneration_) co_return;
   if (!answer.value) co_return;  // no answer: the rates stay as they were
   rates_ = std::move(*answer.value);
   redraw();
@@ -506,7 +497,7 @@ QCoro::Task<> PeriodsState::saveRates() {
     body.value = rate.value;
     body.currencyTypeId = rate.id;
     ApiResult r = co_await businessday::updateCurrency(body, this);
-    if (!self || !self->mounted()) {
+    if (!mounted()) {
       if (self) self->changing_ = false;
       co_return;
     }
@@ -526,7 +517,6 @@ QCoro::Task<> PeriodsState::autoUpdateRates() {
   if (!beginChange()) co_return;
   QPointer<PeriodsState> self(this);
   ApiResult r = co_await businessday::autoUpdateCurrencies(this);
-  if (!self) co_return;
   changing_ = false;
   if (!self->mounted()) co_return;
   if (!r.ok()) {

@@ -46,9 +46,8 @@ void HistoryState::afterFirstFrame() {
 }
 
 QCoro::Task<> HistoryState::Search() {
-  QPointer<HistoryState> self(this);
   ApiResult r = co_await RestApi().post(historyParamater_.toJson(), "/api/history/GetAll", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.ok()) {
     // A refusal is said; the list stays as it was.
     error_->setText(QString::fromStdString(r.firstMessage()));

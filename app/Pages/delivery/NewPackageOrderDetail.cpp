@@ -306,7 +306,7 @@ QCoro::Task<> NewPackageOrderDetailState::confirmation(bool confirm) {
   busy_ = true;
   item1_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   self->busy_ = false;
   self->item1_->setEnabled(true);
   if (!r.ok()) {
@@ -332,7 +332,7 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   body.checksID = 0;
   busy_ = true;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/VendorOrderCancelReasons", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   self->busy_ = false;
   if (!r.result) {
     // No reasons to offer: a refusal says why, otherwise nothing opens.

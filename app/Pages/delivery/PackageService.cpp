@@ -558,7 +558,7 @@ QCoro::Task<> PackageServiceState::openDetail(std::int64_t checksId) {
   VendorOrderDetailParameter body;
   body.checksID = checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/GetVendorOrderDetail", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.result) {
     if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self.data());
     co_return;

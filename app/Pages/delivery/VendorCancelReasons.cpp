@@ -90,7 +90,6 @@ QCoro::Task<> VendorCancelReasons::choose(couriers::VendorOrderCancelCategory ca
   const SetOrderStatusParameter body =
       SetOrderStatusParameter::cancelled(order_.id, category.name, reason.name, reason.vendorCancelID);
   ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/setorderstatus", this);
-  if (!self) co_return;
   busy_ = false;
   if (!r.ok()) {
     // The dialog stays for another choice.

@@ -155,7 +155,7 @@ QCoro::Task<> FireUpState::getFireUp() {
   body.tableID = tableFilter.id;
   const std::uint64_t seq = ++readSeq_;
   ApiResult answer = co_await RestApi().post(body.toJson(), "/api/fireup/gets", this);
-  if (!self || !self->mounted() || seq != self->readSeq_) co_return;
+  if (!mounted() || seq != readSeq_) co_return;
   if (!answer.ok()) {
     co_await self->showRefusal(qs(answer.firstMessage()));
     co_return;

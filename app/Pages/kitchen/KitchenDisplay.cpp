@@ -179,10 +179,9 @@ void KitchenDisplayState::resizeEvent(QResizeEvent* e) {
 // ---- data ------------------------------------------------------------------------------
 
 QCoro::Task<> KitchenDisplayState::gets() {
-  QPointer<KitchenDisplayState> self(this);
   const std::uint64_t seq = ++loadSeq_;
   ApiResult answer = co_await RestApi().get("/api/kitchendisplay/gets", this);
-  if (!self || !self->mounted() || seq != self->loadSeq_) co_return;
+  if (!mounted() || seq != loadSeq_) co_return;
   if (!answer.ok() || !answer.result) {
     const std::string why = answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage();
     error_->setText(qs(why));

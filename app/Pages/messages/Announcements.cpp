@@ -210,9 +210,8 @@ void AnnouncementState::redraw() {
 }
 
 QCoro::Task<> AnnouncementState::getannouncement() {
-  QPointer<AnnouncementState> self(this);
   ApiResult r = co_await RestApi().get("/api/announcement/get?id=" + std::to_string(id_), this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.result) co_return;  // no result: the page stays empty
   try {
     announcement_ = rec::read<Announcement>(*r.result);

@@ -91,7 +91,6 @@ class MessageDialog : public Page {
     DeleteMessageParameter p;
     p.id = id_;
     ApiResult r = co_await RestApi().post(p.toJson(), "/api/message/delete", this);
-    if (!self) co_return;
     // A refused delete says why and leaves the message open for another try.
     if (!r.ok()) {
       del_->setEnabled(true);
@@ -177,7 +176,6 @@ QCoro::Task<> NotificationsState::deleteAll() {
   DeleteMessageParameter all;
   all.id = 0;
   ApiResult r = co_await RestApi().post(all.toJson(), "/api/message/deleteall", this);
-  if (!self) co_return;
   deleting_ = false;
   if (!self->mounted()) co_return;
   // A refused delete says why; the reload then shows what is still there.
@@ -195,9 +193,9 @@ QCoro::Task<> NotificationsState::openMessage(Message message) {
   ReadMessageParameter read;
   read.id = message.id;
   co_await RestApi().post(read.toJson(), "/api/message/read", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   ApiResult counted = co_await RestApi().post(std::nullopt, "/api/message/count", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   // The message was marked read: it is shown even when the count is not
   // readable (the count then stays as it was).
   if (const std::optional<int> count = unreadCount(counted)) session().editUser()->user.unReadMessageCount = *count;

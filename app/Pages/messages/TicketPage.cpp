@@ -98,9 +98,8 @@ void TicketPageState::onHubMessage(const hub::HubArgs& args) {
 }
 
 QCoro::Task<> TicketPageState::getmessages() {
-  QPointer<TicketPageState> self(this);
   ApiResult r = co_await RestApi().get("/api/ticket/gets", this);
-  if (!self || !self->mounted() || !r.result) co_return;
+  if (!mounted() || !r.result) co_return;
   try {
     list_ = r.result.readList<Ticket>();
   } catch (const std::exception&) {
@@ -116,7 +115,6 @@ QCoro::Task<> TicketPageState::sendTicket() {
   sending_ = true;
   const Ticket ticket = Ticket::request(text.toStdString());
   ApiResult r = co_await RestApi().post(ticket.toJson(), "/api/ticket/insert", this);
-  if (!self) co_return;
   sending_ = false;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);

@@ -80,13 +80,12 @@ void ChangeOrderType::resizeEvent(QResizeEvent* e) {
 
 QCoro::Task<> ChangeOrderType::choose(std::int64_t vendorType) {
   if (sending_ || isClosed()) co_return;
-  QPointer<ChangeOrderType> self(this);
   changeordertypeParameter body = parameter_;
   body.vendorType = vendorType;
   sending_ = true;
   redraw();
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/changeordertype", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   sending_ = false;
   if (!r.ok()) {
     // The check keeps its type; the pop-up stays for another choice.

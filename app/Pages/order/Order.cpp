@@ -209,7 +209,6 @@ QCoro::Task<> OrderState::loadFailed(QString text, OrderPageValues before) {
 }
 
 QCoro::Task<> OrderState::getChecks() {
-  QPointer<OrderState> self(this);
   const OrderPageValues before = values();
   checksId = 0;
   checkId = 0;
@@ -217,7 +216,7 @@ QCoro::Task<> OrderState::getChecks() {
   body.tableID = tableInfo.tableId;
   body.checksID = tableInfo.checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   if (!r.ok()) {
     co_await loadFailed(loadFailureText(r), before);
     co_return;
@@ -445,7 +444,9 @@ QCoro::Task<> OrderState::takePayment() {
   released_ = true;
   UpdateTableActiveUserParameter body;
   body.tableID = tableInfo.tableId;
-  co_await RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser", this);
+  // The page no longer lets the table go when it closes: this release
+  // reaches the back office whatever becomes of the page.
+  co_await RestApi().outlivingContext().post(body.toJson(), "/api/table/RemoveTableActiveUser", this);
   if (!self || isClosed()) co_return;
   finish(true);
 }

@@ -112,7 +112,6 @@ void PaxSheet::cancel() {
 
 QCoro::Task<> PaxSheet::confirm() {
   if (sending_ || !page_) co_return;
-  QPointer<PaxSheet> self(this);
   QPointer<OrderState> page = page_;
   const bool after = newOrderAfter_;
   if (page->checksId == 0) {
@@ -128,7 +127,6 @@ QCoro::Task<> PaxSheet::confirm() {
   body.adultQuantity = page->adultQuantity;
   body.childQuantity = page->childQuantity;
   ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/order/UpdateOrderPaxQuantity", this);
-  if (!self) co_return;
   sending_ = false;
   ok_->setEnabled(true);
   if (!r.ok()) {

@@ -65,7 +65,6 @@ void PriceDialog::afterFirstFrame() { price_->setFocus(); }
 
 QCoro::Task<> PriceDialog::confirm() {
   if (sending_ || !page_) co_return;
-  QPointer<PriceDialog> self(this);
   std::string text = price_->text().toStdString();
   std::optional<double> price = readTypedPrice(text);
   price_->setText(QString::fromStdString(text));
@@ -81,7 +80,7 @@ QCoro::Task<> PriceDialog::confirm() {
   const OrderItemActions body = OrderItemActions::priceUpdate(line_.id, *price, page_->tableInfo.tableId,
                                                               page_->checks.id, note_->text().toStdString());
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/UpdatePrice", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   sending_ = false;
   ok_->setEnabled(true);
   if (accepted(r)) {

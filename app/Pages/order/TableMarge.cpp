@@ -62,9 +62,8 @@ QList<QPushButton*> TableMarge::mergeButtons() const {
 }
 
 QCoro::Task<> TableMarge::getables() {
-  QPointer<TableMarge> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/table/tables_not_empty", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -138,13 +137,12 @@ QCoro::Task<> TableMarge::margeTable(int index) {
 
 QCoro::Task<> TableMarge::margeTableSet(TableChecks chosen) {
   if (sending_) co_return;
-  QPointer<TableMarge> self(this);
   sending_ = true;
   MergeTableByChecksIDParameter body;
   body.fromChecksID = tableInfo_.checksId;
   body.toChecksID = chosen.checksID;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/MergeTableByChecksID", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   sending_ = false;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);

@@ -116,7 +116,6 @@ QCoro::Task<> QuantityActionPage::_onItemTapped(int index) {
     co_return;
   }
   if (sending_) co_return;
-  QPointer<QuantityActionPage> self(this);
   const auto v = quantity();
   if (!v) {
     co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")), DialogIcon::Info, this);
@@ -134,7 +133,7 @@ QCoro::Task<> QuantityActionPage::_onItemTapped(int index) {
   const OrderItemActions body = treat ? OrderItemActions::treat(line_.id, *v, tableInfo_.tableId, note)
                                       : OrderItemActions::wantage(line_.id, *v, tableInfo_.tableId, note);
   ApiResult r = co_await RestApi().post(body.toJson(), treat ? "/api/order/SaveTreat" : "/api/order/SaveWantage", this);
-  if (!self || isClosed()) co_return;
+  if (isClosed()) co_return;
   if (orderpage::accepted(r)) {
     finish(true);
     co_return;

@@ -116,9 +116,8 @@ BalanceReportParameter BalanceReportState::parameter(bool withDates) const {
 }
 
 QCoro::Task<> BalanceReportState::getCutomerType() {
-  QPointer<BalanceReportState> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/Customer/customertype", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   co_await fillCustomerType(std::move(r));
 }
 
@@ -138,11 +137,10 @@ QCoro::Task<> BalanceReportState::fillCustomerType(ApiResult r) {
 }
 
 QCoro::Task<> BalanceReportState::Search() {
-  QPointer<BalanceReportState> self(this);
   const std::uint64_t serial = ++searchSerial_;
   const BalanceReportParameter p = parameter(true);
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/report/balancereport", this);
-  if (!self || !self->mounted() || serial != searchSerial_) co_return;
+  if (!mounted() || serial != searchSerial_) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!r.result || r.result->empty() || *r.result == "null") co_return;
   if (!co_await answer::read(this, [&] { rows_ = r.result.readList<BalanceReports>(); })) co_return;

@@ -143,11 +143,10 @@ BalanceReportDetailParameter BalanceReportDetailState::parameter() const {
 }
 
 QCoro::Task<> BalanceReportDetailState::Search() {
-  QPointer<BalanceReportDetailState> self(this);
   const std::uint64_t serial = ++searchSerial_;
   const BalanceReportDetailParameter p = parameter();
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/report/balancereportdetail", this);
-  if (!self || !self->mounted() || serial != searchSerial_) co_return;
+  if (!mounted() || serial != searchSerial_) co_return;
   co_await filldata(std::move(r));
 }
 

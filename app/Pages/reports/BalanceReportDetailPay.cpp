@@ -87,9 +87,8 @@ void BalanceReportDetailPayState::afterFirstFrame() {
 }
 
 QCoro::Task<> BalanceReportDetailPayState::GetPaymentType() {
-  QPointer<BalanceReportDetailPayState> self(this);
   ApiResult r = co_await RestApi().get("/api/payment/payment_types", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   QString failure;
   if (!r.ok()) {
     failure = qs(r.firstMessage());
@@ -169,11 +168,10 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
 }
 
 QCoro::Task<> BalanceReportDetailPayState::Payment(PaymentTypes type, double amount) {
-  QPointer<BalanceReportDetailPayState> self(this);
   const PaymentParameter p = balance::paymentOnAccount(customerId_, type, amount, note_->text().toStdString(),
                                                        session().user().user.companyID);
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/forbalancepay", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   co_await Success(std::move(r), amount);
 }
 

@@ -67,13 +67,12 @@ void PerformanceReportPage::setTable(QTableWidget* t) {
 }
 
 QCoro::Task<> PerformanceReportPage::Getperiods() {
-  QPointer<PerformanceReportPage> self(this);
   GetAllPeriodsParameter p;
   p.branchID = parameter_->branchID;
   p.langID = session().user().user.languageID;
   QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", this);
   ApiResult r = co_await std::move(call);
-  if (!self || !mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
     co_await Dialogs::messageDialog(message, DialogIcon::Info, this);
@@ -109,7 +108,6 @@ Page* CasePerformanceReportsState::makeFilter() { return new CasePerformanceRepo
 
 QCoro::Task<> CasePerformanceReportsState::Search(bool print) {
   if (print && printing_) co_return;  // one print request at a time
-  QPointer<CasePerformanceReportsState> self(this);
   const int request = print ? request_ : ++request_;
   const CaseAndCarrierReportsParameter body = perfreport::requestBody(*parameter_, session().user().user.languageID);
   if (print) {
@@ -119,7 +117,6 @@ QCoro::Task<> CasePerformanceReportsState::Search(bool print) {
   const std::string path = std::string("/api/report/") + (print ? "CasePerformanceReportPrint" : "CasePerformanceReport");
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), path, this);
   ApiResult r = co_await std::move(call);
-  if (!self) co_return;
   if (print) {
     printing_ = false;
     print_->setEnabled(true);
@@ -169,12 +166,11 @@ Page* CarrierPerformanceReportsState::makeFilter() { return new CarrierPerforman
 
 QCoro::Task<> CarrierPerformanceReportsState::Search(bool print) {
   if (print) co_return;
-  QPointer<CarrierPerformanceReportsState> self(this);
   const int request = ++request_;
   const CaseAndCarrierReportsParameter body = perfreport::requestBody(*parameter_, session().user().user.languageID);
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), "/api/report/CarrierPerformanceReport", this);
   ApiResult r = co_await std::move(call);
-  if (!self || !mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
     co_await Dialogs::messageDialog(message, DialogIcon::Info, this);

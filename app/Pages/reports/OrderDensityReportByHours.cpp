@@ -89,12 +89,11 @@ void OrderDensityReportByHoursState::show(OrderDensityReport report) {
 }
 
 QCoro::Task<> OrderDensityReportByHoursState::search() {
-  QPointer<OrderDensityReportByHoursState> self(this);
   const int request = ++request_;
   QCoro::Task<ApiResult> call =
       RestApi().post(parameter_->toJson(), "/api/OrderDensityReport/OrderDensityReportByHours", this);
   ApiResult r = co_await std::move(call);
-  if (!self || !mounted() || request != request_) co_return;
+  if (!mounted() || request != request_) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;  // unusable: the page keeps what it showed
   try {

@@ -162,7 +162,6 @@ QCoro::Task<> order_status_reportState::getPayments_excel() {
   const std::string path = "/api/report/order_status_report_excel?" + orderStatusQuery(filter());
   QCoro::Task<ApiResult> call = RestApi().get(path, this);
   ApiResult r = co_await std::move(call);
-  if (!self) co_return;
   exporting_ = false;
   excel_->setEnabled(true);
   if (!self->mounted()) co_return;

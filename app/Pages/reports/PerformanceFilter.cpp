@@ -135,14 +135,13 @@ QString PerformanceReportsFilter::periodItem(const Periods& p) {
 }
 
 QCoro::Task<> PerformanceReportsFilter::Getperiods() {
-  QPointer<PerformanceReportsFilter> self(this);
   const int request = ++request_;
   GetAllPeriodsParameter p;
   p.branchID = parameter_->branchID;
   p.langID = session().user().user.languageID;
   QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", this);
   ApiResult r = co_await std::move(call);
-  if (!self || !mounted() || request != request_) co_return;
+  if (!mounted() || request != request_) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
   std::vector<Periods> list;

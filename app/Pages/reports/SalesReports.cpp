@@ -100,7 +100,7 @@ QCoro::Task<> SalesReportsState::GetReport() {
   const int request = ++request_;
   QCoro::Task<ApiResult> call = RestApi().get(reportPath(), this);
   ApiResult r = co_await std::move(call);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (request != request_) co_return;  // a newer request is on its way: this answer is dropped
   std::vector<dynamic_report> read;
   bool readable = false;

@@ -52,7 +52,7 @@ QCoro::Task<> SettingsState::checkVersion() {
   QPointer<SettingsState> self(this);
   RestApi api;
   ApiResult r = co_await api.get("/api/version/get?devicetypeid=3", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   QString version = qs(r.result.value_or(std::string()));
   version.remove(QLatin1Char('"'));
   version = version.trimmed();

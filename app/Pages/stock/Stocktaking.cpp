@@ -128,10 +128,9 @@ void StocktakingState::showError(const QString& text) {
 }
 
 QCoro::Task<> StocktakingState::getCategories() {
-  QPointer<StocktakingState> self(this);
   auto answer =
       co_await stock::getCategories(WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return;
@@ -144,9 +143,8 @@ QCoro::Task<> StocktakingState::getCategories() {
 }
 
 QCoro::Task<> StocktakingState::getWarehouse() {
-  QPointer<StocktakingState> self(this);
   auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return;
@@ -178,7 +176,6 @@ QCoro::Task<> StocktakingState::getProducts() {
   auto answer = co_await stock::getCountReport(
       WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, selectedCategory_.id, selectedWarehouse_.id),
       this);
-  if (!self) co_return;
   --reading_;
   updateButtons();
   // Only the answer to the latest read is shown.
@@ -278,7 +275,6 @@ QCoro::Task<> StocktakingState::save() {
   saving_ = true;
   updateButtons();
   ApiResult r = co_await stock::saveCount(countReports_, this);
-  if (!self) co_return;
   saving_ = false;
   updateButtons();
   if (!self->mounted()) co_return;

@@ -136,10 +136,9 @@ void WarehouseProductDemandState::showError(const QString& text) {
 }
 
 QCoro::Task<bool> WarehouseProductDemandState::getCategories() {
-  QPointer<WarehouseProductDemandState> self(this);
   auto answer = co_await stock::getCategories(
       WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
-  if (!self || !self->mounted()) co_return false;
+  if (!mounted()) co_return false;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return false;
@@ -153,9 +152,8 @@ QCoro::Task<bool> WarehouseProductDemandState::getCategories() {
 }
 
 QCoro::Task<bool> WarehouseProductDemandState::getWarehouse() {
-  QPointer<WarehouseProductDemandState> self(this);
   auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
-  if (!self || !self->mounted()) co_return false;
+  if (!mounted()) co_return false;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return false;
@@ -171,11 +169,10 @@ QCoro::Task<bool> WarehouseProductDemandState::getWarehouse() {
 }
 
 QCoro::Task<bool> WarehouseProductDemandState::getProducts(Warehouse warehouse) {
-  QPointer<WarehouseProductDemandState> self(this);
   const unsigned request = ++productsRequest_;
   auto answer = co_await stock::getProducts(
       WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, warehouse.id), this);
-  if (!self || !self->mounted()) co_return false;
+  if (!mounted()) co_return false;
   if (request != productsRequest_) co_return false;  // a later choice asked again
   if (!answer.ok()) {
     // The warehouse and its rows stay as they were.

@@ -66,7 +66,6 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   save_->setEnabled(false);
   demand_.note = note_->toPlainText().toStdString();
   ApiResult r = co_await stock::saveDemand(demand_, this);
-  if (!self) co_return;
   saving_ = false;
   if (!r.ok()) {
     save_->setEnabled(true);

@@ -239,7 +239,6 @@ QCoro::Task<> AddCaseTransactionState::OnTabSelectedEvent(int index) {
 }
 
 QCoro::Task<> AddCaseTransactionState::CaseTransactionSave() {
-  QPointer<AddCaseTransactionState> self(this);
   if (amount_->text().isEmpty()) amount_->setText(QStringLiteral("0"));
   amount_->setText(amount_->text().replace(QLatin1Char(','), QLatin1Char('.')));
 
@@ -258,7 +257,7 @@ QCoro::Task<> AddCaseTransactionState::CaseTransactionSave() {
   if (!itemTypesLoaded_ || itemType_.id == 0) co_return;  // save is disabled then
 
   ApiResult r = co_await RestApi().post(transaction(amount).toJson(), "/api/CaseTransaction/add", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (r.ok()) {
     finish(true);
     co_return;

@@ -134,12 +134,11 @@ CaseReportParameter CaseReportState::parameter() const {
 }
 
 QCoro::Task<> CaseReportState::getPayments() {
-  QPointer<CaseReportState> self(this);
   const int request = ++request_;
   const CaseReportParameter body = parameter();
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), "/api/casereport/report", this);
   ApiResult r = co_await std::move(call);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (request != request_) {  // an older request: its answer is not shown
     ++staleAnswers_;
     co_return;

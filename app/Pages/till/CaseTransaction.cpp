@@ -248,7 +248,6 @@ QCoro::Task<> MyCaseTransactionState::printReconciliation() {
   print_->setEnabled(false);
   ApiResult r =
       co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliationsPrint", this);
-  if (!self) co_return;
   printing_ = false;
   print_->setEnabled(true);
   if (!r.ok() && self->mounted())
@@ -256,11 +255,10 @@ QCoro::Task<> MyCaseTransactionState::printReconciliation() {
 }
 
 QCoro::Task<> MyCaseTransactionState::ReSendConfirmation(CaseTransaction t) {
-  QPointer<MyCaseTransactionState> self(this);
   switch (t.isApprove) {
     case till::kPending: {
       ApiResult r = co_await RestApi().post(t.toJson(), "/api/CaseTransaction/resendconfirmation", this);
-      if (!self || !self->mounted()) co_return;
+      if (!mounted()) co_return;
       if (r.ok())
         co_await Dialogs::messageDialog(l10n::text("yeniden_gonderildi"), DialogIcon::Info, this);
       else

@@ -78,11 +78,10 @@ CaseTransactionParameter CaseTransactionListState::parameter() const {
 }
 
 QCoro::Task<> CaseTransactionListState::list() {
-  QPointer<CaseTransactionListState> self(this);
   const int request = ++request_;
   RestApi api;
   ApiResult r = co_await api.post(parameter().toJson(), "/api/CaseTransaction/gets", this);
-  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older load
+  if (!mounted() || request != request_) co_return;  // closed, or an older load
   if (!r.ok()) {
     // The list stays as it was; the refusal is said once.
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
@@ -123,10 +122,9 @@ QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
 }
 
 QCoro::Task<bool> CaseTransactionListState::confirmation_process(CaseTransactionConfirmationParameter parameter) {
-  QPointer<CaseTransactionListState> self(this);
   RestApi api;
   ApiResult r = co_await api.post(parameter.toJson(), "/api/CaseTransaction/confirmation", this);
-  if (!self || !self->mounted()) co_return r.ok();
+  if (!mounted()) co_return r.ok();
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return false;

@@ -105,7 +105,6 @@ QCoro::Task<> CaseTransactionRequestConfirmationState::decide(bool decision) {
   p.id = transaction_.id;
   RestApi api;
   ApiResult r = co_await api.post(p.toJson(), "/api/CaseTransaction/confirmation", this);
-  if (!self) co_return;
   sending_ = false;
   no_->setEnabled(true);
   yes_->setEnabled(true);

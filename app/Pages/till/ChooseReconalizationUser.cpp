@@ -42,10 +42,9 @@ void ChooseReconalizationUserState::afterFirstFrame() {
 }
 
 QCoro::Task<> ChooseReconalizationUserState::Search() {
-  QPointer<ChooseReconalizationUserState> self(this);
   RestApi api;
   ApiResult r = co_await api.post(std::nullopt, "/api/takepaymenttransaction/UserHasBill", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   answer_ = r;
   if (!r.ok()) {
     users_.clear();

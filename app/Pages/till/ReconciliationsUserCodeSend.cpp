@@ -94,12 +94,11 @@ void ReconciliationsUserCodeSendState::afterFirstFrame() {
 }
 
 QCoro::Task<> ReconciliationsUserCodeSendState::SendCode() {
-  QPointer<ReconciliationsUserCodeSendState> self(this);
   // The language of the logged-in user, as every other request sends it.
   parameter_.langID = session().user().user.languageID;
   RestApi api;
   ApiResult r = co_await api.post(parameter_.toJson(), "/api/cashier/ReconciliationsUserCodeSend", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
 }
 

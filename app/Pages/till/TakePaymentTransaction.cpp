@@ -96,7 +96,6 @@ QCoro::Task<> TakePaymentTransactionState::userSecimi() {
 }
 
 QCoro::Task<> TakePaymentTransactionState::getPayments(Users user) {
-  QPointer<TakePaymentTransactionState> self(this);
   const int request = ++request_;
   ReconciliationsParameter p;
   p.userID = user.id;
@@ -104,7 +103,7 @@ QCoro::Task<> TakePaymentTransactionState::getPayments(Users user) {
   p.langID = session().user().user.languageID;
   RestApi api;
   ApiResult r = co_await api.post(p.toJson(), "/api/takepaymenttransaction/GetMyReconciliations", this);
-  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
+  if (!mounted() || request != request_) co_return;  // closed, or an older request
   answer_ = r;
   reconciliation_.reset();
   QString problem;
@@ -187,7 +186,7 @@ QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter par
   const ReconciliationsTakeParameter body = filled(std::move(parameter));
   RestApi api;
   ApiResult r = co_await api.post(body.toJson(), "/api/takepaymenttransaction/TakeReconciliations", this);
-  if (!self || !self->mounted()) co_return;
+  if (!mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;

@@ -126,7 +126,6 @@ QCoro::Task<> ListPage::requestPrint(RestApi::Body body, std::string path) {
   printing_ = true;
   print_->setEnabled(false);
   ApiResult r = co_await RestApi().post(std::move(body), std::move(path), this);
-  if (!self) co_return;
   printing_ = false;
   print_->setEnabled(true);
   if (!self->mounted()) co_return;

@@ -333,7 +333,10 @@ QCoro::Task<ApiResult> pavo_app2app::communication(std::string kind, TableInfo i
   }
   QObject* context = screen_ ? screen_->context() : nullptr;
   PavoScreen* screen = screen_;
-  ApiResult r = co_await RestApi().put(info.toJson(), "/api/payment/" + kind + "/p2p_communication", context);
+  // The other station learns of the step whatever becomes of this screen
+  // (a page that closes as it pays still tells the requester).
+  ApiResult r = co_await RestApi().outlivingContext().put(
+      info.toJson(), "/api/payment/" + kind + "/p2p_communication", context);
   if (kind == "payment_request" && screen) {
     if (r.ok()) {
       screen->notice(std::to_string(info.checksId) + pavo::kSaleStartedSuffix);
@@ -696,7 +699,8 @@ QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableIn
     if (p.StatusId == 2) pavo::takeReference(p.MediatorPaymentReference);
   QObject* context = screen_ ? screen_->context() : nullptr;
   for (const PaymentParameter& p : posts) {
-    ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/pay", context);
+    // The payment is recorded whatever becomes of the screen.
+    ApiResult r = co_await RestApi().outlivingContext().post(p.toJson(), "/api/Cashier/pay", context);
     // A payment the terminal took but the back office refused must not go
     // unnoticed: the requester learns of it.
     if (!r.ok()) co_await report(local, info, r.firstMessage(), PavoIcon::Warning);
@@ -761,7 +765,8 @@ QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<Pav
   if (answer.Data.StatusId == 7 || answer.Data.StatusId == 13) {
     for (std::size_t i = 0; i < payments.size(); ++i) {
       rec::Json body = deletion(none, payments[i].id);
-      ApiResult r = co_await RestApi().post(std::move(body), "/api/Cashier/deletepayment", context);
+      ApiResult r =
+          co_await RestApi().outlivingContext().post(std::move(body), "/api/Cashier/deletepayment", context);
       if (r.ok()) {
         if (i < payments.size()) payments[i].status = -1;
       } else {
@@ -772,7 +777,8 @@ QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<Pav
     for (const auto& entry : answer.Data.AddedPayments) {
       if (entry.StatusId != 5) continue;
       rec::Json body = deletion(entry.MediatorPaymentReference, 0);
-      ApiResult r = co_await RestApi().post(std::move(body), "/api/Cashier/deletepayment", context);
+      ApiResult r =
+          co_await RestApi().outlivingContext().post(std::move(body), "/api/Cashier/deletepayment", context);
       if (r.ok()) {
         // The terminal's order is not the page's: the page's record is the one
         // with the same reference, if the page lists it.
