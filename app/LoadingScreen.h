@@ -35,7 +35,7 @@ class LoadingScreenController {
   QPointer<QLabel> label_;
 };
 
-class LoadingScreen : public LoadingOverlayHook {
+class LoadingScreen final : public LoadingOverlayHook {
  public:
   static LoadingScreen& instance();
 

@@ -13,7 +13,7 @@
 struct InstalledRoutes;
 class Navigator;
 
-class MyApp : public QWidget {
+class MyApp final : public QWidget {
   Q_OBJECT
  public:
   static constexpr const char* kTitle = "Kestrun POS";

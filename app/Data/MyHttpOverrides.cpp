@@ -37,7 +37,7 @@ QPointer<QNetworkAccessManager>& sharedValue() {
 }
 
 // Cookies of one answer are never sent with a later request.
-class NoCookies : public QNetworkCookieJar {
+class NoCookies final : public QNetworkCookieJar {
  public:
   using QNetworkCookieJar::QNetworkCookieJar;
   bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
@@ -74,7 +74,7 @@ int timerMs(std::chrono::milliseconds d) {
 
 // Watches one reply: restarts its idle timer whenever bytes move and ends it
 // when they stop or when the answer passes the cap. A child of the reply.
-class ReplyGuard : public QObject {
+class ReplyGuard final : public QObject {
   Q_OBJECT
  public:
   ReplyGuard(QNetworkReply* reply, std::chrono::milliseconds idle, std::chrono::milliseconds deadline)
@@ -146,7 +146,7 @@ bool loopbackPeer(const QUrl& url) {
 }
 
 // The factory's client: every reply it makes is guarded.
-class GuardedClient : public QNetworkAccessManager {
+class GuardedClient final : public QNetworkAccessManager {
   Q_OBJECT
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {

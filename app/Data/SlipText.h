@@ -50,7 +50,7 @@ escpos::Bytes sentenceSeparation(OrdersItem& item, int width, escpos::Generator&
 // the text padded on the left with "0" to 12 characters, one integer per
 // character. A longer text is not cut.
 struct NumberToList {
-  class FormatError : public std::invalid_argument {
+  class FormatError final : public std::invalid_argument {
    public:
     using std::invalid_argument::invalid_argument;
   };

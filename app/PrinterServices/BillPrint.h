@@ -32,7 +32,7 @@ escpos::PrinterTarget billTarget(const PrintOrder& order, BillLayout layout, esc
 // printed.
 escpos::Bytes billSlip(PrintOrder& order, const PrinterTask& job);
 
-class BillPrint : public JobBuilder {
+class BillPrint final : public JobBuilder {
  public:
   QCoro::Task<void> print(JobPrinting& printing) override;
 };

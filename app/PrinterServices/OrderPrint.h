@@ -14,7 +14,7 @@
 // Where a kitchen slip goes; throws when the address is not "host:port".
 escpos::PrinterTarget kitchenTarget(const PrintOrder& order);
 
-class OrderPrint : public JobBuilder {
+class OrderPrint final : public JobBuilder {
  public:
   QCoro::Task<void> print(JobPrinting& printing) override;
 };

@@ -36,13 +36,13 @@ escpos::Bytes xReportSlip(const XReports& report);
 escpos::Bytes summaryReportSlip(const reports::SummaryReport& report);
 
 // "XReport" jobs: the payload must be a JSON object read as XReports.
-class XReportJob : public JobBuilder {
+class XReportJob final : public JobBuilder {
  public:
   QCoro::Task<void> print(JobPrinting& printing) override;
 };
 
 // "SummaryReport" jobs: the payload is a JSON object or null.
-class SummaryReportJob : public JobBuilder {
+class SummaryReportJob final : public JobBuilder {
  public:
   QCoro::Task<void> print(JobPrinting& printing) override;
 };

@@ -20,7 +20,7 @@ escpos::Bytes returnOrderSlip(const PrintOrder& order);
 // and minute of two digits each.
 std::string returnOrderTime(const LocalDateTime& time);
 
-class ReturnOrderJob : public JobBuilder {
+class ReturnOrderJob final : public JobBuilder {
  public:
   // For every print order and every printer position of its address list
   // (the positions 0 to n−1, n being the number of non-empty entries): the

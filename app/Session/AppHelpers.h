@@ -54,7 +54,7 @@ inline constexpr int kToastTimeoutMs = 30000;
 std::string getInitials(const std::string& name);
 
 // ---- downloads ----------------------------------------------------------------
-class DownloadError : public std::runtime_error {
+class DownloadError final : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

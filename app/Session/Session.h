@@ -82,7 +82,7 @@ class SessionEdit {
   void (Session::*changed_)();
 };
 
-class Session : public QObject {
+class Session final : public QObject {
   Q_OBJECT
 
  public:

@@ -14,7 +14,7 @@ using Argb = std::uint32_t;
 
 // Thrown when a colour text holds a character that is not a hexadecimal digit
 // (or holds no digit at all).
-class ColorFormatError : public std::invalid_argument {
+class ColorFormatError final : public std::invalid_argument {
  public:
   using std::invalid_argument::invalid_argument;
 };

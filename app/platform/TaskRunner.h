@@ -26,12 +26,12 @@ class TaskClock {
   virtual std::chrono::nanoseconds now() const = 0;
 };
 
-class SteadyTaskClock : public TaskClock {
+class SteadyTaskClock final : public TaskClock {
  public:
   std::chrono::nanoseconds now() const override;
 };
 
-class ManualClock : public TaskClock {
+class ManualClock final : public TaskClock {
  public:
   std::chrono::nanoseconds now() const override { return now_; }
   void advance(std::chrono::nanoseconds d) { now_ += d; }
@@ -97,7 +97,7 @@ class TaskRunner {
 };
 
 // Services a TaskRunner from the Qt event loop where no host pump does.
-class QtTaskDriver : public QObject {
+class QtTaskDriver final : public QObject {
   Q_OBJECT
  public:
   explicit QtTaskDriver(TaskRunner& runner, QObject* parent = nullptr);

@@ -30,7 +30,7 @@ namespace {
 // Draws every disabled button, whatever its own style sheet says, at the
 // disabled opacity: one look for "not now" on every page. A button that has
 // a graphics effect of its own keeps it.
-class DisabledLook : public QObject {
+class DisabledLook final : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -12,7 +12,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QPushButton;
 
-class AlphanumericKeyboardState : public QWidget {
+class AlphanumericKeyboardState final : public QWidget {
   Q_OBJECT
  public:
   explicit AlphanumericKeyboardState(QLineEdit* field, QWidget* parent = nullptr);

@@ -57,7 +57,7 @@ class AppBar : public QWidget {
 // icon in `colour` and has the touch size.
 void makeBackButton(QToolButton* b, const QColor& colour);
 
-class BottomBar : public QWidget {
+class BottomBar final : public QWidget {
   Q_OBJECT
  public:
   BottomBar(QWidget* parent, const QString& name, const QColor& background = QColor());

@@ -37,7 +37,7 @@ const char* kRed = "#d32f2f";
 const char* kGreen = "#388e3c";
 
 // A dialog page; `onBack` decides what Escape / a tap outside do.
-class DialogPage : public Page {
+class DialogPage final : public Page {
   Q_OBJECT
  public:
   enum class Outside { Ignore, Cancel };

@@ -15,7 +15,7 @@ QPoint placeInside(const QRect& window, const QPoint& wanted, const QSize& size)
 
 namespace {
 
-class InsideWindow : public QObject {
+class InsideWindow final : public QObject {
   Q_OBJECT
  public:
   using QObject::QObject;

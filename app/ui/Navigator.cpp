@@ -13,7 +13,7 @@
 namespace {
 
 // The dimming layer under a dialog page; the dialog sits centred on it.
-class Barrier : public QWidget {
+class Barrier final : public QWidget {
   Q_OBJECT
  public:
   Barrier(QWidget* parent, Page* page) : QWidget(parent), page_(page) {

@@ -37,7 +37,7 @@ class PageFuture {
   std::shared_ptr<State> state_;
 };
 
-class Navigator : public QWidget {
+class Navigator final : public QWidget {
   Q_OBJECT
  public:
   explicit Navigator(QWidget* parent = nullptr);

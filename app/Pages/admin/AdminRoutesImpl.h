@@ -4,7 +4,7 @@
 
 namespace wing {
 
-class AdminRoutesImpl : public AdminRoutes {
+class AdminRoutesImpl final : public AdminRoutes {
  public:
   Page* usersPage() override;
   Page* productsPage() override;

@@ -31,7 +31,7 @@ struct ListItem {
   QString text;
 };
 
-class PrinterScanner : public Page {
+class PrinterScanner final : public Page {
   Q_OBJECT
  public:
   PrinterScanner();

@@ -28,7 +28,7 @@ class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
-class ProductsPageState : public Page {
+class ProductsPageState final : public Page {
   Q_OBJECT
  public:
   enum class Flag { StopSale, StopSaleQRMenu, WebSales };

@@ -28,7 +28,7 @@ class QGridLayout;
 class QVBoxLayout;
 class QWidget;
 
-class ScaleDeviceState : public Page {
+class ScaleDeviceState final : public Page {
   Q_OBJECT
  public:
   explicit ScaleDeviceState(std::vector<Scale> scales);

@@ -31,7 +31,7 @@ class QVBoxLayout;
 
 namespace screens {
 
-class UserState : public Page {
+class UserState final : public Page {
   Q_OBJECT
  public:
   // What the "Pin : " chip shows for a user with a PIN: the same for every PIN.

@@ -31,7 +31,7 @@ class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
-class UserUpdateState : public Page {
+class UserUpdateState final : public Page {
   Q_OBJECT
  public:
   explicit UserUpdateState(Users user);

@@ -46,7 +46,7 @@
 
 class QWidget;
 
-class FiscalBridgeRoad : public BridgeRoad {
+class FiscalBridgeRoad final : public BridgeRoad {
  public:
   // The buyer's tax number where there is none.
   static constexpr const char* kAnonymousTaxNumber = "11111111111";

@@ -30,7 +30,7 @@
 class QVBoxLayout;
 class QWidget;
 
-class CashRegisterPageState : public Page {
+class CashRegisterPageState final : public Page {
   Q_OBJECT
 
  public:

@@ -70,7 +70,7 @@ class TerminalRoad {
 };
 
 // The roads of a build without the bridge client or the terminal.
-class UnavailableBridgeRoad : public BridgeRoad {
+class UnavailableBridgeRoad final : public BridgeRoad {
  public:
   QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) override;
 };

@@ -23,7 +23,7 @@ class QCheckBox;
 class QLineEdit;
 class QVBoxLayout;
 
-class ChangePaymentType : public Page {
+class ChangePaymentType final : public Page {
   Q_OBJECT
  public:
   explicit ChangePaymentType(bool byCheckNo = true, ChangePaymentTypes shown = ChangePaymentTypes());

@@ -20,7 +20,7 @@
 
 class QVBoxLayout;
 
-class ChoosePaymentType : public Page {
+class ChoosePaymentType final : public Page {
   Q_OBJECT
  public:
   explicit ChoosePaymentType(std::optional<std::vector<PaymentTypes>> offered = std::nullopt);

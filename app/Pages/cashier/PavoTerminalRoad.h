@@ -21,7 +21,7 @@
 
 #include "Pages/cashier/CashierRoads.h"
 
-class PavoTerminalRoad : public TerminalRoad {
+class PavoTerminalRoad final : public TerminalRoad {
  public:
   // The road has no state: one serves every page.
   static PavoTerminalRoad& instance();

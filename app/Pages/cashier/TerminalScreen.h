@@ -12,7 +12,7 @@
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 
-class TerminalScreen : public PavoScreen {
+class TerminalScreen final : public PavoScreen {
  public:
   explicit TerminalScreen(QWidget* page) : page_(page) {}
 

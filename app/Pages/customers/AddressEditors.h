@@ -32,7 +32,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-class EditAddress : public Page {
+class EditAddress final : public Page {
   Q_OBJECT
  public:
   explicit EditAddress(CustomerAddress address);
@@ -50,7 +50,7 @@ class EditAddress : public Page {
   QLineEdit* description_ = nullptr;
 };
 
-class NewCustomerAddress : public Page {
+class NewCustomerAddress final : public Page {
   Q_OBJECT
  public:
   explicit NewCustomerAddress(Customers customer);

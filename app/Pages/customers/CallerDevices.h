@@ -24,7 +24,7 @@
 class QBoxLayout;
 class QVBoxLayout;
 
-class CallerDevicesState : public Page {
+class CallerDevicesState final : public Page {
   Q_OBJECT
  public:
   explicit CallerDevicesState(std::vector<CallerIdGroup> devices);

@@ -25,7 +25,7 @@
 
 class QVBoxLayout;
 
-class CallerHistoryState : public Page {
+class CallerHistoryState final : public Page {
   Q_OBJECT
  public:
   explicit CallerHistoryState(std::vector<CallerLogs> logs);

@@ -36,7 +36,7 @@ const QColor kChipGrey{0xF5, 0xF5, 0xF5};     // grey, shade 100
 const QColor kDeepPurple{0x67, 0x3A, 0xB7};
 
 // Lays its items out in rows, wrapping onto the next row when one is full.
-class FlowLayout : public QLayout {
+class FlowLayout final : public QLayout {
  public:
   explicit FlowLayout(QWidget* parent, int spacing = 6) : QLayout(parent), spacing_(spacing) {
     setContentsMargins(0, 0, 0, 0);

@@ -33,7 +33,7 @@
 
 class QVBoxLayout;
 
-class CallerListState : public Page {
+class CallerListState final : public Page {
   Q_OBJECT
  public:
   static constexpr std::chrono::seconds kRepaint{5};

@@ -23,7 +23,7 @@
 
 class QVBoxLayout;
 
-class ChooseAddress : public Page {
+class ChooseAddress final : public Page {
   Q_OBJECT
  public:
   ChooseAddress(std::int64_t customerId, std::int64_t addressId, std::string title,

@@ -22,7 +22,7 @@
 class QScrollArea;
 class QVBoxLayout;
 
-class PopUp_CustomerAddress : public Page {
+class PopUp_CustomerAddress final : public Page {
   Q_OBJECT
  public:
   PopUp_CustomerAddress(int scrollPosition, Customers customer);

@@ -22,7 +22,7 @@
 
 class QVBoxLayout;
 
-class CustomerInfoState : public Page {
+class CustomerInfoState final : public Page {
   Q_OBJECT
  public:
   explicit CustomerInfoState(GetCustomerParameter parameter);

@@ -36,7 +36,7 @@ class QLineEdit;
 class QVBoxLayout;
 class CustomerAddressDialog;
 
-class CustomerSearchState : public Page {
+class CustomerSearchState final : public Page {
   Q_OBJECT
  public:
   explicit CustomerSearchState(Customers record);
@@ -94,7 +94,7 @@ class CustomerSearchState : public Page {
 using CustomerSearch = CustomerSearchState;
 
 // The address dialog of one customer, over the search page.
-class CustomerAddressDialog : public Page {
+class CustomerAddressDialog final : public Page {
   Q_OBJECT
  public:
   CustomerAddressDialog(CustomerSearchState* search, const Customers& customer, std::int64_t highlightedId);

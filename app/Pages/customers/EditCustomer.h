@@ -30,7 +30,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-class EditCustomerState : public Page {
+class EditCustomerState final : public Page {
   Q_OBJECT
  public:
   explicit EditCustomerState(Customers record);

@@ -20,7 +20,7 @@
 
 class QVBoxLayout;
 
-class ChooseChecksState : public Page {
+class ChooseChecksState final : public Page {
   Q_OBJECT
  public:
   ChooseChecksState();

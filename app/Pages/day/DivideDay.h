@@ -17,7 +17,7 @@
 class QLabel;
 class QPushButton;
 
-class DivideDayState : public Page {
+class DivideDayState final : public Page {
   Q_OBJECT
  public:
   explicit DivideDayState(Checks chosen);

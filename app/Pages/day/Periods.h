@@ -44,7 +44,7 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
-class PeriodsState : public Page {
+class PeriodsState final : public Page {
   Q_OBJECT
  public:
   PeriodsState();

@@ -19,7 +19,7 @@
 
 class QGridLayout;
 
-class ChooseCarrier : public Page {
+class ChooseCarrier final : public Page {
   Q_OBJECT
  public:
   explicit ChooseCarrier(Users selectedCarrier);

@@ -78,7 +78,7 @@ QString cssColour(Argb c) {
 
 // The time picker: a time field starting at `start` and "tamam"; nothing for
 // "kapat" or a tap outside.
-class TimePicker : public Page {
+class TimePicker final : public Page {
  public:
   explicit TimePicker(QTime start) {
     setObjectName(QStringLiteral("timePicker"));

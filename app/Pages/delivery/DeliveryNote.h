@@ -56,7 +56,7 @@ std::string compose(const std::string& tagText, const std::string& freeNote);
 
 namespace PopUp {
 
-class DeliveryNote : public Page {
+class DeliveryNote final : public Page {
   Q_OBJECT
  public:
   DeliveryNote(DeliveryNoteParameter parameter, double orderTotal);

@@ -22,7 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-class FilterPosPackage : public Page {
+class FilterPosPackage final : public Page {
   Q_OBJECT
  public:
   explicit FilterPosPackage(FilterPosPackageParameter parameter);

@@ -21,7 +21,7 @@
 class QLabel;
 class QVBoxLayout;
 
-class HistoryState : public Page {
+class HistoryState final : public Page {
   Q_OBJECT
  public:
   HistoryState(std::vector<History> historyList, HistoryParamater historyParamater);

@@ -22,7 +22,7 @@
 
 class TileMapView;
 
-class MapsState : public Page {
+class MapsState final : public Page {
   Q_OBJECT
  public:
   explicit MapsState(std::vector<MapMarker> markers, std::optional<MapMarker> origin = defaultOrigin());

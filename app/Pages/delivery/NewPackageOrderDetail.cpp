@@ -53,7 +53,7 @@ QString customerName(const VendorOrderDetail& d) {
 }
 
 // The reasons of a rejection: one panel per category, at most one open.
-class CancelReasonsDialog : public Page {
+class CancelReasonsDialog final : public Page {
  public:
   explicit CancelReasonsDialog(QWidget* parent = nullptr) : Page(parent) {
     setObjectName(QStringLiteral("cancelReasonsDialog"));

@@ -41,7 +41,7 @@ struct ExpendNewItem {
   QWidget* body = nullptr;
 };
 
-class NewPackageOrderDetailState : public Page {
+class NewPackageOrderDetailState final : public Page {
   Q_OBJECT
  public:
   NewPackageOrderDetailState(std::int64_t remainingSeconds, VendorOrderDetail orderDetail);

@@ -18,7 +18,7 @@ namespace {
 
 // "dalvoth_pos" / "paket_tipini_seciniz" with "paket" (4) and "gelal" (2);
 // a tap outside closes it with nothing.
-class KindDialog : public Page {
+class KindDialog final : public Page {
  public:
   KindDialog() {
     setObjectName(QStringLiteral("packageKindDialog"));

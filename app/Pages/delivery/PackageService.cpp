@@ -57,7 +57,7 @@ QLabel* label(const QString& text, QWidget* parent, const QString& style = QStri
 }
 
 // A row that reports a tap outside its buttons.
-class RowFrame : public QFrame {
+class RowFrame final : public QFrame {
  public:
   std::function<void()> onTap;
   using QFrame::QFrame;
@@ -69,7 +69,7 @@ class RowFrame : public QFrame {
 };
 
 // The order-number dialog: a field and "kapat" / "tamam".
-class OrderNoDialog : public Page {
+class OrderNoDialog final : public Page {
  public:
   OrderNoDialog() {
     setObjectName(QStringLiteral("orderNoDialog"));

@@ -41,7 +41,7 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-class PackageServiceState : public Page {
+class PackageServiceState final : public Page {
   Q_OBJECT
  public:
   PackageServiceState();

@@ -12,7 +12,7 @@
 class QGridLayout;
 class QWidget;
 
-class PackageServiceDetailState : public Page {
+class PackageServiceDetailState final : public Page {
   Q_OBJECT
  public:
   explicit PackageServiceDetailState(VendorOrderDetail detail);

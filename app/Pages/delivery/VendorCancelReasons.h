@@ -20,7 +20,7 @@
 #include <qcoro/qcorotask.h>
 #endif
 
-class VendorCancelReasons : public Page {
+class VendorCancelReasons final : public Page {
   Q_OBJECT
  public:
   VendorCancelReasons(ChecksVendor order, std::vector<couriers::VendorOrderCancelCategory> categories);

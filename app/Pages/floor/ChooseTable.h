@@ -34,7 +34,7 @@ class QGridLayout;
 class QPushButton;
 class QVBoxLayout;
 
-class ChooseTable : public Page {
+class ChooseTable final : public Page {
   Q_OBJECT
  public:
   enum class Form { AreaList, Grid };

@@ -24,7 +24,7 @@ namespace {
 // A line of a tile: white on the tile's colour. A text too long for the
 // tile is drawn smaller, down to its least size, before it is cut with an
 // ellipsis; text() keeps the whole text.
-class TileLine : public QLabel {
+class TileLine final : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;

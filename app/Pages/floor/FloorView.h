@@ -40,7 +40,7 @@ class QuickSaleView;
 class PackageOrderView;
 
 // One table of a grid; redrawn in place when its table changes.
-class TableTile : public QPushButton {
+class TableTile final : public QPushButton {
   Q_OBJECT
  public:
   explicit TableTile(QWidget* parent = nullptr);
@@ -67,7 +67,7 @@ class TableTile : public QPushButton {
 
 // The tiles of one area in rows; columns and tile shape come from the size of
 // `sizeSource` (the page).
-class TableGrid : public QWidget {
+class TableGrid final : public QWidget {
   Q_OBJECT
  public:
   TableGrid(QWidget* sizeSource, QWidget* parent = nullptr);
@@ -96,7 +96,7 @@ class TableGrid : public QWidget {
   int columns_ = 0;
 };
 
-class FloorView : public QWidget {
+class FloorView final : public QWidget {
   Q_OBJECT
  public:
   // What the grids show of their tables.

@@ -47,7 +47,7 @@ class QToolButton;
 class QuickSaleView;
 class QWidget;
 
-class PosState : public Page {
+class PosState final : public Page {
   Q_OBJECT
  public:
   PosState();

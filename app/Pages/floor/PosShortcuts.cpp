@@ -27,7 +27,7 @@ namespace {
 
 // The table search: one text field bound to the page's search text; a tap
 // outside closes it and the text stays.
-class PosSearchDialog : public Page {
+class PosSearchDialog final : public Page {
   Q_OBJECT
  public:
   explicit PosSearchDialog(PosState* pos) : pos_(pos) {

@@ -17,7 +17,7 @@
 class QLabel;
 class QToolButton;
 
-class PosTitleBar : public AppBar {
+class PosTitleBar final : public AppBar {
   Q_OBJECT
  public:
   explicit PosTitleBar(QWidget* parent);

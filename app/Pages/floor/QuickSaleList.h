@@ -29,7 +29,7 @@
 class QHBoxLayout;
 class QLabel;
 
-class QuickSaleRow : public FloorListRow {
+class QuickSaleRow final : public FloorListRow {
   Q_OBJECT
  public:
   QuickSaleRow(const ChecksVendor& row, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
@@ -61,7 +61,7 @@ class QuickSaleSignals : public QWidget {
   void swiped(const std::string& key, const ChecksVendor& sale);
 };
 
-class QuickSaleList : public QuickSaleSignals {
+class QuickSaleList final : public QuickSaleSignals {
   Q_OBJECT
  public:
   // `answer` is the last answer of the list (a failed one shows no rows and
@@ -80,7 +80,7 @@ class QuickSaleList : public QuickSaleSignals {
   std::vector<ChecksVendor> rows_;
 };
 
-class QuickSaleView : public QuickSaleSignals {
+class QuickSaleView final : public QuickSaleSignals {
   Q_OBJECT
  public:
   explicit QuickSaleView(QWidget* parent = nullptr);

@@ -36,7 +36,7 @@ class QLabel;
 class QVBoxLayout;
 class QWidget;
 
-class FireUpState : public Page {
+class FireUpState final : public Page {
   Q_OBJECT
  public:
   FireUpState();

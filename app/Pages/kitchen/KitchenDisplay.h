@@ -50,7 +50,7 @@ class QVariantAnimation;
 class QVBoxLayout;
 class QWidget;
 
-class KitchenDisplayState : public Page {
+class KitchenDisplayState final : public Page {
   Q_OBJECT
  public:
   KitchenDisplayState();

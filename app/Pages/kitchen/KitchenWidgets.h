@@ -21,7 +21,7 @@ QWidget* filled(QWidget* parent, const QString& colour, const QString& name);
 
 // A text drawn at the largest font size that fits the widget (line breaks
 // kept), centred or left-aligned.
-class FitText : public QWidget {
+class FitText final : public QWidget {
   Q_OBJECT
  public:
   FitText(QColor color, bool bold, Qt::Alignment align, QWidget* parent = nullptr);

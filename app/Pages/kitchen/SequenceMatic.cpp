@@ -28,7 +28,7 @@ constexpr const char* kMethod = "SequenceMatic";
 constexpr int kCallSound = 4;
 
 // The logo in its own shape, centred, 60 % of the smaller side of the board.
-class LogoHolder : public QWidget {
+class LogoHolder final : public QWidget {
  public:
   LogoHolder(const QString& file, QWidget* parent) : QWidget(parent), logo_(new QSvgWidget(file, this)) {
     logo_->setObjectName(QStringLiteral("sequenceLogo"));

@@ -33,7 +33,7 @@ namespace kitchenui {
 class FitText;
 }
 
-class SequenceMaticState : public Page {
+class SequenceMaticState final : public Page {
   Q_OBJECT
  public:
   SequenceMaticState();

@@ -27,7 +27,7 @@ class QVBoxLayout;
 
 // The announcement list: every announcement of the company, read and unread,
 // in answer order. Only the mail button at the end of an entry opens it.
-class AnnouncementsState : public Page {
+class AnnouncementsState final : public Page {
   Q_OBJECT
  public:
   explicit AnnouncementsState(std::vector<Announcement> list);
@@ -63,7 +63,7 @@ using AnnouncementsPage = AnnouncementsState;
 // marks it read and then closes the page with false. The back arrow closes
 // at once without a mark and without a value; a system back action is taken
 // as "tamam".
-class AnnouncementState : public Page {
+class AnnouncementState final : public Page {
   Q_OBJECT
  public:
   AnnouncementState(std::int64_t id, Announcement announcement);

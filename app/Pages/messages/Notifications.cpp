@@ -42,7 +42,7 @@ QLabel* plainLabel(const QString& text, const QString& name, double pointSize, Q
 // The message dialog: subject, body, a red "sil" and a black "kapat". Closes
 // with "sil" once the delete was accepted, with "kapat", or with nothing for
 // a tap outside; a refused delete says why and the dialog stays.
-class MessageDialog : public Page {
+class MessageDialog final : public Page {
  public:
   explicit MessageDialog(const Message& m) : id_(m.id) {
     setKind(Kind::Dialog);

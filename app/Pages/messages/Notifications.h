@@ -25,7 +25,7 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
-class NotificationsState : public Page {
+class NotificationsState final : public Page {
   Q_OBJECT
  public:
   NotificationsState();
@@ -73,7 +73,7 @@ using Notifications = NotificationsState;
 
 // One message in full: its subject as the title, the subject and the body as
 // plain text. Sends nothing.
-class MessageViewState : public Page {
+class MessageViewState final : public Page {
   Q_OBJECT
  public:
   explicit MessageViewState(Message message);

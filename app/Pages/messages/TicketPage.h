@@ -23,7 +23,7 @@ class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
-class TicketPageState : public Page {
+class TicketPageState final : public Page {
   Q_OBJECT
  public:
   // The alert played when support answers.

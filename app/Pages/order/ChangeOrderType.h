@@ -22,7 +22,7 @@ namespace PopUp {
 inline constexpr const char* kTakeAwayText = "Gel AL";
 inline constexpr const char* kPackageText = "Paket";
 
-class ChangeOrderType : public Page {
+class ChangeOrderType final : public Page {
   Q_OBJECT
  public:
   explicit ChangeOrderType(changeordertypeParameter parameter);

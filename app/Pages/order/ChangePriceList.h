@@ -18,7 +18,7 @@
 
 class QVBoxLayout;
 
-class ChangePriceList : public Page {
+class ChangePriceList final : public Page {
   Q_OBJECT
  public:
   ChangePriceList();

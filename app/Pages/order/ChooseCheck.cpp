@@ -19,7 +19,7 @@
 namespace {
 
 // A tap anywhere on a row (its labels pass their presses on) runs `tapped`.
-class RowTap : public QObject {
+class RowTap final : public QObject {
  public:
   RowTap(QWidget* row, std::function<void()> tapped) : QObject(row), tapped_(std::move(tapped)) {
     row->installEventFilter(this);

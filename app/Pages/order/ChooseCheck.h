@@ -13,7 +13,7 @@
 
 class QVBoxLayout;
 
-class ChooseCheck : public Page {
+class ChooseCheck final : public Page {
   Q_OBJECT
  public:
   explicit ChooseCheck(std::vector<Check> checks);

@@ -29,7 +29,7 @@ namespace PopUp {
 
 inline constexpr const char* kEmptyTableNameText = "Masa adı boş olamaz";
 
-class NewTempTable : public Page {
+class NewTempTable final : public Page {
   Q_OBJECT
  public:
   NewTempTable(std::int64_t parentTableID, std::int64_t tableID);

@@ -39,7 +39,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-class OrderState : public Page {
+class OrderState final : public Page {
   Q_OBJECT
  public:
   explicit OrderState(TableInfo tableInfo);

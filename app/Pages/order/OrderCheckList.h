@@ -19,7 +19,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 
 // One line's card with its swipe actions.
-class OrderItemCard : public QFrame {
+class OrderItemCard final : public QFrame {
   Q_OBJECT
  public:
   using ActionsFn = std::function<std::vector<LineAction>()>;
@@ -49,7 +49,7 @@ class OrderItemCard : public QFrame {
   bool pressed_ = false;
 };
 
-class OrderCheckList : public QScrollArea {
+class OrderCheckList final : public QScrollArea {
   Q_OBJECT
  public:
   explicit OrderCheckList(QWidget* parent = nullptr);

@@ -20,7 +20,7 @@ class OrderState;
 class QLabel;
 class QPushButton;
 
-class PaxSheet : public Page {
+class PaxSheet final : public Page {
   Q_OBJECT
  public:
   PaxSheet(OrderState* page, bool newOrderAfter);

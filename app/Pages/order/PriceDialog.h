@@ -23,7 +23,7 @@ class QPushButton;
 
 namespace orderpage {
 
-class PriceDialog : public Page {
+class PriceDialog final : public Page {
   Q_OBJECT
  public:
   PriceDialog(QPointer<OrderState> page, OrdersItem line);

@@ -37,7 +37,7 @@ inline constexpr const char* kRefundDoneText = "İadeniz yapılmıştır";
 // The notice of a line with sub-lines.
 inline constexpr const char* kSetMenuRefundNotice = "Alt Seçimli menülerde tüm ürünler iade edecektir";
 
-class Refund : public Page {
+class Refund final : public Page {
   Q_OBJECT
  public:
   Refund(OrdersItem line, TableInfo tableInfo);
@@ -73,7 +73,7 @@ class Refund : public Page {
   QToolButton* ok_ = nullptr;
 };
 
-class RefundAll : public Page {
+class RefundAll final : public Page {
   Q_OBJECT
  public:
   // `tableInfo.checksId` is the sale.

@@ -25,7 +25,7 @@ namespace PopUp {
 
 inline constexpr const char* kNoRecordText = "Kayıt Bulunamadı";
 
-class TableMarge : public Page {
+class TableMarge final : public Page {
   Q_OBJECT
  public:
   explicit TableMarge(TableInfo tableInfo);

@@ -58,14 +58,14 @@ class QuantityActionPage : public Page {
 };
 
 // "ikram": "/api/order/SaveTreat".
-class Treat : public QuantityActionPage {
+class Treat final : public QuantityActionPage {
   Q_OBJECT
  public:
   Treat(OrdersItem line, TableInfo tableInfo) : QuantityActionPage(Action::Treat, std::move(line), std::move(tableInfo)) {}
 };
 
 // "zayi": "/api/order/SaveWantage".
-class Wantage : public QuantityActionPage {
+class Wantage final : public QuantityActionPage {
   Q_OBJECT
  public:
   Wantage(OrdersItem line, TableInfo tableInfo)

@@ -24,7 +24,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-class AdditionalProductsPageState : public Page {
+class AdditionalProductsPageState final : public Page {
   Q_OBJECT
  public:
   using Result = std::shared_ptr<std::optional<std::vector<Products>>>;

@@ -21,7 +21,7 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
-class CategoryBrowser : public QWidget {
+class CategoryBrowser final : public QWidget {
   Q_OBJECT
  public:
   struct Callbacks {

@@ -19,7 +19,7 @@
 #include "Models/Users.h"
 #include "ui/Navigator.h"
 
-class ChooseScaleState : public Page {
+class ChooseScaleState final : public Page {
   Q_OBJECT
  public:
   explicit ChooseScaleState(std::vector<Scale> scales);

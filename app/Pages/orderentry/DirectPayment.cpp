@@ -40,7 +40,7 @@ std::string hexOf(Argb c) {
 
 // A modal list of buttons over the screen (not closed by a tap outside):
 // the card pick and the after-sale dialog.
-class ButtonListDialog : public Page {
+class ButtonListDialog final : public Page {
  public:
   explicit ButtonListDialog(QWidget* over) {
     setObjectName(QStringLiteral("directPaymentDialog"));

@@ -13,7 +13,7 @@
 
 #include "Pages/orderentry/OrderEntryPage.h"
 
-class NewOrderState : public OrderEntryPage {
+class NewOrderState final : public OrderEntryPage {
   Q_OBJECT
  public:
   NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo tableInfo);

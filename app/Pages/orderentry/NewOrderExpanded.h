@@ -14,7 +14,7 @@
 class QBoxLayout;
 class QFrame;
 
-class NewOrderExpandedState : public OrderEntryPage {
+class NewOrderExpandedState final : public OrderEntryPage {
   Q_OBJECT
  public:
   NewOrderExpandedState(OrdersItem orderItem, TableInfo tableInfo);

@@ -37,7 +37,7 @@ class ProductSections;
 // The page coordinates its parts (title bar, quantity entry, price and note
 // fields, the choice sections, the bottom bar): their signals change the
 // working state, and the page draws them anew from it.
-class NewOrderProductState : public Page {
+class NewOrderProductState final : public Page {
   Q_OBJECT
  public:
   using Result = std::shared_ptr<std::optional<NewOrders>>;

@@ -21,7 +21,7 @@ namespace OrderEntryDialogs {
 
 namespace {
 
-class DialogBox : public Page {
+class DialogBox final : public Page {
   Q_OBJECT
  public:
   explicit DialogBox(bool dismissible) {

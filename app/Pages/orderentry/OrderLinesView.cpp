@@ -51,7 +51,7 @@ QString escapedLines(const std::string& text) {
 // widths with and without the scroll bar), and laying out rich text again
 // for each row made a tap's cost grow with the order. The text is set once,
 // when the row is drawn; a font or style change forgets the heights.
-class NameLabel : public QLabel {
+class NameLabel final : public QLabel {
  public:
   using QLabel::QLabel;
   int heightForWidth(int width) const override {

@@ -24,7 +24,7 @@
 
 class QVBoxLayout;
 
-class SwipeRow : public QFrame {
+class SwipeRow final : public QFrame {
   Q_OBJECT
  public:
   SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::function<void()> onTap,
@@ -49,7 +49,7 @@ class SwipeRow : public QFrame {
   bool pressed_ = false;
 };
 
-class OrderLinesView : public QScrollArea {
+class OrderLinesView final : public QScrollArea {
   Q_OBJECT
  public:
   struct Callbacks {

@@ -23,7 +23,7 @@ void allowOnlyAmounts(QLineEdit* field);
 
 // The app bar of the product page: the shared bar with the tare actions and
 // the total at its right end.
-class ProductTitleBar : public AppBar {
+class ProductTitleBar final : public AppBar {
   Q_OBJECT
  public:
   explicit ProductTitleBar(QWidget* parent);
@@ -43,7 +43,7 @@ class ProductTitleBar : public AppBar {
 
 // The "−" field "+" row over the number pad. The field's text and the typing
 // are reported; the steps only when they are allowed (not while typing).
-class QuantityEntry : public QWidget {
+class QuantityEntry final : public QWidget {
   Q_OBJECT
  public:
   explicit QuantityEntry(QWidget* parent);
@@ -71,7 +71,7 @@ class QuantityEntry : public QWidget {
   bool numPadAllowed_ = true;
 };
 
-class ProductConfirmBar : public QWidget {
+class ProductConfirmBar final : public QWidget {
   Q_OBJECT
  public:
   explicit ProductConfirmBar(QWidget* parent);

@@ -27,7 +27,7 @@ class QuantityEntry;
 
 namespace productpanel {
 
-class ProductPanelView : public QWidget {
+class ProductPanelView final : public QWidget {
   Q_OBJECT
  public:
   ProductPanelView(NewOrderExpandedState* page, QWidget* parent);

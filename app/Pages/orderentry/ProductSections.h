@@ -32,7 +32,7 @@ struct SectionOptions {
   bool setMembersByType = true;
 };
 
-class ProductSections : public QWidget {
+class ProductSections final : public QWidget {
   Q_OBJECT
  public:
   // `tagCellsPerRow`: how many tag-group cells fit in a row at the page's width.

@@ -12,7 +12,7 @@
 
 class QLabel;
 
-class QuantityKeypad : public QWidget {
+class QuantityKeypad final : public QWidget {
   Q_OBJECT
  public:
   // `onKey` gets "" for the delete key, else the key's character.

@@ -12,7 +12,7 @@
 
 class QPushButton;
 
-class ReleaseSetTimerState : public Page {
+class ReleaseSetTimerState final : public Page {
   Q_OBJECT
  public:
   explicit ReleaseSetTimerState(int minutes);

@@ -62,7 +62,7 @@ inline constexpr int kNoticeMs = 5000;
 void showNotice(QWidget* context, const QString& text, Icon icon);
 
 // The product page's scale input.
-class ProductScaleInput : public QObject {
+class ProductScaleInput final : public QObject {
   Q_OBJECT
  public:
   explicit ProductScaleInput(NewOrderProductState* page);
@@ -99,7 +99,7 @@ class ProductScaleInput : public QObject {
 
 // The wide screen's scale input; it lives as long as the screen, so the last
 // weight read stays from one panel product to the next.
-class WideScaleInput : public QObject {
+class WideScaleInput final : public QObject {
   Q_OBJECT
  public:
   explicit WideScaleInput(NewOrderExpandedState* page);

@@ -32,7 +32,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class BalanceReportState : public balanceui::ListPage {
+class BalanceReportState final : public balanceui::ListPage {
   Q_OBJECT
  public:
   BalanceReportState();

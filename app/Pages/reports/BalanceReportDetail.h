@@ -32,7 +32,7 @@
 class QComboBox;
 class QLineEdit;
 
-class BalanceReportDetailState : public balanceui::ListPage {
+class BalanceReportDetailState final : public balanceui::ListPage {
   Q_OBJECT
  public:
   BalanceReportDetailState(std::int64_t customerId, QString title, double balance = 0);

@@ -27,7 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-class BalanceReportDetailPayState : public Page {
+class BalanceReportDetailPayState final : public Page {
   Q_OBJECT
  public:
   BalanceReportDetailPayState(std::int64_t customerId, QString title, double balance);

@@ -59,7 +59,7 @@ class PerformanceReportPage : public Page {
   QTableWidget* table_ = nullptr;
 };
 
-class CasePerformanceReportsState : public PerformanceReportPage {
+class CasePerformanceReportsState final : public PerformanceReportPage {
   Q_OBJECT
  public:
   CasePerformanceReportsState();
@@ -74,7 +74,7 @@ class CasePerformanceReportsState : public PerformanceReportPage {
 };
 using CasePerformanceReports = CasePerformanceReportsState;
 
-class CarrierPerformanceReportsState : public PerformanceReportPage {
+class CarrierPerformanceReportsState final : public PerformanceReportPage {
   Q_OBJECT
  public:
   CarrierPerformanceReportsState();

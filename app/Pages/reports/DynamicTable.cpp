@@ -84,7 +84,7 @@ const dynamic_report_cell* at(const std::vector<dynamic_report_cell>& v, std::si
 // background; a footer row with its line on top; columns as wide as their
 // widest cell): only the rows in the area being painted are drawn, and no
 // widget is made per cell.
-class PaintedTable : public QWidget {
+class PaintedTable final : public QWidget {
  public:
   PaintedTable(const dynamic_report& r, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("dynamicReportHorizontal"));

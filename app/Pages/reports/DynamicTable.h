@@ -74,7 +74,7 @@ QCoro::Task<DetailAnswer> fetchDetail(std::string parameters, std::string report
 QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string parameters, std::string reportType);
 }  // namespace dynreportui
 
-class DynamicReportsDetailState : public Page {
+class DynamicReportsDetailState final : public Page {
   Q_OBJECT
  public:
   // A page that asks for its tables after its first frame.

@@ -24,7 +24,7 @@ class QTabWidget;
 class QTableWidget;
 class QVBoxLayout;
 
-class OrderDensityReportByHoursState : public Page {
+class OrderDensityReportByHoursState final : public Page {
   Q_OBJECT
  public:
   OrderDensityReportByHoursState();
@@ -61,7 +61,7 @@ class OrderDensityReportByHoursState : public Page {
 using OrderDensityReportByHours = OrderDensityReportByHoursState;
 
 // The filter page: all branches or one branch, the first and last day.
-class OrderDensityReportByHoursFilter : public Page {
+class OrderDensityReportByHoursFilter final : public Page {
   Q_OBJECT
  public:
   explicit OrderDensityReportByHoursFilter(std::shared_ptr<OrderDensityReportByHoursParameter> parameter);

@@ -29,7 +29,7 @@ class QToolButton;
 class QVBoxLayout;
 class ReportFilterFrame;
 
-class order_status_reportState : public Page {
+class order_status_reportState final : public Page {
   Q_OBJECT
  public:
   order_status_reportState();

@@ -70,14 +70,14 @@ class PerformanceReportsFilter : public Page {
   QWidget* dateRow_ = nullptr;
 };
 
-class CasePerformanceReportsFilter : public PerformanceReportsFilter {
+class CasePerformanceReportsFilter final : public PerformanceReportsFilter {
   Q_OBJECT
  public:
   explicit CasePerformanceReportsFilter(std::shared_ptr<CaseAndCarrierReportsParameter> p)
       : PerformanceReportsFilter(std::move(p), Report::Till) {}
 };
 
-class CarrierPerformanceReportsFilter : public PerformanceReportsFilter {
+class CarrierPerformanceReportsFilter final : public PerformanceReportsFilter {
   Q_OBJECT
  public:
   explicit CarrierPerformanceReportsFilter(std::shared_ptr<CaseAndCarrierReportsParameter> p)

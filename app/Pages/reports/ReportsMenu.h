@@ -8,14 +8,14 @@
 
 #include "Pages/widgets/TileMenu.h"
 
-class ReportsState : public TileMenu {
+class ReportsState final : public TileMenu {
   Q_OBJECT
  public:
   ReportsState();
 };
 using Reports = ReportsState;
 
-class InventoryState : public TileMenu {
+class InventoryState final : public TileMenu {
   Q_OBJECT
  public:
   InventoryState();

@@ -25,7 +25,7 @@ class QPushButton;
 class QVBoxLayout;
 class ReportFilterFrame;
 
-class SalesReportsState : public Page {
+class SalesReportsState final : public Page {
   Q_OBJECT
  public:
   SalesReportsState();

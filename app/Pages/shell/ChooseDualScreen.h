@@ -11,7 +11,7 @@
 
 class QGridLayout;
 
-class ChooseDualScreenState : public Page {
+class ChooseDualScreenState final : public Page {
   Q_OBJECT
  public:
   explicit ChooseDualScreenState(QStringList displays = {});

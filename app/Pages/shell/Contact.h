@@ -58,7 +58,7 @@ struct ContactData {
   static std::string ibanGrouped(const std::string& iban);
 };
 
-class ContactState : public Page {
+class ContactState final : public Page {
   Q_OBJECT
  public:
   // Texts of the copy notices.

@@ -47,7 +47,7 @@
 namespace {
 
 // The body: "assets/images/contact_bg.jpg" covering the page.
-class HomeBody : public QWidget {
+class HomeBody final : public QWidget {
   Q_OBJECT
  public:
   explicit HomeBody(QWidget* parent) : QWidget(parent) {

@@ -52,7 +52,7 @@ struct HomeTile {
   bool granted = true;
 };
 
-class HomeState : public BaseScreen {
+class HomeState final : public BaseScreen {
   Q_OBJECT
  public:
   HomeState();

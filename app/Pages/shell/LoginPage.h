@@ -31,7 +31,7 @@ class QPushButton;
 class QSvgWidget;
 class QToolButton;
 
-class LoginPageState : public Page {
+class LoginPageState final : public Page {
   Q_OBJECT
  public:
   static constexpr const char* kAccent = "#6F35A5";

@@ -27,7 +27,7 @@ class QPushButton;
 // The digit keys: "1" to "9" in three rows and "0" centred below, each
 // 60 × 60 in blue. A digit is taken only while the text has fewer than four
 // characters; the callback gets the new text. No delete key, no enter key.
-class KeyPad : public QWidget {
+class KeyPad final : public QWidget {
   Q_OBJECT
  public:
   KeyPad(std::function<QString()> text, std::function<void(const QString&)> onChanged, QWidget* parent = nullptr);
@@ -42,7 +42,7 @@ class KeyPad : public QWidget {
   QPushButton* keys_[10] = {};
 };
 
-class PinPad : public Page {
+class PinPad final : public Page {
   Q_OBJECT
  public:
   explicit PinPad(QWidget* parent = nullptr);

@@ -14,7 +14,7 @@
 
 #include "Pages/widgets/TileMenu.h"
 
-class SettingsState : public TileMenu {
+class SettingsState final : public TileMenu {
   Q_OBJECT
  public:
   // The updater, relative to the program's folder.

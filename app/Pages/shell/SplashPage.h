@@ -9,7 +9,7 @@
 
 #include "ui/Navigator.h"
 
-class SplashPage : public Page {
+class SplashPage final : public Page {
   Q_OBJECT
  public:
   explicit SplashPage(QWidget* parent = nullptr);

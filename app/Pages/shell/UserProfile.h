@@ -26,7 +26,7 @@
 class QCheckBox;
 class QLabel;
 
-class UserProfileState : public Page {
+class UserProfileState final : public Page {
   Q_OBJECT
  public:
   // How long the set-up run of the dual-screen program may take.

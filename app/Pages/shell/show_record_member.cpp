@@ -33,7 +33,7 @@ QColor avatarColour() {
 }
 
 // One entry: a tap anywhere on it chooses the entry.
-class RecordCard : public QFrame {
+class RecordCard final : public QFrame {
   Q_OBJECT
  public:
   RecordCard(const LoginRegisteredUser& u, std::function<void()> choose, QWidget* parent)

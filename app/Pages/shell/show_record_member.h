@@ -18,7 +18,7 @@ class QToolButton;
 class QVBoxLayout;
 class QLabel;
 
-class show_record_memberState : public Page {
+class show_record_memberState final : public Page {
   Q_OBJECT
  public:
   explicit show_record_memberState(std::vector<LoginRegisteredUser> users);

@@ -23,7 +23,7 @@
 class QLabel;
 class QVBoxLayout;
 
-class ChooseWarehouseState : public Page {
+class ChooseWarehouseState final : public Page {
   Q_OBJECT
  public:
   // The argument changes nothing: the choice starts from an empty warehouse.

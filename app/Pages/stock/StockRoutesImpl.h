@@ -4,7 +4,7 @@
 
 namespace wing {
 
-class StockRoutesImpl : public StockRoutes {
+class StockRoutesImpl final : public StockRoutes {
  public:
   Page* stocktakingPage() override;
   Page* warehouseProductDemandPage() override;

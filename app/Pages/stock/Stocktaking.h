@@ -40,7 +40,7 @@ class QToolButton;
 // name) to the count slip; the page does not wait for it.
 using CountSlipPrinter = std::function<void(const std::vector<InventoryCountReport>&, const std::string&)>;
 
-class StocktakingState : public Page {
+class StocktakingState final : public Page {
   Q_OBJECT
  public:
   StocktakingState();

@@ -38,7 +38,7 @@ class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
-class WarehouseProductDemandState : public Page {
+class WarehouseProductDemandState final : public Page {
   Q_OBJECT
  public:
   using Row = std::shared_ptr<InventoryAndProductList>;

@@ -26,7 +26,7 @@
 class QPlainTextEdit;
 class QPushButton;
 
-class WarehouseProductDemandPrintState : public Page {
+class WarehouseProductDemandPrintState final : public Page {
   Q_OBJECT
  public:
   WarehouseProductDemandPrintState(InventoryDemand demand, QString note);

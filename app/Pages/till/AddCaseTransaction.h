@@ -32,7 +32,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class AddCaseTransactionState : public Page {
+class AddCaseTransactionState final : public Page {
   Q_OBJECT
  public:
   AddCaseTransactionState();

@@ -21,7 +21,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
-class CashierMenuState : public Page {
+class CashierMenuState final : public Page {
   Q_OBJECT
  public:
   struct Card {

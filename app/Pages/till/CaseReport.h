@@ -34,7 +34,7 @@ class QToolButton;
 class QVBoxLayout;
 class ReportFilterFrame;
 
-class CaseReportState : public Page {
+class CaseReportState final : public Page {
   Q_OBJECT
  public:
   CaseReportState();

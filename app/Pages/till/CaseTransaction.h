@@ -40,7 +40,7 @@ class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
-class MyCaseTransactionState : public Page {
+class MyCaseTransactionState final : public Page {
   Q_OBJECT
  public:
   MyCaseTransactionState();

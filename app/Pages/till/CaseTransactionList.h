@@ -27,7 +27,7 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
-class CaseTransactionListState : public Page {
+class CaseTransactionListState final : public Page {
   Q_OBJECT
  public:
   CaseTransactionListState();

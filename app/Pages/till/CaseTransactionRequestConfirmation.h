@@ -20,7 +20,7 @@
 class QLabel;
 class QPushButton;
 
-class CaseTransactionRequestConfirmationState : public Page {
+class CaseTransactionRequestConfirmationState final : public Page {
   Q_OBJECT
  public:
   explicit CaseTransactionRequestConfirmationState(CaseTransaction transaction);

@@ -24,7 +24,7 @@ class QScrollArea;
 class QVBoxLayout;
 class QPushButton;
 
-class ChooseReconalizationUserState : public Page {
+class ChooseReconalizationUserState final : public Page {
   Q_OBJECT
  public:
   explicit ChooseReconalizationUserState(Users selected);

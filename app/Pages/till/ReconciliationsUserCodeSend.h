@@ -21,7 +21,7 @@
 class QLineEdit;
 class QPushButton;
 
-class ReconciliationsUserCodeSendState : public Page {
+class ReconciliationsUserCodeSendState final : public Page {
   Q_OBJECT
  public:
   explicit ReconciliationsUserCodeSendState(ReconciliationsUserCodeSendParameter parameter);

@@ -29,7 +29,7 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
-class TakePaymentTransactionState : public Page {
+class TakePaymentTransactionState final : public Page {
   Q_OBJECT
  public:
   TakePaymentTransactionState();

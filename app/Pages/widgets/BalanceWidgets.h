@@ -26,7 +26,7 @@ class QVBoxLayout;
 namespace balanceui {
 
 // A row of the balance lists; a tap emits tapped().
-class TapRow : public QFrame {
+class TapRow final : public QFrame {
   Q_OBJECT
  public:
   explicit TapRow(QWidget* parent) : QFrame(parent) {}

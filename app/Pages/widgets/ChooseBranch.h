@@ -16,7 +16,7 @@
 class QListWidget;
 class QListWidgetItem;
 
-class ChooseBranch : public Page {
+class ChooseBranch final : public Page {
   Q_OBJECT
  public:
   explicit ChooseBranch(Branch branch);

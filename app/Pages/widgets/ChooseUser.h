@@ -19,7 +19,7 @@
 class QListWidget;
 class QListWidgetItem;
 
-class ChooseUser : public Page {
+class ChooseUser final : public Page {
   Q_OBJECT
  public:
   // An empty path asks "/api/Users/getall".

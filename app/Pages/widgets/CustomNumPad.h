@@ -19,7 +19,7 @@
 class QLineEdit;
 class QPushButton;
 
-class CustomNumPad : public QWidget {
+class CustomNumPad final : public QWidget {
   Q_OBJECT
  public:
   struct Look {

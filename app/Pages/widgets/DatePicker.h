@@ -27,7 +27,7 @@
 class QCalendarWidget;
 class QTimeEdit;
 
-class DatePicker : public Page {
+class DatePicker final : public Page {
   Q_OBJECT
  public:
   DatePicker(const QDate& initial, const QString& prefix, bool withTime = false);
@@ -43,7 +43,7 @@ class DatePicker : public Page {
 // A date field: shows "dd.MM.yyyy" and cannot be typed in; a tap opens the
 // picker (parts named `prefix`...) with the field's day, and a picked day
 // replaces the text.
-class DateField : public QLineEdit {
+class DateField final : public QLineEdit {
   Q_OBJECT
  public:
   DateField(const QDate& day, QWidget* parent, QString prefix = QStringLiteral("balance"));

@@ -26,7 +26,7 @@
 
 class QLineEdit;
 
-class UpdateChecks_CashRegisterInfoState : public Page {
+class UpdateChecks_CashRegisterInfoState final : public Page {
   Q_OBJECT
  public:
   explicit UpdateChecks_CashRegisterInfoState(Checks checks);
@@ -47,7 +47,7 @@ class UpdateChecks_CashRegisterInfoState : public Page {
 };
 using UpdateChecks_CashRegisterInfo = UpdateChecks_CashRegisterInfoState;
 
-class eInvoiceRecentState : public Page {
+class eInvoiceRecentState final : public Page {
   Q_OBJECT
  public:
   explicit eInvoiceRecentState(ChecksVendor order);

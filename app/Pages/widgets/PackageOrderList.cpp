@@ -72,7 +72,7 @@ const char* markName(Mark m) {
 
 // Runs `tapped` for a press and release on the watched widget and keeps both
 // from its parents.
-class TapFilter : public QObject {
+class TapFilter final : public QObject {
  public:
   TapFilter(QObject* parent, std::function<void()> tapped) : QObject(parent), tapped_(std::move(tapped)) {}
 

@@ -45,7 +45,7 @@ class QResizeEvent;
 class QScrollArea;
 class QVBoxLayout;
 
-class PackageRow : public FloorListRow {
+class PackageRow final : public FloorListRow {
   Q_OBJECT
  public:
   PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
@@ -73,7 +73,7 @@ class PackageOrderSignals : public QWidget {
   void minutesClicked(const ChecksVendor& order);
 };
 
-class PackageOrderList : public PackageOrderSignals {
+class PackageOrderList final : public PackageOrderSignals {
   Q_OBJECT
  public:
   struct Model {
@@ -134,7 +134,7 @@ class PackageOrderList : public PackageOrderSignals {
   int status_ = 0;
 };
 
-class PackageOrderView : public PackageOrderSignals {
+class PackageOrderView final : public PackageOrderSignals {
   Q_OBJECT
  public:
   explicit PackageOrderView(QWidget* parent = nullptr);

@@ -41,7 +41,7 @@ class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
-class ReportFilterFrame : public QWidget {
+class ReportFilterFrame final : public QWidget {
   Q_OBJECT
  public:
   struct Options {

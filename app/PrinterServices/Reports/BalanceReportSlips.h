@@ -21,14 +21,14 @@ escpos::Bytes balanceDetailSlip(const BalanceReportDetails& details, escpos::Pap
 // (below 0), and under "Bakiye" that customer's own balance.
 escpos::Bytes balanceListSlip(const std::vector<BalanceReports>& rows, LocalDateTime now);
 
-class BalanceReportDetailJob : public JobBuilder {
+class BalanceReportDetailJob final : public JobBuilder {
  public:
   // Paper from the user's printer's column size; closed after a good
   // connect. A payload without "customer" is not printed.
   QCoro::Task<void> print(JobPrinting& printing) override;
 };
 
-class BalanceReportJob : public JobBuilder {
+class BalanceReportJob final : public JobBuilder {
  public:
   // 80 mm; the connection stays open for the next slip.
   QCoro::Task<void> print(JobPrinting& printing) override;

@@ -12,7 +12,7 @@
 // column of the total rows holds the number of checks the total covers.
 escpos::Bytes casePerformanceSlip(const CaseAndCarrierReports& report);
 
-class CasePerformanceReport : public JobBuilder {
+class CasePerformanceReport final : public JobBuilder {
  public:
   // Closed after a good connect.
   QCoro::Task<void> print(JobPrinting& printing) override;

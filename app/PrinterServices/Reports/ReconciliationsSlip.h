@@ -17,7 +17,7 @@
 // of a sales summary that adds up to zero prints 0.00.
 escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& branchName, LocalDateTime now);
 
-class ReconciliationsPrintJob : public JobBuilder {
+class ReconciliationsPrintJob final : public JobBuilder {
  public:
   // The connection stays open for the next slip.
   QCoro::Task<void> print(JobPrinting& printing) override;

@@ -13,7 +13,7 @@
 // The slip: see edocslip::build.
 escpos::Bytes eBillSlip(const EDocument& doc);
 
-class eBillPrint : public JobBuilder {
+class eBillPrint final : public JobBuilder {
  public:
   // The slip goes over TCP (5 s connect time-out) and its connection is
   // closed once connect and send both succeeded. The bridge road posts the

@@ -11,7 +11,7 @@
 // The slip: see edocslip::build.
 escpos::Bytes einvoiceSlip(const EDocument& doc);
 
-class einvoice_print : public JobBuilder {
+class einvoice_print final : public JobBuilder {
  public:
   // The user's own printer (USB by device name unless its connection type is
   // 2), connect time-out the printer's own in seconds; closed once connect

@@ -40,7 +40,7 @@ struct ChannelResult {
   static ChannelResult notImplemented();
 };
 
-class ChannelRegistry : public std::enable_shared_from_this<ChannelRegistry> {
+class ChannelRegistry final : public std::enable_shared_from_this<ChannelRegistry> {
  public:
   using ResultFn = std::function<void(ChannelResult)>;
   using EventFn = std::function<void(const rec::Json&)>;

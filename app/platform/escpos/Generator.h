@@ -33,7 +33,7 @@
 namespace escpos {
 
 // A list of command bytes; += appends another list.
-class Bytes : public std::vector<std::uint8_t> {
+class Bytes final : public std::vector<std::uint8_t> {
  public:
   using std::vector<std::uint8_t>::vector;
   Bytes& operator+=(const Bytes& more) {
@@ -46,7 +46,7 @@ class Bytes : public std::vector<std::uint8_t> {
   }
 };
 
-class GeneratorError : public std::runtime_error {
+class GeneratorError final : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

@@ -94,7 +94,7 @@ class UsbPrinterPort {
 };
 
 // The host's "thermal_printer" plug-in: getPrinters and print.
-class ChannelUsbPrinterPort : public UsbPrinterPort {
+class ChannelUsbPrinterPort final : public UsbPrinterPort {
  public:
   QCoro::Task<Result> find(std::string printerName) override;
   QCoro::Task<Result> print(std::string printerName, Bytes bytes) override;

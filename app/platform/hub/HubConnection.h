@@ -69,7 +69,7 @@ namespace hub {
 enum class HubConnectionState { Disconnected, Connecting, Connected, Disconnecting, Reconnecting };
 const char* stateName(HubConnectionState state);
 
-class HubError : public std::runtime_error {
+class HubError final : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -125,7 +125,7 @@ class Latch {
 };
 }  // namespace detail
 
-class HubConnection : public QObject, public std::enable_shared_from_this<HubConnection> {
+class HubConnection final : public QObject, public std::enable_shared_from_this<HubConnection> {
   Q_OBJECT
  public:
   static std::shared_ptr<HubConnection> create(const QString& url, HubSettings settings = {});

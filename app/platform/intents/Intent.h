@@ -89,7 +89,7 @@ class IntentChannel {
 
 // The channel of a platform without app-to-app intents: every send fails at
 // once with kUnavailableText; the stream stays silent.
-class DesktopIntentChannel : public IntentChannel {
+class DesktopIntentChannel final : public IntentChannel {
  public:
   static constexpr const char* kUnavailableText =
       "Ödeme cihazı uygulamasına bu cihazdan ulaşılamıyor: uygulamalar arası istek bu platformda yok.";

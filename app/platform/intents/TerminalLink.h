@@ -32,7 +32,7 @@
 
 class QTcpSocket;
 
-class TerminalLinkChannel : public IntentChannel {
+class TerminalLinkChannel final : public IntentChannel {
  public:
   static constexpr const char* kSettingName = "KESTRUN_PAYMENT_TERMINAL";
   static constexpr std::chrono::milliseconds kConnectLimit{3000};

@@ -64,7 +64,7 @@ namespace rec {
 using Json = nlohmann::ordered_json;
 using Element = simdjson::dom::element;
 
-class ReadError : public std::runtime_error {
+class ReadError final : public std::runtime_error {
  public:
   ReadError(std::string path, std::string reason);
   const std::string& path() const { return path_; }

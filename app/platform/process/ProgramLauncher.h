@@ -77,7 +77,7 @@ class ProgramLauncher {
 };
 
 // Starts programs with QProcess.
-class QProcessLauncher : public ProgramLauncher {
+class QProcessLauncher final : public ProgramLauncher {
  public:
   std::optional<std::string> start(const LaunchRequest& request) override;
   std::optional<RunResult> run(const LaunchRequest& request, int timeoutMs) override;

@@ -80,7 +80,7 @@ QCoro::Task<bool> isTcpUp();
 std::optional<std::string> startDetachedBridge(const QString& serialPort);
 
 // A scale's text over TCP.
-class ScaleConnection : public QObject {
+class ScaleConnection final : public QObject {
   Q_OBJECT
  public:
   enum class Result { Connected, ProbeFailed, ConnectFailed, Closed };
@@ -104,7 +104,7 @@ class ScaleConnection : public QObject {
 };
 
 // The attached bridge: its standard output, line by line.
-class BridgeProcess : public QObject {
+class BridgeProcess final : public QObject {
   Q_OBJECT
  public:
   explicit BridgeProcess(QObject* parent = nullptr);

@@ -40,7 +40,7 @@
 
 class DataProtector;
 
-class SettingsError : public std::runtime_error {
+class SettingsError final : public std::runtime_error {
  public:
   enum class Reason {
     Unreadable,  // the file exists but could not be read (I/O error, no access, not a file)

@@ -58,7 +58,7 @@ struct MapPolylineItem {
   bool operator==(const MapPolylineItem& o) const;
 };
 
-class TileMapView : public QWidget {
+class TileMapView final : public QWidget {
   Q_OBJECT
  public:
   explicit TileMapView(QWidget* parent = nullptr);

@@ -165,7 +165,7 @@ bool acceptsRelayedRequest(ProcessTypes type, const TableInfo& info, const PavoS
 }  // namespace pavo
 
 // A request the terminal did not answer within its limit.
-class IntentTimeout : public IntentError {
+class IntentTimeout final : public IntentError {
  public:
   using IntentError::IntentError;
 };
