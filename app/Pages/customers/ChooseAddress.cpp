@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Data/CustomerRules.h"
 #include "Data/RestApi.h"
 #include "Pages/customers/AddressEditors.h"
+#include "Pages/widgets/ScrolledBody.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
@@ -22,19 +22,12 @@
 ChooseAddress::ChooseAddress(std::int64_t customerId, std::int64_t addressId, std::string title,
                              std::vector<CustomerAddress> addresses)
     : customerId_(customerId), addressId_(addressId), addresses_(std::move(addresses)) {
-  auto* column = new QVBoxLayout(this);
-  auto* bar = new AppBar(this, QStringLiteral("chooseAddressBar"), QString::fromStdString(title));
-  bar->setStyleSheet(QStringLiteral("background:#512DA8;"));
-  connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  QToolButton* add = bar->addAction(Icon::Add, QStringLiteral("chooseAddressAdd"));
+  const scrolled::Frame frame =
+      scrolled::barOverBody(this, QStringLiteral("chooseAddressBar"), QString::fromStdString(title));
+  QToolButton* add = frame.bar->addAction(Icon::Add, QStringLiteral("chooseAddressAdd"));
   connect(add, &QToolButton::clicked, this, [this] { ui::spawn(this, this->add(), "ChooseAddress.add"); });
-  column->addWidget(bar);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  body_ = new QWidget(scroll);
-  list_ = new QVBoxLayout(body_);
-  scroll->setWidget(body_);
-  column->addWidget(scroll, 1);
+  body_ = frame.body;
+  list_ = frame.rows;
   redraw();
 }
 

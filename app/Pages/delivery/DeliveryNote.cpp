@@ -188,8 +188,9 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
     b->setObjectName(QStringLiteral("deliveryNotePayment"));
     b->setProperty("paymentTypeId", QVariant::fromValue<qint64>(t.id));
     b->setMinimumHeight(48);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: %2pt; border: none; }")
-                         .arg(cssColour(ColorHex::getColorFromHex(t.color)))
+    const Argb fill = ColorHex::getColorFromHex(t.color);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; border: none; }")
+                         .arg(cssColour(fill), palette::css(palette::textOn(toQColor(fill))))
                          .arg(fontB.size + 15));
     const std::int64_t id = t.id;
     connect(b, &QPushButton::clicked, this, [this, id] {
@@ -247,11 +248,15 @@ void DeliveryNote::redraw() {
   for (QPushButton* b : paymentButtons()) {
     const std::int64_t id = b->property("paymentTypeId").toLongLong();
     QString name;
+    QColor text = Qt::white;
     for (const PaymentType& t : session().user().paymentTypes)
-      if (t.id == id) name = QString::fromStdString(t.name);
+      if (t.id == id) {
+        name = QString::fromStdString(t.name);
+        text = palette::textOn(toQColor(ColorHex::getColorFromHex(t.color)));
+      }
     b->setText(name);
     // The chosen type carries the icon set's check mark.
-    b->setIcon(id == parameter_.paymentRequestTypeID ? icons::icon(Icon::Check, theme::kIcon, Qt::white) : QIcon());
+    b->setIcon(id == parameter_.paymentRequestTypeID ? icons::icon(Icon::Check, theme::kIcon, text) : QIcon());
     b->setIconSize(QSize(theme::kIcon, theme::kIcon));
   }
 }

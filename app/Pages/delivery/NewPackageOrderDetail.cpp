@@ -20,6 +20,7 @@
 #include "main.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -111,7 +112,7 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   auto* host = new QWidget(scroll);
   auto* body = new QVBoxLayout(host);
   countdown_ = text(QString(), host, true, QStringLiteral("orderCountdown"));
-  countdown_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  countdown_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(palette::css(palette::kRed)));
   countdown_->setText(countdownText());
   body->addWidget(countdown_);
   body->addWidget(divider(host));
@@ -160,13 +161,13 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("newOrderBottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground);
-  bottom->setStyleSheet(QStringLiteral("#newOrderBottomBar { background: %1; } QToolButton { color: white; border: none; }")
-                            .arg(palette::css(palette::primary())));
+  bottom->setStyleSheet(theme::bar(bottom->objectName(), palette::primary()));
   auto* row = new QHBoxLayout(bottom);
   item0_ = new QToolButton(bottom);
   item1_ = new QToolButton(bottom);
   for (QToolButton* b : {item0_, item1_}) {
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(b);
   }
@@ -180,7 +181,7 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   } else {
     item0_->setObjectName(QStringLiteral("orderOk"));
     item0_->setText(AppLocalizations::of(QStringLiteral("tamam")));
-    icons::set(item0_, Icon::Check, 28, Qt::white);
+    icons::set(item0_, Icon::Check, 28, palette::textOn(palette::primary()));
     item1_->setObjectName(QStringLiteral("orderEmptyItem"));
   }
   connect(item0_, &QToolButton::clicked, this, [this] { onItemTapped(0); });

@@ -16,9 +16,9 @@
 
 namespace {
 
-const QString kLabelStyle = QStringLiteral("color: rgba(0,0,0,138); font-size: 14pt;");
+const QString kLabelStyle = QStringLiteral("color: #616161; font-size: 14pt;");
 const QString kValueStyle = QStringLiteral("color: black; font-size: 18pt;");
-const QString kHeadingStyle = QStringLiteral("color: rgba(0,0,0,138); font-size: 18pt; font-weight: bold;");
+const QString kHeadingStyle = QStringLiteral("color: #616161; font-size: 18pt; font-weight: bold;");
 
 QLabel* plain(const QString& text, QWidget* parent, const QString& style) {
   auto* l = new QLabel(text, parent);

@@ -23,7 +23,7 @@ QPushButton* typeButton(const QString& name, QWidget* parent) {
   auto* b = new QPushButton(parent);
   b->setObjectName(name);
   b->setMinimumHeight(56);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: #FF5722; color: white; font-size: %1pt; border: none; }"
+  b->setStyleSheet(QStringLiteral("QPushButton { background: #BF360C; color: white; font-size: %1pt; border: none; }"
                                   "QPushButton:disabled { background: #FFAB91; }")
                        .arg(fontB.size + 15));
   return b;

@@ -230,7 +230,7 @@ void BalanceReportDetailState::getSearchResult() {
   }
 
   QFrame* totals = makeRow(list_, QStringLiteral("balanceDetailTotals"),
-                           QStringLiteral("background-color: #03A9F4; color: white;"), false);
+                           QStringLiteral("background-color: #0277BD; color: white;"), false);
   const QString last = totals_.debtor() ? QStringLiteral("Borçlu") : QStringLiteral("Alacaklı");
   static_cast<QVBoxLayout*>(totals->layout())
       ->addLayout(cells(totals, {{QStringLiteral("TOPLAM"), 2, false, "totalTitle", true},

@@ -1,5 +1,8 @@
 #include "Pages/reports/BalanceReportDetailPay.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include "localization/AppLocalizations.h"
 #include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
 #include "ui/AppBar.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -26,11 +30,23 @@
 namespace {
 
 QString buttonCss(const QColor& background) {
-  return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 6px; "
+  return QStringLiteral("QPushButton { background-color: %1; color: %3; border: none; border-radius: 6px; "
                         "padding: 12px; font-size: %2pt; }"
                         "QPushButton:disabled { background-color: %1; color: #DDDDDD; }")
       .arg(background.name(QColor::HexRgb))
-      .arg(session().fontSizeMedium() + 15);
+      .arg(session().fontSizeMedium() + 15)
+      .arg(palette::css(palette::textOn(background)));
+}
+
+// Gives `b` the page's button look on `background`, never lower than its
+// large text and padding (a short window scrolls the list instead).
+void styleButton(QPushButton* b, const QColor& background) {
+  b->setStyleSheet(buttonCss(background));
+  b->ensurePolished();
+  const QFontMetrics metrics(b->font());
+  constexpr int kPadding = 2 * 12 + 4;  // the sheet's padding on both sides, and a little air
+  b->setMinimumSize(std::max(b->sizeHint().width(), metrics.horizontalAdvance(b->text()) + kPadding),
+                    std::max(b->sizeHint().height(), metrics.height() + kPadding));
 }
 
 }  // namespace
@@ -63,9 +79,12 @@ BalanceReportDetailPayState::BalanceReportDetailPayState(std::int64_t customerId
   amount_->setToolTip(QStringLiteral("Tutar"));
   amount_->setText(qs(balance::initialAmountText(balance)));
   fields->addWidget(amount_, 4);
-  auto* clear = new QPushButton(QStringLiteral("X"), content);
+  // Clears the amount: the icon set's cross, as large as the field's row.
+  auto* clear = new QPushButton(content);
   clear->setObjectName(QStringLiteral("balancePayClear"));
-  clear->setStyleSheet(buttonCss(palette::kRed));
+  clear->setAccessibleName(QStringLiteral("X"));
+  styleButton(clear, palette::kRed);
+  icons::set(clear, Icon::Close, 32, palette::textOn(palette::kRed));
   connect(clear, &QPushButton::clicked, amount_, &QLineEdit::clear);
   fields->addWidget(clear, 1);
   contentColumn->addLayout(fields);
@@ -109,7 +128,7 @@ void BalanceReportDetailPayState::getPaymentType() {
   auto add = [this](const PaymentTypes& t) {
     auto* b = new QPushButton(qs(t.paymentTypeName), list_);
     b->setObjectName(QStringLiteral("balancePayType_%1").arg(buttons_.size()));
-    b->setStyleSheet(buttonCss(toQColor(ColorHex::getColorFromHex(t.color))));
+    styleButton(b, toQColor(ColorHex::getColorFromHex(t.color)));
     b->setEnabled(!busy_);
     const bool payable = t.subPaymentTypes.empty();
     if (payable)
@@ -123,7 +142,7 @@ void BalanceReportDetailPayState::getPaymentType() {
   }
   auto* drawer = new QPushButton(l10n::text("cekmece_ac"), list_);
   drawer->setObjectName(QStringLiteral("balancePayDrawer"));
-  drawer->setStyleSheet(buttonCss(palette::kRed));
+  styleButton(drawer, palette::kRed);
   listLayout_->addWidget(drawer);
   if (buttons_.empty()) {
     auto* none = new QLabel(QStringLiteral("Ödeme Secenekleri Yok"), list_);

@@ -15,6 +15,7 @@
 #include "Pages/shell/LoginIcons.h"
 #include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
+#include "style/Palette.h"
 #include "ui/ClearLayout.h"
 
 namespace {
@@ -50,8 +51,9 @@ class RecordCard final : public QFrame {
     avatar->setTextFormat(Qt::PlainText);
     const std::string upper = displayUpper(QString::fromStdString(u.user_name)).toStdString();
     avatar->setText(QString::fromStdString(Utulity::getInitials(upper)));
-    avatar->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold; border-radius: 24px;")
-                              .arg(avatarColour().name()));
+    const QColor fill = avatarColour();
+    avatar->setStyleSheet(QStringLiteral("background-color: %1; color: %2; font-weight: bold; border-radius: 24px;")
+                              .arg(palette::css(fill), palette::css(palette::textOn(fill))));
     row->addWidget(avatar);
 
     auto* texts = new QVBoxLayout();
