@@ -377,21 +377,9 @@ class RestaurantDayTest : public uitest::RunnerTest {
   void road2_pay() {
     ROAD("2 (pay)");
     STEP("open the table's check");
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    CHECK(pos, "the floor did not open");
-    WAIT_FOR(tile(kTable) && tile(kTable)->isVisible(), "the tile of Salon 2 on the floor");
-    QTest::mouseClick(tile(kTable), Qt::LeftButton);
-    OrderState* order = app().settleOn<OrderState>();
-    CHECK(order, "the Order page of Salon 2");
-    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("1070.00"), "the check's total 1070.00 on the Order page, saw " +
-             app().texts("orderTotalAmount").join(""));
-    PRESS("orderPay");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains("1070.00"), "the balance 1070.00 on the cashier page, saw " +
-             app().texts("cashierRemaining").join(""));
+    PosState* pos = nullptr;
+    openCashierOf(kTable, QStringLiteral("Salon 2"), tableSale_, pos);
+    if (QTest::currentTestFailed()) return;
 
     STEP("a discount");
     PRESS("padClear");
@@ -550,14 +538,14 @@ class RestaurantDayTest : public uitest::RunnerTest {
     if (QTest::currentTestFailed()) return;
     WAIT_FOR(app().texts("orderTotalAmount").join("").contains("170.00"),
              "the check's total 170.00 after the treat (a treat is no revenue), saw " + app().texts("orderTotalAmount").join(""));
-    entered_.statusLines.push_back({2, QStringLiteral("Kola"), QStringLiteral("Musteri memnuniyeti"), 1.0, 45.0});
+    entered_.statusLines.push_back({2, QStringLiteral("Kola"), QStringLiteral("Porsiyon"), QStringLiteral("Musteri memnuniyeti"), 1.0, 45.0});
 
     STEP("a sent Çay written off as waste");
     markLine(QStringLiteral("Çay"), QStringLiteral("zayi"), QStringLiteral("Dokuldu"), 104);
     if (QTest::currentTestFailed()) return;
     WAIT_FOR(app().texts("orderTotalAmount").join("").contains("150.00"),
              "the check's total 150.00 after the waste, saw " + app().texts("orderTotalAmount").join(""));
-    entered_.statusLines.push_back({3, QStringLiteral("Çay"), QStringLiteral("Dokuldu"), 1.0, 20.0});
+    entered_.statusLines.push_back({3, QStringLiteral("Çay"), QStringLiteral("Porsiyon"), QStringLiteral("Dokuldu"), 1.0, 20.0});
 
     STEP("paid on a customer's account");
     PRESS("orderPay");
@@ -775,6 +763,27 @@ class RestaurantDayTest : public uitest::RunnerTest {
     WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
   }
 
+  // From Home: the floor (answered in `pos`), the occupied table's Order
+  // page showing its check's `total`, and its cashier page showing the same
+  // balance.
+  void openCashierOf(int table, const QString& name, double total, PosState*& pos) {
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(table) && tile(table)->isVisible() && tile(table)->property("statusColor").value<QColor>() == kOccupied,
+             "the tile of " + name + " occupied on the floor");
+    QTest::mouseClick(tile(table), Qt::LeftButton);
+    CHECK(app().settleOn<OrderState>(), "the Order page of " + name);
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains(money(total)),
+             "the check's total " + money(total) + " on the Order page, saw " + app().texts("orderTotalAmount").join(""));
+    PRESS("orderPay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(money(total)),
+             "the balance " + money(total) + " on the cashier page, saw " + app().texts("cashierRemaining").join(""));
+  }
+
   // On the Order page: swipes the shown line of `product` open on its start
   // side, presses its action `key` ("ikram" or "zayi"), gives the reason on
   // the pop-up and sends the line's whole quantity; waits until the back
@@ -918,19 +927,9 @@ class RestaurantDayTest : public uitest::RunnerTest {
     STEP("Salon 8 paid in cash at this station");
     // The day's every sale is paid: Salon 8 at this station, which holds no
     // register, while kasa's register still owes its answer.
-    HomeState* floorHome = goHome();
-    CHECK(floorHome, "Home");
-    QTest::mouseClick(floorHome->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    CHECK(pos, "the floor did not open");
-    WAIT_FOR(tile(108) && tile(108)->property("statusColor").value<QColor>() == kOccupied, "Salon 8 occupied");
-    QTest::mouseClick(tile(108), Qt::LeftButton);
-    CHECK(app().settleOn<OrderState>(), "the Order page of Salon 8");
-    WAIT_FOR(app().texts("orderTotalAmount").join("").contains(money(cola)), "the check's total " + money(cola) + " on the Order page, saw " +
-             app().texts("orderTotalAmount").join(""));
-    PRESS("orderPay");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains(money(cola)), "the balance " + money(cola) + " on the cashier page");
+    PosState* pos = nullptr;
+    openCashierOf(108, QStringLiteral("Salon 8"), cola, pos);
+    if (QTest::currentTestFailed()) return;
     const std::size_t colaPays = office().requestsTo("/api/Cashier/pay").size();
     PRESS("cashierAll");
     PRESS("paymentType_0");
@@ -1182,30 +1181,20 @@ class RestaurantDayTest : public uitest::RunnerTest {
       // What the day gave this status: its lines, then one totals row a
       // product (each of the day's lines is its product's only one).
       const QString label = AppLocalizations::of(code == 1 ? "iptal" : code == 2 ? "ikram" : "zai");
-      const auto cells = [](const QStringList& c) {
-        QStringList out;
-        for (const QString& t : c) out << QRegularExpression::escape(t);
-        return out.join(QStringLiteral(" \\| "));
-      };
       QStringList want, totals;
       for (const auto& l : entered_.statusLines)
         if (l.status == code) {
-          // The product, "/", its service type and the reason.
-          want << cells({today, who}) + QStringLiteral(" \\| ") + QRegularExpression::escape(l.product) + QStringLiteral("/\\S* ") +
-                      QRegularExpression::escape(l.note) + QStringLiteral(" \\| ") + cells({label, money(l.quantity), money(l.amount)});
-          totals << cells({AppLocalizations::of("toplam"), QString(), l.product, label, money(l.quantity), money(l.amount)});
+          want << QStringList{today, who, l.product + QLatin1Char('/') + l.service + QLatin1Char(' ') + l.note, label,
+                              money(l.quantity), money(l.amount)}
+                      .join(QStringLiteral(" | "));
+          totals << QStringList{AppLocalizations::of("toplam"), QString(), l.product, label, money(l.quantity), money(l.amount)}
+                        .join(QStringLiteral(" | "));
         }
       want << totals;
       // The answer replaces the lines of the status asked before.
       QStringList rows;
-      const auto shown = [&] {
-        rows = statusRows();
-        if (rows.size() != want.size()) return false;
-        for (int r = 0; r < want.size(); ++r)
-          if (!QRegularExpression(QLatin1Char('^') + want[r] + QLatin1Char('$')).match(rows[r]).hasMatch()) return false;
-        return true;
-      };
-      WAIT_FOR(shown(), "the rows under " + status->itemText(i) + " reading /" + want.join("/ || /") + "/, saw " + rows.join(" || "));
+      WAIT_FOR((rows = statusRows()) == want,
+               "the rows under " + status->itemText(i) + " reading " + day::show(want) + ", saw " + day::show(rows));
     }
     CHECK(goHome(), "back on Home");
 
@@ -1509,7 +1498,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     // report is to list them.
     struct StatusLine {
       int status;
-      QString product, note;
+      QString product, service, note;
       double quantity, amount;
     };
     std::vector<StatusLine> statusLines;
