@@ -795,10 +795,8 @@ class RestaurantDayTest : public uitest::RunnerTest {
       Page* p = app().top();
       if (!p) return nullptr;
       for (QWidget* w : p->findChildren<QWidget*>(QStringLiteral("orderItemCard")))
-        if (w->isVisible()) {
-          const QString text = day::AppDriver::readOf(w->findChild<QLabel*>(QStringLiteral("orderItemText")));
-          if (text == product) return w;
-        }
+        if (auto* text = w->findChild<QLabel*>(QStringLiteral("orderItemText")); w->isVisible() && text)
+          if (day::AppDriver::readOf(text) == product) return w;
       return nullptr;
     };
     WAIT_FOR(card(), "the line " + product + " on the Order page, saw " + app().texts(QStringLiteral("orderItemText")).join(" | "));
@@ -816,8 +814,11 @@ class RestaurantDayTest : public uitest::RunnerTest {
     const QString page = key == QLatin1String("ikram") ? QStringLiteral("treatPage") : QStringLiteral("wantagePage");
     CHECK(app().settle([&](Page* p) { return p->objectName() == page; }), "the " + key + " pop-up of " + product);
     CHECK_EQ(app().texts(QStringLiteral("quantityActionName")).join(""), product, "the line named on the " + key + " pop-up");
-    CHECK_EQ(app().shown<QLineEdit>("quantityActionQuantity")->text(), QStringLiteral("1.0"), "the quantity offered on the " + key + " pop-up");
-    QTest::keyClicks(app().shown<QLineEdit>("quantityActionNote"), note);
+    auto* quantity = app().shown<QLineEdit>("quantityActionQuantity");
+    auto* reason = app().shown<QLineEdit>("quantityActionNote");
+    CHECK(quantity && reason, "the quantity and the reason fields on the " + key + " pop-up");
+    CHECK_EQ(quantity->text(), QStringLiteral("1.0"), "the quantity offered on the " + key + " pop-up");
+    QTest::keyClicks(reason, note);
     const std::size_t before = office().requestsTo(path).size();
     PRESS("quantityActionOk");
     WAIT_FOR(office().requestsTo(path).size() == before + 1, "the " + key + " of " + product + " sent to the back office");
