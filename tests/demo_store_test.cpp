@@ -646,6 +646,16 @@ TEST_F(DemoStoreTest, TheOrderStatusAndDensityReportsFollowTheDemo) {
   EXPECT_EQ(treated[0]["tableName"], "Bahçe 4");
   EXPECT_TRUE(statusReport(3).empty()) << "nothing was wasted";
 
+  // Paid, the sale's sold lines are the Adana Kebap and the two Ayran left:
+  // the treated Ayran is neither revenue nor a sold quantity.
+  ApiResult paid = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 330.0}, {"paymentTypeID", 1}});
+  ASSERT_TRUE(paid.ok()) << paid.firstMessage();
+  const Json tables = get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=0&end_period_id=0"
+                          "&begin_date=&end_date=");
+  ASSERT_TRUE(tables.is_array() && tables.size() == 3u) << tables.dump();
+  EXPECT_EQ(tables[1]["footer"][0]["values"][1]["value"], 3.0) << tables[1].dump();
+  EXPECT_EQ(tables[1]["footer"][0]["values"][2]["value"], 330.0) << tables[1].dump();
+
   const Json density = post("/api/OrderDensityReport/OrderDensityReportByHours",
                             Json{{"branchID", 1}, {"beginDate", nullptr}, {"endDate", nullptr}, {"companyID", 1}});
   const std::string hour = "h" + std::to_string(QTime::currentTime().hour());

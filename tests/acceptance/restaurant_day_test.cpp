@@ -377,21 +377,9 @@ class RestaurantDayTest : public uitest::RunnerTest {
   void road2_pay() {
     ROAD("2 (pay)");
     STEP("open the table's check");
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    CHECK(pos, "the floor did not open");
-    WAIT_FOR(tile(kTable) && tile(kTable)->isVisible(), "the tile of Salon 2 on the floor");
-    QTest::mouseClick(tile(kTable), Qt::LeftButton);
-    OrderState* order = app().settleOn<OrderState>();
-    CHECK(order, "the Order page of Salon 2");
-    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("1070.00"), "the check's total 1070.00 on the Order page, saw " +
-             app().texts("orderTotalAmount").join(""));
-    PRESS("orderPay");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains("1070.00"), "the balance 1070.00 on the cashier page, saw " +
-             app().texts("cashierRemaining").join(""));
+    PosState* pos = nullptr;
+    openCashierOf(kTable, QStringLiteral("Salon 2"), tableSale_, pos);
+    if (QTest::currentTestFailed()) return;
 
     STEP("a discount");
     PRESS("padClear");
@@ -455,6 +443,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     entered_.discount += 70.0;
     tableDiscount_ = 70.0;
     entered_.checks += 1;
+    entered_.guests += 4;  // three adults and a child
     entered_.sold += tableSale_;
     entered_.cashChecks += 1;
     entered_.cardChecks += 1;
@@ -530,14 +519,35 @@ class RestaurantDayTest : public uitest::RunnerTest {
     PRESS("category_5");
     PRESS("product_502");  // Sezar Salata 150
     WAIT_FOR(entry->total() == 150.0, "Sezar Salata (150.00) on order entry");
+    PRESS("categoryBack");
+    PRESS("category_6");
+    PRESS("product_602");  // Kola 45
+    PRESS("product_604");  // Çay 20
+    WAIT_FOR(entry->total() == 215.0, "Sezar Salata, Kola and Çay (215.00) on order entry, saw " + money(entry->total()));
+    accountOrdered_ = entry->total();
     PRESS("bar_gonder");
     CHECK(app().settleOn<PosState>() == pos, "back on the floor after the send");
 
-    STEP("paid on a customer's account");
+    STEP("a sent Kola given as a treat");
     WAIT_FOR(tile(104) && tile(104)->property("statusColor").value<QColor>() == kOccupied, "Salon 4 occupied");
     QTest::mouseClick(tile(104), Qt::LeftButton);
     CHECK(app().settleOn<OrderState>(), "the Order page of Salon 4");
-    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("150.00"), "the check's total 150.00 on the Order page");
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("215.00"), "the check's total 215.00 on the Order page, saw " +
+             app().texts("orderTotalAmount").join(""));
+    markLine(QStringLiteral("Kola"), QStringLiteral("ikram"), QStringLiteral("Musteri memnuniyeti"), 104);
+    if (QTest::currentTestFailed()) return;
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("170.00"),
+             "the check's total 170.00 after the treat (a treat is no revenue), saw " + app().texts("orderTotalAmount").join(""));
+    entered_.statusLines.push_back({2, QStringLiteral("Kola"), QStringLiteral("Porsiyon"), QStringLiteral("Musteri memnuniyeti"), 1.0, 45.0});
+
+    STEP("a sent Çay written off as waste");
+    markLine(QStringLiteral("Çay"), QStringLiteral("zayi"), QStringLiteral("Dokuldu"), 104);
+    if (QTest::currentTestFailed()) return;
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains("150.00"),
+             "the check's total 150.00 after the waste, saw " + app().texts("orderTotalAmount").join(""));
+    entered_.statusLines.push_back({3, QStringLiteral("Çay"), QStringLiteral("Porsiyon"), QStringLiteral("Dokuldu"), 1.0, 20.0});
+
+    STEP("paid on a customer's account");
     PRESS("orderPay");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
     WAIT_FOR(app().texts("cashierRemaining").join("").contains("150.00"), "the balance 150.00 on the cashier page");
@@ -558,6 +568,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
     CHECK_EQ(onAccount["customerID"].get<int>(), 42, "the customer of the payment on account");
     entered_.account += 150.0;
     entered_.checks += 1;
+    entered_.guests += 2;  // the pax sheet as it opened (two adults)
     entered_.sold += 150.0;
     entered_.accountChecks += 1;
 
@@ -752,6 +763,74 @@ class RestaurantDayTest : public uitest::RunnerTest {
     WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
   }
 
+  // From Home: the floor (answered in `pos`), the occupied table's Order
+  // page showing its check's `total`, and its cashier page showing the same
+  // balance.
+  void openCashierOf(int table, const QString& name, double total, PosState*& pos) {
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    pos = app().settleOn<PosState>();
+    CHECK(pos, "the floor did not open");
+    WAIT_FOR(tile(table) && tile(table)->isVisible() && tile(table)->property("statusColor").value<QColor>() == kOccupied,
+             "the tile of " + name + " occupied on the floor");
+    QTest::mouseClick(tile(table), Qt::LeftButton);
+    CHECK(app().settleOn<OrderState>(), "the Order page of " + name);
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains(money(total)),
+             "the check's total " + money(total) + " on the Order page, saw " + app().texts("orderTotalAmount").join(""));
+    PRESS("orderPay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }), "the cashier page");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(money(total)),
+             "the balance " + money(total) + " on the cashier page, saw " + app().texts("cashierRemaining").join(""));
+  }
+
+  // On the Order page: swipes the shown line of `product` open on its start
+  // side, presses its action `key` ("ikram" or "zayi"), gives the reason on
+  // the pop-up and sends the line's whole quantity; waits until the back
+  // office took it and the page shows the line with its new status.
+  void markLine(const QString& product, const QString& key, const QString& note, int tableId) {
+    const QString path = key == QLatin1String("ikram") ? QStringLiteral("/api/order/SaveTreat") : QStringLiteral("/api/order/SaveWantage");
+    const QString mark = product + QStringLiteral(" / ") + AppLocalizations::of(key);
+    const auto card = [&]() -> QWidget* {
+      Page* p = app().top();
+      if (!p) return nullptr;
+      for (QWidget* w : p->findChildren<QWidget*>(QStringLiteral("orderItemCard")))
+        if (auto* text = w->findChild<QLabel*>(QStringLiteral("orderItemText")); w->isVisible() && text)
+          if (day::AppDriver::readOf(text) == product) return w;
+      return nullptr;
+    };
+    WAIT_FOR(card(), "the line " + product + " on the Order page, saw " + app().texts(QStringLiteral("orderItemText")).join(" | "));
+    QWidget* line = card();
+    QTest::mousePress(line, Qt::LeftButton, {}, QPoint(10, line->height() / 2));
+    QTest::mouseRelease(line, Qt::LeftButton, {}, QPoint(160, line->height() / 2));
+    QAbstractButton* action = nullptr;
+    WAIT_FOR(([&] {
+               for (QAbstractButton* b : line->findChildren<QAbstractButton*>(QStringLiteral("orderLineAction")))
+                 if (b->isVisible() && b->text() == AppLocalizations::of(key)) action = b;
+               return action != nullptr;
+             }()),
+             "the swipe action \"" + AppLocalizations::of(key) + "\" on the line " + product);
+    QTest::mouseClick(action, Qt::LeftButton);
+    const QString page = key == QLatin1String("ikram") ? QStringLiteral("treatPage") : QStringLiteral("wantagePage");
+    CHECK(app().settle([&](Page* p) { return p->objectName() == page; }), "the " + key + " pop-up of " + product);
+    CHECK_EQ(app().texts(QStringLiteral("quantityActionName")).join(""), product, "the line named on the " + key + " pop-up");
+    auto* quantity = app().shown<QLineEdit>("quantityActionQuantity");
+    auto* reason = app().shown<QLineEdit>("quantityActionNote");
+    CHECK(quantity && reason, "the quantity and the reason fields on the " + key + " pop-up");
+    CHECK_EQ(quantity->text(), QStringLiteral("1.0"), "the quantity offered on the " + key + " pop-up");
+    QTest::keyClicks(reason, note);
+    const std::size_t before = office().requestsTo(path).size();
+    PRESS("quantityActionOk");
+    WAIT_FOR(office().requestsTo(path).size() == before + 1, "the " + key + " of " + product + " sent to the back office");
+    const rec::Json body = office().requestsTo(path).back().json();
+    CHECK_EQ(body.value("quantity", 0.0), 1.0, "the quantity sent with the " + key);
+    CHECK_EQ(body.value("tableID", 0), tableId, "the table sent with the " + key);
+    CHECK_EQ(QString::fromStdString(body.value("reasonNote", std::string())), note, "the reason sent with the " + key);
+    CHECK(app().settleOn<OrderState>(), "back on the Order page after the " + key);
+    WAIT_FOR(app().texts(QStringLiteral("orderItemText")).join(" | ").contains(mark),
+             "the line reading \"" + mark + "\" on the Order page, saw " + app().texts(QStringLiteral("orderItemText")).join(" | "));
+  }
+
   // On the till movements page: records a till transaction through the
   // add form (type 0 an expense, 1 an income) and waits for the page again.
   void addTillTransaction(int typeIndex, const QString& description, const QString& amount) {
@@ -777,6 +856,116 @@ class RestaurantDayTest : public uitest::RunnerTest {
     WAIT_FOR(office().requestsTo("/api/CaseTransaction/add").size() == before + 1, "the till transaction sent to the back office");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }),
           "back on the till movements after the form");
+  }
+
+  // The register holder pays a table through the fiscal register: the
+  // bridge is asked in the receipt's order, the e-archive bill goes to the
+  // register, and while the register hangs over it the kitchen still prints.
+  void road6_fiscalRegister() {
+    ROAD("6 (fiscal register)");
+    STEP("a check for the register");
+    const std::size_t kitchenBefore = day::slipsOn(kitchenPrinter_).size();
+    const double sale = sendOrder(107, QStringLiteral("category_6"), QStringLiteral("product_604"));  // Çay
+    CHECK(sale > 0, "the order of Salon 7 sent, on " + app().topName());
+    WAIT_FOR(kitchenSlipsOf(QStringLiteral("SALON 7"), kitchenBefore) == 1, "Salon 7's kitchen slip");
+    CHECK(goHome(), "back on Home");
+
+    STEP("paid through the register");
+    // The register's bill print hangs: the register does not answer.
+    bridge_.script(QStringLiteral("/api/Service/billprint"), FakeBridge::kSilent, QByteArray(), 0);
+    bridgeSteps_.clear();
+    const std::size_t paysBefore = office().requestsTo("/api/Cashier/pay").size();
+    CHECK(kasa_.click(QStringLiteral("homeTile_pos")), "no floor tile on kasa's Home, kasa shows " + kasa_.top());
+    CHECK(kasa_.waitTexts(QStringLiteral("table_107"), 1, QStringLiteral("Salon 7")), "Salon 7 on kasa's floor, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("table_107")), "Salon 7 not pressable on kasa's floor");
+    CHECK(kasa_.waitTexts(QStringLiteral("orderTotalAmount"), 1, money(sale)),
+          "the check of Salon 7 (" + money(sale) + ") on kasa's Order page, saw " + kasa_.lastSeen() + " on " + kasa_.top());
+    CHECK(kasa_.click(QStringLiteral("orderPay")), "no pay button on kasa's Order page");
+    CHECK(kasa_.waitTexts(QStringLiteral("cashierRemaining"), 1, money(sale)), "the balance on kasa's cashier page, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("paymentType_0")), "no cash button on kasa's cashier page");
+    CHECK(kasa_.waitTexts(QStringLiteral("dialogText"), 1, money(sale)), "the question to record the cash on kasa, saw " + kasa_.lastSeen());
+    CHECK(kasa_.click(QStringLiteral("dialogYes")), "no yes on kasa's question");
+    WAIT_FOR(office().requestsTo("/api/Cashier/pay").size() == paysBefore + 1, "the register's payment recorded at the back office");
+    const rec::Json paid = office().requestsTo("/api/Cashier/pay").back().json();
+    CHECK_EQ(paid.value("paymentTypeID", 0), 1, "the register payment's type (cash)");
+    CHECK_EQ(money(paid.value("amount", 0.0)), money(sale), "the register payment's amount");
+    CHECK(paid.contains("cashregister_index"), "the payment's index on the receipt recorded: " + QString::fromStdString(paid.dump()));
+    registerHolder_.cash += sale;
+    registerHolder_.sold += sale;
+    registerHolder_.checks += 1;
+    registerHolder_.cashChecks += 1;
+    registerHolder_.guests += 2;  // the pax sheet as it opened (two adults)
+    WAIT_FOR(bridgeSteps_.contains(QStringLiteral("POST /api/service/CashRegisterCloseReceipt")), "the receipt closed, bridge saw " + bridgeSteps_.join(", "));
+    const QStringList receipt{QStringLiteral("GET /api/service/CashRegisterIdleStatus"), QStringLiteral("POST /api/service/CashRegisterHeader"),
+                              QStringLiteral("POST /api/service/CashRegisterProductItem"), QStringLiteral("POST /api/service/CashRegisterPaymentItem"),
+                              QStringLiteral("POST /api/service/CashRegisterCloseReceipt")};
+    CHECK_EQ(bridgeSteps_.mid(0, receipt.size()), receipt, "the register's steps in order");
+    const auto products = bridge_.requestsTo(QStringLiteral("/api/service/CashRegisterProductItem"));
+    CHECK(!products.empty() && QString::fromStdString(products.back().json().dump()).contains(QStringLiteral("Çay")),
+          "Çay on the register's receipt");
+
+    STEP("the e-bill goes to the register");
+    WAIT_FOR(!bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).empty(),
+             "the e-archive bill handed to the register, bridge saw " + bridgeSteps_.join(", "));
+    const rec::Json ebill = bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).back().json();
+    CHECK(QString::fromStdString(ebill.dump()).contains(QStringLiteral("Çay")) &&
+              QString::fromStdString(ebill.dump()).contains(money(sale).replace(QLatin1Char('.'), QLatin1Char(','))),
+          "the e-bill's lines (Çay " + money(sale) + "): " + QString::fromStdString(ebill.dump()));
+
+    STEP("a hanging register holds no kitchen slip");
+    // The register still owes its answer to the bill print; a new order's
+    // kitchen slip prints at once, and once.
+    const std::size_t before = day::slipsOn(kitchenPrinter_).size();
+    const double cola = sendOrder(108, QStringLiteral("category_6"), QStringLiteral("product_602"));  // Kola
+    CHECK(cola > 0, "the order of Salon 8 sent");
+    salon8Sale_ = cola;
+    WAIT_FOR(kitchenSlipsOf(QStringLiteral("SALON 8"), before) == 1, "Salon 8's kitchen slip while the register hangs");
+    CHECK_EQ(bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).size(), std::size_t(1), "the e-bill handed to the register once");
+    CHECK_EQ(kitchenSlipsOf(QStringLiteral("SALON 8"), before), std::size_t(1), "Salon 8's kitchen slips (one)");
+    CHECK(kasa_.click(QStringLiteral("posBack")), "no back arrow on kasa's floor, kasa shows " + kasa_.top());
+    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
+
+    STEP("Salon 8 paid in cash at this station");
+    // The day's every sale is paid: Salon 8 at this station, which holds no
+    // register, while kasa's register still owes its answer.
+    PosState* pos = nullptr;
+    openCashierOf(108, QStringLiteral("Salon 8"), cola, pos);
+    if (QTest::currentTestFailed()) return;
+    const std::size_t colaPays = office().requestsTo("/api/Cashier/pay").size();
+    PRESS("cashierAll");
+    PRESS("paymentType_0");
+    CHECK(enterReceiptInfo(QStringLiteral("1003")), "the fiscal receipt's number asked for the cash payment");
+    WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("NAKİT - ") + money(cola)),
+             "the question to record " + money(cola) + " in cash, saw " + app().texts("dialogText").join(""));
+    PRESS("dialogYes");
+    CHECK(app().settleOn<PosState>() == pos, "back on the floor once Salon 8 is paid");
+    WAIT_FOR(office().requestsTo("/api/Cashier/pay").size() == colaPays + 1, "Salon 8's payment recorded at the back office");
+    CHECK_EQ(money(office().requestsTo("/api/Cashier/pay").back().json().value("amount", 0.0)), money(cola), "Salon 8's payment");
+    entered_.cash += cola;
+    entered_.sold += cola;
+    entered_.checks += 1;
+    entered_.cashChecks += 1;
+    entered_.guests += 2;  // the pax sheet as it opened (two adults)
+
+    STEP("the register's sale in kasa's till on the hand-over page");
+    // kasa's till: the register's cash sale and its approved movements of
+    // the opening state (Bahşiş 25 in, Ekmek 40 out).
+    HomeState* home = goHome();
+    CHECK(home, "Home");
+    QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
+    PRESS("caseCard_hesap_alma");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "the hand-over page");
+    PRESS("takeChooseUser");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseReconalizationUser"); }), "the user picker");
+    CHECK(app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"), QStringLiteral("Kemal")),
+          "no Kemal (kasa) among the users with a till: " + pageText());
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "back on the hand-over page");
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(sale), QStringLiteral("Toplam Nakit Satışlar ") + money(sale),
+                                QStringLiteral("Toplam Nakit Tahsilatlar 25.00"), QStringLiteral("Toplam Nakit Kasa Çıkışları 40.00"),
+                                QStringLiteral("Teslim Edilecek Tutar ") + money(sale + 25.0 - 40.0)})
+      WAIT_FOR(pageMatches(want), "the hand-over page reads \"" + want + "\": " + pageText());
+    figures_.registerHandOver = amountAfter(QStringLiteral("Teslim Edilecek Tutar "));
+    CHECK(goHome(), "back on Home");
   }
 
   // What the back office answers `path` for `body`, asked in this user's
@@ -922,9 +1111,13 @@ class RestaurantDayTest : public uitest::RunnerTest {
     PRESS("caseCard_kasa_raporu");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("caseReport"); }), "the till report");
     WAIT_FOR(pageReads(QStringLiteral("Satış Hareket Özeti")), "the till report's sales summary, saw " + pageText());
-    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + cash, QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
-                                QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("Toplam %100 ") + total,
-                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks)})
+    // The report of every user: this station's sales and the register's.
+    const double registerCash = registerHolder_.cash;
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash + entered_.accountCollected + registerCash),
+                                QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+                                QStringLiteral("Cari %\\S+ ") + money(entered_.account),
+                                QStringLiteral("Toplam %100 ") + money(figures_.tillTotal + registerCash),
+                                QStringLiteral("Toplam Adisyon %1").arg(entered_.checks + registerHolder_.checks)})
       CHECK(pageMatches(want), "the till report reads \"" + want + "\": " + pageText());
     back();
 
@@ -939,58 +1132,78 @@ class RestaurantDayTest : public uitest::RunnerTest {
     STEP("sales report");
     CHECK(openReport(QStringLiteral("tile_satis_raporlari"), QStringLiteral("salesReports")), "the sales report");
     WAIT_FOR(pageReads(QStringLiteral("Gün Özeti")), "the sales report's day summary, saw " + pageText());
-    const double sold = entered_.sold;
-    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash), QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
+    // Every user's sales: this station's and the register holder's.
+    const Entered& kasa = registerHolder_;
+    const double sold = entered_.sold + kasa.sold;
+    // Sold as ordered: the lines given away or written off are no sales.
+    const double drinks = 90.0 + kasa.sold + salon8Sale_;  // two Kola of the quick sale, Çay, Salon 8's Kola
+    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(entered_.cash + kasa.cash), QStringLiteral("Kredi Kartı %\\S+ ") + money(entered_.card),
                                 QStringLiteral("Cari %\\S+ ") + money(entered_.account), QStringLiteral("İndirim %\\S+ ") + money(entered_.discount),
                                 QStringLiteral("Izgaralar 2 680.00"), QStringLiteral("Menüler 1 390.00"),
                                 QStringLiteral("Salatalar 2 ") + money(150.0 + packageSale_),
-                                QStringLiteral("İçecekler 2 90.00"), QStringLiteral("Toplam 7 ") + money(sold),
-                                QStringLiteral("Gün Özeti Adisyon %1 Kişi 6").arg(entered_.checks)})
+                                QStringLiteral("İçecekler 4 ") + money(drinks), QStringLiteral("Toplam 9 ") + money(sold),
+                                QStringLiteral("Gün Özeti Adisyon %1 Kişi %2").arg(entered_.checks + kasa.checks).arg(entered_.guests + kasa.guests)})
       CHECK(pageMatches(want), "the sales report reads \"" + want + "\": " + pageText());
     figures_.salesCash = amountAfter(QStringLiteral("Nakit %\\S+ "));
     figures_.salesCard = amountAfter(QStringLiteral("Kredi Kartı %\\S+ "));
     figures_.salesAccount = amountAfter(QStringLiteral("Cari %\\S+ "));
     figures_.salesDiscount = amountAfter(QStringLiteral("İndirim %\\S+ "));
-    figures_.salesLines = amountAfter(QStringLiteral("Toplam 7 "));
+    figures_.salesLines = amountAfter(QStringLiteral("Toplam 9 "));
     CHECK(goHome(), "back on Home");
 
     STEP("product status");
-    // The report lists the lines cancelled, given away or written off; the
-    // day sold its lines as they were ordered, so no status holds a line of
-    // the day's products.
+    // The report lists the lines given away or written off, each under its
+    // own status, with the reason, the quantity and the amount, and a totals
+    // row per product; nothing of the day was cancelled.
     CHECK(openReport(QStringLiteral("tile_urun_durum_raporu"), QStringLiteral("orderStatusReport")), "the product status report");
     auto* status = app().shown<QComboBox>(QStringLiteral("orderStatusMenu"));
     CHECK(status, "no status menu on the product status report");
     CHECK_EQ(status->currentIndex(), 0, "the status the report starts with");
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString who = QString::fromStdString(session().user().user.userName) + QLatin1Char(' ') +
+                        QString::fromStdString(office().seed().branch.value("name", std::string()));
     for (int i = 0; i < status->count(); ++i) {
       const std::size_t asked = office().requestsTo("/api/report/order_status_report").size();
       if (i > 0) QTest::keyClick(status, Qt::Key_Down);
       CHECK_EQ(status->currentIndex(), i, "the status chosen");
       PRESS("reportSearch");
-      const QString code = QString::number(i + 1);
+      const int code = i + 1;
       const auto askedFor = [&]() -> std::optional<FakeRequest> {
         const auto all = office().requestsTo("/api/report/order_status_report");
         for (std::size_t k = asked; k < all.size(); ++k)
-          if (all[k].query.queryItemValue(QStringLiteral("order_status")) == code) return all[k];
+          if (all[k].query.queryItemValue(QStringLiteral("order_status")) == QString::number(code)) return all[k];
         return std::nullopt;
       };
       WAIT_FOR(askedFor().has_value(), "the product status of " + status->itemText(i) + " asked");
       const FakeRequest asked_ = *askedFor();
       CHECK_EQ(asked_.query.queryItemValue(QStringLiteral("beginDate")).left(10), QDate::currentDate().toString(Qt::ISODate),
                "the product status report's first day (today)");
-      CHECK_EQ(asked_.query.queryItemValue(QStringLiteral("order_status")), QString::number(i + 1), "the status asked for");
       CHECK(uitest::settleRunner(), "the product status of " + status->itemText(i) + " answered");
-      for (const char* product : {"Adana Kebap", "Izgara Menü", "Sezar Salata", "Kola"})
-        CHECK(!pageReads(QString::fromUtf8(product)),
-              "no " + QString::fromUtf8(product) + " under " + status->itemText(i) + " (sold as ordered): " + pageText());
+      // What the day gave this status: its lines, then one totals row a
+      // product (each of the day's lines is its product's only one).
+      const QString label = AppLocalizations::of(code == 1 ? "iptal" : code == 2 ? "ikram" : "zai");
+      QStringList want, totals;
+      for (const auto& l : entered_.statusLines)
+        if (l.status == code) {
+          want << QStringList{today, who, l.product + QLatin1Char('/') + l.service + QLatin1Char(' ') + l.note, label,
+                              money(l.quantity), money(l.amount)}
+                      .join(QStringLiteral(" | "));
+          totals << QStringList{AppLocalizations::of("toplam"), QString(), l.product, label, money(l.quantity), money(l.amount)}
+                        .join(QStringLiteral(" | "));
+        }
+      want << totals;
+      // The answer replaces the lines of the status asked before.
+      QStringList rows;
+      WAIT_FOR((rows = statusRows()) == want,
+               "the rows under " + status->itemText(i) + " reading " + day::show(want) + ", saw " + day::show(rows));
     }
     CHECK(goHome(), "back on Home");
 
     STEP("order density");
     const int density = densityToday();
     CHECK(density >= 0, "today's row of the order density, saw " + app().tableRows(QStringLiteral("densityTable")).join(" || "));
-    CHECK_EQ(density - densityBefore_, entered_.checks, "today's orders in the density against the day's checks (before the day " +
-                                                            QString::number(densityBefore_) + ")");
+    CHECK_EQ(density - densityBefore_, entered_.checks + registerHolder_.checks,
+             "today's orders in the density against the day's checks (before the day " + QString::number(densityBefore_) + ")");
     CHECK(goHome(), "back on Home");
 
     STEP("till performance");
@@ -1008,6 +1221,19 @@ class RestaurantDayTest : public uitest::RunnerTest {
                  app().tableRows(QStringLiteral("casePerformanceTable")).join(" || "));
     for (const QString& row : app().tableRows(QStringLiteral("casePerformanceTable")))
       if (row.startsWith(user)) figures_.perfTotal = row.section(QLatin1Char(' '), -1).toDouble();
+    // The register holder's row: the register's cash sale alone.
+    const QString holder = QStringLiteral("Kemal");
+    const auto holderRow = [&] {
+      for (const QString& row : app().tableRows(QStringLiteral("casePerformanceTable")))
+        if (row.startsWith(holder)) return row;
+      return QString();
+    };
+    WAIT_FOR(QRegularExpression(QStringLiteral(" Nakit %1 %2 .*%3$").arg(QRegularExpression::escape(money(registerHolder_.cash)))
+                                    .arg(registerHolder_.cashChecks).arg(QRegularExpression::escape(money(registerHolder_.cash))))
+                 .match(holderRow()).hasMatch(),
+             "the register holder's row (Nakit " + money(registerHolder_.cash) + ") in the till performance, saw " +
+                 app().tableRows(QStringLiteral("casePerformanceTable")).join(" || "));
+    figures_.registerPerfTotal = holderRow().section(QLatin1Char(' '), -1).toDouble();
     CHECK(goHome(), "back on Home");
   }
 
@@ -1044,6 +1270,23 @@ class RestaurantDayTest : public uitest::RunnerTest {
     return sum;
   }
 
+  // The rows of the product status report's table as a person reads them,
+  // the cells of a row joined with " | ".
+  QStringList statusRows() {
+    QStringList rows;
+    Page* p = app().top();
+    if (!p) return rows;
+    for (int r = 0;; ++r) {
+      QStringList cells;
+      for (int c = 0; c < 6; ++c) {
+        auto* l = p->findChild<QLabel*>(QStringLiteral("orderStatusTable_%1_%2").arg(r).arg(c));
+        if (!l || !l->isVisible()) return rows;
+        cells << uitest::plainOf(l->text()).simplified();
+      }
+      rows << cells.join(QStringLiteral(" | "));
+    }
+  }
+
   // The amount the page shows right after `pattern`; -1 when none.
   double amountAfter(const QString& pattern) {
     const auto m = QRegularExpression(pattern + QStringLiteral("(-?\\d+\\.\\d\\d)")).match(pageText());
@@ -1056,22 +1299,35 @@ class RestaurantDayTest : public uitest::RunnerTest {
   void reconciliation() {
     ROAD("day");
     STEP("reconciliation");
-    const double sold = entered_.sold;  // the table, the quick sale, the check on account, the package
+    const Entered& r = registerHolder_;
+    // The table, the quick sale, the check on account, the package and
+    // Salon 8 at this station; the register's sale at kasa.
+    const double sold = entered_.sold + r.sold;
     const double paid = entered_.cash + entered_.card + entered_.account + entered_.discount;
-    CHECK_EQ(money(paid), money(sold), "what was paid and discounted against what was sold");
+    CHECK_EQ(money(paid), money(entered_.sold), "what was paid and discounted at this station against what it sold");
+    CHECK_EQ(money(r.cash), money(r.sold), "what the register took against what it sold");
     CHECK_EQ(money(figures_.bill + tableDiscount_), money(tableSale_), "the table's bill (after its discount) against its check");
     CHECK_EQ(money(figures_.packageBill), money(packageSale_ - 12.5), "the delivery bill (after its discount) against the package order");
+    // A treat and a waste are no revenue: the check on account is what was
+    // ordered less the lines given away and written off.
+    double given = 0;
+    for (const auto& l : entered_.statusLines) given += l.amount;
+    CHECK_EQ(money(entered_.account), money(accountOrdered_ - given), "the check on account against its order less the treat and the waste");
     CHECK_EQ(money(figures_.customerBalance), money(entered_.account), "the customer's balance against the check on account");
-    CHECK_EQ(money(figures_.salesCash), money(entered_.cash), "the sales report's cash");
+    CHECK_EQ(money(figures_.salesCash), money(entered_.cash + r.cash), "the sales report's cash (this station's and the register's)");
     CHECK_EQ(money(figures_.salesCard), money(entered_.card), "the sales report's card");
     CHECK_EQ(money(figures_.salesAccount), money(entered_.account), "the sales report's open account");
     CHECK_EQ(money(figures_.salesDiscount), money(entered_.discount), "the sales report's discount");
     CHECK_EQ(money(figures_.salesLines), money(sold), "the sales report's category total");
     CHECK_EQ(money(figures_.perfTotal), money(paid), "the till performance's total of the cashier");
+    CHECK_EQ(money(figures_.registerPerfTotal), money(r.cash), "the till performance's total of the register holder");
     CHECK_EQ(money(figures_.tillTotal), money(paid + entered_.accountCollected), "the till movements' total");
     CHECK_EQ(money(figures_.tillCash), money(entered_.cash + entered_.accountCollected + entered_.cashIn - entered_.cashOut),
              "the cash to hand over");
     CHECK_EQ(money(figures_.slipCash), money(figures_.tillCash), "the till slip's cash to hand over");
+    // kasa's till: the register's sale and the opening state's approved
+    // movements (Bahşiş 25 in, Ekmek 40 out).
+    CHECK_EQ(money(figures_.registerHandOver), money(r.cash + 25.0 - 40.0), "the register holder's cash to hand over");
   }
 
   static QString money(double v) { return QString::number(v, 'f', 2); }
@@ -1110,86 +1366,6 @@ class RestaurantDayTest : public uitest::RunnerTest {
     for (std::size_t i = after; i < all.size(); ++i)
       if (all[i].has(table)) ++n;
     return n;
-  }
-
-  // The register holder pays a table through the fiscal register: the
-  // bridge is asked in the receipt's order, the e-archive bill goes to the
-  // register, and while the register hangs over it the kitchen still prints.
-  void road6_fiscalRegister() {
-    ROAD("6 (fiscal register)");
-    STEP("a check for the register");
-    const std::size_t kitchenBefore = day::slipsOn(kitchenPrinter_).size();
-    const double sale = sendOrder(107, QStringLiteral("category_6"), QStringLiteral("product_604"));  // Çay
-    CHECK(sale > 0, "the order of Salon 7 sent, on " + app().topName());
-    WAIT_FOR(kitchenSlipsOf(QStringLiteral("SALON 7"), kitchenBefore) == 1, "Salon 7's kitchen slip");
-    CHECK(goHome(), "back on Home");
-
-    STEP("paid through the register");
-    // The register's bill print hangs: the register does not answer.
-    bridge_.script(QStringLiteral("/api/Service/billprint"), FakeBridge::kSilent, QByteArray(), 0);
-    bridgeSteps_.clear();
-    const std::size_t paysBefore = office().requestsTo("/api/Cashier/pay").size();
-    CHECK(kasa_.click(QStringLiteral("homeTile_pos")), "no floor tile on kasa's Home, kasa shows " + kasa_.top());
-    CHECK(kasa_.waitTexts(QStringLiteral("table_107"), 1, QStringLiteral("Salon 7")), "Salon 7 on kasa's floor, saw " + kasa_.lastSeen());
-    CHECK(kasa_.click(QStringLiteral("table_107")), "Salon 7 not pressable on kasa's floor");
-    CHECK(kasa_.waitTexts(QStringLiteral("orderTotalAmount"), 1, money(sale)),
-          "the check of Salon 7 (" + money(sale) + ") on kasa's Order page, saw " + kasa_.lastSeen() + " on " + kasa_.top());
-    CHECK(kasa_.click(QStringLiteral("orderPay")), "no pay button on kasa's Order page");
-    CHECK(kasa_.waitTexts(QStringLiteral("cashierRemaining"), 1, money(sale)), "the balance on kasa's cashier page, saw " + kasa_.lastSeen());
-    CHECK(kasa_.click(QStringLiteral("paymentType_0")), "no cash button on kasa's cashier page");
-    CHECK(kasa_.waitTexts(QStringLiteral("dialogText"), 1, money(sale)), "the question to record the cash on kasa, saw " + kasa_.lastSeen());
-    CHECK(kasa_.click(QStringLiteral("dialogYes")), "no yes on kasa's question");
-    WAIT_FOR(office().requestsTo("/api/Cashier/pay").size() == paysBefore + 1, "the register's payment recorded at the back office");
-    const rec::Json paid = office().requestsTo("/api/Cashier/pay").back().json();
-    CHECK_EQ(paid.value("paymentTypeID", 0), 1, "the register payment's type (cash)");
-    CHECK_EQ(money(paid.value("amount", 0.0)), money(sale), "the register payment's amount");
-    CHECK(paid.contains("cashregister_index"), "the payment's index on the receipt recorded: " + QString::fromStdString(paid.dump()));
-    WAIT_FOR(bridgeSteps_.contains(QStringLiteral("POST /api/service/CashRegisterCloseReceipt")), "the receipt closed, bridge saw " + bridgeSteps_.join(", "));
-    const QStringList receipt{QStringLiteral("GET /api/service/CashRegisterIdleStatus"), QStringLiteral("POST /api/service/CashRegisterHeader"),
-                              QStringLiteral("POST /api/service/CashRegisterProductItem"), QStringLiteral("POST /api/service/CashRegisterPaymentItem"),
-                              QStringLiteral("POST /api/service/CashRegisterCloseReceipt")};
-    CHECK_EQ(bridgeSteps_.mid(0, receipt.size()), receipt, "the register's steps in order");
-    const auto products = bridge_.requestsTo(QStringLiteral("/api/service/CashRegisterProductItem"));
-    CHECK(!products.empty() && QString::fromStdString(products.back().json().dump()).contains(QStringLiteral("Çay")),
-          "Çay on the register's receipt");
-
-    STEP("the e-bill goes to the register");
-    WAIT_FOR(!bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).empty(),
-             "the e-archive bill handed to the register, bridge saw " + bridgeSteps_.join(", "));
-    const rec::Json ebill = bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).back().json();
-    CHECK(QString::fromStdString(ebill.dump()).contains(QStringLiteral("Çay")) &&
-              QString::fromStdString(ebill.dump()).contains(money(sale).replace(QLatin1Char('.'), QLatin1Char(','))),
-          "the e-bill's lines (Çay " + money(sale) + "): " + QString::fromStdString(ebill.dump()));
-
-    STEP("a hanging register holds no kitchen slip");
-    // The register still owes its answer to the bill print; a new order's
-    // kitchen slip prints at once, and once.
-    const std::size_t before = day::slipsOn(kitchenPrinter_).size();
-    CHECK(sendOrder(108, QStringLiteral("category_6"), QStringLiteral("product_602")) > 0, "the order of Salon 8 sent");  // Kola
-    WAIT_FOR(kitchenSlipsOf(QStringLiteral("SALON 8"), before) == 1, "Salon 8's kitchen slip while the register hangs");
-    CHECK_EQ(bridge_.requestsTo(QStringLiteral("/api/Service/billprint")).size(), std::size_t(1), "the e-bill handed to the register once");
-    CHECK_EQ(kitchenSlipsOf(QStringLiteral("SALON 8"), before), std::size_t(1), "Salon 8's kitchen slips (one)");
-    CHECK(kasa_.click(QStringLiteral("posBack")), "no back arrow on kasa's floor, kasa shows " + kasa_.top());
-    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa back on Home, kasa shows " + kasa_.top());
-
-    STEP("the register's sale in kasa's till on the hand-over page");
-    // kasa's till: the register's cash sale and its approved movements of
-    // the opening state (Bahşiş 25 in, Ekmek 40 out).
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
-    PRESS("caseCard_hesap_alma");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "the hand-over page");
-    PRESS("takeChooseUser");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseReconalizationUser"); }), "the user picker");
-    CHECK(app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"), QStringLiteral("Kemal")),
-          "no Kemal (kasa) among the users with a till: " + pageText());
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }), "back on the hand-over page");
-    for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(sale), QStringLiteral("Toplam Nakit Satışlar ") + money(sale),
-                                QStringLiteral("Toplam Nakit Tahsilatlar 25.00"), QStringLiteral("Toplam Nakit Kasa Çıkışları 40.00"),
-                                QStringLiteral("Teslim Edilecek Tutar ") + money(sale + 25.0 - 40.0)})
-      WAIT_FOR(pageMatches(want), "the hand-over page reads \"" + want + "\": " + pageText());
-    CHECK(goHome(), "back on Home");
   }
 
   void road9_close() {
@@ -1313,16 +1489,29 @@ class RestaurantDayTest : public uitest::RunnerTest {
   int densityBefore_ = 0;  // today's orders in the density report before the day's sales
   double packageSale_ = 0;  // the package order before its discount
   double tableDiscount_ = 0;  // the table's discount
+  double salon8Sale_ = 0;  // the order sent while the register hung
+  double accountOrdered_ = 0;  // the check on account as ordered, before its treat and waste
   // What the suite entered over the day, and what screens and slips showed.
   struct Entered {
     double cash = 0, card = 0, account = 0, accountCollected = 0, discount = 0, cashIn = 0, cashOut = 0;
     double sold = 0;  // the checks' totals before their discounts
+    // The lines given away (2) or written off (3), as the product status
+    // report is to list them.
+    struct StatusLine {
+      int status;
+      QString product, service, note;
+      double quantity, amount;
+    };
+    std::vector<StatusLine> statusLines;
     int checks = 0, cashChecks = 0, cardChecks = 0, accountChecks = 0, discountChecks = 0, deliveries = 0;
+    int guests = 0;  // the pax of the checks
   } entered_;
+  Entered registerHolder_;  // what kasa, the register holder, took
   struct Shown {
     double bill = 0, tillTotal = -1, tillCash = -1, slipCash = -1;
     double salesCash = -1, salesCard = -1, salesAccount = -1, salesDiscount = -1, salesLines = -1;
     double customerBalance = 0, perfTotal = -1, packageBill = -1;
+    double registerHandOver = -1, registerPerfTotal = -1, densityOrders = -1;
   } figures_;
   static inline const QColor kOccupied{0x05, 0x85, 0x07};
 

@@ -106,7 +106,8 @@ double lineAmount(const Json& line, int depth = 1) {
 }
 
 // The top-level lines of the closed sales the payments paid: per category,
-// and per category and product.
+// and per category and product. A line given away (treat) or written off
+// (waste) was not sold: the product status report lists it, the sales do not.
 void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, const std::vector<Json>& payments,
                std::map<std::string, Sold>& byCategory, std::map<std::string, std::map<std::string, Sold>>& byProduct) {
   std::set<std::int64_t> paid;
@@ -116,6 +117,7 @@ void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, const st
     for (const Json& check : sale.value("check", Json::array()))
       for (const Json& order : check.value("orders", Json::array()))
         for (const Json& line : order.value("ordersItem", Json::array())) {
+          if (idOf(line, "orderItemStatusID") != 0) continue;
           std::string category = categoryName(office.seed().categories, idOf(line, "categoryID"));
           if (category.empty()) category = "Diğer";
           Sold& c = byCategory[category];
