@@ -27,16 +27,8 @@ inline std::function<bool(Walker&)> road(QStringList steps, QString cls) {
 // The page classes the tour does not reach yet, each with the reason.
 inline std::map<QString, QString> notReachedYet() {
   return {
-      {QStringLiteral("CaseTransactionRequestConfirmationState"),
-       QStringLiteral("opens from a phone's push notification of another user's till request; a desktop gets none")},
-      {QStringLiteral("ChooseDualScreenState"),
-       QStringLiteral("the customer-display switch waits for a set-up program that does not end offscreen")},
       {QStringLiteral("ChoosePaymentType"),
        QStringLiteral("the payment correction finds only the checks it was given; the demo's paid checks are not among them")},
-      {QStringLiteral("MessageViewState"),
-       QStringLiteral("opens from a phone's push notification of a message; a desktop gets none (the inbox shows its own dialog)")},
-      {QStringLiteral("ReconciliationsUserCodeSendState"),
-       QStringLiteral("asked when the branch requires a hand-over code; the demo branch does not")},
   };
 }
 
@@ -199,6 +191,16 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("order-ready-board"), road({}, QStringLiteral("SequenceMaticState")), QStringLiteral("sira/1234")},
       {QStringLiteral("order-ready-call"), road({QStringLiteral("homeTile_sira_matik"), QStringLiteral("@SequenceMaticState"), QStringLiteral("kitchenReady")}, QStringLiteral("SequenceMaticState")), QStringLiteral("sira/1234")},
       {QStringLiteral("order-entry-wide"), road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("expandedScreenSwitch"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder")}, QStringLiteral("NewOrderExpandedState"))},
+      // The customer display switched on: its set-up program (a stand-in that
+      // lists two displays) ends and the displays are offered.
+      {QStringLiteral("dual-screen-displays"), road({QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("dualScreenSwitch")}, QStringLiteral("ChooseDualScreenState"))},
+      // Stations opened from a phone's push notification: a message, and a
+      // till transaction that waits for the administrator's approval.
+      {QStringLiteral("message-push"), road({}, QStringLiteral("MessageViewState")), QStringLiteral("admin/1234"), QStringLiteral("MessageView:1")},
+      // The branch requires the hand-over codes for this stop only: taking
+      // over a waiter's till asks for them.
+      {QStringLiteral("hand-over-codes"), road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_kasa"), QStringLiteral("caseCard_hesap_alma"), QStringLiteral("@TakePaymentTransactionState"), QStringLiteral("takeChooseUser"), QStringLiteral("@ChooseReconalizationUserState"), QStringLiteral("row:takeUserChoose:0"), QStringLiteral("@TakePaymentTransactionState"), QStringLiteral("takeClose")}, QStringLiteral("ReconciliationsUserCodeSendState")), QStringLiteral("admin/1234"), QString(), QStringLiteral("/demo/hand-over-code")},
+      {QStringLiteral("till-approval-push"), road({}, QStringLiteral("CaseTransactionRequestConfirmationState")), QStringLiteral("admin/1234"), QStringLiteral("CaseTransactionRequestConfirmation:pending")},
   };
 }
 

@@ -19,6 +19,7 @@
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 #include "style/Icons.h"
+#include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "style/Theme.h"
 
@@ -61,10 +62,10 @@ CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState
   auto* bottomRow = new QHBoxLayout(bottom);
   no_ = new QPushButton(bottom);
   no_->setObjectName(QStringLiteral("confirmNo"));
-  no_->setStyleSheet(QStringLiteral("color: #F44336; font-size: 14pt;"));
+  no_->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt;").arg(palette::css(palette::kRed)));
   yes_ = new QPushButton(bottom);
   yes_->setObjectName(QStringLiteral("confirmYes"));
-  yes_->setStyleSheet(QStringLiteral("color: #4CAF50; font-size: 14pt;"));
+  yes_->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt;").arg(palette::css(palette::kGreen)));
   connect(no_, &QPushButton::clicked, this, [this] { _onItemTapped(0); });
   connect(yes_, &QPushButton::clicked, this, [this] { _onItemTapped(1); });
   bottomRow->addWidget(no_);
