@@ -26,10 +26,7 @@ inline std::function<bool(Walker&)> road(QStringList steps, QString cls) {
 
 // The page classes the tour does not reach yet, each with the reason.
 inline std::map<QString, QString> notReachedYet() {
-  return {
-      {QStringLiteral("ChoosePaymentType"),
-       QStringLiteral("the payment correction finds only the checks it was given; the demo's paid checks are not among them")},
-  };
+  return {};
 }
 
 inline std::vector<Stop> stops() {
@@ -180,6 +177,10 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("platform-order-arrives"), road({QStringLiteral("homeTile_pos"), QStringLiteral("platformOrder"), QStringLiteral("dialog"), QStringLiteral("dialogOk")}, QStringLiteral("NewPackageOrderDetailState"))},
       {QStringLiteral("announcement"), road({QStringLiteral("homeAnnouncements"), QStringLiteral("@AnnouncementsState"), QStringLiteral("row:announcementOpen:0")}, QStringLiteral("AnnouncementState"))},
       {QStringLiteral("message"), road({QStringLiteral("homeTile_bildirimler"), QStringLiteral("@NotificationsState"), QStringLiteral("row:messageOpen:0")}, QStringLiteral("MessageDialog"))},
+      // Table 105's check paid in cash at the cashier, then its payment
+      // found by the payment correction (by check number) and its type
+      // about to be changed.
+      {QStringLiteral("payment-correction-type"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_105"), QStringLiteral("@OrderState"), QStringLiteral("orderPay"), QStringLiteral("@CashierState"), QStringLiteral("paymentType_0"), QStringLiteral("@UpdateChecks_CashRegisterInfoState"), QStringLiteral("receiptInfoSerial=KS0001"), QStringLiteral("receiptInfoReceiptNo=15"), QStringLiteral("receiptInfoZNo=3"), QStringLiteral("receiptInfoOk"), QStringLiteral("dialog"), QStringLiteral("dialogOk"), QStringLiteral("dialog"), QStringLiteral("dialogYes"), QStringLiteral("@PosState"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_kasa"), QStringLiteral("caseCard_tahsilat_duzeltme"), QStringLiteral("@ChangePaymentType"), QStringLiteral("changePaymentTypeField=42"), QStringLiteral("changePaymentTypeSearch"), QStringLiteral("correctionPaymentEdit_0")}, QStringLiteral("ChoosePaymentType"))},
       // Last of the first station's stops: it logs out.
       {QStringLiteral("remembered-users"), road({QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("rememberSwitch"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_kullanici_degistir"), QStringLiteral("@LoginPageState"), QStringLiteral("registeredUsersButton")}, QStringLiteral("show_record_memberState"))},
       {QStringLiteral("register-holder-splash"), road({}, QStringLiteral("SplashPage")), QStringLiteral("kasa/1234")},
