@@ -32,6 +32,7 @@
 #include "FakeScale.h"
 #include "MyApp.h"
 #include "NavigationTour.h"
+#include "Services/MobileServices.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "demo_routes.h"
@@ -67,8 +68,10 @@ int main(int argc, char** argv) {
   // The program's own folders: settings, working folder (catalogue cache)
   // and program folder. The register's bridge program in it is a stand-in
   // that ends at once: the fake bridge below answers for it.
+  // The customer display's set-up program is a stand-in too: it lists two
+  // displays and ends.
   uitest::ProgramFolders folders;
-  if (!folders.install()) return 1;
+  if (!folders.install() || !uitest::installDualScreenSetUpStandIn(QStringLiteral("DISPLAY1,DISPLAY2"))) return 1;
 
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
@@ -130,32 +133,35 @@ int main(int argc, char** argv) {
 
   // The kitchen's "ready" on its first order, as the kitchen display sends
   // it with the kitchen user's session.
+  // One request to the back office with the session `sid`: its answer, or
+  // none when it failed or was no record.
+  auto exchange = [&](const QString& sid, const QByteArray& verb, const QString& path,
+                      const QByteArray& json = QByteArray("{}")) -> std::optional<rec::Json> {
+    QNetworkRequest request(QUrl(office.url() + path));
+    request.setRawHeader("Authorization", "basic " + sid.toUtf8());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = net.sendCustomRequest(request, verb, json);
+    const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
+    const QByteArray body = finished ? reply->readAll() : QByteArray();
+    const bool good = finished && reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    if (!good) return std::nullopt;
+    try {
+      return rec::Json::parse(body.toStdString());
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
   w.kitchenReady = [&]() -> bool {
     const QString sid = office.openSession(QStringLiteral("mutfak"), QStringLiteral("1234"), 1);
     if (sid.isEmpty()) return false;
-    auto exchange = [&](const QByteArray& verb, const QString& path) -> std::optional<rec::Json> {
-      QNetworkRequest request(QUrl(office.url() + path));
-      request.setRawHeader("Authorization", "basic " + sid.toUtf8());
-      request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-      QNetworkReply* reply = net.sendCustomRequest(request, verb, QByteArray("{}"));
-      const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
-      const QByteArray body = finished ? reply->readAll() : QByteArray();
-      const bool good = finished && reply->error() == QNetworkReply::NoError;
-      reply->deleteLater();
-      if (!good) return std::nullopt;
-      try {
-        return rec::Json::parse(body.toStdString());
-      } catch (const std::exception&) {
-        return std::nullopt;
-      }
-    };
-    const auto display = exchange("GET", QStringLiteral("/api/kitchendisplay/gets"));
+    const auto display = exchange(sid, "GET", QStringLiteral("/api/kitchendisplay/gets"));
     if (!display || !(*display)["result"].is_object()) return false;
     const rec::Json checks = (*display)["result"].value("checks", rec::Json::array());
     if (!checks.is_array() || checks.empty()) return false;
     const long long id = checks[0].value("id", 0LL);
     const auto marked =
-        exchange("PUT", QStringLiteral("/api/kitchendisplay/update_orderstatus/%1").arg(id));
+        exchange(sid, "PUT", QStringLiteral("/api/kitchendisplay/update_orderstatus/%1").arg(id));
     office.closeSession(sid);
     return marked && (*marked).value("result", rec::Json()) == rec::Json(true);
   };
@@ -167,6 +173,31 @@ int main(int argc, char** argv) {
     const bool good = finished && reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
     return good;
+  };
+
+  // A demo switch of the back office turned on or off; false when refused.
+  auto demoSwitch = [&](const QString& path, bool on) -> bool {
+    QUrl url(office.url() + path);
+    url.setQuery(on ? QStringLiteral("on=1") : QStringLiteral("on=0"));
+    QNetworkReply* reply = net.post(QNetworkRequest(url), QByteArray());
+    const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
+    const bool good = finished && reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    return good;
+  };
+
+  // The value of a stop's push: "pending" names the first till transaction
+  // that waits for an approval at the back office (as the back office's
+  // push names it), anything else is the value itself.
+  auto pushValue = [&](const QString& value) -> QString {
+    if (value != QLatin1String("pending")) return value;
+    const QString sid = office.openSession(QStringLiteral("admin"), QStringLiteral("1234"), 1);
+    if (sid.isEmpty()) return {};
+    const auto pending = exchange(sid, "POST", QStringLiteral("/api/CaseTransaction/gets"),
+                                  QByteArray(R"({"transactionTypeID":0,"isApprove":0})"));
+    office.closeSession(sid);
+    if (!pending || !(*pending)["result"].is_array() || (*pending)["result"].empty()) return {};
+    return QString::number((*pending)["result"][0].value("id", 0LL));
   };
 
   QFile list(QDir(out).filePath(QStringLiteral("pages.txt")));
@@ -241,7 +272,10 @@ int main(int argc, char** argv) {
     if (!only.match(stop.name).hasMatch()) continue;
     const QString want = stop.asUser.isEmpty() ? QStringLiteral("admin/1234") : stop.asUser;
     bool ready = true;
-    if (want != current) {
+    const bool switched = !stop.demoSwitch.isEmpty() && demoSwitch(stop.demoSwitch, true);
+    if (!stop.demoSwitch.isEmpty() && !switched)
+      std::fprintf(stderr, "screens: the demo switch %s was refused\n", qPrintable(stop.demoSwitch));
+    if (want != current || !stop.push.isEmpty() || !stop.demoSwitch.isEmpty()) {
       root.reset();
       auto ended = std::make_shared<bool>(false);
       [](std::shared_ptr<bool> done) -> QCoro::Task<> {
@@ -252,6 +286,14 @@ int main(int argc, char** argv) {
       // A station of its own: its own settings (no remembered login).
       stations.push_back(std::make_unique<QTemporaryDir>());
       SettingsStore::setFolder(stations.back()->path());
+      if (!stop.push.isEmpty()) {
+        // The phone's push, handed to the app's own entry point for it.
+        RemoteMessage message;
+        message.data = rec::Json{{"apns-priority", "10"},
+                                 {"screen", stop.push.section(QLatin1Char(':'), 0, 0).toStdString()},
+                                 {"value", pushValue(stop.push.section(QLatin1Char(':'), 1)).toStdString()}};
+        PushNotificationsManager::_firebaseMessagingBackgroundHandler(message);
+      }
       root = std::make_unique<MyApp>();
       root->resize(width, height);
       root->build();
@@ -272,8 +314,14 @@ int main(int argc, char** argv) {
     if (!ready)
       std::fprintf(stderr, "screens: cannot start %s as %s: %s\n", qPrintable(stop.name), qPrintable(want),
                    qPrintable(w.failure()));
-    const bool reached = ready && stop.go(w);
+    const bool reached = ready && switched == !stop.demoSwitch.isEmpty() && stop.go(w);
     picture(stop.name, reached);
+    // Off again, and the next stop on a station that logged in without it.
+    if (!stop.demoSwitch.isEmpty()) {
+      if (!demoSwitch(stop.demoSwitch, false))
+        std::fprintf(stderr, "screens: the demo switch %s did not go off\n", qPrintable(stop.demoSwitch));
+      current.clear();
+    }
   }
 
   int failed = 0;

@@ -26,18 +26,7 @@ inline std::function<bool(Walker&)> road(QStringList steps, QString cls) {
 
 // The page classes the tour does not reach yet, each with the reason.
 inline std::map<QString, QString> notReachedYet() {
-  return {
-      {QStringLiteral("CaseTransactionRequestConfirmationState"),
-       QStringLiteral("opens from a phone's push notification of another user's till request; a desktop gets none")},
-      {QStringLiteral("ChooseDualScreenState"),
-       QStringLiteral("the customer-display switch waits for a set-up program that does not end offscreen")},
-      {QStringLiteral("ChoosePaymentType"),
-       QStringLiteral("the payment correction finds only the checks it was given; the demo's paid checks are not among them")},
-      {QStringLiteral("MessageViewState"),
-       QStringLiteral("opens from a phone's push notification of a message; a desktop gets none (the inbox shows its own dialog)")},
-      {QStringLiteral("ReconciliationsUserCodeSendState"),
-       QStringLiteral("asked when the branch requires a hand-over code; the demo branch does not")},
-  };
+  return {};
 }
 
 inline std::vector<Stop> stops() {
@@ -188,6 +177,10 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("platform-order-arrives"), road({QStringLiteral("homeTile_pos"), QStringLiteral("platformOrder"), QStringLiteral("dialog"), QStringLiteral("dialogOk")}, QStringLiteral("NewPackageOrderDetailState"))},
       {QStringLiteral("announcement"), road({QStringLiteral("homeAnnouncements"), QStringLiteral("@AnnouncementsState"), QStringLiteral("row:announcementOpen:0")}, QStringLiteral("AnnouncementState"))},
       {QStringLiteral("message"), road({QStringLiteral("homeTile_bildirimler"), QStringLiteral("@NotificationsState"), QStringLiteral("row:messageOpen:0")}, QStringLiteral("MessageDialog"))},
+      // Table 105's check paid in cash at the cashier, then its payment
+      // found by the payment correction (by check number) and its type
+      // about to be changed.
+      {QStringLiteral("payment-correction-type"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_105"), QStringLiteral("@OrderState"), QStringLiteral("orderPay"), QStringLiteral("@CashierState"), QStringLiteral("paymentType_0"), QStringLiteral("@UpdateChecks_CashRegisterInfoState"), QStringLiteral("receiptInfoSerial=KS0001"), QStringLiteral("receiptInfoReceiptNo=15"), QStringLiteral("receiptInfoZNo=3"), QStringLiteral("receiptInfoOk"), QStringLiteral("dialog"), QStringLiteral("dialogOk"), QStringLiteral("dialog"), QStringLiteral("dialogYes"), QStringLiteral("@PosState"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_kasa"), QStringLiteral("caseCard_tahsilat_duzeltme"), QStringLiteral("@ChangePaymentType"), QStringLiteral("changePaymentTypeField=42"), QStringLiteral("changePaymentTypeSearch"), QStringLiteral("correctionPaymentEdit_0")}, QStringLiteral("ChoosePaymentType"))},
       // Last of the first station's stops: it logs out.
       {QStringLiteral("remembered-users"), road({QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("rememberSwitch"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_kullanici_degistir"), QStringLiteral("@LoginPageState"), QStringLiteral("registeredUsersButton")}, QStringLiteral("show_record_memberState"))},
       {QStringLiteral("register-holder-splash"), road({}, QStringLiteral("SplashPage")), QStringLiteral("kasa/1234")},
@@ -199,6 +192,16 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("order-ready-board"), road({}, QStringLiteral("SequenceMaticState")), QStringLiteral("sira/1234")},
       {QStringLiteral("order-ready-call"), road({QStringLiteral("homeTile_sira_matik"), QStringLiteral("@SequenceMaticState"), QStringLiteral("kitchenReady")}, QStringLiteral("SequenceMaticState")), QStringLiteral("sira/1234")},
       {QStringLiteral("order-entry-wide"), road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("expandedScreenSwitch"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder")}, QStringLiteral("NewOrderExpandedState"))},
+      // The customer display switched on: its set-up program (a stand-in that
+      // lists two displays) ends and the displays are offered.
+      {QStringLiteral("dual-screen-displays"), road({QStringLiteral("homeTile_ayarlar"), QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"), QStringLiteral("dualScreenSwitch")}, QStringLiteral("ChooseDualScreenState"))},
+      // Stations opened from a phone's push notification: a message, and a
+      // till transaction that waits for the administrator's approval.
+      {QStringLiteral("message-push"), road({}, QStringLiteral("MessageViewState")), QStringLiteral("admin/1234"), QStringLiteral("MessageView:1")},
+      // The branch requires the hand-over codes for this stop only: taking
+      // over a waiter's till asks for them.
+      {QStringLiteral("hand-over-codes"), road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_kasa"), QStringLiteral("caseCard_hesap_alma"), QStringLiteral("@TakePaymentTransactionState"), QStringLiteral("takeChooseUser"), QStringLiteral("@ChooseReconalizationUserState"), QStringLiteral("row:takeUserChoose:0"), QStringLiteral("@TakePaymentTransactionState"), QStringLiteral("takeClose")}, QStringLiteral("ReconciliationsUserCodeSendState")), QStringLiteral("admin/1234"), QString(), QStringLiteral("/demo/hand-over-code")},
+      {QStringLiteral("till-approval-push"), road({}, QStringLiteral("CaseTransactionRequestConfirmationState")), QStringLiteral("admin/1234"), QStringLiteral("CaseTransactionRequestConfirmation:pending")},
   };
 }
 

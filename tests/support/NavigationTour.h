@@ -376,11 +376,19 @@ class Walker {
 };
 
 // One picture and the road to it from the Home page of the demo
-// administrator; a stop `asUser` logs out and in as that demo user first.
+// administrator; a stop `asUser` logs out and in as that demo user first. A
+// stop with a `push` ("screen:value", a phone's push notification) starts a
+// station of its own that the push reached before it started, as a phone
+// opened from the notification does. A stop with a `demoSwitch` (a demo
+// command of the back office, e.g. "/demo/hand-over-code") switches it on
+// ("?on=1") before its own station starts and off ("?on=0") after its
+// picture.
 struct Stop {
   QString name;
   std::function<bool(Walker&)> go;
   QString asUser = {};
+  QString push = {};
+  QString demoSwitch = {};
 };
 
 // The page classes under app/Pages (their headers read from `pagesDir`): every

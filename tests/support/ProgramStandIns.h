@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "Session/DualScreen.h"
 #include "Session/SideProgramConfig.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
@@ -23,6 +24,25 @@ inline bool installRegisterBridgeStandIn(const QString& folder) {
   QDir().mkpath(QFileInfo(program).path());
   QFile stand(program);
   if (!stand.open(QIODevice::WriteOnly) || stand.write("#!/bin/sh\nexit 0\n") < 0) return false;
+  stand.close();
+  return stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Puts a stand-in for the customer display's set-up program in the program
+// folder (installRegisterBridgeStandIn points the launcher at it): it writes
+// the displays it finds, `displays` ("DISPLAY1,DISPLAY2"), to
+// dualscreen/display.txt of the folder it runs in, as the set-up program
+// does, and ends at once. False when the file cannot be written.
+inline bool installDualScreenSetUpStandIn(const QString& displays) {
+  const QString program = ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram));
+  if (program.isEmpty()) return false;
+  QDir().mkpath(QFileInfo(program).path());
+  QFile stand(program);
+  QString quoted = displays;
+  quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+  const QByteArray script =
+      "#!/bin/sh\nmkdir -p dualscreen && printf '%s' '" + quoted.toUtf8() + "' > dualscreen/display.txt\nexit 0\n";
+  if (!stand.open(QIODevice::WriteOnly) || stand.write(script) < 0) return false;
   stand.close();
   return stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

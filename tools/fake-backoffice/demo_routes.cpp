@@ -357,6 +357,22 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
       true);
 }
 
+// The demo's hand-over code switch: POST "/demo/hand-over-code?on=1" (no
+// session; a command on this machine sends it) has the branch require the
+// codes of a till hand-over at the next login, "?on=0" no longer. Answers
+// whether it is on.
+static void addDemoHandOverCodeSwitch(FakeBackOffice& office) {
+  office.route(
+      "POST", "/demo/hand-over-code",
+      [&office](const FakeRequest& r, const FakeSession*) {
+        const QString on = r.query.queryItemValue(QStringLiteral("on"));
+        if (on != QLatin1String("0") && on != QLatin1String("1")) return FakeBackOffice::invalid("on=0 ya da on=1");
+        office.seed().branch["isRequestReconciliationsCode"] = on == QLatin1String("1");
+        return FakeBackOffice::ok(on == QLatin1String("1"));
+      },
+      true);
+}
+
 void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // One store: every route set below reads and writes the same sales,
   // tables, vendor orders, customers, payments, till and days. Where two
@@ -534,4 +550,5 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     perf.density = demofigures::orderDensity(office, orders);
   };
   addDemoPlatformOrders(office, floor, orders, customers);
+  addDemoHandOverCodeSwitch(office);
 }

@@ -116,6 +116,29 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
       if ((checksId != 0 && intOf(checks, "id") == checksId) || (checkNo != 0 && intOf(checks, "checkNo") == checkNo))
         return FakeBackOffice::ok(c);
     }
+    // A check of the store the cashier took payments for (the ledger keeps
+    // them after the check closed).
+    for (const Json& first : state.cashier->ledger) {
+      const std::int64_t id = intOf(first, "checksID");
+      const Json* sale = state.orders->anySale(id);
+      if (!sale || !((checksId != 0 && id == checksId) || (checkNo != 0 && intOf(*sale, "checkNo") == checkNo))) continue;
+      Json taken = Json::array();
+      double amount = 0;
+      for (const Json& p : state.cashier->ledger)
+        if (intOf(p, "checksID") == id) {
+          taken.push_back(p);
+          amount += numberOf(p, "amount");
+        }
+      Json checks{{"id", id},
+                  {"checkNo", intOf(*sale, "checkNo")},
+                  {"vendorTypeID", sale->value("vendorTypeID", 1)},
+                  {"tableID", intOf(*sale, "tableID")},
+                  {"createDate", sale->value("createDate", Json())},
+                  {"amount", std::round(amount * 100.0) / 100.0}};
+      for (const char* key : {"tableName", "vendorName", "vendorTypeName"})
+        if (sale->contains(key) && (*sale)[key].is_string()) checks[key] = (*sale)[key];
+      return FakeBackOffice::ok(Json{{"checks", checks}, {"payments", taken}});
+    }
     return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
   });
 
@@ -141,6 +164,22 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
           return FakeBackOffice::ok(nullptr);
         }
     }
+    // A payment the cashier took: the ledger's entry, and the open check's
+    // copy while it is open.
+    bool found = false;
+    for (Json& l : state.cashier->ledger)
+      if (intOf(l, "id") == intOf(body, "id") && intOf(l, "checksID") == intOf(body, "checksID")) {
+        found = true;
+        l["paymentTypeID"] = intOf(body, "paymentTypeID");
+        l["paymentTypeName"] = typeName;
+        l["bankID"] = intOf(body, "bankID");
+        l["creditCardID"] = intOf(body, "creditCardID");
+        const auto open = state.cashier->payments.find(intOf(body, "checksID"));
+        if (open != state.cashier->payments.end())
+          for (Json& p : open->second)
+            if (intOf(p, "id") == intOf(body, "id")) p = l;
+      }
+    if (found) return FakeBackOffice::ok(nullptr);
     return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 200);
   });
 

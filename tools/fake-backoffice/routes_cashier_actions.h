@@ -10,9 +10,12 @@
 //                                               answers the receiving table's name
 //                                               (`divideTable`); an empty list is refused
 //   POST "/api/ChangePaymentType/search"        a closed or open check by its check number or
-//                                               checks id, with its payments
+//                                               checks id, with its payments: one of
+//                                               `correctionChecks`, else a sale the cashier
+//                                               took payments for
 //   GET  "/api/ChangePaymentType/getpaymenttypes" the company's payment types
-//   POST "/api/ChangePaymentType/update"        gives one payment another type
+//   POST "/api/ChangePaymentType/update"        gives one payment another type (a taken
+//                                               payment's ledger entry too)
 //   POST "/api/ProductPriceTag/getall"          the price lists (`priceTags`)
 //   POST "/api/cashier/changepricetag"          moves one check of a sale to a price list
 //

@@ -9,6 +9,7 @@
 
 #include "Session/Session.h"
 #include "style/ButtonStyle.h"
+#include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
 
@@ -58,8 +59,11 @@ void ChooseDualScreenState::redraw() {
     auto* b = new QPushButton(displays_[i], grid_->parentWidget());
     b->setObjectName(QStringLiteral("display_%1").arg(i));
     b->setMinimumHeight(48);
-    b->setStyleSheet(buttonStyle::button(0xFF4CAF50u, 0xFF4CAF50u, 8, 8, 6, 6, 6) +
-                     QStringLiteral(" QPushButton { color: white; font-size: %1pt; }").arg(12));
+    // White text on the readable green.
+    b->setStyleSheet(buttonStyle::button(palette::kGreen.rgba(), palette::kGreen.rgba(), 8, 8, 6, 6, 6) +
+                     QStringLiteral(" QPushButton { color: %1; font-size: %2pt; }")
+                         .arg(palette::css(palette::textOn(palette::kGreen)))
+                         .arg(12));
     const QString name = displays_[i];
     connect(b, &QPushButton::clicked, this, [this, name] { finish(QVariant(name)); });
     grid_->addWidget(b, i / kPerRow, i % kPerRow);

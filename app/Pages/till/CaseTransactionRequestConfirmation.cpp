@@ -19,6 +19,7 @@
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 #include "style/Icons.h"
+#include "style/Palette.h"
 #include "ui/AppBar.h"
 #include "style/Theme.h"
 
@@ -61,10 +62,16 @@ CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState
   auto* bottomRow = new QHBoxLayout(bottom);
   no_ = new QPushButton(bottom);
   no_->setObjectName(QStringLiteral("confirmNo"));
-  no_->setStyleSheet(QStringLiteral("color: #F44336; font-size: 14pt;"));
+  // Red and green text on the page's white, readable as the audit asks.
+  const auto answerStyle = [](const QColor& text) {
+    return QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 4px; "
+                          "padding: 6px 12px; font-size: 14pt; }")
+        .arg(palette::css(text), palette::css(palette::kSurface), palette::css(palette::kDivider));
+  };
+  no_->setStyleSheet(answerStyle(palette::kRed));
   yes_ = new QPushButton(bottom);
   yes_->setObjectName(QStringLiteral("confirmYes"));
-  yes_->setStyleSheet(QStringLiteral("color: #4CAF50; font-size: 14pt;"));
+  yes_->setStyleSheet(answerStyle(palette::kGreen));
   connect(no_, &QPushButton::clicked, this, [this] { _onItemTapped(0); });
   connect(yes_, &QPushButton::clicked, this, [this] { _onItemTapped(1); });
   bottomRow->addWidget(no_);
