@@ -33,8 +33,9 @@
 // of class type is made in a statement of its own and only its task is
 // awaited:
 //
-//   QCoro::Task<int> entry = Router::current().openOrderEntry(this, info, OrdersItem{}, shown);
-//   const int result = co_await std::move(entry);
+//   QCoro::Task<OrderEntryResult> entry =
+//       wing::OrderEntryRoutes::current().openOrderEntry(this, info, OrdersItem{}, shown);
+//   const OrderEntryResult result = co_await std::move(entry);
 //
 // Arguments that are named values (locals, members, `this`) may stay inside
 // the co_await. Tasks handed to spawn are already made outside any co_await.
