@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "localization/AppLocalizations.h"
-#include "ui/Navigator.h"
 #include "style/Sheets.h"
+#include "ui/Navigator.h"
 
 LoadingScreenController::LoadingScreenController(QWidget* overlay, QLabel* label)
     : overlay_(overlay), label_(label) {}
@@ -46,7 +46,9 @@ LoadingScreen::LoadingScreen() {
   });
 }
 
-QString LoadingScreen::text() const { return QStringLiteral("   ") + AppLocalizations::of(QStringLiteral("yukleniyor")); }
+QString LoadingScreen::text() const {
+  return QStringLiteral("   ") + AppLocalizations::of(QStringLiteral("yukleniyor"));
+}
 
 bool LoadingScreen::showOver(QObject* context) {
   if (controller_) {

@@ -9,11 +9,10 @@
 // Shows are not counted: the first hide() removes the overlay.
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "Data/LoadingOverlayHook.h"
 

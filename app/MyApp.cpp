@@ -16,18 +16,18 @@
 #include "Pages/order/OrderRoutesImpl.h"
 #include "Pages/orderentry/OrderEntryRoutesImpl.h"
 #include "Pages/reports/ReportsRoutesImpl.h"
+#include "Pages/shell/LoginPage.h"
 #include "Pages/shell/ShellRoutesImpl.h"
 #include "Pages/stock/StockRoutesImpl.h"
 #include "Pages/till/TillRoutesImpl.h"
-#include "Pages/shell/LoginPage.h"
-#include "Session/Session.h"
 #include "Session/CatalogueCache.h"
-#include "ui/Dialogs.h"
+#include "Session/Session.h"
+#include "Session/SignalR.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
-#include "Session/SignalR.h"
-#include "ui/Navigator.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
+#include "ui/Navigator.h"
 
 namespace {
 
@@ -35,9 +35,12 @@ MyApp* g_root = nullptr;
 
 DialogIcon dialogIcon(Utulity::MessageIcon icon) {
   switch (icon) {
-    case Utulity::MessageIcon::Warning: return DialogIcon::Warning;
-    case Utulity::MessageIcon::Information: return DialogIcon::Info;
-    case Utulity::MessageIcon::Error: break;
+    case Utulity::MessageIcon::Warning:
+      return DialogIcon::Warning;
+    case Utulity::MessageIcon::Information:
+      return DialogIcon::Info;
+    case Utulity::MessageIcon::Error:
+      break;
   }
   return DialogIcon::Error;
 }
@@ -103,14 +106,16 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), routes_(std::make_unique<Instal
   LoadingScreen::instance();  // installs the REST client's overlay
   Utulity::setErrorReporter([](const std::string& message, QObject* context, Utulity::MessageIcon icon) {
     if (QWidget* w = dialogContext(context))
-      app::runReported(Dialogs::messageDialog(QString::fromStdString(message), dialogIcon(icon), w), "errorReporter");
+      app::runReported(Dialogs::messageDialog(QString::fromStdString(message), dialogIcon(icon), w),
+                       "errorReporter");
   });
   // The print server's label printing: the back office's refusal is shown
   // over the page that started the hub connection, or over the top page once
   // that one is gone (the login page is by then).
   SignalR::instance().setLabelMessageSink([](QObject* context, const std::string& text) {
     if (QWidget* w = dialogContext(context))
-      app::runReported(Dialogs::messageDialog(QString::fromStdString(text), DialogIcon::Info, w), "labelMessage");
+      app::runReported(Dialogs::messageDialog(QString::fromStdString(text), DialogIcon::Info, w),
+                       "labelMessage");
   });
 }
 
@@ -123,7 +128,9 @@ MyApp::~MyApp() {
   }
 }
 
-MyApp* MyApp::instance() { return g_root; }
+MyApp* MyApp::instance() {
+  return g_root;
+}
 
 void MyApp::build() {
   startup::fillRootLists();

@@ -4,9 +4,8 @@
 // its role and printer lists.
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
+#include <memory>
 
 #include "Session/Startup.h"
 

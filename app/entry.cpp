@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "MyApp.h"
-#include "Session/Startup.h"
 #include "Session/AppHelpers.h"
+#include "Session/Startup.h"
 #include "kestrun_engine.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -45,7 +45,9 @@ void* createRootView(const KestrunProject* project, void* parent, int width, int
   return static_cast<QWidget*>(root);
 }
 
-void releaseRootView(void* view) { delete static_cast<QWidget*>(view); }
+void releaseRootView(void* view) {
+  delete static_cast<QWidget*>(view);
+}
 
 void reloadFonts(void* view) {
   // Widgets take the new system font from the application; the root view

@@ -1,19 +1,18 @@
 #include "main.h"
 
-#include <exception>
-#include <typeinfo>
-
 #include <QWidget>
 #include <QtGlobal>
+#include <exception>
+#include <typeinfo>
 
 #include "Data/MyHttpOverrides.h"
 #include "MyApp.h"
 #include "Session/Session.h"
+#include "Session/SignalR.h"
 #include "Session/Startup.h"
 #include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/Channels.h"
-#include "Session/SignalR.h"
 
 namespace app {
 
@@ -123,7 +122,9 @@ void uninstallErrorHook() {
   g_hookInstalled = false;
 }
 
-bool errorHookInstalled() { return g_hookInstalled; }
+bool errorHookInstalled() {
+  return g_hookInstalled;
+}
 
 void _reportError(const std::string& error, const std::string& stackTrace) {
   if (g_reporting) return;
@@ -137,6 +138,8 @@ void reportUiError(const std::string& error, const std::string& where) {
   startup::console("Error: " + error + " (" + where + ")");
 }
 
-void runReported(QCoro::Task<void> task, const char* where) { reported(std::move(task), where ? where : ""); }
+void runReported(QCoro::Task<void> task, const char* where) {
+  reported(std::move(task), where ? where : "");
+}
 
 }  // namespace app

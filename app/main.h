@@ -13,9 +13,9 @@
 // waiting for it (run them with app::runReported).
 #pragma once
 
-#include <string>
-
 #include <qcoro/qcorotask.h>
+
+#include <string>
 
 class MyApp;
 class QWidget;

@@ -37,10 +37,24 @@ struct Catalogue {
 class Writer {
  public:
   std::string out;
-  void open() { comma(); out += '{'; first_ = true; }
-  void close() { out += '}'; first_ = false; }
-  void openList(const char* k) { key(k); out += '['; first_ = true; }
-  void closeList() { out += ']'; first_ = false; }
+  void open() {
+    comma();
+    out += '{';
+    first_ = true;
+  }
+  void close() {
+    out += '}';
+    first_ = false;
+  }
+  void openList(const char* k) {
+    key(k);
+    out += '[';
+    first_ = true;
+  }
+  void closeList() {
+    out += ']';
+    first_ = false;
+  }
   void key(const char* k) {
     comma();
     out += '"';
@@ -48,9 +62,21 @@ class Writer {
     out += "\":";
     first_ = true;  // the value follows without a comma
   }
-  void i(const char* k, long long v) { key(k); out += std::to_string(v); first_ = false; }
-  void b(const char* k, bool v) { key(k); out += v ? "true" : "false"; first_ = false; }
-  void nul(const char* k) { key(k); out += "null"; first_ = false; }
+  void i(const char* k, long long v) {
+    key(k);
+    out += std::to_string(v);
+    first_ = false;
+  }
+  void b(const char* k, bool v) {
+    key(k);
+    out += v ? "true" : "false";
+    first_ = false;
+  }
+  void nul(const char* k) {
+    key(k);
+    out += "null";
+    first_ = false;
+  }
   void s(const char* k, const std::string& v) {
     key(k);
     out += '"';
@@ -294,7 +320,8 @@ inline double productMaps(Writer& w, int id, int i, int tag) {
   w.openList("productPriceMap");
   for (int m = 0; m < maps; ++m) {
     bool selected = maps > 1 && (i + m) % 2 == 0;
-    double p = priceMap(w, id * 10 + m, id, m + 1, 10.0 + (i % 40) * 0.5 + m * 2, selected, m == 1 && i % 5 == 1, tag, 1);
+    double p = priceMap(w, id * 10 + m, id, m + 1, 10.0 + (i % 40) * 0.5 + m * 2, selected,
+                        m == 1 && i % 5 == 1, tag, 1);
     if (selected || maps == 1) unit += p;
   }
   w.closeList();

@@ -1,11 +1,10 @@
 // The hub benchmarks' connection to the fake back office's hub.
 #pragma once
 
-#include <cstdio>
-#include <memory>
-
 #include <QByteArray>
 #include <QString>
+#include <cstdio>
+#include <memory>
 
 #include "FakeBackOffice.h"
 #include "ScreenBench.h"
@@ -19,7 +18,8 @@ namespace hub_bench {
 // credential, as the app does after its login; null when it did not connect.
 inline std::shared_ptr<hub::HubConnection> connectSessionHub(FakeBackOffice& office) {
   auto c = hub::HubConnection::create(office.hub().hubUrl(QStringLiteral("user-guid")));
-  c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
+  c->setAuthorization(
+      [] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
   session().setHubConnection(c);
   auto started = std::make_shared<bool>(false);
   uitest::startHub(c, started);

@@ -4,12 +4,11 @@
 // the demo company and branch. Shared by the benchmarks.
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <stdexcept>
+#include <string>
 
 #include "CatalogueGenerator.h"
 #include "platform/json/Record.h"
@@ -54,10 +53,19 @@ inline std::size_t write(const QString& demoSeed, const QString& dir, int count)
   // side products, extras, labels and choices.
   rec::Json categories = rec::Json::array();
   auto add = [&](int id, const std::string& name, int sort) {
-    categories.push_back(rec::Json{{"isStopSale", false}, {"id", id}, {"status", 1}, {"color", "#e67e22"},
-                                   {"parentID", 0}, {"sort", sort}, {"name", name}, {"parentName", nullptr},
-                                   {"pictureFile", nullptr}, {"productCount", 0}, {"companyID", 1},
-                                   {"subCategory", rec::Json::array()}, {"categoryName", rec::Json::array()},
+    categories.push_back(rec::Json{{"isStopSale", false},
+                                   {"id", id},
+                                   {"status", 1},
+                                   {"color", "#e67e22"},
+                                   {"parentID", 0},
+                                   {"sort", sort},
+                                   {"name", name},
+                                   {"parentName", nullptr},
+                                   {"pictureFile", nullptr},
+                                   {"productCount", 0},
+                                   {"companyID", 1},
+                                   {"subCategory", rec::Json::array()},
+                                   {"categoryName", rec::Json::array()},
                                    {"branchID", 1}});
   };
   for (int c = 10; c < 35; ++c) add(c, "Kategori " + std::to_string(c), c);

@@ -5,13 +5,6 @@
 // loop (no sleeps between the checks: they would be measured).
 #pragma once
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +13,12 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "FakeBackOffice.h"
 #include "Session/Session.h"
@@ -145,7 +144,9 @@ class Environment {
   QTemporaryDir settings_, work_;
 };
 
-inline double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+inline double msSince(const QElapsedTimer& t) {
+  return double(t.nsecsElapsed()) / 1e6;
+}
 
 // One figure with its goal: "  <what>: <figure> ms (goal <= <goal> ms) PASS";
 // returns whether it passed.
@@ -160,9 +161,10 @@ inline bool verdict(const char* what, double figure, double goal, const char* un
 // for the fixed cost of a frame).
 inline bool scales(const char* what, double small, double big, double factor, double slackMs = 2) {
   const bool pass = big <= small * factor + slackMs;
-  std::printf("  %s: %.2f ms at 1/%.0f of the size, %.2f ms at full size: x%.1f for x%.0f (goal: no faster than size)"
-              " %s\n",
-              what, small, factor, big, small > 0 ? big / small : 0.0, factor, pass ? "PASS" : "FAIL");
+  std::printf(
+      "  %s: %.2f ms at 1/%.0f of the size, %.2f ms at full size: x%.1f for x%.0f (goal: no faster than size)"
+      " %s\n",
+      what, small, factor, big, small > 0 ? big / small : 0.0, factor, pass ? "PASS" : "FAIL");
   return pass;
 }
 

@@ -7,18 +7,17 @@
 // 20). Between two taps the tapped line is taken off again (not measured).
 //
 //   build/bench/additem_screenbench [products] [taps]
+#include <QPushButton>
+#include <QtTest/QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
 
-#include <QPushButton>
-#include <QtTest/QTest>
-
-#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "LargeSeed.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderEntryPage.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "ScreenBench.h"
 #include "Session/CatalogueCache.h"
@@ -177,8 +176,10 @@ int main(int argc, char** argv) {
         status = 1;
         continue;
       }
-      std::printf("  %s, %3d lines: tap -> rows painted median %.2f ms (p90 %.2f, max %.2f); handler median %.2f ms\n",
-                  screen, lines, f->painted.median, f->painted.p90, f->painted.max, f->handler.median);
+      std::printf(
+          "  %s, %3d lines: tap -> rows painted median %.2f ms (p90 %.2f, max %.2f); handler median %.2f "
+          "ms\n",
+          screen, lines, f->painted.median, f->painted.p90, f->painted.max, f->handler.median);
       medians[lines] = f->painted.median;
       if (!verdict("    median", f->painted.median, 16)) status = 1;
       if (!verdict("    max", f->painted.max, 33)) status = 1;
@@ -187,7 +188,8 @@ int main(int argc, char** argv) {
       page->redraw();
       settle(100);
     }
-    if (medians.count(20) && medians.count(200) && !scales("    20 -> 200 lines", medians[20], medians[200], 10))
+    if (medians.count(20) && medians.count(200) &&
+        !scales("    20 -> 200 lines", medians[20], medians[200], 10))
       status = 1;
     page->actionBack();
     spinUntil([&] { return closed; });

@@ -25,8 +25,8 @@ const std::string& catalogueText() {
 
 // The catalogue answer as the back office sends it: the list in an envelope.
 const std::string& envelopeText() {
-  static const std::string text = "{\"result\":" + catalogueText() +
-                                  ",\"valid\":[],\"id\":0,\"recordCount\":5000,\"status\":200}";
+  static const std::string text =
+      "{\"result\":" + catalogueText() + ",\"valid\":[],\"id\":0,\"recordCount\":5000,\"status\":200}";
   return text;
 }
 
@@ -46,12 +46,18 @@ std::size_t walk(simdjson::dom::element e) {
       for (auto f : obj) n += f.key.size() + walk(f.value);
       return n;
     }
-    case T::STRING: return e.get_string().value_unsafe().size();
-    case T::INT64: return std::size_t(e.get_int64().value_unsafe() & 1);
-    case T::UINT64: return std::size_t(e.get_uint64().value_unsafe() & 1);
-    case T::DOUBLE: return e.get_double().value_unsafe() > 0 ? 1 : 0;
-    case T::BOOL: return e.get_bool().value_unsafe() ? 1 : 0;
-    case T::NULL_VALUE: return 0;
+    case T::STRING:
+      return e.get_string().value_unsafe().size();
+    case T::INT64:
+      return std::size_t(e.get_int64().value_unsafe() & 1);
+    case T::UINT64:
+      return std::size_t(e.get_uint64().value_unsafe() & 1);
+    case T::DOUBLE:
+      return e.get_double().value_unsafe() > 0 ? 1 : 0;
+    case T::BOOL:
+      return e.get_bool().value_unsafe() ? 1 : 0;
+    case T::NULL_VALUE:
+      return 0;
   }
   return 0;
 }

@@ -11,20 +11,19 @@
 //   (goal <= 3000 ms).
 //
 //   build/bench/hubflood_screenbench [messages]
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include <QElapsedTimer>
-#include <QTabBar>
-#include <QTimer>
-#include <QtTest/QTest>
-
+#include "HubBench.h"
 #include "Pages/floor/Pos.h"
 #include "ScreenBench.h"
-#include "HubBench.h"
 #include "UiTestUtil.h"
 #include "platform/hub/HubConnection.h"
 #include "routes_floor.h"
@@ -40,9 +39,13 @@ Json floorJson(int areas, int perArea) {
   for (int a = 1; a <= areas; ++a) {
     Json tables = Json::array();
     for (int t = 1; t <= perArea; ++t)
-      tables.push_back(Json{{"id", a * 1000 + t}, {"name", "Masa " + std::to_string(t)}, {"tableStatusID", 1}});
-    out.push_back(Json{{"id", a}, {"name", "Salon " + std::to_string(a)}, {"vendorTypeID", 1},
-                       {"productPriceTagID", 1}, {"parentTable", std::move(tables)}});
+      tables.push_back(
+          Json{{"id", a * 1000 + t}, {"name", "Masa " + std::to_string(t)}, {"tableStatusID", 1}});
+    out.push_back(Json{{"id", a},
+                       {"name", "Salon " + std::to_string(a)},
+                       {"vendorTypeID", 1},
+                       {"productPriceTagID", 1},
+                       {"parentTable", std::move(tables)}});
   }
   return out;
 }
@@ -120,9 +123,12 @@ int main(int argc, char** argv) {
       if (pushed >= count) pusher.stop();
     });
     pusher.start(10);
-    if (!spinUntil([&] { return pushed >= count && pos->floorReloads().requests() == asked + std::uint64_t(count) &&
-                                !pos->floorReloads().running(); },
-                   120000)) {
+    if (!spinUntil(
+            [&] {
+              return pushed >= count && pos->floorReloads().requests() == asked + std::uint64_t(count) &&
+                     !pos->floorReloads().running();
+            },
+            120000)) {
       std::fprintf(stderr, "the flood was not handled: %llu of %d messages\n",
                    static_cast<unsigned long long>(pos->floorReloads().requests() - asked), count);
       return out;
@@ -132,9 +138,10 @@ int main(int argc, char** argv) {
     out.grownMb = double(rssKb() - rss0) / 1024.0;
     out.requests = office.requestsTo(QStringLiteral("/api/table/getall")).size() - sentBefore;
     out.ok = true;
-    std::printf("%d table changes in ~1 s: %zu table requests, longest event-loop pause %.1f ms, "
-                "memory grown %.1f MB, settled after %.0f ms\n",
-                count, out.requests, out.longestPause, out.grownMb, out.settledMs);
+    std::printf(
+        "%d table changes in ~1 s: %zu table requests, longest event-loop pause %.1f ms, "
+        "memory grown %.1f MB, settled after %.0f ms\n",
+        count, out.requests, out.longestPause, out.grownMb, out.settledMs);
     return out;
   };
 
@@ -149,7 +156,8 @@ int main(int argc, char** argv) {
   if (!verdict("settled after the flood", big.settledMs, 3000)) status = 1;
   // Each table request runs to its answer before the next starts; far fewer
   // requests than messages.
-  if (!verdict("table requests per 100 messages", 100.0 * double(big.requests) / messages, 10, "requests")) status = 1;
+  if (!verdict("table requests per 100 messages", 100.0 * double(big.requests) / messages, 10, "requests"))
+    status = 1;
   std::printf("%s\n", status == 0 ? "PASS" : "FAIL");
 
   pos->finish(true);

@@ -13,17 +13,16 @@
 // table list is part of the figures.
 //
 //   build/bench/hubfloor_screenbench [areas] [tables per area] [pushes]
-#include <cstdio>
-#include <cstdlib>
-
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QtTest/QTest>
+#include <cstdio>
+#include <cstdlib>
 
+#include "HubBench.h"
 #include "Pages/floor/Pos.h"
 #include "ScreenBench.h"
-#include "HubBench.h"
 #include "UiTestUtil.h"
 #include "platform/hub/HubConnection.h"
 #include "routes_floor.h"
@@ -168,10 +167,11 @@ int main(int argc, char** argv) {
     }
     const Stats sp = stats(painted);
     out.push = sp.median;
-    std::printf("floor of %d areas x %d tables (%d tables): open %.1f ms, tab change median %.1f ms, "
-                "hub push -> tile painted median %.2f ms (p90 %.2f, max %.2f; new state %.2f ms)\n",
-                areaCount, perArea, areaCount * perArea, out.open, out.tab, sp.median, sp.p90, sp.max,
-                stats(shown).median);
+    std::printf(
+        "floor of %d areas x %d tables (%d tables): open %.1f ms, tab change median %.1f ms, "
+        "hub push -> tile painted median %.2f ms (p90 %.2f, max %.2f; new state %.2f ms)\n",
+        areaCount, perArea, areaCount * perArea, out.open, out.tab, sp.median, sp.p90, sp.max,
+        stats(shown).median);
     pos->finish(true);
     settle(100);
     return out;

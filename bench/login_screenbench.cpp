@@ -15,32 +15,31 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <string>
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStringList>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "LargeSeed.h"
-#include "ScreenBench.h"
 #include "MyApp.h"
 #include "Pages/shell/LoginPage.h"
 #include "RecordingRoutes.h"
+#include "ScreenBench.h"
 #include "Session/Session.h"
+#include "Session/SignalR.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/Navigator.h"
 
@@ -69,7 +68,8 @@ void resetPeak() {
 double cpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 // Runs the event loop as the program's own does (waiting for the next event,
@@ -88,7 +88,6 @@ bool waitFor(const std::function<bool()>& cond, int ms) {
   }
   return true;
 }
-
 
 // One login in this process against the fake back office on `seed`, with
 // the settings (and the catalogue cache) in `settings`; prints
@@ -147,7 +146,8 @@ int road(const QString& seed, const QString& settings, int argc, char** argv) {
   QElapsedTimer wall;
   wall.start();
   QTest::mouseClick(page->loginButton(), Qt::LeftButton);
-  const bool home = waitFor([&] { return dynamic_cast<BenchHome*>(root.navigator()->top()) != nullptr; }, 120000);
+  const bool home =
+      waitFor([&] { return dynamic_cast<BenchHome*>(root.navigator()->top()) != nullptr; }, 120000);
   // To the Home page painted and flushed.
   const double wallMs = home ? paints.lastPaintDone(root.navigator()->top(), wall) : -1;
   const double cpuMs = (cpuSeconds() - cpu0) * 1000;
@@ -215,7 +215,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("BENCH_KEEP")) {
       seedDir.setAutoRemove(false);
       settingsDir.setAutoRemove(false);
-      std::printf("kept: seed %s/seed, settings %s\n", qPrintable(seedDir.path()), qPrintable(settingsDir.path()));
+      std::printf("kept: seed %s/seed, settings %s\n", qPrintable(seedDir.path()),
+                  qPrintable(settingsDir.path()));
     }
     const std::size_t bytes =
         large_seed::write(QStringLiteral(FAKE_BACKOFFICE_SEED_DIR), seedDir.path() + "/seed", products);
@@ -225,11 +226,13 @@ int main(int argc, char** argv) {
     std::printf("login with %d products (%.1f MB catalogue):\n", products, double(bytes) / 1e6);
     for (const auto& [name, r] : {std::pair<const char*, const Road&>{"cold (download)", s.cold},
                                   std::pair<const char*, const Road&>{"warm (cache)   ", s.warm}}) {
-      if (!r.ok) std::printf("  %s: Home NOT shown FAIL\n", name);
+      if (!r.ok)
+        std::printf("  %s: Home NOT shown FAIL\n", name);
       else
-        std::printf("  %s: button -> Home wall %.0f ms (CPU %.0f ms), peak RSS %.0f MiB (settled after %.0f MiB), %ld"
-                    " products read\n",
-                    name, r.wallMs, r.cpuMs, r.peakMiB, r.settledMiB, r.products);
+        std::printf(
+            "  %s: button -> Home wall %.0f ms (CPU %.0f ms), peak RSS %.0f MiB (settled after %.0f MiB), %ld"
+            " products read\n",
+            name, r.wallMs, r.cpuMs, r.peakMiB, r.settledMiB, r.products);
     }
     return s;
   };

@@ -9,12 +9,11 @@
 // No back office is asked: the answers are made here.
 //
 //   build/bench/packagelist_screenbench [orders] [updates]
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "Pages/widgets/PackageOrderList.h"
 #include "ScreenBench.h"
@@ -55,8 +54,7 @@ ApiResult answer(int count, int changed) {
     const int id = 200000 + i;
     list.push_back(orderJson(id, id == changed ? 1 : 0));
   }
-  const std::string body =
-      Json{{"result", std::move(list)}, {"recordCount", count}, {"status", 200}}.dump();
+  const std::string body = Json{{"result", std::move(list)}, {"recordCount", count}, {"status", 200}}.dump();
   return ApiResult::parse(body);
 }
 
@@ -102,9 +100,10 @@ Figures run(int count, int updates) {
     if (i >= 3) times.push_back(p);
   }
   out.update = stats(times);
-  std::printf("package list of %d orders: shown %.1f ms; one order changed -> painted median %.2f ms (p90 %.2f, max "
-              "%.2f)\n",
-              count, out.shown, out.update.median, out.update.p90, out.update.max);
+  std::printf(
+      "package list of %d orders: shown %.1f ms; one order changed -> painted median %.2f ms (p90 %.2f, max "
+      "%.2f)\n",
+      count, out.shown, out.update.median, out.update.p90, out.update.max);
   return out;
 }
 

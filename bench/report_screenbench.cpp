@@ -10,14 +10,13 @@
 //   build/bench/report_screenbench [rows]
 #include <malloc.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "Models/Reports/DynamicReport.h"
 #include "Pages/reports/DynamicTable.h"
@@ -54,17 +53,21 @@ std::vector<dynamic_report> tables(int rows) {
     values.push_back(Json{{"value_str", "Ürün " + std::to_string(i)}});
     values.push_back(Json{{"value_str", "Kategori " + std::to_string(i % 40)}});
     values.push_back(Json{{"value_str", std::to_string(1 + i % 17)}});
-    values.push_back(Json{{"value_str", std::to_string(100 + i % 900) + ",50"}, {"option", Json{{"color", "#c62828"}}}});
+    values.push_back(
+        Json{{"value_str", std::to_string(100 + i % 900) + ",50"}, {"option", Json{{"color", "#c62828"}}}});
     values.push_back(Json{{"value_str", "0,00"}});
-    values.push_back(Json{{"value_str", std::to_string(100 + i % 900) + ",50"}, {"option", Json{{"bold", true}}}});
+    values.push_back(
+        Json{{"value_str", std::to_string(100 + i % 900) + ",50"}, {"option", Json{{"bold", true}}}});
     body.push_back(Json{{"color", i % 2 ? "#e3f2fd" : "#ffffff"}, {"values", std::move(values)}});
   }
-  Json footer = Json::array({Json{{"values", Json::array({Json{{"value_str", "Toplam"}}, Json{{"value_str", ""}},
-                                                          Json{{"value_str", std::to_string(rows * 9)}}})}}});
+  Json footer =
+      Json::array({Json{{"values", Json::array({Json{{"value_str", "Toplam"}}, Json{{"value_str", ""}},
+                                                Json{{"value_str", std::to_string(rows * 9)}}})}}});
   Json table{{"title", "Ürün Satışları"}, {"headers", headers}, {"body", body}, {"footer", footer}};
   Json small{{"title", "Özet"},
              {"headers", Json::array({Json{{"value_str", "Adisyon"}}, Json{{"value_str", "Tutar"}}})},
-             {"body", Json::array({Json{{"values", Json::array({Json{{"value_str", "57"}}, Json{{"value_str", "12.345,00"}}})}}})}};
+             {"body", Json::array({Json{{"values", Json::array({Json{{"value_str", "57"}},
+                                                                Json{{"value_str", "12.345,00"}}})}}})}};
   const std::string text = Json::array({small, table}).dump();
   return rec::readList<dynamic_report>(text);
 }
@@ -113,9 +116,10 @@ Figures run(int rows) {
   // BENCH_GRAB=<file.png>: the page as last painted, to look at.
   if (qEnvironmentVariableIsSet("BENCH_GRAB"))
     page->grab().save(qEnvironmentVariable("BENCH_GRAB") + QString::number(rows) + QStringLiteral(".png"));
-  std::printf("report of %d rows: shown %.1f ms, peak RSS %.0f MiB; a page scrolled -> painted median %.2f ms (p90 "
-              "%.2f, max %.2f)\n",
-              rows, out.shown, out.peakMiB, out.scroll.median, out.scroll.p90, out.scroll.max);
+  std::printf(
+      "report of %d rows: shown %.1f ms, peak RSS %.0f MiB; a page scrolled -> painted median %.2f ms (p90 "
+      "%.2f, max %.2f)\n",
+      rows, out.shown, out.peakMiB, out.scroll.median, out.scroll.p90, out.scroll.max);
   return out;
 }
 

@@ -31,7 +31,8 @@ std::string note(std::size_t bytes) {
   while (out.size() < bytes) {
     seed = seed * 1103515245u + 12345u;
     const std::size_t len = 2 + (seed >> 16) % 10;
-    for (std::size_t i = 0; i < len && out.size() < bytes; ++i) out += static_cast<char>('A' + (seed >> (i % 16)) % 26);
+    for (std::size_t i = 0; i < len && out.size() < bytes; ++i)
+      out += static_cast<char>('A' + (seed >> (i % 16)) % 26);
     if (out.size() < bytes) out += ' ';
   }
   return out;
@@ -43,7 +44,8 @@ double bestMs(const std::function<void()>& run) {
   for (int i = 0; i < 3; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
     run();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    best = std::min(best,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   return best;
 }
@@ -64,8 +66,8 @@ PrintOrder billWithNote(const std::string& text) {
 bool report(const char* what, double small, double large) {
   const double ratio = large / std::max(small, 1e-6);
   const bool pass = ratio <= 6.0;
-  std::printf("  %s: 2 MiB %.2f ms, 10 MiB %.2f ms, ratio %.2f (goal <= 6, linear 5): %s\n", what, small, large,
-              ratio, pass ? "PASS" : "FAIL");
+  std::printf("  %s: 2 MiB %.2f ms, 10 MiB %.2f ms, ratio %.2f (goal <= 6, linear 5): %s\n", what, small,
+              large, ratio, pass ? "PASS" : "FAIL");
   return pass;
 }
 
@@ -92,7 +94,8 @@ void BM_WrapHugeNote(benchmark::State& state) {
     auto buildBills = [&](const std::string& text) {
       std::vector<PrintOrder> orders(3, billWithNote(text));
       std::size_t next = 0;
-      return bestMs([&] { bytes = bills::standardBill(orders[next++], job, escpos::PaperSize::mm80).size(); });
+      return bestMs(
+          [&] { bytes = bills::standardBill(orders[next++], job, escpos::PaperSize::mm80).size(); });
     };
     const double billSmall = buildBills(two);
     const double billLarge = buildBills(ten);

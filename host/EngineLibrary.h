@@ -3,12 +3,11 @@
 // engine as a task source of the message pump.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include <QString>
 
 #include "EngineProject.h"
 #include "MessagePump.h"
@@ -41,7 +40,8 @@ class ViewController {
  public:
   // Creates the engine and its view inside `parent`; engine() or view() is
   // null when that failed.
-  ViewController(const KestrunEngineApi& api, const EngineProject& project, QWidget* parent, int width, int height);
+  ViewController(const KestrunEngineApi& api, const EngineProject& project, QWidget* parent, int width,
+                 int height);
   ~ViewController();  // releases the view and the engine
   ViewController(const ViewController&) = delete;
   ViewController& operator=(const ViewController&) = delete;

@@ -23,5 +23,6 @@ std::string EngineProject::Resolve(const std::string& relative) const {
 }
 
 KestrunProject EngineProject::ToEngine() const {
-  return KestrunProject{assetsPath.c_str(), icuDataPath.c_str(), appLibraryPath.c_str(), baseDirectory.c_str()};
+  return KestrunProject{assetsPath.c_str(), icuDataPath.c_str(), appLibraryPath.c_str(),
+                        baseDirectory.c_str()};
 }

@@ -14,12 +14,12 @@ struct EngineProject {
   // of the program (QCoreApplication::applicationDirPath()).
   EngineProject(const std::string& dataFolder, std::string baseDirectory);
 
-  std::string assetsPath;      // "data/assets"
-  std::string icuDataPath;     // "data/icudtl.dat": kept for the engine, not required
-  std::string appLibraryPath;  // "data/app.so"
-  std::string entryPoint;      // empty: the app's own main runs
+  std::string assetsPath;                   // "data/assets"
+  std::string icuDataPath;                  // "data/icudtl.dat": kept for the engine, not required
+  std::string appLibraryPath;               // "data/app.so"
+  std::string entryPoint;                   // empty: the app's own main runs
   std::vector<std::string> entryArguments;  // empty: the command line is not passed on
-  int gpuPreference = 0;       // the engine's defaults
+  int gpuPreference = 0;                    // the engine's defaults
   int threadPolicy = 0;
   std::string baseDirectory;
 

@@ -27,7 +27,8 @@ bool HostWindow::OnCreated() {
     if (lastError_.isEmpty()) lastError_ = QStringLiteral("the app library could not be loaded");
     return false;
   }
-  auto controller = std::make_unique<ViewController>(*api, project_, GetHandle(), frame.width(), frame.height());
+  auto controller =
+      std::make_unique<ViewController>(*api, project_, GetHandle(), frame.width(), frame.height());
   if (viewController_) {
     if (Engine* old = viewController_->engine()) pump_.RemoveEngine(old);
   }

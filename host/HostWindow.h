@@ -5,9 +5,8 @@
 // destroyed the engine leaves the pump and is then released.
 #pragma once
 
-#include <memory>
-
 #include <QString>
+#include <memory>
 
 #include "EngineLibrary.h"
 #include "EngineProject.h"

@@ -4,7 +4,8 @@
 #include <vector>
 
 std::int64_t SteadyPumpClock::Now() const {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -14,7 +15,9 @@ void MessagePump::AddEngine(PumpEngine* engine) {
   if (engine) engines_.insert(engine);
 }
 
-void MessagePump::RemoveEngine(PumpEngine* engine) { engines_.erase(engine); }
+void MessagePump::RemoveEngine(PumpEngine* engine) {
+  engines_.erase(engine);
+}
 
 namespace {
 // now + delta without running past the largest value (which means "none").

@@ -20,8 +20,10 @@ void OnSignal(int) {
 }
 }  // namespace
 
-TerminationWatcher::TerminationWatcher(std::function<void()> onTerminate) : onTerminate_(std::move(onTerminate)) {
-  if (g_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0) return;
+TerminationWatcher::TerminationWatcher(std::function<void()> onTerminate)
+    : onTerminate_(std::move(onTerminate)) {
+  if (g_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0)
+    return;
   notifier_ = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
     char buffer[16];
@@ -45,6 +47,7 @@ TerminationWatcher::~TerminationWatcher() {
   ::sigaction(SIGINT, &action, nullptr);
 }
 #else
-TerminationWatcher::TerminationWatcher(std::function<void()> onTerminate) : onTerminate_(std::move(onTerminate)) {}
+TerminationWatcher::TerminationWatcher(std::function<void()> onTerminate)
+    : onTerminate_(std::move(onTerminate)) {}
 TerminationWatcher::~TerminationWatcher() = default;
 #endif

@@ -3,10 +3,9 @@
 // message loop, and destroys the window as a user's close would.
 #pragma once
 
+#include <QObject>
 #include <functional>
 #include <memory>
-
-#include <QObject>
 
 class QSocketNotifier;
 

@@ -1,12 +1,11 @@
 #include "Win32Window.h"
 
-#include <cmath>
-#include <limits>
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
+#include <limits>
 
 #include "QtMessageQueue.h"
 
@@ -40,7 +39,9 @@ class Win32Window::Frame : public QWidget {
 
 Win32Window::Win32Window() = default;
 
-Win32Window::~Win32Window() { Close(); }
+Win32Window::~Win32Window() {
+  Close();
+}
 
 int Win32Window::DestroyRequestEventType() {
   static const int type = QEvent::registerEventType();
@@ -58,8 +59,12 @@ QScreen* Win32Window::ScreenNearest(const QPoint& point) {
   for (QScreen* screen : QGuiApplication::screens()) {
     const QRect g = screen->geometry();
     if (g.contains(point)) return screen;
-    const long long dx = point.x() < g.left() ? g.left() - point.x() : point.x() > g.right() ? point.x() - g.right() : 0;
-    const long long dy = point.y() < g.top() ? g.top() - point.y() : point.y() > g.bottom() ? point.y() - g.bottom() : 0;
+    const long long dx = point.x() < g.left()    ? g.left() - point.x()
+                         : point.x() > g.right() ? point.x() - g.right()
+                                                 : 0;
+    const long long dy = point.y() < g.top()      ? g.top() - point.y()
+                         : point.y() > g.bottom() ? point.y() - g.bottom()
+                                                  : 0;
     const long long d = dx * dx + dy * dy;
     if (d < bestDistance) {
       bestDistance = d;
@@ -86,8 +91,10 @@ bool Win32Window::Open(const QString& title, Point origin, Size size) {
   // Physical pixels first, as the system counts them; Qt places widgets in
   // its own device-independent pixels, so divide its scale back out.
   const double ratio = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
-  const QPoint pos(int(std::lround(Scale(origin.x, dpi) / ratio)), int(std::lround(Scale(origin.y, dpi) / ratio)));
-  const QSize outer(int(std::lround(Scale(size.width, dpi) / ratio)), int(std::lround(Scale(size.height, dpi) / ratio)));
+  const QPoint pos(int(std::lround(Scale(origin.x, dpi) / ratio)),
+                   int(std::lround(Scale(origin.y, dpi) / ratio)));
+  const QSize outer(int(std::lround(Scale(size.width, dpi) / ratio)),
+                    int(std::lround(Scale(size.height, dpi) / ratio)));
 
   window_ = new Frame(this);
   window_->setWindowTitle(title);
@@ -133,9 +140,13 @@ void Win32Window::HandleDestroy() {
   if (quitWhenClosed_) QtMessageQueue::PostQuit();
 }
 
-QRect Win32Window::ClientArea() const { return window_ ? window_->rect() : QRect(); }
+QRect Win32Window::ClientArea() const {
+  return window_ ? window_->rect() : QRect();
+}
 
-QWidget* Win32Window::GetHandle() const { return window_; }
+QWidget* Win32Window::GetHandle() const {
+  return window_;
+}
 
 void Win32Window::SetContent(QWidget* content) {
   content_ = content;

@@ -26,11 +26,12 @@ TEST_P(CallerIdSwitch, ChangesOnlyThatDevicesEntry) {
   EXPECT_EQ(CallerId::assigned(out, c.id), c.on);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CallerIdSwitch,
-                         ::testing::Values(CallerCase{"", 11, true, "11,"}, CallerCase{"11,", 1, true, "11,1,"},
-                                           CallerCase{"11,1,", 1, false, "11,"}, CallerCase{"1,11,", 1, false, "11,"},
-                                           CallerCase{"11,", 1, false, "11,"}, CallerCase{"11,1,", 11, false, "1,"},
-                                           CallerCase{"11,", 11, true, "11,"}, CallerCase{"111,", 1, false, "111,"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CallerIdSwitch,
+    ::testing::Values(CallerCase{"", 11, true, "11,"}, CallerCase{"11,", 1, true, "11,1,"},
+                      CallerCase{"11,1,", 1, false, "11,"}, CallerCase{"1,11,", 1, false, "11,"},
+                      CallerCase{"11,", 1, false, "11,"}, CallerCase{"11,1,", 11, false, "1,"},
+                      CallerCase{"11,", 11, true, "11,"}, CallerCase{"111,", 1, false, "111,"}));
 
 TEST(CallerId, AssignedComparesWholeIds) {
   EXPECT_TRUE(CallerId::assigned("11,1,", 1));
@@ -48,7 +49,8 @@ TEST(CallerId, ReadsEveryKeyAsRequired) {
   EXPECT_THROW(rec::read<CallerId>(R"({"id":11,"name":null,"companyID":1})"), rec::ReadError);
 }
 
-LoginRegisteredUser entry(const char* user, const char* company, const char* companyId, const char* password = "") {
+LoginRegisteredUser entry(const char* user, const char* company, const char* companyId,
+                          const char* password = "") {
   LoginRegisteredUser e;
   e.user_name = user;
   e.company_name = company;
@@ -86,8 +88,8 @@ TEST(RememberedUsers, RemovingTakesOnlyTheEntryOfThatCompany) {
 }
 
 TEST(RememberedUsers, AddingReplacesTheSameUserAndCompanyAndStandsLast) {
-  std::vector<LoginRegisteredUser> list = {entry("ali", "Lokanta A", "7", "b2xk"), entry("veli", "Lokanta A", "7"),
-                                           entry("ali", "Lokanta B", "9")};
+  std::vector<LoginRegisteredUser> list = {entry("ali", "Lokanta A", "7", "b2xk"),
+                                           entry("veli", "Lokanta A", "7"), entry("ali", "Lokanta B", "9")};
   const auto out = remembered::added(list, entry("ali", "Lokanta A", "7", "bmV3"), "Lokanta A");
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0].user_name, "veli");
@@ -109,7 +111,8 @@ TEST(RememberedUsers, RememberedNeedsNameCompanyCodeAndTheTypedPassword) {
 }
 
 TEST(RememberedUsers, TheEntryKeepsTheTypedPassword) {
-  const LoginRegisteredUser e = remembered::entryFor(sessionUser("ali", 7, ""), "Lokanta A", "Merkez", "gizli ş");
+  const LoginRegisteredUser e =
+      remembered::entryFor(sessionUser("ali", 7, ""), "Lokanta A", "Merkez", "gizli ş");
   EXPECT_EQ(e.user_name, "ali");
   EXPECT_EQ(e.companyid, "7");
   EXPECT_EQ(e.company_name, "Lokanta A");

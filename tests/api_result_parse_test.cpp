@@ -15,8 +15,8 @@ TEST(ApiResultParse, TheResultsBytesAreFoundAsTheyCame) {
     const char* text;  // the result's compact text
   } cases[] = {
       {R"({"result":[1,2],"valid":[],"id":0,"recordCount":2,"status":200})", "[1,2]", "[1,2]"},
-      {"{ \"result\" : [ 1 , 2.50 ] ,\n \"valid\" : [ ] , \"recordCount\" : 2 , \"status\" : 200 }\n", "[ 1 , 2.50 ]",
-       "[1,2.5]"},
+      {"{ \"result\" : [ 1 , 2.50 ] ,\n \"valid\" : [ ] , \"recordCount\" : 2 , \"status\" : 200 }\n",
+       "[ 1 , 2.50 ]", "[1,2.5]"},
       // Members before the result, and after it texts with escaped quotes,
       // brackets and commas.
       {R"({"status":200,"id":0,"result":{"a":"x\"}]"},"valid":[{"key":"","value":"a,\"b\\\"],{","code":""}],"recordCount":0})",
@@ -111,14 +111,18 @@ TEST(ApiResultParse, AListReadInPiecesGivesWhatTheWholeParseGives) {
       {R"({"result":)" + items3 + R"(,"valid":[],"id":7,"recordCount":3,"status":200})", true},
       // White space everywhere, members before and after, texts that hold
       // quotes, escapes, brackets and commas.
-      {" \n{ \"status\" : 200 , \"result\" :\n [ {\"key\":\"a\\\"]},{\",\"value\":\"x\\\\\",\"code\":\"[\"} ,\r\n"
-       "{\"key\":\"\\u00e7\\\\\\\"\",\"value\":\"}{\",\"code\":\"\"}\t] , \"valid\" : [ ] , \"recordCount\" : 2 }\n ",
+      {" \n{ \"status\" : 200 , \"result\" :\n [ {\"key\":\"a\\\"]},{\",\"value\":\"x\\\\\",\"code\":\"[\"} "
+       ",\r\n"
+       "{\"key\":\"\\u00e7\\\\\\\"\",\"value\":\"}{\",\"code\":\"\"}\t] , \"valid\" : [ ] , \"recordCount\" "
+       ": 2 }\n ",
        true},
       // Items of every kind: the list reading fails on the first that is no record.
-      {R"({"result":[{"key":"a"},1,"two",2.50,true,null,[3,[4]],{"x":{"y":[]}}],"recordCount":0,"status":200})", true},
+      {R"({"result":[{"key":"a"},1,"two",2.50,true,null,[3,[4]],{"x":{"y":[]}}],"recordCount":0,"status":200})",
+       true},
       {R"({"result":[1],"recordCount":0,"status":200})", true},
       // A message beside the list.
-      {R"({"result":[1,2],"valid":[{"key":"","value":"olmadı","code":""}],"recordCount":0,"status":400})", true},
+      {R"({"result":[1,2],"valid":[{"key":"","value":"olmadı","code":""}],"recordCount":0,"status":400})",
+       true},
       // Left to the one-document parse.
       {R"({"result":[],"recordCount":0,"status":200})", false},
       {R"({"result":{"a":[1,2]},"recordCount":0,"status":200})", false},
@@ -140,7 +144,8 @@ TEST(ApiResultParse, AListReadInPiecesGivesWhatTheWholeParseGives) {
       {R"({"result":[{"a":1}],"recordCount":0,"status":2x0})", false},
       {"{\"result\":[\"\xC3\x28\"],\"recordCount\":0,\"status\":200}", false},
       {R"({"result":[1],"status":200})", true},  // the envelope's own fault: recordCount missing
-      {std::string(R"({"result":[)") + std::string(1100, '[') + std::string(1100, ']') + R"(],"recordCount":0,"status":200})",
+      {std::string(R"({"result":[)") + std::string(1100, '[') + std::string(1100, ']') +
+           R"(],"recordCount":0,"status":200})",
        false},
   };
   for (const auto& c : cases) {

@@ -1,11 +1,10 @@
 // The shared helpers: initials, phone links, sound assets, the toast program,
 // download names and the download itself, ending the app.
-#include <memory>
-
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "FakeServerFixture.h"
 #include "Session/AppHelpers.h"
@@ -21,15 +20,16 @@ TEST(GetInitials, TableOfNames) {
       {"AHMET YILMAZ", "AY"},
       {"AHMET CAN YILMAZ", "AC"},  // three words: the first two
       {"AHMET", "A"},
-      {" AHMET YILMAZ", "A"},      // the empty first piece counts as one of the two
+      {" AHMET YILMAZ", "A"},  // the empty first piece counts as one of the two
       {"", ""},
-      {"AHMET      YILMAZ", "AY"},  // a run of six blanks is one
-      {"AHMET   YILMAZ", "AY"},     // and a run of three
-      {"AHMET       YILMAZ", "AY"}, // seven: six become one, then the pair
-      {"ŞÜKRÜ ÖZTÜRK", "ŞÖ"},      // whole characters, not bytes
+      {"AHMET      YILMAZ", "AY"},   // a run of six blanks is one
+      {"AHMET   YILMAZ", "AY"},      // and a run of three
+      {"AHMET       YILMAZ", "AY"},  // seven: six become one, then the pair
+      {"ŞÜKRÜ ÖZTÜRK", "ŞÖ"},        // whole characters, not bytes
       {"AHMET ", "A"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Utulity::getInitials(c.name), c.initials) << "name: '" << c.name << "'";
+  for (const Case& c : cases)
+    EXPECT_EQ(Utulity::getInitials(c.name), c.initials) << "name: '" << c.name << "'";
 }
 
 TEST(PhoneLink, BlanksGoAndOnlyTheNumberReachesTheLink) {
@@ -116,7 +116,8 @@ TEST_F(ToastTest, RunsTheNotifierFromTheProgramFolderAndWaits) {
   ASSERT_EQ(launcher->started.size(), 1u);
   const LaunchRequest& r = launcher->started[0];
   EXPECT_EQ(r.program, QDir("/opt/kestrun").filePath("WindowsToastNotify.exe"));
-  EXPECT_EQ(r.arguments, (QStringList{"Kestrun POS", "Uygulamanız sistem bildirimlerinde çalışmaya devam ediyor"}));
+  EXPECT_EQ(r.arguments,
+            (QStringList{"Kestrun POS", "Uygulamanız sistem bildirimlerinde çalışmaya devam ediyor"}));
 }
 
 TEST_F(ToastTest, ANotifierThatCannotRunIsAnErrorOfTheCaller) {
@@ -142,18 +143,24 @@ class DownloadTest : public FakeServerTest {
     FakeServerTest::SetUp();
     ASSERT_TRUE(docs.isValid());
     Utulity::setDocumentsFolder(docs.path());
-    office->route("GET", "/files/report.xlsx", [](const FakeRequest&, const FakeSession*) {
-      FakeReply r;
-      r.body = "PK-new";
-      r.contentType = "application/octet-stream";
-      return r;
-    }, true);
-    office->route("GET", "/files/missing.xlsx", [](const FakeRequest&, const FakeSession*) {
-      FakeReply r;
-      r.status = 404;
-      r.body = "gone";
-      return r;
-    }, true);
+    office->route(
+        "GET", "/files/report.xlsx",
+        [](const FakeRequest&, const FakeSession*) {
+          FakeReply r;
+          r.body = "PK-new";
+          r.contentType = "application/octet-stream";
+          return r;
+        },
+        true);
+    office->route(
+        "GET", "/files/missing.xlsx",
+        [](const FakeRequest&, const FakeSession*) {
+          FakeReply r;
+          r.status = 404;
+          r.body = "gone";
+          return r;
+        },
+        true);
   }
   void TearDown() override {
     Utulity::setDocumentsFolder({});
@@ -195,7 +202,8 @@ TEST_F(DownloadTest, SavesUnderTheLastSegmentAndNeverReplacesAnOldFile) {
 TEST(FreeFileName, AddsTheNumberBeforeTheExtension) {
   const std::vector<std::pair<int, QString>> cases = {
       {1, "satis_raporu.xlsx"}, {2, "satis_raporu (2).xlsx"}, {12, "satis_raporu (12).xlsx"}};
-  for (const auto& [n, expected] : cases) EXPECT_EQ(Utulity::freeNameCandidate("satis_raporu.xlsx", n), expected);
+  for (const auto& [n, expected] : cases)
+    EXPECT_EQ(Utulity::freeNameCandidate("satis_raporu.xlsx", n), expected);
   EXPECT_EQ(Utulity::freeNameCandidate("rapor", 2), "rapor (2)");
   EXPECT_EQ(Utulity::freeNameCandidate("ciro.2024.xlsx", 2), "ciro.2024 (2).xlsx");
   EXPECT_EQ(Utulity::freeNameCandidate(".xlsx", 2), ".xlsx (2)");

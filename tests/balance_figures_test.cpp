@@ -32,14 +32,14 @@ Payment movement(int kind, double amount, std::string note = "") {
 }  // namespace
 
 TEST(BalanceFigures, ReportRowsSplitDebtAndCreditAndShowEachCustomersOwnBalance) {
-  const auto rows = balance::reportRows({row("Ali", "Veli", 100), row("Ayşe", nullptr, -30), row(nullptr, "Kaya", 20),
-                                         row("Sıfır", "Bakiye", 0)});
+  const auto rows = balance::reportRows({row("Ali", "Veli", 100), row("Ayşe", nullptr, -30),
+                                         row(nullptr, "Kaya", 20), row("Sıfır", "Bakiye", 0)});
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].customer, "Ali Veli");
   EXPECT_EQ(rows[1].customer, "Ayşe ");
   EXPECT_EQ(rows[2].customer, " Kaya");
-  const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "-30.00", "-30.00"}, {"20.00", "", "20.00"},
-                               {"0.00", "", "0.00"}};
+  const char* expected[][3] = {
+      {"100.00", "", "100.00"}, {"", "-30.00", "-30.00"}, {"20.00", "", "20.00"}, {"0.00", "", "0.00"}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(rows[i].debt, expected[i][0]) << i;
     EXPECT_EQ(rows[i].credit, expected[i][1]) << i;
@@ -59,8 +59,8 @@ TEST(BalanceFigures, MovementsGiveDebtsCreditsAndTotals) {
   const auto f = balance::detailFigures({movement(1, 100), movement(2, 30), movement(1, 20), movement(3, 5)});
   ASSERT_EQ(f.rows.size(), 4u);
   // Kind 3 lowers the balance, so it stands under "alacak" like kind 2.
-  const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "30.00", "70.00"}, {"20.00", "", "90.00"},
-                               {"", "5.00", "85.00"}};
+  const char* expected[][3] = {
+      {"100.00", "", "100.00"}, {"", "30.00", "70.00"}, {"20.00", "", "90.00"}, {"", "5.00", "85.00"}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(f.rows[i].debt, expected[i][0]) << i;
     EXPECT_EQ(f.rows[i].credit, expected[i][1]) << i;
@@ -111,20 +111,39 @@ TEST(BalanceFigures, APaymentAmountIsAFiniteNumberAboveZeroRoundedToTheCent) {
     R refusal;
     double amount;
   } cases[] = {
-      {"12,5", R::None, 12.5},        {"12.5", R::None, 12.5},     {" 7 ", R::None, 7},
-      {"+3", R::None, 3},             {"1e2", R::None, 100},       {"0.005", R::None, 0.01},
-      {"1,005", R::None, 1.01},       {"0", R::Zero, 0},           {"0,0", R::Zero, 0},
-      {"0.00", R::Zero, 0},           {"0.004", R::Zero, 0},       {"-0", R::Zero, 0},
-      {"-5", R::Negative, 0},         {"-0,5", R::Negative, 0},    {"nan", R::NotANumber, 0},
-      {"NaN", R::NotANumber, 0},      {"inf", R::NotANumber, 0},   {"-inf", R::NotANumber, 0},
-      {"Infinity", R::NotANumber, 0}, {"", R::NotANumber, 0},      {"abc", R::NotANumber, 0},
-      {"12,5,1", R::NotANumber, 0},   {"1e400", R::NotANumber, 0}, {"1e13", R::NotANumber, 0},
-      {"++3", R::NotANumber, 0},      {"12 5", R::NotANumber, 0},
+      {"12,5", R::None, 12.5},
+      {"12.5", R::None, 12.5},
+      {" 7 ", R::None, 7},
+      {"+3", R::None, 3},
+      {"1e2", R::None, 100},
+      {"0.005", R::None, 0.01},
+      {"1,005", R::None, 1.01},
+      {"0", R::Zero, 0},
+      {"0,0", R::Zero, 0},
+      {"0.00", R::Zero, 0},
+      {"0.004", R::Zero, 0},
+      {"-0", R::Zero, 0},
+      {"-5", R::Negative, 0},
+      {"-0,5", R::Negative, 0},
+      {"nan", R::NotANumber, 0},
+      {"NaN", R::NotANumber, 0},
+      {"inf", R::NotANumber, 0},
+      {"-inf", R::NotANumber, 0},
+      {"Infinity", R::NotANumber, 0},
+      {"", R::NotANumber, 0},
+      {"abc", R::NotANumber, 0},
+      {"12,5,1", R::NotANumber, 0},
+      {"1e400", R::NotANumber, 0},
+      {"1e13", R::NotANumber, 0},
+      {"++3", R::NotANumber, 0},
+      {"12 5", R::NotANumber, 0},
   };
   for (const auto& c : cases) {
     const balance::PaymentAmount a = balance::readPaymentAmount(c.text);
     EXPECT_EQ(a.refusal, c.refusal) << c.text;
-    if (c.refusal == R::None) { EXPECT_DOUBLE_EQ(a.amount, c.amount) << c.text; }
+    if (c.refusal == R::None) {
+      EXPECT_DOUBLE_EQ(a.amount, c.amount) << c.text;
+    }
   }
   EXPECT_STREQ(balance::refusalKey(R::Zero), "sifir_olamaz");
   EXPECT_STREQ(balance::refusalKey(R::Negative), "tutar_sifirdan_buyuk");

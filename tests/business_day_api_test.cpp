@@ -122,7 +122,8 @@ TEST_F(BusinessDayApiTest, PlatformStatusChanges) {
 TEST_F(BusinessDayApiTest, DeliveryTimeGoesAsTypedAndEncoded) {
   EXPECT_EQ(businessday::deliveryTimePath("45"), "/api/vendor/update_delivery_time?delivery_time=45");
   // Whatever is typed stays one query value.
-  EXPECT_EQ(businessday::deliveryTimePath("30&x=1 dk"), "/api/vendor/update_delivery_time?delivery_time=30%26x%3D1%20dk");
+  EXPECT_EQ(businessday::deliveryTimePath("30&x=1 dk"),
+            "/api/vendor/update_delivery_time?delivery_time=30%26x%3D1%20dk");
 
   day->addPlatform({{"vendorIntegrationID", 11}});
   ASSERT_TRUE(run(businessday::updateDeliveryTime("45")).ok());

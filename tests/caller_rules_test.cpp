@@ -41,8 +41,8 @@ TEST(CallerChips, AFirstTimeCallerShowsTheNumberAndFirstOrderOnly) {
   call.gsm = "05321112233";
   call.orderQuantity = 0;
   call.totalTurnover = 99;  // not shown without orders
-  EXPECT_EQ(callers::lastOrderChips(call),
-            (std::vector<Chip>{{Chip::Kind::Number, "", "05321112233"}, {Chip::Kind::Plain, "", "İlk Siparişi"}}));
+  EXPECT_EQ(callers::lastOrderChips(call), (std::vector<Chip>{{Chip::Kind::Number, "", "05321112233"},
+                                                              {Chip::Kind::Plain, "", "İlk Siparişi"}}));
 }
 
 TEST(CallerChips, AKnownCallerShowsTheLastOrderAndTheFiguresWithTwoDecimals) {
@@ -88,7 +88,8 @@ TEST(CallerLine, KnownCallersByNameOthersByNumberThenTheLine) {
 TEST(CallerRows, TheAddressLineIsTheFirstSelectedAddress) {
   Customers call;
   EXPECT_EQ(callers::selectedAddress(call), "");
-  call.customerAddress = {address(1, "Moda", false), address(2, "Kadıköy", true), address(3, "Üsküdar", true)};
+  call.customerAddress = {address(1, "Moda", false), address(2, "Kadıköy", true),
+                          address(3, "Üsküdar", true)};
   EXPECT_EQ(callers::selectedAddress(call), "Kadıköy");
   call.customerAddress = {address(1, "Moda", false)};
   EXPECT_EQ(callers::selectedAddress(call), "");
@@ -177,9 +178,10 @@ TEST(CallHistory, TheOrderGoesToTheFirstPackageAreaWithTheNameAlone) {
   const CustomerAddress picked = address(502, "Kadıköy", false);
   EXPECT_FALSE(callers::historyOrderInfo({}, call, picked).has_value());
   EXPECT_FALSE(callers::historyOrderInfo({area(1, VendorType::Restaurant, 0, 1)}, call, picked).has_value());
-  const auto info = callers::historyOrderInfo(
-      {area(1, VendorType::Restaurant, 0, 1), area(5, VendorType::Paket, 3, 4), area(8, VendorType::Paket, 0, 2)},
-      call, picked);
+  const auto info =
+      callers::historyOrderInfo({area(1, VendorType::Restaurant, 0, 1), area(5, VendorType::Paket, 3, 4),
+                                 area(8, VendorType::Paket, 0, 2)},
+                                call, picked);
   ASSERT_TRUE(info.has_value());
   EXPECT_EQ(info->customerID, 41);
   EXPECT_EQ(info->addressID, 502);

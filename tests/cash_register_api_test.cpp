@@ -1,13 +1,13 @@
 // The fiscal-register bridge client against the recording fake bridge on a
 // real loopback socket: paths, queries and bodies of every operation, the
 // encoding of query values, the missing credential, and the failures.
+#include "CashRegister/cash_register_api.h"
+
 #include <gtest/gtest.h>
 
+#include <QTcpSocket>
 #include <regex>
 
-#include <QTcpSocket>
-
-#include "CashRegister/cash_register_api.h"
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
 #include "FakeBridge.h"
@@ -24,8 +24,8 @@ using kestrun::test::start;
 namespace {
 
 // A receipt line as the back office lists it.
-invoice_line line(std::string name, double quantity, double amount, std::string stockCode = "17", int dept = 2,
-                  double taxRate = 10.0) {
+invoice_line line(std::string name, double quantity, double amount, std::string stockCode = "17",
+                  int dept = 2, double taxRate = 10.0) {
   invoice_line l;
   l.name = std::move(name);
   l.quantity = quantity;
@@ -129,12 +129,14 @@ TEST_F(CashRegisterApiTest, EachReceiptStepSendsItsPathAndBodyAndReturnsTheBridg
 
   bridge.clear();
   bridge.nextPaymentIndex = 2;
-  ApiResult payment = run(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(2, 7), 25, "345"), nullptr));
+  ApiResult payment =
+      run(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(2, 7), 25, "345"), nullptr));
   {
     const auto& r = only();
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.path, "/api/service/CashRegisterPaymentItem");
-    EXPECT_EQ(r.body, R"({"paymentType":2,"sub_payment_type_id":7,"price":25.0,"installment":0,"order_id":"345"})");
+    EXPECT_EQ(r.body,
+              R"({"paymentType":2,"sub_payment_type_id":7,"price":25.0,"installment":0,"order_id":"345"})");
   }
   EXPECT_EQ(cash_register_api::paymentIndex(payment), 2);
 
@@ -151,9 +153,10 @@ TEST_F(CashRegisterApiTest, EachReceiptStepSendsItsPathAndBodyAndReturnsTheBridg
     std::smatch m;
     ASSERT_TRUE(std::regex_match(
         body, m,
-        std::regex(R"re(\{"remarks":\["Yemeksepeti Sip\. No:A-77","Tesekkür Ederiz","Kestrun POS"\],"order_id":"345",)re"
-                   R"re("header":\{"tckvkn":"","table_id":"","name":"","amount":0\.0,"order_id":"",)re"
-                   R"re("issueDate":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?","docSerial":"","docType":0\}\})re")))
+        std::regex(
+            R"re(\{"remarks":\["Yemeksepeti Sip\. No:A-77","Tesekkür Ederiz","Kestrun POS"\],"order_id":"345",)re"
+            R"re("header":\{"tckvkn":"","table_id":"","name":"","amount":0\.0,"order_id":"",)re"
+            R"re("issueDate":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?","docSerial":"","docType":0\}\})re")))
         << body;
   }
   EXPECT_TRUE(bridge.idle) << "the close ends the receipt";
@@ -167,8 +170,8 @@ TEST_F(CashRegisterApiTest, EachReceiptStepSendsItsPathAndBodyAndReturnsTheBridg
        "order_id=345"},
       {[&] { return api.CashRegisterCancelPaymentItem(2, "345", nullptr); },
        "/api/service/CashRegisterCancelPaymentItem", "paymentSequenceNo=2&order_id=345"},
-      {[&] { return api.CashRegisterReloadTransaction(3, nullptr); }, "/api/service/CashRegisterReloadTransaction",
-       "paymentIndex=3"},
+      {[&] { return api.CashRegisterReloadTransaction(3, nullptr); },
+       "/api/service/CashRegisterReloadTransaction", "paymentIndex=3"},
   };
   for (const auto& g : gets) {
     bridge.clear();
@@ -195,7 +198,8 @@ TEST_F(CashRegisterApiTest, ThePageEndpointsAndTheBillPrintReachTheirPaths) {
   run(api.CashRegisterConnection(cash_register_Connection::of(reg), nullptr));
   EXPECT_EQ(only().method, "POST");
   EXPECT_EQ(only().path, "/api/service/CashRegisterConnection");
-  EXPECT_EQ(only().body, R"({"terminal_id":"FT40001234","port":4444,"ip":"192.168.1.20","cashRegisterProvider":3})");
+  EXPECT_EQ(only().body,
+            R"({"terminal_id":"FT40001234","port":4444,"ip":"192.168.1.20","cashRegisterProvider":3})");
 
   bridge.clear();
   reg.modelID = 0;
@@ -210,7 +214,8 @@ TEST_F(CashRegisterApiTest, ThePageEndpointsAndTheBillPrintReachTheirPaths) {
       {[&] { return api.CashRegisterUpdateParameter(nullptr); }, "/api/service/CashRegisterUpdateParameter"},
       {[&] { return api.CashRegisterXReport(nullptr); }, "/api/service/CashRegisterXReport"},
       {[&] { return api.CashRegisterZReport(nullptr); }, "/api/service/CashRegisterZReport"},
-      {[&] { return api.CashRegisterCloseLastReceipt(nullptr); }, "/api/service/CashRegisterCloseLastReceipt"},
+      {[&] { return api.CashRegisterCloseLastReceipt(nullptr); },
+       "/api/service/CashRegisterCloseLastReceipt"},
       {[&] { return api.CashRegisterVoidLastReceipt(nullptr); }, "/api/service/CashRegisterVoidLastReceipt"},
   };
   for (const auto& p : pages) {
@@ -255,7 +260,8 @@ TEST_F(CashRegisterApiTest, TheBridgeGetsNoCredentialUnlessTheSettingAsksForIt) 
   run(api.CashRegisterIdleStatus(nullptr));
   run(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(1), 10, "345"), nullptr));
   ASSERT_EQ(bridge.requests().size(), 2u);
-  EXPECT_EQ(bridge.requests()[0].header("Authorization"), "basic " + QByteArray::fromStdString(session().userCredentials()));
+  EXPECT_EQ(bridge.requests()[0].header("Authorization"),
+            "basic " + QByteArray::fromStdString(session().userCredentials()));
   EXPECT_FALSE(bridge.requests()[1].hasHeader("Authorization")) << "posts never carry it";
 }
 
@@ -288,7 +294,8 @@ TEST_F(CashRegisterApiTest, BackOfficeQueriesOfTheReceiptCarryOutsideValuesEncod
 
   // Receipt numbers that the bridge made up cannot rewrite another check.
   cashregister_sale_info sale{"12&checks_id=999", "4 2", "01.05.2024", "12:34", "FT/40?1"};
-  office->script("/api/cashregister/update_receiptno", FakeReply{200, FakeBackOffice::envelope(nullptr, {}, 0, 200)});
+  office->script("/api/cashregister/update_receiptno",
+                 FakeReply{200, FakeBackOffice::envelope(nullptr, {}, 0, 200)});
   run(RestApi().get(fiscal_paths::updateReceiptNo(345, sale)));
   got = office->requestsTo("/api/cashregister/update_receiptno");
   ASSERT_EQ(got.size(), 1u);
@@ -360,7 +367,8 @@ TEST_F(CashRegisterApiTest, FailuresComeBackAsOneMessage) {
     bridge.script("/api/service/CashRegisterIdleStatus", c.status, c.body);
     bridge.script("/api/service/CashRegisterPaymentItem", c.status, c.body);
     ApiResult get = run(api.CashRegisterIdleStatus(nullptr));
-    ApiResult post = run(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(1), 5, "1"), nullptr));
+    ApiResult post =
+        run(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(1), 5, "1"), nullptr));
     for (const ApiResult* r : {&get, &post}) {
       ASSERT_EQ(r->valid.size(), 1u) << c.name;
       EXPECT_FALSE(r->result) << c.name;
@@ -376,8 +384,10 @@ TEST_F(CashRegisterApiTest, FailuresComeBackAsOneMessage) {
   }
   EXPECT_EQ(bridge.requests().size(), 2u) << "nothing is retried";
 
-  bridge.script("/api/service/CashRegisterPaymentItem", 200, FakeBridge::invalid("[61443] İşlem zaman aşımı"));
-  ApiResult slow = run(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(2, 3), 5, "1"), nullptr));
+  bridge.script("/api/service/CashRegisterPaymentItem", 200,
+                FakeBridge::invalid("[61443] İşlem zaman aşımı"));
+  ApiResult slow =
+      run(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(2, 3), 5, "1"), nullptr));
   EXPECT_TRUE(cash_register_api::deviceTookTooLong(slow));
   bridge.script("/api/service/CashRegisterPaymentItem", 200, FakeBridge::invalid("[2086] Kart okunamadı"));
   EXPECT_FALSE(cash_register_api::deviceTookTooLong(
@@ -436,23 +446,25 @@ TEST_F(CashRegisterApiTest, AReceiptRunsThroughTheBridgeStepByStep) {
   h.order_id = "345";
   ASSERT_TRUE(cash_register_api::saleInfo(run(api.CashRegisterHeader(h, nullptr))));
   EXPECT_TRUE(cash_register_api::receiptOpen(run(api.CashRegisterIdleStatus(nullptr))));
-  EXPECT_TRUE(run(api.CashRegisterProductItem(cash_register_api::receiptItems({line("Çay", 1, 30)}, "345").items,
-                                              nullptr)).ok());
-  EXPECT_EQ(cash_register_api::paymentIndex(run(api.CashRegisterPaymentItem(
-                cash_register_PaymentItems::of(type(1), 10, "345"), nullptr))), 1);
-  EXPECT_EQ(cash_register_api::paymentIndex(run(api.CashRegisterPaymentItem(
-                cash_register_PaymentItems::of(type(2, 4), 20, "345"), nullptr))), 2);
+  EXPECT_TRUE(run(api.CashRegisterProductItem(
+                      cash_register_api::receiptItems({line("Çay", 1, 30)}, "345").items, nullptr))
+                  .ok());
+  EXPECT_EQ(cash_register_api::paymentIndex(run(
+                api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(1), 10, "345"), nullptr))),
+            1);
+  EXPECT_EQ(cash_register_api::paymentIndex(run(
+                api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(2, 4), 20, "345"), nullptr))),
+            2);
   cash_register_remarks done;
   done.order_id = "345";
   EXPECT_TRUE(run(api.CashRegisterCloseReceipt(done, nullptr)).ok());
   EXPECT_TRUE(cash_register_api::idleForNewReceipt(run(api.CashRegisterIdleStatus(nullptr))));
-  EXPECT_EQ(bridge.log(), (QStringList{"GET /api/service/CashRegisterIdleStatus", "POST /api/service/CashRegisterHeader",
-                                       "GET /api/service/CashRegisterIdleStatus",
-                                       "POST /api/service/CashRegisterProductItem",
-                                       "POST /api/service/CashRegisterPaymentItem",
-                                       "POST /api/service/CashRegisterPaymentItem",
-                                       "POST /api/service/CashRegisterCloseReceipt",
-                                       "GET /api/service/CashRegisterIdleStatus"}));
+  EXPECT_EQ(
+      bridge.log(),
+      (QStringList{"GET /api/service/CashRegisterIdleStatus", "POST /api/service/CashRegisterHeader",
+                   "GET /api/service/CashRegisterIdleStatus", "POST /api/service/CashRegisterProductItem",
+                   "POST /api/service/CashRegisterPaymentItem", "POST /api/service/CashRegisterPaymentItem",
+                   "POST /api/service/CashRegisterCloseReceipt", "GET /api/service/CashRegisterIdleStatus"}));
 }
 
 TEST(CashRegisterAnswers, TheIdleStatusIsReadAsEachCallerReadsIt) {
@@ -461,7 +473,7 @@ TEST(CashRegisterAnswers, TheIdleStatusIsReadAsEachCallerReadsIt) {
     bool newReceipt;  // the payment road: the text contains true
     bool open;        // the delete road and the quick sale: the text is false
   } cases[] = {
-      {"true", true, false},   {R"("true")", true, false}, {"false", false, true},
+      {"true", true, false},        {R"("true")", true, false},   {"false", false, true},
       {R"("false")", false, false}, {std::nullopt, false, false}, {"null", false, false},
   };
   for (const auto& c : cases) {
@@ -510,7 +522,7 @@ TEST(CashRegisterEntities, SubPaymentTypeFollowsThePaymentType) {
     int type;
     int card;
     int sub;
-  } cases[] = {{1, 5, 0}, {2, 5, 5}, {3, 6, 6}, {4, 5, 1},    {6, 5, 4},   {7, 5, 5},
+  } cases[] = {{1, 5, 0},  {2, 5, 5},  {3, 6, 6},    {4, 5, 1}, {6, 5, 4},  {7, 5, 5},
                {9, 5, -1}, {16, 5, 3}, {1042, 5, 2}, {5, 5, 0}, {27, 9, 0}, {0, 9, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(cash_register_PaymentItems::subPaymentTypeId(type(c.type, c.card)), c.sub) << c.type;
@@ -526,8 +538,8 @@ TEST(CashRegisterEntities, ReceiptLinesBecomeWholeQuantitiesAtUnitPrices) {
     double amount;
     int sentQuantity;
     double price;
-  } cases[] = {{1.5, 30, 2, 15.0}, {0.5, 40, 1, 40.0}, {2.5, 75, 3, 25.0}, {3, 30, 3, 10.0}, {2.0001, 30, 3, 10.0},
-               {-1, -20, -1, 20.0}};
+  } cases[] = {{1.5, 30, 2, 15.0}, {0.5, 40, 1, 40.0},    {2.5, 75, 3, 25.0},
+               {3, 30, 3, 10.0},   {2.0001, 30, 3, 10.0}, {-1, -20, -1, 20.0}};
   for (const auto& c : cases) {
     auto out = cash_register_api::receiptItems({line("Ayran", c.quantity, c.amount)}, "5");
     ASSERT_TRUE(out.ok()) << c.quantity << ": " << out.error;
@@ -541,9 +553,11 @@ TEST(CashRegisterEntities, ReceiptLinesBecomeWholeQuantitiesAtUnitPrices) {
   struct Bad {
     double quantity;
     const char* stockCode;
-  } bad[] = {{1, ""}, {1, "12a"}, {1, "1.5"}, {1, " 12"}, {1, "99999999999"}, {0, "12"}, {-0.5, "12"}, {1e12, "12"}};
+  } bad[] = {{1, ""},   {1, "12a"},   {1, "1.5"},  {1, " 12"}, {1, "99999999999"},
+             {0, "12"}, {-0.5, "12"}, {1e12, "12"}};
   for (const auto& b : bad) {
-    auto out = cash_register_api::receiptItems({line("Su", 1, 5), line("Ayran", b.quantity, 10, b.stockCode)}, "5");
+    auto out =
+        cash_register_api::receiptItems({line("Su", 1, 5), line("Ayran", b.quantity, 10, b.stockCode)}, "5");
     EXPECT_FALSE(out.ok()) << b.stockCode << " x" << b.quantity;
     EXPECT_TRUE(out.items.empty());
     EXPECT_NE(out.error.find("Ayran"), std::string::npos) << out.error;
@@ -567,7 +581,7 @@ TEST(EDocumentRecords, ReceiptLinesAndTaxSearchAreReadWithTheirDefaults) {
   } cases[] = {{0, 0}, {1, 2}, {2, 3}, {3, 0}};
   for (const auto& c : cases) {
     auto s = rec::read<search_taxnumber>(R"({"eDocumentInvoiceType":)" + std::to_string(c.type) +
-                                          R"(,"last_serial":"GIB2024"})");
+                                         R"(,"last_serial":"GIB2024"})");
     EXPECT_EQ(s.headerDocType(), c.docType) << c.type;
     EXPECT_EQ(s.last_serial, "GIB2024");
   }

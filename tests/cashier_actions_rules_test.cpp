@@ -89,14 +89,17 @@ TEST(CashierActionsRules, OpenDrawSpansByWidth) {
 }
 
 TEST(CashierActionsRules, DivideBodyListsSelectedLinesWithUnitPrice) {
-  const std::vector<OrdersItem> lines{line(501, 11, 3, 90, 2), line(502, 12, 1, 10, 0), line(503, 13, 0, 0, 1)};
+  const std::vector<OrdersItem> lines{line(501, 11, 3, 90, 2), line(502, 12, 1, 10, 0),
+                                      line(503, 13, 0, 0, 1)};
   const divide_and_print_bill body = divideBody(345, lines);
-  EXPECT_EQ(rec::dump(body.toJson()),
-            R"({"checks_id":345,"table_id":0,"orders":[{"product_id":11,"order_item_id":501,"quantity":2.0,"amount":30.0},)"
-            R"({"product_id":13,"order_item_id":503,"quantity":1.0,"amount":0.0}]})");
+  EXPECT_EQ(
+      rec::dump(body.toJson()),
+      R"({"checks_id":345,"table_id":0,"orders":[{"product_id":11,"order_item_id":501,"quantity":2.0,"amount":30.0},)"
+      R"({"product_id":13,"order_item_id":503,"quantity":1.0,"amount":0.0}]})");
   EXPECT_TRUE(hasSelection(lines));
   EXPECT_FALSE(hasSelection({line(1, 1, 2, 20, 0)}));
-  EXPECT_EQ(rec::dump(divideBody(7, {line(1, 1, 2, 20, 0)}).toJson()), R"({"checks_id":7,"table_id":0,"orders":[]})");
+  EXPECT_EQ(rec::dump(divideBody(7, {line(1, 1, 2, 20, 0)}).toJson()),
+            R"({"checks_id":7,"table_id":0,"orders":[]})");
 }
 
 TEST(CashierActionsRules, ServiceFeeBodyKeysInOrder) {
@@ -113,7 +116,7 @@ TEST(CashierActionsRules, PercentDiscountRoundsToTheCent) {
   EXPECT_EQ(percentDiscount("100", 45.5), std::optional<double>(45.5));
   for (const char* bad : {"", ".", "0", "0.00", "-5", "abc", "1e2", "101"})
     EXPECT_FALSE(percentDiscount(bad, 80).has_value()) << bad;
-  EXPECT_FALSE(percentDiscount("10", 0).has_value());       // nothing left: no discount
+  EXPECT_FALSE(percentDiscount("10", 0).has_value());      // nothing left: no discount
   EXPECT_FALSE(percentDiscount("0.01", 0.4).has_value());  // rounds to 0.00
 }
 
@@ -156,7 +159,8 @@ TEST(PriceListRecords, ReadsTagsAndRejectsMissingIntegers) {
   EXPECT_FALSE(tags[1].tag.has_value());
   EXPECT_EQ(rec::dump(tags[0].toJson()),
             R"({"id":3,"tag":"Happy Hour","status":1,"companyID":2,"code":null,"branchID":5})");
-  EXPECT_THROW(rec::read<ProductPriceTag>(R"({"id":null,"status":1,"companyID":2,"branchID":5})"), rec::ReadError);
+  EXPECT_THROW(rec::read<ProductPriceTag>(R"({"id":null,"status":1,"companyID":2,"branchID":5})"),
+               rec::ReadError);
   EXPECT_THROW(rec::read<ProductPriceTag>(R"({"id":1,"status":1,"companyID":2})"), rec::ReadError);
   EXPECT_THROW(rec::read<ProductPriceTag>(R"({"id":1,"tag":7,"status":1,"companyID":2,"branchID":5})"),
                rec::ReadError);

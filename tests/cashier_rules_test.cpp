@@ -40,8 +40,9 @@ TEST(PaymentRecord, RequiredKeysOnlyGiveDefaults) {
 }
 
 TEST(PaymentRecord, WrittenBackWithTwentyFourKeys) {
-  const Payment p = rec::read<Payment>(std::string("{") + kRequired +
-                                       R"(,"refCode":"R1","tableName":"Salon","package_delivered_username":"Ali"})");
+  const Payment p =
+      rec::read<Payment>(std::string("{") + kRequired +
+                         R"(,"refCode":"R1","tableName":"Salon","package_delivered_username":"Ali"})");
   const rec::Json j = p.toJson();
   EXPECT_EQ(j.size(), 24u);
   EXPECT_EQ(j.begin().key(), "accounting_transactions_type_id");
@@ -54,7 +55,8 @@ TEST(PaymentRecord, WrittenBackWithTwentyFourKeys) {
 TEST(PaymentRecord, DateFailuresNeverFailTheRead) {
   const Payment bad = rec::read<Payment>(std::string("{") + kRequired + R"(,"paymentDate":12})");
   EXPECT_FALSE(bad.paymentDate.has_value());
-  const Payment good = rec::read<Payment>(std::string("{") + kRequired + R"(,"paymentDate":"2025-03-05T09:07:00"})");
+  const Payment good =
+      rec::read<Payment>(std::string("{") + kRequired + R"(,"paymentDate":"2025-03-05T09:07:00"})");
   EXPECT_EQ(DateToString(good.paymentDate), "05.03.2025 09:07");
 }
 
@@ -70,7 +72,8 @@ TEST(BalanceRecord, ReadsAndNeedsChecksAndAmounts) {
   c.id = 5;
   const std::string checks = rec::dump(c.toJson());
   const Balance b = rec::read<Balance>(
-      R"({"checks":)" + checks + R"(,"table":null,"remainingAmount":150,"totalAmount":150,)"
+      R"({"checks":)" + checks +
+      R"(,"table":null,"remainingAmount":150,"totalAmount":150,)"
       R"("paymentTypes":[{"paymentTypeID":1,"paymentTypeName":"Nakit","bankID":0,"creditCardID":0}]})");
   EXPECT_EQ(b.checks.id, 5);
   EXPECT_DOUBLE_EQ(b.remainingAmount, 150.0);
@@ -80,7 +83,8 @@ TEST(BalanceRecord, ReadsAndNeedsChecksAndAmounts) {
   const rec::Json j = b.toJson();
   std::vector<std::string> keys;
   for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"checks", "table", "remainingAmount", "totalAmount", "payment", "paymentTypes"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"checks", "table", "remainingAmount", "totalAmount", "payment",
+                                            "paymentTypes"}));
 }
 
 TEST(CashierParameterBody, KeysInOrder) {
@@ -104,9 +108,19 @@ TEST(CashierRules, AmountsTypedOrMade) {
   struct Case {
     const char* text;
     std::optional<double> value;
-  } cases[] = {{"150.0", 150.0}, {"12", 12.0}, {".5", 0.5},           {"0.25", 0.25}, {"", std::nullopt},
-               {".", std::nullopt}, {"0.00", std::nullopt}, {"0", std::nullopt}, {"-3", std::nullopt},
-               {"1e3", std::nullopt}, {"12.345", std::nullopt}, {"1.2.3", std::nullopt}, {"45.001", std::nullopt}};
+  } cases[] = {{"150.0", 150.0},
+               {"12", 12.0},
+               {".5", 0.5},
+               {"0.25", 0.25},
+               {"", std::nullopt},
+               {".", std::nullopt},
+               {"0.00", std::nullopt},
+               {"0", std::nullopt},
+               {"-3", std::nullopt},
+               {"1e3", std::nullopt},
+               {"12.345", std::nullopt},
+               {"1.2.3", std::nullopt},
+               {"45.001", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(Cashier::parseAmount(c.text), c.value) << c.text;
   EXPECT_DOUBLE_EQ(Cashier::roundMoney(1.005), 1.01);
   EXPECT_DOUBLE_EQ(Cashier::roundMoney(0.125), 0.13);
@@ -163,7 +177,7 @@ TEST(CashierRules, PaymentNeverRecordsMoreThanTheBalance) {
   for (std::int64_t type : {Cashier::kCard, Cashier::kOpenAccount, Cashier::kDiscount, std::int64_t(7)})
     EXPECT_TRUE(Cashier::paymentAmount(100.01, 100, type).refused) << type;
   EXPECT_FALSE(Cashier::paymentAmount(100.004, 100, Cashier::kCard).refused);  // the same to the cent
-  EXPECT_TRUE(Cashier::paymentAmount(5, 0, Cashier::kCash).refused);  // nothing left to pay
+  EXPECT_TRUE(Cashier::paymentAmount(5, 0, Cashier::kCash).refused);           // nothing left to pay
   for (std::int64_t type : {Cashier::kRoundDown, Cashier::kRoundUp}) {
     EXPECT_FALSE(Cashier::paymentAmount(500, 100, type).refused);
     EXPECT_DOUBLE_EQ(Cashier::paymentAmount(500, 100, type).recorded, 500);
@@ -181,7 +195,8 @@ TEST(CashierRules, DiscountWithinTheUsersRight) {
 }
 
 TEST(CashierRules, NothingRemainsIsDecidedOnTheNumber) {
-  for (const char* paid : {"0.0", "0.00", "0", "-0.0", "-5", "0.004", "\"0.0\""}) EXPECT_TRUE(Cashier::nothingRemains(paid)) << paid;
+  for (const char* paid : {"0.0", "0.00", "0", "-0.0", "-5", "0.004", "\"0.0\""})
+    EXPECT_TRUE(Cashier::nothingRemains(paid)) << paid;
   for (const char* open : {"12.5", "0.01", "abc", ""}) EXPECT_FALSE(Cashier::nothingRemains(open)) << open;
 }
 
@@ -196,12 +211,18 @@ TEST(CashierRules, PrintPolicyByVendorTypeAndMode) {
     bool relayed;
     A bill;
   } cases[] = {
-      {V::Restaurant, 1, 2, PrintMode::Direct, false, A::None}, {V::Paket, 1, 2, PrintMode::Direct, false, A::None},
-      {V::GelAL, 1, 2, PrintMode::Ask, false, A::None},         {V::HizliSatis, 1, 2, PrintMode::Direct, false, A::Print},
-      {V::HizliSatis, 1, 2, PrintMode::Ask, false, A::Ask},     {V::HizliSatis, 1, 2, PrintMode::Ask, true, A::Print},
-      {V::HizliSatis, 1, 2, PrintMode::None, false, A::None},   {V::HizliSatis, 9, 2, PrintMode::Direct, false, A::None},
-      {V::Undefined, 9, 2, PrintMode::Direct, false, A::Ask},   {V::Undefined, 9, 2, PrintMode::None, false, A::Ask},
-      {V::Undefined, 1, 6, PrintMode::Direct, false, A::None},  {V::Undefined, 1, 2, PrintMode::Direct, false, A::Print},
+      {V::Restaurant, 1, 2, PrintMode::Direct, false, A::None},
+      {V::Paket, 1, 2, PrintMode::Direct, false, A::None},
+      {V::GelAL, 1, 2, PrintMode::Ask, false, A::None},
+      {V::HizliSatis, 1, 2, PrintMode::Direct, false, A::Print},
+      {V::HizliSatis, 1, 2, PrintMode::Ask, false, A::Ask},
+      {V::HizliSatis, 1, 2, PrintMode::Ask, true, A::Print},
+      {V::HizliSatis, 1, 2, PrintMode::None, false, A::None},
+      {V::HizliSatis, 9, 2, PrintMode::Direct, false, A::None},
+      {V::Undefined, 9, 2, PrintMode::Direct, false, A::Ask},
+      {V::Undefined, 9, 2, PrintMode::None, false, A::Ask},
+      {V::Undefined, 1, 6, PrintMode::Direct, false, A::None},
+      {V::Undefined, 1, 2, PrintMode::Direct, false, A::Print},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Cashier::billAction(c.vt, c.type, c.status, c.mode, c.relayed), c.bill)
@@ -278,8 +299,8 @@ TEST(CashierRules, RelayedRequestsOnlyForThisHolder) {
   ASSERT_TRUE(ok.has_value());
   EXPECT_TRUE(ok->isShowDiscountsInCheck);
   EXPECT_TRUE(Cashier::relayedRequest(message("AAAA-1", std::nullopt), me).has_value());
-  EXPECT_FALSE(Cashier::relayedRequest(message("BBBB-2", "C-1"), me).has_value());   // another holder
-  EXPECT_FALSE(Cashier::relayedRequest(message("AAAA-1", "C-2"), me).has_value());   // another company
+  EXPECT_FALSE(Cashier::relayedRequest(message("BBBB-2", "C-1"), me).has_value());  // another holder
+  EXPECT_FALSE(Cashier::relayedRequest(message("AAAA-1", "C-2"), me).has_value());  // another company
   EXPECT_FALSE(Cashier::relayedRequest(message("", "C-1"), me).has_value());
   AuthenticatedUser notHolder = me;
   notHolder.cashRegister.userGuid = "BBBB-2";

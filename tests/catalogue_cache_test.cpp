@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "FakeServerFixture.h"
 #include "Session/CatalogueCache.h"
@@ -38,7 +37,8 @@ class CatalogueCacheTest : public FakeServerTest {
     session().editUser()->user.branchID = 2;
     session().editProducts()->clear();
     session().editCategories()->clear();
-    Utulity::setErrorReporter([this](const std::string& m, QObject*, Utulity::MessageIcon) { errors.push_back(m); });
+    Utulity::setErrorReporter(
+        [this](const std::string& m, QObject*, Utulity::MessageIcon) { errors.push_back(m); });
     SettingsStore::instance().setString("password", "secret");
     serverVersion = office->seed().productVersion().toStdString();
   }
@@ -54,9 +54,12 @@ class CatalogueCacheTest : public FakeServerTest {
 
   std::vector<Products> load() { return kestrun::test::run(Utulity::getProducts()); }
   std::size_t downloads() const {
-    return office->requestsTo("/api/product/getall").size() + office->requestsTo("/api/category/getall").size();
+    return office->requestsTo("/api/product/getall").size() +
+           office->requestsTo("/api/category/getall").size();
   }
-  std::optional<std::string> storedVersion() const { return SettingsStore::instance().getString("product_version"); }
+  std::optional<std::string> storedVersion() const {
+    return SettingsStore::instance().getString("product_version");
+  }
   QString productsFile() const { return Utulity::productsCachePath(1, 2); }
   QString categoryFile() const { return Utulity::categoryCachePath(1, 2); }
   // The version answer's result text: the seed's version as a JSON string.
@@ -118,9 +121,11 @@ TEST_F(CatalogueCacheTest, DownloadsAgainWhenTheCacheCannotBeUsed) {
       {"products file missing", [](CatalogueCacheTest& t) { QFile::remove(t.productsFile()); }},
       {"category file missing", [](CatalogueCacheTest& t) { QFile::remove(t.categoryFile()); }},
       {"no password stored", [](CatalogueCacheTest&) { SettingsStore::instance().remove("password"); }},
-      {"other version stored", [](CatalogueCacheTest&) { SettingsStore::instance().setString("product_version", "old"); }},
+      {"other version stored",
+       [](CatalogueCacheTest&) { SettingsStore::instance().setString("product_version", "old"); }},
       {"corrupt products file", [](CatalogueCacheTest& t) { writeFile(t.productsFile(), "{not json"); }},
-      {"corrupt category file", [](CatalogueCacheTest& t) { writeFile(t.categoryFile(), "[{\"id\": \"x\""); }},
+      {"corrupt category file",
+       [](CatalogueCacheTest& t) { writeFile(t.categoryFile(), "[{\"id\": \"x\""); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,7 +186,8 @@ TEST_F(CatalogueCacheTest, EachBranchHasItsOwnPairOfFiles) {
 TEST_F(CatalogueCacheTest, UndecodableDownloadIsReportedAndLeavesTheListsAsTheyWere) {
   load();
   SettingsStore::instance().setString("product_version", "old");
-  office->script("/api/product/getall", FakeReply{200, FakeBackOffice::envelope(rec::Json::array({1, "x"}), {}, 2, 200)});
+  office->script("/api/product/getall",
+                 FakeReply{200, FakeBackOffice::envelope(rec::Json::array({1, "x"}), {}, 2, 200)});
   load();
   EXPECT_FALSE(errors.empty());
   EXPECT_EQ(session().products().size(), office->seed().products.size());

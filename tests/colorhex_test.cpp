@@ -1,18 +1,18 @@
-#include <gtest/gtest.h>
-
 #include "Utulity/ColorHex.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(ColorHex, LenientConversionOfBackOfficeColours) {
-  const struct { std::optional<std::string> text; Argb want; } cases[] = {
-      {"#1F7A66", 0xFF1F7A66u},
-      {"1f7a66", 0xFF1F7A66u},
-      {"80,FF,00,00", 0x80FF0000u},
-      {"#12345", kBlack},      // five digits: wrong length
-      {"#123456789", kBlack},  // nine digits: wrong length
-      {std::nullopt, kBlack},
-      {"", kBlack},
+  const struct {
+    std::optional<std::string> text;
+    Argb want;
+  } cases[] = {
+      {"#1F7A66", 0xFF1F7A66u},     {"1f7a66", 0xFF1F7A66u},
+      {"80,FF,00,00", 0x80FF0000u}, {"#12345", kBlack},  // five digits: wrong length
+      {"#123456789", kBlack},                            // nine digits: wrong length
+      {std::nullopt, kBlack},       {"", kBlack},
       {"#00000000", 0x00000000u},
   };
   for (const auto& c : cases)
@@ -20,11 +20,12 @@ TEST(ColorHex, LenientConversionOfBackOfficeColours) {
 }
 
 TEST(ColorHex, FromHexOfFixedAndRecordColours) {
-  const struct { const char* text; Argb want; } cases[] = {
-      {"1F7A66", 0xFF1F7A66u},
-      {"#1F7A66", 0xFF1F7A66u},
-      {"#801F7A66", 0x801F7A66u},
-      {"#FFF", 0x00000FFFu},  // short: fully transparent
+  const struct {
+    const char* text;
+    Argb want;
+  } cases[] = {
+      {"1F7A66", 0xFF1F7A66u},    {"#1F7A66", 0xFF1F7A66u},
+      {"#801F7A66", 0x801F7A66u}, {"#FFF", 0x00000FFFu},  // short: fully transparent
       {"767677", 0xFF767677u},
   };
   for (const auto& c : cases) {
@@ -44,20 +45,19 @@ TEST(ColorHex, NonHexTextsFailWithFormatError) {
 TEST(ColorHex, ToHexWritesLowerCaseArgb) {
   EXPECT_EQ(HexColor::toHex(0xFFFF0000u), "#ffff0000");
   EXPECT_EQ(HexColor::toHex(0x0000000Au), "#0000000a");
-  for (Argb c : {0x801F7A66u, 0xFFDF6310u, 0x00000000u})
-    EXPECT_EQ(HexColor::fromHex(HexColor::toHex(c)), c);
+  for (Argb c : {0x801F7A66u, 0xFFDF6310u, 0x00000000u}) EXPECT_EQ(HexColor::fromHex(HexColor::toHex(c)), c);
 }
 
 TEST(ColorHex, ButtonColoursFollowTheProductType) {
-  const struct { ProductTypes type; bool selected; Argb want; } cases[] = {
-      {ProductTypes::ExtraProduct, true, 0xFF1F7A66u},
-      {ProductTypes::ExtraProduct, false, 0xFF767677u},
-      {ProductTypes::Label, true, 0xFF824E85u},
-      {ProductTypes::Label, false, 0xFF767677u},
-      {ProductTypes::Product, true, 0xFFDF6310u},
-      {ProductTypes::SetMenu, true, 0xFFDF6310u},
-      {ProductTypes::SetMenuProduct, false, 0xFF767677u},
-      {ProductTypes::Seperator, true, kBlack},
+  const struct {
+    ProductTypes type;
+    bool selected;
+    Argb want;
+  } cases[] = {
+      {ProductTypes::ExtraProduct, true, 0xFF1F7A66u},    {ProductTypes::ExtraProduct, false, 0xFF767677u},
+      {ProductTypes::Label, true, 0xFF824E85u},           {ProductTypes::Label, false, 0xFF767677u},
+      {ProductTypes::Product, true, 0xFFDF6310u},         {ProductTypes::SetMenu, true, 0xFFDF6310u},
+      {ProductTypes::SetMenuProduct, false, 0xFF767677u}, {ProductTypes::Seperator, true, kBlack},
       {ProductTypes::Undefined, false, kBlack},
   };
   for (const auto& c : cases)

@@ -24,12 +24,10 @@ TEST(OnlineOrderCountdown, WholeSecondsFromCreationTruncatedTowardZero) {
     int timeout;
     std::int64_t left;
   } cases[] = {
-      {30s, 120, 90},
-      {30s + 900ms, 120, 90},   // 30.9 s elapsed count as 30
-      {200s, 120, -80},         // past its time: closes at the first tick
-      {-500ms, 120, 120},       // a creation a little ahead of this clock: 0 whole seconds
-      {-1500ms, 120, 121},
-      {0s, 0, 0},
+      {30s, 120, 90},      {30s + 900ms, 120, 90},  // 30.9 s elapsed count as 30
+      {200s, 120, -80},                             // past its time: closes at the first tick
+      {-500ms, 120, 120},  // a creation a little ahead of this clock: 0 whole seconds
+      {-1500ms, 120, 121}, {0s, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(couriers::remainingSeconds(c.timeout, OptDateTime(kNow - c.ago), kNow), c.left)
@@ -54,10 +52,10 @@ TEST(OrderNumber, OnlyThirteenDigitsWithTheirCheckDigitNameAnOrder) {
     const char* error;
   } cases[] = {
       {"0000000012348", "000000001234", 1234, ""},
-      {"0000-0000-1234-8", "000000001234", 1234, ""},    // dashes between the digits
-      {" 0000000012348 ", "000000001234", 1234, ""},     // a scanner's blanks
+      {"0000-0000-1234-8", "000000001234", 1234, ""},         // dashes between the digits
+      {" 0000000012348 ", "000000001234", 1234, ""},          // a scanner's blanks
       {"0000000012343", "", 0, "siparis_no_kontrol_hanesi"},  // wrong check digit
-      {"12-34-5", "", 0, "siparis_no_13_hane"},          // the order id typed by hand
+      {"12-34-5", "", 0, "siparis_no_13_hane"},               // the order id typed by hand
       {"1234", "", 0, "siparis_no_13_hane"},
       {"1", "", 0, "siparis_no_13_hane"},
       {"", "", 0, "siparis_no_13_hane"},
@@ -135,9 +133,9 @@ TEST(NavigationAddress, MarkersOfLocatedOrdersOnly) {
     o.navigationAddress = position;
     return o;
   };
-  const std::vector<MapMarker> m = couriers::mapMarkers({order("YS-1", "Ayla", "41.0,29.0"), order("YS-2", "Can", ""),
-                                                         order("YS-3", "Deniz", "kırk bir, yirmi dokuz"),
-                                                         order("YS-4", "Ece", "40.9,29.1")});
+  const std::vector<MapMarker> m = couriers::mapMarkers(
+      {order("YS-1", "Ayla", "41.0,29.0"), order("YS-2", "Can", ""),
+       order("YS-3", "Deniz", "kırk bir, yirmi dokuz"), order("YS-4", "Ece", "40.9,29.1")});
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].title, "#YS-1 / Ayla");
   EXPECT_EQ(m[1].title, "#YS-4 / Ece");
@@ -168,7 +166,8 @@ TEST(SlippyMap, ProjectionTilesAndFit) {
   const QPointF london = maps::worldPixel(51.5074, -0.1278, 10);
   EXPECT_EQ(int(london.x() / 256), 511);
   EXPECT_EQ(int(london.y() / 256), 340);
-  EXPECT_EQ(maps::tileUrl("https://t.example/{z}/{x}/{y}.png", 14, 9511, 6150), "https://t.example/14/9511/6150.png");
+  EXPECT_EQ(maps::tileUrl("https://t.example/{z}/{x}/{y}.png", 14, 9511, 6150),
+            "https://t.example/14/9511/6150.png");
   // Two points a few kilometres apart fit at a street zoom, far apart at a low one.
   const int near = maps::fitZoom(40.98, 29.02, 41.04, 29.09, 800, 600, 100);
   EXPECT_GE(near, 11);

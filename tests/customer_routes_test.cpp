@@ -25,19 +25,25 @@ TEST_F(CustomerRoutesTest, SearchFindsSeedCustomersByWordOrId) {
   Json byWord = result(run(RestApi().post(Json{{"word", "0532"}, {"isAddresses", true}, {"customerId", 0}},
                                           "/api/Customer/search")));
   EXPECT_EQ(byWord.size(), 2u);
-  Json byId = result(run(RestApi().post(Json{{"word", ""}, {"isAddresses", true}, {"customerId", 41}},
-                                        "/api/Customer/search")));
+  Json byId = result(run(
+      RestApi().post(Json{{"word", ""}, {"isAddresses", true}, {"customerId", 41}}, "/api/Customer/search")));
   ASSERT_EQ(byId.size(), 1u);
   EXPECT_EQ(byId[0]["customerAddress"].size(), 2u);
-  Json none = result(run(RestApi().post(Json{{"word", ""}, {"isAddresses", true}, {"customerId", 0}},
-                                        "/api/Customer/search")));
+  Json none = result(run(
+      RestApi().post(Json{{"word", ""}, {"isAddresses", true}, {"customerId", 0}}, "/api/Customer/search")));
   EXPECT_TRUE(none.empty());
 }
 
 TEST_F(CustomerRoutesTest, NewCustomerPackageOrderWaitsInThePackageList) {
-  Json customer{{"id", 0}, {"name", "Zeynep"}, {"surname", ""}, {"gsm", "05551234567"},
-                {"customerAddress", Json::array({Json{{"id", 0}, {"companyID", 0}, {"customerID", 0},
-                                                      {"name", "Ev Adresi"}, {"address", "Çiçek Sk. 3"}}})}};
+  Json customer{{"id", 0},
+                {"name", "Zeynep"},
+                {"surname", ""},
+                {"gsm", "05551234567"},
+                {"customerAddress", Json::array({Json{{"id", 0},
+                                                      {"companyID", 0},
+                                                      {"customerID", 0},
+                                                      {"name", "Ev Adresi"},
+                                                      {"address", "Çiçek Sk. 3"}}})}};
   ApiResult saved = run(RestApi().post(customer, "/api/Customer/updatecustomer"));
   ASSERT_TRUE(saved.ok());
   const Json c = result(saved);
@@ -46,8 +52,12 @@ TEST_F(CustomerRoutesTest, NewCustomerPackageOrderWaitsInThePackageList) {
   EXPECT_GT(id, 0);
   EXPECT_EQ(c["customerAddress"][0]["id"], addressId);
 
-  Json order{{"checksID", 0},      {"checkID", 0},       {"tableID", 6},
-             {"customerID", id},   {"addressID", addressId}, {"vendorTypeID", 4},
+  Json order{{"checksID", 0},
+             {"checkID", 0},
+             {"tableID", 6},
+             {"customerID", id},
+             {"addressID", addressId},
+             {"vendorTypeID", 4},
              {"paymentNote", "Zili çalmayın"},
              {"Order", Json::array({Json{{"Product", Json{{"id", 1}, {"name", "Lahmacun"}, {"price", 10.0}}},
                                          {"Note", ""}}})}};
@@ -63,6 +73,7 @@ TEST_F(CustomerRoutesTest, NewCustomerPackageOrderWaitsInThePackageList) {
 
   // Deleting the address, then the customer.
   EXPECT_TRUE(run(RestApi().get("/api/customeraddress/delete?address_id=" + std::to_string(addressId))).ok());
-  EXPECT_FALSE(run(RestApi().get("/api/customeraddress/delete?address_id=" + std::to_string(addressId))).ok());
+  EXPECT_FALSE(
+      run(RestApi().get("/api/customeraddress/delete?address_id=" + std::to_string(addressId))).ok());
   EXPECT_TRUE(run(RestApi().get("/api/customer/delete?customer_id=" + std::to_string(id))).ok());
 }

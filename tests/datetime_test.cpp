@@ -26,7 +26,9 @@ LocalDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int us 
   return makeLocal(y, mo, d, h, mi, s, us);
 }
 
-std::string show(const OptDateTime& v) { return v ? CustomDateTimeConverter::toJson(v) : "<none>"; }
+std::string show(const OptDateTime& v) {
+  return v ? CustomDateTimeConverter::toJson(v) : "<none>";
+}
 
 TEST_F(DateTime, ReadsBackOfficeTexts) {
   struct Case {
@@ -62,9 +64,16 @@ TEST_F(DateTime, ReadsBackOfficeTexts) {
 
 TEST_F(DateTime, UnreadableTextGivesNowAndEmptyTextIsARangeError) {
   const std::string longFraction = "2024-03-05T09:07:00." + std::string(200000, '7') + "x";
-  const char* bad[] = {"yesterday", "2024-3-5", "2024-03-05T9:07", "2024-03-05T09:07:00.Z",
-                       "2024-03-05T09:07:00+1", "2024-03-05X09:07", "9999999-01-01", "275761-01-01",
-                       "2024-03-05T09:07:", "2024-03-05T09:07:00Z+01:00"};
+  const char* bad[] = {"yesterday",
+                       "2024-3-5",
+                       "2024-03-05T9:07",
+                       "2024-03-05T09:07:00.Z",
+                       "2024-03-05T09:07:00+1",
+                       "2024-03-05X09:07",
+                       "9999999-01-01",
+                       "275761-01-01",
+                       "2024-03-05T09:07:",
+                       "2024-03-05T09:07:00Z+01:00"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     const LocalDateTime before = localNow();
@@ -94,7 +103,9 @@ TEST_F(DateTime, WritesIsoTextWithoutZone) {
   for (const auto& c : cases) {
     EXPECT_EQ(CustomDateTimeConverter::toJson(c.value), c.want);
     // What is written reads back as the same value.
-    if (c.value) { EXPECT_EQ(show(CustomDateTimeConverter::fromJson(c.want)), c.want); }
+    if (c.value) {
+      EXPECT_EQ(show(CustomDateTimeConverter::fromJson(c.want)), c.want);
+    }
   }
 }
 
@@ -191,9 +202,9 @@ TEST_F(DateTime, ElapsedTimes) {
     microseconds d;
     const char* want;
   } cases[] = {
-      {minutes(65), "01:05"},       {hours(125) + minutes(3), "125:03"},
-      {seconds(59), "00:00"},       {microseconds(0), "00:00"},
-      {hours(10), "10:00"},         {hours(99) + minutes(59) + seconds(59), "99:59"},
+      {minutes(65), "01:05"},  {hours(125) + minutes(3), "125:03"},
+      {seconds(59), "00:00"},  {microseconds(0), "00:00"},
+      {hours(10), "10:00"},    {hours(99) + minutes(59) + seconds(59), "99:59"},
       {-minutes(65), "-1:55"},  // minutes taken modulo 60, non-negative
   };
   for (const auto& c : cases) EXPECT_EQ(duration_to_string(c.d), c.want);
@@ -226,8 +237,12 @@ TEST_F(DateTime, MinutesOfADeliveryStage) {
     OptDateTime second, third;
     std::int64_t want;
   } cases[] = {
-      {1, second, third, 50},         {2, second, std::nullopt, 20}, {2, std::nullopt, std::nullopt, 50},
-      {3, second, third, 15},         {3, std::nullopt, third, 45},  {5, second, third, 0},
+      {1, second, third, 50},
+      {2, second, std::nullopt, 20},
+      {2, std::nullopt, std::nullopt, 50},
+      {3, second, third, 15},
+      {3, std::nullopt, third, 45},
+      {5, second, third, 0},
       {0, std::nullopt, std::nullopt, 0},
   };
   for (const auto& c : cases) {

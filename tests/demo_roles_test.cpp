@@ -29,7 +29,9 @@ std::map<std::int64_t, DemoRole> demoRoles() {
   return roles;
 }
 
-bool stationScreen(std::int64_t id) { return id == MenuId::KitchenDisplay || id == MenuId::SequenceMatic; }
+bool stationScreen(std::int64_t id) {
+  return id == MenuId::KitchenDisplay || id == MenuId::SequenceMatic;
+}
 
 }  // namespace
 
@@ -63,7 +65,8 @@ TEST(DemoRoles, AWaiterHoldsTheFloorAndNoManagersMenu) {
   const PermissionControl control;
   for (std::int64_t id : {MenuId::Pos, MenuId::FireUp, MenuId::Notifications})
     EXPECT_TRUE(control.isAccessMenu(waiter.menus, id)) << id;
-  for (std::int64_t id : {MenuId::CaseMenu, MenuId::Reports, MenuId::Periods, MenuId::Users, MenuId::Products})
+  for (std::int64_t id :
+       {MenuId::CaseMenu, MenuId::Reports, MenuId::Periods, MenuId::Users, MenuId::Products})
     EXPECT_FALSE(control.isAccessMenu(waiter.menus, id)) << id;
   EXPECT_TRUE(control.isPermission(waiter.menus, Permission::SetPax));
   EXPECT_FALSE(control.isPermission(waiter.menus, Permission::TakePayment));

@@ -2,41 +2,40 @@
 // from the same sales, tables, payments, till and days.
 #include <gtest/gtest.h>
 
-#include "CashRegister/Pavo/P2P/pavo_app2app.h"
-
+#include <QDate>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
 
-#include <QDate>
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrlQuery>
-
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "Data/Cashier.h"
 #include "Data/CashierActions.h"
 #include "Data/RestApi.h"
 #include "Data/ScaleChoice.h"
+#include "FakeServerFixture.h"
 #include "Models/AuthenticatedUser.h"
 #include "Models/CallerId.h"
 #include "Models/Customers.h"
 #include "Models/Print/ReconciliationsPrint.h"
 #include "Models/Reconciliations.h"
 #include "Models/Reports/CaseAndCarrierReports.h"
-#include "FakeServerFixture.h"
 #include "demo_routes.h"
 #include "routes_couriers.h"
-#include "routes_packages.h"
 #include "routes_floor.h"
+#include "routes_packages.h"
 
 using namespace kestrun::test;
 using Json = rec::Json;
 
 namespace {
 
-FakeReply answer(int n) { return FakeBackOffice::ok(n); }
+FakeReply answer(int n) {
+  return FakeBackOffice::ok(n);
+}
 
 class DemoStoreTest : public FakeServerTest {
  protected:
@@ -82,25 +81,28 @@ TEST(DemoWiring, TwoRouteSetsAnsweringOnePathFailAtStartUp) {
 
   FakeBackOffice other;
   other.route("POST", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(1); });
-  EXPECT_THROW(other.route("POST", "/API/X/Y", [](const FakeRequest&, const FakeSession*) { return answer(2); }),
-               std::logic_error);
+  EXPECT_THROW(
+      other.route("POST", "/API/X/Y", [](const FakeRequest&, const FakeSession*) { return answer(2); }),
+      std::logic_error);
   // Another method on the same path is another route.
-  EXPECT_NO_THROW(other.route("GET", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(3); }));
+  EXPECT_NO_THROW(
+      other.route("GET", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(3); }));
   // A route set may replace one of the office's own answers, once.
-  EXPECT_NO_THROW(other.route("POST", "/api/message/count", [](const FakeRequest&, const FakeSession*) {
-    return answer(4);
-  }));
-  EXPECT_THROW(other.route("POST", "/api/message/count", [](const FakeRequest&, const FakeSession*) {
-    return answer(5);
-  }), std::logic_error);
+  EXPECT_NO_THROW(other.route("POST", "/api/message/count",
+                              [](const FakeRequest&, const FakeSession*) { return answer(4); }));
+  EXPECT_THROW(other.route("POST", "/api/message/count",
+                           [](const FakeRequest&, const FakeSession*) { return answer(5); }),
+               std::logic_error);
 }
 
 TEST(DemoWiring, ATestsOwnAnswerReplacesARoute) {
   qtApp();
   FakeBackOffice office;
   ASSERT_TRUE(office.start());
-  office.route("POST", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(1); }, true);
-  office.replaceRoute("POST", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(2); }, true);
+  office.route(
+      "POST", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(1); }, true);
+  office.replaceRoute(
+      "POST", "/api/x/y", [](const FakeRequest&, const FakeSession*) { return answer(2); }, true);
   session().setApiBaseUrl(office.url().toStdString());
   ApiResult r = run(RestApi().post(Json::object(), "/api/x/y"));
   ASSERT_TRUE(r.ok()) << r.firstMessage();
@@ -112,16 +114,19 @@ TEST(DemoWiring, ATestsOwnAnswerReplacesARoute) {
 // the courier page, paid by the platform, and every page sees it.
 TEST_F(DemoStoreTest, APackageOrderGoesFromThePackageListToTheCourierAndIsPaidByThePlatform) {
   // A ready package order of the courier page's seed.
-  Json ready = post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 9}, {"vendorDeliveryUserID", 0}});
+  Json ready =
+      post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 9}, {"vendorDeliveryUserID", 0}});
   ASSERT_TRUE(ready.is_array());
   std::int64_t id = 0;
   for (const Json& o : ready)
     if (o["id"] == 9001) id = 9001;
   ASSERT_EQ(id, 9001) << ready.dump();
 
-  ApiResult taken = postRaw("/api/Carrier/SetCarrierUser", Json{{"langID", 1}, {"userID", 1}, {"checksID", id}});
+  ApiResult taken =
+      postRaw("/api/Carrier/SetCarrierUser", Json{{"langID", 1}, {"userID", 1}, {"checksID", id}});
   ASSERT_TRUE(taken.ok()) << taken.firstMessage();
-  Json onTheWay = post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 2}, {"vendorDeliveryUserID", 1}});
+  Json onTheWay =
+      post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 2}, {"vendorDeliveryUserID", 1}});
   bool listed = false;
   for (const Json& o : onTheWay) listed = listed || o["id"] == id;
   EXPECT_TRUE(listed) << onTheWay.dump();
@@ -133,7 +138,8 @@ TEST_F(DemoStoreTest, APackageOrderGoesFromThePackageListToTheCourierAndIsPaidBy
   listed = false;
   for (const Json& o : all) listed = listed || o["id"] == id;
   EXPECT_TRUE(listed) << all.dump();
-  ApiResult again = postRaw("/api/Carrier/SetCarrierUser", Json{{"langID", 1}, {"userID", 1}, {"checksID", id}});
+  ApiResult again =
+      postRaw("/api/Carrier/SetCarrierUser", Json{{"langID", 1}, {"userID", 1}, {"checksID", id}});
   EXPECT_FALSE(again.ok());
   EXPECT_EQ(again.firstMessage(), "Sipariş teslim alınamaz");
 
@@ -142,7 +148,8 @@ TEST_F(DemoStoreTest, APackageOrderGoesFromThePackageListToTheCourierAndIsPaidBy
   EXPECT_EQ(detail["checksVendor"]["id"], id);
   EXPECT_FALSE(detail["checksVendor"]["closeDate"].is_null());
   // So has an order of the package list's opening state.
-  EXPECT_EQ(post("/api/order/GetVendorOrderDetail", Json{{"checksID", 8101}})["checksVendor"]["amount"], 245.5);
+  EXPECT_EQ(post("/api/order/GetVendorOrderDetail", Json{{"checksID", 8101}})["checksVendor"]["amount"],
+            245.5);
 
   // One list of cancel reasons.
   Json reasons = post("/api/Carrier/VendorOrderCancelReasons", Json{{"vendorID", 2}});
@@ -155,14 +162,17 @@ namespace {
 
 // One line of a new-order body: a product with its price and quantity.
 Json orderLine(std::int64_t productId, const char* name, double amount, double quantity = 1) {
-  return Json{{"Product", Json{{"id", productId}, {"name", name}, {"quantity", quantity}, {"amount", amount},
-                               {"categoryID", 2}}},
-              {"Note", ""}};
+  return Json{
+      {"Product",
+       Json{
+           {"id", productId}, {"name", name}, {"quantity", quantity}, {"amount", amount}, {"categoryID", 2}}},
+      {"Note", ""}};
 }
 
 Json newOrder(int tableId, int vendorType, const Json& lines) {
-  return Json{{"tableID", tableId}, {"checksID", 0},     {"checkID", 0},       {"vendorTypeID", vendorType},
-              {"adultQuantity", 2}, {"childQuantity", 1}, {"isPrintOrder", true}, {"Order", lines}};
+  return Json{{"tableID", tableId},         {"checksID", 0},      {"checkID", 0},
+              {"vendorTypeID", vendorType}, {"adultQuantity", 2}, {"childQuantity", 1},
+              {"isPrintOrder", true},       {"Order", lines}};
 }
 
 // The queued print jobs of one kind ("Order", "Bill"), their payloads read.
@@ -220,10 +230,11 @@ TEST_F(DemoStoreTest, APackageBillNamesTheCustomerPhoneAndAddress) {
   ASSERT_FALSE(bills.empty());
   const Json& printed = bills.back();
   EXPECT_EQ(printed["checksID"], sent.id);
-  const Json customerBlock{{"customerName", printed.value("customerName", Json())},
-                           {"customerPhone", printed.value("customerPhone", Json())},
-                           {"customerAddress", printed.value("customerAddress", Json())},
-                           {"customerAddressDescription", printed.value("customerAddressDescription", Json())}};
+  const Json customerBlock{
+      {"customerName", printed.value("customerName", Json())},
+      {"customerPhone", printed.value("customerPhone", Json())},
+      {"customerAddress", printed.value("customerAddress", Json())},
+      {"customerAddressDescription", printed.value("customerAddressDescription", Json())}};
   EXPECT_EQ(customerBlock, (Json{{"customerName", "Ayşe Yılmaz"},
                                  {"customerPhone", "05321112233"},
                                  {"customerAddress", "Moda Cad. 12 D:4 Kadıköy"},
@@ -260,21 +271,25 @@ TEST_F(DemoStoreTest, ADirectlyPaidQuickSaleClosesAndItsOrderPrintsByItsId) {
   ASSERT_EQ(balance["payment"].size(), 1u);
   EXPECT_EQ(balance["payment"][0]["amount"], 90.0);
   EXPECT_EQ(balance["payment"][0]["paymentTypeID"], 1);
-  for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
+  for (const Json& row :
+       post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
     EXPECT_NE(row["id"], sent.id);
 
   // The compact order screen posts the payment itself after the order: it
   // is answered as paid and not taken twice.
-  ApiResult again = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 90.0}, {"paymentTypeID", 1}});
+  ApiResult again =
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 90.0}, {"paymentTypeID", 1}});
   ASSERT_TRUE(again.ok()) << again.firstMessage();
   EXPECT_EQ(again.result.value_or(""), "\"0.0\"");
   EXPECT_EQ(post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["payment"].size(), 1u);
-  EXPECT_FALSE(postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 90.0}, {"paymentTypeID", 1}}).ok())
+  EXPECT_FALSE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 90.0}, {"paymentTypeID", 1}}).ok())
       << "a closed sale takes no more payments";
 
   // No slip yet; the order's own print request queues it, once.
   EXPECT_EQ(jobsOf(post("/api/printer/jobs", Json::object()), "Order").size(), slipsBefore);
-  ApiResult print = postRaw("/api/order/printorder", Json{{"checksID", sent.id}, {"orderID", orderId}, {"tableID", 0}});
+  ApiResult print =
+      postRaw("/api/order/printorder", Json{{"checksID", sent.id}, {"orderID", orderId}, {"tableID", 0}});
   ASSERT_TRUE(print.ok()) << print.firstMessage();
   const std::vector<Json> slips = jobsOf(post("/api/printer/jobs", Json::object()), "Order");
   ASSERT_EQ(slips.size(), slipsBefore + 1);
@@ -283,7 +298,8 @@ TEST_F(DemoStoreTest, ADirectlyPaidQuickSaleClosesAndItsOrderPrintsByItsId) {
 }
 
 TEST_F(DemoStoreTest, APaidTableIsFreeWithNoTimeOrPax) {
-  ApiResult sent = postRaw("/api/order/new", newOrder(102, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ApiResult sent =
+      postRaw("/api/order/new", newOrder(102, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
   ASSERT_TRUE(sent.ok()) << sent.firstMessage();
   const Json busy = tableOf(post("/api/table/getall", Json::object()), 102);
   ASSERT_TRUE(busy.is_object());
@@ -291,7 +307,8 @@ TEST_F(DemoStoreTest, APaidTableIsFreeWithNoTimeOrPax) {
   EXPECT_EQ(busy["adultPax"], 2);
   EXPECT_FALSE(busy["tableCreateDate"].is_null());
 
-  ApiResult paid = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 280.0}, {"paymentTypeID", 1}});
+  ApiResult paid =
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 280.0}, {"paymentTypeID", 1}});
   ASSERT_TRUE(paid.ok()) << paid.firstMessage();
   const Json freed = tableOf(post("/api/table/getall", Json::object()), 102);
   ASSERT_TRUE(freed.is_object());
@@ -304,10 +321,13 @@ TEST_F(DemoStoreTest, APaidTableIsFreeWithNoTimeOrPax) {
 }
 
 TEST_F(DemoStoreTest, ASaleMovedToAnotherTableTakesItsTimeAndPaxAlong) {
-  ApiResult sent = postRaw("/api/order/new", newOrder(113, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ApiResult sent =
+      postRaw("/api/order/new", newOrder(113, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
   ASSERT_TRUE(sent.ok()) << sent.firstMessage();
   const std::size_t mark = office->hub().pushed().size();
-  ASSERT_TRUE(run(RestApi().get("/api/order/movetotable?checks_id=" + std::to_string(sent.id) + "&table_id=114")).ok());
+  ASSERT_TRUE(
+      run(RestApi().get("/api/order/movetotable?checks_id=" + std::to_string(sent.id) + "&table_id=114"))
+          .ok());
   const Json floor = post("/api/table/getall", Json::object());
   const Json from = tableOf(floor, 113);
   const Json to = tableOf(floor, 114);
@@ -333,7 +353,8 @@ namespace {
 // The amount per payment type name of a `Reconciliations` answer's summary.
 std::map<std::string, double> summaryOf(const Json& reconciliation) {
   std::map<std::string, double> out;
-  for (const Json& s : reconciliation["summaryPayment"]) out[s["paymentTypeName"].get<std::string>()] += s["amount"].get<double>();
+  for (const Json& s : reconciliation["summaryPayment"])
+    out[s["paymentTypeName"].get<std::string>()] += s["amount"].get<double>();
   return out;
 }
 
@@ -348,24 +369,28 @@ std::vector<double> paymentAmounts(const Json& reconciliation) {
 
 TEST_F(DemoStoreTest, A815PaymentInCashAndCardShowsInEveryTillAndReport) {
   const int userId = office->session(QString::fromStdString(session().userCredentials()))->userId;
-  ApiResult sent = postRaw("/api/order/new", newOrder(104, 1, Json::array({orderLine(301, "Adana Kebap", 560.0, 2),
-                                                                           orderLine(401, "Künefe", 180.0),
-                                                                           orderLine(602, "Ayran", 75.0, 3)})));
+  ApiResult sent =
+      postRaw("/api/order/new",
+              newOrder(104, 1,
+                       Json::array({orderLine(301, "Adana Kebap", 560.0, 2), orderLine(401, "Künefe", 180.0),
+                                    orderLine(602, "Ayran", 75.0, 3)})));
   ASSERT_TRUE(sent.ok()) << sent.firstMessage();
   EXPECT_EQ(post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["remainingAmount"], 815.0);
 
-  ApiResult cash = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 500.0}, {"paymentTypeID", 1}});
+  ApiResult cash =
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 500.0}, {"paymentTypeID", 1}});
   ASSERT_TRUE(cash.ok()) << cash.firstMessage();
   EXPECT_EQ(cash.result.value_or(""), "\"315.0\"");  // what remains
-  ApiResult card = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 315.0}, {"paymentTypeID", 2}});
+  ApiResult card =
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 315.0}, {"paymentTypeID", 2}});
   ASSERT_TRUE(card.ok()) << card.firstMessage();
   EXPECT_EQ(card.result.value_or(""), "\"0.0\"");
 
   const std::map<std::string, double> paid{{"Kredi Kartı", 315.0}, {"Nakit", 500.0}};
   const std::vector<double> amounts{315.0, 500.0};
   const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString() + "T00:00:00";
-  const Json parameter{{"langID", 1},      {"userID", userId},       {"branchID", 1},     {"sort", 0},
-                       {"paymentNote", ""}, {"paymentTypeID", 0},    {"startDate", today}, {"endDate", today}};
+  const Json parameter{{"langID", 1},       {"userID", userId},   {"branchID", 1},      {"sort", 0},
+                       {"paymentNote", ""}, {"paymentTypeID", 0}, {"startDate", today}, {"endDate", today}};
 
   // The till page's movements of the cashier.
   const Json till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
@@ -382,17 +407,26 @@ TEST_F(DemoStoreTest, A815PaymentInCashAndCardShowsInEveryTillAndReport) {
   EXPECT_EQ(paymentAmounts(handOver), amounts);
 
   // The till report of every user.
-  const Json report = post("/api/casereport/report",
-                           Json{{"langID", 1}, {"userID", 0}, {"sort", 0}, {"branchID", 1}, {"startPeriodId", 0},
-                                {"endPeriodId", 0}, {"courierId", 0}, {"paymentTypeId", 0}, {"vendorId", 0},
-                                {"paymentNote", ""}, {"startDate", nullptr}, {"endDate", nullptr}});
+  const Json report = post("/api/casereport/report", Json{{"langID", 1},
+                                                          {"userID", 0},
+                                                          {"sort", 0},
+                                                          {"branchID", 1},
+                                                          {"startPeriodId", 0},
+                                                          {"endPeriodId", 0},
+                                                          {"courierId", 0},
+                                                          {"paymentTypeId", 0},
+                                                          {"vendorId", 0},
+                                                          {"paymentNote", ""},
+                                                          {"startDate", nullptr},
+                                                          {"endDate", nullptr}});
   EXPECT_NO_THROW(rec::read<Reconciliations>(report.dump()));
   EXPECT_EQ(summaryOf(report), paid);
   EXPECT_EQ(paymentAmounts(report), amounts);
 
   // The sales report: the payment distribution and the day's total.
-  const Json tables = get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=0&end_period_id=0"
-                          "&begin_date=&end_date=");
+  const Json tables =
+      get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=0&end_period_id=0"
+          "&begin_date=&end_date=");
   ASSERT_TRUE(tables.is_array() && tables.size() == 3u) << tables.dump();
   std::map<std::string, double> distribution;
   for (std::size_t i = 0; i < tables[0]["headers"].size(); ++i)
@@ -403,9 +437,14 @@ TEST_F(DemoStoreTest, A815PaymentInCashAndCardShowsInEveryTillAndReport) {
   EXPECT_EQ(tables[2]["body"][2]["values"][0]["value_str"], "815.00");
 
   // The performance report of the cashier.
-  const Json perf = post("/api/report/CasePerformanceReport",
-                         Json{{"userID", 0}, {"branchID", 1}, {"beginPeriodID", 0}, {"endPeriodID", 0},
-                              {"beginDate", today}, {"endDate", today}, {"langID", 1}, {"companyID", 1}});
+  const Json perf = post("/api/report/CasePerformanceReport", Json{{"userID", 0},
+                                                                   {"branchID", 1},
+                                                                   {"beginPeriodID", 0},
+                                                                   {"endPeriodID", 0},
+                                                                   {"beginDate", today},
+                                                                   {"endDate", today},
+                                                                   {"langID", 1},
+                                                                   {"companyID", 1}});
   ASSERT_EQ(perf["case"].size(), 1u) << perf.dump();
   EXPECT_NO_THROW(rec::read<CaseAndCarrierReports>(perf.dump()));
   EXPECT_EQ(perf["case"][0]["userID"], userId);
@@ -426,10 +465,12 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
   // Table 105 holds a seeded sale: the order joins it.
   ApiResult sent = postRaw("/api/order/new", body);
   ASSERT_TRUE(sent.ok()) << sent.firstMessage();
-  const Json parameter{{"langID", 1},      {"userID", userId},    {"branchID", 1},       {"sort", 0},
-                       {"paymentNote", ""}, {"paymentTypeID", 0}, {"startDate", nullptr}, {"endDate", nullptr}};
+  const Json parameter{
+      {"langID", 1},       {"userID", userId},   {"branchID", 1},        {"sort", 0},
+      {"paymentNote", ""}, {"paymentTypeID", 0}, {"startDate", nullptr}, {"endDate", nullptr}};
 
-  ApiResult part = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 100.0}, {"paymentTypeID", 1}});
+  ApiResult part =
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 100.0}, {"paymentTypeID", 1}});
   ASSERT_TRUE(part.ok()) << part.firstMessage();
   Json till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
   ASSERT_EQ(till["payment"].size(), 1u);
@@ -443,8 +484,9 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
   // On account: the check's customer owes it, in the account report and the
   // cashier's balance read.
   // Mehmet Demir (42) starts the day with a clear account.
-  ApiResult onAccount = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 50.0}, {"paymentTypeID", 4},
-                                                         {"customerID", 42}});
+  ApiResult onAccount =
+      postRaw("/api/Cashier/pay",
+              Json{{"checksID", sent.id}, {"amount", 50.0}, {"paymentTypeID", 4}, {"customerID", 42}});
   ASSERT_TRUE(onAccount.ok()) << onAccount.firstMessage();
   const Json balance = get("/api/report/balancereportsummary?customerID=42");
   EXPECT_EQ(balance, 50.0);
@@ -457,8 +499,9 @@ TEST_F(DemoStoreTest, ADeletedPaymentLeavesTheTillAndAnAccountPaymentIsTheCustom
   EXPECT_TRUE(listed);
 
   // A payment on account collected: the account owes less, the till holds it.
-  ApiResult collected = postRaw("/api/Cashier/forbalancepay",
-                                Json{{"customerID", 42}, {"amount", 20.0}, {"paymentTypeID", 1}, {"payNote", ""}});
+  ApiResult collected =
+      postRaw("/api/Cashier/forbalancepay",
+              Json{{"customerID", 42}, {"amount", 20.0}, {"paymentTypeID", 1}, {"payNote", ""}});
   ASSERT_TRUE(collected.ok()) << collected.firstMessage();
   EXPECT_EQ(get("/api/report/balancereportsummary?customerID=42"), 30.0);
   till = post("/api/CaseTransaction/GetMyReconciliations", parameter);
@@ -472,20 +515,24 @@ TEST_F(DemoStoreTest, AClosedDayIsClosedForTheDayPagesAndTheReports) {
   const Json open = post("/api/periods/get", Json::object());
   ASSERT_TRUE(open.is_object()) << "the demo opens with a day";
   // A sale of the day is one of its checks.
-  ApiResult sent = postRaw("/api/order/new", newOrder(110, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ApiResult sent =
+      postRaw("/api/order/new", newOrder(110, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
   ASSERT_TRUE(sent.ok()) << sent.firstMessage();
   const auto checksOf = [&](const Json& period) {
     std::vector<std::int64_t> ids;
-    for (const Json& c : post("/api/report/checks", Json{{"period_id", period["id"]}, {"branchid", 1},
-                                                         {"start", "2000-01-01T00:00:00"}, {"end", "2100-01-01T00:00:00"}}))
+    for (const Json& c : post("/api/report/checks", Json{{"period_id", period["id"]},
+                                                         {"branchid", 1},
+                                                         {"start", "2000-01-01T00:00:00"},
+                                                         {"end", "2100-01-01T00:00:00"}}))
       ids.push_back(c["id"].get<std::int64_t>());
     return ids;
   };
   std::vector<std::int64_t> ids = checksOf(open);
   EXPECT_NE(std::find(ids.begin(), ids.end(), sent.id), ids.end());
 
-  ASSERT_TRUE(postRaw("/api/periods/set", Json{{"periodsID", open["id"]}, {"langID", 1}, {"companyID", 1},
-                                               {"note", "gün sonu"}}).ok());
+  ASSERT_TRUE(postRaw("/api/periods/set",
+                      Json{{"periodsID", open["id"]}, {"langID", 1}, {"companyID", 1}, {"note", "gün sonu"}})
+                  .ok());
   EXPECT_TRUE(post("/api/periods/get", Json::object()).is_null());
   // The report filters list the same days, that one closed.
   const Json days = post("/api/periods/getall", Json{{"branchID", 1}, {"langID", 1}});
@@ -495,10 +542,13 @@ TEST_F(DemoStoreTest, AClosedDayIsClosedForTheDayPagesAndTheReports) {
   EXPECT_TRUE(closed) << days.dump();
 
   // The next day's sale is the next day's.
-  ASSERT_TRUE(postRaw("/api/periods/set", Json{{"periodsID", 0}, {"langID", 1}, {"companyID", 1}, {"note", ""}}).ok());
+  ASSERT_TRUE(
+      postRaw("/api/periods/set", Json{{"periodsID", 0}, {"langID", 1}, {"companyID", 1}, {"note", ""}})
+          .ok());
   const Json next = post("/api/periods/get", Json::object());
   ASSERT_TRUE(next.is_object());
-  ApiResult later = postRaw("/api/order/new", newOrder(111, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ApiResult later =
+      postRaw("/api/order/new", newOrder(111, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
   ASSERT_TRUE(later.ok());
   ids = checksOf(next);
   EXPECT_EQ(ids, std::vector<std::int64_t>{later.id});
@@ -508,17 +558,29 @@ TEST_F(DemoStoreTest, AClosedDayIsClosedForTheDayPagesAndTheReports) {
 
 TEST_F(DemoStoreTest, TheTillAndPerformancePrintRequestsQueueTheirJobs) {
   const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString() + "T00:00:00";
-  ApiResult sent = postRaw("/api/order/new", newOrder(106, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ApiResult sent =
+      postRaw("/api/order/new", newOrder(106, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
   ASSERT_TRUE(sent.ok());
-  ASSERT_TRUE(postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 280.0}, {"paymentTypeID", 1}}).ok());
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 280.0}, {"paymentTypeID", 1}}).ok());
 
-  ApiResult till = postRaw("/api/CaseTransaction/GetMyReconciliationsPrint",
-                           Json{{"langID", 1}, {"userID", 0}, {"branchID", 1}, {"sort", 0}, {"paymentNote", ""},
-                                {"paymentTypeID", 0}, {"startDate", today}, {"endDate", today}});
+  ApiResult till = postRaw("/api/CaseTransaction/GetMyReconciliationsPrint", Json{{"langID", 1},
+                                                                                  {"userID", 0},
+                                                                                  {"branchID", 1},
+                                                                                  {"sort", 0},
+                                                                                  {"paymentNote", ""},
+                                                                                  {"paymentTypeID", 0},
+                                                                                  {"startDate", today},
+                                                                                  {"endDate", today}});
   ASSERT_TRUE(till.ok()) << till.firstMessage();
-  ApiResult perf = postRaw("/api/report/CasePerformanceReportPrint",
-                           Json{{"userID", 0}, {"branchID", 1}, {"beginPeriodID", 0}, {"endPeriodID", 0},
-                                {"beginDate", today}, {"endDate", today}, {"langID", 1}, {"companyID", 1}});
+  ApiResult perf = postRaw("/api/report/CasePerformanceReportPrint", Json{{"userID", 0},
+                                                                          {"branchID", 1},
+                                                                          {"beginPeriodID", 0},
+                                                                          {"endPeriodID", 0},
+                                                                          {"beginDate", today},
+                                                                          {"endDate", today},
+                                                                          {"langID", 1},
+                                                                          {"companyID", 1}});
   ASSERT_TRUE(perf.ok()) << perf.firstMessage();
 
   const Json queue = post("/api/printer/jobs", Json::object());
@@ -552,7 +614,9 @@ std::vector<int> pushedTypes(const FakeHub& hub, std::size_t from, const char* m
   return out;
 }
 
-bool has(const std::vector<int>& types, int type) { return std::find(types.begin(), types.end(), type) != types.end(); }
+bool has(const std::vector<int>& types, int type) {
+  return std::find(types.begin(), types.end(), type) != types.end();
+}
 
 bool onKitchen(const Json& display, std::int64_t checksId) {
   for (const Json& c : display["checks"])
@@ -567,7 +631,8 @@ TEST_F(DemoStoreTest, AnOrderSentIsOnEveryPageThatShowsItAndTheHubTellsThem) {
 
   // A table order: the floor, the kitchen, a kitchen slip.
   std::size_t mark = hub.pushed().size();
-  ApiResult table = postRaw("/api/order/new", newOrder(109, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ApiResult table =
+      postRaw("/api/order/new", newOrder(109, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
   ASSERT_TRUE(table.ok()) << table.firstMessage();
   EXPECT_EQ(tableOf(post("/api/table/getall", Json::object()), 109)["tableStatusID"], 2);
   EXPECT_TRUE(onKitchen(get("/api/kitchendisplay/gets"), table.id));
@@ -581,7 +646,8 @@ TEST_F(DemoStoreTest, AnOrderSentIsOnEveryPageThatShowsItAndTheHubTellsThem) {
   ApiResult quick = postRaw("/api/order/new", newOrder(0, 3, Json::array({orderLine(602, "Ayran", 25.0)})));
   ASSERT_TRUE(quick.ok()) << quick.firstMessage();
   bool waiting = false;
-  for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
+  for (const Json& row :
+       post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
     waiting = waiting || row["id"] == quick.id;
   EXPECT_TRUE(waiting);
   EXPECT_TRUE(onKitchen(get("/api/kitchendisplay/gets"), quick.id));
@@ -594,7 +660,8 @@ TEST_F(DemoStoreTest, AnOrderSentIsOnEveryPageThatShowsItAndTheHubTellsThem) {
   ApiResult package = postRaw("/api/order/new", body);
   ASSERT_TRUE(package.ok()) << package.firstMessage();
   bool listed = false;
-  for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 4}, {"vendorDeliveryStatusID", 1}}))
+  for (const Json& row :
+       post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 4}, {"vendorDeliveryStatusID", 1}}))
     if (row["id"] == package.id) {
       listed = true;
       EXPECT_EQ(row["customerName"], "Mehmet Demir");
@@ -604,37 +671,46 @@ TEST_F(DemoStoreTest, AnOrderSentIsOnEveryPageThatShowsItAndTheHubTellsThem) {
   EXPECT_TRUE(has(pushedTypes(hub, mark, "ReceiveMessage"), 6));  // VendorStatus
   ASSERT_TRUE(postRaw("/api/Carrier/SetPackageReady", Json{{"checksID", package.id}}).ok());
   bool ready = false;
-  for (const Json& row : post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 9}, {"vendorDeliveryUserID", 0}}))
+  for (const Json& row :
+       post("/api/carrier/GetPackageAll", Json{{"vendorDeliveryStatusID", 9}, {"vendorDeliveryUserID", 0}}))
     ready = ready || row["id"] == package.id;
   EXPECT_TRUE(ready) << "the courier page lists the ready package";
 
   // The kitchen marks the table's check ready: the board calls its number;
   // a waiter call reaches that waiter's terminals.
   mark = hub.pushed().size();
-  ApiResult done = run(RestApi().put(std::nullopt, "/api/kitchendisplay/update_orderstatus/" + std::to_string(table.id)));
+  ApiResult done =
+      run(RestApi().put(std::nullopt, "/api/kitchendisplay/update_orderstatus/" + std::to_string(table.id)));
   ASSERT_TRUE(done.ok()) << done.firstMessage();
   EXPECT_FALSE(onKitchen(get("/api/kitchendisplay/gets"), table.id));
   EXPECT_TRUE(pumpUntil([&] { return has(pushedTypes(hub, mark, "SequenceMatic"), 19); }));
   const int userId = office->session(QString::fromStdString(session().userCredentials()))->userId;
-  const QString guid = QString::fromStdString(office->seed().userById(userId)->user.value("guid", std::string()));
+  const QString guid =
+      QString::fromStdString(office->seed().userById(userId)->user.value("guid", std::string()));
   mark = hub.pushed().size();
-  ASSERT_TRUE(run(RestApi().put(std::nullopt, "/api/kitchendisplay/call_waiter/" + std::to_string(userId))).ok());
+  ASSERT_TRUE(
+      run(RestApi().put(std::nullopt, "/api/kitchendisplay/call_waiter/" + std::to_string(userId))).ok());
   EXPECT_EQ(pushedTypes(hub, mark, "ReceiveMessage", guid), std::vector<int>{5});  // CallStaff, to that user
 }
 
 TEST_F(DemoStoreTest, TheOrderStatusAndDensityReportsFollowTheDemo) {
-  ApiResult sent = postRaw("/api/order/new", newOrder(112, 1, Json::array({orderLine(301, "Adana Kebap", 280.0),
-                                                                           orderLine(602, "Ayran", 75.0, 3)})));
+  ApiResult sent = postRaw(
+      "/api/order/new",
+      newOrder(112, 1,
+               Json::array({orderLine(301, "Adana Kebap", 280.0), orderLine(602, "Ayran", 75.0, 3)})));
   ASSERT_TRUE(sent.ok()) << sent.firstMessage();
   const Json sale = post("/api/order/get", Json{{"tableID", 0}, {"checksID", sent.id}});
   const std::int64_t ayran = sale["check"][0]["orders"][0]["ordersItem"][1]["id"].get<std::int64_t>();
-  ApiResult treat = postRaw("/api/order/SaveTreat", Json{{"checksID", sent.id}, {"orderID", ayran}, {"quantity", 1.0},
-                                                         {"reasonNote", "Müdür ikramı"}});
+  ApiResult treat = postRaw(
+      "/api/order/SaveTreat",
+      Json{{"checksID", sent.id}, {"orderID", ayran}, {"quantity", 1.0}, {"reasonNote", "Müdür ikramı"}});
   ASSERT_TRUE(treat.ok()) << treat.firstMessage();
 
   const auto statusReport = [&](int status) {
-    return get("/api/report/order_status_report?beginDate=&endDate=&startPeriodId=0&endPeriodId=0&user_id=0"
-               "&branch_id=1&order_status=" + std::to_string(status));
+    return get(
+        "/api/report/order_status_report?beginDate=&endDate=&startPeriodId=0&endPeriodId=0&user_id=0"
+        "&branch_id=1&order_status=" +
+        std::to_string(status));
   };
   const Json treated = statusReport(2);
   ASSERT_EQ(treated.size(), 1u) << treated.dump();
@@ -648,16 +724,19 @@ TEST_F(DemoStoreTest, TheOrderStatusAndDensityReportsFollowTheDemo) {
 
   // Paid, the sale's sold lines are the Adana Kebap and the two Ayran left:
   // the treated Ayran is neither revenue nor a sold quantity.
-  ApiResult paid = postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 330.0}, {"paymentTypeID", 1}});
+  ApiResult paid =
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 330.0}, {"paymentTypeID", 1}});
   ASSERT_TRUE(paid.ok()) << paid.firstMessage();
-  const Json tables = get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=0&end_period_id=0"
-                          "&begin_date=&end_date=");
+  const Json tables =
+      get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=0&end_period_id=0"
+          "&begin_date=&end_date=");
   ASSERT_TRUE(tables.is_array() && tables.size() == 3u) << tables.dump();
   EXPECT_EQ(tables[1]["footer"][0]["values"][1]["value"], 3.0) << tables[1].dump();
   EXPECT_EQ(tables[1]["footer"][0]["values"][2]["value"], 330.0) << tables[1].dump();
 
-  const Json density = post("/api/OrderDensityReport/OrderDensityReportByHours",
-                            Json{{"branchID", 1}, {"beginDate", nullptr}, {"endDate", nullptr}, {"companyID", 1}});
+  const Json density =
+      post("/api/OrderDensityReport/OrderDensityReportByHours",
+           Json{{"branchID", 1}, {"beginDate", nullptr}, {"endDate", nullptr}, {"companyID", 1}});
   const std::string hour = "h" + std::to_string(QTime::currentTime().hour());
   int counted = 0;
   for (const Json& t : density["totals"]) counted += t[hour].get<int>();
@@ -667,7 +746,8 @@ TEST_F(DemoStoreTest, TheOrderStatusAndDensityReportsFollowTheDemo) {
 TEST_F(DemoStoreTest, AWaitingQuickSaleOfTheOpeningStateIsPaidAtTheCashierAndLeavesTheList) {
   const auto waiting = [&] {
     std::vector<std::int64_t> ids;
-    for (const Json& row : post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
+    for (const Json& row :
+         post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 3}, {"vendorDeliveryStatusID", 2}}))
       if (row["vendorDeliveryStatusID"] == 2) ids.push_back(row["id"].get<std::int64_t>());
     return ids;
   };
@@ -676,13 +756,15 @@ TEST_F(DemoStoreTest, AWaitingQuickSaleOfTheOpeningStateIsPaidAtTheCashierAndLea
   const Json balance = post("/api/Cashier/getbalance", Json{{"checksID", 6001}});
   EXPECT_EQ(balance["remainingAmount"], 145.5);
   const std::size_t mark = office->hub().pushed().size();
-  ApiResult paid = postRaw("/api/Cashier/pay", Json{{"checksID", 6001}, {"amount", 145.5}, {"paymentTypeID", 1}});
+  ApiResult paid =
+      postRaw("/api/Cashier/pay", Json{{"checksID", 6001}, {"amount", 145.5}, {"paymentTypeID", 1}});
   ASSERT_TRUE(paid.ok()) << paid.firstMessage();
   ids = waiting();
   EXPECT_EQ(std::find(ids.begin(), ids.end(), 6001), ids.end());
   bool told = false;
   for (std::size_t i = mark; i < office->hub().pushed().size(); ++i)
-    told = told || Json::parse(office->hub().pushed()[i].arguments[0].get<std::string>())["ProcessType"] == 15;
+    told =
+        told || Json::parse(office->hub().pushed()[i].arguments[0].get<std::string>())["ProcessType"] == 15;
   EXPECT_TRUE(told) << "the quick-sale lists reload";
 }
 
@@ -704,7 +786,8 @@ AuthenticatedUser loginAs(FakeBackOffice& office, const QString& user, const QSt
   const QByteArray body = reply->readAll();
   delete reply;
   ApiResult env = ApiResult::parse(body.toStdString());
-  if (!env.ok() || !env.result) throw std::runtime_error("login of " + user.toStdString() + ": " + body.toStdString());
+  if (!env.ok() || !env.result)
+    throw std::runtime_error("login of " + user.toStdString() + ": " + body.toStdString());
   return rec::read<AuthenticatedUser>(*env.result);
 }
 
@@ -758,7 +841,8 @@ TEST_F(DemoStoreTest, AWaiterHoldsTheNetworkScaleAndAProductIsSoldByWeight) {
   EXPECT_EQ(other.user.scaleID, 0);
   for (const rec::Json& p : office->seed().products) {
     if (p.value("name", std::string()) == "Baklava (kg)") {
-      EXPECT_EQ(scalechoice::forProductPage(rec::read<Products>(p.dump()), other.user).kind, scalechoice::Kind::Ask);
+      EXPECT_EQ(scalechoice::forProductPage(rec::read<Products>(p.dump()), other.user).kind,
+                scalechoice::Kind::Ask);
     }
   }
   EXPECT_TRUE(loginAs(*office, "kasa", "1234").user.scales.empty());
@@ -803,7 +887,8 @@ TEST_F(DemoStoreTest, TheAccountsAndTheKitchenNameTheStoresCustomersAndProducts)
   ASSERT_FALSE(rows.empty());
   for (const Json& row : rows) {
     const Json listed = post("/api/Customer/getcustomer", Json{{"id", row["customerID"]}});
-    ASSERT_TRUE(listed.is_object()) << "customer " << row["customerID"] << " of the account report is not in the list";
+    ASSERT_TRUE(listed.is_object()) << "customer " << row["customerID"]
+                                    << " of the account report is not in the list";
     EXPECT_EQ(listed["name"], row["name"]) << row.dump();
     EXPECT_EQ(listed["surname"], row["surname"]) << row.dump();
     EXPECT_EQ(listed["gsm"], row["gsm"]) << row.dump();
@@ -811,7 +896,8 @@ TEST_F(DemoStoreTest, TheAccountsAndTheKitchenNameTheStoresCustomersAndProducts)
   std::map<std::int64_t, Json> catalogue;
   for (const Json& p : office->seed().products) catalogue[p["id"].get<std::int64_t>()] = p;
   std::map<std::int64_t, std::string> categories;
-  for (const Json& c : office->seed().categories) categories[c["id"].get<std::int64_t>()] = c["name"].get<std::string>();
+  for (const Json& c : office->seed().categories)
+    categories[c["id"].get<std::int64_t>()] = c["name"].get<std::string>();
   int lines = 0;
   for (const Json& check : get("/api/kitchendisplay/gets").value("checks", Json::array()))
     for (const Json& line : check.value("orderItems", Json::array())) {
@@ -820,7 +906,8 @@ TEST_F(DemoStoreTest, TheAccountsAndTheKitchenNameTheStoresCustomersAndProducts)
       const auto found = catalogue.find(line.value("productID", std::int64_t{0}));
       ASSERT_NE(found, catalogue.end()) << "a kitchen line of no product: " << line.dump();
       EXPECT_EQ(line["productName"], found->second["name"]) << line.dump();
-      EXPECT_EQ(line["categoryName"], categories[found->second["categoryID"].get<std::int64_t>()]) << line.dump();
+      EXPECT_EQ(line["categoryName"], categories[found->second["categoryID"].get<std::int64_t>()])
+          << line.dump();
     }
   EXPECT_GT(lines, 0);
   // The seeded table's sale: every line names its product and category.

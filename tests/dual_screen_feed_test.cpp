@@ -5,8 +5,8 @@
 
 #include "Data/NewOrder.h"
 #include "FakeServerFixture.h"
-#include "Session/Session.h"
 #include "Session/DualScreen.h"
+#include "Session/Session.h"
 
 using kestrun::test::pumpUntil;
 
@@ -95,12 +95,13 @@ TEST(DualScreenFeed, ExtrasFeaturesAndSubProductsFollowTheirProduct) {
   skipped.extraProduct = {extra("Limon", 1, 1, true)};  // under an unselected product: no row
   menu.subProduct = {drink, skipped};
 
-  EXPECT_EQ(data(orderOf({menu})),
-            R"([{"name":"Menü","quantity":"1.0","amount":90.0,"servicetype":"Tam"},)"
-            R"({"name":"&nbsp&nbspSos","quantity":"1.0","amount":5.0,"servicetype":"Ekstra"},)"
-            R"({"name":"&nbsp&nbsp Özellikler : Acılı, Az pişmiş, ","quantity":"0","amount":0.0,"servicetype":""},)"
-            R"({"name":"Kola","quantity":"1.0","amount":0.0,"servicetype":""},)"
-            R"({"name":"&nbsp&nbspBuz","quantity":"2.0","amount":0.0,"servicetype":""},])");
+  EXPECT_EQ(
+      data(orderOf({menu})),
+      R"([{"name":"Menü","quantity":"1.0","amount":90.0,"servicetype":"Tam"},)"
+      R"({"name":"&nbsp&nbspSos","quantity":"1.0","amount":5.0,"servicetype":"Ekstra"},)"
+      R"({"name":"&nbsp&nbsp Özellikler : Acılı, Az pişmiş, ","quantity":"0","amount":0.0,"servicetype":""},)"
+      R"({"name":"Kola","quantity":"1.0","amount":0.0,"servicetype":""},)"
+      R"({"name":"&nbsp&nbspBuz","quantity":"2.0","amount":0.0,"servicetype":""},])");
 
   Products unselected = product("Çorba", 1, 30, /*selected=*/false);
   unselected.extraProduct = {extra("Limon", 1, 1, true)};
@@ -125,7 +126,8 @@ TEST(DualScreenFeed, CheckLinesFollowTheNewLines) {
 
 TEST(DualScreenFeed, SelectedServiceTypeFallsBackToTheFirstThenToNone) {
   EXPECT_EQ(NewOrder::getSelectedServiceType({}).serviceTypeName, "");
-  EXPECT_EQ(NewOrder::getSelectedServiceType({priceMap("A", false), priceMap("B", false)}).serviceTypeName, "A");
+  EXPECT_EQ(NewOrder::getSelectedServiceType({priceMap("A", false), priceMap("B", false)}).serviceTypeName,
+            "A");
   EXPECT_EQ(NewOrder::getSelectedServiceType({priceMap("A", false), priceMap("B", true), priceMap("C", true)})
                 .serviceTypeName,
             "B");
@@ -137,8 +139,9 @@ class DualScreenFeedUpload : public kestrun::test::FakeServerTest {
  protected:
   void SetUp() override {
     FakeServerTest::SetUp();
-    office->route("POST", "/api/service/update",
-                  [](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(true); }, /*open=*/true);
+    office->route(
+        "POST", "/api/service/update",
+        [](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(true); }, /*open=*/true);
     DualScreenTemplate_DataUpload::setPort(office->port());
   }
   void TearDown() override {

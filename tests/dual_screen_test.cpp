@@ -48,7 +48,9 @@ class DualScreenTest : public kestrun::test::FakeServerTest {
       co_return true;
     }());
   }
-  bool received(std::size_t n) { return pumpUntil([&] { return device.requests().size() >= n; }); }
+  bool received(std::size_t n) {
+    return pumpUntil([&] { return device.requests().size() >= n; });
+  }
 
   FakeDevice device;
   std::shared_ptr<RecordingLauncher> launcher;

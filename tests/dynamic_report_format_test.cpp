@@ -10,7 +10,9 @@
 
 namespace {
 
-dynamic_report one(const std::string& text) { return rec::read<dynamic_report>(text); }
+dynamic_report one(const std::string& text) {
+  return rec::read<dynamic_report>(text);
+}
 
 TEST(DynamicReportFormat, EmptyObjectIsAPlainHorizontalTable) {
   const dynamic_report r = one("{}");
@@ -62,13 +64,13 @@ TEST(DynamicReportFormat, ColourTexts) {
 
 TEST(DynamicReportFormat, WrongTypesMakeTheAnswerUnreadable) {
   const char* bad[] = {
-      R"([{"title":5}])",                                   // number where text is expected
+      R"([{"title":5}])",  // number where text is expected
       R"([{"headers":[{"value_str":3}]}])",
-      R"([{"body":[5]}])",                                  // a row that is not an object
-      R"([{"headers":{}}])",                                // not an array
+      R"([{"body":[5]}])",    // a row that is not an object
+      R"([{"headers":{}}])",  // not an array
       R"([{"body":[{"values":[{"option":{"bold":1}}]}]}])",
       R"([{"footer":[{"color":7}]}])",
-      R"([{}, {"report_type":[]}])",                       // one bad table fails the whole list
+      R"([{}, {"report_type":[]}])",  // one bad table fails the whole list
   };
   for (const char* text : bad) EXPECT_THROW(rec::readList<dynamic_report>(text), std::exception) << text;
 }
@@ -95,9 +97,10 @@ TEST(DynamicReportFormat, ByteEqualRoundTripInWriterOrder) {
   EXPECT_EQ(r.toJson().dump(), canonical);
   // Keys in any order and short colours come back in the writer's form.
   const dynamic_report shuffled = one(R"({"footer":[],"title":"T","body":[{"values":[],"color":"fff"}]})");
-  EXPECT_EQ(shuffled.toJson().dump(),
-            R"({"title":"T","parent_title":"","description":"","table_position":"","report_type":"","type":"",)"
-            R"("parameters":"","headers":[],"body":[{"color":"#ff000000","values":[]}],"footer":[]})");
+  EXPECT_EQ(
+      shuffled.toJson().dump(),
+      R"({"title":"T","parent_title":"","description":"","table_position":"","report_type":"","type":"",)"
+      R"("parameters":"","headers":[],"body":[{"color":"#ff000000","values":[]}],"footer":[]})");
   const dynamic_report_param p{"x", "y"};
   EXPECT_EQ(p.toJson().dump(), R"({"param":"x","report_type":"y"})");
 }
@@ -137,7 +140,7 @@ TEST(DynamicReportLayout, GraphicEdges) {
 }
 
 TEST(DynamicReportLayout, PaletteRuns) {
-  EXPECT_EQ(dynreport::barColor(8), 0xff607d8bu);   // a run of nine ends in blue grey
+  EXPECT_EQ(dynreport::barColor(8), 0xff607d8bu);  // a run of nine ends in blue grey
   EXPECT_EQ(dynreport::barColor(9), 0xffff5252u);
   EXPECT_EQ(dynreport::barColor(34), 0xff2196f3u);  // a run of eight ends in blue
   EXPECT_EQ(dynreport::barColor(35), 0xffff5252u);

@@ -1,20 +1,18 @@
 // The ESC/POS generator's bytes, picture handling and the printer
 // connections against the recording fake printer on 127.0.0.1.
 #include <gtest/gtest.h>
-
-#include <csetjmp>
-#include <cstring>
-
-#include <QCoreApplication>
-
 #include <jpeglib.h>
 #include <png.h>
 
+#include <QCoreApplication>
+#include <csetjmp>
+#include <cstring>
+
 #include "EscPosReader.h"
 #include "FakePrinter.h"
+#include "PrinterServices/SlipOutput.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/Generator.h"
-#include "PrinterServices/SlipOutput.h"
 #include "platform/escpos/Image.h"
 #include "platform/escpos/PrinterManager.h"
 
@@ -42,7 +40,9 @@ Bytes bytesOf(std::initializer_list<int> v) {
   for (int x : v) b.push_back(static_cast<std::uint8_t>(x));
   return b;
 }
-Bytes ascii(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes ascii(std::string_view s) {
+  return Bytes(s.begin(), s.end());
+}
 Bytes cat(std::initializer_list<Bytes> parts) {
   Bytes all;
   for (const Bytes& p : parts) all += p;
@@ -117,8 +117,8 @@ TEST(EscPosGenerator, StyledSampleGivesTheExpectedBytes) {
       bytesOf({0x1B, '$', 0, 0, 0x1B, 'a', '1', 0x1B, 'E', '1', 0x1B, '-', '0', 0x1D, '!', 0x11, 0x1C, '.'}),
       ascii("HESAP\n"),
       // left, not bold, font B, size back to 1×1
-      bytesOf({0x1B, '$', 0, 0, 0x1B, 'a', '0', 0x1B, 'E', '0', 0x1B, '-', '0', 0x1B, 'M', '1', 0x1D, '!', 0x00,
-               0x1C, '.'}),
+      bytesOf({0x1B, '$', 0,    0,   0x1B, 'a',  '0', 0x1B, 'E',  '0', 0x1B,
+               '-',  '0', 0x1B, 'M', '1',  0x1D, '!', 0x00, 0x1C, '.'}),
       ascii("Masa 5\n"),
       // the rule keeps font B: 42 characters on 58 mm; no size command
       bytesOf({0x1B, '$', 0, 0, 0x1B, 'a', '0', 0x1B, 'E', '0', 0x1B, '-', '0', 0x1C, '.'}),
@@ -157,7 +157,8 @@ TEST(EscPosGenerator, RulesAndResetFollowTheRememberedFont) {
     if (c.resetBetween) gen.reset();
     const auto slip = fakeprinter::readEscPos(gen.hr('-'));
     ASSERT_EQ(slip.lines.size(), 1u);
-    EXPECT_EQ(slip.lines[0].text(), std::string(c.length, '-')) << int(c.paper) << " font B " << (c.font == Font::b);
+    EXPECT_EQ(slip.lines[0].text(), std::string(c.length, '-'))
+        << int(c.paper) << " font B " << (c.font == Font::b);
   }
 }
 
@@ -279,7 +280,9 @@ TEST(EscPosGenerator, RowContinuesLongTextsInTheirOwnColumn) {
        {{"ABCDEFGHIJKL", 2, Style{}.withFont(Font::b)}, {"x", 10, {}}},
        {{"ABCDEFGHI", "x"}, {"JKL", ""}}},
       // double width halves it: 87 / 23.25 → 3 characters
-      {PaperSize::mm80, {{"ABCDEFG", 2, Style{}.sized(1, 2)}, {"", 10, {}}}, {{"ABC", ""}, {"DEF", ""}, {"G", ""}}},
+      {PaperSize::mm80,
+       {{"ABCDEFG", 2, Style{}.sized(1, 2)}, {"", 10, {}}},
+       {{"ABC", ""}, {"DEF", ""}, {"G", ""}}},
       // both columns too long; each continues on its own (180 / 11.625 and
       // 181 / 11.625 → 15 characters each)
       {PaperSize::mm58,
@@ -318,15 +321,16 @@ TEST(EscPosGenerator, WrapWordsBreaksAtBlanksAndCutsOnlyLongWords) {
   const Case cases[] = {
       {"MERCIMEK CORBA / SICAK", 17, {"MERCIMEK CORBA /", "SICAK"}},
       {"KARISIK PIZZA BUYUK BOY EKSTRA", 17, {"KARISIK PIZZA", "BUYUK BOY EKSTRA"}},
-      {"ADANA KEBAP", 11, {"ADANA KEBAP"}},                  // fits: one line
-      {"ADANA KEBAP", 5, {"ADANA", "KEBAP"}},                // break exactly at the width
+      {"ADANA KEBAP", 11, {"ADANA KEBAP"}},                              // fits: one line
+      {"ADANA KEBAP", 5, {"ADANA", "KEBAP"}},                            // break exactly at the width
       {"PATLICANKEBABI ACILI", 6, {"PATLIC", "ANKEBA", "BI", "ACILI"}},  // a long word alone is cut
-      {"  A  B", 3, {"  A", "B"}},                           // a first line keeps its indent
-      {"AB   ", 2, {"AB"}},                                  // blanks alone start no line
-      {"ILK\n\nIKINCI SATIR", 20, {"ILK", "IKINCI SATIR"}},  // a line feed ends a line
+      {"  A  B", 3, {"  A", "B"}},                                       // a first line keeps its indent
+      {"AB   ", 2, {"AB"}},                                              // blanks alone start no line
+      {"ILK\n\nIKINCI SATIR", 20, {"ILK", "IKINCI SATIR"}},              // a line feed ends a line
       {"", 5, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(escpos::wrapWords(c.text, c.width), c.lines) << c.text << " / " << c.width;
+  for (const Case& c : cases)
+    EXPECT_EQ(escpos::wrapWords(c.text, c.width), c.lines) << c.text << " / " << c.width;
 }
 
 TEST(EscPosGenerator, ParagraphWrapsWordsToTheLineOfItsStyle) {
@@ -336,7 +340,8 @@ TEST(EscPosGenerator, ParagraphWrapsWordsToTheLineOfItsStyle) {
   const auto slip = fakeprinter::readEscPos(gen.paragraph(note, Style{}.sized(1, 2).withFont(Font::a), 4));
   std::vector<std::string> got;
   for (const auto& l : slip.lines) got.push_back(l.text());
-  EXPECT_EQ(got, (std::vector<std::string>{"*** AZ PISMIS OLSUN", "    SOGANSIZ VE BOL", "    SALATALI LUTFEN"}));
+  EXPECT_EQ(got,
+            (std::vector<std::string>{"*** AZ PISMIS OLSUN", "    SOGANSIZ VE BOL", "    SALATALI LUTFEN"}));
   for (const auto& l : slip.lines) EXPECT_EQ(l.segments[0].width, 2);
 }
 
@@ -384,23 +389,23 @@ TEST(EscPosGenerator, Ean13AndQrCode) {
   Generator gen(PaperSize::mm80);
   const std::vector<int> digits{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
   const Bytes centred = bytesOf({0x1B, 'a', '1', 0x1B, 'E', '0', 0x1B, '-', '0', 0x1C, '.'});
-  EXPECT_EQ(gen.barcodeEan13(digits, 70),
-            cat({centred, bytesOf({0x1D, 'H', 2, 0x1D, 'h', 70, 0x1D, 'k', 2}), ascii("000000000123"), bytesOf({0})}));
+  EXPECT_EQ(gen.barcodeEan13(digits, 70), cat({centred, bytesOf({0x1D, 'H', 2, 0x1D, 'h', 70, 0x1D, 'k', 2}),
+                                               ascii("000000000123"), bytesOf({0})}));
   // a height outside 1..255 is not sent
   EXPECT_EQ(gen.barcodeEan13(digits, 0),
             cat({centred, bytesOf({0x1D, 'H', 2, 0x1D, 'k', 2}), ascii("000000000123"), bytesOf({0})}));
-  const std::vector<int> thirteen(13, 5), fourteen(14, 1), eleven(11, 1), notDigit{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2};
+  const std::vector<int> thirteen(13, 5), fourteen(14, 1), eleven(11, 1),
+      notDigit{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2};
   EXPECT_NO_THROW(gen.barcodeEan13(thirteen, 40));
   EXPECT_THROW(gen.barcodeEan13(fourteen, 40), escpos::GeneratorError);
   EXPECT_THROW(gen.barcodeEan13(eleven, 40), escpos::GeneratorError);
   EXPECT_THROW(gen.barcodeEan13(notDigit, 40), escpos::GeneratorError);
 
-  EXPECT_EQ(gen.qrcode("AB1", 7), cat({centred,
-                                       bytesOf({0x1D, '(', 'k', 4, 0, 49, 65, 50, 0}),
-                                       bytesOf({0x1D, '(', 'k', 3, 0, 49, 67, 7}),
-                                       bytesOf({0x1D, '(', 'k', 3, 0, 49, 69, 48}),
-                                       bytesOf({0x1D, '(', 'k', 6, 0, 49, 80, 48}), ascii("AB1"),
-                                       bytesOf({0x1D, '(', 'k', 3, 0, 49, 81, 48})}));
+  EXPECT_EQ(gen.qrcode("AB1", 7),
+            cat({centred, bytesOf({0x1D, '(', 'k', 4, 0, 49, 65, 50, 0}),
+                 bytesOf({0x1D, '(', 'k', 3, 0, 49, 67, 7}), bytesOf({0x1D, '(', 'k', 3, 0, 49, 69, 48}),
+                 bytesOf({0x1D, '(', 'k', 6, 0, 49, 80, 48}), ascii("AB1"),
+                 bytesOf({0x1D, '(', 'k', 3, 0, 49, 81, 48})}));
   EXPECT_THROW(gen.qrcode(""), escpos::GeneratorError);
   EXPECT_THROW(gen.qrcode("x", 0), escpos::GeneratorError);
 }
@@ -452,7 +457,7 @@ TEST(EscPosImage, JpegDecodesAndWidePicturesShrinkToThePaper) {
   Generator gen(PaperSize::mm58);
   const auto slip = fakeprinter::readEscPos(gen.imageRaster(wide));
   ASSERT_EQ(slip.rasters.size(), 1u);
-  EXPECT_EQ(slip.rasters[0].size(), 37u);                      // 100 × 372 / 1000
+  EXPECT_EQ(slip.rasters[0].size(), 37u);  // 100 × 372 / 1000
   EXPECT_EQ(slip.rasters[0][0].substr(0, 372), std::string(372, '#'));
   EXPECT_EQ(slip.rasters[0][0].substr(372), std::string(4, '.'));  // padding to whole bytes
 
@@ -467,7 +472,7 @@ TEST(EscPosImage, ColumnImageBandsOf24Dots) {
   img.width = 2;
   img.height = 25;
   img.dark.assign(50, false);
-  img.dark[0] = true;        // (0, 0)
+  img.dark[0] = true;           // (0, 0)
   img.dark[24 * 2 + 1] = true;  // (1, 24): first dot of the second band
   Generator gen(PaperSize::mm80);
   const Bytes out = gen.image(img);
@@ -533,7 +538,8 @@ TEST_F(PrinterConnectionTest, BytesArriveAndTheSendAnswersOneSecondLater) {
   runner_->advance(1ms);
   ASSERT_TRUE(sent->value);
   EXPECT_TRUE(*sent->value);
-  EXPECT_EQ(printer_.received(), QByteArray(reinterpret_cast<const char*>(slip.data()), qsizetype(slip.size())));
+  EXPECT_EQ(printer_.received(),
+            QByteArray(reinterpret_cast<const char*>(slip.data()), qsizetype(slip.size())));
 
   // A second connect keeps the open connection.
   auto again = start(manager.connectTcp("127.0.0.1", printer_.port(), 5s));
@@ -588,7 +594,8 @@ TEST_F(PrinterConnectionTest, ConnectTimeOutOfAnUnansweringPrinter) {
 
 TEST_F(PrinterConnectionTest, DeliverClosesALeftOpenConnectionAfterTheGrace) {
   escpos::PrinterManager manager;
-  const escpos::PrinterTarget target{escpos::ConnectionKind::network, "127.0.0.1", printer_.port(), "", 5000ms};
+  const escpos::PrinterTarget target{escpos::ConnectionKind::network, "127.0.0.1", printer_.port(), "",
+                                     5000ms};
   // first slip leaves the connection open
   auto first = start(manager.deliver(target, Bytes{'A'}, escpos::CloseRule::keepOpen));
   ASSERT_TRUE(fakeprinter::spinUntil([&] { return printer_.received() == "A"; }));
@@ -603,7 +610,8 @@ TEST_F(PrinterConnectionTest, DeliverClosesALeftOpenConnectionAfterTheGrace) {
   EXPECT_EQ(printer_.connections().size(), 1u);
   EXPECT_FALSE(printer_.connections()[0].closed);
   runner_->advance(200ms);
-  ASSERT_TRUE(fakeprinter::spinUntil([&] { return printer_.connections().size() == 2 && printer_.connections()[1].data == "B"; }));
+  ASSERT_TRUE(fakeprinter::spinUntil(
+      [&] { return printer_.connections().size() == 2 && printer_.connections()[1].data == "B"; }));
   EXPECT_TRUE(printer_.connections()[0].closed);
   runner_->advance(1s);
   ASSERT_TRUE(fakeprinter::spinUntil([&] { return second->value.has_value(); }));
@@ -611,7 +619,8 @@ TEST_F(PrinterConnectionTest, DeliverClosesALeftOpenConnectionAfterTheGrace) {
   EXPECT_FALSE(manager.tcpConnected());
 
   // an unreachable printer: the send is still made and fails; both reported
-  const escpos::PrinterTarget gone{escpos::ConnectionKind::network, "127.0.0.1", fakeprinter::closedPort(), "", 5000ms};
+  const escpos::PrinterTarget gone{escpos::ConnectionKind::network, "127.0.0.1", fakeprinter::closedPort(),
+                                   "", 5000ms};
   auto third = start(manager.deliver(gone, Bytes{'C'}, escpos::CloseRule::afterConnect));
   ASSERT_TRUE(fakeprinter::spinUntil([&] { return third->value.has_value(); }));
   EXPECT_FALSE(third->value->connected);
@@ -714,7 +723,8 @@ TEST(EscPosGenerator, ThreeColumnRowWithContinuationOnEveryPaper) {
   const std::vector<Column> cols = {
       {"- 1.0", 2, bold}, {"PORSIYON", 2, bold}, {"KEBAPLAR ADANA KEBAP ACILI BOL SOGANLI", 8, bold}};
   auto col = [](int pos, std::string_view text) {
-    return cat({bytesOf({0x1B, '$', pos & 0xFF, pos >> 8, 0x1B, 'a', '0', 0x1B, 'E', '1', 0x1B, '-', '0', 0x1C, '.'}),
+    return cat({bytesOf({0x1B, '$', pos & 0xFF, pos >> 8, 0x1B, 'a', '0', 0x1B, 'E', '1', 0x1B, '-', '0',
+                         0x1C, '.'}),
                 ascii(text)});
   };
   struct Case {
@@ -728,11 +738,11 @@ TEST(EscPosGenerator, ThreeColumnRowWithContinuationOnEveryPaper) {
       {PaperSize::mm58, cat({col(0, "-"), col(61, "PORS"), col(123, "KEBAPLAR ADANA KEBAP"), lf,
                              col(0, "1.0"), col(61, "IYON"), col(123, "ACILI BOL SOGANLI"), lf})},
       // 72 mm: 496 dots, 48 characters; capacities 7, 7 and 31
-      {PaperSize::mm72, cat({col(0, "- 1.0"), col(82, "PORSIYO"), col(164, "KEBAPLAR ADANA KEBAP ACILI BOL"), lf,
-                             col(0, ""), col(82, "N"), col(164, "SOGANLI"), lf})},
+      {PaperSize::mm72, cat({col(0, "- 1.0"), col(82, "PORSIYO"), col(164, "KEBAPLAR ADANA KEBAP ACILI BOL"),
+                             lf, col(0, ""), col(82, "N"), col(164, "SOGANLI"), lf})},
       // 80 mm: 558 dots, 48 characters; capacities 7, 7 and 31
-      {PaperSize::mm80, cat({col(0, "- 1.0"), col(92, "PORSIYO"), col(185, "KEBAPLAR ADANA KEBAP ACILI BOL"), lf,
-                             col(0, ""), col(92, "N"), col(185, "SOGANLI"), lf})},
+      {PaperSize::mm80, cat({col(0, "- 1.0"), col(92, "PORSIYO"), col(185, "KEBAPLAR ADANA KEBAP ACILI BOL"),
+                             lf, col(0, ""), col(92, "N"), col(185, "SOGANLI"), lf})},
   };
   for (const Case& c : cases) {
     Generator gen(c.paper);

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include <set>
-
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -11,16 +7,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrlQuery>
+#include <functional>
+#include <set>
 
 #include "Data/RestApi.h"
 #include "FakeServerFixture.h"
 #include "Models/AuthenticatedUser.h"
 #include "Models/CashRegister/CashRegister.h"
-#include "Models/Message.h"
-#include "Models/ticket/Ticket.h"
 #include "Models/Categories.h"
+#include "Models/Message.h"
 #include "Models/Products.h"
 #include "Models/Tables.h"
+#include "Models/ticket/Ticket.h"
 #include "demo_routes.h"
 
 using namespace kestrun::test;
@@ -139,11 +137,13 @@ TEST_F(FakeBackOfficeTest, ARefusedLoginCarriesItsMessage) {
     EXPECT_FALSE(env.result) << what;
   }
   // Percent-encoded and '+' forms decode: a user name with a blank is looked up as typed.
-  Answer spaced = send("POST", office->url() + "/api/Auth/Authenticate",
-                       "UserName=admin+&Password=1234&CompanyID=1&VersionNumber=1.2.38&DeviceTypeID=3", kForm);
+  Answer spaced =
+      send("POST", office->url() + "/api/Auth/Authenticate",
+           "UserName=admin+&Password=1234&CompanyID=1&VersionNumber=1.2.38&DeviceTypeID=3", kForm);
   EXPECT_EQ(spaced.status, 400) << "\"admin \" is not \"admin\"";
-  Answer encoded = send("POST", office->url() + "/api/Auth/Authenticate",
-                        "UserName=%61dmin&Password=1234&CompanyID=1&VersionNumber=1.2.38&DeviceTypeID=3", kForm);
+  Answer encoded =
+      send("POST", office->url() + "/api/Auth/Authenticate",
+           "UserName=%61dmin&Password=1234&CompanyID=1&VersionNumber=1.2.38&DeviceTypeID=3", kForm);
   EXPECT_EQ(encoded.status, 200);
 }
 
@@ -175,7 +175,8 @@ TEST_F(FakeBackOfficeTest, TheDemoCatalogueFloorAndPaymentTypesReadAsRecords) {
   auto cats = rec::readList<Categories>(*c.result);
   EXPECT_GE(cats.size(), 6u);
   for (const auto& prod : products) {
-    bool known = std::any_of(cats.begin(), cats.end(), [&](const Categories& k) { return k.id == prod.categoryID; });
+    bool known =
+        std::any_of(cats.begin(), cats.end(), [&](const Categories& k) { return k.id == prod.categoryID; });
     EXPECT_TRUE(known) << prod.name << " lies in no category";
   }
 
@@ -203,8 +204,10 @@ TEST_F(FakeBackOfficeTest, RoutesWantALiveSessionAndMatchWithoutRegardToCase) {
   EXPECT_EQ(send("POST", url, {}, {{"Authorization", "basic nope"}}).status, 401);
   QString sid = office->openSession("admin", "1234", 1);
   EXPECT_EQ(send("POST", url, {}, {{"Authorization", "basic " + sid.toUtf8()}}).status, 200);
-  EXPECT_EQ(send("POST", office->url() + "/API/Product/GETALL", {}, {{"Authorization", "Basic " + sid.toUtf8()}}).status,
-            200);
+  EXPECT_EQ(
+      send("POST", office->url() + "/API/Product/GETALL", {}, {{"Authorization", "Basic " + sid.toUtf8()}})
+          .status,
+      200);
   office->closeSession(sid);
   EXPECT_EQ(send("POST", url, {}, {{"Authorization", "basic " + sid.toUtf8()}}).status, 401);
   // Unknown paths and methods answer 404 with an envelope.
@@ -219,11 +222,16 @@ TEST_F(FakeBackOfficeTest, ScriptedAnswersTakeTheRoutesPlaceAsOftenAsAsked) {
   office->script("/api/table/getall", FakeBackOffice::invalid("sonra", 503));
   office->script("/api/TABLE/getall", FakeBackOffice::ok("yalnız GET"), 0, "get");
   std::vector<std::string> seen;
-  for (int i = 0; i < 4; ++i) seen.push_back(run(RestApi().post(std::nullopt, "/api/table/getall")).firstMessage());
-  EXPECT_EQ(seen, (std::vector<std::string>{RestApi::kErrorText + std::string(".") + FakeBackOffice::envelope(nullptr, {"ilk"}, 0, 500).toStdString(),
-                                            RestApi::kErrorText + std::string(".") + FakeBackOffice::envelope(nullptr, {"ilk"}, 0, 500).toStdString(),
-                                            RestApi::kErrorText + std::string(".") + FakeBackOffice::envelope(nullptr, {"sonra"}, 0, 503).toStdString(),
-                                            ""}))
+  for (int i = 0; i < 4; ++i)
+    seen.push_back(run(RestApi().post(std::nullopt, "/api/table/getall")).firstMessage());
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{RestApi::kErrorText + std::string(".") +
+                                          FakeBackOffice::envelope(nullptr, {"ilk"}, 0, 500).toStdString(),
+                                      RestApi::kErrorText + std::string(".") +
+                                          FakeBackOffice::envelope(nullptr, {"ilk"}, 0, 500).toStdString(),
+                                      RestApi::kErrorText + std::string(".") +
+                                          FakeBackOffice::envelope(nullptr, {"sonra"}, 0, 503).toStdString(),
+                                      ""}))
       << "two, then one, then the route";
   for (int i = 0; i < 3; ++i) EXPECT_EQ(run(RestApi().get("/api/table/getall")).resultString(), "yalnız GET");
   office->clearScripts();
@@ -249,7 +257,8 @@ TEST_F(FakeBackOfficeTest, ScriptedAnswersTakeTheRoutesPlaceAsOftenAsAsked) {
 
 TEST_F(FakeBackOfficeTest, TheRequestLogKeepsMethodPathQueryHeadersAndBody) {
   const std::string sid = kestrun::test::FakeServerTest::login();
-  run(RestApi().post(rec::Json{{"latitude", 41.0}}, "/api/users/update_location"));  // no stored credential: not sent
+  run(RestApi().post(rec::Json{{"latitude", 41.0}},
+                     "/api/users/update_location"));  // no stored credential: not sent
   ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", sid));
   run(RestApi().post(rec::Json{{"latitude", 41.0}}, "/api/users/update_location"));
   run(RestApi().get("/api/announcement/all?isNotRead=1"));
@@ -299,7 +308,8 @@ TEST_F(FakeBackOfficeTest, DemoQuickSaleWaitsInTheListAndOnlyChosenMembersAreOrd
   for (const auto& prod : catalogue)
     for (const auto& map : prod.productPriceMap) {
       bool named = false;
-      for (const auto& n : map.serviceType) named = named || (n.languageID == 1 && n.value && !n.value->empty());
+      for (const auto& n : map.serviceType)
+        named = named || (n.languageID == 1 && n.value && !n.value->empty());
       EXPECT_TRUE(named) << prod.name << " / " << map.serviceTypeName;
     }
 
@@ -392,13 +402,17 @@ TEST(FakeBackOfficeProgram, RunsStandaloneWithTheDemoSeed) {
   p.start(program, {"--port", "0", "--hub-port", "0"});
   ASSERT_TRUE(p.waitForStarted(20000));
   QByteArray out;
-  ASSERT_TRUE(pumpUntil([&] {
-    p.waitForReadyRead(50);
-    out += p.readAllStandardOutput();
-    return out.contains('\n');
-  }, 20s)) << "no start line";
-  QRegularExpressionMatch m = QRegularExpression("on (http://127\\.0\\.0\\.1:\\d+), hub on (http://127\\.0\\.0\\.1:\\d+)")
-                                  .match(QString::fromUtf8(out));
+  ASSERT_TRUE(pumpUntil(
+      [&] {
+        p.waitForReadyRead(50);
+        out += p.readAllStandardOutput();
+        return out.contains('\n');
+      },
+      20s))
+      << "no start line";
+  QRegularExpressionMatch m =
+      QRegularExpression("on (http://127\\.0\\.0\\.1:\\d+), hub on (http://127\\.0\\.0\\.1:\\d+)")
+          .match(QString::fromUtf8(out));
   ASSERT_TRUE(m.hasMatch()) << out.toStdString();
   Answer a = send("POST", m.captured(1) + "/api/Auth/Authenticate", loginForm("admin", "1234", "1"), kForm);
   EXPECT_EQ(a.status, 200);

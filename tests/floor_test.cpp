@@ -1,10 +1,10 @@
 // Rules of the POS page's floor: loading, title, grid, filters, tiles,
 // navigation contexts, quick-sale rows and title-bar buttons.
+#include "Data/Floor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "Data/Floor.h"
 
 using namespace FloorRules;
 
@@ -20,8 +20,8 @@ Tables table(int id, const std::string& name, int status, int parent = 1) {
   return t;
 }
 
-Tables area(int id, const std::string& name, std::vector<Tables> tables, VendorType type = VendorType::Restaurant,
-            int priceTag = 1) {
+Tables area(int id, const std::string& name, std::vector<Tables> tables,
+            VendorType type = VendorType::Restaurant, int priceTag = 1) {
   Tables a;
   a.id = id;
   a.name = name;
@@ -45,9 +45,8 @@ TEST(FloorGrid, ColumnsChangeOnlyAboveEachLimit) {
     double width;
     int columns;
   };
-  const Case cases[] = {{0, 3},     {599, 3},   {600, 3},   {600.5, 4}, {601, 4},   {900, 4},
-                        {901, 6},   {1280, 6},  {1281, 8},  {2048, 8},  {2048.5, 10}, {2049, 10},
-                        {3840, 10}};
+  const Case cases[] = {{0, 3},    {599, 3},  {600, 3},  {600.5, 4},   {601, 4},   {900, 4},  {901, 6},
+                        {1280, 6}, {1281, 8}, {2048, 8}, {2048.5, 10}, {2049, 10}, {3840, 10}};
   for (const auto& c : cases) EXPECT_EQ(gridColumns(c.width), c.columns) << "width " << c.width;
 }
 
@@ -120,7 +119,8 @@ TEST(FloorLoad, PickerTablesKeepEveryEntryAndTellNoAnswerFromAnUnreadableOne) {
 
 TEST(FloorLoad, TitleIsTheSelectedArea) {
   EXPECT_EQ(titleAfterLoad({}, 0), std::nullopt);
-  const std::vector<Tables> floor = {area(1, "Salon", {table(1, "1", 0)}), area(2, "Bahçe", {table(2, "1", 1)}),
+  const std::vector<Tables> floor = {area(1, "Salon", {table(1, "1", 0)}),
+                                     area(2, "Bahçe", {table(2, "1", 1)}),
                                      area(3, "Teras", {table(3, "1", 5)}), area(4, "Boş", {})};
   // Whatever holds a free table: the selected area names the bar.
   EXPECT_EQ(titleAfterLoad(floor, 0), std::optional<std::string>("Salon"));
@@ -159,7 +159,7 @@ TEST(FloorFilter, WhichTablesShow) {
       {&free, TableFilter::Undefined, "Salon", 1, true},
       {&free, TableFilter::Undefined, "salon", 1, true},  // case and Turkish letters fold
       {&free, TableFilter::Undefined, "SALON", 1, true},
-      {&free, TableFilter::Undefined, "2", 1, true},       // substring anywhere
+      {&free, TableFilter::Undefined, "2", 1, true},  // substring anywhere
       {&occupied, TableFilter::Undefined, "Salon", 1, false},
       {&occupied, TableFilter::Undefined, "bahce", 1, true},
       {&occupied, TableFilter::Undefined, "BAHÇE 3", 1, true},
@@ -183,11 +183,12 @@ TEST(FloorFilter, WhichTablesShow) {
 }
 
 TEST(FloorTiles, StatusColours) {
-  const std::pair<int, Argb> cases[] = {{0, 0xFF484848}, {1, 0xFF484848}, {2, 0xFF058507}, {3, 0xFFA415A4},
-                                        {4, 0xFFA415A4}, {5, 0xFFCC9900}, {6, 0xFF980B0B}, {7, 0xFFCCCC00},
+  const std::pair<int, Argb> cases[] = {{0, 0xFF484848}, {1, 0xFF484848}, {2, 0xFF058507},  {3, 0xFFA415A4},
+                                        {4, 0xFFA415A4}, {5, 0xFFCC9900}, {6, 0xFF980B0B},  {7, 0xFFCCCC00},
                                         {8, 0xFFFFF000}, {9, 0xFFFFF000}, {10, 0xFFF99806}, {11, 0xFFFFF111},
                                         {-1, 0xFFFFF111}};
-  for (const auto& [status, colour] : cases) EXPECT_EQ(tableStatusColor(status), colour) << "status " << status;
+  for (const auto& [status, colour] : cases)
+    EXPECT_EQ(tableStatusColor(status), colour) << "status " << status;
 }
 
 TEST(FloorTiles, TextLines) {
@@ -213,7 +214,7 @@ TEST(FloorTiles, TextLines) {
   Tables free = table(2, "Salon 4", 1);
   free.userName = "ali";
   texts = tileTexts(free, true, "₺0", now);
-  EXPECT_EQ(texts.line1, "-");  // no dates: both parts empty
+  EXPECT_EQ(texts.line1, "-");        // no dates: both parts empty
   EXPECT_EQ(texts.line2, "Salon 4");  // no guests: no " / "
   EXPECT_EQ(texts.line3, "ALI");
   EXPECT_EQ(texts.line4, "");
@@ -369,7 +370,8 @@ TEST(FloorTitleBar, ButtonsFollowTheUserAndRole) {
   using B = TitleButton;
   Users u;
   EXPECT_EQ(titleButtons(u, false, false), (std::vector<B>{B::Search, B::NoTableOrder, B::Plus}));
-  EXPECT_EQ(titleButtons(u, true, true), (std::vector<B>{B::CourierMap, B::Search, B::Drawer, B::NoTableOrder, B::Plus}));
+  EXPECT_EQ(titleButtons(u, true, true),
+            (std::vector<B>{B::CourierMap, B::Search, B::Drawer, B::NoTableOrder, B::Plus}));
   u.isActivePinPad = true;
   EXPECT_EQ(titleButtons(u, false, false), (std::vector<B>{B::Lock, B::Search, B::NoTableOrder, B::Plus}));
   u.isActivePinPadAutoLogout = true;  // auto logout: no manual lock
@@ -387,5 +389,6 @@ TEST(FloorTitleBar, AutomaticLockAndCourierMap) {
   EXPECT_TRUE(autoLockApplies(u));
   u.isOpenPinPad = true;
   EXPECT_FALSE(autoLockApplies(u));
-  EXPECT_EQ(courierMapUrl("https://panel.example/", "a b&c"), "https://panel.example/CourierMaps?u=a%20b%26c");
+  EXPECT_EQ(courierMapUrl("https://panel.example/", "a b&c"),
+            "https://panel.example/CourierMaps?u=a%20b%26c");
 }

@@ -1,11 +1,11 @@
 // Named channels between the app and the host's plug-ins, through the engine
 // interface exactly as the host uses it.
+#include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <qcoro/qcorotask.h>
 
 #include "kestrun_engine.h"
 #include "platform/TaskRunner.h"
@@ -44,10 +44,14 @@ struct EchoPlugin {
     auto* self = static_cast<EchoPlugin*>(user);
     const std::string m = method;
     self->calls.push_back(m + " " + args);
-    if (m == "echo") self->api->reply_success(reply, args);
-    else if (m == "fail") self->api->reply_error(reply, "bad", "it failed", "{\"why\":1}");
-    else if (m == "later") self->held = reply;
-    else self->api->reply_not_implemented(reply);
+    if (m == "echo")
+      self->api->reply_success(reply, args);
+    else if (m == "fail")
+      self->api->reply_error(reply, "bad", "it failed", "{\"why\":1}");
+    else if (m == "later")
+      self->held = reply;
+    else
+      self->api->reply_not_implemented(reply);
   }
 };
 
@@ -69,14 +73,17 @@ TEST_F(ChannelFixture, CallsReachThePluginAndAnswersComeBackThroughTheTaskRunner
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     std::optional<ChannelResult> got;
-    Channels::invoke("echo_channel", c.method, {{"n", 1}, {"s", "ş"}}, [&](ChannelResult r) { got = std::move(r); });
+    Channels::invoke("echo_channel", c.method, {{"n", 1}, {"s", "ş"}},
+                     [&](ChannelResult r) { got = std::move(r); });
     // Never inside the plug-in's own call: only when the app's runner runs.
     EXPECT_FALSE(got.has_value());
     runner.runDue();
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->kind, c.kind);
-    if (c.kind == ChannelResult::Kind::Success) EXPECT_EQ(got->value, c.value);
-    else EXPECT_EQ(got->error.code, c.code);
+    if (c.kind == ChannelResult::Kind::Success)
+      EXPECT_EQ(got->value, c.value);
+    else
+      EXPECT_EQ(got->error.code, c.code);
   }
   EXPECT_EQ(plugin.calls.front(), "echo {\"n\":1,\"s\":\"ş\"}");
 }
@@ -121,7 +128,8 @@ TEST_F(ChannelFixture, ALaterAnswerArrivesAndOneAfterTheEngineWentIsDropped) {
 
 TEST_F(ChannelFixture, EventsReachEverySubscriberOfTheirChannelOnly) {
   std::vector<std::string> seen;
-  Channels::SubscriptionId a = Channels::subscribe("tray", [&](const rec::Json& e) { seen.push_back("a " + e.dump()); });
+  Channels::SubscriptionId a =
+      Channels::subscribe("tray", [&](const rec::Json& e) { seen.push_back("a " + e.dump()); });
   Channels::subscribe("tray", [&](const rec::Json& e) {
     seen.push_back("b " + e.dump());
     Channels::unsubscribe(a);  // leaving while the event is delivered
@@ -201,7 +209,8 @@ TEST_F(ChannelFixture, PluginsAreDestroyedLastAddedFirstOnRelease) {
 TEST_F(ChannelFixture, TheEngineServicesTheAppsTaskRunner) {
   int ran = 0;
   runner.post(std::chrono::milliseconds(16), [&] { ++ran; });
-  EXPECT_EQ(api->process_pending_tasks(engine), std::chrono::nanoseconds(std::chrono::milliseconds(16)).count());
+  EXPECT_EQ(api->process_pending_tasks(engine),
+            std::chrono::nanoseconds(std::chrono::milliseconds(16)).count());
   clock->advance(std::chrono::milliseconds(16));
   EXPECT_EQ(api->process_pending_tasks(engine), KESTRUN_NO_TASK);
   EXPECT_EQ(ran, 1);

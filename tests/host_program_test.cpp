@@ -1,14 +1,8 @@
 // The built KestrunPOS program: exit codes, the app library resolved beside
 // the program only, the command line ignored, and (where Xvfb is at hand) one
 // real window titled "KestrunPOS" at its place and size.
-#include <signal.h>
-
-#include <fstream>
-#include <functional>
-#include <vector>
-#include <string>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +13,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -118,8 +116,9 @@ TEST_F(ProgramTest, ASecondInstanceEndsCleanlyOnSigtermWhileItsBoxIsUp) {
   first.setProcessEnvironment(env);
   first.start(kProgram, {});
   ASSERT_TRUE(first.waitForStarted(10000));
-  ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QDir(settings.path()).filePath(QStringLiteral("KestrunPOS.lock"))); },
-                        20000))
+  ASSERT_TRUE(WaitUntil(
+      [&] { return QFile::exists(QDir(settings.path()).filePath(QStringLiteral("KestrunPOS.lock"))); },
+      20000))
       << "the first program took no lock";
 
   QProcess second;
@@ -128,11 +127,14 @@ TEST_F(ProgramTest, ASecondInstanceEndsCleanlyOnSigtermWhileItsBoxIsUp) {
   second.start(kProgram, {});
   ASSERT_TRUE(second.waitForStarted(10000));
   QByteArray said;
-  ASSERT_TRUE(WaitUntil([&] {
-    second.waitForReadyRead(50);
-    said += second.readAll();
-    return said.contains("zaten") || second.state() == QProcess::NotRunning;
-  }, 20000)) << said.toStdString();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        second.waitForReadyRead(50);
+        said += second.readAll();
+        return said.contains("zaten") || second.state() == QProcess::NotRunning;
+      },
+      20000))
+      << said.toStdString();
   ASSERT_EQ(second.state(), QProcess::Running) << said.toStdString();
   ASSERT_TRUE(WaitUntil([&] { return CatchesSigterm(second.processId()); }, 20000));
   ::kill(pid_t(second.processId()), SIGTERM);
@@ -185,7 +187,8 @@ TEST_F(ProgramTest, WithoutTheAppBesideItTheProgramEndsWithOneAndNoLoop) {
   };
   const std::vector<Case> cases = {
       {"no data folder", [] {}},
-      {"a broken app library", [&] {
+      {"a broken app library",
+       [&] {
          QDir(dir.path()).mkpath(QStringLiteral("data"));
          std::ofstream(dir.filePath(QStringLiteral("data/app.so")).toStdString()) << "not a library";
        }},
@@ -213,13 +216,16 @@ TEST_F(ProgramTest, UnderXvfbOneWindowTitledKestrunPOSOpensAtItsPlace) {
   if (xvfb.isEmpty() || xwininfo.isEmpty()) GTEST_SKIP() << "Xvfb or xwininfo is not installed";
 
   QProcess server;
-  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
   ASSERT_TRUE(server.waitForStarted(10000));
-  ASSERT_TRUE(WaitUntil([&] {
-    server.waitForReadyRead(50);
-    return server.canReadLine();
-  }, 20000));
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        server.waitForReadyRead(50);
+        return server.canReadLine();
+      },
+      20000));
   const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -237,22 +243,25 @@ TEST_F(ProgramTest, UnderXvfbOneWindowTitledKestrunPOSOpensAtItsPlace) {
   QString tree;
   QStringList windows;
   auto titled = [](const QString& line) {
-    return line.contains(QStringLiteral("\"KestrunPOS\": (")) || line.contains(QStringLiteral("\"Kestrun POS\": ("));
+    return line.contains(QStringLiteral("\"KestrunPOS\": (")) ||
+           line.contains(QStringLiteral("\"Kestrun POS\": ("));
   };
   auto settled = [&] {
     return windows.size() == 1 && windows[0].contains(QStringLiteral("1280x720+10+10")) && titled(windows[0]);
   };
   // The window is mapped first and may get its place, size and name a
   // moment later (slowly on a loaded machine): wait for the final picture.
-  const bool found = WaitUntil([&] {
-    QProcess info;
-    info.setProcessEnvironment(env);
-    info.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
-    info.waitForFinished(5000);
-    tree = QString::fromUtf8(info.readAllStandardOutput());
-    windows = tree.split(QLatin1Char('\n')).filter(QStringLiteral(": (\"KestrunPOS\" \"KestrunPOS\")"));
-    return settled() || program.state() == QProcess::NotRunning;
-  }, 30000);
+  const bool found = WaitUntil(
+      [&] {
+        QProcess info;
+        info.setProcessEnvironment(env);
+        info.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
+        info.waitForFinished(5000);
+        tree = QString::fromUtf8(info.readAllStandardOutput());
+        windows = tree.split(QLatin1Char('\n')).filter(QStringLiteral(": (\"KestrunPOS\" \"KestrunPOS\")"));
+        return settled() || program.state() == QProcess::NotRunning;
+      },
+      30000);
   ASSERT_TRUE(found || !windows.isEmpty()) << tree.toStdString();
   EXPECT_EQ(windows.size(), 1) << tree.toStdString();
   // No window manager runs, so the outer size is the client size: at 96 DPI

@@ -1,12 +1,12 @@
 // The message pump over a scripted queue, engines and clock: when it sleeps,
 // how long, and when the engines run.
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "MessagePump.h"
 
@@ -111,11 +111,11 @@ TEST_F(PumpFixture, SleepsUntilTheEnginesNextTaskThenServicesIt) {
     std::optional<ms> wait;
   };
   const std::vector<Case> cases = {
-      {16 * kMs, ms(16)},            // 16 ms: sleeps 16 ms
-      {kMs / 2, ms(0)},              // 0.5 ms: no sleep at all
-      {16 * kMs + kMs - 1, ms(16)},  // rounded down, never up
-      {0, ms(0)},                    // a task due now
-      {-5 * kMs, ms(0)},             // overdue
+      {16 * kMs, ms(16)},                   // 16 ms: sleeps 16 ms
+      {kMs / 2, ms(0)},                     // 0.5 ms: no sleep at all
+      {16 * kMs + kMs - 1, ms(16)},         // rounded down, never up
+      {0, ms(0)},                           // a task due now
+      {-5 * kMs, ms(0)},                    // overdue
       {PumpEngine::kNoTask, std::nullopt},  // nothing to do: sleep until input
   };
   for (const Case& c : cases) {
@@ -128,8 +128,8 @@ TEST_F(PumpFixture, SleepsUntilTheEnginesNextTaskThenServicesIt) {
     e.reports = {c.report, PumpEngine::kNoTask};
     p.AddEngine(&e);
     // First wait (0), then the wait under test; time passes by that wait.
-    q.script = {Arrival{}, Arrival{c.wait ? c.wait->count() * kMs : 0, c.wait ? std::vector<std::string>{}
-                                                                             : std::vector<std::string>{"key"}}};
+    q.script = {Arrival{}, Arrival{c.wait ? c.wait->count() * kMs : 0,
+                                   c.wait ? std::vector<std::string>{} : std::vector<std::string>{"key"}}};
     p.Run();
     ASSERT_GE(q.waits.size(), 2u);
     EXPECT_EQ(q.waits[1], c.wait);

@@ -1,15 +1,6 @@
 // The host window on Qt (offscreen): geometry, the engine's view, window
 // events offered to the engine, close prevention, the order of leaving the
 // pump and releasing the engine, the plug-ins and the engine library loader.
-#include <csignal>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -25,6 +16,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "HostWindow.h"
 #include "QtMessageQueue.h"
@@ -303,7 +302,8 @@ TEST_F(WindowFixture, WindowManagerControlsTheWindow) {
   EXPECT_TRUE(Call("window_manager", "setTitleBarStyle", {{"style", "normal"}}).ok());
   EXPECT_FALSE(Frame()->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(Call("window_manager", "setTitleBarStyle", {{"style", "odd"}}).error.code, "bad_arguments");
-  EXPECT_EQ(Call("window_manager", "setPreventClose", {{"isPreventClose", "yes"}}).error.code, "bad_arguments");
+  EXPECT_EQ(Call("window_manager", "setPreventClose", {{"isPreventClose", "yes"}}).error.code,
+            "bad_arguments");
   EXPECT_EQ(Call("window_manager", "noSuchMethod").kind, ChannelResult::Kind::NotImplemented);
 }
 
@@ -342,9 +342,9 @@ TEST_F(WindowFixture, TrayIconTooltipMenuAndClicksReachTheApp) {
   EXPECT_EQ(Call("tray_manager", "isAvailable").value, false);
   ASSERT_TRUE(Call("tray_manager", "setToolTip", {{"toolTip", "Kestrun POS"}}).ok());
   EXPECT_EQ(Call("tray_manager", "getToolTip").value, "Kestrun POS");
-  const rec::Json items = rec::Json::array({rec::Json{{"key", "show"}, {"label", "Göster"}},
-                                            rec::Json{{"type", "separator"}},
-                                            rec::Json{{"key", "exit"}, {"label", "Çıkış"}}});
+  const rec::Json items =
+      rec::Json::array({rec::Json{{"key", "show"}, {"label", "Göster"}}, rec::Json{{"type", "separator"}},
+                        rec::Json{{"key", "exit"}, {"label", "Çıkış"}}});
   ASSERT_TRUE(Call("tray_manager", "setContextMenu", {{"items", items}}).ok());
   const ChannelResult listed = Call("tray_manager", "getMenuItems");
   ASSERT_TRUE(listed.ok());
@@ -415,7 +415,8 @@ TEST_F(WindowFixture, MapsLauncherOpensAMapAtTheCoordinates) {
   ASSERT_EQ(catcher.opened.size(), 1u);
   EXPECT_TRUE(catcher.opened[0].query().contains(QStringLiteral("mlat=41.008200")));
   EXPECT_TRUE(catcher.opened[0].query().contains(QStringLiteral("mlon=28.978400")));
-  EXPECT_EQ(Call("maps_launcher", "openMap", {{"latitude", 95.0}, {"longitude", 0.0}}).error.code, "bad_arguments");
+  EXPECT_EQ(Call("maps_launcher", "openMap", {{"latitude", 95.0}, {"longitude", 0.0}}).error.code,
+            "bad_arguments");
   EXPECT_EQ(Call("maps_launcher", "openMap", {{"url", "file:///etc/passwd"}}).error.code, "bad_url");
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
@@ -428,8 +429,8 @@ TEST_F(WindowFixture, AudioPlaysOnlyTheAppsOwnSoundsAndDoesNotWait) {
     const int samples = 800, rate = 8000;
     auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4), u32(36 + samples), f.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(rate), u32(rate),
-        u16(1), u16(8), f.write("data", 4), u32(samples);
+    f.write("RIFF", 4), u32(36 + samples), f.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(rate),
+        u32(rate), u16(1), u16(8), f.write("data", 4), u32(samples);
     for (int i = 0; i < samples; ++i) f.put(char(128));
   }
   QElapsedTimer t;
@@ -445,8 +446,8 @@ TEST_F(WindowFixture, AudioPlaysOnlyTheAppsOwnSoundsAndDoesNotWait) {
     std::string code;
   };
   for (const Case& c : std::vector<Case>{{"sound/9.mp3", "not_found"},
-                                          {"../../../etc/passwd", "not_found"},
-                                          {"/etc/passwd", "not_found"}}) {
+                                         {"../../../etc/passwd", "not_found"},
+                                         {"/etc/passwd", "not_found"}}) {
     SCOPED_TRACE(c.asset);
     EXPECT_EQ(Call("audio", "play", {{"asset", c.asset}}).error.code, c.code);
   }
@@ -522,8 +523,8 @@ TEST_F(WindowFixture, PluginsAreRegisteredOnceEachInTheFixedOrder) {
   ASSERT_TRUE(Open());
   EXPECT_EQ(asked, (std::vector<std::string>{"AudioPlugin", "FirebaseCorePlugin", "MapsLauncherPlugin",
                                              "PermissionsPlugin", "ScreenInfoPlugin", "ThermalPrinterPlugin",
-                                             "TrayManagerPlugin", "UrlLauncherPlugin", "ToastNotificationsPlugin",
-                                             "WindowManagerPlugin"}));
+                                             "TrayManagerPlugin", "UrlLauncherPlugin",
+                                             "ToastNotificationsPlugin", "WindowManagerPlugin"}));
   window.reset();
   g_asked = nullptr;
 }

@@ -4,24 +4,23 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
-
 #include <cstdlib>
 #include <fstream>
 
+#include "Data/LabelPrinting.h"
 #include "FakeHub.h"
 #include "Fixtures.h"
 #include "PrinterServices/PrinterService.h"
 #include "Session/Session.h"
-#include "Data/LabelPrinting.h"
+#include "Session/SignalR.h"
 #include "hub_test_util.h"
 #include "platform/hub/HubConnection.h"
 #include "platform/hub/HubProtocol.h"
-#include "Session/SignalR.h"
 
 using namespace std::chrono_literals;
 using hub::HubArgs;
@@ -41,7 +40,10 @@ TEST(HubProtocol, SplitRecordsKeepsAnIncompleteTail) {
       {"", {}, ""},
       {"{}\x1e", {"{}"}, ""},
       {"{\"type\":6}\x1e{\"type\":1", {"{\"type\":6}"}, "{\"type\":1"},
-      {"a\x1e\x1e" "b\x1e", {"a", "b"}, ""},
+      {"a\x1e\x1e"
+       "b\x1e",
+       {"a", "b"},
+       ""},
       {"no separator", {}, "no separator"},
   };
   for (const auto& c : cases) {
@@ -259,10 +261,10 @@ TEST_F(HubClient, EveryWayAConnectionEndsReportsOneClose) {
   };
   const std::vector<Case> cases = {
       {"dropped socket", [](FakeHub& f, HubConnection&) { f.dropAll(); }, true, "WebSocket"},
-      {"close message with error",
-       [](FakeHub& f, HubConnection&) { f.closeAll(std::string("going down")); }, true,
-       "Server returned an error on close: going down"},
-      {"close message without error", [](FakeHub& f, HubConnection&) { f.closeAll(std::nullopt); }, false, ""},
+      {"close message with error", [](FakeHub& f, HubConnection&) { f.closeAll(std::string("going down")); },
+       true, "Server returned an error on close: going down"},
+      {"close message without error", [](FakeHub& f, HubConnection&) { f.closeAll(std::nullopt); }, false,
+       ""},
       {"stop", [](FakeHub&, HubConnection& c) { (void)c.stop(); }, false, ""},
   };
   for (const auto& tc : cases) {
@@ -336,9 +338,10 @@ TEST_F(HubClient, AFailedStartThrowsAndReportsNoClose) {
          fake.setAuthCheck([](const QByteArray&, const FakeHub::Request& r) { return r.kind != "upgrade"; });
        },
        "WebSocket"},
-      {"nothing listening", QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(deadPort), [] {}, "negotiation"},
-      {"no answer", QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(mute.serverPort()), [] {}, "within 200 ms",
-       200ms},
+      {"nothing listening", QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(deadPort), [] {},
+       "negotiation"},
+      {"no answer", QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(mute.serverPort()), [] {},
+       "within 200 ms", 200ms},
       {"wrong hub path", fake.url() + "/otherhub?key=u", [] {}, "404"},
   };
   for (const auto& tc : cases) {
@@ -440,15 +443,16 @@ TEST_F(HubClient, ANegotiateRedirectToAnotherOriginIsNotFollowed) {
       });
     }
   });
-  auto c = HubConnection::create(QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(redirector.serverPort()));
+  auto c =
+      HubConnection::create(QStringLiteral("http://127.0.0.1:%1/myhub?key=u").arg(redirector.serverPort()));
   c->setAuthorization([] { return QByteArray("basic sess-secret"); });
   const auto error = run(c->start());
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(redirected, 1);
   EXPECT_EQ(c->state(), HubConnectionState::Disconnected);
   pumpFor(30ms);
-  EXPECT_TRUE(fake.requests().empty()) << "the credential followed the redirect to "
-                                       << fake.requests().front().url.toString().toStdString();
+  EXPECT_TRUE(fake.requests().empty())
+      << "the credential followed the redirect to " << fake.requests().front().url.toString().toStdString();
 }
 
 TEST_F(HubClient, StopSendsTheCloseMessageBeforeItClosesTheSocket) {
@@ -478,13 +482,12 @@ TEST_F(HubClient, AnInvocationWithAnIdGetsACompletion) {
     const char* errorPart;  // nullptr: a completion without error
   };
   const std::vector<Case> cases = {
-      {"ReceiveMessage", "1", nullptr},
-      {"NoHandler", "2", "Client didn't provide a result."},
-      {"Throwing", "3", "handler bug"},
-      {"Filtered", "4", "Client didn't provide a result."},
+      {"ReceiveMessage", "1", nullptr},          {"NoHandler", "2", "Client didn't provide a result."},
+      {"Throwing", "3", "handler bug"},          {"Filtered", "4", "Client didn't provide a result."},
       {"ReceiveMessage", std::nullopt, nullptr},  // no id: nothing owed
   };
-  for (const auto& tc : cases) EXPECT_EQ(fake.push(tc.method, rec::Json::array({"{}"}), std::nullopt, tc.id), 1);
+  for (const auto& tc : cases)
+    EXPECT_EQ(fake.push(tc.method, rec::Json::array({"{}"}), std::nullopt, tc.id), 1);
   // A ping after the invocations: once it is in, every completion is too.
   runner.advance(15s);
   ASSERT_TRUE(pumpUntil([&] { return fake.pingsReceived() == 1; }));
@@ -572,8 +575,11 @@ TEST_F(HubClient, TheFakeHubAnswersNegotiateInTheVersionAsked) {
     const char* query;  // what follows "key=x"
     int version;
   };
-  const std::vector<Case> cases = {{"&negotiateVersion=1", 1}, {"&negotiateVersion=0", 0}, {"", 0},
-                                   {"&negotiateVersion=7", 1}, {"&negotiateVersion=x", 0}};
+  const std::vector<Case> cases = {{"&negotiateVersion=1", 1},
+                                   {"&negotiateVersion=0", 0},
+                                   {"", 0},
+                                   {"&negotiateVersion=7", 1},
+                                   {"&negotiateVersion=x", 0}};
   QNetworkAccessManager nam;
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.query);
@@ -647,8 +653,9 @@ TEST(MessagingDataTest, WritesEveryKeyInItsOrder) {
   m.UserGUID = "u";
   m.ProcessType = ProcessTypes::Call;
   m.Values = "{\"a\":1}";
-  EXPECT_EQ(rec::dump(m.toJson()),
-            R"({"UserGUID":"u","CompanyGUID":null,"ProcessType":9,"ProcessValue":null,"Values":"{\"a\":1}","sound_id":2})");
+  EXPECT_EQ(
+      rec::dump(m.toJson()),
+      R"({"UserGUID":"u","CompanyGUID":null,"ProcessType":9,"ProcessValue":null,"Values":"{\"a\":1}","sound_id":2})");
   const MessagingData back = rec::read<MessagingData>(rec::dump(m.toJson()));
   EXPECT_EQ(back.toJson(), m.toJson());
 }
@@ -666,13 +673,16 @@ TEST(MessagingDataTest, OnlyAJsonTextArgumentDecodes) {
       {"two arguments", {rec::Json(body), rec::Json("x")}},
       {"a JSON list", {rec::Json("[1,2]")}},
   };
-  for (const auto& [name, args] : bad) EXPECT_THROW(MessagingData::fromArguments(args), rec::ReadError) << name;
+  for (const auto& [name, args] : bad)
+    EXPECT_THROW(MessagingData::fromArguments(args), rec::ReadError) << name;
 }
 
 // ---------------------------------------------------------------- the session's connection
 
 namespace {
-double secondsOf(std::chrono::nanoseconds t) { return std::chrono::duration<double>(t).count(); }
+double secondsOf(std::chrono::nanoseconds t) {
+  return std::chrono::duration<double>(t).count();
+}
 }  // namespace
 
 class SignalRTest : public HubFixture {
@@ -730,9 +740,8 @@ class SignalRTest : public HubFixture {
   // Waits until the reconnect routine sleeps on the runner (no start under
   // way, no resumption pending).
   void settle() {
-    ASSERT_TRUE(pumpUntil([&] {
-      return session().hub().state() != HubConnectionState::Connecting && runner.size() > 0;
-    }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return session().hub().state() != HubConnectionState::Connecting && runner.size() > 0; }));
     pumpFor(std::chrono::milliseconds(5));
   }
   void advanceTo(double second) {
@@ -810,8 +819,8 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
     const char* name;
     bool printServer;
     std::string body;
-    int jobFetches;   // POSTs of "/api/printer/jobs" the message causes
-    int batches;      // job lists handed to the printer
+    int jobFetches;  // POSTs of "/api/printer/jobs" the message causes
+    int batches;     // job lists handed to the printer
     int drawerPulses;
     bool labelFetch;
   };
@@ -821,7 +830,8 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
       {"drawer", true, R"({"ProcessType":1,"ProcessValue":"OpenDrawer"})", 1, 0, 1, false},
       {"label", true, R"({"ProcessType":20,"Values":"77"})", 0, 0, 0, true},
       {"other kind", true, R"({"ProcessType":2})", 0, 0, 0, false},
-      {"print job, not the print server", false, R"({"ProcessType":1,"ProcessValue":"Order"})", 0, 0, 0, false},
+      {"print job, not the print server", false, R"({"ProcessType":1,"ProcessValue":"Order"})", 0, 0, 0,
+       false},
       {"label, not the print server", false, R"({"ProcessType":20,"Values":"77"})", 0, 0, 0, false},
   };
   for (const auto& c : cases) {
@@ -842,10 +852,13 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
     ASSERT_TRUE(pumpUntil([&] { return pageHandler == 1; }));
     // Wait for everything the message causes (the label request too: it
     // must not arrive during the next case).
-    pumpUntil([&] {
-      return api.count("/api/printer/jobs") == c.jobFetches && int(printed.size()) == c.batches &&
-             drawers == c.drawerPulses && api.count(QString::fromStdString(labels)) == (c.labelFetch ? 1 : 0);
-    }, std::chrono::seconds(10));
+    pumpUntil(
+        [&] {
+          return api.count("/api/printer/jobs") == c.jobFetches && int(printed.size()) == c.batches &&
+                 drawers == c.drawerPulses &&
+                 api.count(QString::fromStdString(labels)) == (c.labelFetch ? 1 : 0);
+        },
+        std::chrono::seconds(10));
     pumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(api.count("/api/printer/jobs"), c.jobFetches);
     EXPECT_EQ(int(printed.size()), c.batches);
@@ -860,11 +873,17 @@ TEST_F(SignalRTest, PrintMessagesActOnlyOnThePrintServer) {
 TEST_F(SignalRTest, MessagesOfAnotherCompanyReachNoHandler) {
   login();
   std::vector<std::string> got;
-  session().hub().on("ReceiveMessage", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
-  session().hub().on("KitchenDisplay", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
+  session().hub().on("ReceiveMessage", [&](const HubArgs& a) {
+    got.push_back(MessagingData::fromArguments(a).Values.value_or(""));
+  });
+  session().hub().on("KitchenDisplay", [&](const HubArgs& a) {
+    got.push_back(MessagingData::fromArguments(a).Values.value_or(""));
+  });
   fake.pushText("ReceiveMessage", R"({"CompanyGUID":"Company-BBB","ProcessType":2,"Values":"other"})");
-  fake.pushText("KitchenDisplay", R"({"CompanyGUID":"Company-BBB","ProcessType":16,"Values":"other kitchen"})");
-  fake.pushText("ReceiveMessage", R"({"CompanyGUID":"company-aaa","ProcessType":2,"Values":"same, other case"})");
+  fake.pushText("KitchenDisplay",
+                R"({"CompanyGUID":"Company-BBB","ProcessType":16,"Values":"other kitchen"})");
+  fake.pushText("ReceiveMessage",
+                R"({"CompanyGUID":"company-aaa","ProcessType":2,"Values":"same, other case"})");
   fake.pushText("ReceiveMessage", R"({"CompanyGUID":"","ProcessType":2,"Values":"empty"})");
   fake.pushText("ReceiveMessage", R"({"ProcessType":2,"Values":"none"})");
   ASSERT_TRUE(pumpUntil([&] { return got.size() >= 3; }));
@@ -962,7 +981,8 @@ TEST_F(SignalRTest, AReplacedConnectionIsNeverStartedByTheOldRoutine) {
     SCOPED_TRACE(replaceAt);
     fake.setAuthCheck(nullptr);
     login("old-key");
-    fake.setAuthCheck([&](const QByteArray&, const FakeHub::Request& r) { return r.query("key") != "old-key"; });
+    fake.setAuthCheck(
+        [&](const QByteArray&, const FakeHub::Request& r) { return r.query("key") != "old-key"; });
     const double closedAt = secondsOf(clock->now());
     fake.dropAll();
     ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == HubConnectionState::Disconnected; }));
@@ -1048,7 +1068,9 @@ TEST_F(SignalRTest, ASessionWithoutACompanyGuidReceivesEveryMessage) {
   session().editUser()->user.companyGuid = "";
   login();
   std::vector<std::string> got;
-  session().hub().on("ReceiveMessage", [&](const HubArgs& a) { got.push_back(MessagingData::fromArguments(a).Values.value_or("")); });
+  session().hub().on("ReceiveMessage", [&](const HubArgs& a) {
+    got.push_back(MessagingData::fromArguments(a).Values.value_or(""));
+  });
   fake.pushText("ReceiveMessage", R"({"CompanyGUID":"Company-BBB","ProcessType":2,"Values":"named"})");
   fake.pushText("ReceiveMessage", R"({"ProcessType":2,"Values":"none"})");
   ASSERT_TRUE(pumpUntil([&] { return got.size() >= 2; }));

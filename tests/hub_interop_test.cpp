@@ -33,7 +33,8 @@ TEST(HubInterop, TheOfficialClientConnectsAndReceivesAPushedMessage) {
   const QString node = findNode();
   ASSERT_FALSE(node.isEmpty()) << "node is not installed; run scripts/setup.sh --tests";
   ASSERT_TRUE(QFileInfo::exists(kInteropDir + "/node_modules/@microsoft/signalr/package.json"))
-      << "the hub client package is not installed; run scripts/setup.sh --tests (npm ci --prefix tests/interop)";
+      << "the hub client package is not installed; run scripts/setup.sh --tests (npm ci --prefix "
+         "tests/interop)";
 
   FakeHub fake;
   ASSERT_TRUE(fake.listen());
@@ -47,8 +48,9 @@ TEST(HubInterop, TheOfficialClientConnectsAndReceivesAPushedMessage) {
   QByteArray out;
   auto readOut = [&] { out += proc.readAll(); };
   QObject::connect(&proc, &QProcess::readyRead, readOut);
-  const bool connected = hubtest::pumpUntil(
-      [&] { return out.contains("connected ") || proc.state() == QProcess::NotRunning; }, std::chrono::seconds(20));
+  const bool connected =
+      hubtest::pumpUntil([&] { return out.contains("connected ") || proc.state() == QProcess::NotRunning; },
+                         std::chrono::seconds(20));
   readOut();
   ASSERT_TRUE(connected && out.contains("connected ")) << out.toStdString();
   ASSERT_TRUE(hubtest::pumpUntil([&] { return fake.openCount("interop-user") == 1; }));
@@ -64,7 +66,8 @@ TEST(HubInterop, TheOfficialClientConnectsAndReceivesAPushedMessage) {
 
   const std::string body = R"({"ProcessType":2,"Values":"Bahçe 3"})";
   ASSERT_EQ(fake.pushText("ReceiveMessage", body, QString("interop-user")), 1);
-  const bool finished = hubtest::pumpUntil([&] { return proc.state() == QProcess::NotRunning; }, std::chrono::seconds(20));
+  const bool finished =
+      hubtest::pumpUntil([&] { return proc.state() == QProcess::NotRunning; }, std::chrono::seconds(20));
   readOut();
   if (!finished) {
     proc.kill();

@@ -4,13 +4,8 @@
 // fails the test instead of hanging it).
 #pragma once
 
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,8 +13,11 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QUrl>
-
-#include <qcoro/qcorotask.h>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "FakeHub.h"
 #include "platform/TaskRunner.h"
@@ -30,13 +28,14 @@ inline QCoreApplication& qtApp() {
   static int argc = 1;
   static char arg0[] = "hub_test";
   static char* argv[] = {arg0, nullptr};
-  static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance()
-                                                              : new QCoreApplication(argc, argv);
+  static QCoreApplication* app =
+      QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
   return *app;
 }
 
 // Runs the event loop until cond() holds or the limit passes.
-inline bool pumpUntil(const std::function<bool()>& cond, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+inline bool pumpUntil(const std::function<bool()>& cond,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   qtApp();
   QElapsedTimer t;
   t.start();
@@ -172,11 +171,13 @@ class HubFixture : public ::testing::Test {
   }
   void SetUp() override { ASSERT_TRUE(fake.listen()); }
 
-  static bool pumpUntil(const std::function<bool()>& c, std::chrono::milliseconds l = std::chrono::seconds(10)) {
+  static bool pumpUntil(const std::function<bool()>& c,
+                        std::chrono::milliseconds l = std::chrono::seconds(10)) {
     return hubtest::pumpUntil(c, l);
   }
   static void pumpFor(std::chrono::milliseconds d) { hubtest::pumpFor(d); }
-  static std::optional<std::string> run(QCoro::Task<void> t, std::chrono::milliseconds l = std::chrono::seconds(10)) {
+  static std::optional<std::string> run(QCoro::Task<void> t,
+                                        std::chrono::milliseconds l = std::chrono::seconds(10)) {
     return hubtest::run(std::move(t), l);
   }
   // After the runner sent a ping: waits until the hub has got it (`pings` in

@@ -36,7 +36,8 @@ const char* kFixture = R"({
 TEST(KitchenRules, SummaryKeysItemsAndTotals) {
   const KitchenDisplay d = rec::read<KitchenDisplay>(kFixture);
   const kitchen::Summary s = kitchen::summarize(d);
-  EXPECT_EQ(s.keys, (std::vector<std::string>{"CANCEL_TABLE", "CANCEL_FASTSALE", "CANCEL_PACKAGE", "Çorbalar", "Ana"}));
+  EXPECT_EQ(s.keys, (std::vector<std::string>{"CANCEL_TABLE", "CANCEL_FASTSALE", "CANCEL_PACKAGE", "Çorbalar",
+                                              "Ana"}));
   // One entry per product and service type, the first met; ready, cancelled
   // and waste lines never count as pending.
   std::vector<std::int64_t> ids;
@@ -62,7 +63,8 @@ TEST(KitchenRules, SummaryKeysItemsAndTotals) {
         << c.category << " " << c.product << " " << c.service;
   // Every row's total is the sum of the pending lines it stands for.
   double rows = 0.0, pending = 0.0;
-  for (const auto& o : s.items) rows += kitchen::productCount(d, o.categoryName, o.productID, o.serviceTypeName);
+  for (const auto& o : s.items)
+    rows += kitchen::productCount(d, o.categoryName, o.productID, o.serviceTypeName);
   for (const auto& c : d.checks)
     for (const auto& o : c.orderItems)
       if (o.pending()) pending += o.quantity;
@@ -232,9 +234,10 @@ TEST(FireUpRecords, CategoryBodiesGroupItemsByOrderAndCheck) {
   cat.fireUp = {make(1, 10, 100), make(2, 20, 200), make(3, 10, 100), make(4, 20, 200), make(5, 30, 300)};
   std::vector<std::string> bodies;
   for (const auto& b : fireup::categoryBodies(cat, 9)) bodies.push_back(b.toJson().dump());
-  EXPECT_EQ(bodies, (std::vector<std::string>{R"({"orderItemID":[1,3],"orderID":10,"checksID":100,"tableID":9})",
-                                              R"({"orderItemID":[2,4],"orderID":20,"checksID":200,"tableID":9})",
-                                              R"({"orderItemID":[5],"orderID":30,"checksID":300,"tableID":9})"}));
+  EXPECT_EQ(bodies,
+            (std::vector<std::string>{R"({"orderItemID":[1,3],"orderID":10,"checksID":100,"tableID":9})",
+                                      R"({"orderItemID":[2,4],"orderID":20,"checksID":200,"tableID":9})",
+                                      R"({"orderItemID":[5],"orderID":30,"checksID":300,"tableID":9})"}));
 }
 
 TEST(FireUpRecords, ReadAndBodies) {
@@ -248,13 +251,16 @@ TEST(FireUpRecords, ReadAndBodies) {
   // A category over two orders: one body per order, each with its own items.
   std::vector<std::string> bodies;
   for (const auto& b : fireup::categoryBodies(cat, 5)) bodies.push_back(b.toJson().dump());
-  EXPECT_EQ(bodies, (std::vector<std::string>{R"({"orderItemID":[7],"orderID":70,"checksID":700,"tableID":5})",
-                                              R"({"orderItemID":[8],"orderID":71,"checksID":701,"tableID":5})"}));
+  EXPECT_EQ(bodies,
+            (std::vector<std::string>{R"({"orderItemID":[7],"orderID":70,"checksID":700,"tableID":5})",
+                                      R"({"orderItemID":[8],"orderID":71,"checksID":701,"tableID":5})"}));
   EXPECT_TRUE(fireup::categoryBodies(tables[0].fireUpCategory[1], 5).empty());
-  EXPECT_EQ(fireup::itemBody(cat.fireUp[1]).toJson().dump(), R"({"orderItemID":[8],"orderID":71,"checksID":701,"tableID":5})");
+  EXPECT_EQ(fireup::itemBody(cat.fireUp[1]).toJson().dump(),
+            R"({"orderItemID":[8],"orderID":71,"checksID":701,"tableID":5})");
   EXPECT_EQ(FireUpListParameter{}.toJson().dump(), R"({"userID":0,"tableID":0,"isFireUp":false})");
   // A missing required key loses the whole answer.
-  EXPECT_THROW(rec::readList<FireUpTable>(R"([{"tableID": 5, "fireUpCategory": [{"id": 2, "fireUp": [{"orderItemID": 7}]}]}])"),
+  EXPECT_THROW(rec::readList<FireUpTable>(
+                   R"([{"tableID": 5, "fireUpCategory": [{"id": 2, "fireUp": [{"orderItemID": 7}]}]}])"),
                rec::ReadError);
   EXPECT_THROW(rec::readList<FireUpTable>(R"([{"tableID": 5, "fireUpCategory": [{"id": 2, "fireUp": [
       {"orderItemID": 7, "orderID": 70, "tableID": 5, "checksID": 700, "userID": 3, "fireUpDuration": 0, "fireUpUserID": 0, "categoryName": "Ana", "productLabel": 4}]}]}])"),

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-#include "FakePrinter.h"
 #include "Data/LabelPrinting.h"
+#include "FakePrinter.h"
 #include "platform/TaskRunner.h"
 
 using namespace std::chrono_literals;
@@ -43,7 +43,8 @@ class LabelPrintingTest : public ::testing::Test {
       co_return answer;
     };
     auto sink = [messages](QObject*, const std::string& text) { messages->push_back(text); };
-    auto go = [](std::shared_ptr<std::optional<bool>> r, labels::Fetch f, Utulity::MessageSink s) -> QCoro::Task<void> {
+    auto go = [](std::shared_ptr<std::optional<bool>> r, labels::Fetch f,
+                 Utulity::MessageSink s) -> QCoro::Task<void> {
       *r = co_await Utulity::print_order_label("42", nullptr, std::move(f), std::move(s));
     };
     pending_.push_back(go(result, fetch, sink));
@@ -64,16 +65,16 @@ TEST_F(LabelPrintingTest, EveryLabelReachesItsPrinterInOrder) {
   const std::string epl1 = "N\nA50,0,0,1,1,1,N,\"Köfte\"\nP1\n";
   const std::string epl2 = "N\nA50,0,0,1,1,1,N,\"Ayran\"\nP1\n";
   answer.result = rec::Json(std::string("[") + labelJson(printer_.port(), epl1) + "," +
-                            labelJson(printer_.port(), epl2) + "]").dump();  // result as a JSON text
+                            labelJson(printer_.port(), epl2) + "]")
+                      .dump();  // result as a JSON text
   std::vector<std::string> messages;
   auto result = run(answer, &messages);
   ASSERT_TRUE(fakeprinter::spinUntil([&] { return result->has_value(); }));
   EXPECT_TRUE(**result);
   EXPECT_TRUE(messages.empty());
   ASSERT_EQ(paths_, std::vector<std::string>{"/api/order/print_label_order_items?checks_id=42"});
-  ASSERT_TRUE(fakeprinter::spinUntil([&] {
-    return printer_.connections().size() == 2 && printer_.connections()[1].closed;
-  }));
+  ASSERT_TRUE(fakeprinter::spinUntil(
+      [&] { return printer_.connections().size() == 2 && printer_.connections()[1].closed; }));
   EXPECT_EQ(printer_.connections()[0].data.toStdString(), epl1);  // UTF-8 as it stands
   EXPECT_EQ(printer_.connections()[1].data.toStdString(), epl2);
 }
@@ -128,17 +129,33 @@ TEST_F(LabelPrintingTest, BackOfficeMessagesAndEmptyAnswers) {
   };
   const Case cases[] = {
       {ApiResult::failure("Etiket bulunamadı"), false, {"Etiket bulunamadı"}},
-      {ApiResult{}, true, {}},                           // no result: no labels
-      {[] { ApiResult a; a.result = "[]"; return a; }(), true, {}},
-      {[] { ApiResult a; a.result = "{\"x\":1}"; return a; }(), false, {}},  // unreadable: not a success
+      {ApiResult{}, true, {}},  // no result: no labels
+      {[] {
+         ApiResult a;
+         a.result = "[]";
+         return a;
+       }(),
+       true,
+       {}},
+      {[] {
+         ApiResult a;
+         a.result = "{\"x\":1}";
+         return a;
+       }(),
+       false,
+       {}},  // unreadable: not a success
   };
   for (const Case& c : cases) {
     std::vector<std::string> messages;
     auto result = run(c.answer, &messages);
     ASSERT_TRUE(fakeprinter::spinUntil([&] { return result->has_value(); }));
     EXPECT_EQ(**result, c.ok);
-    if (!c.messages.empty()) { EXPECT_EQ(messages, c.messages); }
-    if (!c.ok) { EXPECT_EQ(messages.size(), 1u); }
+    if (!c.messages.empty()) {
+      EXPECT_EQ(messages, c.messages);
+    }
+    if (!c.ok) {
+      EXPECT_EQ(messages.size(), 1u);
+    }
   }
   fakeprinter::spinFor(20ms);
   EXPECT_TRUE(printer_.connections().empty());

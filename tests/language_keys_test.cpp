@@ -68,10 +68,12 @@ std::string stripComments(const std::string& s) {
   return out;
 }
 
-const std::string kKey = R"re(\s*(?:QStringLiteral\s*\(|QString\s*\(|QString::fromUtf8\s*\(|u8?)?\s*"([^"\\]+)")re";
+const std::string kKey =
+    R"re(\s*(?:QStringLiteral\s*\(|QString\s*\(|QString::fromUtf8\s*\(|u8?)?\s*"([^"\\]+)")re";
 
 // Keys used in a source text, with the macros found so far.
-void collectKeys(const std::string& source, const std::set<std::string>& macros, std::set<std::string>& keys) {
+void collectKeys(const std::string& source, const std::set<std::string>& macros,
+                 std::set<std::string>& keys) {
   std::vector<std::regex> patterns{
       std::regex(R"(AppLocalizations\s*::\s*of\s*\()" + kKey),
       std::regex(R"(AppLocalizations\s*::\s*instance\s*\(\s*\)\s*\.\s*text\s*\()" + kKey),
@@ -80,7 +82,8 @@ void collectKeys(const std::string& source, const std::set<std::string>& macros,
   };
   for (const auto& m : macros) patterns.emplace_back("\\b" + m + R"(\s*\()" + kKey);
   for (const auto& re : patterns)
-    for (std::sregex_iterator it(source.begin(), source.end(), re), end; it != end; ++it) keys.insert((*it)[1]);
+    for (std::sregex_iterator it(source.begin(), source.end(), re), end; it != end; ++it)
+      keys.insert((*it)[1]);
 }
 
 std::vector<fs::path> appSources() {
@@ -119,7 +122,8 @@ TEST(LanguageKeys, ScannerFindsEveryCallStyle) {
   )src");
   std::set<std::string> macros;
   std::regex define(R"(#\s*define\s+(\w+)\s*\([^)]*\)[^\n]*AppLocalizations)");
-  for (std::sregex_iterator it(sample.begin(), sample.end(), define), end; it != end; ++it) macros.insert((*it)[1]);
+  for (std::sregex_iterator it(sample.begin(), sample.end(), define), end; it != end; ++it)
+    macros.insert((*it)[1]);
   std::set<std::string> keys;
   collectKeys(sample, macros, keys);
   EXPECT_EQ(keys, (std::set<std::string>{"a_key", "b_key", "c_key", "d_key", "e_key", "f_key", "g_key"}));

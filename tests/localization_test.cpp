@@ -2,10 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-
+#include <QTemporaryDir>
 #include <vector>
 
 #include "localization/AppLocalizations.h"
@@ -71,16 +70,14 @@ TEST(DisplayUpper, TurkishKeepsTheDotOfI) {
     const char* language;
     const char* upper;
   } cases[] = {
-      {"giriş", "tr", "GİRİŞ"},
-      {"ızgara menü", "tr", "IZGARA MENÜ"},
-      {"İstanbul", "tr", "İSTANBUL"},
-      {"giriş", "az", "GİRİŞ"},
-      {"giriş", "en", "GIRIŞ"},  // other languages: the plain mapping
-      {"login", "de", "LOGIN"},
-      {"giriş", "", "GIRIŞ"},    // nothing loaded yet
+      {"giriş", "tr", "GİRİŞ"},       {"ızgara menü", "tr", "IZGARA MENÜ"},
+      {"İstanbul", "tr", "İSTANBUL"}, {"giriş", "az", "GİRİŞ"},
+      {"giriş", "en", "GIRIŞ"},                                // other languages: the plain mapping
+      {"login", "de", "LOGIN"},       {"giriş", "", "GIRIŞ"},  // nothing loaded yet
   };
   for (const auto& c : cases)
-    EXPECT_EQ(displayUpper(QString::fromUtf8(c.text), QString::fromLatin1(c.language)), QString::fromUtf8(c.upper))
+    EXPECT_EQ(displayUpper(QString::fromUtf8(c.text), QString::fromLatin1(c.language)),
+              QString::fromUtf8(c.upper))
         << c.text << " / " << c.language;
   // Without a language given: the loaded one.
   QTemporaryDir dir;
@@ -97,7 +94,8 @@ TEST(AppLocalizations, SupportedLocales) {
   struct {
     const char* locale;
     bool supported;
-  } cases[] = {{"fr_FR", false}, {"de_AT", true}, {"tr", true}, {"EN_us", true}, {"ru-RU", true}, {"", false}};
+  } cases[] = {{"fr_FR", false}, {"de_AT", true}, {"tr", true},
+               {"EN_us", true},  {"ru-RU", true}, {"", false}};
   for (auto c : cases) EXPECT_EQ(AppLocalizationsDelegate::isSupported(c.locale), c.supported) << c.locale;
 }
 

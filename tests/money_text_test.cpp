@@ -1,10 +1,10 @@
 // The one money text of the screens: 2 decimals, rounded half away from zero
 // on the decimal value, the currency after one space, and the page helpers
 // that show money giving the same text.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "Data/Money.h"
 #include "Data/OrderTotals.h"
@@ -17,13 +17,13 @@ TEST(MoneyText, TwoDecimalsAndTheCurrencyAfterASpace) {
     const char* symbol;
     const char* text;
   } cases[] = {
-      {815, "", "815.00"},          // once "815.0" on the cashier
-      {450, "₺", "450.00 ₺"},       // once "450.0 ₺" and "450.00 ₺" on one page
-      {500, "₺", "500.00 ₺"},       // once "500.00₺"
+      {815, "", "815.00"},     // once "815.0" on the cashier
+      {450, "₺", "450.00 ₺"},  // once "450.0 ₺" and "450.00 ₺" on one page
+      {500, "₺", "500.00 ₺"},  // once "500.00₺"
       {12.5, "", "12.50"},
-      {1.005, "", "1.01"},          // the decimal value, not the binary one
+      {1.005, "", "1.01"},  // the decimal value, not the binary one
       {-2.675, "", "-2.68"},
-      {-0.001, "", "0.00"},         // no "-0.00"
+      {-0.001, "", "0.00"},  // no "-0.00"
       {1e9 + 0.5, "TL", "1000000000.50 TL"},
       {std::numeric_limits<double>::quiet_NaN(), "", "0.00"},
       {std::numeric_limits<double>::infinity(), "", "0.00"},

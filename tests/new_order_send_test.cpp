@@ -1,8 +1,8 @@
 // The order-entry send chain and app-bar actions against the fake back office,
 // with a recording stand-in for the screen's dialogs and pages.
-#include <deque>
-
 #include <gtest/gtest.h>
+
+#include <deque>
 
 #include "Data/NewOrder.h"
 #include "FakeServerFixture.h"
@@ -25,7 +25,9 @@ QCoro::Task<bool> done(QCoro::Task<void> t) {
   co_await std::move(t);
   co_return true;
 }
-void act(QCoro::Task<void> t) { EXPECT_TRUE(run(done(std::move(t)))); }
+void act(QCoro::Task<void> t) {
+  EXPECT_TRUE(run(done(std::move(t))));
+}
 
 // The screen as the chain sees it: answers are set by the test, every call is
 // recorded. Texts are "<key>" so that the test sees which key was used.
@@ -94,7 +96,8 @@ class FakeUi : public NewOrderUi {
     auto answer = customer;
     co_return answer;
   }
-  QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter p, double total) override {
+  QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter p,
+                                                                 double total) override {
     notesShown.push_back(std::move(p));
     noteTotals.push_back(total);
     auto answer = note;
@@ -105,7 +108,8 @@ class FakeUi : public NewOrderUi {
     auto answer = priceTag;
     co_return answer;
   }
-  QCoro::Task<std::optional<CustomerAddress>> chooseAddress(std::int64_t, std::int64_t, std::string) override {
+  QCoro::Task<std::optional<CustomerAddress>> chooseAddress(std::int64_t, std::int64_t,
+                                                            std::string) override {
     auto answer = address;
     co_return answer;
   }
@@ -125,7 +129,8 @@ UserPrintMode printMode(VendorType vendor, int tableId, int orderMode, int billM
 FakeReply answerWithId(std::int64_t id) {
   FakeReply r;
   r.body = QByteArray::fromStdString(
-      Json{{"result", nullptr}, {"valid", Json::array()}, {"id", id}, {"recordCount", 0}, {"status", 200}}.dump());
+      Json{{"result", nullptr}, {"valid", Json::array()}, {"id", id}, {"recordCount", 0}, {"status", 200}}
+          .dump());
   return r;
 }
 
@@ -158,14 +163,18 @@ class NewOrderSend : public kestrun::test::FakeServerTest {
     NewOrder n(ui, screen, info, body, isSendEnabled);
     return run(n.send(pool, total));
   }
-  std::vector<FakeRequest> posted(const char* path = "/api/order/new") const { return office->requestsTo(path); }
+  std::vector<FakeRequest> posted(const char* path = "/api/order/new") const {
+    return office->requestsTo(path);
+  }
   Json lastBody(const char* path = "/api/order/new") const {
     auto r = posted(path);
     return r.empty() ? Json() : r.back().json();
   }
   // Waits a little for requests that should not come (the bill post runs on
   // after the chain ended).
-  void settle() { pumpUntil([] { return false; }, std::chrono::milliseconds(150)); }
+  void settle() {
+    pumpUntil([] { return false; }, std::chrono::milliseconds(150));
+  }
 
   OrderRoutes* orders = nullptr;
   EntryRoutes* entry = nullptr;
@@ -187,22 +196,50 @@ TEST_F(NewOrderSend, KitchenPrintFollowsTheUsersModeForTheAreaOrTheTable) {
     std::size_t questions;
   } cases[] = {
       {"no row: direct", VendorType::Restaurant, {}, {}, true, 0},
-      {"area row decides a table order", VendorType::Restaurant,
-       {printMode(VendorType::Restaurant, 1, 3, 1), printMode(VendorType::Restaurant, 101, 1, 1)}, {}, false, 0},
-      {"a row of the table itself is not the area's", VendorType::Restaurant,
-       {printMode(VendorType::Restaurant, 101, 3, 1)}, {}, true, 0},
-      {"row of another channel does not match", VendorType::Restaurant, {printMode(VendorType::Paket, 1, 3, 1)}, {},
-       true, 0},
-      {"the last matching row decides", VendorType::Restaurant,
-       {printMode(VendorType::Restaurant, 1, 3, 1), printMode(VendorType::Restaurant, 1, 1, 1)}, {}, true, 0},
+      {"area row decides a table order",
+       VendorType::Restaurant,
+       {printMode(VendorType::Restaurant, 1, 3, 1), printMode(VendorType::Restaurant, 101, 1, 1)},
+       {},
+       false,
+       0},
+      {"a row of the table itself is not the area's",
+       VendorType::Restaurant,
+       {printMode(VendorType::Restaurant, 101, 3, 1)},
+       {},
+       true,
+       0},
+      {"row of another channel does not match",
+       VendorType::Restaurant,
+       {printMode(VendorType::Paket, 1, 3, 1)},
+       {},
+       true,
+       0},
+      {"the last matching row decides",
+       VendorType::Restaurant,
+       {printMode(VendorType::Restaurant, 1, 3, 1), printMode(VendorType::Restaurant, 1, 1, 1)},
+       {},
+       true,
+       0},
       {"ask, yes", VendorType::Restaurant, {printMode(VendorType::Restaurant, 1, 2, 1)}, {true}, true, 1},
       {"ask, no", VendorType::Restaurant, {printMode(VendorType::Restaurant, 1, 2, 1)}, {false}, false, 1},
-      {"unknown mode keeps the body's value", VendorType::Restaurant, {printMode(VendorType::Restaurant, 1, 7, 1)},
-       {}, false, 0},
-      {"quick sale never prints nor asks", VendorType::HizliSatis, {printMode(VendorType::HizliSatis, 101, 2, 2)},
-       {}, false, 0},
-      {"other channels look up the table", VendorType::Undefined, {printMode(VendorType::Undefined, 101, 2, 3)},
-       {true}, true, 1},
+      {"unknown mode keeps the body's value",
+       VendorType::Restaurant,
+       {printMode(VendorType::Restaurant, 1, 7, 1)},
+       {},
+       false,
+       0},
+      {"quick sale never prints nor asks",
+       VendorType::HizliSatis,
+       {printMode(VendorType::HizliSatis, 101, 2, 2)},
+       {},
+       false,
+       0},
+      {"other channels look up the table",
+       VendorType::Undefined,
+       {printMode(VendorType::Undefined, 101, 2, 3)},
+       {true},
+       true,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,7 +255,9 @@ TEST_F(NewOrderSend, KitchenPrintFollowsTheUsersModeForTheAreaOrTheTable) {
     ASSERT_EQ(posted().size(), 1u);
     EXPECT_EQ(lastBody()["isPrintOrder"], c.printed);
     EXPECT_EQ(ui.questions.size(), c.questions);
-    if (c.questions) { EXPECT_EQ(ui.questions[0], "<siparis_yazdirilsinmi>"); }
+    if (c.questions) {
+      EXPECT_EQ(ui.questions[0], "<siparis_yazdirilsinmi>");
+    }
   }
 }
 
@@ -390,7 +429,11 @@ TEST_F(NewOrderSend, BillOfTakeAwayAndPackageOrdersFollowsTheBillMode) {
       {"ask, yes", VendorType::GelAL, {printMode(VendorType::GelAL, 115, 3, 2)}, {true}, true, 1},
       {"ask, no", VendorType::Paket, {printMode(VendorType::Paket, 115, 3, 2)}, {false}, false, 1},
       {"unknown mode asks", VendorType::GelAL, {printMode(VendorType::GelAL, 115, 3, 9)}, {true}, true, 1},
-      {"a row of the area is not the table's", VendorType::GelAL, {printMode(VendorType::GelAL, 3, 3, 3)}, {}, true,
+      {"a row of the area is not the table's",
+       VendorType::GelAL,
+       {printMode(VendorType::GelAL, 3, 3, 3)},
+       {},
+       true,
        0},
   };
   for (const Case& c : cases) {
@@ -407,7 +450,9 @@ TEST_F(NewOrderSend, BillOfTakeAwayAndPackageOrdersFollowsTheBillMode) {
     ASSERT_EQ(posted().size(), 1u);
     ASSERT_TRUE(closed.has_value());
     EXPECT_EQ(ui.questions.size(), c.billQuestions);
-    if (c.billQuestions) { EXPECT_EQ(ui.questions.back(), "<adisyon_yazdirilsinmi>"); }
+    if (c.billQuestions) {
+      EXPECT_EQ(ui.questions.back(), "<adisyon_yazdirilsinmi>");
+    }
     if (c.billed) {
       ASSERT_TRUE(pumpUntil([&] { return entry->bills.size() == 1; }));
       const Json bill = entry->bills[0];
@@ -555,7 +600,7 @@ TEST_F(NewOrderSend, TakeAwayCustomerSearchAsksNoAddressAndTheWideScreenAsksNoCu
   ASSERT_EQ(ui.notesShown.size(), 1u);
   EXPECT_EQ(ui.notesShown[0].title, "Kasa önü");
   ASSERT_TRUE(closed.has_value());
-  EXPECT_GT(*closed, 1);  // the new sale's id
+  EXPECT_GT(*closed, 1);                            // the new sale's id
   EXPECT_TRUE(posted("/api/Cashier/pay").empty());  // no discount, no payment
 }
 
@@ -803,7 +848,8 @@ TEST_F(NewOrderBar, QuickSaleCustomerIsCreatedAtTheBackOffice) {
 
   // A refusal is shown and the customer stays.
   const int before = info.customerID;
-  office->script("/api/Customer/updatecustomer", FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200));
+  office->script("/api/Customer/updatecustomer",
+                 FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200));
   NewOrder wide(ui, OrderScreen::Wide, info, body, isSendEnabled);
   ui.inputs = {"Ali"};
   act(wide.hizlisatis_musteri_girisi());

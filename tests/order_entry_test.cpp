@@ -87,12 +87,9 @@ TEST(OrderEntryKeys, QuantityTextsAndTheLinesAPressAdds) {
     double amount;
     const char* textAfter;
   } cases[] = {
-      {"", true, 1, 24, ""},
-      {"2.5", true, 2.5, (20 + 4) * 2.5, ""},
-      {"0", true, 0, 0, ""},
-      {"1.2.3", false, 0, 0, "1.2.3"},
-      {".", false, 0, 0, "."},
-      {"9<3", true, 3, 72, ""},
+      {"", true, 1, 24, ""},   {"2.5", true, 2.5, (20 + 4) * 2.5, ""},
+      {"0", true, 0, 0, ""},   {"1.2.3", false, 0, 0, "1.2.3"},
+      {".", false, 0, 0, "."}, {"9<3", true, 3, 72, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -137,7 +134,8 @@ TEST(OrderEntryKeys, LineNumbersContextAndCustomerOfEachSource) {
     NewOrders order;
     std::string text;
     for (int k = 0; k < 3; ++k)
-      productPress(order, catalogue[static_cast<std::size_t>(k % 2)], text, table(), c.layout, c.source, catalogue);
+      productPress(order, catalogue[static_cast<std::size_t>(k % 2)], text, table(), c.layout, c.source,
+                   catalogue);
     ASSERT_EQ(order.order.size(), 3u);
     for (int k = 0; k < 3; ++k) {
       const Order& o = order.order[static_cast<std::size_t>(k)];
@@ -259,9 +257,10 @@ TEST(OrderEntryBrowser, CategoriesProductsFallbackAndFastMenu) {
 
 TEST(OrderEntryBrowser, BackArrowPerLayout) {
   // 1 ─ 11 ─ 111 ; products in 1 (directly) and 111; 2 ─ 21 ; products only in 21
-  const std::vector<Categories> cats{cat(1, 0, "A"), cat(11, 1, "AB"), cat(111, 11, "ABC"),
-                                     cat(2, 0, "B"), cat(21, 2, "BA")};
-  const std::vector<Products> catalogue{product(1, "a", 1, 1), product(2, "abc", 111, 1), product(3, "ba", 21, 1)};
+  const std::vector<Categories> cats{cat(1, 0, "A"), cat(11, 1, "AB"), cat(111, 11, "ABC"), cat(2, 0, "B"),
+                                     cat(21, 2, "BA")};
+  const std::vector<Products> catalogue{product(1, "a", 1, 1), product(2, "abc", 111, 1),
+                                        product(3, "ba", 21, 1)};
   struct Case {
     int from;
     int compact;
@@ -303,13 +302,17 @@ TEST(OrderEntryBrowser, StartCategoryAndColours) {
 
 TEST(OrderEntrySearch, CompactFiltersWideDoesNotTurkishLettersAndCaseFold) {
   const std::vector<Categories> cats{cat(1, 0, "Pizza"), cat(2, 0, "Kapalı", true)};
-  std::vector<Products> catalogue{product(1, "Pizza Margherita", 1, 1), product(2, "pizza stop", 2, 1),
-                                  product(3, "Pizza other branch", 1, 1), product(4, "pizza no category", 0, 1),
-                                  product(5, "Pide", 1, 1), product(6, "PIZZA of a missing category", 77, 1)};
+  std::vector<Products> catalogue{product(1, "Pizza Margherita", 1, 1),
+                                  product(2, "pizza stop", 2, 1),
+                                  product(3, "Pizza other branch", 1, 1),
+                                  product(4, "pizza no category", 0, 1),
+                                  product(5, "Pide", 1, 1),
+                                  product(6, "PIZZA of a missing category", 77, 1)};
   catalogue[2].branchID = 8;
   const int branch = 4;
   EXPECT_EQ(ids(searchResults("PIZZA", Layout::Compact, catalogue, cats, branch)), (std::vector<int>{1, 6}));
-  EXPECT_EQ(ids(searchResults("PIZZA", Layout::Wide, catalogue, cats, branch)), (std::vector<int>{1, 2, 3, 4, 6}));
+  EXPECT_EQ(ids(searchResults("PIZZA", Layout::Wide, catalogue, cats, branch)),
+            (std::vector<int>{1, 2, 3, 4, 6}));
   // Both sides are folded: Turkish letters, dotted and dotless i and the case
   // of a letter do not matter.
   const std::vector<Products> turkish{product(10, "Şiş Kebap", 1, 1), product(11, "Kısır", 1, 1),
@@ -318,9 +321,9 @@ TEST(OrderEntrySearch, CompactFiltersWideDoesNotTurkishLettersAndCaseFold) {
     const char* search;
     std::vector<int> found;
   } cases[] = {
-      {"ŞIŞ", {10}},  {"KIS", {11}},     {"kıs", {11}},  {"kis", {11}},
-      {"işkem", {12}}, {"ISKEMBE", {12}}, {"çorba", {12}}, {"ızg", {13}},
-      {"izgara menu", {13}}, {"menü", {13}}, {"kebab", {}},
+      {"ŞIŞ", {10}},         {"KIS", {11}},     {"kıs", {11}},   {"kis", {11}},
+      {"işkem", {12}},       {"ISKEMBE", {12}}, {"çorba", {12}}, {"ızg", {13}},
+      {"izgara menu", {13}}, {"menü", {13}},    {"kebab", {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ids(searchResults(c.search, Layout::Compact, turkish, cats, branch)), c.found) << c.search;
@@ -410,8 +413,7 @@ TEST(OrderEntryRows, CompactRowsTextsAndColours) {
   l.selected = true;
   p.labelProduct.push_back(l);
   p.note = "N";
-  EXPECT_EQ(compactRows(single(p), 1, texts)[0].plainText(),
-            "Tost\nE,L, \nNot: N");
+  EXPECT_EQ(compactRows(single(p), 1, texts)[0].plainText(), "Tost\nE,L, \nNot: N");
   // A category printed in front; a treat mark.
   p.extraProduct.clear();
   p.labelProduct.clear();
@@ -419,8 +421,7 @@ TEST(OrderEntryRows, CompactRowsTextsAndColours) {
   p.isPrintCategory = true;
   p.fullCategoryName = "Sıcak > Tost";
   p.orderItemStatusID = 2;
-  EXPECT_EQ(compactRows(single(p), 1, texts)[0].plainText(),
-            "Sıcak > Tost Tost / İkram");
+  EXPECT_EQ(compactRows(single(p), 1, texts)[0].plainText(), "Sıcak > Tost Tost / İkram");
   // Only a note: no line break in front of it.
   p.isPrintCategory = false;
   p.orderItemStatusID = 0;
@@ -487,7 +488,7 @@ TEST(OrderEntryRows, SeparatorListedMovedAndTotalled) {
   EXPECT_EQ(rows[1].plainText(), kSeparatorText);
   EXPECT_DOUBLE_EQ(CalculatePriceTotal(order.order, Layout::Compact), 30);
 
-  spliceup(order.order, 0);  // nothing at the top
+  spliceup(order.order, 0);    // nothing at the top
   splicedown(order.order, 2);  // nothing at the bottom
   EXPECT_EQ(order.order[0].product.name, "A");
   EXPECT_EQ(order.order[2].product.name, "B");
@@ -507,8 +508,7 @@ TEST(OrderEntryActions, PriceCanOnlyGoUp) {
   } cases[] = {
       {"12,5", PriceOutcome::Applied, 25},  // unit 10 → 12.5 × 2
       {"10", PriceOutcome::TooLow, 20},     // equal to the unit amount
-      {"9.99", PriceOutcome::TooLow, 20},
-      {"abc", PriceOutcome::NotANumber, 20},
+      {"9.99", PriceOutcome::TooLow, 20},  {"abc", PriceOutcome::NotANumber, 20},
       {"", PriceOutcome::NotANumber, 20},
   };
   for (const Case& c : cases) {
@@ -555,7 +555,8 @@ TEST(OrderEntryActions, CompactRemovalRenumbers) {
 }
 
 TEST(OrderEntryActions, WideRemovalKeepsTheSelectionInsideTheList) {
-  const std::vector<Products> catalogue{product(1, "A", 1, 10), product(2, "B", 1, 10), product(3, "C", 1, 10)};
+  const std::vector<Products> catalogue{product(1, "A", 1, 10), product(2, "B", 1, 10),
+                                        product(3, "C", 1, 10)};
   auto threeLines = [&] {
     NewOrders order;
     std::string text;
@@ -644,8 +645,8 @@ TEST(OrderEntryPress, SeveralPortionsGoOnTheOrderInTheDefaultOne) {
       {"the default is the second portion", portions({portion(3, 30, false), portion(4, 40, true)}), 40},
       {"the default is the first portion", portions({portion(3, 30, true), portion(4, 40, false)}), 30},
       {"no portion is marked default", portions({portion(3, 30, false), portion(4, 40, false)}), 30},
-      {"two defaults: the first of them", portions({portion(3, 30, false), portion(4, 40, true), portion(5, 50, true)}),
-       40},
+      {"two defaults: the first of them",
+       portions({portion(3, 30, false), portion(4, 40, true), portion(5, 50, true)}), 40},
       {"a chosen portion stays", portions({portion(3, 30, true), portion(4, 40, false, true)}), 40},
       {"a lone portion", portions({portion(3, 30, false)}), 30},
   };
@@ -653,7 +654,8 @@ TEST(OrderEntryPress, SeveralPortionsGoOnTheOrderInTheDefaultOne) {
     const std::vector<Products> catalogue{c.product};
     NewOrders order;
     std::string text = "2";
-    ASSERT_TRUE(productPress(order, catalogue[0], text, table(), Layout::Compact, PressSource::Browser, catalogue));
+    ASSERT_TRUE(
+        productPress(order, catalogue[0], text, table(), Layout::Compact, PressSource::Browser, catalogue));
     const Products& line = order.order.back().product;
     EXPECT_EQ(line.amount, 2 * c.want) << c.what;
     int chosen = 0;
@@ -684,7 +686,8 @@ TEST(OrderEntryPress, NoPricedProductOfTheDemoCatalogueGoesOnAtZero) {
       if (!hasButton(p)) continue;
       bool priced = false;
       for (const ProductPriceMap& m : p.productPriceMap)
-        for (const ProductPrice& price : m.productPrice) priced = priced || (price.productPriceTagID == tag && price.amount > 0);
+        for (const ProductPrice& price : m.productPrice)
+          priced = priced || (price.productPriceTagID == tag && price.amount > 0);
       if (!priced || !p.isCalculatePrice) continue;
       for (Layout layout : {Layout::Compact, Layout::Wide}) {
         NewOrders order;

@@ -1,11 +1,11 @@
 // The Order page's check list as data: sums, number texts, rows, and the
 // decision after a load.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "Data/NewOrder.h"
 #include "Data/OrderFlow.h"
@@ -29,13 +29,18 @@ using Bg = CheckListRow::Background;
 
 std::string describe(const CheckListRow& r) {
   switch (r.kind) {
-    case Kind::OrderHeader: return "H[" + r.text + "|" + r.amountText + "]";
-    case Kind::Divider: return "-";
+    case Kind::OrderHeader:
+      return "H[" + r.text + "|" + r.amountText + "]";
+    case Kind::Divider:
+      return "-";
     case Kind::ItemCard:
       return "I[" + r.text + "|" + r.quantityText + "|" + r.amountText + (r.releaseButton ? "|R" : "") + "]";
-    case Kind::NoteRow: return "N[" + r.text + "]";
-    case Kind::LabelRow: return "L[" + r.text + "]";
-    case Kind::ExtrasRow: return "E[" + r.text + "]";
+    case Kind::NoteRow:
+      return "N[" + r.text + "]";
+    case Kind::LabelRow:
+      return "L[" + r.text + "]";
+    case Kind::ExtrasRow:
+      return "E[" + r.text + "]";
   }
   return "?";
 }
@@ -47,10 +52,15 @@ TEST(OrderText, FixedTwoDecimals) {
     double value;
     const char* text;
   } cases[] = {
-      {0, "0.00"},           {12.5, "12.50"},        {-3.456, "-3.46"},
+      {0, "0.00"},
+      {12.5, "12.50"},
+      {-3.456, "-3.46"},
       {1.005, "1.01"},  // rounded on its decimal text, as every money text on screen
-      {2.675, "2.68"},       {999999.999, "1000000.00"}, {1e20, "100000000000000000000.00"},
-      {1e21, "1e+21"},       {-1.5e22, "-1.5e+22"},
+      {2.675, "2.68"},
+      {999999.999, "1000000.00"},
+      {1e20, "100000000000000000000.00"},
+      {1e21, "1e+21"},
+      {-1.5e22, "-1.5e+22"},
       {std::numeric_limits<double>::quiet_NaN(), "NaN"},
       {std::numeric_limits<double>::infinity(), "Infinity"},
   };
@@ -185,7 +195,7 @@ TEST(OrderFlow, ContextsCarryThePagesValuesOnly) {
   page.priceTagID = 2;
   page.tableStatusID = 2;
   page.vendorType = VendorType::Restaurant;
-  page.checksId = 1;      // the page's context is not copied for these
+  page.checksId = 1;  // the page's context is not copied for these
   page.checkNo = 9;
   page.userID = 77;
   page.paymentAmount = 50;

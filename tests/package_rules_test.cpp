@@ -10,7 +10,9 @@ using namespace PackageRules;
 
 namespace {
 
-LocalDateTime at(int hour, int minute) { return makeLocal(2026, 3, 5, hour, minute); }
+LocalDateTime at(int hour, int minute) {
+  return makeLocal(2026, 3, 5, hour, minute);
+}
 
 ChecksVendor order(std::int64_t status) {
   ChecksVendor o;
@@ -24,15 +26,20 @@ ChecksVendor order(std::int64_t status) {
   return o;
 }
 
-bool has(const std::vector<Mark>& marks, Mark m) { return std::find(marks.begin(), marks.end(), m) != marks.end(); }
+bool has(const std::vector<Mark>& marks, Mark m) {
+  return std::find(marks.begin(), marks.end(), m) != marks.end();
+}
 
 }  // namespace
 
 TEST(PackageRules, RowsOfFailuresAndEmptyAnswersAreNone) {
   EXPECT_TRUE(rows(ApiResult::failure("x")).empty());
-  EXPECT_TRUE(rows(ApiResult::parse(R"({"result":[],"valid":[],"id":0,"recordCount":0,"status":0})")).empty());
-  EXPECT_TRUE(rows(ApiResult::parse(R"({"result":{"a":1},"valid":[],"id":0,"recordCount":0,"status":0})")).empty());
-  const auto list = rows(ApiResult::parse(R"({"result":[{"id":5,"checkNo":9}],"valid":[],"id":0,"recordCount":0,"status":0})"));
+  EXPECT_TRUE(
+      rows(ApiResult::parse(R"({"result":[],"valid":[],"id":0,"recordCount":0,"status":0})")).empty());
+  EXPECT_TRUE(
+      rows(ApiResult::parse(R"({"result":{"a":1},"valid":[],"id":0,"recordCount":0,"status":0})")).empty());
+  const auto list = rows(
+      ApiResult::parse(R"({"result":[{"id":5,"checkNo":9}],"valid":[],"id":0,"recordCount":0,"status":0})"));
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].id, 5);
 }
@@ -41,9 +48,9 @@ TEST(PackageRules, SearchUpperCasesOnlyTheQuery) {
   const struct {
     const char* query;
     bool kept;
-  } cases[] = {{"", true},        {"12", true},      {"ayşe", true},  // "AYŞE" is in the name
+  } cases[] = {{"", true},        {"12", true},     {"ayşe", true},  // "AYŞE" is in the name
                {"yılmaz", false}, {"getir", false},  // the order's lower-case letters never match
-               {"G", true},       {"ahm", false},    {"AHM", false}, {"A", true}, {"999", false}};
+               {"G", true},       {"ahm", false},   {"AHM", false}, {"A", true}, {"999", false}};
   for (const auto& c : cases) EXPECT_EQ(matchesSearch(order(1), c.query), c.kept) << c.query;
   EXPECT_EQ(searched({order(1), order(2)}, "").size(), 2u);
 }
@@ -76,7 +83,9 @@ TEST(PackageRules, MarksFollowTheOrder) {
   o.customerAddress = "Moda";
   const auto withAddress = marks(o, false, 0, at(12, 0));
   // The address link comes before the platform courier, the maps link after it.
-  const auto pos = [&](Mark x) { return std::find(withAddress.begin(), withAddress.end(), x) - withAddress.begin(); };
+  const auto pos = [&](Mark x) {
+    return std::find(withAddress.begin(), withAddress.end(), x) - withAddress.begin();
+  };
   EXPECT_LT(pos(Mark::Address), pos(Mark::PlatformCourier));
   EXPECT_LT(pos(Mark::PlatformCourier), pos(Mark::Maps));
 }
@@ -124,7 +133,8 @@ TEST(PackageRules, ColumnMinutesAndTimeDialog) {
             "Sipariş girildekten sonra geçen süre 70dk, Sipariş giriş : 05.03.2026:10:30, "
             "Sipariş Teslim Tarihi : 05.03.2026:11:40");
   o.closeDate.reset();
-  EXPECT_EQ(timeDialogText(o, at(12, 0)), "Sipariş girildekten sonra geçen süre 90dk, Sipariş giriş : 05.03.2026:10:30");
+  EXPECT_EQ(timeDialogText(o, at(12, 0)),
+            "Sipariş girildekten sonra geçen süre 90dk, Sipariş giriş : 05.03.2026:10:30");
 }
 
 TEST(PackageRules, ReadySuffixAndMoney) {
@@ -173,7 +183,8 @@ TEST(PackageRules, MapsLinkEncodesTheAddress) {
 
 TEST(HistoryRecord, DefaultsAndKeyOrder) {
   const LocalDateTime before = localNow();
-  const auto list = rec::readList<History>(std::string_view(R"([{"rowID":3,"comment":"c","userName":null}])"));
+  const auto list =
+      rec::readList<History>(std::string_view(R"([{"rowID":3,"comment":"c","userName":null}])"));
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].userName, "");
   EXPECT_GE(list[0].createDate, before);  // no date: the time it was read

@@ -3,9 +3,8 @@
 // the recall, the cancel and the end of day.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QTimer>
+#include <algorithm>
 
 #include "PavoTestSupport.h"
 #include "Session/Startup.h"
@@ -53,10 +52,11 @@ class PavoOperationsTest : public PavoFixture {
   static FakePavoTerminal::Answer paid(const std::string& ref) {
     return FakePavoTerminal::result(
         -1, "",
-        Json{{"AddedPayments", Json::array({{{"MediatorPaymentReference", "OLD"}},
-                                            {{"MediatorPaymentReference", ref}}})},
+        Json{{"AddedPayments",
+              Json::array({{{"MediatorPaymentReference", "OLD"}}, {{"MediatorPaymentReference", ref}}})},
              {"FinancialDocuments",
-              Json::array({{{"InvoiceNo", "INV1"}, {"DocumentNo", "DOC1"}, {"Type", {{"Id", 2}, {"Name", "e"}}}}})}});
+              Json::array(
+                  {{{"InvoiceNo", "INV1"}, {"DocumentNo", "DOC1"}, {"Type", {{"Id", 2}, {"Name", "e"}}}}})}});
   }
 };
 
@@ -65,8 +65,9 @@ class PavoOperationsTest : public PavoFixture {
 TEST_F(PavoOperationsTest, HolderStartsThenPaysAndTakesTheLastReference) {
   terminal.answer(pavo::kAddPayment, paid("REF-9"));
   Customers none;
-  saleresponse r = sell(check(4711, 12.5), {item("Çay", 3, 10, 8.5), item("İade", 0, 5, 10), item("Su", -1, 2, 1)},
-                        none, local(), type(1), 50.0);
+  saleresponse r =
+      sell(check(4711, 12.5), {item("Çay", 3, 10, 8.5), item("İade", 0, 5, 10), item("Su", -1, 2, 1)}, none,
+           local(), type(1), 50.0);
   EXPECT_TRUE(r.isSuccess);
   EXPECT_EQ(r.refCode, "REF-9");
   EXPECT_EQ(r.invoiceNo, "INV1");
@@ -76,12 +77,12 @@ TEST_F(PavoOperationsTest, HolderStartsThenPaysAndTakesTheLastReference) {
   const Json sale = terminal.payload(0);
   std::vector<std::string> keys;
   for (auto it = sale.begin(); it != sale.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"MainDocumentType", "Reserved03", "DocumentNote",
-                                            "ReferOtherMediatorsToRetryPayment", "CancelPaymentLater",
-                                            "TryAgainOnPaymentFailure", "RefererApp", "RefererAppVersion",
-                                            "GrossPrice", "OrderNo", "TotalPrice", "SendPhoneNotification",
-                                            "SendEMailNotification", "CustomerParty", "PriceEffect",
-                                            "AddedSaleItems", "AllowedPaymentMediators", "BottomPrintableItems"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "MainDocumentType", "Reserved03", "DocumentNote", "ReferOtherMediatorsToRetryPayment",
+                      "CancelPaymentLater", "TryAgainOnPaymentFailure", "RefererApp", "RefererAppVersion",
+                      "GrossPrice", "OrderNo", "TotalPrice", "SendPhoneNotification", "SendEMailNotification",
+                      "CustomerParty", "PriceEffect", "AddedSaleItems", "AllowedPaymentMediators",
+                      "BottomPrintableItems"}));
   EXPECT_EQ(sale["OrderNo"], "4711");
   EXPECT_EQ(sale["DocumentNote"], "4711 nolu adisyonda ait satış.");
   EXPECT_EQ(sale["Reserved03"], sale["DocumentNote"]);
@@ -95,19 +96,21 @@ TEST_F(PavoOperationsTest, HolderStartsThenPaysAndTakesTheLastReference) {
   EXPECT_EQ(sale["AddedSaleItems"][1]["Name"], "Servis Bedeli");
   EXPECT_EQ(sale["AddedSaleItems"][1]["TaxGroupCode"], "KDV20");
   EXPECT_EQ(sale["AddedSaleItems"][1]["UnitPriceAmount"], 12.5);
-  EXPECT_EQ(sale["BottomPrintableItems"].dump(),
-            R"([{"type":"dText","alignment":"center","fontSize":24,"text":"4711 nolu adisyonda ait satış.","fontWeight":"bold"}])");
+  EXPECT_EQ(
+      sale["BottomPrintableItems"].dump(),
+      R"([{"type":"dText","alignment":"center","fontSize":24,"text":"4711 nolu adisyonda ait satış.","fontWeight":"bold"}])");
   // Without a customer: empty texts, the anonymous number is not sent, type 1.
   EXPECT_EQ(sale["CustomerParty"]["CustomerType"], 1);
   EXPECT_EQ(sale["CustomerParty"]["TaxNumber"], "");
   EXPECT_EQ(sale["CustomerParty"]["Country"], "");
 
-  EXPECT_EQ(terminal.payload(1).dump(),
-            R"({"FinalizeAndReturnSale":true,"ShowCreditCardMenu":false,"TryAgainOnPaymentFailure":false,)"
-            R"("ReferOtherMediatorsToRetryPayment":false,"SaleNumber":"4711","OrderNo":"4711","GrossPrice":100.0,)"
-            R"("SkipAmountCash":true,"SkipAmountCard":false,"SkipAmountCreditCard":false,"PaymentInformations":)"
-            R"([{"ShowCreditCardMenu":false,"TryAgainOnPaymentFailure":false,"CardReadTimeout":30,"Mediator":1,)"
-            R"("Amount":50.0,"MediatorPaymentReference":""}]})");
+  EXPECT_EQ(
+      terminal.payload(1).dump(),
+      R"({"FinalizeAndReturnSale":true,"ShowCreditCardMenu":false,"TryAgainOnPaymentFailure":false,)"
+      R"("ReferOtherMediatorsToRetryPayment":false,"SaleNumber":"4711","OrderNo":"4711","GrossPrice":100.0,)"
+      R"("SkipAmountCash":true,"SkipAmountCard":false,"SkipAmountCreditCard":false,"PaymentInformations":)"
+      R"([{"ShowCreditCardMenu":false,"TryAgainOnPaymentFailure":false,"CardReadTimeout":30,"Mediator":1,)"
+      R"("Amount":50.0,"MediatorPaymentReference":""}]})");
   EXPECT_TRUE(screen.dialogs.empty());
 }
 
@@ -117,17 +120,25 @@ TEST_F(PavoOperationsTest, MediatorFollowsThePaymentTypeInOrder) {
     bool vendorCollect;
     int mediator;
   };
-  for (const Case& c : std::vector<Case>{{1, 0, false, 1},  {2, 5, false, 2},  {2, 23, false, 14}, {5, 0, false, 28},
-                                         {4, 0, false, 27}, {4, 0, true, 14},  {9, 0, false, 0},   {27, 0, false, 0},
-                                         {204, 0, false, 0}, {3, 0, false, 0}}) {
+  for (const Case& c : std::vector<Case>{{1, 0, false, 1},
+                                         {2, 5, false, 2},
+                                         {2, 23, false, 14},
+                                         {5, 0, false, 28},
+                                         {4, 0, false, 27},
+                                         {4, 0, true, 14},
+                                         {9, 0, false, 0},
+                                         {27, 0, false, 0},
+                                         {204, 0, false, 0},
+                                         {3, 0, false, 0}}) {
     SCOPED_TRACE(c.type);
     EXPECT_EQ(pavo::mediatorFor(type(c.type, c.bank), c.vendorCollect), c.mediator);
   }
 }
 
 TEST_F(PavoOperationsTest, CustomerIsLookedUpByTaxNumberAndChangedInPlace) {
-  terminal.answer(pavo::kGetTurmobInfo,
-                  FakePavoTerminal::result(-1, "", Json{{"TurmobInfo", {{"unvan", "ACME LTD"}, {"ad", ""}}}}));
+  terminal.answer(
+      pavo::kGetTurmobInfo,
+      FakePavoTerminal::result(-1, "", Json{{"TurmobInfo", {{"unvan", "ACME LTD"}, {"ad", ""}}}}));
   Customers c;
   c.id = 57;
   c.name = "  Ali ";
@@ -289,9 +300,12 @@ TEST_F(PavoOperationsTest, DoubledSuccessNeverAnswersTheNextPayment) {
 TEST_F(PavoOperationsTest, SilentPaymentStepAsksTheTerminalForTheSaleState) {
   pavo_app2app::setTimeLimits(std::chrono::milliseconds(30), std::chrono::seconds(5));
   auto state = [](const std::string& ref, double amount, int status) {
-    return Json{{"AddedPayments", Json::array({{{"StatusId", 2}, {"ConvertedTotal", 10.0}, {"MediatorPaymentReference", "OLD-10"}},
-                                               {{"StatusId", status}, {"ConvertedTotal", amount}, {"MediatorPaymentReference", ref}}})},
-                {"FinancialDocuments", Json::array({{{"InvoiceNo", "I-9"}, {"DocumentNo", "D-9"}}})}};
+    return Json{
+        {"AddedPayments",
+         Json::array(
+             {{{"StatusId", 2}, {"ConvertedTotal", 10.0}, {"MediatorPaymentReference", "OLD-10"}},
+              {{"StatusId", status}, {"ConvertedTotal", amount}, {"MediatorPaymentReference", ref}}})},
+        {"FinancialDocuments", Json::array({{{"InvoiceNo", "I-9"}, {"DocumentNo", "D-9"}}})}};
   };
   struct Case {
     const char* name;
@@ -318,7 +332,8 @@ TEST_F(PavoOperationsTest, SilentPaymentStepAsksTheTerminalForTheSaleState) {
     saleresponse r = run(client().sales(check(), 100, {}, none, local(), type(1), 50.0, c.held));
     EXPECT_EQ(r.isSuccess, !c.taken.empty());
     EXPECT_EQ(r.refCode, c.taken);
-    EXPECT_EQ(device.actions().at(2), pavo::kCheckPendingSale) << "the state is asked after the silent payment";
+    EXPECT_EQ(device.actions().at(2), pavo::kCheckPendingSale)
+        << "the state is asked after the silent payment";
     if (c.taken.empty()) {
       ASSERT_EQ(screen.dialogs.size(), 1u);
       EXPECT_EQ(screen.dialogs[0].first, pavo::kPaymentUnsettled);
@@ -368,8 +383,11 @@ TEST_F(PavoOperationsTest, LateSuccessIsRecordedOnItsCheckOnce) {
 
   ASSERT_EQ(terminal.heldCount(), 1u);
   terminal.release();  // the device's success, late
-  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return routes->payments.size() == 1; }))
-      << [&] { std::string all; for (auto& l : console) all += l + "\n"; return all; }();
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return routes->payments.size() == 1; })) << [&] {
+    std::string all;
+    for (auto& l : console) all += l + "\n";
+    return all;
+  }();
   const Json& p = routes->payments[0];
   EXPECT_EQ(p["RefCode"], "R-LATE");
   EXPECT_EQ(p["amount"], 50.0);
@@ -387,9 +405,11 @@ TEST_F(PavoOperationsTest, LateSuccessIsRecordedOnItsCheckOnce) {
   device.hold(pavo::kAddPayment);
   device.answer(pavo::kAddPayment, paidFor("R-FOUND", 30));
   device.answer(pavo::kCheckPendingSale,
-                  FakePavoTerminal::result(-1, "", Json{{"AddedPayments", Json::array({{{"StatusId", 2},
-                                                                                       {"ConvertedTotal", 30.0},
-                                                                                       {"MediatorPaymentReference", "R-FOUND"}}})}}));
+                FakePavoTerminal::result(
+                    -1, "",
+                    Json{{"AddedPayments", Json::array({{{"StatusId", 2},
+                                                         {"ConvertedTotal", 30.0},
+                                                         {"MediatorPaymentReference", "R-FOUND"}}})}}));
   saleresponse found = sell(check(), {}, none, local(), type(1), 30.0);
   EXPECT_TRUE(found.isSuccess);
   EXPECT_EQ(found.refCode, "R-FOUND");
@@ -397,7 +417,9 @@ TEST_F(PavoOperationsTest, LateSuccessIsRecordedOnItsCheckOnce) {
   ASSERT_EQ(device.heldCount(), 1u);
   device.release();
   EXPECT_NE(std::find_if(console.begin(), console.end(),
-                         [](const std::string& l) { return l.find("state already gave: not recorded again") != std::string::npos; }),
+                         [](const std::string& l) {
+                           return l.find("state already gave: not recorded again") != std::string::npos;
+                         }),
             console.end());
   EXPECT_EQ(routes->payments.size(), 1u) << "only the late payment above was posted";
 }
@@ -413,7 +435,8 @@ TEST_F(PavoOperationsTest, LateSuccessOfOneCheckNeverAnswersTheNextChecksPayment
   terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "yok"));
   terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(4, "yok"));
   Customers none;
-  EXPECT_FALSE(sell(check(4711), {}, none, local(4711), type(1), 40.0).isSuccess) << "the first payment went silent";
+  EXPECT_FALSE(sell(check(4711), {}, none, local(4711), type(1), 40.0).isSuccess)
+      << "the first payment went silent";
   EXPECT_TRUE(routes->payments.empty());
   ASSERT_EQ(terminal.heldCount(), 1u);
 
@@ -438,22 +461,29 @@ TEST_F(PavoOperationsTest, LateSuccessOfOneCheckNeverAnswersTheNextChecksPayment
   EXPECT_EQ(routes->payments[0]["amount"], 40.0);
   // The recording ends with the reload relay; nothing of it is left to run
   // into the next test's back office.
-  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->relays.empty(); })) << "no reload after the recording";
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !routes->relays.empty(); }))
+      << "no reload after the recording";
   EXPECT_EQ(routes->relays.back().kind, "payment_reload");
 }
 
 // ---- recall -------------------------------------------------------------------------------------
 
 Json completedSale() {
-  return Json{
-      {"SaleNumber", "S-1"},
-      {"AddedPayments", Json::array({{{"PaymentMediatorId", 204}, {"ConvertedTotal", 40.0}, {"StatusId", 2},
-                                      {"MediatorPaymentReference", "P-204"}, {"Mediator", 1}, {"Amount", 40}},
-                                     {{"PaymentMediatorId", 1}, {"ConvertedTotal", 9.0}, {"StatusId", 5},
-                                      {"MediatorPaymentReference", "P-5"}}})},
-      {"AddedPriceEffects", Json::array({{{"PriceEffectAmount", 7.5}, {"StatusId", 9}}})},
-      {"AddedSaleItems", Json::array({{{"Name", "Çay"}, {"ItemQuantity", 1}}})},
-      {"FinancialDocuments", Json::array({{{"InvoiceNo", "I-1"}, {"DocumentNo", "D-1"}, {"Type", {{"Id", 3}}}}})}};
+  return Json{{"SaleNumber", "S-1"},
+              {"AddedPayments", Json::array({{{"PaymentMediatorId", 204},
+                                              {"ConvertedTotal", 40.0},
+                                              {"StatusId", 2},
+                                              {"MediatorPaymentReference", "P-204"},
+                                              {"Mediator", 1},
+                                              {"Amount", 40}},
+                                             {{"PaymentMediatorId", 1},
+                                              {"ConvertedTotal", 9.0},
+                                              {"StatusId", 5},
+                                              {"MediatorPaymentReference", "P-5"}}})},
+              {"AddedPriceEffects", Json::array({{{"PriceEffectAmount", 7.5}, {"StatusId", 9}}})},
+              {"AddedSaleItems", Json::array({{{"Name", "Çay"}, {"ItemQuantity", 1}}})},
+              {"FinancialDocuments",
+               Json::array({{{"InvoiceNo", "I-1"}, {"DocumentNo", "D-1"}, {"Type", {{"Id", 3}}}}})}};
 }
 
 TEST_F(PavoOperationsTest, RecallPostsTakenPaymentsAndEveryDiscountFromTheCompletedSale) {
@@ -496,8 +526,8 @@ TEST_F(PavoOperationsTest, RecallPostsTakenPaymentsAndEveryDiscountFromTheComple
 // the first posted posts nothing.
 TEST_F(PavoOperationsTest, RecallPostsOnlyWhatTheCheckDoesNotHold) {
   Json sale = completedSale();
-  sale["AddedPriceEffects"] = Json::array({{{"PriceEffectAmount", 7.5}}, {{"PriceEffectAmount", 7.5}},
-                                           {{"PriceEffectAmount", 2.0}}});
+  sale["AddedPriceEffects"] =
+      Json::array({{{"PriceEffectAmount", 7.5}}, {{"PriceEffectAmount", 7.5}}, {{"PriceEffectAmount", 2.0}}});
   terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(-1, "", sale));
   struct Case {
     const char* name;
@@ -508,9 +538,15 @@ TEST_F(PavoOperationsTest, RecallPostsOnlyWhatTheCheckDoesNotHold) {
   const std::vector<Case> cases = {
       {"nothing held", {}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
       {"payment held", {{1, "P-204", 0, 40.0}}, {{disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
-      {"one of two equal discounts held", {{1, "P-204", 0, 40.0}, {2, disc, 0, 7.5}}, {{disc, 7.5}, {disc, 2.0}}},
-      {"same reference, other amount", {{1, "P-204", 0, 4.0}}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
-      {"a deleted payment holds nothing", {{1, "P-204", -1, 40.0}}, {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"one of two equal discounts held",
+       {{1, "P-204", 0, 40.0}, {2, disc, 0, 7.5}},
+       {{disc, 7.5}, {disc, 2.0}}},
+      {"same reference, other amount",
+       {{1, "P-204", 0, 4.0}},
+       {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
+      {"a deleted payment holds nothing",
+       {{1, "P-204", -1, 40.0}},
+       {{"P-204", 40.0}, {disc, 7.5}, {disc, 7.5}, {disc, 2.0}}},
       {"everything held",
        {{1, "P-204", 0, 40.0}, {2, disc, 0, 7.5}, {3, disc, 0, 7.5}, {4, disc, 0, 2.0}, {5, "CASH", 0, 9.0}},
        {}},
@@ -520,7 +556,8 @@ TEST_F(PavoOperationsTest, RecallPostsOnlyWhatTheCheckDoesNotHold) {
     routes->payments.clear();
     run(stopped(client().odemeleri_gericagir("4711", local(), false, c.held)));
     std::vector<std::pair<std::string, double>> got;
-    for (const Json& p : routes->payments) got.emplace_back(p["RefCode"].get<std::string>(), p["amount"].get<double>());
+    for (const Json& p : routes->payments)
+      got.emplace_back(p["RefCode"].get<std::string>(), p["amount"].get<double>());
     EXPECT_EQ(got, c.posted);
   }
 
@@ -542,8 +579,13 @@ TEST_F(PavoOperationsTest, RecallMediatorTable) {
     bool vendorCollect;
     int type;
   };
-  for (const Case& c : std::vector<Case>{
-           {1, false, 1}, {2, false, 2}, {5, false, 28}, {27, false, 4}, {27, true, 0}, {204, false, 1051}, {14, false, 0}}) {
+  for (const Case& c : std::vector<Case>{{1, false, 1},
+                                         {2, false, 2},
+                                         {5, false, 28},
+                                         {27, false, 4},
+                                         {27, true, 0},
+                                         {204, false, 1051},
+                                         {14, false, 0}}) {
     SCOPED_TRACE(c.mediator);
     EXPECT_EQ(pavo::paymentTypeForMediator(c.mediator, c.vendorCollect), c.type);
   }
@@ -560,7 +602,8 @@ TEST_F(PavoOperationsTest, RecallWithoutASaleShowsNotFoundAndPostsNothing) {
 
 TEST_F(PavoOperationsTest, RecallReportsAPaymentTheBackOfficeRefused) {
   routes->acceptMessagesFor(kRequesterGuid);
-  office->script("/api/Cashier/pay", FakeReply{200, FakeBackOffice::envelope(nullptr, {"Adisyon kapalı"}, 0, 400)});
+  office->script("/api/Cashier/pay",
+                 FakeReply{200, FakeBackOffice::envelope(nullptr, {"Adisyon kapalı"}, 0, 400)});
   terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(-1, "", completedSale()));
   run(stopped(client().odemeleri_gericagir("4711", relayedPayment(4711, 1, 0), false)));
   EXPECT_EQ(terminal.actions().size(), 1u) << "the pending sale was found";
@@ -572,18 +615,22 @@ TEST_F(PavoOperationsTest, RecallReportsAPaymentTheBackOfficeRefused) {
 // ---- cancel -------------------------------------------------------------------------------------
 
 TEST_F(PavoOperationsTest, CancelAbandonedSaleDeletesStateFivePaymentsByReference) {
-  terminal.answer(pavo::kAbandonSuspendedSale,
-                  FakePavoTerminal::result(-1, "", Json{{"StatusId", 3},
-                                                        {"AddedPayments", Json::array({{{"StatusId", 5}, {"MediatorPaymentReference", "B"}},
-                                                                                       {{"StatusId", 1}, {"MediatorPaymentReference", "A"}},
-                                                                                       {{"StatusId", 5}, {"MediatorPaymentReference", "GONE"}}})}}));
+  terminal.answer(
+      pavo::kAbandonSuspendedSale,
+      FakePavoTerminal::result(
+          -1, "",
+          Json{{"StatusId", 3},
+               {"AddedPayments", Json::array({{{"StatusId", 5}, {"MediatorPaymentReference", "B"}},
+                                              {{"StatusId", 1}, {"MediatorPaymentReference", "A"}},
+                                              {{"StatusId", 5}, {"MediatorPaymentReference", "GONE"}}})}}));
   // The page lists its payments in another order than the terminal.
   std::vector<PavoRecordedPayment> page{{11, "A", 0}, {12, "B", 0}};
   EXPECT_TRUE(run(client().sale_cancel("4711", page, true, local())));
   EXPECT_EQ(terminal.actions(), (std::vector<std::string>{pavo::kAbandonSuspendedSale}));
-  EXPECT_EQ(terminal.payload(0).dump(),
-            R"({"OrderNo":"4711","SaleNumber":"4711","RefererApp":"Kestrun POS","RefererAppVersion":"1.2.38",)"
-            R"("IsVoid":true,"ReceiptInformation":{"ReceiptImageEnabled":true,"ReceiptWidth":"80mm"}})");
+  EXPECT_EQ(
+      terminal.payload(0).dump(),
+      R"({"OrderNo":"4711","SaleNumber":"4711","RefererApp":"Kestrun POS","RefererAppVersion":"1.2.38",)"
+      R"("IsVoid":true,"ReceiptInformation":{"ReceiptImageEnabled":true,"ReceiptWidth":"80mm"}})");
   ASSERT_EQ(routes->deletions.size(), 2u);
   EXPECT_EQ(routes->deletions[0].dump(), R"({"RefCode":"B","langID":1,"tableID":0,"checksID":4711,"id":0})");
   EXPECT_EQ(routes->deletions[1]["RefCode"], "GONE");
@@ -604,15 +651,17 @@ TEST_F(PavoOperationsTest, CancelOfACompletedSaleDeletesEveryPagePaymentById) {
     std::vector<PavoRecordedPayment> page{{21, "", 0}, {22, "X", 0}};
     TableInfo info = relayedPayment(4711, 1, 0);
     EXPECT_TRUE(run(pavo_app2app(holderSession(), &screen, &fresh).sale_cancel("4711", page, false, info)));
-    EXPECT_EQ(fresh.actions(),
-              (std::vector<std::string>{pavo::kAbandonSuspendedSale, pavo::kCompletedSale, pavo::kCancelSale}));
-    EXPECT_EQ(fresh.payload(1).dump(),
-              R"({"Id":0,"OrderNo":"4711","SaleNumber":"","RefererApp":"Kestrun POS","RefererAppVersion":"1.2.38",)"
-              R"("IsVoid":true,"ReceiptInformation":{"ReceiptImageEnabled":true,"ReceiptWidth":"80mm"}})");
+    EXPECT_EQ(fresh.actions(), (std::vector<std::string>{pavo::kAbandonSuspendedSale, pavo::kCompletedSale,
+                                                         pavo::kCancelSale}));
+    EXPECT_EQ(
+        fresh.payload(1).dump(),
+        R"({"Id":0,"OrderNo":"4711","SaleNumber":"","RefererApp":"Kestrun POS","RefererAppVersion":"1.2.38",)"
+        R"("IsVoid":true,"ReceiptInformation":{"ReceiptImageEnabled":true,"ReceiptWidth":"80mm"}})");
     EXPECT_EQ(fresh.payload(2)["OrderNo"], "");
     EXPECT_EQ(fresh.payload(2)["SaleNumber"], "S-77");
     ASSERT_EQ(routes->deletions.size(), 2u);
-    EXPECT_EQ(routes->deletions[0].dump(), R"({"RefCode":"","langID":1,"tableID":0,"checksID":4711,"id":21})");
+    EXPECT_EQ(routes->deletions[0].dump(),
+              R"({"RefCode":"","langID":1,"tableID":0,"checksID":4711,"id":21})");
     EXPECT_EQ(routes->deletions[1]["id"], 22);
     EXPECT_EQ(page[0].status, -1);
     EXPECT_EQ(page[1].status, -1);

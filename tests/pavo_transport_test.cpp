@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
-#include "FakePavoTerminal.h"
-#include "FakeServerFixture.h"
-#include "PavoTestSupport.h"
 #include "Data/Cashier.h"
 #include "Data/CashierActions.h"
+#include "FakePavoTerminal.h"
+#include "FakeServerFixture.h"
 #include "Models/AuthenticatedUser.h"
 #include "Models/MessagingData.h"
+#include "PavoTestSupport.h"
 #include "Session/Startup.h"
 #include "platform/hub/HubConnection.h"
 #include "routes_pavo.h"
@@ -43,9 +43,10 @@ TEST(PavoEnvelope, ReadsCodesMessagesAndData) {
       {"absent keys keep the defaults", Json{{"Message", nullptr}}, -1, "", ""},
       {"Data \"null\" gives the defaults", Json{{"ErrorCode", -1}, {"Data", "null"}}, -1, "", ""},
       {"HasError true with -1 is a success", Json{{"ErrorCode", -1}, {"HasError", true}}, -1, "", ""},
-      {"HasError null counts as false", Json{{"ErrorCode", 5}, {"HasError", nullptr}, {"Message", "x"}}, 5, "x", ""},
-      {"Data is read", Json{{"ErrorCode", -1}, {"Data", R"({"TurmobInfo":{"unvan":"ACME","vkn":"1"}})"}}, -1, "",
-       "ACME"},
+      {"HasError null counts as false", Json{{"ErrorCode", 5}, {"HasError", nullptr}, {"Message", "x"}}, 5,
+       "x", ""},
+      {"Data is read", Json{{"ErrorCode", -1}, {"Data", R"({"TurmobInfo":{"unvan":"ACME","vkn":"1"}})"}}, -1,
+       "", "ACME"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +112,8 @@ TEST_F(PavoTransportTest, WaitIgnoresEmptyEventsOwnActionAndOtherResults) {
   EXPECT_EQ(task.value().Data.ad, "Ayşe");
   EXPECT_EQ(terminal.listenerCount(), 0u) << "the listening ends with the wait";
   // A later result for the same action reaches nobody.
-  terminal.pushIntent(Intent{std::string(pavo::kGetTurmobInfo) + ".result", 0, "", "", Json{{"ErrorCode", 3}}});
+  terminal.pushIntent(
+      Intent{std::string(pavo::kGetTurmobInfo) + ".result", 0, "", "", Json{{"ErrorCode", 3}}});
 }
 
 TEST_F(PavoTransportTest, StreamErrorEndsTheWaitWithThatError) {
@@ -136,8 +138,9 @@ TEST_F(PavoTransportTest, DesktopChannelSaysNotAvailableAtOnce) {
 TEST_F(PavoTransportTest, ConsoleLinesCarryActionAndSizesNotPersonalData) {
   std::vector<std::string> lines;
   startup::setConsole([&](const std::string& l) { lines.push_back(l); });
-  terminal.answer(pavo::kGetTurmobInfo,
-                  FakePavoTerminal::result(-1, "", Json{{"TurmobInfo", {{"ad", "Mehmet"}, {"soyad", "Yılmaz"}}}}));
+  terminal.answer(
+      pavo::kGetTurmobInfo,
+      FakePavoTerminal::result(-1, "", Json{{"TurmobInfo", {{"ad", "Mehmet"}, {"soyad", "Yılmaz"}}}}));
   run(client().turmob("98765432109", ""));
   startup::setConsole({});
   ASSERT_EQ(lines.size(), 2u);
@@ -165,7 +168,8 @@ TEST_F(PavoTransportTest, PaymentRequestIsPutAndTheNoticeFollowsAnAcceptedRelay)
   EXPECT_EQ(body["paymentAmount"], 50.0);
   EXPECT_EQ(body["cashRegisterUserGuid"], kHolderGuid);
   EXPECT_EQ(body["cashRegisterDemandingUserGuid"], kRequesterGuid);
-  EXPECT_TRUE(office->requestsTo("/api/Cashier/pay").empty()) << "nothing is recorded on the requesting terminal";
+  EXPECT_TRUE(office->requestsTo("/api/Cashier/pay").empty())
+      << "nothing is recorded on the requesting terminal";
   EXPECT_EQ(screen.notices, (std::vector<std::string>{"4711 NOLU SATIŞ YAZARKASADA BAŞLATILDI."}));
   EXPECT_TRUE(screen.dialogs.empty());
 }
@@ -188,8 +192,8 @@ TEST_F(PavoTransportTest, CheckIdZeroStillNamesItsSale) {
 
 TEST_F(PavoTransportTest, OtherKindsPutTheTableInfoUnderTheirName) {
   TableInfo info = relayedPayment(12, 1, 5.0);
-  for (const char* kind : {"invoice_cancel", "payment_transaction_reload", "z_report", "payment_reload",
-                           "payment_close"}) {
+  for (const char* kind :
+       {"invoice_cancel", "payment_transaction_reload", "z_report", "payment_reload", "payment_close"}) {
     SCOPED_TRACE(kind);
     office->clearRequests();
     EXPECT_TRUE(run(client().communication(kind, info)).ok());
@@ -204,23 +208,28 @@ TEST_F(PavoTransportTest, MessageGoesToTheRequesterOnlyWhenNamedByAGuid) {
   routes->acceptMessagesFor(kRequesterGuid);
   TableInfo info = relayedPayment(1, 1, 1.0);
   EXPECT_TRUE(run(client().communication("message", info, "Kart okunamadı")).ok());
-  ASSERT_TRUE(office->waitForRequest(QString("/api/instantmessaging/%1/sent_message").arg(QString::fromStdString(kRequesterGuid))));
-  auto sent = office->requestsTo(QString("/api/instantmessaging/%1/sent_message").arg(QString::fromStdString(kRequesterGuid)));
+  ASSERT_TRUE(office->waitForRequest(
+      QString("/api/instantmessaging/%1/sent_message").arg(QString::fromStdString(kRequesterGuid))));
+  auto sent = office->requestsTo(
+      QString("/api/instantmessaging/%1/sent_message").arg(QString::fromStdString(kRequesterGuid)));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].method, "PUT");
   EXPECT_EQ(sent[0].json().dump(), R"({"message":"Kart okunamadı"})");
 
   office->clearRequests();
-  for (const char* bad : {"", "../../api/Cashier/deletepayment?x=", "a1000000-0000-4000-8000-00000000000/",
-                          "{a1000000-0000-4000-8000-000000000003}", "a1000000-0000-4000-8000-000000000003/x"}) {
+  for (const char* bad :
+       {"", "../../api/Cashier/deletepayment?x=", "a1000000-0000-4000-8000-00000000000/",
+        "{a1000000-0000-4000-8000-000000000003}", "a1000000-0000-4000-8000-000000000003/x"}) {
     SCOPED_TRACE(bad);
     info.cashRegisterDemandingUserGuid = bad;
     EXPECT_FALSE(run(client().communication("message", info, "x")).ok());
   }
   EXPECT_FALSE(office->waitForRequest("/api/instantmessaging", std::chrono::milliseconds(300)));
   std::string seen;
-  for (const FakeRequest& r : office->requests()) seen += r.method.toStdString() + " " + r.path.toStdString() + "; ";
-  EXPECT_TRUE(office->requests().empty()) << "a message without a valid requester GUID is dropped, got: " << seen;
+  for (const FakeRequest& r : office->requests())
+    seen += r.method.toStdString() + " " + r.path.toStdString() + "; ";
+  EXPECT_TRUE(office->requests().empty())
+      << "a message without a valid requester GUID is dropped, got: " << seen;
 }
 
 TEST_F(PavoTransportTest, UnknownKindIsNotSent) {
@@ -233,7 +242,8 @@ TEST_F(PavoTransportTest, RelayReachesTheHoldersHubAndNotOthers) {
   auto other = connectHub(kOtherGuid);
   std::vector<MessagingData> holderGot;
   int otherGot = 0;
-  holder->on("ReceiveMessage", [&](const hub::HubArgs& a) { holderGot.push_back(MessagingData::fromArguments(a)); });
+  holder->on("ReceiveMessage",
+             [&](const hub::HubArgs& a) { holderGot.push_back(MessagingData::fromArguments(a)); });
   other->on("ReceiveMessage", [&](const hub::HubArgs&) { ++otherGot; });
   ASSERT_TRUE(startHub(holder, kHolderGuid));
   ASSERT_TRUE(startHub(other, kOtherGuid));

@@ -16,7 +16,9 @@ using namespace perfreport;
 
 namespace {
 
-CaseAndCarrierReports readPerf(const std::string& text) { return rec::read<CaseAndCarrierReports>(text); }
+CaseAndCarrierReports readPerf(const std::string& text) {
+  return rec::read<CaseAndCarrierReports>(text);
+}
 
 // The program's own language files with Turkish loaded while it lives.
 struct TurkishLoaded {
@@ -87,9 +89,9 @@ TEST(PerformanceRecords, NumbersReadAsTheyMust) {
 }
 
 TEST(PerformanceRecords, WrongTypesRefuseTheWholeAnswer) {
-  for (const char* text : {R"({"carrier":[{"checksQuantity":3.0}]})", R"({"case":[{"checksQuantity":1.5}]})",
-                           R"({"case":[{"amount":"12"}]})", R"({"case":{"userName":"x"}})",
-                           R"({"case":[{"cases":[1]}]})"}) {
+  for (const char* text :
+       {R"({"carrier":[{"checksQuantity":3.0}]})", R"({"case":[{"checksQuantity":1.5}]})",
+        R"({"case":[{"amount":"12"}]})", R"({"case":{"userName":"x"}})", R"({"case":[{"cases":[1]}]})"}) {
     EXPECT_THROW(readPerf(text), rec::ReadError) << text;
   }
 }
@@ -105,9 +107,10 @@ TEST(PerformanceRecords, RequestBodyTakesRangeLanguageAndCompanyZero) {
   page.beginDate = makeLocal(2024, 5, 1);
   page.isPeriod = false;
   OJ body = requestBody(page, 2).toJson();
-  EXPECT_EQ(body.dump(),
-            R"({"userID":4,"branchID":7,"beginPeriodID":0,"endPeriodID":0,"beginDate":"2024-05-01T00:00:00.000",)"
-            R"("endDate":null,"langID":2,"companyID":0})");
+  EXPECT_EQ(
+      body.dump(),
+      R"({"userID":4,"branchID":7,"beginPeriodID":0,"endPeriodID":0,"beginDate":"2024-05-01T00:00:00.000",)"
+      R"("endDate":null,"langID":2,"companyID":0})");
   EXPECT_EQ(page.beginPeriodID, 811);  // the page's record keeps its periods
   page.isPeriod = true;
   body = requestBody(page, 2).toJson();
@@ -122,17 +125,19 @@ TEST(PerformanceRecords, RequestBodyTakesRangeLanguageAndCompanyZero) {
 TEST(TillPerformanceTable, ColumnsAreKeyedByPaymentType) {
   const TillTable t = tillTable(tillFixture(), kLabels);
   EXPECT_EQ(paymentColumns(tillFixture()), (std::vector<std::string>{"Nakit", "Kart", "Yemek"}));
-  EXPECT_EQ(texts(t.header), (std::vector<QString>{"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Ödeme Tipi", "Tutar",
-                                                   "Adet", "Ödeme Tipi", "Tutar", "Adet", "Genel Toplam"}));
+  EXPECT_EQ(texts(t.header),
+            (std::vector<QString>{"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Ödeme Tipi", "Tutar", "Adet",
+                                  "Ödeme Tipi", "Tutar", "Adet", "Genel Toplam"}));
   EXPECT_EQ(t.scrollWidth, 960);
   EXPECT_EQ(t.firstColumn, (std::vector<QString>{"Ayşe", "Mehmet", "Can", "TOPLAM"}));
-  EXPECT_EQ(texts(t.rows[0]), (std::vector<QString>{"Nakit", "100.50", "3", "Kart", "200.00", "4", "Yemek", "0.00",
-                                                    "0", "300.50"}));
-  EXPECT_EQ(texts(t.rows[1]), (std::vector<QString>{"Nakit", "50.25", "1", "Kart", "80.00", "2", "Yemek", "0.00",
-                                                    "0", "130.25"}));
-  EXPECT_EQ(texts(t.rows[2]), (std::vector<QString>{"Nakit", "0.00", "0", "Kart", "20.00", "2", "Yemek", "7.00",
-                                                    "1", "27.00"}));
-  EXPECT_EQ(texts(t.rows[3]), (std::vector<QString>{"", "150.75", "4", "", "300.00", "8", "", "7.00", "1", "457.75"}));
+  EXPECT_EQ(texts(t.rows[0]), (std::vector<QString>{"Nakit", "100.50", "3", "Kart", "200.00", "4", "Yemek",
+                                                    "0.00", "0", "300.50"}));
+  EXPECT_EQ(texts(t.rows[1]), (std::vector<QString>{"Nakit", "50.25", "1", "Kart", "80.00", "2", "Yemek",
+                                                    "0.00", "0", "130.25"}));
+  EXPECT_EQ(texts(t.rows[2]), (std::vector<QString>{"Nakit", "0.00", "0", "Kart", "20.00", "2", "Yemek",
+                                                    "7.00", "1", "27.00"}));
+  EXPECT_EQ(texts(t.rows[3]),
+            (std::vector<QString>{"", "150.75", "4", "", "300.00", "8", "", "7.00", "1", "457.75"}));
   EXPECT_DOUBLE_EQ(sumColumnAmount(tillFixture(), "Kart"), 300.0);
   EXPECT_EQ(sumColumnQty(tillFixture(), "Nakit"), 4);
   EXPECT_DOUBLE_EQ(sumColumnAmount(tillFixture(), "Havale"), 0.0);
@@ -149,7 +154,8 @@ TEST(TillPerformanceTable, EmptyAndEntrylessUsers) {
   const TillTable noEntries = tillTable(readPerf(R"({"case":[{"userName":"A","cases":[]},
       {"userName":"B","cases":[{"paymentTypeName":"Nakit","amount":5,"checksQuantity":1}]}]})"),
                                         kLabels);
-  EXPECT_EQ(texts(noEntries.header), (std::vector<QString>{"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Genel Toplam"}));
+  EXPECT_EQ(texts(noEntries.header),
+            (std::vector<QString>{"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Genel Toplam"}));
   EXPECT_EQ(noEntries.scrollWidth, 320);
   EXPECT_EQ(texts(noEntries.rows[0]), (std::vector<QString>{"Nakit", "0.00", "0", "0.00"}));
   EXPECT_EQ(texts(noEntries.rows[1]), (std::vector<QString>{"Nakit", "5.00", "1", "5.00"}));
@@ -202,12 +208,14 @@ TEST(OrderDensityRecords, QueryBody) {
   p.companyID = 9;
   p.beginDate = makeLocal(2024, 5, 1);
   p.endDate = makeLocal(2024, 5, 7);
-  EXPECT_EQ(p.toJson().dump(),
-            R"({"branchID":12,"beginDate":"2024-05-01T00:00:00.000","endDate":"2024-05-07T00:00:00.000","companyID":0})");
+  EXPECT_EQ(
+      p.toJson().dump(),
+      R"({"branchID":12,"beginDate":"2024-05-01T00:00:00.000","endDate":"2024-05-07T00:00:00.000","companyID":0})");
 }
 
 TEST(OrderDensityRecords, ReadsListsAndRefusesWrongTypes) {
-  for (const char* text : {"{}", R"({"days":null,"totals":null,"rates":null})", R"({"days":[],"totals":[],"rates":[]})"}) {
+  for (const char* text :
+       {"{}", R"({"days":null,"totals":null,"rates":null})", R"({"days":[],"totals":[],"rates":[]})"}) {
     const OrderDensityReport r = readOrderDensityReport(text);
     EXPECT_TRUE(r.days.empty() && r.totals.empty() && r.rates.empty()) << text;
   }
@@ -283,9 +291,9 @@ TEST(OrderDensityChart, ColourCycle) {
 
 TEST(OrderDensityChart, TooltipNamesAndLines) {
   const TurkishLoaded turkish;
-  EXPECT_EQ(tooltipName("Kadıköy Rı"), "KADIKÖY RI");     // 10 units: whole
-  EXPECT_EQ(tooltipName("Kadıköy Rıh"), "KADIKÖY R");     // 11 units: first 9
-  EXPECT_EQ(tooltipName("istinye"), "İSTİNYE");           // Turkish keeps the dot
+  EXPECT_EQ(tooltipName("Kadıköy Rı"), "KADIKÖY RI");  // 10 units: whole
+  EXPECT_EQ(tooltipName("Kadıköy Rıh"), "KADIKÖY R");  // 11 units: first 9
+  EXPECT_EQ(tooltipName("istinye"), "İSTİNYE");        // Turkish keeps the dot
 
   OrderDensityReport r;
   hours moda{"MODA", localNow(), {}};

@@ -33,10 +33,12 @@ std::vector<MenuModel> tree() {
 TEST(PermissionControl, MenusAreFoundDownToLevelFour) {
   const PermissionControl pc;
   const auto t = tree();
-  const struct { int id; bool granted; } cases[] = {
-      {10, true}, {20, true}, {30, true}, {40, true}, {50, false},
-      {11, true}, {21, true}, {99, false},
-      {110, false},  // a permission number is not a menu number
+  const struct {
+    int id;
+    bool granted;
+  } cases[] = {
+      {10, true}, {20, true}, {30, true},  {40, true},   {50, false},
+      {11, true}, {21, true}, {99, false}, {110, false},  // a permission number is not a menu number
   };
   for (const auto& c : cases) EXPECT_EQ(pc.isAccessMenu(t, c.id), c.granted) << "menu " << c.id;
 }
@@ -44,10 +46,12 @@ TEST(PermissionControl, MenusAreFoundDownToLevelFour) {
 TEST(PermissionControl, PermissionsAreFoundDownToLevelThree) {
   const PermissionControl pc;
   const auto t = tree();
-  const struct { int type; bool granted; } cases[] = {
-      {110, true}, {120, true}, {130, true}, {140, false}, {150, false},
-      {121, true}, {999, false},
-      {10, false},  // a menu number is not a permission number
+  const struct {
+    int type;
+    bool granted;
+  } cases[] = {
+      {110, true},  {120, true}, {130, true},  {140, false},
+      {150, false}, {121, true}, {999, false}, {10, false},  // a menu number is not a permission number
   };
   for (const auto& c : cases) EXPECT_EQ(pc.isPermission(t, c.type), c.granted) << "type " << c.type;
 }

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "../bench/CatalogueGenerator.h"
-#include "Fixtures.h"
 #include "Data/Category.h"
 #include "Data/Product.h"
+#include "Fixtures.h"
 #include "Models/Categories.h"
 #include "Models/Products.h"
 #include "Models/TableInfo.h"
@@ -21,7 +21,8 @@
 namespace {
 
 const std::vector<Products>& catalogue() {
-  static const std::vector<Products> list = rec::readList<Products>(fixtures::text("catalogue", "pricing_catalogue.json"));
+  static const std::vector<Products> list =
+      rec::readList<Products>(fixtures::text("catalogue", "pricing_catalogue.json"));
   return list;
 }
 
@@ -50,21 +51,26 @@ TEST(PriceHelpers, LineAmountsOfTheCatalogue) {
       {"same product under another tag", 1, 1, 1.5, nullptr, 30},
       {"a tag without entries gives 0", 1, 9, 2, nullptr, 0},
       {"two maps, none chosen: nothing counts", 2, 2, 2, nullptr, 0},
-      {"service type 7 under tag 2", 2, 2, 2, [&](Products& p) { helper.setProductItemSelectedProductPriceMap(p, 7); }, 39},
-      {"service type 5 under tag 3", 2, 3, 1, [&](Products& p) { helper.setProductItemSelectedProductPriceMap(p, 5); }, 35},
+      {"service type 7 under tag 2", 2, 2, 2,
+       [&](Products& p) { helper.setProductItemSelectedProductPriceMap(p, 7); }, 39},
+      {"service type 5 under tag 3", 2, 3, 1,
+       [&](Products& p) { helper.setProductItemSelectedProductPriceMap(p, 5); }, 35},
       {"service type 0 takes the first map", 2, 1, 1,
        [&](Products& p) { helper.setProductItemSelectedProductPriceMap(p, 0); }, 30},
       {"a map without a tag-3 price counts 0", 2, 3, 1,
        [&](Products& p) { helper.setProductItemSelectedProductPriceMap(p, 7); }, 0},
-      {"own price off, one chosen extra", 3, 2, 2, [&](Products& p) { helper.setProductItemSelectedExtra(p, 31); }, 3},
-      {"extra priced by its first map only", 3, 2, 1, [&](Products& p) { helper.setProductItemSelectedExtra(p, 32); }, 2},
+      {"own price off, one chosen extra", 3, 2, 2,
+       [&](Products& p) { helper.setProductItemSelectedExtra(p, 31); }, 3},
+      {"extra priced by its first map only", 3, 2, 1,
+       [&](Products& p) { helper.setProductItemSelectedExtra(p, 32); }, 2},
       {"extra with both maps selected", 3, 2, 1,
        [&](Products& p) {
          helper.setProductItemSelectedExtra(p, 32);
          p.extraProduct[1].productPriceMap[1].selected = true;
        },
        2.75},
-      {"extra without price maps adds nothing", 3, 2, 4, [&](Products& p) { helper.setProductItemSelectedExtra(p, 33); }, 0},
+      {"extra without price maps adds nothing", 3, 2, 4,
+       [&](Products& p) { helper.setProductItemSelectedExtra(p, 33); }, 0},
       {"extras and labels, quantity 3", 4, 2, 3,
        [&](Products& p) {
          helper.setProductItemSelectedExtra(p, 41);
@@ -85,7 +91,8 @@ TEST(PriceHelpers, LineAmountsOfTheCatalogue) {
          helper.setProductItemSelectedSetMenu(p.subProduct, 1, 51, 2);
          helper.setProductItemSelectedExtra(subById(p, 51), 511);
          helper.setProductItemSelectedExtra(subById(p, 52), 521);  // on a choice that is not selected
-         helper.setProductItemSelectedExtra(subById(p, 51).subProduct[0], 519);  // a choice's choice: not counted
+         helper.setProductItemSelectedExtra(subById(p, 51).subProduct[0],
+                                            519);  // a choice's choice: not counted
        },
        106.5},
       {"set menu without extras is its own price", 5, 2, 1,
@@ -213,23 +220,54 @@ TEST(PriceHelpers, SetMenuChoices) {
   } cases[] = {
       // A, B in category 1, C in category 2, all of select type 2, A selected.
       {"one per category: B replaces A, C stays",
-       {choice(1, 1, 2, true), choice(2, 1, 2, false), choice(3, 2, 2, true)}, 1, 2, 2, "011"},
+       {choice(1, 1, 2, true), choice(2, 1, 2, false), choice(3, 2, 2, true)},
+       1,
+       2,
+       2,
+       "011"},
       {"one per category: tapping the selected one keeps it",
-       {choice(1, 1, 2, true), choice(2, 1, 2, false)}, 1, 1, 2, "10"},
+       {choice(1, 1, 2, true), choice(2, 1, 2, false)},
+       1,
+       1,
+       2,
+       "10"},
       {"one among all of type 3, whatever the category",
-       {choice(1, 1, 3, true), choice(2, 5, 3, false), choice(3, 2, 2, true)}, 5, 2, 3, "011"},
+       {choice(1, 1, 3, true), choice(2, 5, 3, false), choice(3, 2, 2, true)},
+       5,
+       2,
+       3,
+       "011"},
       {"other types toggle: a selected one goes off",
-       {choice(1, 1, 1, true), choice(2, 1, 1, true)}, 1, 1, 1, "01"},
+       {choice(1, 1, 1, true), choice(2, 1, 1, true)},
+       1,
+       1,
+       1,
+       "01"},
       {"other types toggle: an unselected one comes on",
-       {choice(1, 1, 1, true), choice(2, 1, 1, false)}, 1, 2, 1, "11"},
+       {choice(1, 1, 1, true), choice(2, 1, 1, false)},
+       1,
+       2,
+       1,
+       "11"},
       {"every choice with the tapped id toggles",
-       {choice(4, 1, 1, true), choice(4, 1, 1, false)}, 1, 4, 1, "01"},
+       {choice(4, 1, 1, true), choice(4, 1, 1, false)},
+       1,
+       4,
+       1,
+       "01"},
       {"id 0 selects the first choice and stops",
-       {choice(1, 1, 1, false), choice(2, 1, 1, false)}, 1, 0, 1, "10"},
+       {choice(1, 1, 1, false), choice(2, 1, 1, false)},
+       1,
+       0,
+       1,
+       "10"},
       {"id 0 toggles choices whose id is 0 and selects the next",
-       {choice(0, 1, 1, false), choice(2, 1, 1, false), choice(3, 1, 1, false)}, 1, 0, 1, "110"},
-      {"a choice without price maps is still selected",
-       {choice(1, 1, 2, false, false)}, 1, 1, 2, "1"},
+       {choice(0, 1, 1, false), choice(2, 1, 1, false), choice(3, 1, 1, false)},
+       1,
+       0,
+       1,
+       "110"},
+      {"a choice without price maps is still selected", {choice(1, 1, 2, false, false)}, 1, 1, 2, "1"},
   };
   for (auto& c : cases) {
     auto& same = helper.setProductItemSelectedSetMenu(c.choices, c.categoryID, c.choiceID, c.selectTypeID);
@@ -266,11 +304,13 @@ TEST(PriceHelpers, ExtrasAndLabelsToggle) {
   EXPECT_FALSE(p.extraProduct[1].selected);
 
   helper.setProductItemSelectedLabel(p, 42);
-  EXPECT_EQ(std::string() + char('0' + p.labelProduct[0].selected) + char('0' + p.labelProduct[1].selected), "01");
+  EXPECT_EQ(std::string() + char('0' + p.labelProduct[0].selected) + char('0' + p.labelProduct[1].selected),
+            "01");
   helper.setProductItemSelectedLabel(p, 42);
   EXPECT_FALSE(p.labelProduct[1].selected);
   helper.setProductItemSelectedLabel(p, 0);
-  EXPECT_EQ(std::string() + char('0' + p.labelProduct[0].selected) + char('0' + p.labelProduct[1].selected), "10");
+  EXPECT_EQ(std::string() + char('0' + p.labelProduct[0].selected) + char('0' + p.labelProduct[1].selected),
+            "10");
   // An unknown id changes nothing.
   helper.setProductItemSelectedLabel(p, 99);
   helper.setProductItemSelectedExtra(p, 99);
@@ -346,11 +386,13 @@ TEST(PriceHelpers, ProductButtonText) {
       {"Turkish letters upper-cased without a locale", make({{1, "şiş"}}, 12), 1, true, "ŞIŞ\n12.00"},
       {"dotless and dotted i", make({{1, "ıspanaklı içli"}}, 12.5), 1, true, "ISPANAKLI IÇLI\n12.50"},
       {"no name in the language", make({{2, "kebab"}}, 7), 1, true, "\n7.00"},
-      {"the last name with a value", make({{1, "eski"}, {1, "yeni"}, {1, std::nullopt}}, 3), 1, false, "YENI"},
+      {"the last name with a value", make({{1, "eski"}, {1, "yeni"}, {1, std::nullopt}}, 3), 1, false,
+       "YENI"},
       {"prices hidden", make({{1, "çay"}}, 12), 1, false, "ÇAY"},
       {"the shown price in the money text", make({{1, "a"}}, 0.1 * 3), 1, true, "A\n0.30"},
   };
-  for (auto& c : cases) EXPECT_EQ(helper.getProductButtonText(c.language, c.product, 2, c.showPrice), c.want) << c.what;
+  for (auto& c : cases)
+    EXPECT_EQ(helper.getProductButtonText(c.language, c.product, 2, c.showPrice), c.want) << c.what;
   // Showing the price selects a lone price map, as the price getter does.
   Products p = make({{1, "x"}}, 1);
   helper.getProductButtonText(1, p, 2, false);
@@ -396,8 +438,13 @@ TEST(PriceHelpers, RealTexts) {
   struct Case {
     double value;
     const char* text;
-  } cases[] = {{12, "12.0"}, {12.5, "12.5"}, {0, "0.0"}, {-4, "-4.0"}, {0.1 + 0.2, "0.30000000000000004"},
-               {1234567.25, "1234567.25"}, {1e21, "1e+21"}};
+  } cases[] = {{12, "12.0"},
+               {12.5, "12.5"},
+               {0, "0.0"},
+               {-4, "-4.0"},
+               {0.1 + 0.2, "0.30000000000000004"},
+               {1234567.25, "1234567.25"},
+               {1e21, "1e+21"}};
   for (const auto& c : cases) EXPECT_EQ(Product::realText(c.value), c.text);
 }
 
@@ -421,8 +468,9 @@ TEST(CategoryLookups, OverGivenLists) {
   Categories drinksChild = cat(21, 2, "sub");
   Categories drinks = cat(2, 0, "içecek");
   drinks.subCategory.push_back(drinksChild);
-  std::vector<Categories> list = {cat(1, 0, "yemek"), drinks, cat(11, 10, "ızgara"), cat(12, 10, "pide"),
-                                  cat(1, 0, "yemek 2"), cat(13, 5, "boş")};
+  std::vector<Categories> list = {cat(1, 0, "yemek"),    drinks,
+                                  cat(11, 10, "ızgara"), cat(12, 10, "pide"),
+                                  cat(1, 0, "yemek 2"),  cat(13, 5, "boş")};
   std::vector<Products> items = {inCategory(100, 10), inCategory(101, 10), inCategory(102, 11)};
 
   EXPECT_EQ(helper.getCategoryItem(1, list).name, "yemek 2");  // the later of two
@@ -447,7 +495,7 @@ TEST(CategoryLookups, OverGivenLists) {
   EXPECT_EQ(helper.getTopCategoryProductCountByCatID(2, list, items), 0);    // top level: parent 0 holds none
   EXPECT_EQ(helper.getTopCategoryProductCountByCatID(77, list, items), 0);   // no such category
   items.push_back(inCategory(103, 0));
-  EXPECT_EQ(helper.getTopCategoryProductCountByCatID(2, list, items), 0);    // parent 0 gives 0 either way
+  EXPECT_EQ(helper.getTopCategoryProductCountByCatID(2, list, items), 0);  // parent 0 gives 0 either way
 }
 
 // The session forms read the globals as they are at the call.

@@ -5,24 +5,24 @@
 
 #include <memory>
 
+#include "CashRegister/cash_register_api.h"
+#include "Data/RestApi.h"
 #include "EscPosReader.h"
+#include "FakeBridge.h"
 #include "FakePrinter.h"
 #include "FakeServerFixture.h"
 #include "PrintJobFixture.h"
 #include "PrinterServices/PrinterService.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
+#include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "demo_routes.h"
+#include "platform/settings/SettingsStore.h"
+#include "report_jobs.h"
 #include "routes_entry.h"
 #include "routes_orders.h"
 #include "routes_print.h"
-#include "Data/RestApi.h"
-#include "CashRegister/cash_register_api.h"
-#include "FakeBridge.h"
-#include "platform/settings/SettingsStore.h"
-#include "report_jobs.h"
 
 using namespace kestrun::test;
 using fakeprinter::FakePrinter;
@@ -31,12 +31,17 @@ namespace {
 
 rec::Json item(const std::string& name, double quantity, const std::string& note = "",
                const std::string& setMenu = "") {
-  rec::Json j{{"name", name},        {"fullCategoryName", "Kebaplar"}, {"isPrintCategory", true},
-              {"serviceTypeName", "Porsiyon"}, {"quantity", quantity},  {"amount", 10.0},
-              {"note", note},        {"setMenuProduct", setMenu}};
-  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID", "companyID",
-                          "productID", "productPriceID", "parentID", "status", "cookTypeID", "productTypeID",
-                          "serviceTypeID", "productPriceTagID"})
+  rec::Json j{{"name", name},
+              {"fullCategoryName", "Kebaplar"},
+              {"isPrintCategory", true},
+              {"serviceTypeName", "Porsiyon"},
+              {"quantity", quantity},
+              {"amount", 10.0},
+              {"note", note},
+              {"setMenuProduct", setMenu}};
+  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID",
+                          "companyID", "productID", "productPriceID", "parentID", "status", "cookTypeID",
+                          "productTypeID", "serviceTypeID", "productPriceTagID"})
     j[key] = 1;
   j["costAmount"] = 0.0;
   j["taxAmount"] = 0.0;
@@ -165,15 +170,16 @@ TEST_F(PrintServiceTest, ReturnOrderToTwoPrintersPrintsOneSlipEachAndIsConfirmed
   EXPECT_TRUE(queue_->queued().empty());
   EXPECT_EQ(printerA.connections()[0].data, printerB.connections()[0].data);
   const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
-                                                                       printerA.connections()[0].data.end()));
+                                                                      printerA.connections()[0].data.end()));
   EXPECT_EQ(slip.lines[2].text(), "IADE - 7");
   EXPECT_TRUE(office->seed().errorLogs.empty());
 }
 
 TEST_F(PrintServiceTest, RefusedPrinterLeavesTheJobQueuedAndTheNextFetchPrintsOnlyWhatFailed) {
   const quint16 deadPort = fakeprinter::closedPort();
-  queue_->queue(12, "ReturnOrder",
-                rec::Json::array({returnOrder(addressOf(printerA) + ",127.0.0.1:" + std::to_string(deadPort))}));
+  queue_->queue(
+      12, "ReturnOrder",
+      rec::Json::array({returnOrder(addressOf(printerA) + ",127.0.0.1:" + std::to_string(deadPort))}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return !office->seed().errorLogs.empty(); }));
   waitIdle();
@@ -201,11 +207,13 @@ TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
   queue_->queue(22, "ReturnOrder", rec::Json::array({noFont}));
   queue_->queue(23, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
   message();
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 2; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 2; }));
   waitIdle();
   EXPECT_EQ(queue_->completions, std::vector<int>{23});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{21, 22}));
-  EXPECT_TRUE(std::find(session().printedTask().begin(), session().printedTask().end(), 21) == session().printedTask().end());
+  EXPECT_TRUE(std::find(session().printedTask().begin(), session().printedTask().end(), 21) ==
+              session().printedTask().end());
   EXPECT_EQ(slipsOn(printerA), 0u);
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerB) == 1; }));
 }
@@ -216,8 +224,12 @@ TEST_F(PrintServiceTest, KindsWithoutSlipsStayQueuedUntakenAndRegisteredBuilders
   JobBuilderRegistry builders = JobBuilderRegistry::standard();
   builders.add("Order", order);
   service = std::make_shared<PrinterService>(builders);
-  for (const auto& [id, kind] : std::vector<std::pair<int, std::string>>{
-           {31, "BILL"}, {32, "OpenDrawer"}, {33, "returnorder"}, {34, "Rapor"}, {35, "CasePerformance"}, {36, "Order"}})
+  for (const auto& [id, kind] : std::vector<std::pair<int, std::string>>{{31, "BILL"},
+                                                                         {32, "OpenDrawer"},
+                                                                         {33, "returnorder"},
+                                                                         {34, "Rapor"},
+                                                                         {35, "CasePerformance"},
+                                                                         {36, "Order"}})
     queue_->queue(id, kind, rec::Json::array());
   queue_->queue(rec::Json{{"id", 37}});  // no kind
   session().setPrintedTask({99});
@@ -281,10 +293,19 @@ TEST_F(PrintServiceTest, OpenDrawerSendsThePulseToTheUsersPrinter) {
 namespace {
 
 rec::Json billOrderFor(const std::string& address, std::int64_t checksId) {
-  rec::Json o{{"checksID", checksId},  {"checkNo", 42},       {"orderNo", 1},         {"vendorType", 1},
-              {"fontType", 1},          {"minSlipY", 0},       {"printerConnectionType", 2},
-              {"billTemplateID", 1},    {"printerColumnSizeID", 2}, {"printerIPAddress", address},
-              {"tableName", "Salon 1"}, {"userName", "Ayşe"},  {"dateTime", "2024-03-05T09:05:00"},
+  rec::Json o{{"checksID", checksId},
+              {"checkNo", 42},
+              {"orderNo", 1},
+              {"vendorType", 1},
+              {"fontType", 1},
+              {"minSlipY", 0},
+              {"printerConnectionType", 2},
+              {"billTemplateID", 1},
+              {"printerColumnSizeID", 2},
+              {"printerIPAddress", address},
+              {"tableName", "Salon 1"},
+              {"userName", "Ayşe"},
+              {"dateTime", "2024-03-05T09:05:00"},
               {"orderItems", rec::Json::array({item("Adana Kebap", 1.0)})}};
   return o;
 }
@@ -295,7 +316,8 @@ TEST_F(PrintServiceTest, BillJobWithAnUnreadableOrderPrintsTheOthersAndTheNextFe
   rec::Json broken = billOrderFor(addressOf(printerA), 2002);
   broken.erase("dateTime");  // cannot be printed
   queue_->queue(61, "Bill",
-                rec::Json::array({billOrderFor(addressOf(printerA), 2001), broken, billOrderFor(addressOf(printerB), 2003)}));
+                rec::Json::array({billOrderFor(addressOf(printerA), 2001), broken,
+                                  billOrderFor(addressOf(printerB), 2003)}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 1; }));
   waitIdle();
@@ -305,14 +327,15 @@ TEST_F(PrintServiceTest, BillJobWithAnUnreadableOrderPrintsTheOthersAndTheNextFe
   EXPECT_TRUE(session().printedTask().empty()) << "left for the next fetch";
   EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("order 2"), std::string::npos);
   const auto first = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
-                                                                        printerA.connections()[0].data.end()));
+                                                                       printerA.connections()[0].data.end()));
   EXPECT_EQ(first.lines[2].text(), " - SALON 1 - ");
 
   // The back office mends the order; the next fetch prints only that one.
   queue_->jobs = rec::Json::array();
-  queue_->queue(61, "Bill",
-                rec::Json::array({billOrderFor(addressOf(printerA), 2001), billOrderFor(addressOf(printerA), 2002),
-                                  billOrderFor(addressOf(printerB), 2003)}));
+  queue_->queue(
+      61, "Bill",
+      rec::Json::array({billOrderFor(addressOf(printerA), 2001), billOrderFor(addressOf(printerA), 2002),
+                        billOrderFor(addressOf(printerB), 2003)}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
   waitIdle();
@@ -340,7 +363,8 @@ TEST_F(PrintServiceTest, UsbWithoutNameAndUnknownTemplateAreReportedAndLeftForRe
   EXPECT_EQ(queue_->queued(), (std::vector<int>{71, 72, 73}));
   EXPECT_TRUE(session().printedTask().empty());
   EXPECT_EQ(slipsOn(printerA) + slipsOn(printerB), 0u);
-  EXPECT_NE(office->seed().errorLogs[1].value("description", "").find("unknown bill template 4"), std::string::npos);
+  EXPECT_NE(office->seed().errorLogs[1].value("description", "").find("unknown bill template 4"),
+            std::string::npos);
 }
 
 TEST_F(PrintServiceTest, KitchenJobRefusedPrinterIsRetriedAndCompletedOnce) {
@@ -356,7 +380,7 @@ TEST_F(PrintServiceTest, KitchenJobRefusedPrinterIsRetriedAndCompletedOnce) {
   EXPECT_TRUE(queue_->completions.empty());
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
   const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
-                                                                       printerA.connections()[0].data.end()));
+                                                                      printerA.connections()[0].data.end()));
   EXPECT_EQ(slip.events[1], "beep 1 9");
   FakePrinter revived;
   ASSERT_TRUE(revived.listen(deadPort));
@@ -380,13 +404,16 @@ TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
   const rec::Json table = office->seed().tables[0]["parentTable"][0];
   const int tableId = table.value("id", 0);
   rec::Json product{{"id", 601}, {"name", "Ayran"}, {"quantity", 2.0}, {"amount", 60.0}, {"price", 30.0}};
-  rec::Json body{{"tableID", tableId}, {"checksID", 0}, {"checkID", 0}, {"vendorTypeID", 1},
+  rec::Json body{{"tableID", tableId},
+                 {"checksID", 0},
+                 {"checkID", 0},
+                 {"vendorTypeID", 1},
                  {"Order", rec::Json::array({rec::Json{{"Product", product}, {"Note", ""}}})}};
   ApiResult sent = run(RestApi().post(body, "/api/order/new"));
   ASSERT_TRUE(sent.ok()) << sent.firstMessage();
-  ApiResult bill = run(RestApi().post(rec::Json{{"langID", 1}, {"tableID", tableId}, {"checksID", sent.id},
-                                                {"vendorTypeID", 1}},
-                                      "/api/table/PrintBillV2"));
+  ApiResult bill = run(RestApi().post(
+      rec::Json{{"langID", 1}, {"tableID", tableId}, {"checksID", sent.id}, {"vendorTypeID", 1}},
+      "/api/table/PrintBillV2"));
   ASSERT_TRUE(bill.ok()) << bill.firstMessage();
   ASSERT_EQ(queue_->queued().size(), 2u);
 
@@ -410,7 +437,8 @@ TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
   EXPECT_NE(std::find(k.begin(), k.end(), "- " + tableName + " -"), k.end());
   EXPECT_NE(std::find(k.begin(), k.end(), "2  AYRAN"), k.end()) << "the kitchen slip lists the order";
   EXPECT_NE(std::find(b.begin(), b.end(), " - " + tableName + " - "), b.end());
-  EXPECT_TRUE(std::any_of(b.begin(), b.end(), [](const std::string& t) { return t.find("60.00") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(b.begin(), b.end(),
+                          [](const std::string& t) { return t.find("60.00") != std::string::npos; }));
   EXPECT_TRUE(office->seed().errorLogs.empty());
 }
 
@@ -430,11 +458,13 @@ TEST_F(PrintServiceTest, AnUnreadableJobRecordIsReportedOnceAndTheReadableOnesPr
   queue_->jobs.back()["userID"] = nullptr;  // this record cannot be read
   queue_->queue(92, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
   message();
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 1; }))
-      << "the readable job prints and the unreadable one is reported";
+  ASSERT_TRUE(pumpUntil([&] {
+    return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 1;
+  })) << "the readable job prints and the unreadable one is reported";
   waitIdle();
   EXPECT_EQ(queue_->completions, std::vector<int>{92});
-  EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("print job 91 not readable"), std::string::npos);
+  EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("print job 91 not readable"),
+            std::string::npos);
   EXPECT_EQ(slipsOn(printerA), 0u);
 
   // The hub's and the login's fetch hand the answer over whole; a later
@@ -496,11 +526,13 @@ TEST_F(PrintServiceTest, APrinterThatResetsOrClosesMidReceiveLeavesItsJobUnconfi
     const std::size_t logs = office->seed().errorLogs.size();
     queue_->queue(id, "ReturnOrder", rec::Json::array({returnOrder(addressOf(faulty))}));
     message();
-    ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == logs + 1; })) << "the failure is reported";
+    ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == logs + 1; }))
+        << "the failure is reported";
     waitIdle();
     ASSERT_EQ(faulty.connections().size(), 1u);
     EXPECT_LE(faulty.connections()[0].data.size(), c.bytes);
-    EXPECT_TRUE(std::find(queue_->completions.begin(), queue_->completions.end(), id) == queue_->completions.end())
+    EXPECT_TRUE(std::find(queue_->completions.begin(), queue_->completions.end(), id) ==
+                queue_->completions.end())
         << "a slip the printer did not take whole never confirms its job";
     EXPECT_FALSE(slipout::isTaken(id)) << "released for the next fetch";
     const std::vector<int> unconfirmed = service->unconfirmed();
@@ -550,8 +582,9 @@ TEST_F(PrintServiceTest, PrintedButUnconfirmedJobsAreConfirmedNotPrintedAfterARe
   queue_->queue(131, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
   queue_->queue(132, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
   message();
-  ASSERT_TRUE(pumpUntil([&] { return keptUnconfirmed() == std::vector<int>{131, 132}; }))
-      << "the printed jobs are kept in the settings";
+  ASSERT_TRUE(pumpUntil([&] {
+    return keptUnconfirmed() == std::vector<int>{131, 132};
+  })) << "the printed jobs are kept in the settings";
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
   EXPECT_TRUE(queue_->completions.empty());
@@ -580,7 +613,8 @@ TEST_F(PrintServiceTest, AHangingConfirmationOrFetchDoesNotHoldTheSlipsBehindIt)
   FakeReply hang;
   hang.delay = std::chrono::seconds(60);
   office->script("/api/printer/jobscomplate", hang, 1);
-  for (int id : {141, 142, 143}) queue_->queue(id, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  for (int id : {141, 142, 143})
+    queue_->queue(id, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 3; }, std::chrono::milliseconds(3000)))
       << "all three slips print while the first confirmation hangs";
@@ -618,7 +652,8 @@ TEST_F(PrintServiceTest, ABridgeThatNeverAnswersHoldsNoKitchenSlip) {
   queue_->queue(152, "Order", rec::Json::array({billOrderFor(addressOf(printerA), 6001)}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return bridge->requestsTo("/api/Service/billprint").size() == 1; }));
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{152}; }, std::chrono::milliseconds(3000)))
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{152}; },
+                        std::chrono::milliseconds(3000)))
       << "the kitchen slip behind the e-bill prints while the bridge is silent";
   EXPECT_TRUE(slipout::isTaken(151)) << "the e-bill is still with the bridge";
   message();  // a fetch meanwhile does not hand it to the bridge again

@@ -20,11 +20,14 @@ namespace {
 using Json = rec::Json;
 
 Json line(const std::string& name, double quantity, double amount, const std::string& unit) {
-  Json j{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"serviceTypeName", unit},
+  Json j{{"name", name},
+         {"quantity", quantity},
+         {"amount", amount},
+         {"serviceTypeName", unit},
          {"ordersItems", Json::array()}};
-  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID", "companyID",
-                          "productID", "productPriceID", "parentID", "status", "cookTypeID", "serviceTypeID",
-                          "productPriceTagID"})
+  for (const char* key :
+       {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID", "companyID", "productID",
+        "productPriceID", "parentID", "status", "cookTypeID", "serviceTypeID", "productPriceTagID"})
     j[key] = 0;
   j["productTypeID"] = 1;
   j["costAmount"] = 0.0;
@@ -79,11 +82,16 @@ Json billOrder(const std::string& address, int templateId, int columnSize) {
                       {"paymentItem", Json::array({Json{{"paymentTypeID", 9}, {"amount", 15.0}},
                                                    Json{{"paymentTypeID", 1}, {"amount", 500.0}},
                                                    Json{{"paymentTypeID", 2}, {"amount", 315.0}}})}};
-  o["checkSummaryProductGroup"] =
-      Json::array({Json{{"productGroupName", "Yiyecek"}, {"kdvRate", 10.0}, {"amount", 755.0 / 1.1},
-                        {"kdvSubjectVat", 755.0 - 755.0 / 1.1}, {"totalAmount", 755.0}},
-                   Json{{"productGroupName", "İçecek"}, {"kdvRate", 20.0}, {"amount", 60.0 / 1.2},
-                        {"kdvSubjectVat", 60.0 - 60.0 / 1.2}, {"totalAmount", 60.0}}});
+  o["checkSummaryProductGroup"] = Json::array({Json{{"productGroupName", "Yiyecek"},
+                                                    {"kdvRate", 10.0},
+                                                    {"amount", 755.0 / 1.1},
+                                                    {"kdvSubjectVat", 755.0 - 755.0 / 1.1},
+                                                    {"totalAmount", 755.0}},
+                                               Json{{"productGroupName", "İçecek"},
+                                                    {"kdvRate", 20.0},
+                                                    {"amount", 60.0 / 1.2},
+                                                    {"kdvSubjectVat", 60.0 - 60.0 / 1.2},
+                                                    {"totalAmount", 60.0}}});
   return o;
 }
 
@@ -129,7 +137,8 @@ TEST_F(PrintedSlipsTest, ThePaidCheckReadsAlikeOnEveryBillAndTheCookSeesTheSetsM
                              billOrder(addressOf(narrow), 1, 1)}));
   queue_->queue(302, "Order", Json::array({printOrder(addressOf(kitchen), 1, 2)}));
   message();
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 2; })) << "both jobs print and are confirmed";
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 2; }))
+      << "both jobs print and are confirmed";
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] {
     return slipsOn(printerA) == 1 && slipsOn(printerB) == 1 && slipsOn(narrow) == 1 && slipsOn(kitchen) == 1;
@@ -163,7 +172,8 @@ TEST_F(PrintedSlipsTest, ThePaidCheckReadsAlikeOnEveryBillAndTheCookSeesTheSetsM
       EXPECT_EQ(figures("YIYECEK"), (std::vector<std::string>{"%10", "686.36", "68.64", "755.00"}));
       EXPECT_EQ(figures("ICECEK"), (std::vector<std::string>{"%20", "50.00", "10.00", "60.00"}));
     } else {
-      EXPECT_EQ(figures("YIYECEK"), (std::vector<std::string>{"YIYECEK", "10.0", "686.36", "68.64", "755.00"}));
+      EXPECT_EQ(figures("YIYECEK"),
+                (std::vector<std::string>{"YIYECEK", "10.0", "686.36", "68.64", "755.00"}));
       EXPECT_EQ(figures("ICECEK"), (std::vector<std::string>{"ICECEK", "20.0", "50.00", "10.00", "60.00"}));
     }
     for (const auto& l : printed) EXPECT_EQ(l.find("686.3636"), std::string::npos) << l;
@@ -174,10 +184,9 @@ TEST_F(PrintedSlipsTest, ThePaidCheckReadsAlikeOnEveryBillAndTheCookSeesTheSetsM
   std::vector<std::string> cook;
   for (const auto& l : slipOn(kitchen).lines) cook.push_back(l.text());
   // (The member's name wraps whole words under its start.)
-  const std::vector<std::string> expected = {"1 PORSIYON KEBAP MENU",   " - 1 PORSIYON ADANA",
-                                             "              DURUM",     "   + Pisirme:IYI PISMIS",
-                                             "   *** ACISIZ",           " - 1 KUCUK AYRAN",
-                                             "   ! BUZSUZ"};
+  const std::vector<std::string> expected = {
+      "1 PORSIYON KEBAP MENU", " - 1 PORSIYON ADANA", "              DURUM", "   + Pisirme:IYI PISMIS",
+      "   *** ACISIZ",         " - 1 KUCUK AYRAN",    "   ! BUZSUZ"};
   const auto first = std::find(cook.begin(), cook.end(), expected[0]);
   ASSERT_NE(first, cook.end()) << ::testing::PrintToString(cook);
   ASSERT_GE(cook.end() - first, static_cast<std::ptrdiff_t>(expected.size()));

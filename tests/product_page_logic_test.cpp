@@ -10,10 +10,10 @@
 
 #include "Data/ProductPage.h"
 #include "Fixtures.h"
-#include "ProductPageCatalogue.h"
 #include "Models/NewOrders.h"
 #include "Models/Products.h"
 #include "Models/TableInfo.h"
+#include "ProductPageCatalogue.h"
 
 namespace {
 
@@ -286,9 +286,9 @@ TEST(ProductPageTagGroups, HeadersAndButtonTexts) {
   EXPECT_EQ(ProductPage::tagGroupHeader(groups[2]), "Yanında | Sınırsız Seçim");
   page.pressTag(2, 0);
   EXPECT_EQ(page.tagProductText(groups[2].product[0]), "Patates Porsiyon 1.0 / 12.00");
-  EXPECT_EQ(page.tagProductText(groups[2].product[1]), "Bol Peçete ");          // a label: no price
-  EXPECT_EQ(page.tagProductText(groups[2].product[2]), "Gizli Fiyat Porsiyon ");       // price hidden
-  EXPECT_EQ(page.tagProductText(groups[2].product[3]), "Hesapsız   / 0.00");    // not calculated
+  EXPECT_EQ(page.tagProductText(groups[2].product[1]), "Bol Peçete ");            // a label: no price
+  EXPECT_EQ(page.tagProductText(groups[2].product[2]), "Gizli Fiyat Porsiyon ");  // price hidden
+  EXPECT_EQ(page.tagProductText(groups[2].product[3]), "Hesapsız   / 0.00");      // not calculated
 }
 
 TEST(ProductPageConfirm, WritesBackByUuidAtAnyDepth) {
@@ -411,8 +411,10 @@ TEST(ProductPageConfirm, TypedPriceAndQuantity) {
     if (k.productID == 20) expected.push_back("miktari_dogru_gir");
     EXPECT_EQ(r.failedKeys, expected);
     EXPECT_EQ(r.ok, expected.empty());
-    if (r.ok) EXPECT_EQ(pp.order.order[0].product.quantity, k.quantityAfter);
-    else EXPECT_EQ(pp.order.toJson(), o.copy().toJson());  // nothing written back
+    if (r.ok)
+      EXPECT_EQ(pp.order.order[0].product.quantity, k.quantityAfter);
+    else
+      EXPECT_EQ(pp.order.toJson(), o.copy().toJson());  // nothing written back
   }
 }
 

@@ -12,10 +12,10 @@
 #include "Data/Product.h"
 #include "Data/ProductPanel.h"
 #include "Fixtures.h"
-#include "ProductPageCatalogue.h"
 #include "Models/NewOrders.h"
 #include "Models/Products.h"
 #include "Models/TableInfo.h"
+#include "ProductPageCatalogue.h"
 
 using productpanel::ProductPanel;
 
@@ -200,10 +200,9 @@ TEST(ProductPanelInputs, QuantitySteps) {
     double expected;
     const char* field;
   } cases[] = {
-      {1, false, false, 1, ""},       // minus at 1: nothing
-      {2.5, false, false, 1.5, "1.5"},
-      {1, false, true, 2, "2.0"},
-      {3, true, true, 3, ""},         // a typed quantity does not step
+      {1, false, false, 1, ""},  // minus at 1: nothing
+      {2.5, false, false, 1.5, "1.5"}, {1, false, true, 2, "2.0"},
+      {3, true, true, 3, ""},  // a typed quantity does not step
       {3, true, false, 3, ""},
   };
   for (const auto& c : cases) {

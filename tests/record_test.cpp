@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/json/Record.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,9 +51,8 @@ struct Outer {
 };
 
 TEST(Record, RoundTripKeepsKeyOrderAndWritesRealsWithPoint) {
-  const char* text =
-      R"({"amount":12,"quantity":2.5,"note":null,"items":[{"id":1,"name":"a"},{"id":2}],)"
-      R"("head":{"id":7},"when":"2024-03-05T09:07:00.","raw":{"z":1,"a":[1.5,"x"]}})";
+  const char* text = R"({"amount":12,"quantity":2.5,"note":null,"items":[{"id":1,"name":"a"},{"id":2}],)"
+                     R"("head":{"id":7},"when":"2024-03-05T09:07:00.","raw":{"z":1,"a":[1.5,"x"]}})";
   Outer o = rec::read<Outer>(text);
   EXPECT_EQ(o.amount, 12.0);
   EXPECT_EQ(o.items.size(), 2u);
@@ -95,7 +94,8 @@ TEST(Record, BadDateKeepsValueAndEmptyDateIsNoDate) {
   EXPECT_FALSE(o.when.has_value());
   o = rec::read<Outer>(R"({"amount":1,"head":{"id":1},"when":5})");
   EXPECT_FALSE(o.when.has_value());
-  EXPECT_EQ(CustomDateTimeConverter::toJson(makeLocal(2024, 3, 5, 9, 7, 0, 250)), "2024-03-05T09:07:00.000250");
+  EXPECT_EQ(CustomDateTimeConverter::toJson(makeLocal(2024, 3, 5, 9, 7, 0, 250)),
+            "2024-03-05T09:07:00.000250");
   EXPECT_EQ(CustomDateTimeConverter::toJson(makeLocal(2024, 13, 1)), "2025-01-01T00:00:00.000");
 }
 

@@ -3,6 +3,9 @@
 // isDefault), UUID identity and the copy that order entry takes.
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+#include <QString>
+#include <QtGlobal>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -10,10 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <QLoggingCategory>
-#include <QString>
-#include <QtGlobal>
 
 #include "Enums/ProductTypes.h"
 #include "Fixtures.h"
@@ -24,7 +23,9 @@
 
 namespace {
 
-std::string fixture(const std::string& name) { return fixtures::text("catalogue", name); }
+std::string fixture(const std::string& name) {
+  return fixtures::text("catalogue", name);
+}
 
 // The text without the blanks between tokens.
 std::string compact(const std::string& text) {
@@ -56,18 +57,76 @@ std::vector<std::string> keysOf(const rec::Json& j) {
 }
 
 // The writer's 70 keys in their order.
-const std::vector<std::string> kProductKeys = {
-    "uuid", "customer_name", "maxQuantity", "isFireUpNoDirectPrint", "orderItemStatusID", "fullCategoryName",
-    "reasonNote", "isCalculatePrice", "isRequestPriceChange", "isRequestQuantityChange",
-    "productChoiceDifferentPrice", "isPrintCategory", "selectTypeID", "additionalProductID", "staticOrderNote",
-    "Index", "isWebSales", "quantity", "productTagPriceCalculateID", "color", "releaseOrderMinute",
-    "parentProductID", "id", "note", "categoryID", "categoryName", "status", "kdvRateID", "langID", "parentID",
-    "companyID", "name", "content", "menuID", "labelID", "extraProductID", "labelProductID", "setMenuProductID",
-    "pictureFile", "productTypeID", "productTypeName", "isFastMenu", "isMandortiyExtraProduct", "isReleaseOrder",
-    "addExtraProductID", "addLabelProductID", "preparationTime", "isCookType", "cookTypeID", "isDefault",
-    "selected", "amount", "nameLangValue", "category", "productName", "contentLangValue", "productTagGroup",
-    "additionalProducts", "productPriceMap", "setMenuProduct", "subProduct", "productSalesHours", "extraProduct",
-    "labelProduct", "pictures", "branchID", "isScaled", "isStopSale", "isStopSaleQRMenu", "scaleDefault"};
+const std::vector<std::string> kProductKeys = {"uuid",
+                                               "customer_name",
+                                               "maxQuantity",
+                                               "isFireUpNoDirectPrint",
+                                               "orderItemStatusID",
+                                               "fullCategoryName",
+                                               "reasonNote",
+                                               "isCalculatePrice",
+                                               "isRequestPriceChange",
+                                               "isRequestQuantityChange",
+                                               "productChoiceDifferentPrice",
+                                               "isPrintCategory",
+                                               "selectTypeID",
+                                               "additionalProductID",
+                                               "staticOrderNote",
+                                               "Index",
+                                               "isWebSales",
+                                               "quantity",
+                                               "productTagPriceCalculateID",
+                                               "color",
+                                               "releaseOrderMinute",
+                                               "parentProductID",
+                                               "id",
+                                               "note",
+                                               "categoryID",
+                                               "categoryName",
+                                               "status",
+                                               "kdvRateID",
+                                               "langID",
+                                               "parentID",
+                                               "companyID",
+                                               "name",
+                                               "content",
+                                               "menuID",
+                                               "labelID",
+                                               "extraProductID",
+                                               "labelProductID",
+                                               "setMenuProductID",
+                                               "pictureFile",
+                                               "productTypeID",
+                                               "productTypeName",
+                                               "isFastMenu",
+                                               "isMandortiyExtraProduct",
+                                               "isReleaseOrder",
+                                               "addExtraProductID",
+                                               "addLabelProductID",
+                                               "preparationTime",
+                                               "isCookType",
+                                               "cookTypeID",
+                                               "isDefault",
+                                               "selected",
+                                               "amount",
+                                               "nameLangValue",
+                                               "category",
+                                               "productName",
+                                               "contentLangValue",
+                                               "productTagGroup",
+                                               "additionalProducts",
+                                               "productPriceMap",
+                                               "setMenuProduct",
+                                               "subProduct",
+                                               "productSalesHours",
+                                               "extraProduct",
+                                               "labelProduct",
+                                               "pictures",
+                                               "branchID",
+                                               "isScaled",
+                                               "isStopSale",
+                                               "isStopSaleQRMenu",
+                                               "scaleDefault"};
 
 // A product with the given members in front of the five required keys (the
 // first of duplicate keys wins, so `more` may override a required one).
@@ -171,35 +230,46 @@ TEST(CatalogueRecords, ReadingFailsOnMissingRequiredOrWrongTypedValues) {
       {product(R"("isFastMenu":1)"), "Products.isFastMenu"},
       {product(R"("subProduct":{})"), "Products.subProduct"},
       {product(R"("subProduct":[null])"), "Products.subProduct[0].Products"},
-      {product(R"("extraProduct":[)" + extraJson("", "1") + "]"), "Products.extraProduct[0].ExtraProduct.quantity"},
-      {product(R"("extraProduct":[{"quantity":1.0}])"), "Products.extraProduct[0].ExtraProduct.releaseOrderMinute"},
+      {product(R"("extraProduct":[)" + extraJson("", "1") + "]"),
+       "Products.extraProduct[0].ExtraProduct.quantity"},
+      {product(R"("extraProduct":[{"quantity":1.0}])"),
+       "Products.extraProduct[0].ExtraProduct.releaseOrderMinute"},
       {product(R"("extraProduct":[)" + extraJson(R"("selected":null)") + "]"),
        "Products.extraProduct[0].ExtraProduct.selected"},
-      {product(R"("extraProduct":[)" + extraJson(R"("menuID":5)") + "]"), "Products.extraProduct[0].ExtraProduct.menuID"},
+      {product(R"("extraProduct":[)" + extraJson(R"("menuID":5)") + "]"),
+       "Products.extraProduct[0].ExtraProduct.menuID"},
       {product(R"("labelProduct":[{"branchID":3}])"), "Products.labelProduct[0].LabelProduct.amount"},
       {product(R"("labelProduct":[{"amount":0}])"), "Products.labelProduct[0].LabelProduct.branchID"},
-      {product(R"("labelProduct":[{"amount":0,"branchID":3,"name":5}])"), "Products.labelProduct[0].LabelProduct.name"},
-      {product(R"("productPriceMap":[{"productPrice":[{"companyID":7,"amount":1,"productPriceTagID":1,"productPriceMapID":1}]}])"),
+      {product(R"("labelProduct":[{"amount":0,"branchID":3,"name":5}])"),
+       "Products.labelProduct[0].LabelProduct.name"},
+      {product(
+           R"("productPriceMap":[{"productPrice":[{"companyID":7,"amount":1,"productPriceTagID":1,"productPriceMapID":1}]}])"),
        "Products.productPriceMap[0].ProductPriceMap.productPrice[0].ProductPrice.id"},
-      {product(R"("productPriceMap":[{"productPrice":[{"id":1,"companyID":7,"amount":"1","productPriceTagID":1,"productPriceMapID":1}]}])"),
+      {product(
+           R"("productPriceMap":[{"productPrice":[{"id":1,"companyID":7,"amount":"1","productPriceTagID":1,"productPriceMapID":1}]}])"),
        "Products.productPriceMap[0].ProductPriceMap.productPrice[0].ProductPrice.amount"},
-      {product(R"("productPriceMap":[{"factor":"1"}])"), "Products.productPriceMap[0].ProductPriceMap.factor"},
+      {product(R"("productPriceMap":[{"factor":"1"}])"),
+       "Products.productPriceMap[0].ProductPriceMap.factor"},
       {product(R"("productName":[{"id":1,"rowID":5,"status":1,"mainCategoryID":0,"companyID":3}])"),
        "Products.productName[0].NameLangValue.languageID"},
       {product(R"("contentLangValue":[{"id":1,"rowID":5,"status":1,"languageID":1,"mainCategoryID":0}])"),
        "Products.contentLangValue[0].ContentLangValue.companyID"},
-      {product(R"("additionalProducts":[{"id":1,"parentProductID":1,"productID":1,"categoryID":1,"status":1,"companyID":1,"serviceTypeID":0,"quantity":2}])"),
+      {product(
+           R"("additionalProducts":[{"id":1,"parentProductID":1,"productID":1,"categoryID":1,"status":1,"companyID":1,"serviceTypeID":0,"quantity":2}])"),
        "Products.additionalProducts[0].AdditionalProducts.quantity"},
       {product(R"("pictures":[{"companyID":1,"isDefault":true,"id":1,"status":1,"rowID":1}])"),
        "Products.pictures[0].Pictures.mediaType"},
       {product(R"("productSalesHours":[{"id":1,"salesHours":9,"weekDaysID":1,"productID":1}])"),
        "Products.productSalesHours[0].ProductSalesHours.salesHours"},
-      {product(R"("scaleDefault":[{"id":1,"branch_id":1,"product_id":1}])"), "Products.scaleDefault[0].ScaleDefault.scale_id"},
-      {product(R"("setMenuProduct":[{"isDefault":"yes"}])"), "Products.setMenuProduct[0].SetMenuProduct.isDefault"},
+      {product(R"("scaleDefault":[{"id":1,"branch_id":1,"product_id":1}])"),
+       "Products.scaleDefault[0].ScaleDefault.scale_id"},
+      {product(R"("setMenuProduct":[{"isDefault":"yes"}])"),
+       "Products.setMenuProduct[0].SetMenuProduct.isDefault"},
       {product(R"("productTagGroup":[{"product":[{"categoryID":1}]}])"),
        "Products.productTagGroup[0].ProductTagGroup.product[0].Products.status"},
       // A failure deep down in the sub-products fails the whole product.
-      {product(R"("subProduct":[)" + product(R"("subProduct":[{"categoryID":1,"status":1,"productTypeID":1,"amount":0}])") + "]"),
+      {product(R"("subProduct":[)" +
+               product(R"("subProduct":[{"categoryID":1,"status":1,"productTypeID":1,"amount":0}])") + "]"),
        "Products.subProduct[0].Products.subProduct[0].Products.branchID"},
   };
   for (const auto& c : cases) {
@@ -211,7 +281,8 @@ TEST(CatalogueRecords, ReadingFailsOnMissingRequiredOrWrongTypedValues) {
     }
   }
   // A whole catalogue with one bad product is not read at all.
-  EXPECT_THROW(rec::readList<Products>("[" + product("") + "," + product(R"("amount":null)") + "]"), rec::ReadError);
+  EXPECT_THROW(rec::readList<Products>("[" + product("") + "," + product(R"("amount":null)") + "]"),
+               rec::ReadError);
 }
 
 // One written value of a record read from a text.
@@ -230,49 +301,59 @@ TEST(CatalogueRecords, ReadingRulesOfTheSubRecords) {
     std::string want;
   } cases[] = {
       {"extra quantity 1.0 reads", [] { return written<ExtraProduct>(extraJson(), "quantity"); }, "1.0"},
-      {"extra without categoryName writes null", [] { return written<ExtraProduct>(extraJson(), "categoryName"); }, "null"},
+      {"extra without categoryName writes null",
+       [] { return written<ExtraProduct>(extraJson(), "categoryName"); }, "null"},
       {"extra without note writes null", [] { return written<ExtraProduct>(extraJson(), "note"); }, "null"},
-      {"extra without name writes empty text", [] { return written<ExtraProduct>(extraJson(), "name"); }, "\"\""},
+      {"extra without name writes empty text", [] { return written<ExtraProduct>(extraJson(), "name"); },
+       "\"\""},
       {"extra type 9 is written 0",
        [] { return written<ExtraProduct>(extraJson(R"("productTypeID":9)"), "productTypeID"); }, "0"},
-      {"extra writes 38 keys", [] { return std::to_string(rec::read<ExtraProduct>(extraJson()).toJson().size()); }, "38"},
+      {"extra writes 38 keys",
+       [] { return std::to_string(rec::read<ExtraProduct>(extraJson()).toJson().size()); }, "38"},
       {"label writes 36 keys",
-       [] { return std::to_string(rec::read<LabelProduct>(R"({"amount":0,"branchID":3})").toJson().size()); }, "36"},
+       [] { return std::to_string(rec::read<LabelProduct>(R"({"amount":0,"branchID":3})").toJson().size()); },
+       "36"},
       {"label integer quantity reads as 0",
        [] { return written<LabelProduct>(R"({"quantity":1,"amount":0,"branchID":3})", "quantity"); }, "0.0"},
       {"label text quantity reads as 0",
-       [] { return written<LabelProduct>(R"({"quantity":"1","amount":0,"branchID":3})", "quantity"); }, "0.0"},
+       [] { return written<LabelProduct>(R"({"quantity":"1","amount":0,"branchID":3})", "quantity"); },
+       "0.0"},
       {"label with bad quantity still reads the rest",
-       [] { return written<LabelProduct>(R"({"quantity":1,"name":"Sade","amount":0,"branchID":3})", "name"); },
+       [] {
+         return written<LabelProduct>(R"({"quantity":1,"name":"Sade","amount":0,"branchID":3})", "name");
+       },
        "\"Sade\""},
       {"label real quantity reads",
-       [] { return written<LabelProduct>(R"({"quantity":2.5,"amount":0,"branchID":3})", "quantity"); }, "2.5"},
+       [] { return written<LabelProduct>(R"({"quantity":2.5,"amount":0,"branchID":3})", "quantity"); },
+       "2.5"},
       {"label without categoryName writes empty text",
        [] { return written<LabelProduct>(R"({"amount":0,"branchID":3})", "categoryName"); }, "\"\""},
       {"label null text keeps empty text",
-       [] { return written<LabelProduct>(R"({"content":null,"amount":0,"branchID":3})", "content"); }, "\"\""},
-      {"empty price map writes 13 keys",
-       [] { return rec::dump(rec::read<ProductPriceMap>("{}").toJson()); },
+       [] { return written<LabelProduct>(R"({"content":null,"amount":0,"branchID":3})", "content"); },
+       "\"\""},
+      {"empty price map writes 13 keys", [] { return rec::dump(rec::read<ProductPriceMap>("{}").toJson()); },
        R"({"id":0,"productID":0,"factor":0.0,"costAmount":0.0,"serviceTypeID":0,"serviceTypeName":"","isMeasure":false,)"
        R"("isDefault":false,"companyID":0,"branchID":0,"selected":false,"productPrice":[],"serviceType":[]})"},
       {"price tag name null stays null",
        [] {
-         return rec::dump(rec::read<ProductPrice>(
-                              R"({"id":1,"companyID":2,"amount":12,"productPriceTagID":3,"productPriceMapID":4,"productPriceTagName":null})")
-                              .toJson());
+         return rec::dump(
+             rec::read<ProductPrice>(
+                 R"({"id":1,"companyID":2,"amount":12,"productPriceTagID":3,"productPriceMapID":4,"productPriceTagName":null})")
+                 .toJson());
        },
        R"({"id":1,"companyID":2,"amount":12.0,"productPriceTagID":3,"productPriceMapID":4,"productPriceTagName":null})"},
       {"name text without value writes null",
        [] {
-         return written<NameLangValue>(R"({"id":1,"rowID":5,"status":1,"languageID":2,"mainCategoryID":0,"companyID":3})",
-                                       "value");
+         return written<NameLangValue>(
+             R"({"id":1,"rowID":5,"status":1,"languageID":2,"mainCategoryID":0,"companyID":3})", "value");
        },
        "null"},
       {"content text writes the same ten keys",
        [] {
-         return rec::dump(rec::read<ContentLangValue>(
-                              R"({"companyID":3,"id":1,"rowID":5,"status":1,"languageID":2,"mainCategoryID":0,"value":"x"})")
-                              .toJson());
+         return rec::dump(
+             rec::read<ContentLangValue>(
+                 R"({"companyID":3,"id":1,"rowID":5,"status":1,"languageID":2,"mainCategoryID":0,"value":"x"})")
+                 .toJson());
        },
        R"({"id":1,"rowID":5,"status":1,"tableName":null,"columnName":null,"languageID":2,"languageCode":null,)"
        R"("value":"x","mainCategoryID":0,"companyID":3})"},
@@ -288,20 +369,28 @@ TEST(CatalogueRecords, ReadingRulesOfTheSubRecords) {
        [] { return written<AdditionalProducts>("{" + kOffer + "}", "quantity"); }, "0.0"},
       {"additional offer never writes nested offers",
        [] {
-         auto a = rec::read<AdditionalProducts>("{" + kOffer + R"(,"additionalProducts":[{)" + kOffer + "}]}");
-         return std::to_string(a.additionalProducts.size()) + " " + std::to_string(a.toJson().contains("additionalProducts"));
+         auto a =
+             rec::read<AdditionalProducts>("{" + kOffer + R"(,"additionalProducts":[{)" + kOffer + "}]}");
+         return std::to_string(a.additionalProducts.size()) + " " +
+                std::to_string(a.toJson().contains("additionalProducts"));
        },
        "1 0"},
       {"scale default without name writes empty text",
-       [] { return written<ScaleDefault>(R"({"id":1,"branch_id":2,"product_id":3,"scale_id":4})", "name"); }, "\"\""},
+       [] { return written<ScaleDefault>(R"({"id":1,"branch_id":2,"product_id":3,"scale_id":4})", "name"); },
+       "\"\""},
       {"product type 9 reads as Undefined and writes 0",
        [] { return written<Products>(product(R"("productTypeID":9)"), "productTypeID"); }, "0"},
-      {"product type 0 writes 0", [] { return written<Products>(product(R"("productTypeID":0)"), "productTypeID"); }, "0"},
-      {"product type 6 writes 6", [] { return written<Products>(product(R"("productTypeID":6)"), "productTypeID"); }, "6"},
+      {"product type 0 writes 0",
+       [] { return written<Products>(product(R"("productTypeID":0)"), "productTypeID"); }, "0"},
+      {"product type 6 writes 6",
+       [] { return written<Products>(product(R"("productTypeID":6)"), "productTypeID"); }, "6"},
       {"product quantity integer is written as real",
        [] { return written<Products>(product(R"("quantity":2)"), "quantity"); }, "2.0"},
       {"product choice difference integer is written as real",
-       [] { return written<Products>(product(R"("productChoiceDifferentPrice":3)"), "productChoiceDifferentPrice"); },
+       [] {
+         return written<Products>(product(R"("productChoiceDifferentPrice":3)"),
+                                  "productChoiceDifferentPrice");
+       },
        "3.0"},
       {"scaledID is read and never written",
        [] {
@@ -309,12 +398,14 @@ TEST(CatalogueRecords, ReadingRulesOfTheSubRecords) {
          return std::to_string(p.scaledID) + " " + std::to_string(p.toJson().contains("scaledID"));
        },
        "4 0"},
-      {"null color stays none", [] { return written<Products>(product(R"("color":null)"), "color"); }, "null"},
+      {"null color stays none", [] { return written<Products>(product(R"("color":null)"), "color"); },
+       "null"},
       {"null optional flag keeps its default",
        [] { return written<Products>(product(R"("isCalculatePrice":null)"), "isCalculatePrice"); }, "true"},
       {"tag group products are read by the product reader",
        [] {
-         auto g = rec::read<ProductTagGroup>(R"({"name":"Sos","product":[)" + product(R"("selected":true)") + "]}");
+         auto g = rec::read<ProductTagGroup>(R"({"name":"Sos","product":[)" + product(R"("selected":true)") +
+                                             "]}");
          return g.name + " " + std::to_string(g.product.at(0).selected) + " " +
                 std::to_string(g.toJson()["product"][0].size());
        },
@@ -336,8 +427,10 @@ std::vector<std::string> consoleLinesOf(const std::function<void()>& read) {
     if (rules) rules(category);
     if (qstrcmp(category->categoryName(), "default") == 0) category->setEnabled(QtDebugMsg, true);
   });
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType, const QMessageLogContext&, const QString& text) { lines->push_back(text.toStdString()); });
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        lines->push_back(text.toStdString());
+      });
   read();
   qInstallMessageHandler(previous);
   QLoggingCategory::installFilter(rules);
@@ -370,7 +463,9 @@ TEST(CatalogueRecords, LabelQuantityThatIsNoRealIsReportedOnTheConsole) {
   }
   // The rest of the label is read after the line.
   LabelProduct sade;
-  EXPECT_EQ(consoleLinesOf([&] { sade = rec::read<LabelProduct>(R"({"quantity":1,"name":"Sade","amount":0,"branchID":3})"); }),
+  EXPECT_EQ(consoleLinesOf([&] {
+              sade = rec::read<LabelProduct>(R"({"quantity":1,"name":"Sade","amount":0,"branchID":3})");
+            }),
             std::vector<std::string>{"LabelProduct.quantity: expected real, got integer"});
   EXPECT_EQ(sade.name, "Sade");
   EXPECT_EQ(sade.branchID, 3);
@@ -398,7 +493,8 @@ TEST(CatalogueRecords, ProductTypeNumbersAndTexts) {
       EXPECT_EQ(productTypesFromInt(c.number), c.type) << c.text;
     }
   }
-  for (std::int64_t n : {-1LL, 7LL, 9LL, 1LL << 40}) EXPECT_EQ(productTypesFromInt(n), ProductTypes::Undefined) << n;
+  for (std::int64_t n : {-1LL, 7LL, 9LL, 1LL << 40})
+    EXPECT_EQ(productTypesFromInt(n), ProductTypes::Undefined) << n;
   // A type number wider than 32 bits is no error either.
   Products wide = rec::read<Products>(product(R"("productTypeID":4294967297)"));
   EXPECT_EQ(wide.productTypeID, ProductTypes::Undefined);
@@ -478,7 +574,8 @@ TEST(Uuid, TimeBasedTextsNeverRepeat) {
   EXPECT_TRUE(seen.insert(afterSetBack).second);
 
   // The text layout of RFC 4122.
-  EXPECT_EQ(Uuid::format(0x01EF3F1A5B6D0C2EULL, 0x1A4B, 0xD3C41E7F0A21ULL), "5b6d0c2e-3f1a-11ef-9a4b-d3c41e7f0a21");
+  EXPECT_EQ(Uuid::format(0x01EF3F1A5B6D0C2EULL, 0x1A4B, 0xD3C41E7F0A21ULL),
+            "5b6d0c2e-3f1a-11ef-9a4b-d3c41e7f0a21");
   auto parsed = Uuid::parse("5B6D0C2E-3F1A-11EF-9A4B-D3C41E7F0A21");
   ASSERT_TRUE(parsed);
   EXPECT_EQ(parsed->timestamp, 0x01EF3F1A5B6D0C2EULL);

@@ -2,31 +2,33 @@
 // bodies, currency rates, and the check list body of the divide-day picker.
 #include <gtest/gtest.h>
 
-#include "RecordTestUtil.h"
-
 #include "Models/ChecksReport.h"
 #include "Models/CurrencyType.h"
 #include "Models/Periods.h"
 #include "Models/PeriodsParameter.h"
 #include "Models/VendorRestaurantStatusList.h"
+#include "RecordTestUtil.h"
 #include "Utulity/CustomDateTimeConvert.h"
 
 namespace {
 
 using namespace recordtest;
 
-std::string fixtureText(const std::string& name) { return recordtest::fixtureText("day", name); }
-OJ fixture(const std::string& name) { return OJ::parse(fixtureText(name)); }
+std::string fixtureText(const std::string& name) {
+  return recordtest::fixtureText("day", name);
+}
+OJ fixture(const std::string& name) {
+  return OJ::parse(fixtureText(name));
+}
 
-OJ when(const OptDateTime& d) { return d ? OJ(CustomDateTimeConverter::toJson(d)) : OJ(nullptr); }
+OJ when(const OptDateTime& d) {
+  return d ? OJ(CustomDateTimeConverter::toJson(d)) : OJ(nullptr);
+}
 
 OJ describe(const Periods& p) {
-  return OJ{{"workBegin", when(p.workBegin)},
-            {"id", p.id},
-            {"workEnd", when(p.workEnd)},
-            {"companyID", p.companyID},
-            {"createUserID", p.createUserID},
-            {"workBeginNote", p.workBeginNote},
+  return OJ{{"workBegin", when(p.workBegin)}, {"id", p.id},
+            {"workEnd", when(p.workEnd)},     {"companyID", p.companyID},
+            {"createUserID", p.createUserID}, {"workBeginNote", p.workBeginNote},
             {"workEndNote", p.workEndNote}};
 }
 
@@ -135,8 +137,9 @@ TEST(PeriodsRecord, OpenDayAndItsDates) {
 }
 
 TEST(PeriodsRecord, FreshRecordAndRequestBodies) {
-  EXPECT_EQ(rec::dump(Periods().toJson()),
-            R"({"workBegin":"","id":0,"workEnd":"","companyID":0,"createUserID":0,"workBeginNote":null,"workEndNote":null})");
+  EXPECT_EQ(
+      rec::dump(Periods().toJson()),
+      R"({"workBegin":"","id":0,"workEnd":"","companyID":0,"createUserID":0,"workBeginNote":null,"workEndNote":null})");
   EXPECT_TRUE(Periods().isEmpty());
 
   PeriodsParameter set;
@@ -144,7 +147,8 @@ TEST(PeriodsRecord, FreshRecordAndRequestBodies) {
   set.companyID = 7;
   set.langID = 2;
   set.note = "Kasa \"devredildi\"";
-  EXPECT_EQ(rec::dump(set.toJson()), R"({"periodsID":0,"langID":2,"companyID":0,"note":"Kasa \"devredildi\""})");
+  EXPECT_EQ(rec::dump(set.toJson()),
+            R"({"periodsID":0,"langID":2,"companyID":0,"note":"Kasa \"devredildi\""})");
   EXPECT_EQ(rec::dump(PeriodsParameter().toJson()), R"({"periodsID":0,"langID":0,"companyID":0,"note":""})");
 
   GetAllPeriodsParameter all;
@@ -186,14 +190,14 @@ TEST(PlatformStatusRecord, KeyRules) {
        {"vendorRestaurantStatusMap", Rule::Optional, "vendorRestaurantStatusMap", OJ::array()}});
 
   const OJ status = fixture("platform.json")["vendorRestaurantStatusMap"][1];
-  checkKeyRules<VendorRestaurantStatusMap>("VendorRestaurantStatusMap", status,
-                                           {{"id", Rule::Required, "", {}},
-                                            {"vendorID", Rule::Required, "", {}},
-                                            {"vendorRestaurantStatus", Rule::Required, "", {}},
-                                            {"selected", Rule::Required, "", {}},
-                                            {"vendorStatus", Rule::Nullable, "vendorStatus", {}},
-                                            {"vendorRestaurantStatusName", Rule::Nullable,
-                                             "vendorRestaurantStatusName", {}}});
+  checkKeyRules<VendorRestaurantStatusMap>(
+      "VendorRestaurantStatusMap", status,
+      {{"id", Rule::Required, "", {}},
+       {"vendorID", Rule::Required, "", {}},
+       {"vendorRestaurantStatus", Rule::Required, "", {}},
+       {"selected", Rule::Required, "", {}},
+       {"vendorStatus", Rule::Nullable, "vendorStatus", {}},
+       {"vendorRestaurantStatusName", Rule::Nullable, "vendorRestaurantStatusName", {}}});
 }
 
 TEST(PlatformStatusRecord, StatusListForms) {
@@ -201,7 +205,8 @@ TEST(PlatformStatusRecord, StatusListForms) {
   j["vendorRestaurantStatusMap"] = "[]";  // the back office's empty list as text
   EXPECT_TRUE(readJ<VendorRestaurantStatusList>(j).vendorRestaurantStatusMap.empty());
   j["vendorRestaurantStatusMap"] = "[1]";
-  EXPECT_EQ(failure<VendorRestaurantStatusList>(j.dump()), "VendorRestaurantStatusList.vendorRestaurantStatusMap");
+  EXPECT_EQ(failure<VendorRestaurantStatusList>(j.dump()),
+            "VendorRestaurantStatusList.vendorRestaurantStatusMap");
   // A bad status fails the whole entry, and a bad entry the whole list.
   j = fixture("platform.json");
   j["vendorRestaurantStatusMap"][0].erase("selected");
@@ -235,13 +240,15 @@ TEST(PlatformStatusRecord, RequestBodies) {
   EXPECT_EQ(rec::dump(batch.toJson()),
             R"({"langID":1,"restaurantStatus":2,"vendorIntegrationID":[11,4000000012],"vendorID":0})");
   batch.vendorIntegrationID.clear();
-  EXPECT_EQ(rec::dump(batch.toJson()), R"({"langID":1,"restaurantStatus":2,"vendorIntegrationID":[],"vendorID":0})");
+  EXPECT_EQ(rec::dump(batch.toJson()),
+            R"({"langID":1,"restaurantStatus":2,"vendorIntegrationID":[],"vendorID":0})");
 
   RestaurantCourierStatus courier;
   courier.langID = 2;
   courier.isRestaurantCourierAvailable = true;
   courier.vendorIntegrationID = 12;
-  EXPECT_EQ(rec::dump(courier.toJson()), R"({"langID":2,"isRestaurantCourierAvailable":true,"vendorIntegrationID":12})");
+  EXPECT_EQ(rec::dump(courier.toJson()),
+            R"({"langID":2,"isRestaurantCourierAvailable":true,"vendorIntegrationID":12})");
 
   OrderAutoConfirmParameter autoConfirm;
   autoConfirm.vendorIntegrationID = 12;
@@ -292,11 +299,13 @@ TEST(CurrencyRecord, LocalCurrencyAndUpdateBody) {
   Currencys body;
   body.value = 34.5;
   body.currencyTypeId = 2;
-  EXPECT_EQ(rec::dump(body.toJson()),
-            R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":34.5,"currencyTypeId":2})");
+  EXPECT_EQ(
+      rec::dump(body.toJson()),
+      R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":34.5,"currencyTypeId":2})");
   body.value = 1;
-  EXPECT_EQ(rec::dump(body.toJson()),
-            R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":1.0,"currencyTypeId":2})");
+  EXPECT_EQ(
+      rec::dump(body.toJson()),
+      R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":1.0,"currencyTypeId":2})");
 }
 
 // ------------------------------------------------------------ check list
@@ -304,7 +313,8 @@ TEST(CurrencyRecord, LocalCurrencyAndUpdateBody) {
 TEST(ChecksReportRecord, SpansTwentyNineDaysBackAndOneAhead) {
   const LocalDateTime now = makeLocal(2024, 3, 30, 14, 15, 0);
   const checks_report r = checks_report::forPeriod(9000000042, 3, now);
-  EXPECT_EQ(rec::dump(r.toJson()),
-            R"({"start":"2024-03-01T14:15:00.000","end":"2024-03-31T14:15:00.000","vendor":"","vendorType":0,)"
-            R"("branchid":3,"isTransferredAccounting":false,"period_id":9000000042,"paymentRequestTypeID":""})");
+  EXPECT_EQ(
+      rec::dump(r.toJson()),
+      R"({"start":"2024-03-01T14:15:00.000","end":"2024-03-31T14:15:00.000","vendor":"","vendorType":0,)"
+      R"("branchid":3,"isTransferredAccounting":false,"period_id":9000000042,"paymentRequestTypeID":""})");
 }

@@ -3,8 +3,6 @@
 // announcements.
 #include <gtest/gtest.h>
 
-#include "RecordTestUtil.h"
-
 #include <fstream>
 #include <sstream>
 
@@ -21,15 +19,22 @@
 #include "Models/PopupDataTable.h"
 #include "Models/TableInfo.h"
 #include "Models/Tables.h"
+#include "RecordTestUtil.h"
 
 namespace {
 
 using namespace recordtest;
 
-std::string fixtureText(const std::string& name) { return recordtest::fixtureText("floor", name); }
-OJ fixture(const std::string& name) { return OJ::parse(fixtureText(name)); }
+std::string fixtureText(const std::string& name) {
+  return recordtest::fixtureText("floor", name);
+}
+OJ fixture(const std::string& name) {
+  return OJ::parse(fixtureText(name));
+}
 
-OJ when(const OptDateTime& d) { return d ? OJ(CustomDateTimeConverter::toJson(d)) : OJ(nullptr); }
+OJ when(const OptDateTime& d) {
+  return d ? OJ(CustomDateTimeConverter::toJson(d)) : OJ(nullptr);
+}
 
 // Every field of a record by field name, the read-only ones included.
 OJ describe(const Categories::NameLangValue& v) {
@@ -299,12 +304,14 @@ TEST(CategoryRecord, MinimalCategoryAndLanguageNames) {
       R"({"isStopSale":false,"id":4,"status":1,"parentID":0,"sort":0,"productCount":0,"companyID":5,"branchID":8})");
   EXPECT_TRUE(minimal.subCategory.empty());
   EXPECT_TRUE(minimal.categoryName.empty());
-  EXPECT_EQ(failure<Categories>(R"({"id":4,"status":1,"parentID":0,"sort":0,"productCount":0,"companyID":5,"branchID":8})"),
+  EXPECT_EQ(failure<Categories>(
+                R"({"id":4,"status":1,"parentID":0,"sort":0,"productCount":0,"companyID":5,"branchID":8})"),
             "Categories.isStopSale");
 
   // Only "LanguageID" and "Value": everything else stays at its default;
   // keys are capitalised, so "value" is not "Value".
-  const auto only = Categories::NameLangValue::fromJson(rec::Document(R"({"LanguageID":2,"Value":"Drinks"})").root());
+  const auto only =
+      Categories::NameLangValue::fromJson(rec::Document(R"({"LanguageID":2,"Value":"Drinks"})").root());
   Categories::NameLangValue expected;
   expected.LanguageID = 2;
   expected.Value = "Drinks";
@@ -313,7 +320,8 @@ TEST(CategoryRecord, MinimalCategoryAndLanguageNames) {
   EXPECT_EQ(Categories::NameLangValue::fromJson(lower.root()).Value, "");
 
   const OJ names = fixture("category.json")["categoryName"][0];
-  checkKeyRules<Categories::NameLangValue>("NameLangValue", names, allOptional(describe(Categories::NameLangValue{})));
+  checkKeyRules<Categories::NameLangValue>("NameLangValue", names,
+                                           allOptional(describe(Categories::NameLangValue{})));
   const auto first = readJ<Categories::NameLangValue>(names);
   EXPECT_EQ(rec::dump(first.toJson()), names.dump());
 }
@@ -332,8 +340,9 @@ TEST(CategoryRecord, RequestBody) {
   p.langID = 1;
   p.status = 1;
   p.branchID = 8;
-  EXPECT_EQ(rec::dump(p.toJson()),
-            R"({"id":0,"pageIndex":1,"pageSize":9999,"companyID":5,"parentID":null,"langID":1,"status":1,"branchID":8})");
+  EXPECT_EQ(
+      rec::dump(p.toJson()),
+      R"({"id":0,"pageIndex":1,"pageSize":9999,"companyID":5,"parentID":null,"langID":1,"status":1,"branchID":8})");
 }
 
 // ------------------------------------------------------------------ tables
@@ -437,11 +446,12 @@ TEST(TablesRecord, NoObjectGivesTheDefaults) {
   EXPECT_EQ(describe(Tables::fromJson(std::nullopt)), describe(Tables{}));
   rec::Document null("null");
   EXPECT_EQ(describe(Tables::fromJson(null.root())), describe(Tables{}));
-  EXPECT_EQ(rec::dump(Tables{}.toJson()),
-            R"({"id":0,"name":"","menuID":null,"guid":null,"companyID":0,"userID":0,"userName":"",)"
-            R"("customerName":"","capacity":0,"status":0,"isDefaultMenuID":0,"parentID":0,"productPriceTagID":0,)"
-            R"("productPriceTagName":null,"pictureFile":null,"shortUrl":null,"tableStatusID":0,)"
-            R"("activeUserName":null,"vendorTypeID":0,"branchID":0,"activeUserID":0,"parentTable":[]})");
+  EXPECT_EQ(
+      rec::dump(Tables{}.toJson()),
+      R"({"id":0,"name":"","menuID":null,"guid":null,"companyID":0,"userID":0,"userName":"",)"
+      R"("customerName":"","capacity":0,"status":0,"isDefaultMenuID":0,"parentID":0,"productPriceTagID":0,)"
+      R"("productPriceTagName":null,"pictureFile":null,"shortUrl":null,"tableStatusID":0,)"
+      R"("activeUserName":null,"vendorTypeID":0,"branchID":0,"activeUserID":0,"parentTable":[]})");
 }
 
 TEST(TablesRecord, ChannelNumbersAndDates) {
@@ -576,13 +586,16 @@ TEST(DualScreenRecords, ItemListTextAndTemplateBody) {
   line.servicetype = "Büyük";
   const std::string data = DualScreenTemplate::itemList(std::vector{line});
   EXPECT_EQ(data, R"([{"name":"Çay","quantity":"2.0","amount":12.0,"servicetype":"Büyük"},])");
-  EXPECT_EQ(rec::dump(DualScreen_NewOrder{}.toJson()), R"({"name":"","quantity":"","amount":0.0,"servicetype":""})");
+  EXPECT_EQ(rec::dump(DualScreen_NewOrder{}.toJson()),
+            R"({"name":"","quantity":"","amount":0.0,"servicetype":""})");
 
   DualScreenTemplate body;
   body.template_ = "NewOrder";
   body.data = data;
   const std::string text = rec::dump(body.toJson());
-  EXPECT_EQ(text, R"({"template":"NewOrder","data":"[{\"name\":\"Çay\",\"quantity\":\"2.0\",\"amount\":12.0,\"servicetype\":\"Büyük\"},]"})");
+  EXPECT_EQ(
+      text,
+      R"({"template":"NewOrder","data":"[{\"name\":\"Çay\",\"quantity\":\"2.0\",\"amount\":12.0,\"servicetype\":\"Büyük\"},]"})");
   const OJ back = OJ::parse(text);
   EXPECT_EQ(back.size(), 2u);
   EXPECT_TRUE(back["data"].is_string());
@@ -621,7 +634,8 @@ TEST(CaseTransactionRecord, DatesDefaultToNow) {
   const CaseTransaction minimal = rec::read<CaseTransaction>(R"({"id":5,"isApprove":null})");
   EXPECT_EQ(minimal.id, 5);
   EXPECT_EQ(minimal.isApprove, 0);
-  for (const OptDateTime* d : {&minimal.approveDate, &minimal.reconciliationsApprovalDate, &minimal.createDate})
+  for (const OptDateTime* d :
+       {&minimal.approveDate, &minimal.reconciliationsApprovalDate, &minimal.createDate})
     EXPECT_TRUE(isAboutNow(*d, before));
   EXPECT_EQ(failure<CaseTransaction>(R"({})"), "CaseTransaction.id");
 
@@ -785,8 +799,9 @@ TEST(FloorRecords, DeepNestingIsRefusedNotOverflowed) {
   std::string areas, cats;
   const int depth = 5000;
   for (int i = 0; i < depth; ++i) {
-    areas += R"({"id":1,"companyID":1,"userID":1,"capacity":1,"status":1,"isDefaultMenuID":0,"parentID":0,)"
-             R"("productPriceTagID":0,"tableStatusID":0,"vendorTypeID":1,"branchID":1,"activeUserID":0,"parentTable":[)";
+    areas +=
+        R"({"id":1,"companyID":1,"userID":1,"capacity":1,"status":1,"isDefaultMenuID":0,"parentID":0,)"
+        R"("productPriceTagID":0,"tableStatusID":0,"vendorTypeID":1,"branchID":1,"activeUserID":0,"parentTable":[)";
     cats += R"({"isStopSale":false,"id":1,"status":1,"parentID":0,"sort":0,"productCount":0,"companyID":1,)"
             R"("branchID":1,"subCategory":[)";
   }

@@ -7,18 +7,15 @@
 //
 // KESTRUN_WRITE_GOLDEN=1 writes the golden files from the current code
 // instead of comparing (only after a change of behaviour that is meant).
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Fixtures.h"
-#include "RecordTestUtil.h"
-#include "platform/json/Record.h"
-
 #include "Models/AdditionalProducts.h"
 #include "Models/Announcement.h"
 #include "Models/ApiResult.h"
@@ -79,6 +76,8 @@
 #include "Models/VendorRestaurantStatusList.h"
 #include "Models/XReports.h"
 #include "Models/ticket/Ticket.h"
+#include "RecordTestUtil.h"
+#include "platform/json/Record.h"
 
 namespace {
 
@@ -298,7 +297,8 @@ TEST(RecordGoldens, EveryRecordReadsAndWritesAsItsGolden) {
     }
     const std::vector<std::string> golden = readLines(goldenPath(c.name));
     ASSERT_EQ(golden.size(), now.size()) << "the golden has another number of cases";
-    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_TRUE(sameOutcome(golden[i], now[i])) << "golden: " << golden[i] << "\nnow:    " << now[i];
+    for (std::size_t i = 0; i < now.size(); ++i)
+      EXPECT_TRUE(sameOutcome(golden[i], now[i])) << "golden: " << golden[i] << "\nnow:    " << now[i];
   }
 }
 
@@ -321,15 +321,16 @@ struct TableDemo {
 };
 
 constexpr auto kTableDemoFields = rec::fields<TableDemo>(
-    rec::req("id", &TableDemo::id).at(1),
-    rec::opt("name", &TableDemo::name).at(0),
-    rec::opt("hidden", &TableDemo::hidden).readOnly(),
-    rec::nul("note", &TableDemo::note).at(2),
-    rec::skip("legacy", rec::Reader::Kind::String),
-    rec::out("version", &TableDemo::version).at(3));
+    rec::req("id", &TableDemo::id).at(1), rec::opt("name", &TableDemo::name).at(0),
+    rec::opt("hidden", &TableDemo::hidden).readOnly(), rec::nul("note", &TableDemo::note).at(2),
+    rec::skip("legacy", rec::Reader::Kind::String), rec::out("version", &TableDemo::version).at(3));
 
-TableDemo TableDemo::fromJson(rec::Element e) { return rec::readFields(e, "TableDemo", kTableDemoFields); }
-rec::Json TableDemo::toJson() const { return rec::writeFields(*this, kTableDemoFields); }
+TableDemo TableDemo::fromJson(rec::Element e) {
+  return rec::readFields(e, "TableDemo", kTableDemoFields);
+}
+rec::Json TableDemo::toJson() const {
+  return rec::writeFields(*this, kTableDemoFields);
+}
 
 TEST(FieldTable, ReadsInTableOrderAndWritesInTheWriterPlaces) {
   const TableDemo d =

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Models/Checks.h"
 #include "Fixtures.h"
+#include "Models/Checks.h"
 #include "Models/Customers.h"
 #include "Models/NewOrders.h"
 #include "Models/PackageFilter.h"
@@ -18,9 +18,13 @@ namespace {
 
 using OJ = nlohmann::ordered_json;
 
-std::string fixtureText(const std::string& name) { return fixtures::text("orders", name); }
+std::string fixtureText(const std::string& name) {
+  return fixtures::text("orders", name);
+}
 // The fixture as compact JSON in its own key order.
-std::string compact(const std::string& name) { return OJ::parse(fixtureText(name)).dump(); }
+std::string compact(const std::string& name) {
+  return OJ::parse(fixtureText(name)).dump();
+}
 
 template <class T>
 T readJ(const OJ& j) {
@@ -46,20 +50,22 @@ std::vector<std::string> keysOf(const OJ& j) {
 
 // The smallest maps each reader accepts.
 OJ minimalChecks() {
-  return OJ{{"vendorDeliveryTypeID", 0}, {"id", 1}, {"periodsID", 2}, {"companyID", 3},
-            {"userID", 4},               {"customerID", 0}, {"vendorID", 0}, {"vendorTypeID", 1}};
+  return OJ{{"vendorDeliveryTypeID", 0}, {"id", 1},       {"periodsID", 2},   {"companyID", 3}, {"userID", 4},
+            {"customerID", 0},           {"vendorID", 0}, {"vendorTypeID", 1}};
 }
 OJ minimalCheck() {
-  return OJ{{"checkNo", 1}, {"printBillUserID", 0}, {"id", 501}, {"checksID", 9001}, {"companyID", 5}, {"userID", 8}};
+  return OJ{{"checkNo", 1},     {"printBillUserID", 0}, {"id", 501},
+            {"checksID", 9001}, {"companyID", 5},       {"userID", 8}};
 }
 OJ minimalOrders() {
   return OJ{{"orderNo", 1}, {"id", 601}, {"checkID", 501}, {"userID", 8}, {"companyID", 5}};
 }
 const std::vector<std::string> kItemRequired = {
-    "categoryID", "orderItemStatusID", "langID",     "id",        "ordersID",         "checkID",
-    "companyID",  "productID",         "productPriceID", "parentID", "quantity",      "status",
-    "cookTypeID", "productTypeID",     "amount",     "serviceTypeID", "costAmount",   "taxAmount",
-    "productPriceTagID"};
+    "categoryID",     "orderItemStatusID", "langID",           "id",
+    "ordersID",       "checkID",           "companyID",        "productID",
+    "productPriceID", "parentID",          "quantity",         "status",
+    "cookTypeID",     "productTypeID",     "amount",           "serviceTypeID",
+    "costAmount",     "taxAmount",         "productPriceTagID"};
 OJ minimalItem(std::int64_t id = 701) {
   OJ j = OJ::object();
   for (const auto& k : kItemRequired) j[k] = 0;
@@ -143,7 +149,7 @@ TEST(Checks, NumbersAndTypesOfOptionalKeys) {
       {"serviceFee", 12, false, 0, 12.0},
       {"checkNo", "12", true, 0, 0},
       {"isVendorConfirm", 1, true, 0, 0},
-      {"vendorLogo", 5, true, 0, 0},                  // read and dropped, but typed
+      {"vendorLogo", 5, true, 0, 0},                 // read and dropped, but typed
       {"orderRedirectByBranchID", "x", true, 0, 0},  // read and dropped, but typed
       {"vendorTypeName", nullptr, false, 0, 0},
       {"createDate", 5, false, 0, 0},  // a bad date never fails the read
@@ -223,25 +229,25 @@ TEST(Checks, ListToleranceDiffersPerList) {
   auto subLinesOf = [](const OJ& j) {
     return readJ<Checks>(j).check.at(0).orders.at(0).ordersItem.at(0).ordersItems.size();
   };
-  const OJ table = {{"id", 1},        {"tableID", 2},       {"guid", nullptr}, {"recentTableID", 0},
-                    {"companyID", 5}, {"checksID", 9001},   {"tableStatusID", 2}, {"status", 1}};
+  const OJ table = {{"id", 1},        {"tableID", 2},     {"guid", nullptr},    {"recentTableID", 0},
+                    {"companyID", 5}, {"checksID", 9001}, {"tableStatusID", 2}, {"status", 1}};
 
   const std::vector<Case> cases = {
       {"check: map and number", checksWith("check", OJ::array({minimalCheck(), 5})), "", bills, 1},
       {"check: not a list", checksWith("check", "x"), "Checks.check", bills, 0},
       {"check: null", checksWith("check", nullptr), "", bills, 0},
       {"checksTable: map", checksWith("checksTable", OJ::array({table})), "", tablesOf, 1},
-      {"checksTable: number", checksWith("checksTable", OJ::array({table, 5})), "Checks.checksTable[1].ChecksTable",
-       tablesOf, 0},
+      {"checksTable: number", checksWith("checksTable", OJ::array({table, 5})),
+       "Checks.checksTable[1].ChecksTable", tablesOf, 0},
       {"checksTable: not a list", checksWith("checksTable", "x"), "Checks.checksTable", tablesOf, 0},
       {"orders: not a list", checkWithOrders("x"), "", ordersOf, 0},
       {"orders: map and number", checkWithOrders(OJ::array({minimalOrders(), true})), "", ordersOf, 1},
       {"ordersItem: number", orderWithItems(OJ::array({5})),
        "Checks.check[0].Check.orders[0].Orders.ordersItem[0].OrdersItem", linesOf, 0},
-      {"ordersItem: not a list", orderWithItems("x"), "Checks.check[0].Check.orders[0].Orders.ordersItem", linesOf,
-       0},
-      {"ordersItems: two maps", itemWithSubLines(OJ::array({minimalItem(702), minimalItem(703)})), "", subLinesOf,
-       2},
+      {"ordersItem: not a list", orderWithItems("x"), "Checks.check[0].Check.orders[0].Orders.ordersItem",
+       linesOf, 0},
+      {"ordersItems: two maps", itemWithSubLines(OJ::array({minimalItem(702), minimalItem(703)})), "",
+       subLinesOf, 2},
       {"ordersItems: null", itemWithSubLines(nullptr), "", subLinesOf, 0},
       {"ordersItems: not a list", itemWithSubLines(5), "", subLinesOf, 0},
       {"ordersItems: bad sub-line", itemWithSubLines(OJ::array({OJ{{"id", 1}}})),
@@ -278,9 +284,9 @@ TEST(Checks, BlankRecordsWriteEveryKey) {
   EXPECT_EQ(line.find("fireUpUserID"), line.end());
 
   const OJ bill = Check().toJson();
-  EXPECT_EQ(keysOf(bill), (std::vector<std::string>{"checkNo", "printBillUserID", "printBillUserName", "userName",
-                                                     "id", "checksID", "companyID", "userID", "createDate",
-                                                     "closeDate", "orders"}));
+  EXPECT_EQ(keysOf(bill), (std::vector<std::string>{"checkNo", "printBillUserID", "printBillUserName",
+                                                    "userName", "id", "checksID", "companyID", "userID",
+                                                    "createDate", "closeDate", "orders"}));
   Check dated;
   dated.closeDate = makeLocal(2024, 1, 1);
   EXPECT_TRUE(dated.toJson()["closeDate"].is_null());
@@ -303,13 +309,17 @@ TEST(Checks, OrderDateIsNoneWhenAbsentAndTheReadingTimeWhenUnreadable) {
     const Orders o = readJ<Orders>(j);
     const LocalDateTime after = localNow();
     switch (tc.expect) {
-      case Case::None: EXPECT_FALSE(o.createDate.has_value()) << tc.value.dump(); break;
+      case Case::None:
+        EXPECT_FALSE(o.createDate.has_value()) << tc.value.dump();
+        break;
       case Case::Now:
         ASSERT_TRUE(o.createDate.has_value()) << tc.value.dump();
         EXPECT_GE(*o.createDate, before);
         EXPECT_LE(*o.createDate, after);
         break;
-      case Case::Given: EXPECT_EQ(o.createDate, makeLocal(2024, 3, 5, 9, 8, 30)); break;
+      case Case::Given:
+        EXPECT_EQ(o.createDate, makeLocal(2024, 3, 5, 9, 8, 30));
+        break;
     }
   }
   EXPECT_TRUE(readJ<Orders>(minimalOrders()).toJson()["createDate"].is_null());
@@ -382,8 +392,9 @@ TEST(ChecksVendor, CheckNoIsTheOnlyRequiredKey) {
   EXPECT_FALSE(row.isVendorConfirm);
   EXPECT_FALSE(row.userName.has_value());
   EXPECT_FALSE(row.vendorLogo.has_value());
-  for (const OptDateTime* d : {&row.createDate, &row.closeDate, &row.preparedDate, &row.dispatchedDate,
-                               &row.deliveredDate, &row.scheduledDeliveryTime, &row.courierEstimatedArrivalDate})
+  for (const OptDateTime* d :
+       {&row.createDate, &row.closeDate, &row.preparedDate, &row.dispatchedDate, &row.deliveredDate,
+        &row.scheduledDeliveryTime, &row.courierEstimatedArrivalDate})
     EXPECT_FALSE(d->has_value());
 
   EXPECT_EQ(failure<ChecksVendor>(OJ::object()), "ChecksVendor.checkNo");
@@ -397,8 +408,10 @@ TEST(ChecksVendor, CheckNoIsTheOnlyRequiredKey) {
 }
 
 TEST(ChecksVendor, ChannelNumbers) {
-  const std::vector<std::tuple<int, VendorType, int>> cases = {
-      {4, VendorType::Paket, 4}, {2, VendorType::GelAL, 2}, {7, VendorType::Undefined, 0}, {0, VendorType::Undefined, 0}};
+  const std::vector<std::tuple<int, VendorType, int>> cases = {{4, VendorType::Paket, 4},
+                                                               {2, VendorType::GelAL, 2},
+                                                               {7, VendorType::Undefined, 0},
+                                                               {0, VendorType::Undefined, 0}};
   for (const auto& [in, member, out] : cases) {
     const ChecksVendor row = readJ<ChecksVendor>(OJ{{"checkNo", 1}, {"vendorTypeID", in}});
     EXPECT_EQ(row.vendorType, member) << in;
@@ -429,8 +442,9 @@ TEST(VendorOrderDetail, ReadsTheSaleAndWritesSixKeys) {
   EXPECT_EQ(d.checksVendor.id, 9100);
   EXPECT_EQ(d.checksVendor.vendorOrderID, "TY-1234");
   EXPECT_EQ(d.checksVendor.createDate, makeLocal(2024, 3, 5, 12, 0, 0));
-  EXPECT_EQ(keysOf(d.toJson()), (std::vector<std::string>{"customer", "customerAddress", "paymentNote",
-                                                          "vendorNote", "vendorOrderID", "paymentRequestTypeName"}));
+  EXPECT_EQ(keysOf(d.toJson()),
+            (std::vector<std::string>{"customer", "customerAddress", "paymentNote", "vendorNote",
+                                      "vendorOrderID", "paymentRequestTypeName"}));
   EXPECT_EQ(d.toJson()["customer"], d.customer.toJson());
   EXPECT_EQ(d.toJson()["vendorNote"], "Zil çalışmıyor");
   EXPECT_TRUE(d.toJson()["paymentRequestTypeName"].is_null());
@@ -549,8 +563,8 @@ TEST(Customers, EmptyObjectGivesTheDefaults) {
 }
 
 TEST(Customers, TurnoverFigures) {
-  for (const auto& [value, expected] : std::vector<std::pair<OJ, double>>{
-           {0, 0.0}, {1250.5, 1250.5}, {1250, 1250.0}, {nullptr, 0.0}}) {
+  for (const auto& [value, expected] :
+       std::vector<std::pair<OJ, double>>{{0, 0.0}, {1250.5, 1250.5}, {1250, 1250.0}, {nullptr, 0.0}}) {
     const Customers c = readJ<Customers>(OJ{{"totalTurnover", value}, {"averageOrderAmount", value}});
     EXPECT_EQ(c.totalTurnover, expected) << value.dump();
     EXPECT_EQ(c.averageOrderAmount, expected) << value.dump();
@@ -606,10 +620,12 @@ TEST(Customers, AddressRequiredKeysFailTheCustomer) {
 
 TEST(Customers, LastOrderDatesAndDroppedKeys) {
   const LocalDateTime before = localNow();
-  const Customers bad = readJ<Customers>(OJ{{"lastOrder", {{"orderDate", "yesterday"}, {"orderCarrierUser", "Ali"}}}});
+  const Customers bad =
+      readJ<Customers>(OJ{{"lastOrder", {{"orderDate", "yesterday"}, {"orderCarrierUser", "Ali"}}}});
   EXPECT_GE(bad.lastOrder.orderDate, before);
   EXPECT_EQ(bad.lastOrder.orderCarrierUser, "Ali");
-  EXPECT_EQ(failure<Customers>(OJ{{"lastOrder", {{"orderAddress", 5}}}}), "Customers.lastOrder.LastOrder.orderAddress");
+  EXPECT_EQ(failure<Customers>(OJ{{"lastOrder", {{"orderAddress", 5}}}}),
+            "Customers.lastOrder.LastOrder.orderAddress");
   EXPECT_EQ(failure<Customers>(OJ{{"lastOrder", {{"orderPaymentType", true}}}}),
             "Customers.lastOrder.LastOrder.orderPaymentType");
 }
@@ -619,9 +635,12 @@ TEST(Customers, SmallBodies) {
   EXPECT_EQ((LocationParameter{40.5, 29, 3.25, 10}.toJson().dump()),
             R"({"latitude":40.5,"longitude":29.0,"speed":3.25,"accuracy":10.0})");
 
-  const CallerIdGroup g = readJ<CallerIdGroup>(
-      OJ{{"ncid", "N-1"}, {"type_name", "Cidshow"}, {"type_id", 2}, {"api_url", "https://x"}, {"name", "Kasa"},
-         {"company_id", 5}});
+  const CallerIdGroup g = readJ<CallerIdGroup>(OJ{{"ncid", "N-1"},
+                                                  {"type_name", "Cidshow"},
+                                                  {"type_id", 2},
+                                                  {"api_url", "https://x"},
+                                                  {"name", "Kasa"},
+                                                  {"company_id", 5}});
   EXPECT_EQ(g.toJson().dump(),
             R"({"ncid":"N-1","company_id":5,"type_id":2,"type_name":"Cidshow","is_use_ssl":false,)"
             R"("api_url":"https://x","name":"Kasa"})");
@@ -641,18 +660,19 @@ Products product(int id, const char* name, double quantity) {
 
 TEST(NewOrders, EmptyBodyWritesEveryKeyInOrder) {
   const OJ j = NewOrders().toJson();
-  EXPECT_EQ(keysOf(j), (std::vector<std::string>{"Order", "vendorTypeID", "checkID", "invoice_note", "customerID",
-                                                 "addressID", "isPrintOrder", "checksID", "tableID", "paymentType",
-                                                 "adultQuantity", "childQuantity", "isPoolOrder",
-                                                 "paymentRequestTypeID", "scheduledDeliveryTime", "paymentNote"}));
+  EXPECT_EQ(keysOf(j),
+            (std::vector<std::string>{"Order", "vendorTypeID", "checkID", "invoice_note", "customerID",
+                                      "addressID", "isPrintOrder", "checksID", "tableID", "paymentType",
+                                      "adultQuantity", "childQuantity", "isPoolOrder", "paymentRequestTypeID",
+                                      "scheduledDeliveryTime", "paymentNote"}));
   EXPECT_EQ(j["Order"], OJ::array());
   EXPECT_TRUE(j["scheduledDeliveryTime"].is_null());
   EXPECT_EQ(j["vendorTypeID"], 0);
   EXPECT_EQ(j["paymentType"], PaymentTypes().toJson());
 
-  EXPECT_EQ(keysOf(Order().toJson()), (std::vector<std::string>{"CustomerID", "ParentOrderID", "Note", "OrdersID",
-                                                                "OrderID", "ProductPriceTagID", "CheckID",
-                                                                "Product"}));
+  EXPECT_EQ(keysOf(Order().toJson()),
+            (std::vector<std::string>{"CustomerID", "ParentOrderID", "Note", "OrdersID", "OrderID",
+                                      "ProductPriceTagID", "CheckID", "Product"}));
 }
 
 TEST(NewOrders, ChannelNumbers) {
@@ -733,8 +753,8 @@ TEST(NewOrders, ToleratedAndRejectedValues) {
   EXPECT_EQ(failure<NewOrders>(OJ{{"isPrintBill", 1}}), "NewOrders.isPrintBill");
   EXPECT_EQ(failure<NewOrders>(OJ{{"checkID", "x"}}), "NewOrders.checkID");
   EXPECT_EQ(failure<NewOrders>(OJ{{"Order", OJ::array({OJ{{"Note", 5}}})}}), "NewOrders.Order[0].Order.Note");
-  EXPECT_EQ(failure<NewOrders>(OJ{{"Order", OJ::array({OJ{{"Product", OJ{{"id", "x"}}}}})}}).rfind(
-                "NewOrders.Order[0].Order.Product.Products", 0),
+  EXPECT_EQ(failure<NewOrders>(OJ{{"Order", OJ::array({OJ{{"Product", OJ{{"id", "x"}}}}})}})
+                .rfind("NewOrders.Order[0].Order.Product.Products", 0),
             0u);
 
   // An unreadable payment type or delivery time leaves the default; the rest
@@ -777,8 +797,10 @@ TEST(RequestBodies, ExactJson) {
        R"({"checksID":9001,"adultQuantity":2,"childQuantity":1,"langID":2})"},
       {ChangeTableParameter{14, 15, 9001}.toJson(user),
        R"({"langID":2,"companyID":5,"fromTableID":14,"toTableID":15,"checksID":9001})"},
-      {OrderItemTransferParamater{701, 9001, 15}.toJson(), R"({"orderItemID":701,"toTableID":15,"checksID":9001})"},
-      {ChangeTempTableParameter{"Bahçe 3", 14, 0}.toJson(), R"({"name":"Bahçe 3","tableID":14,"checksID":0})"},
+      {OrderItemTransferParamater{701, 9001, 15}.toJson(),
+       R"({"orderItemID":701,"toTableID":15,"checksID":9001})"},
+      {ChangeTempTableParameter{"Bahçe 3", 14, 0}.toJson(),
+       R"({"name":"Bahçe 3","tableID":14,"checksID":0})"},
       {ChangeTempTableParameter{"", 14, 9001}.toJson(), R"({"name":"","tableID":14,"checksID":9001})"},
       {AddTempTableParameter{"Bahçe 3", 2}.toJson(), R"({"name":"Bahçe 3","parentTableID":2})"},
       {MergeTableByChecksIDParameter{9001, 9002}.toJson(), R"({"fromChecksID":9001,"toChecksID":9002})"},
@@ -831,10 +853,17 @@ TEST(RequestBodies, TypedPrice) {
     std::optional<double> price;
   };
   const std::vector<Case> cases = {
-      {"12,5", "12.5", 12.5},     {"12", "12", 12.0},         {"12a", "12a", std::nullopt},
-      {" 7,25 ", " 7.25 ", 7.25}, {"1,000,5", "1.000.5", std::nullopt},
-      {"", "", std::nullopt},     {",", ".", std::nullopt},   {"nan", "nan", std::nullopt},
-      {"inf", "inf", std::nullopt}, {"1e400", "1e400", std::nullopt}, {"0x10", "0x10", std::nullopt},
+      {"12,5", "12.5", 12.5},
+      {"12", "12", 12.0},
+      {"12a", "12a", std::nullopt},
+      {" 7,25 ", " 7.25 ", 7.25},
+      {"1,000,5", "1.000.5", std::nullopt},
+      {"", "", std::nullopt},
+      {",", ".", std::nullopt},
+      {"nan", "nan", std::nullopt},
+      {"inf", "inf", std::nullopt},
+      {"1e400", "1e400", std::nullopt},
+      {"0x10", "0x10", std::nullopt},
       {"0,5", "0.5", 0.5},
   };
   for (const auto& c : cases) {

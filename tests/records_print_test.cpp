@@ -2,21 +2,24 @@
 // print-mode choice.
 #include <gtest/gtest.h>
 
-#include "RecordTestUtil.h"
-
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "Models/Print/Printer.h"
+#include "RecordTestUtil.h"
 #include "Session/Session.h"
 
 namespace {
 
 using namespace recordtest;
 
-std::string fixtureText(const std::string& name) { return recordtest::fixtureText("floor", name); }
-OJ fixture(const std::string& name) { return OJ::parse(fixtureText(name)); }
+std::string fixtureText(const std::string& name) {
+  return recordtest::fixtureText("floor", name);
+}
+OJ fixture(const std::string& name) {
+  return OJ::parse(fixtureText(name));
+}
 
 // Every field of a record by field name, the read-only ones included.
 OJ describe(const Printer& p) {
@@ -207,9 +210,9 @@ TEST(UserPrintModeChoice, LastMatchingRowDecidesAndDirectIsTheDefault) {
       {1, 13, VendorType::Restaurant, PrintMode::Direct},  // no row for area 13
       {3, 12, VendorType::Restaurant, PrintMode::Direct},  // unknown kind
       {0, 12, VendorType::Restaurant, PrintMode::Direct},
-      {1, 12, VendorType::Paket, PrintMode::Ask},          // the channel must match too
+      {1, 12, VendorType::Paket, PrintMode::Ask},  // the channel must match too
       {1, 12, VendorType::HizliSatis, PrintMode::Direct},
-      {1, 40, VendorType::GelAL, PrintMode::Undefined},    // a matching Undefined row gives Undefined
+      {1, 40, VendorType::GelAL, PrintMode::Undefined},  // a matching Undefined row gives Undefined
       {2, 40, VendorType::GelAL, PrintMode::None},
   };
   for (const Case& c : cases) {
@@ -259,9 +262,8 @@ TEST(PrinterTaskRecord, ServiceFeeTakesAnyNumber) {
     bool reads;
     double fee;
   } cases[] = {
-      {"0", true, 0.0},     {"12.5", true, 12.5},  {"12", true, 12.0},  {"1e2", true, 100.0},
-      {"-3", true, -3.0},   {"0.0", true, 0.0},    {"\"12\"", false, 0}, {"null", false, 0},
-      {"true", false, 0},
+      {"0", true, 0.0},   {"12.5", true, 12.5}, {"12", true, 12.0}, {"1e2", true, 100.0}, {"-3", true, -3.0},
+      {"0.0", true, 0.0}, {"\"12\"", false, 0}, {"null", false, 0}, {"true", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -340,7 +342,8 @@ TEST(PrintBodies, KeysInOrderAndCheckIdAlwaysZero) {
 }
 
 TEST(PrintLabelRecord, EveryKeyOptional) {
-  const OJ full = OJ::parse(R"({"ip_address":"10.0.0.9","epl_command":"N\nA50,0,0,1,1,1,N,\"x\"\nP1\n","port":9100})");
+  const OJ full =
+      OJ::parse(R"({"ip_address":"10.0.0.9","epl_command":"N\nA50,0,0,1,1,1,N,\"x\"\nP1\n","port":9100})");
   const PrintLabel l = readJ<PrintLabel>(full);
   EXPECT_EQ(l.epl_command, "N\nA50,0,0,1,1,1,N,\"x\"\nP1\n");
   checkKeyRules<PrintLabel>("PrintLabel", full,
@@ -353,8 +356,8 @@ TEST(PrintLabelRecord, EveryKeyOptional) {
 // -------------------------------------------------------- malformed input
 
 TEST(PrintRecords, MalformedAnswersFailCleanly) {
-  const std::string texts[] = {"", "{", "[]", "null", "12", "\"text\"", "{\"id\":1,}",
-                               fixtureText("printer.json").substr(0, 40)};
+  const std::string texts[] = {"",   "{",        "[]",          "null",
+                               "12", "\"text\"", "{\"id\":1,}", fixtureText("printer.json").substr(0, 40)};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     EXPECT_NE(failure<Printer>(text), "");
@@ -382,8 +385,13 @@ namespace {
 
 // The required keys only.
 OJ minimalPrintOrder() {
-  return OJ{{"checksID", 5},  {"fontType", 2},  {"orderNo", 7},    {"checkNo", 42},
-            {"vendorType", 1}, {"minSlipY", 3}, {"printerConnectionType", 0}};
+  return OJ{{"checksID", 5},
+            {"fontType", 2},
+            {"orderNo", 7},
+            {"checkNo", 42},
+            {"vendorType", 1},
+            {"minSlipY", 3},
+            {"printerConnectionType", 0}};
 }
 
 }  // namespace
@@ -422,12 +430,23 @@ TEST(PrintOrderRecord, KeysThatFailAndKeysThatDoNot) {
       {"required fontType null", [](OJ& j) { j["fontType"] = nullptr; }, true},
       {"timeOut as text", [](OJ& j) { j["timeOut"] = "5"; }, true},
       {"date not a text leaves it empty", [](OJ& j) { j["dateTime"] = 12; }, false},
-      {"payment without totalAmount", [](OJ& j) { j["payment"] = OJ{{"remainingAmount", 0}}; }, true},
-      {"VAT line without kdvRate",
-       [](OJ& j) { j["checkSummaryProductGroup"] = OJ::array({OJ{{"amount", 1}, {"kdvSubjectVat", 1}, {"totalAmount", 1}}}); },
+      {"payment without totalAmount",
+       [](OJ& j) {
+         j["payment"] = OJ{{"remainingAmount", 0}};
+       },
        true},
-      {"payment item without amount", [](OJ& j) { j["payment"] = OJ{{"remainingAmount", 0}, {"totalAmount", 0},
-                                                                     {"paymentItem", OJ::array({OJ{{"paymentTypeID", 1}}})}}; },
+      {"VAT line without kdvRate",
+       [](OJ& j) {
+         j["checkSummaryProductGroup"] =
+             OJ::array({OJ{{"amount", 1}, {"kdvSubjectVat", 1}, {"totalAmount", 1}}});
+       },
+       true},
+      {"payment item without amount",
+       [](OJ& j) {
+         j["payment"] = OJ{{"remainingAmount", 0},
+                           {"totalAmount", 0},
+                           {"paymentItem", OJ::array({OJ{{"paymentTypeID", 1}}})}};
+       },
        true},
       {"exchange element without keys", [](OJ& j) { j["exchange"] = OJ::array({OJ::object()}); }, false},
   };
@@ -455,11 +474,15 @@ TEST(PrintOrderRecord, IntegersReadAsNumbersAndTheWriterKeepsItsKeys) {
   j["exchange"] = OJ::array({OJ{{"name", "USD"}, {"amount", 3}}});
   j["departmentName"] = "Bar";
   j["dateTime"] = "2024-03-05T09:05:00";
-  j["payment"] = OJ{{"remainingAmount", 0},
-                    {"totalAmount", 150},
-                    {"paymentItem", OJ::array({OJ{{"paymentTypeID", 1}, {"amount", 150}, {"name", nullptr}}})}};
-  j["checkSummaryProductGroup"] =
-      OJ::array({OJ{{"productGroupName", "Yemek"}, {"amount", 100}, {"kdvRate", 8}, {"kdvSubjectVat", 8}, {"totalAmount", 108}}});
+  j["payment"] =
+      OJ{{"remainingAmount", 0},
+         {"totalAmount", 150},
+         {"paymentItem", OJ::array({OJ{{"paymentTypeID", 1}, {"amount", 150}, {"name", nullptr}}})}};
+  j["checkSummaryProductGroup"] = OJ::array({OJ{{"productGroupName", "Yemek"},
+                                                {"amount", 100},
+                                                {"kdvRate", 8},
+                                                {"kdvSubjectVat", 8},
+                                                {"totalAmount", 108}}});
   const PrintOrder o = rec::read<PrintOrder>(j.dump());
   EXPECT_EQ(o.payment.totalAmount, 150.0);
   EXPECT_EQ(o.checkSummaryProductGroup[0].kdvRate, 8.0);
@@ -468,17 +491,47 @@ TEST(PrintOrderRecord, IntegersReadAsNumbersAndTheWriterKeepsItsKeys) {
   const OJ out = o.toJson();
   std::vector<std::string> keys;
   for (auto it = out.begin(); it != out.end(); ++it) keys.push_back(it.key());
-  const std::vector<std::string> expected = {
-      "orderNo", "paymentRequestTypeName", "footer", "printerDeviceName", "checkNo", "title", "companyID", "token",
-      "dateTime", "vendorType", "minSlipY", "tableName", "printerColumnSizeID", "logo", "fontType", "userName",
-      "printerConnectionType", "printerName", "vendorDeliveryStatusID", "vendorName", "branchName",
-      "printerIPAddress", "customerName", "orderNote", "billTemplateID", "checksID", "customerAddress",
-      "customerAddressDescription", "customerPhone", "orderItems", "payment", "checkSummaryProductGroup",
-      "paymentNote", "scheduledDeliveryTime", "timeOut"};
+  const std::vector<std::string> expected = {"orderNo",
+                                             "paymentRequestTypeName",
+                                             "footer",
+                                             "printerDeviceName",
+                                             "checkNo",
+                                             "title",
+                                             "companyID",
+                                             "token",
+                                             "dateTime",
+                                             "vendorType",
+                                             "minSlipY",
+                                             "tableName",
+                                             "printerColumnSizeID",
+                                             "logo",
+                                             "fontType",
+                                             "userName",
+                                             "printerConnectionType",
+                                             "printerName",
+                                             "vendorDeliveryStatusID",
+                                             "vendorName",
+                                             "branchName",
+                                             "printerIPAddress",
+                                             "customerName",
+                                             "orderNote",
+                                             "billTemplateID",
+                                             "checksID",
+                                             "customerAddress",
+                                             "customerAddressDescription",
+                                             "customerPhone",
+                                             "orderItems",
+                                             "payment",
+                                             "checkSummaryProductGroup",
+                                             "paymentNote",
+                                             "scheduledDeliveryTime",
+                                             "timeOut"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(out["dateTime"], "2024-03-05T09:05:00.000");
-  EXPECT_EQ(out["payment"].dump(),
-            R"({"remainingAmount":0.0,"totalAmount":150.0,"paymentItem":[{"isShowDiscountsInCheck":false,"paymentTypeID":1,"name":null,"paymentTypeName":null,"customerName":null,"customerPhone":null,"currencyTypeSymbol":null,"currencyTypeCode":null,"payNote":null,"amount":150.0}]})");
-  EXPECT_EQ(out["checkSummaryProductGroup"][0].dump(),
-            R"({"productGroupName":"Yemek","amount":100.0,"kdvRate":8.0,"kdvSubjectVat":8.0,"totalAmount":108.0})");
+  EXPECT_EQ(
+      out["payment"].dump(),
+      R"({"remainingAmount":0.0,"totalAmount":150.0,"paymentItem":[{"isShowDiscountsInCheck":false,"paymentTypeID":1,"name":null,"paymentTypeName":null,"customerName":null,"customerPhone":null,"currencyTypeSymbol":null,"currencyTypeCode":null,"payNote":null,"amount":150.0}]})");
+  EXPECT_EQ(
+      out["checkSummaryProductGroup"][0].dump(),
+      R"({"productGroupName":"Yemek","amount":100.0,"kdvRate":8.0,"kdvSubjectVat":8.0,"totalAmount":108.0})");
 }

@@ -6,20 +6,26 @@
 #include <string>
 
 #include "Models/AuthenticatedUser.h"
-#include "RecordTestUtil.h"
 #include "Models/Branch.h"
 #include "Models/CashRegister/CashRegister.h"
 #include "Models/Payment/PaymentTypes.h"
 #include "Models/Users.h"
+#include "RecordTestUtil.h"
 
 namespace {
 
-std::string fixture(const std::string& name) { return recordtest::fixtureText("session", name); }
+std::string fixture(const std::string& name) {
+  return recordtest::fixtureText("session", name);
+}
 
 // The login answer as an editable ordered value.
-rec::Json answer() { return rec::Json::parse(fixture("authenticate.json")); }
+rec::Json answer() {
+  return rec::Json::parse(fixture("authenticate.json"));
+}
 
-AuthenticatedUser readSession(const rec::Json& j) { return rec::read<AuthenticatedUser>(j.dump()); }
+AuthenticatedUser readSession(const rec::Json& j) {
+  return rec::read<AuthenticatedUser>(j.dump());
+}
 
 template <class T>
 std::string writeList(const std::vector<T>& items) {
@@ -137,8 +143,8 @@ TEST(SessionRecords, WrittenUserNeverCarriesSessionOrClientState) {
   Users u = rec::read<AuthenticatedUser>(fixture("authenticate.json")).user;
   u.isOpenPinPad = true;
   const rec::Json j = u.toJson();
-  for (const char* key : {"isShowTablePrice", "cash_Register_ID", "storeVersion", "unReadMessageCount", "companyGuid",
-                          "sessionID", "eDocumentProviderSetting", "scales"})
+  for (const char* key : {"isShowTablePrice", "cash_Register_ID", "storeVersion", "unReadMessageCount",
+                          "companyGuid", "sessionID", "eDocumentProviderSetting", "scales"})
     EXPECT_FALSE(j.contains(key)) << key;
   EXPECT_EQ(j["isOpenPinPad"], true);
   EXPECT_EQ(j.size(), 56u);
@@ -173,17 +179,20 @@ TEST(SessionRecords, MalformedKeysFailTheWholeSession) {
        "AuthenticatedUser.user.Users.carrierUsers[0].Users.userType"},
       {"/user/eDocumentProviderSetting/1/Id", Edit::Set, "\"1\"",
        "AuthenticatedUser.user.Users.eDocumentProviderSetting[1].EDocumentProviderSetting.Id"},
-      {"/user/scales/0/companyID", Edit::Set, "\"3\"", "AuthenticatedUser.user.Users.scales[0].Scale.companyID"},
+      {"/user/scales/0/companyID", Edit::Set, "\"3\"",
+       "AuthenticatedUser.user.Users.scales[0].Scale.companyID"},
       {"/user/scales/1", Edit::Null, "", "AuthenticatedUser.user.Users.scales[1].Scale"},
       {"/user/userPrintMode/0/billPrintModeID", Edit::Remove, "",
        "AuthenticatedUser.user.Users.userPrintMode[0].UserPrintMode.billPrintModeID"},
       {"/user/paymentTypes/1/paymentTypeName", Edit::Remove, "",
        "AuthenticatedUser.user.Users.paymentTypes[1].PaymentTypes.paymentTypeName"},
-      {"/user/paymentTypes/0/color", Edit::Set, "5", "AuthenticatedUser.user.Users.paymentTypes[0].PaymentTypes.color"},
+      {"/user/paymentTypes/0/color", Edit::Set, "5",
+       "AuthenticatedUser.user.Users.paymentTypes[0].PaymentTypes.color"},
       {"/branch/guid", Edit::Remove, "", "AuthenticatedUser.branch.Branch.guid"},
       {"/branch/isUseSeperator", Edit::Null, "", "AuthenticatedUser.branch.Branch.isUseSeperator"},
       {"/branch/address", Edit::Set, "5", "AuthenticatedUser.branch.Branch.address"},
-      {"/branch/eInvoiceAmountLimit", Edit::Set, "\"1000\"", "AuthenticatedUser.branch.Branch.eInvoiceAmountLimit"},
+      {"/branch/eInvoiceAmountLimit", Edit::Set, "\"1000\"",
+       "AuthenticatedUser.branch.Branch.eInvoiceAmountLimit"},
       {"/branch/takeAWayServiceTable/id", Edit::Remove, "",
        "AuthenticatedUser.branch.Branch.takeAWayServiceTable.Tables.id"},
       {"/branches/1/guid", Edit::Remove, "", "AuthenticatedUser.branches[1].Branch.guid"},
@@ -193,12 +202,14 @@ TEST(SessionRecords, MalformedKeysFailTheWholeSession) {
       {"/userRole/0/name", Edit::Set, "5", "AuthenticatedUser.userRole[0].MenuModel.name"},
       {"/userRole/0/url", Edit::Set, "{}", "AuthenticatedUser.userRole[0].MenuModel.url"},
       {"/userRole/0/subMenu/0/subMenu/0/subMenu/0/permission/0/menuID", Edit::Remove, "",
-       "AuthenticatedUser.userRole[0].MenuModel.subMenu[0].MenuModel.subMenu[0].MenuModel.subMenu[0].MenuModel."
+       "AuthenticatedUser.userRole[0].MenuModel.subMenu[0].MenuModel.subMenu[0].MenuModel.subMenu[0]."
+       "MenuModel."
        "permission[0].RolePermission.menuID"},
       {"/userRole/0/permission/0/name", Edit::Set, "1",
        "AuthenticatedUser.userRole[0].MenuModel.permission[0].RolePermission.name"},
       {"/servantUsers/0", Edit::Null, "", "AuthenticatedUser.servantUsers[0].AuthenticatedUser"},
-      {"/servantUsers/0/user/id", Edit::Remove, "", "AuthenticatedUser.servantUsers[0].AuthenticatedUser.user.Users.id"},
+      {"/servantUsers/0/user/id", Edit::Remove, "",
+       "AuthenticatedUser.servantUsers[0].AuthenticatedUser.user.Users.id"},
       {"/servantUsers", Edit::Set, "{}", "AuthenticatedUser.servantUsers"},
       {"/paymentTypes/1", Edit::Null, "", "AuthenticatedUser.paymentTypes[1].PaymentType"},
       {"/paymentTypes/1/id", Edit::Remove, "", "AuthenticatedUser.paymentTypes[1].PaymentType.id"},
@@ -213,9 +224,15 @@ TEST(SessionRecords, MalformedKeysFailTheWholeSession) {
     rec::Json j = answer();
     const rec::Json::json_pointer p(c.pointer);
     switch (c.edit) {
-      case Edit::Remove: erase(j, c.pointer); break;
-      case Edit::Null: j[p] = nullptr; break;
-      case Edit::Set: j[p] = rec::Json::parse(c.value); break;
+      case Edit::Remove:
+        erase(j, c.pointer);
+        break;
+      case Edit::Null:
+        j[p] = nullptr;
+        break;
+      case Edit::Set:
+        j[p] = rec::Json::parse(c.value);
+        break;
     }
     try {
       readSession(j);
@@ -245,7 +262,8 @@ TEST(SessionRecords, MissingOptionalKeysKeepTheirDefaults) {
        [](const AuthenticatedUser& s) { EXPECT_EQ(s.sessionid, std::nullopt); }},
       {"no optional lists",
        [](rec::Json& j) {
-         for (const char* k : {"/servantUsers", "/tableTag", "/deliveryTag", "/paymentTypes", "/labelPrinter"})
+         for (const char* k :
+              {"/servantUsers", "/tableTag", "/deliveryTag", "/paymentTypes", "/labelPrinter"})
            erase(j, k);
        },
        [](const AuthenticatedUser& s) {
@@ -267,8 +285,8 @@ TEST(SessionRecords, MissingOptionalKeysKeepTheirDefaults) {
       {"user without optional keys",
        [](rec::Json& j) {
          for (const char* k : {"isCarrier", "name", "surname", "branchName", "pin", "scaleID", "discountRate",
-                               "userPrintMode", "scales", "paymentTypes", "carrierUsers", "eDocumentProviderSetting",
-                               "storeVersion", "guid"})
+                               "userPrintMode", "scales", "paymentTypes", "carrierUsers",
+                               "eDocumentProviderSetting", "storeVersion", "guid"})
            j["user"].erase(k);
          j["user"]["gsm"] = nullptr;
        },
@@ -298,8 +316,7 @@ TEST(SessionRecords, MissingOptionalKeysKeepTheirDefaults) {
          EXPECT_EQ(s.branch.toJson()["address"], nullptr);
          EXPECT_FALSE(s.branch.isOpenFirstCategory);
        }},
-      {"branch as read",
-       [](rec::Json&) {},
+      {"branch as read", [](rec::Json&) {},
        [](const AuthenticatedUser& s) {
          EXPECT_EQ(s.branch.packageServiceTable.id, 902);
          EXPECT_EQ(s.branch.eInvoiceAmountLimit, 1000.0);
@@ -314,8 +331,7 @@ TEST(SessionRecords, MissingOptionalKeysKeepTheirDefaults) {
          EXPECT_EQ(s.userRole[0].menuID, 3);
          EXPECT_TRUE(s.userRole[0].permission.empty());
        }},
-      {"scale with only an id",
-       [](rec::Json& j) { j["user"]["scales"] = rec::Json::parse(R"([{"id":9}])"); },
+      {"scale with only an id", [](rec::Json& j) { j["user"]["scales"] = rec::Json::parse(R"([{"id":9}])"); },
        [](const AuthenticatedUser& s) {
          ASSERT_EQ(s.user.scales.size(), 1u);
          EXPECT_EQ(s.user.scales[0].id, 9);
@@ -406,8 +422,9 @@ TEST(SessionRecords, CopiesLoseWhatTheWriterLeavesOut) {
 }
 
 TEST(SessionRecords, RolesAndDeviceTypes) {
-  for (const char* text : {R"({"id":4,"companyID":3})", R"({"roleName":null,"id":4,"companyID":3})",
-                           R"({"roleName":"Garson","id":"4","companyID":3})", R"({"roleName":"Garson","id":4})"})
+  for (const char* text :
+       {R"({"id":4,"companyID":3})", R"({"roleName":null,"id":4,"companyID":3})",
+        R"({"roleName":"Garson","id":"4","companyID":3})", R"({"roleName":"Garson","id":4})"})
     EXPECT_THROW(rec::read<Role>(text), rec::ReadError) << text;
   EXPECT_EQ(rec::dump(Role::placeholder().toJson()), R"({"roleName":"Seçiniz","id":0,"companyID":0})");
 
@@ -415,9 +432,10 @@ TEST(SessionRecords, RolesAndDeviceTypes) {
     DeviceType type;
     int number;
     const char* text;
-  } cases[] = {{DeviceType::Android, 1, "DeviceType.Android"}, {DeviceType::IOS, 2, "DeviceType.IOS"},
-               {DeviceType::Windows, 3, "DeviceType.Windows"}, {DeviceType::MacOS, 4, "DeviceType.MacOS"},
-               {DeviceType::Linux, 5, "DeviceType.Linux"},     {DeviceType::Fuchsia, 6, "DeviceType.Fuchsia"}};
+  } cases[] = {
+      {DeviceType::Android, 1, "DeviceType.Android"}, {DeviceType::IOS, 2, "DeviceType.IOS"},
+      {DeviceType::Windows, 3, "DeviceType.Windows"}, {DeviceType::MacOS, 4, "DeviceType.MacOS"},
+      {DeviceType::Linux, 5, "DeviceType.Linux"},     {DeviceType::Fuchsia, 6, "DeviceType.Fuchsia"}};
   for (const auto& c : cases) {
     EXPECT_EQ(RoleEx::value(c.type), c.number);
     EXPECT_EQ(toString(c.type), c.text);

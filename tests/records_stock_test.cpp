@@ -22,8 +22,8 @@ std::vector<std::string> keysOf(const OJ& j) {
 }
 
 OJ fullWarehouse() {
-  return OJ{{"id", 2},      {"isMainWarehouse", true}, {"name", "Ana Depo"}, {"status", 1},
-            {"sort", 3},    {"companyID", 1},          {"branchID", 0}};
+  return OJ{{"id", 2},   {"isMainWarehouse", true}, {"name", "Ana Depo"}, {"status", 1},
+            {"sort", 3}, {"companyID", 1},          {"branchID", 0}};
 }
 
 OJ fullRow() {
@@ -58,8 +58,8 @@ TEST(StockRecords, WarehouseReadsAndWritesInOrder) {
   const Warehouse n = recordtest::readJ<Warehouse>(noName);
   EXPECT_FALSE(n.name.has_value());
   EXPECT_TRUE(n.toJson()["name"].is_null());
-  EXPECT_EQ(keysOf(n.toJson()),
-            (std::vector<std::string>{"id", "isMainWarehouse", "name", "status", "sort", "companyID", "branchID"}));
+  EXPECT_EQ(keysOf(n.toJson()), (std::vector<std::string>{"id", "isMainWarehouse", "name", "status", "sort",
+                                                          "companyID", "branchID"}));
   EXPECT_EQ(Warehouse().toJson().dump(),
             R"({"id":0,"isMainWarehouse":false,"name":null,"status":0,"sort":0,"companyID":0,"branchID":0})");
 }
@@ -91,7 +91,8 @@ TEST(StockRecords, CategoryReadingRulesAndWriter) {
       {R"({"id":4,"name":"x"})", "InventoryAndProductCategory.categoryType"},
       {R"({"id":4.0,"categoryType":2})", "InventoryAndProductCategory.id"},
       {R"({"id":4,"categoryType":2,"name":5})", "InventoryAndProductCategory.name"},
-      {R"({"id":4,"categoryType":2,"categoryTypeName":true})", "InventoryAndProductCategory.categoryTypeName"},
+      {R"({"id":4,"categoryType":2,"categoryTypeName":true})",
+       "InventoryAndProductCategory.categoryTypeName"},
   };
   for (const auto& [text, path] : bad) EXPECT_EQ(failure<InventoryAndProductCategory>(text), path) << text;
 }
@@ -116,8 +117,16 @@ TEST(StockRecords, StockRowNumbersIdsAndWriterOrder) {
   five["warehouseTransactionUnitQuantity"] = 5;
   EXPECT_DOUBLE_EQ(recordtest::readJ<InventoryAndProductList>(five).warehouseTransactionUnitQuantity, 5.0);
 
-  for (const OJ& nameless : {[] { OJ j = fullRow(); j.erase("name"); return j; }(),
-                             [] { OJ j = fullRow(); j["name"] = nullptr; return j; }()}) {
+  for (const OJ& nameless : {[] {
+                               OJ j = fullRow();
+                               j.erase("name");
+                               return j;
+                             }(),
+                             [] {
+                               OJ j = fullRow();
+                               j["name"] = nullptr;
+                               return j;
+                             }()}) {
     const auto r = recordtest::readJ<InventoryAndProductList>(nameless);
     EXPECT_EQ(r.name, "");
     EXPECT_EQ(r.toJson()["name"], OJ(""));
@@ -135,10 +144,14 @@ TEST(StockRecords, StockRowNumbersIdsAndWriterOrder) {
     OJ value;  // null: the key is removed
   };
   const Case bad[] = {
-      {"categoryID", 3.0},          {"id", "11"},
-      {"demandBaseUnitQuantity", nullptr}, {"currentWarehouseQuantity", "5"},
-      {"serviceTypeID", nullptr},   {"name", 5},
-      {"transactionUnitName", 1},   {"productInventoryType", true},
+      {"categoryID", 3.0},
+      {"id", "11"},
+      {"demandBaseUnitQuantity", nullptr},
+      {"currentWarehouseQuantity", "5"},
+      {"serviceTypeID", nullptr},
+      {"name", 5},
+      {"transactionUnitName", 1},
+      {"productInventoryType", true},
   };
   for (const Case& c : bad) {
     OJ j = fullRow();
@@ -158,14 +171,16 @@ TEST(StockRecords, QueryBodiesAndDemand) {
             R"({"branchID":7,"id":0,"categoryType":3,"name":null,"wareHouseID":9})");
 
   InventoryDemand empty;
-  EXPECT_EQ(empty.toJson().dump(), R"({"inventoryList":[],"note":null,"sourceWarehouseID":0,"targetWarehouseID":0})");
+  EXPECT_EQ(empty.toJson().dump(),
+            R"({"inventoryList":[],"note":null,"sourceWarehouseID":0,"targetWarehouseID":0})");
   InventoryDemand d;
   d.inventoryList.push_back(recordtest::readJ<InventoryAndProductList>(fullRow()));
   d.note = "iki satır\nnot";
   d.sourceWarehouseID = 1;
   d.targetWarehouseID = 2;
   const OJ j = d.toJson();
-  EXPECT_EQ(keysOf(j), (std::vector<std::string>{"inventoryList", "note", "sourceWarehouseID", "targetWarehouseID"}));
+  EXPECT_EQ(keysOf(j),
+            (std::vector<std::string>{"inventoryList", "note", "sourceWarehouseID", "targetWarehouseID"}));
   EXPECT_EQ(j["inventoryList"][0].dump(), d.inventoryList[0].toJson().dump());
   EXPECT_EQ(j["note"], OJ("iki satır\nnot"));
 }
@@ -198,10 +213,14 @@ TEST(StockRecords, TypedQuantities) {
     std::optional<double> want;
   };
   const Case cases[] = {
-      {"7,25", true, 7.25},  {"7.25", true, 7.25},  {"7,2,5", true, std::nullopt}, {"abc", true, std::nullopt},
-      {"", true, std::nullopt}, {" 3 ", false, 3.0}, {"2,5", false, std::nullopt},  {"2.5", false, 2.5},
-      {"-1.5", false, -1.5}, {"+2", false, 2.0},    {"1e2", false, 100.0},         {"nan", false, std::nullopt},
-      {"inf", false, std::nullopt}, {"1e999", false, std::nullopt}, {"+-1", false, std::nullopt}, {".5", false, 0.5},
+      {"7,25", true, 7.25},          {"7.25", true, 7.25},
+      {"7,2,5", true, std::nullopt}, {"abc", true, std::nullopt},
+      {"", true, std::nullopt},      {" 3 ", false, 3.0},
+      {"2,5", false, std::nullopt},  {"2.5", false, 2.5},
+      {"-1.5", false, -1.5},         {"+2", false, 2.0},
+      {"1e2", false, 100.0},         {"nan", false, std::nullopt},
+      {"inf", false, std::nullopt},  {"1e999", false, std::nullopt},
+      {"+-1", false, std::nullopt},  {".5", false, 0.5},
   };
   for (const Case& c : cases) EXPECT_EQ(stock::parseQuantity(c.text, c.comma), c.want) << c.text;
 }
@@ -209,8 +228,9 @@ TEST(StockRecords, TypedQuantities) {
 TEST(StockRecords, TypedCounts) {
   // A count is 0 or more: a negative number is no count.
   const std::pair<const char*, std::optional<double>> cases[] = {
-      {"7,25", 7.25}, {"0", 0.0}, {"-0", 0.0}, {"-5", std::nullopt}, {"-0,5", std::nullopt},
-      {"12", 12.0},   {"", std::nullopt}, {"x7", std::nullopt}, {"-1e-9", std::nullopt},
+      {"7,25", 7.25},          {"0", 0.0},   {"-0", 0.0},        {"-5", std::nullopt},
+      {"-0,5", std::nullopt},  {"12", 12.0}, {"", std::nullopt}, {"x7", std::nullopt},
+      {"-1e-9", std::nullopt},
   };
   for (const auto& [text, want] : cases) EXPECT_EQ(stock::parseCount(text), want) << text;
   EXPECT_FALSE(std::signbit(*stock::parseCount("-0")));

@@ -7,7 +7,9 @@
 
 namespace {
 
-Ticket read(const std::string& json) { return rec::read<Ticket>(json); }
+Ticket read(const std::string& json) {
+  return rec::read<Ticket>(json);
+}
 
 TEST(TicketRecord, ReadsEveryKeyAndKeepsDefaultsForMissingOnes) {
   const Ticket t = read(R"({"id":7,"iscomplate":true,"status":2,"userId":5,"content":"Yazıcı",
@@ -46,9 +48,10 @@ TEST(TicketRecord, OddDatesAndTheIdentifierKey) {
 TEST(TicketRecord, NewRequestWritesItsKeysInOrderWithCapitalId) {
   Ticket t = Ticket::request("merhaba");
   t.createDate = makeLocal(2026, 12, 18, 9, 5, 0);
-  EXPECT_EQ(t.toJson().dump(),
-            R"({"content":"merhaba","status":1,"companyId":0,"branchId":0,"createDate":"2026-12-18T09:05:00.000",)"
-            R"("iscomplate":false,"Id":0})");
+  EXPECT_EQ(
+      t.toJson().dump(),
+      R"({"content":"merhaba","status":1,"companyId":0,"branchId":0,"createDate":"2026-12-18T09:05:00.000",)"
+      R"("iscomplate":false,"Id":0})");
 }
 
 }  // namespace

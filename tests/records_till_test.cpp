@@ -6,8 +6,8 @@
 #include "Models/CaseTransaction/CaseTransactionItemType.h"
 #include "Models/CurrencyType.h"
 #include "Models/Reconciliations.h"
-#include "Utulity/CustomDateTimeConvert.h"
 #include "RecordTestUtil.h"
+#include "Utulity/CustomDateTimeConvert.h"
 
 using recordtest::failure;
 using recordtest::fixtureText;
@@ -98,11 +98,13 @@ TEST(TillSummary, ReadsAndWritesInItsKeyOrder) {
   EXPECT_EQ(s.transactionTypeID, 2);
   EXPECT_EQ(rec::dump(s.toJson()), fixtureText("till", "summary.json"));
 
-  const auto bare = rec::read<till::Summary>(R"({"amount":3,"symbol":null,"paymentTypeID":2,"transactionTypeID":0})");
+  const auto bare =
+      rec::read<till::Summary>(R"({"amount":3,"symbol":null,"paymentTypeID":2,"transactionTypeID":0})");
   EXPECT_EQ(bare.symbol, "");
   EXPECT_EQ(bare.paymentTypeName, "");
-  EXPECT_EQ(rec::dump(bare.toJson()),
-            R"({"amount":3.0,"symbol":"","transactionTypeID":0,"paymentTypeID":2,"transactionTypeName":"","paymentTypeName":""})");
+  EXPECT_EQ(
+      rec::dump(bare.toJson()),
+      R"({"amount":3.0,"symbol":"","transactionTypeID":0,"paymentTypeID":2,"transactionTypeName":"","paymentTypeName":""})");
 }
 
 TEST(ReconciliationsParameter, EmptyDatesAreNullAndKeysKeepTheirOrder) {
@@ -123,8 +125,8 @@ TEST(ReconciliationsParameter, EmptyDatesAreNullAndKeysKeepTheirOrder) {
 }
 
 TEST(ReconciliationsSorts, CodesAndKeysInOrder) {
-  const char* keys[] = {"tarihe_gore_azalan",    "tarihe_gore_artan",  "odeme_tipine_gore_a_z",
-                        "odeme_tipine_gore_z_a", "tutara_gore_artan",  "tutara_gore_azalan",
+  const char* keys[] = {"tarihe_gore_azalan",    "tarihe_gore_artan",     "odeme_tipine_gore_a_z",
+                        "odeme_tipine_gore_z_a", "tutara_gore_artan",     "tutara_gore_azalan",
                         "belge_noya_gore_artan", "belge_noya_gore_azalan"};
   for (std::size_t i = 0; i < kReconciliationsSorts.size(); ++i) {
     EXPECT_EQ(kReconciliationsSorts[i].code, static_cast<std::int64_t>(i));
@@ -133,7 +135,8 @@ TEST(ReconciliationsSorts, CodesAndKeysInOrder) {
 }
 
 TEST(CaseTransactionItemType, RequiredKeysAndKeyOrder) {
-  const auto t = rec::read<CaseTransactionItemType>(R"({"caseTransactionTypeID":2,"status":1,"name":null,"id":9})");
+  const auto t =
+      rec::read<CaseTransactionItemType>(R"({"caseTransactionTypeID":2,"status":1,"name":null,"id":9})");
   EXPECT_EQ(t.id, 9);
   EXPECT_EQ(t.name, "");
   EXPECT_EQ(rec::dump(t.toJson()), R"({"id":9,"name":"","status":1,"caseTransactionTypeID":2})");
@@ -222,8 +225,8 @@ TEST(TillFigures, SalesCountOnlyWithPayments) {
 
 TEST(TillFigures, MoneyTexts) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0.00"},      {1234.5, "1234.50"}, {0.125, "0.13"}, {1.005, "1.01"},  {12.5, "12.50"},
-      {-0.125, "-0.13"}, {-0.001, "0.00"},   {2.675, "2.68"}, {1e9, "1000000000.00"},
+      {0, "0.00"},       {1234.5, "1234.50"}, {0.125, "0.13"}, {1.005, "1.01"},        {12.5, "12.50"},
+      {-0.125, "-0.13"}, {-0.001, "0.00"},    {2.675, "2.68"}, {1e9, "1000000000.00"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(till::fixed2(v), text) << v;
   EXPECT_EQ(till::share(0, 0), "0.00");

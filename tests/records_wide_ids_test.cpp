@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "Models/AuthenticatedUser.h"
 #include "Models/Announcement.h"
+#include "Models/AuthenticatedUser.h"
 #include "Models/CaseTransaction/CaseTransaction.h"
 #include "Models/Categories.h"
 #include "Models/Checks.h"
@@ -36,7 +36,8 @@ std::string lower(const std::string& s) {
 
 // Keys whose numbers name a kind (an enumeration), not a record.
 bool isKindKey(const std::string& key) {
-  static const std::set<std::string> kinds = {"producttypeid", "vendortypeid", "vendortype", "billprintmodeid", "orderprintmodeid"};
+  static const std::set<std::string> kinds = {"producttypeid", "vendortypeid", "vendortype",
+                                              "billprintmodeid", "orderprintmodeid"};
   return kinds.count(lower(key)) > 0;
 }
 

@@ -27,8 +27,9 @@ std::vector<int> ids(const std::vector<LoginRegisteredUser>& list) {
 
 TEST(LoginRegisteredUser, WritesKeysInItsOwnOrderAndReadsThemBack) {
   LoginRegisteredUser u = entry(2, "ayşe", "Lezzet A.Ş.", "Kadıköy");
-  EXPECT_EQ(u.toJson().dump(),
-            R"({"branch_name":"Kadıköy","id":2,"company_name":"Lezzet A.Ş.","companyid":"7","password":"MTIzNA==","user_name":"ayşe"})");
+  EXPECT_EQ(
+      u.toJson().dump(),
+      R"({"branch_name":"Kadıköy","id":2,"company_name":"Lezzet A.Ş.","companyid":"7","password":"MTIzNA==","user_name":"ayşe"})");
   auto back = rec::read<LoginRegisteredUser>(u.toJson().dump());
   EXPECT_EQ(back, u);
 }
@@ -73,17 +74,14 @@ TEST(LoginRegisteredUser, SearchFoldsTurkishLettersOnBothSides) {
     const char* search;
     std::vector<int> shown;
   } cases[] = {
-      {"", {0, 1, 2}},          // every text contains the empty text
-      {"sisli", {0}},           // branch, written with ş and ı
-      {"ŞİŞLİ", {0}},           // the search folded as well
-      {"ismail", {0}},          // dotted capital I
-      {"cinar", {0}},           // company
-      {"kadikoy", {1}},
-      {"ayse", {2}},            // upper-case user name
-      {"gunaydin", {2}},
-      {"a", {0, 1, 2}},         // each entry once, in list order
-      {"yok", {}},
-      {"KADIKÖY", {1}},         // dotless capital I and ö
+      {"", {0, 1, 2}},                      // every text contains the empty text
+      {"sisli", {0}},                       // branch, written with ş and ı
+      {"ŞİŞLİ", {0}},                       // the search folded as well
+      {"ismail", {0}},                      // dotted capital I
+      {"cinar", {0}},                       // company
+      {"kadikoy", {1}},  {"ayse", {2}},     // upper-case user name
+      {"gunaydin", {2}}, {"a", {0, 1, 2}},  // each entry once, in list order
+      {"yok", {}},       {"KADIKÖY", {1}},  // dotless capital I and ö
       {"ümran", {2}},
   };
   for (const auto& c : cases) EXPECT_EQ(ids(LoginRegisteredUser::filter(all, c.search)), c.shown) << c.search;

@@ -16,9 +16,10 @@ TEST(CaseReportParameter, KeysInOrderAndNullDates) {
   p.startPeriodId = 101;
   p.endPeriodId = 102;
   p.paymentNote = "iade";
-  EXPECT_EQ(p.toJson().dump(),
-            R"({"langID":1,"userID":0,"sort":0,"branchID":7,"startPeriodId":101,"endPeriodId":102,"courierId":0,)"
-            R"("paymentTypeId":0,"vendorId":0,"paymentNote":"iade","startDate":null,"endDate":null})");
+  EXPECT_EQ(
+      p.toJson().dump(),
+      R"({"langID":1,"userID":0,"sort":0,"branchID":7,"startPeriodId":101,"endPeriodId":102,"courierId":0,)"
+      R"("paymentTypeId":0,"vendorId":0,"paymentNote":"iade","startDate":null,"endDate":null})");
   p.startDate = makeLocal(2024, 3, 5);
   p.endDate = makeLocal(2024, 3, 6, 0, 0, 39);
   const rec::Json j = p.toJson();
@@ -53,15 +54,17 @@ TEST_P(StatusLines, ReadUpToTheFirstUnreadableLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatusLines,
-    ::testing::Values(
-        LinesCase{"empty", "[]", 0, true},
-        LinesCase{"integers", R"([{"quantity":1,"amount":10,"checksID":4}])", 1, true},
-        LinesCase{"missing amount", R"([{"quantity":1,"amount":10,"checksID":4},{"quantity":1,"checksID":4},
+    ::testing::Values(LinesCase{"empty", "[]", 0, true},
+                      LinesCase{"integers", R"([{"quantity":1,"amount":10,"checksID":4}])", 1, true},
+                      LinesCase{"missing amount",
+                                R"([{"quantity":1,"amount":10,"checksID":4},{"quantity":1,"checksID":4},
                                         {"quantity":1,"amount":10,"checksID":4}])",
-                  1, false},
-        LinesCase{"table name not text", R"([{"quantity":1,"amount":10,"checksID":4,"tableName":5}])", 0, false},
-        LinesCase{"null table name", R"([{"quantity":1,"amount":10,"checksID":4,"tableName":null}])", 1, true},
-        LinesCase{"not an object", R"([{"quantity":1,"amount":10,"checksID":4},7])", 1, false}),
+                                1, false},
+                      LinesCase{"table name not text",
+                                R"([{"quantity":1,"amount":10,"checksID":4,"tableName":5}])", 0, false},
+                      LinesCase{"null table name",
+                                R"([{"quantity":1,"amount":10,"checksID":4,"tableName":null}])", 1, true},
+                      LinesCase{"not an object", R"([{"quantity":1,"amount":10,"checksID":4},7])", 1, false}),
     [](const ::testing::TestParamInfo<LinesCase>& i) {
       std::string n = i.param.name;
       for (char& ch : n)
@@ -87,16 +90,18 @@ TEST(OrderStatusQuery, ByDatesAndByDays) {
   f.beginDate = makeLocal(2024, 3, 5);
   f.endDate = makeLocal(2024, 3, 6);
   f.startPeriodId = 5;  // ignored for every branch
-  EXPECT_EQ(orderStatusQuery(f),
-            "beginDate=2024-03-05%2000:00:00.000&endDate=2024-03-06%2000:00:00.000&startPeriodId=0&endPeriodId=0"
-            "&user_id=0&branch_id=0&order_status=1");
+  EXPECT_EQ(
+      orderStatusQuery(f),
+      "beginDate=2024-03-05%2000:00:00.000&endDate=2024-03-06%2000:00:00.000&startPeriodId=0&endPeriodId=0"
+      "&user_id=0&branch_id=0&order_status=1");
   f.branchId = 7;
   f.startPeriodId = -1;
   f.endPeriodId = -1;
   f.userId = 3;
   f.orderStatus = 3;
-  EXPECT_EQ(orderStatusQuery(f),
-            "beginDate=null&endDate=null&startPeriodId=-1&endPeriodId=-1&user_id=3&branch_id=7&order_status=3");
+  EXPECT_EQ(
+      orderStatusQuery(f),
+      "beginDate=null&endDate=null&startPeriodId=-1&endPeriodId=-1&user_id=3&branch_id=7&order_status=3");
 }
 
 TEST(OrderStatusTotals, PerProductInFirstOccurrenceOrder) {

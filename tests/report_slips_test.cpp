@@ -30,7 +30,8 @@ void useLanguage(const char* code) {
 }
 
 Lines render(const escpos::Bytes& bytes) {
-  return fakeprinter::renderLines(fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+  return fakeprinter::renderLines(
+      fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
 }
 
 Lines renderReceived(const FakePrinter& printer) {
@@ -45,9 +46,15 @@ std::string shown(const Lines& lines) {
   return out;
 }
 
-EDocument readDoc(const rec::Json& j) { return readEDocument(j.dump()); }
-XReports readX(const rec::Json& j) { return rec::read<XReports>(j.dump()); }
-reports::SummaryReport readSummary(const rec::Json& j) { return rec::read<reports::SummaryReport>(j.dump()); }
+EDocument readDoc(const rec::Json& j) {
+  return readEDocument(j.dump());
+}
+XReports readX(const rec::Json& j) {
+  return rec::read<XReports>(j.dump());
+}
+reports::SummaryReport readSummary(const rec::Json& j) {
+  return rec::read<reports::SummaryReport>(j.dump());
+}
 
 }  // namespace
 
@@ -57,7 +64,8 @@ TEST(EDocumentRecord, EmptyPayloadGivesEveryDefault) {
   const EDocument d = readDoc(rec::Json::object());
   EXPECT_EQ(d.printerConnectionType, 0);
   EXPECT_EQ(d.connectionType(), EDocument::kSlip);
-  EXPECT_TRUE(d.document_title.empty() && d.qr_code.empty() && d.printerIPAddress.empty() && d.items_header.empty());
+  EXPECT_TRUE(d.document_title.empty() && d.qr_code.empty() && d.printerIPAddress.empty() &&
+              d.items_header.empty());
   EXPECT_TRUE(d.items.empty() && d.items_sub_total.empty() && d.notes.empty());
   EXPECT_EQ(d.company.toJson(), Title().toJson());
   EXPECT_EQ(d.customer.toJson(), Title().toJson());
@@ -156,8 +164,10 @@ TEST(XReportsRecord, ReadingRules) {
   EXPECT_THROW(readX({{"ozet", ozet}, {"aylar", {7}}}), rec::ReadError);  // an element that is no object
   EXPECT_THROW(readX({{"ozet", ozet}, {"discount", {{{"amount", 1}}}}}), rec::ReadError);
 
-  const XReports p = readX({{"ozet", ozet},
-                            {"periods", {{{"id", 1}, {"companyID", 1}, {"createUserID", 1}, {"workEnd", "2024-03-06T02:00:00"}}}}});
+  const XReports p =
+      readX({{"ozet", ozet},
+             {"periods",
+              {{{"id", 1}, {"companyID", 1}, {"createUserID", 1}, {"workEnd", "2024-03-06T02:00:00"}}}}});
   ASSERT_EQ(p.periods.size(), 1u);
   EXPECT_FALSE(p.periods[0].workBegin);
   EXPECT_TRUE(p.periods[0].workEnd);
@@ -218,9 +228,11 @@ TEST(SummaryReportRecord, ReadingRules) {
 
 TEST(ReportNumbers, MoneyHasTwoDecimalsAndQuantitiesStayShort) {
   const std::vector<std::pair<double, std::string>> money{
-      {1500, "1500.00"}, {12.5, "12.50"}, {0.30000000000000004, "0.30"}, {0, "0.00"}, {-2.345, "-2.35"}, {0.125, "0.13"}};
+      {1500, "1500.00"}, {12.5, "12.50"},   {0.30000000000000004, "0.30"},
+      {0, "0.00"},       {-2.345, "-2.35"}, {0.125, "0.13"}};
   for (const auto& [v, text] : money) EXPECT_EQ(reportslip::amount(v), text) << v;
-  const std::vector<std::pair<double, std::string>> qty{{2, "2.0"}, {1.25, "1.25"}, {0.1 + 0.2, "0.3"}, {-0.0001, "0.0"}};
+  const std::vector<std::pair<double, std::string>> qty{
+      {2, "2.0"}, {1.25, "1.25"}, {0.1 + 0.2, "0.3"}, {-0.0001, "0.0"}};
   for (const auto& [v, text] : qty) EXPECT_EQ(reportslip::quantity(v), text) << v;
 }
 
@@ -428,7 +440,9 @@ TEST(EDocumentSlips, EBillType2Golden) {
   const escpos::Bytes bytes = eBillSlip(doc);
   const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   EXPECT_EQ(slip.events.front(), "reset");
-  EXPECT_EQ(std::count_if(slip.events.begin(), slip.events.end(), [](const std::string& e) { return e.rfind("beep", 0) == 0; }), 0);
+  EXPECT_EQ(std::count_if(slip.events.begin(), slip.events.end(),
+                          [](const std::string& e) { return e.rfind("beep", 0) == 0; }),
+            0);
   const Lines lines = fakeprinter::renderLines(slip);
   const Lines golden{
       "         E-ARSIV FATURA",
@@ -484,8 +498,8 @@ TEST(EDocumentSlips, QrCodesAndPicturesOfBillAndInvoice) {
   };
   const auto bill = events(eBillSlip(readDoc(j)));
   EXPECT_EQ(bill.events[1], "qr-size 4");
-  EXPECT_TRUE(std::find(bill.events.begin(), bill.events.end(), "qr-data https://ebelge.example/q?ettn=f47ac10b") !=
-              bill.events.end());
+  EXPECT_TRUE(std::find(bill.events.begin(), bill.events.end(),
+                        "qr-data https://ebelge.example/q?ettn=f47ac10b") != bill.events.end());
   // the logo that is no PNG or JPEG: one empty line of triple size before the title
   ASSERT_GE(bill.lines.size(), 2u);
   EXPECT_EQ(bill.lines[0].text(), "");
@@ -538,8 +552,7 @@ TEST_F(ReportJobTest, EBillSlipGoesToTheDocumentsPrinterOrTheOwnOneAndIsConfirme
   EXPECT_EQ(queue_->queued(), std::vector<int>{63});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
   EXPECT_TRUE(printerB.connections()[0].closed) << "closed after a good send";
-  EXPECT_EQ(renderReceived(printerB),
-            render(eBillSlip(readDoc(reportjobs::eDocument(2)))));
+  EXPECT_EQ(renderReceived(printerB), render(eBillSlip(readDoc(reportjobs::eDocument(2)))));
   EXPECT_TRUE(office->seed().errorLogs.empty());
 }
 
@@ -589,8 +602,7 @@ TEST_F(ReportJobTest, EInvoiceUsesTheOwnPrinterAndABadAddressIsReleasedAndLogged
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.connections()[0].closed; }));
   EXPECT_EQ(slipsOn(printerB), 0u) << "the document's printer is not used";
-  EXPECT_EQ(renderReceived(printerA),
-            render(einvoiceSlip(readDoc(reportjobs::eDocument(1)))));
+  EXPECT_EQ(renderReceived(printerA), render(einvoiceSlip(readDoc(reportjobs::eDocument(1)))));
 }
 
 TEST_F(ReportJobTest, XReportPrintsOnTheOwnPrinterAndABadPayloadStaysQueued) {
@@ -598,14 +610,14 @@ TEST_F(ReportJobTest, XReportPrintsOnTheOwnPrinterAndABadPayloadStaysQueued) {
   queue_->queue(92, "XReport", rec::Json{{"branchName", "Moda"}});  // no summary
   queue_->queue(93, "XReport", rec::Json::array());                 // no object
   message();
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 2; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 2; }));
   waitIdle();
   EXPECT_EQ(queue_->completions, std::vector<int>{91});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{92, 93}));
   EXPECT_EQ(session().printedTask(), std::vector<int>{91});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.received().size() > 100; }));
-  EXPECT_EQ(renderReceived(printerA),
-            render(xReportSlip(readX(reportjobs::xReport()))));
+  EXPECT_EQ(renderReceived(printerA), render(xReportSlip(readX(reportjobs::xReport()))));
 }
 
 TEST_F(ReportJobTest, OverlappingFetchesPrintASummaryOnce) {
@@ -619,8 +631,7 @@ TEST_F(ReportJobTest, OverlappingFetchesPrintASummaryOnce) {
   EXPECT_EQ(queue_->completions, std::vector<int>{101});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.received().size() > 100; }));
   EXPECT_EQ(slipsOn(printerA), 1u);
-  EXPECT_EQ(renderReceived(printerA),
-            render(summaryReportSlip(readSummary(nullptr))));
+  EXPECT_EQ(renderReceived(printerA), render(summaryReportSlip(readSummary(nullptr))));
 }
 
 TEST_F(ReportJobTest, AConnectThatSucceedsWithAFailingSendIsNotConfirmed) {
@@ -631,14 +642,16 @@ TEST_F(ReportJobTest, AConnectThatSucceedsWithAFailingSendIsNotConfirmed) {
   // A report far larger than what the socket buffers hold.
   rec::Json big = reportjobs::xReport();
   big["cashierReport"] = rec::Json::array();
-  for (int i = 0; i < 150000; ++i) big["cashierReport"].push_back({{"userName", "Kasiyer " + std::to_string(i)}, {"amount", i}});
+  for (int i = 0; i < 150000; ++i)
+    big["cashierReport"].push_back({{"userName", "Kasiyer " + std::to_string(i)}, {"amount", i}});
   queue_->queue(111, "XReport", big);
   message();
   ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 1; }, std::chrono::seconds(20)));
   waitIdle();
   EXPECT_TRUE(queue_->completions.empty());
   EXPECT_EQ(queue_->queued(), std::vector<int>{111});
-  EXPECT_TRUE(std::find(session().printedTask().begin(), session().printedTask().end(), 111) == session().printedTask().end());
+  EXPECT_TRUE(std::find(session().printedTask().begin(), session().printedTask().end(), 111) ==
+              session().printedTask().end());
   const std::string description = office->seed().errorLogs[0].value("description", "");
   // the printer was reached: not the report of a refused connect
   EXPECT_NE(description, "Yazıcı servisi bağlanamıyor");

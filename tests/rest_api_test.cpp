@@ -18,9 +18,9 @@
 #include "FakeServerFixture.h"
 #include "Models/ApiResult.h"
 #include "Models/SystemErrorLogs.h"
+#include "Services/MobileServices.h"
 #include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
-#include "Services/MobileServices.h"
 
 using namespace kestrun::test;
 using namespace std::chrono_literals;
@@ -33,13 +33,20 @@ enum class Op { Post, Get, Put, Patch, ExternalPost, ExternalGet, ExternalPostLi
 
 const char* name(Op op) {
   switch (op) {
-    case Op::Post: return "post";
-    case Op::Get: return "get";
-    case Op::Put: return "put";
-    case Op::Patch: return "patch";
-    case Op::ExternalPost: return "externalPost";
-    case Op::ExternalGet: return "externalget";
-    case Op::ExternalPostList: return "externalPostList";
+    case Op::Post:
+      return "post";
+    case Op::Get:
+      return "get";
+    case Op::Put:
+      return "put";
+    case Op::Patch:
+      return "patch";
+    case Op::ExternalPost:
+      return "externalPost";
+    case Op::ExternalGet:
+      return "externalget";
+    case Op::ExternalPostList:
+      return "externalPostList";
   }
   return "?";
 }
@@ -51,8 +58,8 @@ struct Line {
 };
 
 QByteArray envelopeText(const char* result, int status = 200) {
-  return QByteArray("{\"result\":") + result + ",\"valid\":[],\"id\":0,\"recordCount\":1,\"status\":" +
-         QByteArray::number(status) + "}";
+  return QByteArray("{\"result\":") + result +
+         ",\"valid\":[],\"id\":0,\"recordCount\":1,\"status\":" + QByteArray::number(status) + "}";
 }
 
 FakeReply reply(int status, QByteArray body, QByteArray contentType = "application/json; charset=utf-8") {
@@ -71,19 +78,26 @@ class RestApiTest : public FakeServerTest {
     const std::string url = base.value_or(office->url().toStdString()) + path;
     const rec::Json body{{"id", 7}, {"name", "Çay"}};
     switch (op) {
-      case Op::Post: return RestApi().post(body, path, context);
-      case Op::Get: return RestApi().get(path, context);
-      case Op::Put: return RestApi().put(body, path, context);
-      case Op::Patch: return RestApi().patch(body, path, context);
-      case Op::ExternalPost: return RestApi().externalPost(body, url, context);
-      case Op::ExternalGet: return RestApi().externalget(url, context);
+      case Op::Post:
+        return RestApi().post(body, path, context);
+      case Op::Get:
+        return RestApi().get(path, context);
+      case Op::Put:
+        return RestApi().put(body, path, context);
+      case Op::Patch:
+        return RestApi().patch(body, path, context);
+      case Op::ExternalPost:
+        return RestApi().externalPost(body, url, context);
+      case Op::ExternalGet:
+        return RestApi().externalget(url, context);
       case Op::ExternalPostList:
         return RestApi().externalPostList(std::vector<Line>{{"Çay", 2}, {"Su", 1}}, url, context);
     }
     return RestApi().get(path, context);
   }
 
-  static void expectFailure(const ApiResult& r, const std::string& value, int status, const std::string& what) {
+  static void expectFailure(const ApiResult& r, const std::string& value, int status,
+                            const std::string& what) {
     ASSERT_EQ(r.valid.size(), 1u) << what;
     EXPECT_EQ(r.valid[0].value, value) << what;
     EXPECT_EQ(r.valid[0].key, "") << what;
@@ -141,7 +155,8 @@ TEST_F(RestApiTest, AnswersThatDoNotDecodeGiveTheDecodingErrorWithStatusZero) {
       {R"({"result":null,"valid":[{"key":"k","value":12}],"recordCount":0,"status":200})", "value"},
       {R"({"result":null,"valid":[null],"recordCount":0,"status":200})", "valid"},
   };
-  for (Op op : {Op::Post, Op::Get, Op::Put, Op::Patch, Op::ExternalPost, Op::ExternalGet, Op::ExternalPostList}) {
+  for (Op op :
+       {Op::Post, Op::Get, Op::Put, Op::Patch, Op::ExternalPost, Op::ExternalGet, Op::ExternalPostList}) {
     for (const auto& c : cases) {
       const std::string what = std::string(name(op)) + " with body " + c.body.toStdString();
       office->script("/api/decode", reply(200, c.body));
@@ -276,7 +291,8 @@ TEST_F(RestApiTest, BodiesAreTheRecordsJson) {
   run(RestApi().post(std::nullopt, "/api/body"));
   run(RestApi().put(std::nullopt, "/api/body"));
   run(RestApi().patch(rec::Json::array({Line{"x", 3}.toJson()}), "/api/body", nullptr));
-  run(RestApi().externalPostList(std::vector<Line>{{"Çay", 2}}, office->url().toStdString() + "/api/body", nullptr));
+  run(RestApi().externalPostList(std::vector<Line>{{"Çay", 2}}, office->url().toStdString() + "/api/body",
+                                 nullptr));
   auto sent = office->requestsTo("/api/body");
   ASSERT_EQ(sent.size(), 6u);
   EXPECT_EQ(sent[0].body.toStdString(), R"({"name":"Çay","quantity":2})");
@@ -292,8 +308,9 @@ TEST_F(RestApiTest, BodiesAreTheRecordsJson) {
 
 TEST_F(RestApiTest, AnswersWithoutACharsetAreReadAsUtf8) {
   login();
-  const QByteArray utf8 = QByteArray(R"({"result":"Çay şekerli ığü","valid":[{"key":"","value":"Sipariş alındı","code":""}],)"
-                                     R"("id":3,"recordCount":1,"status":200})");
+  const QByteArray utf8 =
+      QByteArray(R"({"result":"Çay şekerli ığü","valid":[{"key":"","value":"Sipariş alındı","code":""}],)"
+                 R"("id":3,"recordCount":1,"status":200})");
   struct Case {
     QByteArray contentType;
     QByteArray body;
@@ -377,7 +394,8 @@ TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsA
     r.delay = 60s;
     return r;
   }());
-  auto shortOne = start(RestApi().externalPost(rec::Json::object(), office->url().toStdString() + "/api/service/update"));
+  auto shortOne =
+      start(RestApi().externalPost(rec::Json::object(), office->url().toStdString() + "/api/service/update"));
   ASSERT_TRUE(office->waitForRequest("/api/service/update", 10s));
   runner.advance(2s);
   ASSERT_TRUE(pumpUntil([&] { return shortOne.done(); }, 10s));
@@ -442,7 +460,8 @@ TEST_F(RestApiTest, AReplyThatReportsItsEndAgainAfterTheTimeOutLeavesTheEndedCal
     ASSERT_FALSE(pending.done()) << name(op);
     runner.advance(1s);  // the time-out aborts the reply, which reports twice
     ASSERT_TRUE(pending.done()) << name(op);
-    EXPECT_NE(pending.value().firstMessage().find("(2 sn)"), std::string::npos) << pending.value().firstMessage();
+    EXPECT_NE(pending.value().firstMessage().find("(2 sn)"), std::string::npos)
+        << pending.value().firstMessage();
     EXPECT_EQ(pending.value().status, op == Op::ExternalGet ? 0 : 400) << name(op);
     EXPECT_EQ(overlay.shows, 1) << name(op);
     EXPECT_EQ(overlay.hides, 1) << name(op);
@@ -459,9 +478,9 @@ TEST_F(RestApiTest, TheOverlayFollowsThePageContext) {
     int shows;
   };
   const std::vector<Case> cases = {
-      {Op::Post, true, 1},         {Op::Post, false, 0},         {Op::Get, true, 1},
-      {Op::Get, false, 0},         {Op::Put, true, 1},           {Op::Put, false, 0},
-      {Op::Patch, true, 1},        {Op::Patch, false, 1},        {Op::ExternalPost, true, 1},
+      {Op::Post, true, 1},          {Op::Post, false, 0},        {Op::Get, true, 1},
+      {Op::Get, false, 0},          {Op::Put, true, 1},          {Op::Put, false, 0},
+      {Op::Patch, true, 1},         {Op::Patch, false, 1},       {Op::ExternalPost, true, 1},
       {Op::ExternalPost, false, 0}, {Op::ExternalGet, false, 1}, {Op::ExternalPostList, false, 1},
   };
   for (const auto& c : cases) {
@@ -503,7 +522,11 @@ TEST_F(RestApiTest, TheClientLeavesThePickedCallerAlone) {
       {Op::Post, FakeBackOffice::ok(12), false},
       {Op::Put, FakeBackOffice::ok(12), false},
       {Op::Patch, FakeBackOffice::ok(12), false},
-      {Op::Post, reply(200, R"({"result":null,"valid":[{"key":"","value":"Masa kapalı","code":""}],"recordCount":0,"status":400})"), false},
+      {Op::Post,
+       reply(
+           200,
+           R"({"result":null,"valid":[{"key":"","value":"Masa kapalı","code":""}],"recordCount":0,"status":400})"),
+       false},
       {Op::Post, reply(500, "boom"), false},
       {Op::Get, FakeBackOffice::ok(12), false},
   };
@@ -514,7 +537,8 @@ TEST_F(RestApiTest, TheClientLeavesThePickedCallerAlone) {
     session().setSelectedCallCustomer(caller);
     office->script("/api/order/new", c.answer);
     run(call(c.op, "/api/order/new"));
-    EXPECT_EQ(session().selectedCallCustomer().id, c.cleared ? 0 : 5) << name(c.op) << " status " << c.answer.status;
+    EXPECT_EQ(session().selectedCallCustomer().id, c.cleared ? 0 : 5)
+        << name(c.op) << " status " << c.answer.status;
     EXPECT_EQ(session().selectedCallCustomer().name, c.cleared ? "" : "Arayan");
   }
   // Another path leaves the caller alone.
@@ -617,7 +641,8 @@ class TricklePeer {
         Qt::BlockingQueuedConnection);
   }
   ~TricklePeer() {
-    QMetaObject::invokeMethod(&host_, [this] { delete server_; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &host_, [this] { delete server_; }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
   }
@@ -673,7 +698,8 @@ TEST_F(RestApiTest, ABackOfficeThatNeverAnswersEndsTheCallAfterTheTimeOut) {
   for (const RawPeer* peer : {&silent, &stalls}) {
     session().setApiBaseUrl(peer->url());
     for (Op op : {Op::Post, Op::Get, Op::Put, Op::Patch}) {
-      const std::string what = std::string(name(op)) + (peer == &silent ? " to a silent peer" : " to a stalled body");
+      const std::string what =
+          std::string(name(op)) + (peer == &silent ? " to a silent peer" : " to a stalled body");
       overlay = RecordingOverlay();
       ApiResult r = run(call(op, "/api/product/version", &page), 10s);
       expectFailure(r, "İstek zaman aşımına uğradı (300 ms)", 0, what);
@@ -687,7 +713,8 @@ TEST_F(RestApiTest, ABackOfficeThatNeverAnswersEndsTheCallAfterTheTimeOut) {
   // end the same way.
   session().setApiBaseUrl(silent.url());
   auto client = RestApi::createHttpClient();
-  std::unique_ptr<QNetworkReply> raw(client->post(QNetworkRequest(QUrl(QString::fromStdString(silent.url()))), "x"));
+  std::unique_ptr<QNetworkReply> raw(
+      client->post(QNetworkRequest(QUrl(QString::fromStdString(silent.url()))), "x"));
   ASSERT_TRUE(pumpUntil([&] { return raw->isFinished(); }, 10s));
   EXPECT_NE(raw->error(), QNetworkReply::NoError);
   EXPECT_TRUE(MyHttpOverrides::timedOut(raw.get()));
@@ -715,7 +742,8 @@ TEST_F(RestApiTest, AnAnswerThatKeepsComingIsNotCutAndTheLoopbackCallsKeepTheirO
   RawPeer sideProgram;
   ASSERT_TRUE(sideProgram.listen());
   auto client = RestApi::createHttpClient();
-  std::unique_ptr<QNetworkReply> waiting(client->get(QNetworkRequest(QUrl(QString::fromStdString(sideProgram.url())))));
+  std::unique_ptr<QNetworkReply> waiting(
+      client->get(QNetworkRequest(QUrl(QString::fromStdString(sideProgram.url())))));
   ASSERT_TRUE(pumpUntil([&] { return sideProgram.heads.size() == 1; }));
   EXPECT_FALSE(pumpUntil([&] { return waiting->isFinished(); }, 2000ms));
   waiting->abort();
@@ -724,7 +752,8 @@ TEST_F(RestApiTest, AnAnswerThatKeepsComingIsNotCutAndTheLoopbackCallsKeepTheirO
   FakeReply late = FakeBackOffice::ok("fiş");
   late.delay = 1200ms;
   office->script("/api/service/update", late);
-  ApiResult loop = run(RestApi().externalPost(rec::Json::object(), office->url().toStdString() + "/api/service/update"));
+  ApiResult loop =
+      run(RestApi().externalPost(rec::Json::object(), office->url().toStdString() + "/api/service/update"));
   EXPECT_TRUE(loop.ok()) << loop.firstMessage();
   EXPECT_EQ(loop.resultString(), "fiş");
 }
@@ -769,7 +798,8 @@ TEST_F(RestApiTest, APeerThatTricklesBytesIsEndedByTheOverallDeadline) {
   // The login and the other requests made with the client factory directly
   // have the deadline too.
   auto client = RestApi::createHttpClient();
-  std::unique_ptr<QNetworkReply> raw(client->get(QNetworkRequest(QUrl(QString::fromStdString(trickle.url())))));
+  std::unique_ptr<QNetworkReply> raw(
+      client->get(QNetworkRequest(QUrl(QString::fromStdString(trickle.url())))));
   ASSERT_TRUE(pumpUntil([&] { return raw->isFinished(); }, 20s));
   EXPECT_TRUE(MyHttpOverrides::timedOut(raw.get()));
   EXPECT_TRUE(MyHttpOverrides::pastDeadline(raw.get()));
@@ -823,7 +853,8 @@ TEST_F(RestApiTest, AnAnswerPastTheCapEndsWhileItArrives) {
   for (Op op : {Op::Post, Op::Get, Op::ExternalPost}) {
     overlay = RecordingOverlay();
     ApiResult r = run(call(op, "/api/product/all", &page, announces.url()), 10s);
-    expectFailure(r, "Sunucunun cevabı çok büyük (256 MB sınırı aşıldı)", op == Op::ExternalPost ? 400 : 0, name(op));
+    expectFailure(r, "Sunucunun cevabı çok büyük (256 MB sınırı aşıldı)", op == Op::ExternalPost ? 400 : 0,
+                  name(op));
     EXPECT_FALSE(overlay.shown) << name(op);
   }
 
@@ -835,7 +866,9 @@ TEST_F(RestApiTest, AnAnswerPastTheCapEndsWhileItArrives) {
   MyHttpOverrides::setMaxAnswerBytes(1024 * 1024);
   RawPeer streams;
   ASSERT_TRUE(streams.listen());
-  streams.onRequest = [](RawPeer& self, QTcpSocket* s, const QByteArray&) { self.stream(s, 128LL * 1024 * 1024); };
+  streams.onRequest = [](RawPeer& self, QTcpSocket* s, const QByteArray&) {
+    self.stream(s, 128LL * 1024 * 1024);
+  };
   session().setApiBaseUrl(streams.url());
   ApiResult r = run(RestApi().get("/api/product/all"), 10s);
   expectFailure(r, "Sunucunun cevabı çok büyük (1 MB sınırı aşıldı)", 0, "stream");
@@ -963,14 +996,16 @@ TEST(ApiResultTest, TheEnvelopeKeepsResultAsJsonTextInAnswerOrder) {
       {"null", std::nullopt},
       {nullptr, std::nullopt},
       {R"("1.2.40")", R"("1.2.40")"},
-      {R"({"z":1,"a":[true,null,"ş"],"m":{"y":2.5,"b":"x"}})", R"({"z":1,"a":[true,null,"ş"],"m":{"y":2.5,"b":"x"}})"},
+      {R"({"z":1,"a":[true,null,"ş"],"m":{"y":2.5,"b":"x"}})",
+       R"({"z":1,"a":[true,null,"ş"],"m":{"y":2.5,"b":"x"}})"},
       {"[3,1,2]", "[3,1,2]"},
       {"12", "12"},
       {"false", "false"},
       {R"("say \"hi\"")", R"("say \"hi\"")"},
   };
   for (const auto& c : cases) {
-    std::string body = std::string("{") + (c.result ? std::string("\"result\":") + c.result + "," : std::string()) +
+    std::string body = std::string("{") +
+                       (c.result ? std::string("\"result\":") + c.result + "," : std::string()) +
                        R"("valid":[],"recordCount":0,"status":200})";
     ApiResult r = ApiResult::parse(body);
     EXPECT_EQ(r.result, c.text) << body;
@@ -992,18 +1027,22 @@ TEST(ApiResultTest, ValidationMessagesAndTheWrittenForm) {
   EXPECT_EQ(r.valid[2].value, "");
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.id, 9);
-  EXPECT_EQ(r.toJson().dump(),
-            R"({"result":"{\"b\":1}","valid":[{"key":"name","value":"Ad giriniz","code":"E1"},{"key":"","value":"İkinci","code":""},)"
-            R"({"key":"","value":"","code":""}],"id":9,"recordCount":0,"status":400})");
-  EXPECT_EQ(ApiResult::failure("x", 400).toJson().dump(),
-            R"({"result":null,"valid":[{"key":"","value":"x","code":""}],"id":0,"recordCount":0,"status":400})");
+  EXPECT_EQ(
+      r.toJson().dump(),
+      R"({"result":"{\"b\":1}","valid":[{"key":"name","value":"Ad giriniz","code":"E1"},{"key":"","value":"İkinci","code":""},)"
+      R"({"key":"","value":"","code":""}],"id":9,"recordCount":0,"status":400})");
+  EXPECT_EQ(
+      ApiResult::failure("x", 400).toJson().dump(),
+      R"({"result":null,"valid":[{"key":"","value":"x","code":""}],"id":0,"recordCount":0,"status":400})");
 }
 
 TEST(SystemErrorLogsTest, TheReportIsWrittenInItsKeyOrder) {
-  EXPECT_EQ((SystemErrorLogs{"#0 main", std::nullopt, "boom"}.toJson().dump()),
-            R"({"companyID":0,"id":0,"description":"#0 main","name":null,"url":null,"code":null,"parameter":"boom"})");
-  EXPECT_EQ((SystemErrorLogs{"d", std::string("printer 1"), "job 7"}.toJson().dump()),
-            R"({"companyID":0,"id":0,"description":"d","name":null,"url":"printer 1","code":null,"parameter":"job 7"})");
+  EXPECT_EQ(
+      (SystemErrorLogs{"#0 main", std::nullopt, "boom"}.toJson().dump()),
+      R"({"companyID":0,"id":0,"description":"#0 main","name":null,"url":null,"code":null,"parameter":"boom"})");
+  EXPECT_EQ(
+      (SystemErrorLogs{"d", std::string("printer 1"), "job 7"}.toJson().dump()),
+      R"({"companyID":0,"id":0,"description":"d","name":null,"url":"printer 1","code":null,"parameter":"job 7"})");
 }
 
 // ---- the mobile-only services (inert here; their rules still hold)
@@ -1023,8 +1062,8 @@ class RecordingPlatform : public MobilePlatform {
   void loadSound(const std::string& asset) override { sounds.push_back(asset); }
   void createChannel(const NotificationChannel&) override { ++channels; }
   void initializeNotifications() override { ++inits; }
-  void showNotification(int id, const std::string& title, const std::string& body, const NotificationChannel& c,
-                        const std::string& payload) override {
+  void showNotification(int id, const std::string& title, const std::string& body,
+                        const NotificationChannel& c, const std::string& payload) override {
     shown.push_back({id, title, body, c.id, payload});
   }
 };
@@ -1109,7 +1148,8 @@ TEST_F(MobileServicesTest, ALocationEventSendsExactlyOneReport) {
   const std::string sid = login();
   ASSERT_TRUE(SettingsStore::instance().setString("user_credentials", sid));
   backgroundGeolocationHeadlessTask(
-      {"location", {{"coords", {{"latitude", 41.01}, {"longitude", 28.97}, {"accuracy", 5.0}, {"speed", 1.5}}}}});
+      {"location",
+       {{"coords", {{"latitude", 41.01}, {"longitude", 28.97}, {"accuracy", 5.0}, {"speed", 1.5}}}}});
   for (const char* other : {"boot", "terminate", "geofence", "http", "motionchange"})
     backgroundGeolocationHeadlessTask({other, rec::Json::object()});
   ASSERT_TRUE(office->waitForRequest("/api/users/update_location", 10s));

@@ -3,14 +3,13 @@
 // fake scale on 127.0.0.1, the bridge check and the bridge program started
 // from the program's folder (a stand-in that records how it was started).
 #include <gtest/gtest.h>
-
-#include <csignal>
 #include <sys/types.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "Data/ScaleChoice.h"
 #include "FakeScale.h"
@@ -64,8 +63,8 @@ TEST(WideScreenText, TakesTheLastPartBetweenSpaces) {
     const char* text;
     std::optional<double> weight;
   };
-  const Case cases[] = {{"  1.250 kg\n", 1.25},      {"T,G,+  0.750kg", 0.75}, {"ST,GS,  1,5 kg", 1.5},
-                        {"0 kg", 0.0},               {"  kg", std::nullopt},   {"1.2.3 kg", std::nullopt},
+  const Case cases[] = {{"  1.250 kg\n", 1.25}, {"T,G,+  0.750kg", 0.75}, {"ST,GS,  1,5 kg", 1.5},
+                        {"0 kg", 0.0},          {"  kg", std::nullopt},   {"1.2.3 kg", std::nullopt},
                         {"+0.300kg", 0.3}};
   for (const Case& c : cases) {
     const std::optional<double> w = scale::readWideScreen(QString::fromUtf8(c.text));
@@ -135,7 +134,8 @@ TEST(ScaleChoice, ProductPage) {
   const Case cases[] = {
       {"the branch's default", withDefault(7, 3), userWith(2, {2, 3}), Kind::Connect, 3},
       {"a branch default the user lacks", withDefault(7, 9), userWith(2, {2, 3}), Kind::None, 0},
-      {"another branch's default: the user's default", withDefault(8, 3), userWith(2, {2, 3}), Kind::Connect, 2},
+      {"another branch's default: the user's default", withDefault(8, 3), userWith(2, {2, 3}), Kind::Connect,
+       2},
       {"-1 weighs nothing", plain, userWith(-1, {2, 3}), Kind::None, 0},
       {"the user's default", plain, userWith(3, {2, 3}), Kind::Connect, 3},
       {"a default the user lacks", plain, userWith(4, {2, 3}), Kind::None, 0},
@@ -190,7 +190,9 @@ quint16 closedPort() {
   return p;
 }
 
-bool processAlive(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
+bool processAlive(qint64 pid) {
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
 
 // What the stand-in bridge recorded: its pid, folder and arguments.
 struct Started {
@@ -206,9 +208,12 @@ std::vector<Started> readRecord(const QString& path) {
   Started cur;
   for (const QByteArray& raw : f.readAll().split('\n')) {
     const QString line = QString::fromUtf8(raw);
-    if (line.startsWith(QLatin1String("pid "))) cur.pid = line.mid(4).toLongLong();
-    else if (line.startsWith(QLatin1String("cwd "))) cur.cwd = line.mid(4);
-    else if (line.startsWith(QLatin1String("arg "))) cur.args << line.mid(4);
+    if (line.startsWith(QLatin1String("pid ")))
+      cur.pid = line.mid(4).toLongLong();
+    else if (line.startsWith(QLatin1String("cwd ")))
+      cur.cwd = line.mid(4);
+    else if (line.startsWith(QLatin1String("arg ")))
+      cur.args << line.mid(4);
     else if (line == QLatin1String("end")) {
       out.push_back(cur);
       cur = Started{};
@@ -235,7 +240,8 @@ class ScaleLinkTest : public ::testing::Test {
   void TearDown() override {
     for (const Started& s : readRecord(record_))
       if (processAlive(s.pid)) ::kill(static_cast<pid_t>(s.pid), SIGTERM);
-    for (const char* v : {"FAKE_SCALE_RECORD", "FAKE_SCALE_LIFETIME_MS", "FAKE_SCALE_LINES", "FAKE_SCALE_REPEAT_MS"})
+    for (const char* v :
+         {"FAKE_SCALE_RECORD", "FAKE_SCALE_LIFETIME_MS", "FAKE_SCALE_LINES", "FAKE_SCALE_REPEAT_MS"})
       qunsetenv(v);
     ProgramLauncher::setProgramFolder({});
     scale::setBridgePort(0);
@@ -312,7 +318,8 @@ TEST_F(ScaleLinkTest, TheDetachedBridgeStartsFromTheProgramFolderWithItsArgument
   ASSERT_TRUE(pumpUntil([&] { return readRecord(record_).size() == 1; }));
   const Started s = readRecord(record_).front();
   EXPECT_EQ(s.args, (QStringList{QStringLiteral("--port"), QStringLiteral("COM7")}));
-  EXPECT_EQ(QDir(s.cwd).canonicalPath(), QDir(QStringLiteral(KESTRUN_FAKE_SCALE_FOLDER "/scale")).canonicalPath());
+  EXPECT_EQ(QDir(s.cwd).canonicalPath(),
+            QDir(QStringLiteral(KESTRUN_FAKE_SCALE_FOLDER "/scale")).canonicalPath());
 }
 
 TEST_F(ScaleLinkTest, AMissingBridgeProgramIsAnErrorText) {
@@ -332,7 +339,8 @@ TEST_F(ScaleLinkTest, TheAttachedBridgeGivesItsLinesAndOnlyOneRuns) {
   QObject::connect(&first, &scale::BridgeProcess::lineReceived, [&](const QString& l) { lines << l; });
   ASSERT_FALSE(first.start(QStringLiteral("COM4")));
   ASSERT_TRUE(pumpUntil([&] { return lines.size() >= 2; }));
-  EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("0.7"), QStringLiteral("50 kg")})) << "line ends removed";
+  EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("0.7"), QStringLiteral("50 kg")}))
+      << "line ends removed";
   ASSERT_TRUE(pumpUntil([&] { return readRecord(record_).size() == 1; }));
   const Started s1 = readRecord(record_).front();
   EXPECT_EQ(s1.args, QStringList{QStringLiteral("COM4")}) << "the port is the only argument";

@@ -18,10 +18,10 @@ TEST(SearchText, FoldsTurkishLettersAndCaseOnBothSides) {
       {"Salon 1", "salon", true},
       {"Salon 1", "SALON 1", true},
       {"Salon 1", "salon 2", false},
-      {"Kâğıt Kebabı", "kagit", true},   // circumflex and ğ
+      {"Kâğıt Kebabı", "kagit", true},  // circumflex and ğ
       {"Günaydın", "GÜNAYDIN", true},
-      {"Борщ", "борщ", true},            // other scripts stay and fold their case
-      {"Борщ", "", true},                // the empty search finds everything
+      {"Борщ", "борщ", true},  // other scripts stay and fold their case
+      {"Борщ", "", true},      // the empty search finds everything
       {"", "a", false},
       {"Ayran", "ayranlar", false},
   };

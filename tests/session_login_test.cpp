@@ -2,16 +2,15 @@
 // screen, against the fake back office (REST and hub) on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <QObject>
-
-#include "FakeServerFixture.h"
 #include "Data/RestApi.h"
 #include "Data/User.h"
+#include "FakeServerFixture.h"
 #include "PrinterServices/PrinterService.h"
 #include "Session/Login.h"
 #include "Session/Session.h"
@@ -122,7 +121,8 @@ TEST_F(SessionLogin, ARefusedLoginAnswersTheMessageAndKeepsNothing) {
 }
 
 TEST_F(SessionLogin, AnAnswerWithoutASessionIdIsAFailedLogin) {
-  office->script(QString::fromUtf8(User::kPath), FakeBackOffice::ok(rec::Json{{"user", {{"userName", "admin"}}}}));
+  office->script(QString::fromUtf8(User::kPath),
+                 FakeBackOffice::ok(rec::Json{{"user", {{"userName", "admin"}}}}));
   const std::optional<std::string> refused = logIn("admin", "1234");
   ASSERT_TRUE(refused.has_value());
   EXPECT_EQ(*refused, RestApi::kErrorText);
@@ -140,11 +140,13 @@ TEST_F(SessionLogin, TheLoadFillsTheCatalogueStartsTheHubAndLogoutEmptiesTheSess
   RecordingRunner started;
   const auto service = session().printerService();
   run(finished(login::startServices(nullptr, started.runner())));
-  EXPECT_EQ(started.names, (std::vector<std::string>{"DataLoad.dualscreen", "DataLoad.callerid", "DataLoad.hub"}));
+  EXPECT_EQ(started.names,
+            (std::vector<std::string>{"DataLoad.dualscreen", "DataLoad.callerid", "DataLoad.hub"}));
   EXPECT_EQ(session().printerService(), service);  // not a print server
   EXPECT_TRUE(office->requestsTo("/api/printer/jobs").empty());
   run(finished(started.take("DataLoad.hub")));
-  EXPECT_TRUE(session().hub().baseUrl().endsWith(QString::fromStdString("key=" + session().user().user.guid)));
+  EXPECT_TRUE(
+      session().hub().baseUrl().endsWith(QString::fromStdString("key=" + session().user().user.guid)));
   ASSERT_TRUE(pumpUntil([&] { return session().hub().state() == hub::HubConnectionState::Connected; }));
 
   run(finished(login::logOut()));

@@ -1,14 +1,14 @@
 // The session object: its values before anything writes them, the change
 // signals, the text sizes of a login, the deployment addresses and what a
 // logout empties.
+#include "Session/Session.h"
+
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <cstdlib>
 
-#include <QObject>
-
 #include "PrinterServices/PrinterService.h"
-#include "Session/Session.h"
 #include "hub_test_util.h"
 
 namespace {
@@ -70,7 +70,8 @@ TEST(SessionState, ValuesBeforeAnyWrite) {
   EXPECT_EQ(session().currentPage(), "");
   EXPECT_FALSE(session().isCallerListOpen());
   // The sizes a login on the initial (landscape) screen sets.
-  EXPECT_EQ((std::vector<double>{session().fontSizeSmall(), session().fontSizeMedium(), session().fontSizeLarge(), session().fontSizeDialog()}),
+  EXPECT_EQ((std::vector<double>{session().fontSizeSmall(), session().fontSizeMedium(),
+                                 session().fontSizeLarge(), session().fontSizeDialog()}),
             (std::vector<double>{16, 18, 24, 24}));
   EXPECT_FALSE(session().hubBuilt());
 }
@@ -110,14 +111,15 @@ TEST(SessionState, WritersEmitTheMembersSignal) {
 
 TEST(SessionState, DeploymentAddresses) {
   {
-    EnvVar api("KESTRUN_API_URL", nullptr), hubUrl("KESTRUN_HUB_URL", nullptr), storage("KESTRUN_STORAGE_URL", nullptr);
+    EnvVar api("KESTRUN_API_URL", nullptr), hubUrl("KESTRUN_HUB_URL", nullptr),
+        storage("KESTRUN_STORAGE_URL", nullptr);
     EXPECT_EQ(defaultApiBaseUrl(), "https://api.kestrunpos.com");
     EXPECT_EQ(hubBaseUrl(), "https://hub.kestrunpos.com");
     EXPECT_EQ(storageBaseUrl(), "https://storage.kestrunpos.com");
   }
   {
-    EnvVar api("KESTRUN_API_URL", "http://127.0.0.1:8123/"), hubUrl("KESTRUN_HUB_URL", "http://127.0.0.1:8124"),
-        storage("KESTRUN_STORAGE_URL", "");
+    EnvVar api("KESTRUN_API_URL", "http://127.0.0.1:8123/"),
+        hubUrl("KESTRUN_HUB_URL", "http://127.0.0.1:8124"), storage("KESTRUN_STORAGE_URL", "");
     EXPECT_EQ(defaultApiBaseUrl(), "http://127.0.0.1:8123");  // no trailing "/" before a path
     EXPECT_EQ(hubBaseUrl(), "http://127.0.0.1:8124");
     EXPECT_EQ(storageBaseUrl(), "https://storage.kestrunpos.com");  // empty counts as unset
@@ -130,7 +132,8 @@ TEST(SessionState, LoginTextSizesFollowTheScreen) {
     double small, medium, large, dialog;
   };
   const bool saved = session().isLandscapeScreen();
-  for (const Case& c : {Case{true, 16, 18, 24, 24}, Case{false, 12, 12, 12, 18}, Case{true, 16, 18, 24, 24}}) {
+  for (const Case& c :
+       {Case{true, 16, 18, 24, 24}, Case{false, 12, 12, 12, 18}, Case{true, 16, 18, 24, 24}}) {
     session().setIsLandscapeScreen(c.landscape);
     session().applyLoginFontSizes();
     // The sizes stay until the next login, whatever the screen does meanwhile.

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <functional>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
 
 #include "platform/settings/DataProtection.h"
 #include "platform/settings/SettingsStore.h"
@@ -144,7 +142,8 @@ TEST_F(SettingsStoreTest, OpeningAnUnreadableFileFails) {
       {"JSON list", [](const QString& p) { writeFile(p, "[1,2]"); }, Reason::Damaged},
       {"JSON text", [](const QString& p) { writeFile(p, "\"x\""); }, Reason::Damaged},
       {"empty file", [](const QString& p) { writeFile(p, ""); }, Reason::Damaged},
-      {"binary garbage", [](const QString& p) { writeFile(p, QByteArray("\x00\xff\xfe{", 4)); }, Reason::Damaged},
+      {"binary garbage", [](const QString& p) { writeFile(p, QByteArray("\x00\xff\xfe{", 4)); },
+       Reason::Damaged},
       {"a folder in its place", [](const QString& p) { QDir().mkpath(p); }, Reason::Unreadable},
   };
   for (const auto& c : cases) {

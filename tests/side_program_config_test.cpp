@@ -31,13 +31,15 @@ TEST(ProgramLauncher, ResolvesAgainstTheProgramFolderAndRefusesEscapes) {
       {"\\cashregister\\hugin\\KestrunPOS.CashRegister.Hugin.exe",
        "/opt/kestrun/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe"},
       {"\\dualscreen\\KestrunPOSDualScreen.exe", "/opt/kestrun/dualscreen/KestrunPOSDualScreen.exe"},
-      {"callerid/gcallerid/KestrunPOS.GCallerID.exe", "/opt/kestrun/callerid/gcallerid/KestrunPOS.GCallerID.exe"},
+      {"callerid/gcallerid/KestrunPOS.GCallerID.exe",
+       "/opt/kestrun/callerid/gcallerid/KestrunPOS.GCallerID.exe"},
       {"\\..\\evil.exe", ""},
       {"\\a\\.\\b.exe", ""},
       {"C:\\Windows\\cmd.exe", ""},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProgramLauncher::resolve(c.relative), QString(c.expected)) << c.relative;
+  for (const auto& c : cases)
+    EXPECT_EQ(ProgramLauncher::resolve(c.relative), QString(c.expected)) << c.relative;
 }
 
 TEST(ProgramLauncher, RunsAProgramWithItsArgumentsUnchangedByAnyShell) {
@@ -60,18 +62,19 @@ TEST(ProgramLauncher, RunLaterLetsTheEventLoopRun) {
     QFile f(go);
     if (f.open(QIODevice::WriteOnly)) f.write("1");
   });
-  const LaunchRequest waits{"/bin/sh", {"-c", "while [ ! -f go ]; do sleep 0.01; done; echo ok"}, dir.path(),
-                            LaunchMode::Attached};
+  const LaunchRequest waits{
+      "/bin/sh", {"-c", "while [ ! -f go ]; do sleep 0.01; done; echo ok"}, dir.path(), LaunchMode::Attached};
   const auto r = kestrun::test::run(launcher.runLater(waits, 20000), std::chrono::seconds(25));
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->exitCode, 0);
   EXPECT_EQ(r->output, QByteArray("ok\n"));
 
-  const LaunchRequest endless{"/bin/sh", {"-c", "while true; do sleep 0.05; done"}, dir.path(),
-                              LaunchMode::Attached};
+  const LaunchRequest endless{
+      "/bin/sh", {"-c", "while true; do sleep 0.05; done"}, dir.path(), LaunchMode::Attached};
   EXPECT_FALSE(kestrun::test::run(launcher.runLater(endless, 200)).has_value());
-  EXPECT_FALSE(kestrun::test::run(launcher.runLater({dir.filePath("missing"), {}, {}, LaunchMode::Attached}, 1000))
-                   .has_value());
+  EXPECT_FALSE(
+      kestrun::test::run(launcher.runLater({dir.filePath("missing"), {}, {}, LaunchMode::Attached}, 1000))
+          .has_value());
 }
 
 TEST(ProgramLauncher, ReportsAProgramThatCannotStart) {
@@ -127,8 +130,9 @@ class SideProgramConfigTest : public kestrun::test::FakeServerTest {
     routes = &addConfigRoutes(*office);
     login();
     session().setUser(AuthenticatedUser{});
-    Utulity::setErrorReporter(
-        [this](const std::string& m, QObject*, Utulity::MessageIcon icon) { reports.push_back({m, icon}); });
+    Utulity::setErrorReporter([this](const std::string& m, QObject*, Utulity::MessageIcon icon) {
+      reports.push_back({m, icon});
+    });
   }
   void TearDown() override {
     Utulity::setErrorReporter(nullptr);
@@ -187,20 +191,22 @@ const QString kType2 = "/opt/kestrun/callerid/gcallerid/KestrunPOS.GCallerID.exe
 }  // namespace
 
 TEST(SideProgramFiles, CashRegisterFileHasItsFixedKeysInOrder) {
-  const std::string text = Utulity::cashRegisterFileText(SideProgramConfigTest::fixtureRegister(),
-                                                         R"([{"departmentNo":1}])", R"([{"paymentTypeID":1}])");
-  EXPECT_EQ(text,
-            R"({"isConnected":false,"connection":{"id":7,"name":"Kasa \"1\"","isCordless":true,"providerID":1,)"
-            R"("modelID":3,"brandID":2,"brandName":"Hugin","modelName":"Compact","ipAddress":"192.168.1.20",)"
-            R"("port":4444,"companyID":1,"branchID":2,"isConnected":true,"terminalID":"T-1","password":"p4ss"},)"
-            R"("cash_register_department_matchs":[{"departmentNo":1}],)"
-            R"("cash_register_payment_type_matchs":[{"paymentTypeID":1}],"cash_register_kdv_group":[]})");
+  const std::string text = Utulity::cashRegisterFileText(
+      SideProgramConfigTest::fixtureRegister(), R"([{"departmentNo":1}])", R"([{"paymentTypeID":1}])");
+  EXPECT_EQ(
+      text,
+      R"({"isConnected":false,"connection":{"id":7,"name":"Kasa \"1\"","isCordless":true,"providerID":1,)"
+      R"("modelID":3,"brandID":2,"brandName":"Hugin","modelName":"Compact","ipAddress":"192.168.1.20",)"
+      R"("port":4444,"companyID":1,"branchID":2,"isConnected":true,"terminalID":"T-1","password":"p4ss"},)"
+      R"("cash_register_department_matchs":[{"departmentNo":1}],)"
+      R"("cash_register_payment_type_matchs":[{"paymentTypeID":1}],"cash_register_kdv_group":[]})");
   EXPECT_TRUE(rec::Json::accept(text)) << "the file must read back as JSON";
   EXPECT_EQ(Utulity::callerIdFileText(R"([{"type_id":1}])"), R"({"callerid":[{"type_id":1}]})");
 }
 
 TEST_F(SideProgramConfigTest, CallerIdFilesHoldEveryDeviceAndEachProgramStartsOnce) {
-  routes->callerIdDevices = rec::Json::parse(R"([{"type_id":2,"ncid":"a"},{"type_id":2,"ncid":"b"},{"type_id":1,"ncid":"c"},{"type_id":5}])");
+  routes->callerIdDevices = rec::Json::parse(
+      R"([{"type_id":2,"ncid":"a"},{"type_id":2,"ncid":"b"},{"type_id":1,"ncid":"c"},{"type_id":5}])");
   launcher->existing << kType1;
   runBoth();
   const std::string expected = "{\"callerid\":" + routes->callerIdDevices.dump() + "}";
@@ -232,17 +238,19 @@ TEST_F(SideProgramConfigTest, EmptyDeviceListWritesNoCallerIdFileButConfiguresTh
   EXPECT_FALSE(QFile::exists(workDir.filePath("callerid/gcallerid/callerid.json")));
   const QString file = workDir.filePath("cashregister.json");
   ASSERT_TRUE(QFile::exists(file));
-  EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                                        QFileDevice::WriteOther),
+  EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                        QFileDevice::WriteGroup | QFileDevice::WriteOther),
             QFileDevice::Permissions{});
   auto json = rec::Json::parse(fileText(file));
   EXPECT_EQ(json["connection"]["name"], "Kasa \"1\"");
   EXPECT_EQ(json["cash_register_payment_type_matchs"][0]["cashRegisterID"], 7);
   EXPECT_EQ(json["cash_register_department_matchs"][0]["cashRegisterID"], 7);
-  EXPECT_EQ(office->requestsTo("/api/cashregister/CashRegisterPaymentTypeMaps")[0].query.queryItemValue("CashRegisterID"),
+  EXPECT_EQ(office->requestsTo("/api/cashregister/CashRegisterPaymentTypeMaps")[0].query.queryItemValue(
+                "CashRegisterID"),
             "7");
   ASSERT_EQ(launcher->started.size(), 1u);
-  EXPECT_EQ(launcher->started[0].program, "/opt/kestrun/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe");
+  EXPECT_EQ(launcher->started[0].program,
+            "/opt/kestrun/cashregister/hugin/KestrunPOS.CashRegister.Hugin.exe");
   EXPECT_EQ(launcher->started[0].mode, LaunchMode::Detached);
   EXPECT_TRUE(launcher->started[0].arguments.isEmpty());
 }
@@ -272,7 +280,8 @@ TEST_F(SideProgramConfigTest, RegisterDecidesRequestsFileAndBridge) {
       {"Ingenico", 7, false, 2, false, true, "cashregister/ingenico/KestrunPOS.CashRegister.Ingenico.exe"},
       {"InPos", 7, false, 3, false, true, "cashregister/inpos/KestrunPOS.CashRegister.InPos.exe"},
       {"unknown provider", 7, false, 4, false, true, nullptr},
-      {"Ingenico failing", 7, false, 2, true, true, "cashregister/ingenico/KestrunPOS.CashRegister.Ingenico.exe"},
+      {"Ingenico failing", 7, false, 2, true, true,
+       "cashregister/ingenico/KestrunPOS.CashRegister.Ingenico.exe"},
       {"InPos failing", 7, false, 3, true, true, "cashregister/inpos/KestrunPOS.CashRegister.InPos.exe"},
   };
   for (const auto& c : cases) {
@@ -293,7 +302,8 @@ TEST_F(SideProgramConfigTest, RegisterDecidesRequestsFileAndBridge) {
       co_return true;
     }());
     EXPECT_EQ(QFile::exists(workDir.filePath("cashregister.json")), c.fileExpected);
-    EXPECT_EQ(office->requestsTo("/api/cashregister/CashRegisterDepartmentMaps").size(), c.fileExpected ? 1u : 0u);
+    EXPECT_EQ(office->requestsTo("/api/cashregister/CashRegisterDepartmentMaps").size(),
+              c.fileExpected ? 1u : 0u);
     if (c.program) {
       ASSERT_EQ(launcher->started.size(), 1u);
       EXPECT_EQ(launcher->started[0].program, "/opt/kestrun/" + QString(c.program));

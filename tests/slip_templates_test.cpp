@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <sstream>
 
+#include "Data/SlipText.h"
 #include "EscPosReader.h"
 #include "PrinterServices/BillPrint.h"
 #include "PrinterServices/BillTemplates.h"
 #include "PrinterServices/KitchenTemplates.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "Session/Session.h"
-#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
 
 namespace {
@@ -22,9 +22,9 @@ using Json = rec::Json;
 
 Json item(const std::string& name, double quantity, double amount, Json subs = Json::array()) {
   Json j{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"ordersItems", subs}};
-  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID", "companyID",
-                          "productID", "productPriceID", "parentID", "status", "cookTypeID", "productTypeID",
-                          "serviceTypeID", "productPriceTagID"})
+  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID",
+                          "companyID", "productID", "productPriceID", "parentID", "status", "cookTypeID",
+                          "productTypeID", "serviceTypeID", "productPriceTagID"})
     j[key] = 0;
   j["costAmount"] = 0.0;
   j["taxAmount"] = 0.0;
@@ -33,15 +33,26 @@ Json item(const std::string& name, double quantity, double amount, Json subs = J
 }
 
 Json order(int templateId, int columnSize) {
-  return Json{{"checksID", 123},  {"checkNo", 42},          {"orderNo", 12},        {"vendorType", 1},
-              {"fontType", 2},     {"minSlipY", 0},          {"printerConnectionType", 2},
-              {"billTemplateID", templateId},                {"printerColumnSizeID", columnSize},
-              {"printerIPAddress", "127.0.0.1:9100"},       {"tableName", "Bahçe 3"},
-              {"userName", "Ayşe"}, {"printerName", "Mutfak"}, {"dateTime", "2024-03-05T09:05:00"},
+  return Json{{"checksID", 123},
+              {"checkNo", 42},
+              {"orderNo", 12},
+              {"vendorType", 1},
+              {"fontType", 2},
+              {"minSlipY", 0},
+              {"printerConnectionType", 2},
+              {"billTemplateID", templateId},
+              {"printerColumnSizeID", columnSize},
+              {"printerIPAddress", "127.0.0.1:9100"},
+              {"tableName", "Bahçe 3"},
+              {"userName", "Ayşe"},
+              {"printerName", "Mutfak"},
+              {"dateTime", "2024-03-05T09:05:00"},
               {"orderItems", Json::array({item("Adana Kebap", 2, 45)})}};
 }
 
-PrintOrder read(const Json& j) { return rec::read<PrintOrder>(j.dump()); }
+PrintOrder read(const Json& j) {
+  return rec::read<PrintOrder>(j.dump());
+}
 
 struct Slip {
   fakeprinter::EscPosReading r;
@@ -55,7 +66,8 @@ struct Slip {
     return nullptr;
   }
   bool contains(const std::string& part) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
   }
 };
 Slip decode(const escpos::Bytes& b) {
@@ -106,7 +118,8 @@ TEST_F(SlipTemplates, TemplateMatrixByTemplateIdAndColumnSize) {
       SCOPED_TRACE("template " + std::to_string(templ) + " column " + std::to_string(column));
       PrintOrder o = read(order(templ, column));
       if (templ == 4) {
-        EXPECT_THROW(billSlip(o, job()), std::runtime_error) << "an unknown template is an error, never silence";
+        EXPECT_THROW(billSlip(o, job()), std::runtime_error)
+            << "an unknown template is an error, never silence";
         continue;
       }
       const Slip s = decode(billSlip(o, job()));
@@ -117,7 +130,9 @@ TEST_F(SlipTemplates, TemplateMatrixByTemplateIdAndColumnSize) {
       const bool standard = templ <= 1, mini = templ == 2;
       const auto* table = s.lineWith(" - BAHCE 3 - ");
       ASSERT_EQ(table != nullptr, templ != 3);
-      if (table) { EXPECT_EQ(table->segments[0].height, standard ? 2 : 1); }
+      if (table) {
+        EXPECT_EQ(table->segments[0].height, standard ? 2 : 1);
+      }
       EXPECT_EQ(s.contains("5.3.2024 09:05 - Adisyon: 42") && !standard, mini);
       EXPECT_EQ(s.contains("#42"), templ == 3);
       EXPECT_EQ(s.r.events.front(), "reset");
@@ -130,8 +145,10 @@ TEST_F(SlipTemplates, TemplateMatrixByTemplateIdAndColumnSize) {
   // Targets: the 58 mm standard bill always waits 5 s; 80 mm takes the order's.
   PrintOrder o = read(order(1, 1));
   o.timeOut = 3;
-  EXPECT_EQ(billTarget(o, BillLayout::standard, escpos::PaperSize::mm58).connectTimeout, std::chrono::seconds(5));
-  EXPECT_EQ(billTarget(o, BillLayout::standard, escpos::PaperSize::mm80).connectTimeout, std::chrono::seconds(3));
+  EXPECT_EQ(billTarget(o, BillLayout::standard, escpos::PaperSize::mm58).connectTimeout,
+            std::chrono::seconds(5));
+  EXPECT_EQ(billTarget(o, BillLayout::standard, escpos::PaperSize::mm80).connectTimeout,
+            std::chrono::seconds(3));
   o.printerIPAddress = "no-port";
   EXPECT_THROW(billTarget(o, BillLayout::standard, escpos::PaperSize::mm80), std::runtime_error);
 }
@@ -140,8 +157,10 @@ TEST_F(SlipTemplates, TotalsVectorOnEveryWidth) {
   // Item 100 with sub-lines 10 and 10 → 5: items 125; fee 12.50; a hidden
   // type-9 discount of 20 lowers the printed total on every width.
   Json o = order(1, 2);
-  o["orderItems"] = Json::array({item("Et", 1, 100, Json::array({item("A", 1, 10), item("B", 1, 10, Json::array({item("C", 1, 5)}))}))});
-  o["payment"] = Json{{"remainingAmount", 117.5}, {"totalAmount", 117.5},
+  o["orderItems"] = Json::array({item(
+      "Et", 1, 100, Json::array({item("A", 1, 10), item("B", 1, 10, Json::array({item("C", 1, 5)}))}))});
+  o["payment"] = Json{{"remainingAmount", 117.5},
+                      {"totalAmount", 117.5},
                       {"paymentItem", Json::array({Json{{"paymentTypeID", 9}, {"amount", 20.0}}})}};
   o["isDivideBill"] = true;
   for (int column : {2, 3, 1}) {
@@ -170,7 +189,8 @@ TEST_F(SlipTemplates, TotalsVectorOnEveryWidth) {
 TEST_F(SlipTemplates, MiniBillFeePercentageAndNarrowColumns) {
   Json o = order(2, 2);
   o["orderItems"] = Json::array({item("Kuzu Tandir", 1, 1234.5)});
-  for (auto [column, text] : std::vector<std::pair<int, std::string>>{{2, "(%10.0)"}, {3, "(%10)"}, {1, "(%10)"}}) {
+  for (auto [column, text] :
+       std::vector<std::pair<int, std::string>>{{2, "(%10.0)"}, {3, "(%10)"}, {1, "(%10)"}}) {
     SCOPED_TRACE(column);
     o["printerColumnSizeID"] = column;
     o["orderItems"][0]["amount"] = 100.0;
@@ -194,8 +214,11 @@ TEST_F(SlipTemplates, MiniBillFeePercentageAndNarrowColumns) {
 
 TEST_F(SlipTemplates, SimpleBillAddressFlagsAndAmountToCollect) {
   Json o = order(3, 2);
-  o["payment"] = Json{{"remainingAmount", 90.0}, {"totalAmount", 90.0},
-                      {"paymentItem", Json::array({Json{{"paymentTypeID", 1}, {"amount", 100.0}, {"paymentTypeName", "Nakit"}}})}};
+  o["payment"] =
+      Json{{"remainingAmount", 90.0},
+           {"totalAmount", 90.0},
+           {"paymentItem",
+            Json::array({Json{{"paymentTypeID", 1}, {"amount", 100.0}, {"paymentTypeName", "Nakit"}}})}};
   for (auto [length, lines] : std::vector<std::pair<int, int>>{{36, 2}, {70, 2}, {71, 3}}) {
     o["customerAddress"] = std::string(static_cast<std::size_t>(length), 'a');
     PrintOrder p = read(o);
@@ -205,11 +228,15 @@ TEST_F(SlipTemplates, SimpleBillAddressFlagsAndAmountToCollect) {
       if (t.rfind("ADRES     : ", 0) == 0 || t.rfind(std::string(12, ' ') + "a", 0) == 0) ++count;
     EXPECT_EQ(count, lines) << length;
     EXPECT_TRUE(s.contains("Tahsil Edilecek:     -10.00 TL")) << "paid above the total";
-    EXPECT_EQ(std::count_if(s.r.events.begin(), s.r.events.end(), [](const std::string& e) { return e.rfind("qr", 0) == 0; }), 0);
+    EXPECT_EQ(std::count_if(s.r.events.begin(), s.r.events.end(),
+                            [](const std::string& e) { return e.rfind("qr", 0) == 0; }),
+              0);
   }
   o["isPrintQRCodeChecksID"] = true;
   o["vendorType"] = 4;
-  o["vendorCheckNo"] = "YP\x1B" "p01";  // a control byte from outside never reaches the printer
+  o["vendorCheckNo"] =
+      "YP\x1B"
+      "p01";  // a control byte from outside never reaches the printer
   o["printerColumnSizeID"] = 1;
   PrintOrder p = read(o);
   const Slip s = decode(billSlip(p, job()));
@@ -276,7 +303,8 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     const auto nameLines = escpos::wrapWords(name, static_cast<std::size_t>(std::min(c.wrap, c.line - 3)));
     const std::string firstLine = "2  " + nameLines[0];
     EXPECT_TRUE(s.has(firstLine));
-    for (std::size_t k = 1; k < nameLines.size(); ++k) EXPECT_TRUE(s.has("   " + nameLines[k])) << nameLines[k];
+    for (std::size_t k = 1; k < nameLines.size(); ++k)
+      EXPECT_TRUE(s.has("   " + nameLines[k])) << nameLines[k];
     EXPECT_TRUE(s.has("! AZ PISMIS"));
     EXPECT_TRUE(s.has("! SOGANSIZ"));
     EXPECT_TRUE(s.has(std::string(c.notePrefix) + "ACI"));
@@ -289,7 +317,8 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
     EXPECT_TRUE(s.has("Marsla"));  // the "marsla" text, folded
     EXPECT_TRUE(s.has("DIKKAT TESLIM SAATI : 09:05"));
     const bool narrowPaper = c.v == kitchen::Variant::small58;
-    EXPECT_TRUE(s.has(std::string(narrowPaper ? 32 : 48, '=')) || s.has(std::string(narrowPaper ? 42 : 64, '=')));
+    EXPECT_TRUE(s.has(std::string(narrowPaper ? 32 : 48, '=')) ||
+                s.has(std::string(narrowPaper ? 42 : 64, '=')));
     // The first entry has an item rule on 80 mm only.
     const bool eighty = c.column != 1 && c.column != 3;
     const std::size_t ruleChars = narrowPaper ? 32 : 48;
@@ -330,9 +359,11 @@ TEST_F(SlipTemplates, BillItemRowsWrapWordsInTheirColumns) {
           from = to + 1;
         }
       }
-    auto whole = [&](const std::string& w) { return std::find(words.begin(), words.end(), w) != words.end(); };
-    for (const char* w : {"MERCIMEK", "CORBASI", "SICAK", "SERVIS", "TABAGI", "TUZLU", "LUTFEN", "YANINDA", "LIMON",
-                          "EKMEK", "GETIRIN", "1.5"})
+    auto whole = [&](const std::string& w) {
+      return std::find(words.begin(), words.end(), w) != words.end();
+    };
+    for (const char* w : {"MERCIMEK", "CORBASI", "SICAK", "SERVIS", "TABAGI", "TUZLU", "LUTFEN", "YANINDA",
+                          "LIMON", "EKMEK", "GETIRIN", "1.5"})
       EXPECT_TRUE(whole(w)) << w;
     EXPECT_TRUE(whole("Porsiyon"));
     EXPECT_FALSE(whole("Porsiyo"));
@@ -368,7 +399,8 @@ TEST_F(SlipTemplates, AHugeNotePrintsABoundedPartEndingWithAMark) {
   const Slip ks = decode(kitchen::slip(k, kitchen::Variant::small80));
   std::size_t kitchenChars = 0;
   for (const auto& t : ks.texts)
-    if (t.find("ACILI") != std::string::npos || t.find("[...]") != std::string::npos) kitchenChars += t.size();
+    if (t.find("ACILI") != std::string::npos || t.find("[...]") != std::string::npos)
+      kitchenChars += t.size();
   EXPECT_GT(kitchenChars, escpos::kMaxTextBytes / 2);
   EXPECT_LT(kitchenChars, 2 * escpos::kMaxTextBytes);
   EXPECT_TRUE(ks.contains(" [...]"));
@@ -376,17 +408,23 @@ TEST_F(SlipTemplates, AHugeNotePrintsABoundedPartEndingWithAMark) {
 
 TEST_F(SlipTemplates, VatRowsPrintTwoDecimalsOnOneLineAtEveryWidth) {
   Json o = order(1, 2);
-  o["checkSummaryProductGroup"] = Json::array(
-      {Json{{"productGroupName", "Yiyecek"}, {"kdvRate", 10.0}, {"amount", 1145.4545454545}, {"kdvSubjectVat", 114.5454545454},
-            {"totalAmount", 1260.0}},
-       Json{{"productGroupName", "İçecek"}, {"kdvRate", 20.0}, {"amount", 83333.33}, {"kdvSubjectVat", 16666.66},
-            {"totalAmount", 99999.99}}});
+  o["checkSummaryProductGroup"] = Json::array({Json{{"productGroupName", "Yiyecek"},
+                                                    {"kdvRate", 10.0},
+                                                    {"amount", 1145.4545454545},
+                                                    {"kdvSubjectVat", 114.5454545454},
+                                                    {"totalAmount", 1260.0}},
+                                               Json{{"productGroupName", "İçecek"},
+                                                    {"kdvRate", 20.0},
+                                                    {"amount", 83333.33},
+                                                    {"kdvSubjectVat", 16666.66},
+                                                    {"totalAmount", 99999.99}}});
   struct Case {
     int column;
     fakeprinter::PaperText paper;
     bool nameOnItsOwnLine;
   };
-  for (const Case& c : {Case{2, {558, 48, 64}, false}, Case{3, {496, 48, 64}, false}, Case{1, {372, 32, 42}, true}}) {
+  for (const Case& c :
+       {Case{2, {558, 48, 64}, false}, Case{3, {496, 48, 64}, false}, Case{1, {372, 32, 42}, true}}) {
     SCOPED_TRACE(c.column);
     o["printerColumnSizeID"] = c.column;
     PrintOrder p = read(o);
@@ -421,7 +459,8 @@ TEST_F(SlipTemplates, TimesPrintHoursAndMinutesOfTwoDigits) {
     int hour, minute;
     std::string text;
   };
-  for (const Case& c : {Case{9, 5, "09:05"}, Case{0, 0, "00:00"}, Case{23, 59, "23:59"}, Case{12, 30, "12:30"}}) {
+  for (const Case& c :
+       {Case{9, 5, "09:05"}, Case{0, 0, "00:00"}, Case{23, 59, "23:59"}, Case{12, 30, "12:30"}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(returnOrderTime(makeLocal(2024, 3, 5, c.hour, c.minute)), "5.3.2024 " + c.text);
     char iso[32];
@@ -436,7 +475,8 @@ TEST_F(SlipTemplates, TimesPrintHoursAndMinutesOfTwoDigits) {
     Json k = order(1, 2);
     k["dateTime"] = iso;
     PrintOrder p = read(k);
-    EXPECT_TRUE(decode(kitchen::slip(p, kitchen::Variant::medium80)).has("5.3.2024 " + c.text + " - 12 - AYSE"));
+    EXPECT_TRUE(
+        decode(kitchen::slip(p, kitchen::Variant::medium80)).has("5.3.2024 " + c.text + " - 12 - AYSE"));
   }
 }
 
@@ -454,7 +494,8 @@ TEST_F(SlipTemplates, RussianCaptionsFallBackToEnglishOnThePaper) {
   ASSERT_NE(totalRow, nullptr);
   EXPECT_EQ(totalRow->segments[0].text, "Total") << "the total keeps its caption, not \":45.00\" alone";
   EXPECT_TRUE(bill.contains("5.3.2024 09:05 - Check: 42 - AYSE"));
-  for (const char* caption : {"Product", "Unit", "Price"}) EXPECT_NE(bill.lineWith(caption), nullptr) << caption;
+  for (const char* caption : {"Product", "Unit", "Price"})
+    EXPECT_NE(bill.lineWith(caption), nullptr) << caption;
   for (const auto& t : bill.texts) EXPECT_NE(t.rfind(":", 0), 0u) << t;
 
   Json k = order(1, 1);
@@ -475,10 +516,12 @@ TEST_F(SlipTemplates, MiniAndStandardBillsTotalTheSameCheckAlike) {
   // shown one of 7: every template and width prints the total 95.50.
   Json o = order(1, 2);
   o["orderItems"] = Json::array({item("Et", 1, 100, Json::array({item("Ayran", 1, 10)}))});
-  o["payment"] = Json{{"remainingAmount", 88.5}, {"totalAmount", 88.5},
-                      {"paymentItem", Json::array({Json{{"paymentTypeID", 9}, {"amount", 20.0}},
-                                                   Json{{"paymentTypeID", 10}, {"amount", 7.0},
-                                                        {"isShowDiscountsInCheck", true}}})}};
+  o["payment"] =
+      Json{{"remainingAmount", 88.5},
+           {"totalAmount", 88.5},
+           {"paymentItem",
+            Json::array({Json{{"paymentTypeID", 9}, {"amount", 20.0}},
+                         Json{{"paymentTypeID", 10}, {"amount", 7.0}, {"isShowDiscountsInCheck", true}}})}};
   o["isDivideBill"] = true;
   for (int column : {2, 3, 1})
     for (int templ : {1, 2}) {
@@ -522,17 +565,18 @@ TEST_F(SlipTemplates, KitchenSlipPrintsSetMembersUnderTheirSet) {
   // Medium 80 mm, as the cook reads it.
   PrintOrder p = read(o);
   const Slip s = decode(kitchen::slip(p, kitchen::Variant::medium80));
-  const std::vector<std::string> expected = {"1  BURGER MENU",  " - 1  CHEESEBURGER", "   ! SOGANSIZ",
-                                             "   + CHEDDAR",     "   + Pisirme:ORTA",   "   *** AZ PISMIS",
-                                             " - 1  KOLA",       "   ! BUZSUZ"};
+  const std::vector<std::string> expected = {"1  BURGER MENU", " - 1  CHEESEBURGER", "   ! SOGANSIZ",
+                                             "   + CHEDDAR",   "   + Pisirme:ORTA",  "   *** AZ PISMIS",
+                                             " - 1  KOLA",     "   ! BUZSUZ"};
   const auto first = std::find(s.texts.begin(), s.texts.end(), expected[0]);
   ASSERT_NE(first, s.texts.end());
   ASSERT_GE(s.texts.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
   EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
   EXPECT_TRUE(s.has("2  AYRAN"));
 
-  for (kitchen::Variant v : {kitchen::Variant::small58, kitchen::Variant::small72, kitchen::Variant::large72,
-                             kitchen::Variant::small80, kitchen::Variant::large80, kitchen::Variant::medium72}) {
+  for (kitchen::Variant v :
+       {kitchen::Variant::small58, kitchen::Variant::small72, kitchen::Variant::large72,
+        kitchen::Variant::small80, kitchen::Variant::large80, kitchen::Variant::medium72}) {
     SCOPED_TRACE(kitchen::nameOf(v));
     PrintOrder q = read(o);
     const Slip k = decode(kitchen::slip(q, v));
@@ -567,9 +611,9 @@ TEST_F(SlipTemplates, FreeTextsWrapAtWordBoundariesOnEveryBill) {
   const std::string name = "Karışık Pizza Büyük Boy Ekstra Peynirli";
   const std::string address = "Atatürk Mahallesi Cumhuriyet Caddesi No 12 Daire 4 Kadıköy İstanbul";
   const std::string note = "Kapıda nakit ödeme yapılacak lütfen bozuk para getirin teşekkürler";
-  const std::vector<std::string> words = {"KARISIK", "PIZZA",  "BUYUK",   "BOY",    "EKSTRA",     "PEYNIRLI",
-                                          "MAHALLESI", "CUMHURIYET", "CADDESI", "KADIKOY", "ISTANBUL",
-                                          "NAKIT",   "ODEME",  "YAPILACAK", "BOZUK", "TESEKKURLER"};
+  const std::vector<std::string> words = {
+      "KARISIK", "PIZZA",   "BUYUK",    "BOY",   "EKSTRA", "PEYNIRLI",  "MAHALLESI", "CUMHURIYET",
+      "CADDESI", "KADIKOY", "ISTANBUL", "NAKIT", "ODEME",  "YAPILACAK", "BOZUK",     "TESEKKURLER"};
   for (int templ : {1, 2, 3})
     for (int column : {2, 3, 1}) {
       SCOPED_TRACE("template " + std::to_string(templ) + " column " + std::to_string(column));

@@ -1,15 +1,13 @@
 // Printer text folding, kitchen-slip item lines, barcode digits and logos.
 #include <gtest/gtest.h>
-
-#include <cstring>
-
-#include <QByteArray>
-
 #include <png.h>
 
+#include <QByteArray>
+#include <cstring>
+
+#include "Data/SlipText.h"
 #include "EscPosReader.h"
 #include "Utulity/RemoveSpecialCaharcter.h"
-#include "Data/SlipText.h"
 
 using escpos::Generator;
 using escpos::PaperSize;
@@ -74,7 +72,13 @@ TEST(SentenceSeparation, LinesOfAnItemAtDifferentWidths) {
       {"Adana Kebap", 2, "Porsiyon", 0, false, 14, {"2 PORSIYON ADANA KEBAP"}},
       {"Adana Kebap", 2, "Porsiyon", 0, false, 5, {"2 PORSIYON ADANA", pad11 + "KEBAP"}},
       // words stay whole; only a word longer than the width is cut
-      {"Mercimek Çorbası Sıcak", 1, "Porsiyon", 0, false, 17, {"1 PORSIYON MERCIMEK CORBASI", pad11 + "SICAK"}},
+      {"Mercimek Çorbası Sıcak",
+       1,
+       "Porsiyon",
+       0,
+       false,
+       17,
+       {"1 PORSIYON MERCIMEK CORBASI", pad11 + "SICAK"}},
       {"Kuzu Tandır", 1, "", 0, false, 4, {"1  KUZU", "   TAND", "   IR"}},
       {"Ayran", 0.5, "Adet", 7, false, 32, {" - 0.5 ADET AYRAN"}},
       {"Çay", 10, "Bardak", 0, false, 42, {"10 BARDAK CAY"}},
@@ -91,7 +95,8 @@ TEST(SentenceSeparation, LinesOfAnItemAtDifferentWidths) {
     item.isPrintCategory = c.printCategory;
     item.fullCategoryName = "İçecek";
     Generator gen(PaperSize::mm80);
-    EXPECT_EQ(lineTexts(Utulity::sentenceSeparation(item, c.width, gen, {})), c.lines) << c.name << " " << c.width;
+    EXPECT_EQ(lineTexts(Utulity::sentenceSeparation(item, c.width, gen, {})), c.lines)
+        << c.name << " " << c.width;
   }
 }
 
@@ -111,15 +116,36 @@ TEST(SentenceSeparation, WordsWrapWithinThePrintedLine) {
   const escpos::Style smallA = escpos::Style{}.withFont(escpos::Font::a);
   const std::string pad11(11, ' ');
   const Case cases[] = {
-      {PaperSize::mm80, tall, "Mercimek Çorba", "Porsiyon", true, 17,
+      {PaperSize::mm80,
+       tall,
+       "Mercimek Çorba",
+       "Porsiyon",
+       true,
+       17,
        {"1 PORSIYON CORBALAR /", pad11 + "MERCIMEK", pad11 + "CORBA"}},
-      {PaperSize::mm80, smallA, "Mercimek Çorba", "Porsiyon", true, 17, {"1 PORSIYON CORBALAR /", pad11 + "MERCIMEK CORBA"}},
+      {PaperSize::mm80,
+       smallA,
+       "Mercimek Çorba",
+       "Porsiyon",
+       true,
+       17,
+       {"1 PORSIYON CORBALAR /", pad11 + "MERCIMEK CORBA"}},
       // 58 mm, 32 characters: 21 beside the prefix, fewer than the width of 25
-      {PaperSize::mm58, smallA, "Karışık Pizza Büyük Boy Ekstra", "Porsiyon", false, 25,
+      {PaperSize::mm58,
+       smallA,
+       "Karışık Pizza Büyük Boy Ekstra",
+       "Porsiyon",
+       false,
+       25,
        {"1 PORSIYON KARISIK PIZZA BUYUK", pad11 + "BOY EKSTRA"}},
       // a prefix that leaves no room: the name goes under it
-      {PaperSize::mm80, escpos::Style{}.sized(2, 2).withFont(escpos::Font::a), "Ayran", "Büyük Şişe Porsiyon", false,
-       17, {"1 BUYUK SISE PORSIYON", "  AYRAN"}},
+      {PaperSize::mm80,
+       escpos::Style{}.sized(2, 2).withFont(escpos::Font::a),
+       "Ayran",
+       "Büyük Şişe Porsiyon",
+       false,
+       17,
+       {"1 BUYUK SISE PORSIYON", "  AYRAN"}},
   };
   for (const Case& c : cases) {
     OrdersItem item;
@@ -151,8 +177,8 @@ TEST(SentenceSeparation, ChangesTheItemAndKeepsTheStyle) {
   item.isPrintCategory = true;
   item.quantity = 1;
   Generator gen(PaperSize::mm58);
-  const auto slip =
-      fakeprinter::readEscPos(Utulity::sentenceSeparation(item, 10, gen, escpos::Style{}.bolded().sized(2, 1)));
+  const auto slip = fakeprinter::readEscPos(
+      Utulity::sentenceSeparation(item, 10, gen, escpos::Style{}.bolded().sized(2, 1)));
   EXPECT_EQ(item.name, "IZGARA / KOFTE");
   EXPECT_EQ(item.serviceTypeName, "PORSIYON");
   ASSERT_EQ(slip.lines.size(), 2u);
@@ -164,10 +190,10 @@ TEST(SentenceSeparation, ChangesTheItemAndKeepsTheStyle) {
 }
 
 TEST(SlipNumbers, ShortestAndZeroCut) {
-  const std::pair<double, const char*> shortest[] = {{2, "2.0"}, {0.5, "0.5"}, {18, "18.0"}, {0.1, "0.1"},
-                                                     {1234.56, "1234.56"}};
+  const std::pair<double, const char*> shortest[] = {
+      {2, "2.0"}, {0.5, "0.5"}, {18, "18.0"}, {0.1, "0.1"}, {1234.56, "1234.56"}};
   for (auto [v, s] : shortest) EXPECT_EQ(slip::shortest(v), s);
-  const std::pair<const char*, const char*> cut[] = {{"2.0", "2"},     {"10.0", "10"},   {"12.50", "12.5"},
+  const std::pair<const char*, const char*> cut[] = {{"2.0", "2"},      {"10.0", "10"},     {"12.50", "12.5"},
                                                      {"12.00", "12.0"}, {"12.34", "12.34"}, {"0.0", "0"}};
   for (auto [in, out] : cut) EXPECT_EQ(slip::zeroCut(in), out) << in;
 }

@@ -1,17 +1,18 @@
 // Start-up without screens: the locale rule, the rows of the user form's
 // lists, the settings repair, the error report, and the login request
 // against the fake back office.
+#include "Session/Startup.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <iostream>
 #include <string>
 
@@ -19,7 +20,6 @@
 #include "FakeServerFixture.h"
 #include "Models/AuthenticatedUser.h"
 #include "Session/Session.h"
-#include "Session/Startup.h"
 #include "platform/settings/SettingsStore.h"
 
 using kestrun::test::FakeServerTest;
@@ -44,8 +44,12 @@ TEST(LocaleResolution, Table) {
       {std::nullopt, list, {"tr", "TR"}},
       {LocaleId{"en", "US"}, std::nullopt, {"tr", "TR"}},
       {std::nullopt, std::vector<LocaleId>{{"de", "DE"}}, {"de", "DE"}},
-      {LocaleId{"iw", "IL"}, std::vector<LocaleId>{{"en", "US"}, {"he", "IL"}}, {"he", "IL"}},  // outdated code
-      {LocaleId{"xx", "DD"}, std::vector<LocaleId>{{"en", "US"}, {"de", "DE"}}, {"de", "DE"}},  // outdated region
+      {LocaleId{"iw", "IL"},
+       std::vector<LocaleId>{{"en", "US"}, {"he", "IL"}},
+       {"he", "IL"}},  // outdated code
+      {LocaleId{"xx", "DD"},
+       std::vector<LocaleId>{{"en", "US"}, {"de", "DE"}},
+       {"de", "DE"}},  // outdated region
   };
   for (const auto& c : cases) {
     EXPECT_EQ(startup::resolveLocale(c.asked, c.supported), c.expected)
@@ -93,7 +97,8 @@ TEST_F(StartupTest, ReadableStoreIsLeftAlone) {
 }
 
 TEST_F(StartupTest, DamagedStoreIsReplacedMarkedAndKeptAside) {
-  for (const QByteArray& garbage : {QByteArray("{\"kestrun.companyid\": \"1\", broken"), QByteArray("[1,2]")}) {
+  for (const QByteArray& garbage :
+       {QByteArray("{\"kestrun.companyid\": \"1\", broken"), QByteArray("[1,2]")}) {
     SettingsStore::reset();
     QFile f(SettingsStore::filePath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -177,7 +182,8 @@ TEST_F(StartupTest, EmptyInputsAreAnsweredLocallyUserNameFirst) {
     const char* user;
     const char* password;
     const char* message;
-  } cases[] = {{"", "", "Kullanıcı adı giriniz"}, {"", "1234", "Kullanıcı adı giriniz"},
+  } cases[] = {{"", "", "Kullanıcı adı giriniz"},
+               {"", "1234", "Kullanıcı adı giriniz"},
                {"admin", "", "Kullanıcı şifrenizi giriniz"}};
   for (const auto& c : cases) {
     ApiResult r = run(User::Login(c.user, c.password, 1, nullptr));
@@ -203,7 +209,8 @@ TEST_F(StartupTest, CleanLoginPostsTheFormAloneAndAnswersTheSession) {
   auto reqs = office->requestsTo(User::kPath);
   ASSERT_EQ(reqs.size(), 1u);
   EXPECT_EQ(reqs[0].method, QByteArray("POST"));
-  EXPECT_EQ(reqs[0].body, QByteArray("UserName=admin&Password=1234&CompanyID=1&VersionNumber=1.2.38&DeviceTypeID=3"));
+  EXPECT_EQ(reqs[0].body,
+            QByteArray("UserName=admin&Password=1234&CompanyID=1&VersionNumber=1.2.38&DeviceTypeID=3"));
   EXPECT_TRUE(reqs[0].header("Content-Type").startsWith("application/x-www-form-urlencoded"));
   EXPECT_FALSE(reqs[0].hasHeader("Authorization"));
   EXPECT_EQ(overlay.shows, 1);
@@ -214,8 +221,9 @@ TEST_F(StartupTest, CleanLoginPostsTheFormAloneAndAnswersTheSession) {
 
 TEST_F(StartupTest, FormAndCredentialForOddInputs) {
   EXPECT_EQ(User::interimCredential("admin", "1234", 0), "YWRtaW46MTIzNDowOjE=");  // admin:1234:0:1
-  EXPECT_EQ(User::loginForm("a b", "p&=+ş", 0),
-            QByteArray("UserName=a+b&Password=p%26%3D%2B%C5%9F&CompanyID=0&VersionNumber=1.2.38&DeviceTypeID=3"));
+  EXPECT_EQ(
+      User::loginForm("a b", "p&=+ş", 0),
+      QByteArray("UserName=a+b&Password=p%26%3D%2B%C5%9F&CompanyID=0&VersionNumber=1.2.38&DeviceTypeID=3"));
 
   // A user name of blanks is not empty: it is sent (and refused by the office).
   ApiResult r = run(User::Login("   ", "1234", 0, nullptr));
@@ -227,10 +235,11 @@ TEST_F(StartupTest, FormAndCredentialForOddInputs) {
 }
 
 TEST_F(StartupTest, RefusalArrivesUnchangedAndEmptiesTheCredential) {
-  office->script(User::kPath,
-                 FakeReply{400,
-                           R"({"result":null,"valid":[{"key":"UserName","value":"Kullanıcı bulunamadı","code":"U1"},)"
-                           R"({"key":"","value":"ikinci","code":""}],"id":0,"recordCount":0,"status":400})"});
+  office->script(
+      User::kPath,
+      FakeReply{400,
+                R"({"result":null,"valid":[{"key":"UserName","value":"Kullanıcı bulunamadı","code":"U1"},)"
+                R"({"key":"","value":"ikinci","code":""}],"id":0,"recordCount":0,"status":400})"});
   session().setUserCredentials("earlier");
   ApiResult r = run(User::Login("admin", "yanlis", 1, nullptr));
   ASSERT_EQ(r.valid.size(), 2u);
@@ -300,8 +309,9 @@ TEST(InstanceLock, AnotherProcessOnTheSameFolderIsRefused) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("KESTRUN_LOCK_TEST_DIR", d.path());
   holder.setProcessEnvironment(env);
-  holder.start(QCoreApplication::applicationFilePath(),
-               {"--gtest_filter=InstanceLock.DISABLED_HoldUntilInputEnds", "--gtest_also_run_disabled_tests"});
+  holder.start(
+      QCoreApplication::applicationFilePath(),
+      {"--gtest_filter=InstanceLock.DISABLED_HoldUntilInputEnds", "--gtest_also_run_disabled_tests"});
   ASSERT_TRUE(holder.waitForStarted(10000));
   QByteArray out;
   QElapsedTimer waited;
@@ -332,8 +342,9 @@ TEST(InstanceLock, ALockLeftByAProgramThatDiedIsTakenOver) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("KESTRUN_LOCK_TEST_DIR", d.path());
   holder.setProcessEnvironment(env);
-  holder.start(QCoreApplication::applicationFilePath(),
-               {"--gtest_filter=InstanceLock.DISABLED_HoldUntilInputEnds", "--gtest_also_run_disabled_tests"});
+  holder.start(
+      QCoreApplication::applicationFilePath(),
+      {"--gtest_filter=InstanceLock.DISABLED_HoldUntilInputEnds", "--gtest_also_run_disabled_tests"});
   ASSERT_TRUE(holder.waitForStarted(10000));
   QByteArray out;
   QElapsedTimer waited;

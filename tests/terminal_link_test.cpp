@@ -68,7 +68,8 @@ TEST_F(TerminalLinkTest, WithoutTheSettingTheDesktopSaysNotAvailable) {
       qunsetenv(TerminalLinkChannel::kSettingName);
     EXPECT_FALSE(IntentChannel::current().available());
     EXPECT_EQ(dynamic_cast<TerminalLinkChannel*>(&IntentChannel::current()), nullptr);
-    const std::string error = run(errorOf(pavo_app2app(pavotest::holderSession(), &screen).PerformBatchEod(true)));
+    const std::string error =
+        run(errorOf(pavo_app2app(pavotest::holderSession(), &screen).PerformBatchEod(true)));
     EXPECT_EQ(error, DesktopIntentChannel::kUnavailableText);
     EXPECT_TRUE(screen.dialogs.empty());
   }
@@ -99,20 +100,22 @@ TEST_F(TerminalLinkTest, WithTheSettingTheTerminalRoadReachesTheStandIn) {
       request(pavo::kStartSale, "Sale", Json{{"OrderNo", "77"}, {"TotalPrice", 120.0}}),
       request(pavo::kAddPayment, "Sale",
               Json{{"OrderNo", "77"},
-                   {"PaymentInformations",
-                    Json::array({Json{{"Mediator", 1}, {"Amount", 50.0}}, Json{{"Mediator", 2}, {"Amount", 70.0}}})}}),
+                   {"PaymentInformations", Json::array({Json{{"Mediator", 1}, {"Amount", 50.0}},
+                                                        Json{{"Mediator", 2}, {"Amount", 70.0}}})}}),
       request(pavo::kCompletedSale, "Sale", Json{{"OrderNo", "77"}}),
       request(pavo::kCompletedSale, "Sale", Json{{"OrderNo", "78"}}),
   };
   for (const Intent& i : sale) EXPECT_EQ(run(errorOf(channel.send(i))), "") << i.action;
-  ASSERT_TRUE(pumpUntil([&] { return heard.events.size() == 4; })) << "four answers, got " << heard.events.size();
+  ASSERT_TRUE(pumpUntil([&] { return heard.events.size() == 4; }))
+      << "four answers, got " << heard.events.size();
   EXPECT_EQ(terminal.openClients(), 1) << "one connection carries every request";
   EXPECT_EQ(heard.events[0].intent->action, std::string(pavo::kStartSale) + ".result");
   const Json paid = dataOf(heard.events[1]);
   EXPECT_EQ(heard.events[1].intent->extras->value("ErrorCode", 0), -1);
   ASSERT_EQ(paid["AddedPayments"].size(), 2u);
   EXPECT_EQ(paid["AddedPayments"][1]["ConvertedTotal"], 70.0);
-  EXPECT_NE(paid["AddedPayments"][0]["MediatorPaymentReference"], paid["AddedPayments"][1]["MediatorPaymentReference"]);
+  EXPECT_NE(paid["AddedPayments"][0]["MediatorPaymentReference"],
+            paid["AddedPayments"][1]["MediatorPaymentReference"]);
   EXPECT_TRUE(pavo::answersPayment(heard.events[1].intent->extras, 70.0));
   EXPECT_FALSE(pavo::answersPayment(heard.events[1].intent->extras, 10.0));
   const Json state = dataOf(heard.events[2]);
@@ -140,7 +143,8 @@ TEST_F(TerminalLinkTest, AStandInThatIsNotThereFailsTheSendNamingIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.toStdString());
     qputenv(TerminalLinkChannel::kSettingName, c.value);
-    const std::string error = run(errorOf(pavo_app2app(pavotest::holderSession(), &screen).PerformBatchEod(true)));
+    const std::string error =
+        run(errorOf(pavo_app2app(pavotest::holderSession(), &screen).PerformBatchEod(true)));
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_EQ(IntentChannel::current().listenerCount(), 0u) << "no wait is left open";
   }

@@ -9,16 +9,16 @@
 #include "EscPosReader.h"
 #include "FakePrinter.h"
 #include "FakeServerFixture.h"
-#include "PrintJobFixture.h"
 #include "Models/Print/ReconciliationsPrint.h"
 #include "Models/Reports/BalanceReports.h"
 #include "Models/Reports/CaseAndCarrierReports.h"
 #include "Models/Reports/DynamicReport.h"
 #include "Models/Stock/InventoryCountReport.h"
+#include "PrintJobFixture.h"
 #include "PrinterServices/PrinterService.h"
 #include "PrinterServices/Reports/BalanceReportSlips.h"
-#include "PrinterServices/Reports/CaseReportPrint.h"
 #include "PrinterServices/Reports/CasePerformanceReport.h"
+#include "PrinterServices/Reports/CaseReportPrint.h"
 #include "PrinterServices/Reports/DynamicReportPrint.h"
 #include "PrinterServices/Reports/InventoryCountReports.h"
 #include "PrinterServices/Reports/ReconciliationsSlip.h"
@@ -53,8 +53,8 @@ std::vector<std::string> linesOf(const fakeprinter::EscPosReading& r,
     std::string t;
     for (const auto& seg : l.segments) {
       if (seg.position >= 0) {
-        const double cw =
-            static_cast<double>(geo.widthDots) / (seg.font == 'B' ? geo.charsFontB : geo.charsFontA) * seg.width;
+        const double cw = static_cast<double>(geo.widthDots) /
+                          (seg.font == 'B' ? geo.charsFontB : geo.charsFontA) * seg.width;
         const auto col = static_cast<std::size_t>(std::lround(seg.position / cw));
         if (t.size() < col)
           t.append(col - t.size(), ' ');
@@ -79,46 +79,68 @@ T readJson(const rec::Json& j) {
 
 // A payment as the back office sends it (its required keys), with `more`.
 rec::Json payment(rec::Json more) {
-  rec::Json p{{"id", 1},     {"amount", 0},       {"checksID", 1},     {"checkNo", 0},    {"paymentTypeID", 1},
-              {"status", 0}, {"bankID", 0},       {"userID", 1},       {"approval", false}, {"companyID", 1},
-              {"creditCardID", 0}, {"currencyTypeID", 1}, {"customerID", 0}, {"cashregister_index", 0}};
+  rec::Json p{{"id", 1},
+              {"amount", 0},
+              {"checksID", 1},
+              {"checkNo", 0},
+              {"paymentTypeID", 1},
+              {"status", 0},
+              {"bankID", 0},
+              {"userID", 1},
+              {"approval", false},
+              {"companyID", 1},
+              {"creditCardID", 0},
+              {"currencyTypeID", 1},
+              {"customerID", 0},
+              {"cashregister_index", 0}};
   for (auto it = more.begin(); it != more.end(); ++it) p[it.key()] = it.value();
   return p;
 }
 
 rec::Json tillJson() {
   auto tx = [](int id, int approve, int type, int paymentType, double amount, const char* name) {
-    return rec::Json{{"id", id}, {"isApprove", approve}, {"transactionTypeID", type}, {"paymentTypeID", paymentType},
-                     {"amount", amount}, {"paymentTypeName", paymentType == 1 ? "Nakit" : "Kredi Kartı"},
-                     {"caseTransactionItemTypeName", "Tedarikçi"}, {"transactionTypeName", type == 1 ? "Gider" : "Gelir"},
-                     {"name", name}, {"createDate", "2024-03-05T10:00:00"}};
+    return rec::Json{{"id", id},
+                     {"isApprove", approve},
+                     {"transactionTypeID", type},
+                     {"paymentTypeID", paymentType},
+                     {"amount", amount},
+                     {"paymentTypeName", paymentType == 1 ? "Nakit" : "Kredi Kartı"},
+                     {"caseTransactionItemTypeName", "Tedarikçi"},
+                     {"transactionTypeName", type == 1 ? "Gider" : "Gelir"},
+                     {"name", name},
+                     {"createDate", "2024-03-05T10:00:00"}};
   };
   auto sum = [](int paymentType, const char* name, double amount, const char* tt = "") {
-    return rec::Json{{"amount", amount}, {"paymentTypeID", paymentType}, {"transactionTypeID", 0},
-                     {"paymentTypeName", name}, {"transactionTypeName", tt}};
+    return rec::Json{{"amount", amount},
+                     {"paymentTypeID", paymentType},
+                     {"transactionTypeID", 0},
+                     {"paymentTypeName", name},
+                     {"transactionTypeName", tt}};
   };
-  return rec::Json{
-      {"userName", "Ayşe Kaya"},
-      {"totalChecks", 12},
-      {"totalDeliveryChecks", 3},
-      {"tableAdultQuantity", 20},
-      {"tableChildQuantity", 4},
-      {"payment", {payment({{"amount", 300.0}, {"checkNo", 7}, {"paymentTypeName", "Nakit"}})}},
-      {"summaryPayment", {sum(1, "Nakit", 300.0), sum(2, "Kredi Kartı", 100.0)}},
-      {"caseTransaction",
-       {tx(1, 1, 2, 1, 50.0, "Kasa açılışı"), tx(2, 1, 2, 2, 70.0, ""), tx(3, 1, 1, 1, 20.0, ""),
-        tx(4, 0, 2, 1, 1000.0, "bekliyor"), tx(5, 2, 1, 1, 999.0, "reddedildi")}},
-      {"summaryCaseTransaction", {sum(1, "Nakit", 30.0, "Gelir")}}};
+  return rec::Json{{"userName", "Ayşe Kaya"},
+                   {"totalChecks", 12},
+                   {"totalDeliveryChecks", 3},
+                   {"tableAdultQuantity", 20},
+                   {"tableChildQuantity", 4},
+                   {"payment", {payment({{"amount", 300.0}, {"checkNo", 7}, {"paymentTypeName", "Nakit"}})}},
+                   {"summaryPayment", {sum(1, "Nakit", 300.0), sum(2, "Kredi Kartı", 100.0)}},
+                   {"caseTransaction",
+                    {tx(1, 1, 2, 1, 50.0, "Kasa açılışı"), tx(2, 1, 2, 2, 70.0, ""), tx(3, 1, 1, 1, 20.0, ""),
+                     tx(4, 0, 2, 1, 1000.0, "bekliyor"), tx(5, 2, 1, 1, 999.0, "reddedildi")}},
+                   {"summaryCaseTransaction", {sum(1, "Nakit", 30.0, "Gelir")}}};
 }
 
 rec::Json perfJson() {
   auto row = [](const char* name, int checks, double amount) {
     return rec::Json{{"paymentTypeName", name}, {"checksQuantity", checks}, {"amount", amount}};
   };
-  return rec::Json{{"case",
-                    {{{"userName", "Şükrü"}, {"amount", 9999}, {"cases", {row("Nakit", 3, 10.5), row("Kredi Kartı", 2, 4.25)}}},
-                     {{"userName", "Ali"}, {"cases", {row("Nakit", 1, 0.125), row("Yemek Çeki", 1, 1.005)}}}}},
-                   {"carrier", rec::Json::array()}};
+  return rec::Json{
+      {"case",
+       {{{"userName", "Şükrü"},
+         {"amount", 9999},
+         {"cases", {row("Nakit", 3, 10.5), row("Kredi Kartı", 2, 4.25)}}},
+        {{"userName", "Ali"}, {"cases", {row("Nakit", 1, 0.125), row("Yemek Çeki", 1, 1.005)}}}}},
+      {"carrier", rec::Json::array()}};
 }
 
 rec::Json dynJson() {
@@ -128,13 +150,15 @@ rec::Json dynJson() {
   return rec::Json::array(
       {{{"title", "Satışlar"},
         {"headers", {c("Ürün", 6, 1), c("Adet", 3, 2), c("Tutar", 3, 2)}},
-        {"body", {{{"values", {c("Ayran", 6, 1), c("2", 3, 2), c("30.00", 3, 2)}}},
-                  {{"values", {c("Çay", 6, 1), c("10", 3, 0), c("50.00", 3, 2)}}}}},
+        {"body",
+         {{{"values", {c("Ayran", 6, 1), c("2", 3, 2), c("30.00", 3, 2)}}},
+          {{"values", {c("Çay", 6, 1), c("10", 3, 0), c("50.00", 3, 2)}}}}},
         {"footer", {{{"values", {c("Toplam", 6, 1), c("12", 3, 2), c("80.00", 3, 2)}}}}}},
        {{"title", "Özet"},
         {"table_position", "vertical"},
         {"headers", {c("Ciro", 4, 2), c("Adisyon", 4, 2), c("Kişi", 4, 2)}},
-        {"body", {{{"values", {c("80.00", 8, 2)}}}, {{"values", {c("5", 8, 0)}}}, {{"values", {c("9", 8, 5)}}}}},
+        {"body",
+         {{{"values", {c("80.00", 8, 2)}}}, {{"values", {c("5", 8, 0)}}}, {{"values", {c("9", 8, 5)}}}}},
         {"footer", {{{"values", {c("yok", 12, 1)}}}}}}});
 }
 
@@ -142,8 +166,8 @@ rec::Json invJson() {
   auto r = [](const char* cat, const char* name, double q, double u) {
     return rec::Json{{"categoryName", cat}, {"name", name}, {"quantity", q}, {"update_quantity", u}};
   };
-  return rec::Json::array({r("İçecek", "Ayran", 12.5, 12), r("Et", "Kıyma", -3, 0), r("İçecek", "Şalgam", 4, 4),
-                           r("", "Tuz", 1, 1)});
+  return rec::Json::array({r("İçecek", "Ayran", 12.5, 12), r("Et", "Kıyma", -3, 0),
+                           r("İçecek", "Şalgam", 4, 4), r("", "Tuz", 1, 1)});
 }
 
 const std::vector<std::string> kDetailGolden{
@@ -300,7 +324,6 @@ const std::vector<std::string> kInvGolden{
     "",
 };
 
-
 void loadTurkish() {
   AppLocalizations::setAssetRoot(QString(KESTRUN_SOURCE_DIR) + "/app/assets");
   ASSERT_TRUE(AppLocalizations::instance().load("tr"));
@@ -309,21 +332,29 @@ void loadTurkish() {
 rec::Json detailJson() {
   return rec::Json{{"customer", {{"name", "Ayşe"}, {"surname", "Yılmaz"}, {"gsm", "0555 111 22 33"}}},
                    {"payments",
-                    {payment({{"accounting_transactions_type_id", 1}, {"amount", 100}, {"checkNo", 41},
-                              {"paymentDate", "2024-03-01T12:00:00"}, {"paymentTypeName", "Açık Hesap"}}),
-                     payment({{"accounting_transactions_type_id", 1}, {"amount", 50}, {"checkNo", 42},
+                    {payment({{"accounting_transactions_type_id", 1},
+                              {"amount", 100},
+                              {"checkNo", 41},
+                              {"paymentDate", "2024-03-01T12:00:00"},
+                              {"paymentTypeName", "Açık Hesap"}}),
+                     payment({{"accounting_transactions_type_id", 1},
+                              {"amount", 50},
+                              {"checkNo", 42},
                               {"paymentDate", "2024-03-02T12:00:00"}}),
-                     payment({{"accounting_transactions_type_id", 2}, {"amount", 30}, {"checkNo", 43},
-                              {"paymentDate", "2024-03-03T12:00:00"}, {"paymentTypeName", "Nakit"}})}}};
+                     payment({{"accounting_transactions_type_id", 2},
+                              {"amount", 30},
+                              {"checkNo", 43},
+                              {"paymentDate", "2024-03-03T12:00:00"},
+                              {"paymentTypeName", "Nakit"}})}}};
 }
 
 }  // namespace
 
-
 // ---- goldens ---------------------------------------------------------------
 
 TEST(ReportSlipGoldens, BalanceDetailRunsTheBalanceWithTwoDecimalsAndClosesWithItsSide) {
-  const auto slip = decode(balanceDetailSlip(readJson<BalanceReportDetails>(detailJson()), escpos::PaperSize::mm80, kNow));
+  const auto slip =
+      decode(balanceDetailSlip(readJson<BalanceReportDetails>(detailJson()), escpos::PaperSize::mm80, kNow));
   EXPECT_EQ(linesOf(slip), kDetailGolden);
   EXPECT_EQ(slip.events.front(), "beep 1 1");
   EXPECT_EQ(slip.events.back(), "cut partial");
@@ -334,31 +365,42 @@ TEST(ReportSlipGoldens, BalanceDetailRunsTheBalanceWithTwoDecimalsAndClosesWithI
 
 TEST(ReportSlipGoldens, BalanceDetailEdges) {
   // No payments: heading row, one rule and a zero balance on the credit side.
-  const auto empty = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(rec::Json{{"customer", rec::Json::object()}}),
-                                               escpos::PaperSize::mm80, kNow));
+  const auto empty =
+      linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(rec::Json{{"customer", rec::Json::object()}}),
+                                escpos::PaperSize::mm80, kNow));
   ASSERT_GE(empty.size(), 11u);
   EXPECT_EQ(empty[9], "------------------------------------------------");
   EXPECT_EQ(empty[10], "                            BAKIYE : 0.00 ALACAK");
   // A balance that is zero only after rounding to the cent reads "ALACAK".
   rec::Json cents{{"customer", rec::Json::object()},
-                  {"payments", {payment({{"accounting_transactions_type_id", 1}, {"amount", 0.1}}),
-                                payment({{"accounting_transactions_type_id", 1}, {"amount", 0.2}}),
-                                payment({{"accounting_transactions_type_id", 2}, {"amount", 0.3}})}}};
-  const auto c = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(cents), escpos::PaperSize::mm80, kNow));
-  EXPECT_NE(std::find_if(c.begin(), c.end(), [](const std::string& l) { return l.find("BAKIYE : 0.00 ALACAK") != std::string::npos; }),
-            c.end());
+                  {"payments",
+                   {payment({{"accounting_transactions_type_id", 1}, {"amount", 0.1}}),
+                    payment({{"accounting_transactions_type_id", 1}, {"amount", 0.2}}),
+                    payment({{"accounting_transactions_type_id", 2}, {"amount", 0.3}})}}};
+  const auto c =
+      linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(cents), escpos::PaperSize::mm80, kNow));
+  EXPECT_NE(
+      std::find_if(c.begin(), c.end(),
+                   [](const std::string& l) { return l.find("BAKIYE : 0.00 ALACAK") != std::string::npos; }),
+      c.end());
   // Any other type counts as a credit and shows its amount under "Alacak"
   // only, as the screen does.
-  rec::Json other{{"customer", rec::Json::object()}, {"payments", {payment({{"accounting_transactions_type_id", 7}, {"amount", 5}, {"checkNo", 1}})}}};
-  const auto o = linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(other), escpos::PaperSize::mm80, kNow));
+  rec::Json other{
+      {"customer", rec::Json::object()},
+      {"payments", {payment({{"accounting_transactions_type_id", 7}, {"amount", 5}, {"checkNo", 1}})}}};
+  const auto o =
+      linesOf(balanceDetailSlip(readJson<BalanceReportDetails>(other), escpos::PaperSize::mm80, kNow));
   EXPECT_EQ(o[10], "1                                          5.00           -5.00");
 }
 
 TEST(ReportSlipGoldens, BalanceDetailPaperFollowsThePrintersColumnSize) {
-  for (const auto& [id, chars] : std::vector<std::pair<int, std::size_t>>{{3, 64}, {2, 64}, {0, 64}, {5, 64}, {1, 42}}) {
+  for (const auto& [id, chars] :
+       std::vector<std::pair<int, std::size_t>>{{3, 64}, {2, 64}, {0, 64}, {5, 64}, {1, 42}}) {
     const auto paper = escpos::paperForColumnSizeId(id);
     const auto slip = balanceDetailSlip(readJson<BalanceReportDetails>(detailJson()), paper, kNow);
-    EXPECT_EQ(paper, id == 3 ? escpos::PaperSize::mm72 : id == 1 ? escpos::PaperSize::mm58 : escpos::PaperSize::mm80);
+    EXPECT_EQ(paper, id == 3   ? escpos::PaperSize::mm72
+                     : id == 1 ? escpos::PaperSize::mm58
+                               : escpos::PaperSize::mm80);
     const auto lines = linesOf(slip, paper);
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(chars, '-')), lines.end())
         << "font B rule of column size " << id;
@@ -366,31 +408,41 @@ TEST(ReportSlipGoldens, BalanceDetailPaperFollowsThePrintersColumnSize) {
 }
 
 TEST(ReportSlipGoldens, BalanceListShowsEachCustomersOwnBalance) {
-  rec::Json rows = rec::Json::array({{{"name", "Ayşe"}, {"surname", "Kaya"}, {"gsm", "0555"}, {"amount", 100}},
-                                     {{"name", "Can"}, {"surname", nullptr}, {"gsm", nullptr}, {"amount", -40}},
-                                     {{"name", "Ece"}, {"surname", "Su"}, {"gsm", "0544"}, {"amount", 0}}});
+  rec::Json rows =
+      rec::Json::array({{{"name", "Ayşe"}, {"surname", "Kaya"}, {"gsm", "0555"}, {"amount", 100}},
+                        {{"name", "Can"}, {"surname", nullptr}, {"gsm", nullptr}, {"amount", -40}},
+                        {{"name", "Ece"}, {"surname", "Su"}, {"gsm", "0544"}, {"amount", 0}}});
   const auto lines = linesOf(balanceListSlip(rec::readList<BalanceReports>(rows.dump()), kNow));
-  const std::vector<std::string> expected{
-      "Cari Raporu", "", "05.03.2024 09:07", "",
-      "Musteri         Telefon               Borc     Alacak    Bakiye",
-      "----------------------------------------------------------------",
-      "Ayse Kaya       0555                100.00               100.00",
-      "Can                                            -40.00    -40.00",
-      "Ece Su          0544                  0.00                 0.00",
-      "", "", "", "", "", ""};
+  const std::vector<std::string> expected{"Cari Raporu",
+                                          "",
+                                          "05.03.2024 09:07",
+                                          "",
+                                          "Musteri         Telefon               Borc     Alacak    Bakiye",
+                                          "----------------------------------------------------------------",
+                                          "Ayse Kaya       0555                100.00               100.00",
+                                          "Can                                            -40.00    -40.00",
+                                          "Ece Su          0544                  0.00                 0.00",
+                                          "",
+                                          "",
+                                          "",
+                                          "",
+                                          "",
+                                          ""};
   EXPECT_EQ(lines, expected);
 }
 
 TEST(ReportSlipGoldens, TillJobSlipCountsCashOnlyAndApprovedOnly) {
   loadTurkish();
-  EXPECT_EQ(linesOf(reconciliationsSlip(readJson<Reconciliations>(tillJson()), "Kadıköy", kNow)), kTillGolden);
+  EXPECT_EQ(linesOf(reconciliationsSlip(readJson<Reconciliations>(tillJson()), "Kadıköy", kNow)),
+            kTillGolden);
 }
 
 TEST(ReportSlipGoldens, TillJobSlipWithoutSalesPrintsAZeroShareTotal) {
   loadTurkish();
   rec::Json j = tillJson();
-  j["summaryPayment"] = {{{"amount", 0.0}, {"paymentTypeID", 1}, {"transactionTypeID", 0}, {"paymentTypeName", "Nakit"}},
-                         {{"amount", 0.0}, {"paymentTypeID", 2}, {"transactionTypeID", 0}, {"paymentTypeName", "Kart"}}};
+  j["summaryPayment"] = {
+      {{"amount", 0.0}, {"paymentTypeID", 1}, {"transactionTypeID", 0}, {"paymentTypeName", "Nakit"}},
+      {{"amount", 0.0}, {"paymentTypeID", 2}, {"transactionTypeID", 0}, {"paymentTypeName", "Kart"}}};
   const auto lines = linesOf(reconciliationsSlip(readJson<Reconciliations>(j), "", kNow));
   EXPECT_EQ(lines[12], "Nakit                %0.00                                 0.00");
   EXPECT_EQ(lines[14], "Toplam               %100                                  0.00");
@@ -404,7 +456,8 @@ TEST(ReportSlipGoldens, CasePerformanceRoundsHalvesAwayFromZero) {
   const auto slip = decode(casePerformanceSlip(readJson<CaseAndCarrierReports>(perfJson())));
   EXPECT_EQ(linesOf(slip), kPerfGolden);
   EXPECT_EQ(slip.events.front(), "reset");
-  EXPECT_EQ(std::count(slip.events.begin(), slip.events.end(), std::string("feed 2")), 0) << "no feed before the cut";
+  EXPECT_EQ(std::count(slip.events.begin(), slip.events.end(), std::string("feed 2")), 0)
+      << "no feed before the cut";
   // No users: the headings, a zero grand total and the cut.
   const auto empty = linesOf(casePerformanceSlip(readJson<CaseAndCarrierReports>(rec::Json::object())));
   EXPECT_EQ(std::vector<std::string>(empty.begin(), empty.begin() + 4),
@@ -429,14 +482,20 @@ TEST(ReportSlipGoldens, DynamicReportHorizontalAndVerticalTables) {
 
 TEST(ReportSlipGoldens, DynamicReportRowsMustFillTheWidth) {
   auto c = [](int width) { return rec::Json{{"value_str", "x"}, {"option", {{"column_size", width}}}}; };
-  rec::Json ok = rec::Json::array({{{"table_position", "vertical"}, {"headers", {c(4)}}, {"body", {{{"values", {c(4), c(4)}}}}}}});
-  EXPECT_NO_THROW(DynamicReportPrint::slip(rec::readList<dynamic_report>(ok.dump()), escpos::PaperSize::mm80, kNow));
-  rec::Json bad = rec::Json::array({{{"table_position", "vertical"}, {"headers", {c(4)}}, {"body", {{{"values", {c(4)}}}}}}});
-  EXPECT_THROW(DynamicReportPrint::slip(rec::readList<dynamic_report>(bad.dump()), escpos::PaperSize::mm80, kNow),
-               escpos::GeneratorError);
+  rec::Json ok = rec::Json::array(
+      {{{"table_position", "vertical"}, {"headers", {c(4)}}, {"body", {{{"values", {c(4), c(4)}}}}}}});
+  EXPECT_NO_THROW(
+      DynamicReportPrint::slip(rec::readList<dynamic_report>(ok.dump()), escpos::PaperSize::mm80, kNow));
+  rec::Json bad = rec::Json::array(
+      {{{"table_position", "vertical"}, {"headers", {c(4)}}, {"body", {{{"values", {c(4)}}}}}}});
+  EXPECT_THROW(
+      DynamicReportPrint::slip(rec::readList<dynamic_report>(bad.dump()), escpos::PaperSize::mm80, kNow),
+      escpos::GeneratorError);
   // A header without a body row prints across the full width.
-  rec::Json lone = rec::Json::array({{{"table_position", "vertical"}, {"headers", {c(4), c(4)}}, {"body", {{{"values", {c(8)}}}}}}});
-  EXPECT_NO_THROW(DynamicReportPrint::slip(rec::readList<dynamic_report>(lone.dump()), escpos::PaperSize::mm80, kNow));
+  rec::Json lone = rec::Json::array(
+      {{{"table_position", "vertical"}, {"headers", {c(4), c(4)}}, {"body", {{{"values", {c(8)}}}}}}});
+  EXPECT_NO_THROW(
+      DynamicReportPrint::slip(rec::readList<dynamic_report>(lone.dump()), escpos::PaperSize::mm80, kNow));
   // No tables: beep, an empty line, the time and the cut.
   EXPECT_EQ(linesOf(DynamicReportPrint::slip({}, escpos::PaperSize::mm80, kNow))[1], "05.03.2024 09:07");
   EXPECT_EQ(DynamicReportPrint::paperFor(1), escpos::PaperSize::mm58);
@@ -449,7 +508,8 @@ TEST(ReportSlipGoldens, InventoryCountGroupedByFirstOccurrenceOfItsCategory) {
   loadTurkish();
   session().editUser()->user.name = "Ayşe";
   session().editUser()->user.surname = "Kaya";
-  const auto slip = decode(InventoryCountReports::slip(rec::readList<InventoryCountReport>(invJson().dump()), "Ana Depo", kNow));
+  const auto slip = decode(
+      InventoryCountReports::slip(rec::readList<InventoryCountReport>(invJson().dump()), "Ana Depo", kNow));
   session().setUser(AuthenticatedUser());
   EXPECT_EQ(linesOf(slip), kInvGolden);
   for (const auto& e : slip.events) EXPECT_EQ(e.rfind("cut", 0), std::string::npos) << "no cut";
@@ -460,8 +520,9 @@ TEST(ReportSlipGoldens, TillPageSlip) {
   Reconciliations r = readJson<Reconciliations>(tillJson());
   r.payment[0].payNote = "x";
   r.summaryPayment[1].paymentTypeName = "Yemek Kartı Sodexo";
-  const auto lines = linesOf(CaseReportPrint::slip(r, {"Tarih: 05.03.2024", "Kullanıcı: ayşe"}, escpos::PaperSize::mm58),
-                             escpos::PaperSize::mm58);
+  const auto lines =
+      linesOf(CaseReportPrint::slip(r, {"Tarih: 05.03.2024", "Kullanıcı: ayşe"}, escpos::PaperSize::mm58),
+              escpos::PaperSize::mm58);
   ASSERT_GE(lines.size(), 10u);
   EXPECT_EQ(lines[0], "KASA RAPORU");
   EXPECT_EQ(lines[2], "TARIH: 05.03.2024");
@@ -474,7 +535,8 @@ TEST(ReportSlipGoldens, TillPageSlip) {
   EXPECT_EQ(lines[11], std::string(42, '-'));
   // Every transaction, approved or not.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "reddedildi"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "Yemek Kart        100.00"), lines.end()) << "names cut to 10";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Yemek Kart        100.00"), lines.end())
+      << "names cut to 10";
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "x"), lines.end()) << "a one-character note is left out";
   EXPECT_NE(std::find(lines.begin(), lines.end(), "TOPLAM ADISYON            : 12"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "TOPLAM TASINAN ADISYON    : 3"), lines.end());
@@ -486,8 +548,8 @@ TEST(ReportSlipGoldens, TillPageSlip) {
 
 TEST(ReportNumbers, FixedRoundsTheExactValueHalfAwayFromZero) {
   const std::vector<std::pair<double, std::string>> cases{
-      {0.125, "0.13"}, {1.005, "1.00"}, {-0.125, "-0.13"}, {2.5, "2.50"}, {-0.001, "0.00"},
-      {99.995, "100.00"}, {0, "0.00"}, {1234567.891, "1234567.89"}, {1e21, "1e+21"}, {-3, "-3.00"}};
+      {0.125, "0.13"},    {1.005, "1.00"}, {-0.125, "-0.13"},           {2.5, "2.50"},   {-0.001, "0.00"},
+      {99.995, "100.00"}, {0, "0.00"},     {1234567.891, "1234567.89"}, {1e21, "1e+21"}, {-3, "-3.00"}};
   for (const auto& [v, text] : cases) EXPECT_EQ(reportslip::fixed(v), text) << v;
   EXPECT_EQ(reportslip::fixed(std::nan("")), "NaN");
   EXPECT_EQ(reportslip::padRight("İŞ", 4), "İŞ  ");
@@ -501,7 +563,9 @@ TEST(ReportRecords, DynamicReportDefaultsAndColours) {
   const auto cell = rec::read<dynamic_report_cell>(R"({"value": 3})");
   EXPECT_EQ(cell.option.column_size, 1);
   EXPECT_EQ(cell.option.align, 1);
-  EXPECT_EQ(cell.toJson().dump(), R"({"value_str":"","value":3.0,"option":{"bold":false,"font_size":1,"column_size":1,"align":1,"color":"#ff000000"}})");
+  EXPECT_EQ(
+      cell.toJson().dump(),
+      R"({"value_str":"","value":3.0,"option":{"bold":false,"font_size":1,"column_size":1,"align":1,"color":"#ff000000"}})");
   const auto row = rec::read<dynamic_report_body>(R"({"color": "#00ff00"})");
   EXPECT_EQ(row.toJson()["color"], "#ff00ff00");
   EXPECT_EQ(rec::read<dynamic_report_body>("{}").toJson()["color"], "#ffffffff");
@@ -527,14 +591,16 @@ TEST(ReportRecords, BalancePerformanceCountAndTillPayloads) {
   EXPECT_EQ(perf.parameter.beginPeriodID, 0);
   EXPECT_THROW(rec::read<CaseAndCarrierReports>(R"({"case": {}})"), rec::ReadError);
   CaseAndCarrierReportsParameter filter;
-  EXPECT_EQ(filter.toJson().dump(),
-            R"({"userID":0,"branchID":0,"beginPeriodID":0,"endPeriodID":0,"beginDate":null,"endDate":null,"langID":0,"companyID":0})");
+  EXPECT_EQ(
+      filter.toJson().dump(),
+      R"({"userID":0,"branchID":0,"beginPeriodID":0,"endPeriodID":0,"beginDate":null,"endDate":null,"langID":0,"companyID":0})");
 
   const auto count = rec::read<InventoryCountReport>(R"({"quantity": 3, "categoryName": "Et"})");
   EXPECT_EQ(count.quantity, 3.0);
   EXPECT_FALSE(count.toJson().contains("categoryName"));
 
-  EXPECT_NO_THROW(rec::read<ReconciliationsPrint>(R"({"printerName": null, "timeOut": 5, "reconciliations": {}})"));
+  EXPECT_NO_THROW(
+      rec::read<ReconciliationsPrint>(R"({"printerName": null, "timeOut": 5, "reconciliations": {}})"));
   EXPECT_THROW(rec::read<ReconciliationsPrint>(R"({"timeOut": "5", "reconciliations": {}})"), rec::ReadError);
   EXPECT_THROW(rec::read<ReconciliationsPrint>(R"({"reconciliations": null})"), rec::ReadError);
   EXPECT_THROW(rec::read<ReconciliationsPrint>(R"({"reconciliations": []})"), rec::ReadError);
@@ -560,7 +626,8 @@ class ReportJobsTest : public PrintJobTest {
 TEST_F(ReportJobsTest, EveryReportKindPrintsOnceAndIsConfirmedOnce) {
   queue_->queue(61, "BalanceReportDetail", detailJson());
   queue_->queue(62, "BalanceReport", rec::Json::array({{{"name", "Ayşe"}, {"amount", 10}}}));
-  queue_->queue(63, "ReconciliationsPrint", rec::Json{{"printerName", "Kasa"}, {"reconciliations", tillJson()}});
+  queue_->queue(63, "ReconciliationsPrint",
+                rec::Json{{"printerName", "Kasa"}, {"reconciliations", tillJson()}});
   queue_->queue(64, "CasePerformanceReport", perfJson());
   for (int i = 0; i < 3; ++i) message();  // overlapping triggers
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 4; }));
@@ -569,7 +636,8 @@ TEST_F(ReportJobsTest, EveryReportKindPrintsOnceAndIsConfirmedOnce) {
   EXPECT_TRUE(queue_->queued().empty());
   ASSERT_TRUE(pumpUntil([&] {
     const auto r = linesOf(decode(printer.received()));
-    return std::count(r.begin(), r.end(), std::string("G.TOPLAM                          7       15.88")) == 1;
+    return std::count(r.begin(), r.end(), std::string("G.TOPLAM                          7       15.88")) ==
+           1;
   }));
   const auto lines = linesOf(decode(printer.received()));
   for (const char* title : {"Cari Detay Raporu", "Cari Raporu", "Kasa Raporu", "Kasa Performans Raporu"})

@@ -30,7 +30,6 @@ bool PermissionControl::isAccessMenu(const std::vector<MenuModel>& menus, std::i
   return findMenu(menus, menuId, 1);
 }
 
-bool PermissionControl::isPermission(const std::vector<MenuModel>& menus,
-                                     int permissionType) const {
+bool PermissionControl::isPermission(const std::vector<MenuModel>& menus, int permissionType) const {
   return findPermission(menus, permissionType, 1);
 }

@@ -25,8 +25,8 @@ inline constexpr int NoCustomerChange = 113;  // restriction: no customer choice
 
 // The permissions a screen tests that allow something (the restrictions,
 // which take something away, are not among them).
-inline constexpr int kAllowing[] = {PrintBill, TakePayment, SetPax, OpenCashDrawer, AssignToBranch, CourierMap,
-                                    PrintBillOther};
+inline constexpr int kAllowing[] = {PrintBill,      TakePayment, SetPax,        OpenCashDrawer,
+                                    AssignToBranch, CourierMap,  PrintBillOther};
 }  // namespace Permission
 
 // Menu ids (`MenuModel.menuID`) of the Home tiles and the menus behind them.
@@ -47,32 +47,57 @@ inline constexpr std::int64_t Notifications = 97;      // "bildirimler"
 inline constexpr std::int64_t KitchenDisplay = 143;    // "mutfak_ekrani"
 inline constexpr std::int64_t SequenceMatic = 145;     // "sira_matik": the order-ready board
 // The reports menu's tiles.
-inline constexpr std::int64_t SalesReports = 45;        // "satis_raporlari"
-inline constexpr std::int64_t OrderStatusReport = 130;  // "urun_durum_raporu"
-inline constexpr std::int64_t DensityReport = 85;       // "yogunluk_raporu"
-inline constexpr std::int64_t CasePerformance = 82;     // "kasa_performans_raporu"
-inline constexpr std::int64_t CarrierPerformance = 122; // "kurye_performans_raporu"
-inline constexpr std::int64_t Stock = 123;              // "stok": the stock menu
-inline constexpr std::int64_t StockPages = 125;         // the stock menu's tiles
-inline constexpr std::int64_t Customers = 124;          // "musteriler"
-inline constexpr std::int64_t BalanceReport = 101;      // "cari_raporu"
+inline constexpr std::int64_t SalesReports = 45;         // "satis_raporlari"
+inline constexpr std::int64_t OrderStatusReport = 130;   // "urun_durum_raporu"
+inline constexpr std::int64_t DensityReport = 85;        // "yogunluk_raporu"
+inline constexpr std::int64_t CasePerformance = 82;      // "kasa_performans_raporu"
+inline constexpr std::int64_t CarrierPerformance = 122;  // "kurye_performans_raporu"
+inline constexpr std::int64_t Stock = 123;               // "stok": the stock menu
+inline constexpr std::int64_t StockPages = 125;          // the stock menu's tiles
+inline constexpr std::int64_t Customers = 124;           // "musteriler"
+inline constexpr std::int64_t BalanceReport = 101;       // "cari_raporu"
 // The settings menu's tiles.
-inline constexpr std::int64_t AccountSettings = 113;    // "hesap_ayarlari"
-inline constexpr std::int64_t PrinterFinder = 114;      // "yazici_bul"
-inline constexpr std::int64_t CashRegister = 115;       // "yazar_kasa"
-inline constexpr std::int64_t ScaleSettings = 116;      // "terazi_ayarlari"
-inline constexpr std::int64_t CallerIdSettings = 117;   // "caller_id_ayarlari"
-inline constexpr std::int64_t Users = 32;               // "kullancilar"
-inline constexpr std::int64_t Products = 119;           // "urunler"
-inline constexpr std::int64_t DivideDay = 150;          // "gun_bolme"
+inline constexpr std::int64_t AccountSettings = 113;   // "hesap_ayarlari"
+inline constexpr std::int64_t PrinterFinder = 114;     // "yazici_bul"
+inline constexpr std::int64_t CashRegister = 115;      // "yazar_kasa"
+inline constexpr std::int64_t ScaleSettings = 116;     // "terazi_ayarlari"
+inline constexpr std::int64_t CallerIdSettings = 117;  // "caller_id_ayarlari"
+inline constexpr std::int64_t Users = 32;              // "kullancilar"
+inline constexpr std::int64_t Products = 119;          // "urunler"
+inline constexpr std::int64_t DivideDay = 150;         // "gun_bolme"
 
 // Every menu id a screen tests; a role that grants them all opens every tile.
-inline constexpr std::int64_t kChecked[] = {
-    Pos, Periods, CaseMenu, CaseTransactions, PaymentCorrection, CaseReport, TakeAccount, ExpenseApproval,
-    Reports, PackageService, FireUp, Notifications, KitchenDisplay, SequenceMatic, SalesReports,
-    OrderStatusReport, DensityReport, CasePerformance, CarrierPerformance, Stock, StockPages, Customers,
-    BalanceReport, AccountSettings, PrinterFinder, CashRegister, ScaleSettings, CallerIdSettings, Users,
-    Products, DivideDay};
+inline constexpr std::int64_t kChecked[] = {Pos,
+                                            Periods,
+                                            CaseMenu,
+                                            CaseTransactions,
+                                            PaymentCorrection,
+                                            CaseReport,
+                                            TakeAccount,
+                                            ExpenseApproval,
+                                            Reports,
+                                            PackageService,
+                                            FireUp,
+                                            Notifications,
+                                            KitchenDisplay,
+                                            SequenceMatic,
+                                            SalesReports,
+                                            OrderStatusReport,
+                                            DensityReport,
+                                            CasePerformance,
+                                            CarrierPerformance,
+                                            Stock,
+                                            StockPages,
+                                            Customers,
+                                            BalanceReport,
+                                            AccountSettings,
+                                            PrinterFinder,
+                                            CashRegister,
+                                            ScaleSettings,
+                                            CallerIdSettings,
+                                            Users,
+                                            Products,
+                                            DivideDay};
 }  // namespace MenuId
 
 class PermissionControl {

@@ -1,13 +1,12 @@
 #include "CashRegister/cash_register_api.h"
 
+#include <QByteArray>
+#include <QDebug>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
-
-#include <QByteArray>
-#include <QDebug>
 
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
@@ -20,7 +19,9 @@ quint16& portSetting() {
   return port;
 }
 
-std::string service(std::string_view step) { return cash_register_api::baseUrl() + "/api/service/" + std::string(step); }
+std::string service(std::string_view step) {
+  return cash_register_api::baseUrl() + "/api/service/" + std::string(step);
+}
 
 // The bridge is a loopback peer: RestApi's loopback calls (their time-out,
 // failure texts, overlay and no back-office credential by default).
@@ -35,7 +36,8 @@ std::chrono::milliseconds& quickLimit() {
 
 // A step the register answers at once: a silent bridge is given up on soon.
 QCoro::Task<ApiResult> quickStep(std::string url, QObject* context) {
-  co_return co_await RestApi().externalget(std::move(url), context, std::min(quickLimit(), RestApi::externalTimeout()));
+  co_return co_await RestApi().externalget(std::move(url), context,
+                                           std::min(quickLimit(), RestApi::externalTimeout()));
 }
 
 QCoro::Task<ApiResult> postStep(std::string url, rec::Json body, QObject* context) {
@@ -68,31 +70,37 @@ QCoro::Task<ApiResult> cash_register_api::CashRegisterProductItem(std::vector<ca
                                                                   QObject* context) {
   rec::Json list = rec::Json::array();
   for (const auto& i : items) list.push_back(i.toJson());
-  co_return co_await RestApi().externalPostListJson(std::move(list), service("CashRegisterProductItem"), context);
+  co_return co_await RestApi().externalPostListJson(std::move(list), service("CashRegisterProductItem"),
+                                                    context);
 }
 
-QCoro::Task<ApiResult> cash_register_api::CashRegisterPaymentItem(cash_register_PaymentItems item, QObject* context) {
+QCoro::Task<ApiResult> cash_register_api::CashRegisterPaymentItem(cash_register_PaymentItems item,
+                                                                  QObject* context) {
   co_return co_await postStep(service("CashRegisterPaymentItem"), item.toJson(), context);
 }
 
-QCoro::Task<ApiResult> cash_register_api::CashRegisterCloseReceipt(cash_register_remarks remarks, QObject* context) {
+QCoro::Task<ApiResult> cash_register_api::CashRegisterCloseReceipt(cash_register_remarks remarks,
+                                                                   QObject* context) {
   co_return co_await postStep(service("CashRegisterCloseReceipt"), remarks.toJson(), context);
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterVoidReceipt(std::string orderId, QObject* context) {
-  co_return co_await quickStep(service("CashRegisterVoidReceipt") + "?order_id=" + queryValue(orderId), context);
+  co_return co_await quickStep(service("CashRegisterVoidReceipt") + "?order_id=" + queryValue(orderId),
+                               context);
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterCancelPaymentItem(int paymentIndex, std::string orderId,
                                                                         QObject* context) {
-  co_return co_await quickStep(service("CashRegisterCancelPaymentItem") + "?paymentSequenceNo=" +
-                                 queryValue(std::to_string(paymentIndex)) + "&order_id=" + queryValue(orderId),
-                             context);
+  co_return co_await quickStep(service("CashRegisterCancelPaymentItem") +
+                                   "?paymentSequenceNo=" + queryValue(std::to_string(paymentIndex)) +
+                                   "&order_id=" + queryValue(orderId),
+                               context);
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterReloadTransaction(int paymentIndex, QObject* context) {
   co_return co_await quickStep(
-      service("CashRegisterReloadTransaction") + "?paymentIndex=" + queryValue(std::to_string(paymentIndex)), context);
+      service("CashRegisterReloadTransaction") + "?paymentIndex=" + queryValue(std::to_string(paymentIndex)),
+      context);
 }
 
 // ---- the cash-register page
@@ -136,7 +144,9 @@ bool cash_register_api::idleForNewReceipt(const ApiResult& idle) {
   return idle.result && idle.result->find("true") != std::string::npos;
 }
 
-bool cash_register_api::receiptOpen(const ApiResult& idle) { return idle.result && *idle.result == "false"; }
+bool cash_register_api::receiptOpen(const ApiResult& idle) {
+  return idle.result && *idle.result == "false";
+}
 
 std::optional<cashregister_sale_info> cash_register_api::saleInfo(const ApiResult& header) {
   if (!header.result) return std::nullopt;
@@ -182,7 +192,7 @@ bool cash_register_api::deviceTookTooLong(const ApiResult& payment) {
 }
 
 cash_register_api::ReceiptItems cash_register_api::receiptItems(const std::vector<invoice_line>& lines,
-                                                               const std::string& orderId) {
+                                                                const std::string& orderId) {
   ReceiptItems out;
   for (const auto& line : lines) {
     const auto productId = decimalInt(line.stockCode);
@@ -213,18 +223,32 @@ cash_register_api::ReceiptItems cash_register_api::receiptItems(const std::vecto
 
 // ---- where the bridge listens
 
-std::chrono::milliseconds cash_register_api::quickTimeout() { return quickLimit(); }
-void cash_register_api::setQuickTimeout(std::chrono::milliseconds limit) { quickLimit() = limit; }
+std::chrono::milliseconds cash_register_api::quickTimeout() {
+  return quickLimit();
+}
+void cash_register_api::setQuickTimeout(std::chrono::milliseconds limit) {
+  quickLimit() = limit;
+}
 
-quint16 cash_register_api::port() { return portSetting(); }
-void cash_register_api::setPort(quint16 port) { portSetting() = port ? port : kDefaultPort; }
+quint16 cash_register_api::port() {
+  return portSetting();
+}
+void cash_register_api::setPort(quint16 port) {
+  portSetting() = port ? port : kDefaultPort;
+}
 
-std::string cash_register_api::baseUrl() { return "http://127.0.0.1:" + std::to_string(port()); }
+std::string cash_register_api::baseUrl() {
+  return "http://127.0.0.1:" + std::to_string(port());
+}
 
 std::string cash_register_api::billPrintUrl() {
   return "http://localhost:" + std::to_string(port()) + "/api/Service/billprint";
 }
 
-bool cash_register_api::sendsAuthorization() { return RestApi::loopbackSendsAuthorization(); }
+bool cash_register_api::sendsAuthorization() {
+  return RestApi::loopbackSendsAuthorization();
+}
 
-std::string cash_register_api::queryValue(std::string_view value) { return fiscal_paths::queryValue(value); }
+std::string cash_register_api::queryValue(std::string_view value) {
+  return fiscal_paths::queryValue(value);
+}

@@ -37,13 +37,13 @@
 //   ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(this);
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QObject>
-#include <qcoro/qcorotask.h>
 
 #include "Data/RestApi.h"
 #include "Models/ApiResult.h"
@@ -73,7 +73,8 @@ class cash_register_api {
   // GET /api/service/CashRegisterVoidReceipt?order_id=<order id>
   QCoro::Task<ApiResult> CashRegisterVoidReceipt(std::string orderId, QObject* context);
   // GET /api/service/CashRegisterCancelPaymentItem?paymentSequenceNo=<index>&order_id=<order id>
-  QCoro::Task<ApiResult> CashRegisterCancelPaymentItem(int paymentIndex, std::string orderId, QObject* context);
+  QCoro::Task<ApiResult> CashRegisterCancelPaymentItem(int paymentIndex, std::string orderId,
+                                                       QObject* context);
   // GET /api/service/CashRegisterReloadTransaction?paymentIndex=<index>; result: a TransactionReload.
   QCoro::Task<ApiResult> CashRegisterReloadTransaction(int paymentIndex, QObject* context);
 

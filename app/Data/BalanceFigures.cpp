@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "Data/Money.h"
-#include "Utulity/CustomDateTimeConvert.h"
 #include "Data/SlipText.h"
+#include "Utulity/CustomDateTimeConvert.h"
 
 namespace balance {
 
@@ -22,11 +22,15 @@ std::string amountText(double value) {
 
 namespace {
 
-std::string part(const std::optional<std::string>& s) { return s.value_or(std::string()); }
+std::string part(const std::optional<std::string>& s) {
+  return s.value_or(std::string());
+}
 
 }  // namespace
 
-std::string customerTitle(const BalanceReports& row) { return part(row.name) + " " + part(row.surname); }
+std::string customerTitle(const BalanceReports& row) {
+  return part(row.name) + " " + part(row.surname);
+}
 
 std::vector<ReportRow> reportRows(const std::vector<BalanceReports>& rows) {
   std::vector<ReportRow> out;
@@ -77,7 +81,9 @@ namespace {
 constexpr double kMaxAmount = 1e13;
 }  // namespace
 
-std::string initialAmountText(double balance) { return slip::shortest(balance); }
+std::string initialAmountText(double balance) {
+  return slip::shortest(balance);
+}
 
 PaymentAmount readPaymentAmount(std::string_view text) {
   PaymentAmount out;

@@ -24,9 +24,9 @@ std::string amountText(double value);
 struct ReportRow {
   std::string customer;  // name, a blank, surname (a missing part is empty)
   std::string gsm;
-  std::string debt;      // the amount when it is 0 or more, else empty
-  std::string credit;    // the amount (with its minus) when it is negative, else empty
-  std::string balance;   // this customer's own balance (its amount, signed)
+  std::string debt;     // the amount when it is 0 or more, else empty
+  std::string credit;   // the amount (with its minus) when it is negative, else empty
+  std::string balance;  // this customer's own balance (its amount, signed)
 };
 std::vector<ReportRow> reportRows(const std::vector<BalanceReports>& rows);
 
@@ -35,12 +35,12 @@ std::string customerTitle(const BalanceReports& row);
 
 // One account movement of the detail page.
 struct DetailRow {
-  std::string check;    // "<id>-<checkNo>"
-  std::string date;     // "dd.MM.yyyy HH:mm", empty without a date
-  std::string type;     // the payment type's name
-  std::string debt;     // the amount for a debt movement (kind 1), else empty
-  std::string credit;   // the amount for every other kind (it lowers the balance), else empty
-  std::string balance;  // debts minus credits so far
+  std::string check;                // "<id>-<checkNo>"
+  std::string date;                 // "dd.MM.yyyy HH:mm", empty without a date
+  std::string type;                 // the payment type's name
+  std::string debt;                 // the amount for a debt movement (kind 1), else empty
+  std::string credit;               // the amount for every other kind (it lowers the balance), else empty
+  std::string balance;              // debts minus credits so far
   std::optional<std::string> note;  // "Ödeme Notu: <note>" for a note of 2 or more characters
   std::int64_t checksID = 0;        // the check a tap opens when above 0
 };

@@ -54,14 +54,16 @@ QCoro::Task<ApiResult> setPeriod(PeriodsParameter body, QObject* context) {
 }
 
 QCoro::Task<Answer<std::vector<VendorRestaurantStatusList>>> getRestaurantState(QObject* context) {
-  co_return readMany<VendorRestaurantStatusList>(co_await RestApi().post(std::nullopt, kRestaurantState, context));
+  co_return readMany<VendorRestaurantStatusList>(
+      co_await RestApi().post(std::nullopt, kRestaurantState, context));
 }
 
 QCoro::Task<ApiResult> updateRestaurantState(VendorRestaurantStatus body, QObject* context) {
   co_return co_await RestApi().post(body.toJson(), kUpdateRestaurantState, context);
 }
 
-QCoro::Task<ApiResult> updateBatchRestaurantState(batchVendorRestaurantStatusParameter body, QObject* context) {
+QCoro::Task<ApiResult> updateBatchRestaurantState(batchVendorRestaurantStatusParameter body,
+                                                  QObject* context) {
   co_return co_await RestApi().post(body.toJson(), kUpdateBatchRestaurantState, context);
 }
 

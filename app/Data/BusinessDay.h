@@ -13,14 +13,14 @@
 // the given context for the loading overlay.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QObject>
-#include <qcoro/qcorotask.h>
 
 #include "Models/ApiResult.h"
 #include "Models/Checks.h"
@@ -63,7 +63,8 @@ inline constexpr const char* kDivideDay = "/api/periods/divide_day/";
 // result means there is none.
 QCoro::Task<Answer<Periods>> getCurrentPeriod(QObject* context = nullptr);
 // POST "/api/periods/getall": the branch's days in answer order.
-QCoro::Task<Answer<std::vector<Periods>>> getAllPeriods(GetAllPeriodsParameter body, QObject* context = nullptr);
+QCoro::Task<Answer<std::vector<Periods>>> getAllPeriods(GetAllPeriodsParameter body,
+                                                        QObject* context = nullptr);
 // POST "/api/periods/set": opens the day when none is open, else closes it.
 QCoro::Task<ApiResult> setPeriod(PeriodsParameter body, QObject* context = nullptr);
 

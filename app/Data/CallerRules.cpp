@@ -129,7 +129,9 @@ std::string testCallPath(std::int64_t companyId, std::string_view ncid) {
          "&LINENUMBER=" + std::to_string(kTestLine);
 }
 
-CallKey keyOf(const Customers& call) { return CallKey{call.arrivedAt, call.gsm}; }
+CallKey keyOf(const Customers& call) {
+  return CallKey{call.arrivedAt, call.gsm};
+}
 
 Customers* findCall(std::vector<Customers>& list, const CallKey& key) {
   for (Customers& c : list)

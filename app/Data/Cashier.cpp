@@ -7,8 +7,8 @@
 
 #include "Data/NewOrder.h"
 #include "Data/OrderTotals.h"
-#include "platform/text/Guid.h"
 #include "Data/TillFigures.h"
+#include "platform/text/Guid.h"
 
 namespace Cashier {
 
@@ -134,7 +134,9 @@ bool discountAllowed(double amount, double remaining, double discountRate) {
   return roundMoney(amount) <= limit + 0.005;
 }
 
-bool nothingRemains(double remaining) { return remaining <= 0.005; }
+bool nothingRemains(double remaining) {
+  return remaining <= 0.005;
+}
 
 bool nothingRemains(std::string_view remainingText) {
   std::string text(remainingText);
@@ -149,9 +151,13 @@ bool nothingRemains(std::string_view remainingText) {
   return nothingRemains(value);
 }
 
-std::string amountText(double value) { return till::fixed2(value); }
+std::string amountText(double value) {
+  return till::fixed2(value);
+}
 
-std::string fixedText(double value) { return till::fixed2(value); }
+std::string fixedText(double value) {
+  return till::fixed2(value);
+}
 
 std::vector<double> shares(double remaining, long long parts) {
   std::vector<double> out;
@@ -173,7 +179,8 @@ std::int64_t printModeTableId(const TableInfo& tableInfo) {
 PrintAction billAction(VendorType vendorType, std::int64_t paymentTypeID, std::int64_t tableStatusID,
                        PrintMode looked, bool relayed) {
   PrintMode mode = looked;
-  if (vendorType == VendorType::Restaurant || vendorType == VendorType::Paket || vendorType == VendorType::GelAL) {
+  if (vendorType == VendorType::Restaurant || vendorType == VendorType::Paket ||
+      vendorType == VendorType::GelAL) {
     mode = PrintMode::None;
   } else if (paymentTypeID == kDiscount) {
     mode = vendorType == VendorType::HizliSatis ? PrintMode::None : PrintMode::Ask;
@@ -190,7 +197,8 @@ PrintAction billAction(VendorType vendorType, std::int64_t paymentTypeID, std::i
   }
 }
 
-PrintAction orderSlipAction(VendorType vendorType, std::int64_t paymentTypeID, double remaining, PrintMode looked) {
+PrintAction orderSlipAction(VendorType vendorType, std::int64_t paymentTypeID, double remaining,
+                            PrintMode looked) {
   if (vendorType != VendorType::HizliSatis || remaining > 0) return PrintAction::None;
   if (paymentTypeID == kDiscount) return PrintAction::None;
   switch (looked) {

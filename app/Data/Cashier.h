@@ -8,14 +8,13 @@
 // number above 0 with at most 2 decimals; sums are compared to the cent.
 #pragma once
 
-#include "Data/Money.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Data/Money.h"
 #include "Enums/PrintMode.h"
 #include "Enums/VendorType.h"
 #include "Models/AuthenticatedUser.h"
@@ -68,9 +67,9 @@ const char* amountRefusalKey(std::string_view text);
 // nothing left, is refused. Rounding (types 10 and 11)
 // is no payment and is taken as typed.
 struct PaymentAmount {
-  double recorded = 0;  // what is posted
-  double change = 0;    // cash given back (0 unless cash was over)
-  bool refused = false; // more than the remaining amount for a non-cash type
+  double recorded = 0;   // what is posted
+  double change = 0;     // cash given back (0 unless cash was over)
+  bool refused = false;  // more than the remaining amount for a non-cash type
 };
 PaymentAmount paymentAmount(double amount, double remaining, std::int64_t paymentTypeID);
 
@@ -108,7 +107,8 @@ PrintAction billAction(VendorType vendorType, std::int64_t paymentTypeID, std::i
                        PrintMode looked, bool relayed);
 // The order slip after a payment: only a quick sale with nothing remaining,
 // never for a discount.
-PrintAction orderSlipAction(VendorType vendorType, std::int64_t paymentTypeID, double remaining, PrintMode looked);
+PrintAction orderSlipAction(VendorType vendorType, std::int64_t paymentTypeID, double remaining,
+                            PrintMode looked);
 
 // The customer display's "NewOrder" message of the check's lines.
 DualScreenTemplate dualScreenTemplate(const std::vector<OrdersItem>& ordersItem);

@@ -33,7 +33,9 @@ std::vector<MenuEntry> actionMenu(RegisterKind kind, double remainingAmount) {
   return out;
 }
 
-int openDrawSpan(int width) { return width < 768 ? 6 : 3; }
+int openDrawSpan(int width) {
+  return width < 768 ? 6 : 3;
+}
 
 rec::Json UpdateServiceFeeParameter::toJson() const {
   rec::Json j = rec::Json::object();
@@ -78,7 +80,8 @@ divide_and_print_bill divideBody(std::int64_t checksId, const std::vector<Orders
 }
 
 bool hasSelection(const std::vector<OrdersItem>& ordersItem) {
-  return std::any_of(ordersItem.begin(), ordersItem.end(), [](const OrdersItem& l) { return l.selectedQuantity > 0; });
+  return std::any_of(ordersItem.begin(), ordersItem.end(),
+                     [](const OrdersItem& l) { return l.selectedQuantity > 0; });
 }
 
 std::optional<double> percentDiscount(std::string_view text, double remainingAmount) {
@@ -104,7 +107,8 @@ PaymentTypes discountType(std::string name, bool isShowDiscountsInCheck) {
   return t;
 }
 
-std::vector<std::int64_t> paymentsLeftToDelete(const std::vector<Payment>& listed, const std::vector<Payment>& remaining) {
+std::vector<std::int64_t> paymentsLeftToDelete(const std::vector<Payment>& listed,
+                                               const std::vector<Payment>& remaining) {
   std::set<std::int64_t> still;
   for (const Payment& p : remaining) still.insert(p.id);
   std::vector<std::int64_t> out;

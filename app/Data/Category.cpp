@@ -7,15 +7,17 @@ Categories Category::getCategoryItem(std::int64_t id, const std::vector<Categori
   return found ? *found : Categories();
 }
 
-std::vector<const Categories*> Category::getCategories(std::int64_t parentID, const std::vector<Categories>& categories) const {
+std::vector<const Categories*> Category::getCategories(std::int64_t parentID,
+                                                       const std::vector<Categories>& categories) const {
   std::vector<const Categories*> out;
   for (auto& c : categories)
     if (c.parentID == parentID) out.push_back(&c);
   return out;
 }
 
-std::int64_t Category::getTopCategoryProductCountByCatID(std::int64_t id, const std::vector<Categories>& categories,
-                                                const std::vector<Products>& products) const {
+std::int64_t Category::getTopCategoryProductCountByCatID(std::int64_t id,
+                                                         const std::vector<Categories>& categories,
+                                                         const std::vector<Products>& products) const {
   const Categories* first = nullptr;
   for (const auto& c : categories) {
     if (c.id == id) {

@@ -23,9 +23,10 @@ class Category {
   Categories getCategoryItem(std::int64_t id, const std::vector<Categories>& categories) const;
   // The entries whose parentID is the id, in list order (the same instances,
   // valid until the list changes).
-  std::vector<const Categories*> getCategories(std::int64_t parentID, const std::vector<Categories>& categories) const;
+  std::vector<const Categories*> getCategories(std::int64_t parentID,
+                                               const std::vector<Categories>& categories) const;
   // The first entry with that id: its parentID when some product belongs to
   // that parent category, else 0. An id that no entry has gives 0.
   std::int64_t getTopCategoryProductCountByCatID(std::int64_t id, const std::vector<Categories>& categories,
-                                        const std::vector<Products>& products) const;
+                                                 const std::vector<Products>& products) const;
 };

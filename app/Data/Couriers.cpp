@@ -45,33 +45,41 @@ OrderNumberEntry readOrderNumber(const std::string& entry) {
 
 int deliveryStatusOfTab(int tabIndex) {
   switch (tabIndex) {
-    case 0: return 9;
-    case 2: return 3;
-    default: return 2;
+    case 0:
+      return 9;
+    case 2:
+      return 3;
+    default:
+      return 2;
   }
 }
 
 std::string tabLabel(int tabIndex, bool current, int count) {
   const std::string n = "(" + std::to_string(count) + ")";
   switch (tabIndex) {
-    case 0: return current ? "Hazır " + n : "Hazır ";
-    case 2: return current ? "Teslim" + n : "Teslim";
-    default: return current ? "Paketlerim" + n : "Paketlerim";
+    case 0:
+      return current ? "Hazır " + n : "Hazır ";
+    case 2:
+      return current ? "Teslim" + n : "Teslim";
+    default:
+      return current ? "Paketlerim" + n : "Paketlerim";
   }
 }
 
 std::string stepTime(int step, const ChecksVendor& order, LocalDateTime now, const std::string& minutes) {
   switch (step) {
     case 1:
-      return HourString(order.createDate) + " / " + std::to_string(totalminutes(order.createDate, now)) + minutes;
-    case 2:
-      return HourString(order.dispatchedDate) + " / " + std::to_string(totalminutes(order.dispatchedDate, now)) +
+      return HourString(order.createDate) + " / " + std::to_string(totalminutes(order.createDate, now)) +
              minutes;
+    case 2:
+      return HourString(order.dispatchedDate) + " / " +
+             std::to_string(totalminutes(order.dispatchedDate, now)) + minutes;
     case 3: {
       std::string tail;
       if (order.dispatchedDate) {
-        tail = order.deliveredDate ? std::to_string(totalminutes(order.dispatchedDate, *order.deliveredDate)) + minutes
-                                   : std::string("-");
+        tail = order.deliveredDate
+                   ? std::to_string(totalminutes(order.dispatchedDate, *order.deliveredDate)) + minutes
+                   : std::string("-");
       }
       return HourString(order.dispatchedDate) + " / " + tail;
     }
@@ -106,8 +114,8 @@ std::optional<MapMarker> readNavigationAddress(const std::string& text) {
   if (comma == std::string::npos) return std::nullopt;
   const std::size_t second = text.find(',', comma + 1);
   const std::optional<double> lat = readDecimal(text.substr(0, comma));
-  const std::optional<double> lon =
-      readDecimal(text.substr(comma + 1, second == std::string::npos ? std::string::npos : second - comma - 1));
+  const std::optional<double> lon = readDecimal(
+      text.substr(comma + 1, second == std::string::npos ? std::string::npos : second - comma - 1));
   if (!lat || !lon || std::fabs(*lat) > 90 || std::fabs(*lon) > 180) return std::nullopt;
   MapMarker m;
   m.latitude = *lat;
@@ -127,7 +135,9 @@ std::vector<MapMarker> mapMarkers(const std::vector<ChecksVendor>& orders) {
   return out;
 }
 
-double clampLatitude(double latitude) { return std::fmax(-90.0, std::fmin(90.0, latitude)); }
+double clampLatitude(double latitude) {
+  return std::fmax(-90.0, std::fmin(90.0, latitude));
+}
 
 double wrapLongitude(double longitude) {
   double w = std::fmod(longitude + 180.0, 360.0);
@@ -135,6 +145,8 @@ double wrapLongitude(double longitude) {
   return w - 180.0;
 }
 
-std::string decimalText(double value) { return ordertext::shortest(value); }
+std::string decimalText(double value) {
+  return ordertext::shortest(value);
+}
 
 }  // namespace couriers

@@ -21,7 +21,9 @@ rec::Json SearchCustomerParameter::toJson() const {
   return j;
 }
 
-std::string fullName(const Customers& c) { return c.name + " " + c.surname; }
+std::string fullName(const Customers& c) {
+  return c.name + " " + c.surname;
+}
 
 bool looksLikePhone(const std::string& text) {
   bool digit = false;
@@ -71,9 +73,11 @@ std::string locationUrl(const std::string& webHost, const std::string& userGuid,
   std::string base = webHost;
   while (!base.empty() && base.back() == '/') base.pop_back();
   // The page reads "lat" twice: first the latitude, then the longitude.
-  return base + "/CustomerMapUpdate?u=" + encoded(userGuid) + "&customer_name=" + encoded(fullName(customer)) +
-         "&customer_id=" + encoded(std::to_string(address.customerID)) + "&address_id=" +
-         encoded(std::to_string(address.id)) + "&lat=" + encoded(latitude) + "&lat=" + encoded(longitude);
+  return base + "/CustomerMapUpdate?u=" + encoded(userGuid) +
+         "&customer_name=" + encoded(fullName(customer)) +
+         "&customer_id=" + encoded(std::to_string(address.customerID)) +
+         "&address_id=" + encoded(std::to_string(address.id)) + "&lat=" + encoded(latitude) +
+         "&lat=" + encoded(longitude);
 }
 
 Customers searchRecordFor(int vendorTypeNumber) {

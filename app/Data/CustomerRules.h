@@ -19,7 +19,8 @@ inline constexpr const char* kDeleteAddressPath = "/api/customeraddress/delete?a
 inline constexpr const char* kUpdateCustomerPath = "/api/Customer/updatecustomer";
 inline constexpr const char* kUpdateAddressPath = "/api/CustomerAddress/updatecustomeraddress";
 inline constexpr const char* kNewAddressPath = "/api/CustomerAddress/newcustomeraddress";
-inline constexpr const char* kAddressesOfCustomerPath = "/api/customeraddress/get_by_customer_id?customer_id=";
+inline constexpr const char* kAddressesOfCustomerPath =
+    "/api/customeraddress/get_by_customer_id?customer_id=";
 
 // The search starts by itself from this many characters of the search text.
 inline constexpr int kAutoSearchLength = 4;

@@ -6,8 +6,12 @@ namespace fiscal_paths {
 
 namespace {
 
-bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiAlnum(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+bool isAsciiAlpha(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 bool validLocalPart(std::string_view s) {
   static constexpr std::string_view kSpecials = "!#$%&'*+/=?^_`{|}~-";
@@ -85,7 +89,8 @@ std::string updateChecksCashReceipt(int checksId, std::string_view receiptNo, st
 std::optional<std::string> eInvoiceRecent(std::string_view email, int checksId) {
   email = trimmed(email);
   if (!isValidEmail(email)) return std::nullopt;
-  return "/api/edocument/recent?email=" + queryValue(email) + "&checks_id=" + queryValue(std::to_string(checksId));
+  return "/api/edocument/recent?email=" + queryValue(email) +
+         "&checks_id=" + queryValue(std::to_string(checksId));
 }
 
 bool isValidEmail(std::string_view email) {

@@ -1,15 +1,14 @@
 #include "Data/Floor.h"
-#include "Data/Money.h"
-
-#include <algorithm>
-#include <cmath>
 
 #include <QByteArray>
 #include <QDebug>
 #include <QLocale>
 #include <QString>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Utulity/SearchText.h"
 #include "localization/AppLocalizations.h"
@@ -97,10 +96,14 @@ bool hasUser(const std::string& orderUsers, std::int64_t userId) {
 
 bool tableVisible(const Tables& table, TableFilter filter, const std::string& search, std::int64_t userId) {
   switch (filter) {
-    case TableFilter::Undefined: return Utulity::searchMatches(table.name, search);
-    case TableFilter::TumMasalar: return true;
-    case TableFilter::DoluMasalar: return table.tableStatusID >= 2;
-    case TableFilter::Masalarim: return !table.orderUsers.empty() && hasUser(table.orderUsers, userId);
+    case TableFilter::Undefined:
+      return Utulity::searchMatches(table.name, search);
+    case TableFilter::TumMasalar:
+      return true;
+    case TableFilter::DoluMasalar:
+      return table.tableStatusID >= 2;
+    case TableFilter::Masalarim:
+      return !table.orderUsers.empty() && hasUser(table.orderUsers, userId);
   }
   return true;
 }
@@ -108,17 +111,26 @@ bool tableVisible(const Tables& table, TableFilter filter, const std::string& se
 Argb tableStatusColor(std::int64_t tableStatusID) {
   switch (tableStatusID) {
     case 0:
-    case 1: return 0xFF484848u;
-    case 2: return 0xFF058507u;
+    case 1:
+      return 0xFF484848u;
+    case 2:
+      return 0xFF058507u;
     case 3:
-    case 4: return 0xFFA415A4u;
-    case 5: return 0xFFCC9900u;
-    case 6: return 0xFF980B0Bu;
-    case 7: return 0xFFCCCC00u;
+    case 4:
+      return 0xFFA415A4u;
+    case 5:
+      return 0xFFCC9900u;
+    case 6:
+      return 0xFF980B0Bu;
+    case 7:
+      return 0xFFCCCC00u;
     case 8:
-    case 9: return 0xFFFFF000u;
-    case 10: return 0xFFF99806u;
-    default: return 0xFFFFF111u;
+    case 9:
+      return 0xFFFFF000u;
+    case 10:
+      return 0xFFF99806u;
+    default:
+      return 0xFFFFF111u;
   }
 }
 
@@ -145,7 +157,9 @@ TileTexts tileTexts(const Tables& table, bool showPrice, const std::string& curr
   return t;
 }
 
-bool asksActiveUser(const Tables& table, std::int64_t userId) { return table.activeUserID != 0 && table.activeUserID != userId; }
+bool asksActiveUser(const Tables& table, std::int64_t userId) {
+  return table.activeUserID != 0 && table.activeUserID != userId;
+}
 
 TableInfo tableOrderInfo(const Tables& area, const Tables& table) {
   TableInfo info;

@@ -6,8 +6,8 @@
 // buttons of the title bar.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +35,6 @@ std::vector<Tables> areasFromAnswer(const ApiResult& answer);
 // read (a failure is no empty floor); an accepted answer without result gives
 // no areas.
 std::optional<std::vector<Tables>> readAreas(const ApiResult& answer);
-
 
 // The whole list of the same answer as the table pickers take it: nullopt when
 // the answer carries no result (the picker keeps what it shows), an empty list
@@ -86,7 +85,9 @@ TileTexts tileTexts(const Tables& table, bool showPrice, const std::string& curr
 // The amount in the app's locale as a currency amount without decimals.
 std::string currencyNoDecimals(double amount);
 // Whether a timer icon marks the tile (products waiting for fire-up).
-inline bool showsFireUpIcon(const Tables& table) { return table.fireUpProductQuantity >= 1; }
+inline bool showsFireUpIcon(const Tables& table) {
+  return table.fireUpProductQuantity >= 1;
+}
 
 // Whether opening the table asks first: another user is active at it.
 bool asksActiveUser(const Tables& table, std::int64_t userId);
@@ -128,7 +129,9 @@ struct QuickSaleCells {
 };
 QuickSaleCells quickSaleCells(const ChecksVendor& row);
 // A cancelled sale (status 6) is drawn red and struck through.
-inline bool isCancelledSale(const ChecksVendor& row) { return row.vendorDeliveryStatusID == 6; }
+inline bool isCancelledSale(const ChecksVendor& row) {
+  return row.vendorDeliveryStatusID == 6;
+}
 
 // Keys of the swipe actions of a vendor-order row (screen-text keys).
 std::vector<std::string> startSwipeActions(const ChecksVendor& row);
@@ -140,7 +143,9 @@ struct QuickSaleSelection {
   std::int64_t id = 0;
 };
 QuickSaleSelection toggleSelection(QuickSaleSelection current, std::int64_t rowId);
-inline bool showsRowButtons(QuickSaleSelection s, std::int64_t rowId) { return s.on && s.id == rowId; }
+inline bool showsRowButtons(QuickSaleSelection s, std::int64_t rowId) {
+  return s.on && s.id == rowId;
+}
 
 // ---- title bar
 

@@ -22,11 +22,11 @@ LaunchRequest request(const Users& user, const std::string& credential) {
   r.program = ProgramLauncher::resolve(QString::fromLatin1(kProgram));
   r.mode = LaunchMode::Detached;
   r.arguments = QStringList{
-      QStringLiteral("--company"), QString::number(user.companyID),
-      QStringLiteral("--branch"),  QString::number(user.branchID),
-      QStringLiteral("--user"),    QString::fromStdString(user.userName),
+      QStringLiteral("--company"),  QString::number(user.companyID),
+      QStringLiteral("--branch"),   QString::number(user.branchID),
+      QStringLiteral("--user"),     QString::fromStdString(user.userName),
       QStringLiteral("--password"), QString::fromStdString(password(user)),
-      QStringLiteral("--api-key"), QString::fromStdString(credential),
+      QStringLiteral("--api-key"),  QString::fromStdString(credential),
   };
   return r;
 }
@@ -34,7 +34,9 @@ LaunchRequest request(const Users& user, const std::string& credential) {
 std::optional<std::string> start(const Users& user, const std::string& credential) {
   auto error = ProgramLauncher::instance().start(request(user, credential));
   // The arguments carry secrets: only the program and the error are written.
-  if (error) qInfo().noquote() << "remote help not started:" << QString::fromLatin1(kProgram) << QString::fromStdString(*error);
+  if (error)
+    qInfo().noquote() << "remote help not started:" << QString::fromLatin1(kProgram)
+                      << QString::fromStdString(*error);
   return error;
 }
 

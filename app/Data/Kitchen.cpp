@@ -41,12 +41,13 @@ Summary summarize(const KitchenDisplay& display) {
   }
   for (const CancelSection& section : kSections) {
     const bool present = std::any_of(display.cancel_checks.begin(), display.cancel_checks.end(),
-                                      [&](const Checks& c) { return c.vendorTypeID == section.vendorType; });
+                                     [&](const Checks& c) { return c.vendorTypeID == section.vendorType; });
     if (present) s.keys.emplace_back(section.key);
   }
   // Categories in the order they first occur among the pending lines.
   for (const OrderItem& o : s.items)
-    if (std::find(s.keys.begin(), s.keys.end(), o.categoryName) == s.keys.end()) s.keys.push_back(o.categoryName);
+    if (std::find(s.keys.begin(), s.keys.end(), o.categoryName) == s.keys.end())
+      s.keys.push_back(o.categoryName);
   return s;
 }
 
@@ -100,7 +101,8 @@ bool isNew(LocalDateTime lastOrderDate, LocalDateTime now) {
 }
 
 bool settled(const std::vector<Checks>& checks, LocalDateTime now) {
-  return std::none_of(checks.begin(), checks.end(), [&](const Checks& c) { return isNew(c.lastOrderDate, now); });
+  return std::none_of(checks.begin(), checks.end(),
+                      [&](const Checks& c) { return isNew(c.lastOrderDate, now); });
 }
 
 void sortOldestFirst(std::vector<Checks>& checks) {
@@ -128,7 +130,9 @@ std::string statusKey(int orderItemStatusID) {
   }
 }
 
-bool isVoid(int orderItemStatusID) { return orderItemStatusID == kCancelled || orderItemStatusID == kWaste; }
+bool isVoid(int orderItemStatusID) {
+  return orderItemStatusID == kCancelled || orderItemStatusID == kWaste;
+}
 
 std::string lineText(const OrderItem& item) {
   return ordertext::fixed2(item.quantity) + " x " + item.serviceTypeName + " " + item.productName;
@@ -140,15 +144,17 @@ std::optional<std::int64_t> waiterOf(const Checks& check) {
 }
 
 std::string lineStatusPath(std::int64_t checkId, std::int64_t lineId, bool ready) {
-  return "/api/kitchendisplay/update_orderstatus/" + std::to_string(checkId) + "/" + std::to_string(lineId) + "/" +
-         (ready ? "1" : "0");
+  return "/api/kitchendisplay/update_orderstatus/" + std::to_string(checkId) + "/" + std::to_string(lineId) +
+         "/" + (ready ? "1" : "0");
 }
 
 std::string checkReadyPath(std::int64_t checkId) {
   return "/api/kitchendisplay/update_orderstatus/" + std::to_string(checkId);
 }
 
-std::string callWaiterPath(std::int64_t userId) { return "/api/kitchendisplay/call_waiter/" + std::to_string(userId); }
+std::string callWaiterPath(std::int64_t userId) {
+  return "/api/kitchendisplay/call_waiter/" + std::to_string(userId);
+}
 
 // ---- call board ------------------------------------------------------------------
 

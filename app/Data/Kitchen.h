@@ -24,10 +24,10 @@ namespace kitchen {
 // ---- summary ----------------------------------------------------------------
 
 // The cancel sections of the summary, in display order, with their vendor type.
-inline constexpr const char* kCancelTable = "CANCEL_TABLE";          // 1
+inline constexpr const char* kCancelTable = "CANCEL_TABLE";            // 1
 inline constexpr const char* kCancelComeAndGet = "CANCEL_COMEANDGET";  // 2
-inline constexpr const char* kCancelFastSale = "CANCEL_FASTSALE";    // 3
-inline constexpr const char* kCancelPackage = "CANCEL_PACKAGE";      // 4
+inline constexpr const char* kCancelFastSale = "CANCEL_FASTSALE";      // 3
+inline constexpr const char* kCancelPackage = "CANCEL_PACKAGE";        // 4
 
 struct Summary {
   // The pending lines, one per product id and service type name (the first

@@ -1,8 +1,7 @@
 #include "Data/LabelPrinting.h"
 
-#include <QPointer>
-
 #include <QDebug>
+#include <QPointer>
 
 #include "platform/escpos/PrinterConnection.h"
 
@@ -22,12 +21,13 @@ std::vector<PrintLabel> readLabels(const ApiResult& answer) {
   return answer.result.readList<PrintLabel>();
 }
 
-QCoro::Task<std::vector<Failure>> sendLabels(std::vector<PrintLabel> labels, std::chrono::milliseconds timeout,
-                                             TaskRunner* runner) {
+QCoro::Task<std::vector<Failure>> sendLabels(std::vector<PrintLabel> labels,
+                                             std::chrono::milliseconds timeout, TaskRunner* runner) {
   std::vector<Failure> failures;
   for (const PrintLabel& label : labels) {
     const escpos::Bytes bytes(label.epl_command.begin(), label.epl_command.end());
-    const escpos::RawSendResult r = co_await escpos::sendRaw(label.ip_address, label.port, bytes, timeout, runner);
+    const escpos::RawSendResult r =
+        co_await escpos::sendRaw(label.ip_address, label.port, bytes, timeout, runner);
     if (!r.ok) {
       qDebug().noquote() << QStringLiteral("Yazıcıya bağlanılamadı: ") + QString::fromStdString(r.error);
       failures.push_back(Failure{label.ip_address + ":" + std::to_string(label.port), r.error});

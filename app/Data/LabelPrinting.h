@@ -8,12 +8,12 @@
 // then false: a label that did not print is not a success.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/ApiResult.h"
 #include "Models/Print/Printer.h"

@@ -9,7 +9,9 @@
 
 namespace money {
 
-bool sameCent(double a, double b) { return std::fabs(a - b) < 0.005; }
+bool sameCent(double a, double b) {
+  return std::fabs(a - b) < 0.005;
+}
 
 double roundMoney(double value) {
   if (!std::isfinite(value)) return value;

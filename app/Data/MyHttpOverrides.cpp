@@ -1,12 +1,8 @@
 #include "Data/MyHttpOverrides.h"
 
-#include <algorithm>
-#include <cctype>
-#include <limits>
-
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QMetaObject>
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -14,13 +10,16 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <cctype>
+#include <limits>
 #if QT_CONFIG(ssl)
 #include <QSslConfiguration>
 #include <QSslSocket>
 #endif
 
-#include "Data/LoadingOverlayHook.h"
 #include "Data/BackOfficeAccess.h"
+#include "Data/LoadingOverlayHook.h"
 
 namespace {
 std::unique_ptr<MyHttpOverrides>& installedOverrides() {
@@ -119,7 +118,8 @@ class ReplyGuard final : public QObject {
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, moved] {
       moved();
-      if (reply_->bytesAvailable() > MyHttpOverrides::maxAnswerBytes()) MyHttpOverrides::abortTooLarge(reply_);
+      if (reply_->bytesAvailable() > MyHttpOverrides::maxAnswerBytes())
+        MyHttpOverrides::abortTooLarge(reply_);
     });
     connect(reply, &QNetworkReply::finished, this, [this] {
       timer_.stop();
@@ -142,7 +142,8 @@ bool loopbackPeer(const QUrl& url) {
   if (!loopback) return false;
   const QUrl office(QString::fromStdString(BackOfficeAccess::current().apiBaseUrl()));
   return !(office.scheme() == url.scheme() && office.host() == url.host() &&
-           office.port(office.scheme() == "https" ? 443 : 80) == url.port(url.scheme() == "https" ? 443 : 80));
+           office.port(office.scheme() == "https" ? 443 : 80) ==
+               url.port(url.scheme() == "https" ? 443 : 80));
 }
 
 // The factory's client: every reply it makes is guarded.
@@ -152,11 +153,12 @@ class GuardedClient final : public QNetworkAccessManager {
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
     const QVariant own = request.attribute(MyHttpOverrides::kIdleTimeoutAttribute);
-    std::chrono::milliseconds idle = own.isValid()            ? std::chrono::milliseconds(own.toLongLong())
+    std::chrono::milliseconds idle = own.isValid() ? std::chrono::milliseconds(own.toLongLong())
                                      : loopbackPeer(request.url()) ? std::chrono::milliseconds(0)
                                                                    : MyHttpOverrides::idleTimeout();
     const QVariant ownDeadline = request.attribute(MyHttpOverrides::kDeadlineAttribute);
-    std::chrono::milliseconds deadline = ownDeadline.isValid() ? std::chrono::milliseconds(ownDeadline.toLongLong())
+    std::chrono::milliseconds deadline = ownDeadline.isValid()
+                                             ? std::chrono::milliseconds(ownDeadline.toLongLong())
                                          : loopbackPeer(request.url()) ? std::chrono::milliseconds(0)
                                                                        : MyHttpOverrides::requestDeadline();
     MyHttpOverrides::guard(reply, idle, deadline);
@@ -193,9 +195,12 @@ void MyHttpOverrides::install(std::unique_ptr<MyHttpOverrides> overrides) {
     if (idle()) {
       old->deleteLater();
     } else {
-      QObject::connect(old, &QNetworkAccessManager::finished, old, [old, idle] {
-        if (idle()) old->deleteLater();
-      }, Qt::QueuedConnection);
+      QObject::connect(
+          old, &QNetworkAccessManager::finished, old,
+          [old, idle] {
+            if (idle()) old->deleteLater();
+          },
+          Qt::QueuedConnection);
     }
   }
 }
@@ -216,13 +221,25 @@ const MyHttpOverrides& MyHttpOverrides::current() {
   return installedOverrides() ? *installedOverrides() : fallback;
 }
 
-std::chrono::milliseconds MyHttpOverrides::idleTimeout() { return idleTimeoutValue(); }
-void MyHttpOverrides::setIdleTimeout(std::chrono::milliseconds timeout) { idleTimeoutValue() = timeout; }
+std::chrono::milliseconds MyHttpOverrides::idleTimeout() {
+  return idleTimeoutValue();
+}
+void MyHttpOverrides::setIdleTimeout(std::chrono::milliseconds timeout) {
+  idleTimeoutValue() = timeout;
+}
 
-std::chrono::milliseconds MyHttpOverrides::requestDeadline() { return deadlineValue(); }
-void MyHttpOverrides::setRequestDeadline(std::chrono::milliseconds deadline) { deadlineValue() = deadline; }
-std::chrono::milliseconds MyHttpOverrides::catalogueDeadline() { return catalogueDeadlineValue(); }
-void MyHttpOverrides::setCatalogueDeadline(std::chrono::milliseconds deadline) { catalogueDeadlineValue() = deadline; }
+std::chrono::milliseconds MyHttpOverrides::requestDeadline() {
+  return deadlineValue();
+}
+void MyHttpOverrides::setRequestDeadline(std::chrono::milliseconds deadline) {
+  deadlineValue() = deadline;
+}
+std::chrono::milliseconds MyHttpOverrides::catalogueDeadline() {
+  return catalogueDeadlineValue();
+}
+void MyHttpOverrides::setCatalogueDeadline(std::chrono::milliseconds deadline) {
+  catalogueDeadlineValue() = deadline;
+}
 
 std::chrono::milliseconds MyHttpOverrides::deadlineFor(std::string_view path) {
   auto startsWith = [path](std::string_view prefix) {
@@ -235,19 +252,27 @@ std::chrono::milliseconds MyHttpOverrides::deadlineFor(std::string_view path) {
   return requestDeadline();
 }
 
-std::int64_t MyHttpOverrides::maxAnswerBytes() { return maxAnswerValue(); }
-void MyHttpOverrides::setMaxAnswerBytes(std::int64_t bytes) { maxAnswerValue() = bytes; }
+std::int64_t MyHttpOverrides::maxAnswerBytes() {
+  return maxAnswerValue();
+}
+void MyHttpOverrides::setMaxAnswerBytes(std::int64_t bytes) {
+  maxAnswerValue() = bytes;
+}
 
 void MyHttpOverrides::guard(QNetworkReply* reply, std::chrono::milliseconds idleTimeout,
                             std::chrono::milliseconds deadline) {
   if (reply) new ReplyGuard(reply, idleTimeout, deadline);
 }
 
-bool MyHttpOverrides::timedOut(const QNetworkReply* reply) { return reply && reply->property(kTimedOut).toBool(); }
+bool MyHttpOverrides::timedOut(const QNetworkReply* reply) {
+  return reply && reply->property(kTimedOut).toBool();
+}
 bool MyHttpOverrides::pastDeadline(const QNetworkReply* reply) {
   return reply && reply->property(kPastDeadline).toBool();
 }
-bool MyHttpOverrides::tooLarge(const QNetworkReply* reply) { return reply && reply->property(kTooLarge).toBool(); }
+bool MyHttpOverrides::tooLarge(const QNetworkReply* reply) {
+  return reply && reply->property(kTooLarge).toBool();
+}
 
 void MyHttpOverrides::abortTooLarge(QNetworkReply* reply) {
   if (!reply || tooLarge(reply)) return;
@@ -256,13 +281,18 @@ void MyHttpOverrides::abortTooLarge(QNetworkReply* reply) {
   // Not from inside the signal that told us: the reply's owner resumes in
   // the abort's `finished`, and must not run inside the network code.
   QMetaObject::invokeMethod(
-      reply, [r = QPointer<QNetworkReply>(reply)] {
+      reply,
+      [r = QPointer<QNetworkReply>(reply)] {
         if (r && r->isRunning()) r->abort();
       },
       Qt::QueuedConnection);
 }
 
-void LoadingOverlayHook::install(LoadingOverlayHook* hook) { installedHook() = hook; }
-LoadingOverlayHook* LoadingOverlayHook::installed() { return installedHook(); }
+void LoadingOverlayHook::install(LoadingOverlayHook* hook) {
+  installedHook() = hook;
+}
+LoadingOverlayHook* LoadingOverlayHook::installed() {
+  return installedHook();
+}
 
 #include "MyHttpOverrides.moc"

@@ -24,12 +24,11 @@
 // tooLarge() tell which one it was.
 #pragma once
 
+#include <QNetworkRequest>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include <QNetworkRequest>
 
 class QNetworkAccessManager;
 class QNetworkReply;

@@ -1,15 +1,14 @@
 #include "Data/NewOrder.h"
 
+#include <QDebug>
 #include <exception>
 
-#include <QDebug>
-
+#include "Data/OrderSendContext.h"
 #include "Data/Product.h"
 #include "Data/RestApi.h"
 #include "Models/NewOrderMenu.h"
 #include "Models/Payment/PaymentTypes.h"
 #include "Models/Print/Printer.h"
-#include "Data/OrderSendContext.h"
 
 namespace {
 
@@ -25,7 +24,9 @@ constexpr const char* kPrintBillPath = "/api/table/PrintBillV2";
 constexpr const char* kPayPath = "/api/Cashier/pay";
 constexpr const char* kUpdateCustomerPath = "/api/Customer/updatecustomer";
 
-bool isTakeAwayOrPackage(VendorType t) { return t == VendorType::GelAL || t == VendorType::Paket; }
+bool isTakeAwayOrPackage(VendorType t) {
+  return t == VendorType::GelAL || t == VendorType::Paket;
+}
 
 // The bill post runs on while the screen closes: it holds only values.
 QCoro::Task<void> postBill(PrintBillParameter parameter, QObject* context) {
@@ -142,7 +143,8 @@ QCoro::Task<std::optional<int>> NewOrder::sendOrderExcute(bool pool, bool procee
 }
 
 QCoro::Task<std::optional<int>> NewOrder::SendPosOrderPrintQuuestion(bool pool) {
-  const PrintMode mode = UserPrintMode::choose(OrderSendContext::current().signedInUser().userPrintMode, 1, printModeId(work_), work_.vendorType);
+  const PrintMode mode = UserPrintMode::choose(OrderSendContext::current().signedInUser().userPrintMode, 1,
+                                               printModeId(work_), work_.vendorType);
   const KitchenPrint decision = kitchenPrintDecision(work_.vendorType, mode);
   switch (decision.action) {
     case KitchenPrint::Action::Set:
@@ -173,7 +175,8 @@ QCoro::Task<std::optional<int>> NewOrder::SendPosPrintOrder(bool pool) {
   const bool poolSend = screen_ == OrderScreen::Compact && pool;
   const PaymentTypes& type = newOrders_.paymentType;
   if (screen_ == OrderScreen::Compact && type.paymentTypeID > 0) {
-    ApiResult paid = co_await payment(type.paymentTypeID, answer.id, type.bankID, type.creditCardID, orderTotal_);
+    ApiResult paid =
+        co_await payment(type.paymentTypeID, answer.id, type.bankID, type.creditCardID, orderTotal_);
     if (gone()) co_return std::nullopt;
     if (!paid.ok()) {
       // The order is stored: the send stays off and the user can only leave.
@@ -196,7 +199,8 @@ QCoro::Task<std::optional<int>> NewOrder::Success_SendPrintOrder(ApiResult answe
 }
 
 QCoro::Task<std::optional<int>> NewOrder::SendPosAdisyonPrintQuuestion(ApiResult answer) {
-  const PrintMode mode = UserPrintMode::choose(OrderSendContext::current().signedInUser().userPrintMode, 2, work_.tableId, work_.vendorType);
+  const PrintMode mode = UserPrintMode::choose(OrderSendContext::current().signedInUser().userPrintMode, 2,
+                                               work_.tableId, work_.vendorType);
   switch (billDecision(work_.vendorType, mode)) {
     case BillAction::Skip:
       break;
@@ -249,8 +253,7 @@ QCoro::Task<std::optional<int>> NewOrder::selectPaymentRequestAndNote() {
   // Delivery-note step.
   DeliveryNoteParameter parameter;
   parameter.paymentRequestTypeID = 1;
-  parameter.title =
-      screen_ == OrderScreen::Compact ? work_.tableName + " - " + work_.address : work_.address;
+  parameter.title = screen_ == OrderScreen::Compact ? work_.tableName + " - " + work_.address : work_.address;
   std::optional<DeliveryNoteParameter> note = co_await ui_.deliveryNote(parameter, orderTotal_);
   if (gone()) co_return std::nullopt;
   if (!note) {
@@ -295,8 +298,8 @@ QCoro::Task<std::optional<int>> NewOrder::sendDiscount(DeliveryNoteParameter not
   co_return std::nullopt;
 }
 
-QCoro::Task<ApiResult> NewOrder::payment(std::int64_t paymentTypeID, std::int64_t checksID, std::int64_t bankID, std::int64_t creditCardID,
-                                         double amount) {
+QCoro::Task<ApiResult> NewOrder::payment(std::int64_t paymentTypeID, std::int64_t checksID,
+                                         std::int64_t bankID, std::int64_t creditCardID, double amount) {
   PaymentParameter p = basePayment();
   p.tableID = work_.tableId;
   p.bankID = bankID;
@@ -412,9 +415,10 @@ QCoro::Task<std::optional<int>> NewOrder::hizli_satisi_masaya_tasi() {
   isSendEnabled_ = true;  // the stored lines left the screen; a new order may follow
   ui_.redraw();
 
-  ApiResult moved = co_await RestApi().get("/api/order/movetotable?checks_id=" + std::to_string(tableInfo_.checksId) +
-                                               "&table_id=" + std::to_string(table->id),
-                                           ui_.context());
+  ApiResult moved =
+      co_await RestApi().get("/api/order/movetotable?checks_id=" + std::to_string(tableInfo_.checksId) +
+                                 "&table_id=" + std::to_string(table->id),
+                             ui_.context());
   if (gone()) co_return std::nullopt;
   if (!moved.ok()) {
     co_await notice(moved.firstMessage(), NoticeIcon::Warning);
@@ -466,10 +470,13 @@ NewOrder::KitchenPrint NewOrder::kitchenPrintDecision(VendorType vendorType, Pri
 NewOrder::BillAction NewOrder::billDecision(VendorType vendorType, PrintMode mode) {
   if (vendorType == VendorType::Restaurant || vendorType == VendorType::HizliSatis) return BillAction::Skip;
   switch (mode) {
-    case PrintMode::Direct: return BillAction::Print;
-    case PrintMode::None: return BillAction::Skip;
+    case PrintMode::Direct:
+      return BillAction::Print;
+    case PrintMode::None:
+      return BillAction::Skip;
     case PrintMode::Ask:
-    case PrintMode::Undefined: return BillAction::Ask;
+    case PrintMode::Undefined:
+      return BillAction::Ask;
   }
   return BillAction::Ask;
 }

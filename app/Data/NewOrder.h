@@ -33,13 +33,13 @@
 // them when the page is gone.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QObject>
-#include <qcoro/qcorotask.h>
 
 #include "Enums/PrintMode.h"
 #include "Enums/VendorType.h"
@@ -107,7 +107,8 @@ class NewOrderUi {
 class NewOrder {
  public:
   // `tableInfo`, `newOrders` and `isSendEnabled` are the page's own fields.
-  NewOrder(NewOrderUi& ui, OrderScreen screen, TableInfo& tableInfo, NewOrders& newOrders, bool& isSendEnabled);
+  NewOrder(NewOrderUi& ui, OrderScreen screen, TableInfo& tableInfo, NewOrders& newOrders,
+           bool& isSendEnabled);
 
   // ---- the send chain ----------------------------------------------------
   // One tap on "gonder" (pool false) or "park" (pool true, compact only).
@@ -141,7 +142,8 @@ class NewOrder {
 
   // POST "/api/Cashier/pay" for the new sale (the payment at once of a body
   // that carries a payment type); answers the back office's answer.
-  QCoro::Task<ApiResult> payment(std::int64_t paymentTypeID, std::int64_t checksID, std::int64_t bankID, std::int64_t creditCardID, double amount);
+  QCoro::Task<ApiResult> payment(std::int64_t paymentTypeID, std::int64_t checksID, std::int64_t bankID,
+                                 std::int64_t creditCardID, double amount);
 
   // ---- the app bar -------------------------------------------------------
   // A chosen menu entry, recognised by its text (NewOrderMenu).

@@ -1,9 +1,8 @@
 #include "Data/OrderEntry.h"
 
+#include <QString>
 #include <algorithm>
 #include <cmath>
-
-#include <QString>
 
 #include "Data/Category.h"
 #include "Data/Product.h"
@@ -181,8 +180,9 @@ BrowserView browse(std::int64_t selectedCategoryID, const std::vector<Categories
   return view;
 }
 
-std::int64_t backArrowTarget(std::int64_t selectedCategoryID, Layout layout, const std::vector<Categories>& categories,
-                    const std::vector<Products>& catalogue) {
+std::int64_t backArrowTarget(std::int64_t selectedCategoryID, Layout layout,
+                             const std::vector<Categories>& categories,
+                             const std::vector<Products>& catalogue) {
   const std::int64_t c = selectedCategoryID;
   const Categories* self = lastWithId(c, categories);
   const std::int64_t parent = self ? self->parentID : 0;
@@ -208,8 +208,12 @@ Argb categoryColour(const Categories& c) {
   }
 }
 
-std::string upper(const std::string& text) { return displayUpper(QString::fromStdString(text)).toStdString(); }
-std::string lower(const std::string& text) { return QString::fromStdString(text).toLower().toStdString(); }
+std::string upper(const std::string& text) {
+  return displayUpper(QString::fromStdString(text)).toStdString();
+}
+std::string lower(const std::string& text) {
+  return QString::fromStdString(text).toLower().toStdString();
+}
 
 std::vector<const Products*> searchResults(const std::string& text, Layout layout,
                                            const std::vector<Products>& catalogue,
@@ -256,7 +260,9 @@ std::string quantityText(const Products& p, std::int64_t languageID) {
 
 namespace {
 
-bool isSeparator(const Products& p) { return p.productTypeID == ProductTypes::Seperator; }
+bool isSeparator(const Products& p) {
+  return p.productTypeID == ProductTypes::Seperator;
+}
 
 bool hasSelectedSub(const Products& p) {
   return std::any_of(p.subProduct.begin(), p.subProduct.end(), [](const Products& s) { return s.selected; });
@@ -283,7 +289,8 @@ std::string details(const Products& p, const std::string& indent, const RowTexts
 }
 
 // The name block of a row: the parts before and after the tag group's name.
-void nameBlock(LineRow& row, const Products& p, const ProductTagGroup* group, const RowTexts& texts, bool wide) {
+void nameBlock(LineRow& row, const Products& p, const ProductTagGroup* group, const RowTexts& texts,
+               bool wide) {
   const std::string indent = p.parentID >= 1 ? "  " : "";
   const std::string d = details(p, indent, texts);
   std::string categoryText;
@@ -329,8 +336,9 @@ void compactProduct(std::vector<LineRow>& rows, const Products& p, const Product
     for (const Products& gp : g.product) compactProduct(rows, gp, &g, line, languageID, texts);
 }
 
-void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int subIndex, std::int64_t languageID,
-                 const RowTexts& texts, int selectedLineIndex, std::int64_t selectedCategoryID) {
+void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int subIndex,
+                 std::int64_t languageID, const RowTexts& texts, int selectedLineIndex,
+                 std::int64_t selectedCategoryID) {
   if (isSeparator(p)) {
     separatorRow(rows, p, line);
     return;
@@ -429,7 +437,8 @@ void removeLineWide(NewOrders& order, int lineIndex, Selection& selection) {
 Products* selectedProduct(NewOrders& order, const Selection& selection) {
   if (selection.lineIndex < 0 || selection.lineIndex >= static_cast<int>(order.order.size())) return nullptr;
   Products& main = order.order[static_cast<std::size_t>(selection.lineIndex)].product;
-  if (selection.sub && selection.subIndex >= 0 && selection.subIndex < static_cast<int>(main.subProduct.size()))
+  if (selection.sub && selection.subIndex >= 0 &&
+      selection.subIndex < static_cast<int>(main.subProduct.size()))
     return &main.subProduct[static_cast<std::size_t>(selection.subIndex)];
   return &main;
 }

@@ -10,8 +10,8 @@
 // removal); the functions take the layout where they do.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ enum class PressSource { Browser, Search };
 // ---- quantity keypad -------------------------------------------------------
 
 // The keys left to right; "" is the delete key.
-inline constexpr std::array<const char*, 12> kKeypadKeys = {"", ".", "1", "0", "9", "8",
+inline constexpr std::array<const char*, 12> kKeypadKeys = {"",  ".", "1", "0", "9", "8",
                                                             "7", "6", "5", "4", "3", "2"};
 // A key press: the delete key ("") empties the text, any other appends.
 void pressKey(std::string& quantityText, const std::string& key);
@@ -84,16 +84,17 @@ inline constexpr Argb kCloseSearchColour = 0xFFE53935u;
 
 // What the browser shows for the selected category.
 struct BrowserView {
-  bool topLevel = true;                        // a grid of categories (selected 0)
-  std::vector<const Categories*> categories;   // the grid (top level) or the bar
-  std::vector<const Products*> products;       // the product buttons (Product, SetMenu)
-  std::int64_t selectedCategoryID = 0;                  // the selection after this drawing
+  bool topLevel = true;                       // a grid of categories (selected 0)
+  std::vector<const Categories*> categories;  // the grid (top level) or the bar
+  std::vector<const Products*> products;      // the product buttons (Product, SetMenu)
+  std::int64_t selectedCategoryID = 0;        // the selection after this drawing
 };
 BrowserView browse(std::int64_t selectedCategoryID, const std::vector<Categories>& categories,
                    const std::vector<Products>& catalogue);
 // The category the bar's back arrow selects.
-std::int64_t backArrowTarget(std::int64_t selectedCategoryID, Layout layout, const std::vector<Categories>& categories,
-                    const std::vector<Products>& catalogue);
+std::int64_t backArrowTarget(std::int64_t selectedCategoryID, Layout layout,
+                             const std::vector<Categories>& categories,
+                             const std::vector<Products>& catalogue);
 // The category to open at start: the first of the list when the branch wants
 // it, else 0.
 std::int64_t firstCategory(bool isOpenFirstCategory, const std::vector<Categories>& categories);

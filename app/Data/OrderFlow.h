@@ -11,11 +11,11 @@
 
 // What follows a load (`getCheckComplate`).
 enum class OrderNext {
-  ChooseCheck,      // two or more checks: the check chooser
-  OneCheck,         // one check: new orders go to it
-  SaleWithoutCheck, // a sale without checks: no current check
-  PaxSheet,         // no sale, the user may set the pax (permission 34)
-  NewOrderAtOnce,   // no sale, order entry at once with 0 adults and 0 children
+  ChooseCheck,       // two or more checks: the check chooser
+  OneCheck,          // one check: new orders go to it
+  SaleWithoutCheck,  // a sale without checks: no current check
+  PaxSheet,          // no sale, the user may set the pax (permission 34)
+  NewOrderAtOnce,    // no sale, order entry at once with 0 adults and 0 children
 };
 
 OrderNext decideAfterLoad(const Checks& checks, bool paxPermission);

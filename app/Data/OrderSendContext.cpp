@@ -16,7 +16,9 @@ OrderSendContext*& installed() {
 
 }  // namespace
 
-void OrderSendContext::install(OrderSendContext* source) { installed() = source; }
+void OrderSendContext::install(OrderSendContext* source) {
+  installed() = source;
+}
 
 OrderSendContext& OrderSendContext::current() {
   static NoContext none;

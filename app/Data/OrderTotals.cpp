@@ -21,7 +21,9 @@ std::string fixed2(double value) {
   return money::text(value);
 }
 
-std::string shortest(double value) { return slip::shortest(value); }
+std::string shortest(double value) {
+  return slip::shortest(value);
+}
 
 std::string hourMinute(const LocalDateTime& value) {
   const LocalFields f = localFields(value);
@@ -51,7 +53,9 @@ OrdersItem withoutSubLines(const OrdersItem& item) {
 
 }  // namespace
 
-double OrderSub(const std::vector<OrdersItem>& ordersItem) { return linesSum(ordersItem, 1); }
+double OrderSub(const std::vector<OrdersItem>& ordersItem) {
+  return linesSum(ordersItem, 1);
+}
 
 double OrderTotal(const Checks& checks) {
   double sum = 0;
@@ -67,8 +71,8 @@ CheckListTexts CheckListTexts::current() {
 
 std::string orderHeaderText(const Orders& order, int position, const CheckListTexts& texts) {
   if (!order.createDate) return {};
-  return std::to_string(position) + " - " + texts.noluSiparis + " " + ordertext::hourMinute(*order.createDate) +
-         " - " + order.userName;
+  return std::to_string(position) + " - " + texts.noluSiparis + " " +
+         ordertext::hourMinute(*order.createDate) + " - " + order.userName;
 }
 
 std::vector<CheckListRow> itemRows(const OrdersItem& item, int level, bool bold, double opacity,
@@ -102,9 +106,10 @@ std::vector<CheckListRow> itemRows(const OrdersItem& item, int level, bool bold,
     card.releaseButton = item.isReleaseOrder;
     rows.push_back(std::move(card));
   }
-  const CheckListRow::Background extraBg = !top                         ? CheckListRow::Background::LightOrange
-                                           : !item.setMenuProduct.empty() ? CheckListRow::Background::DeepOrange
-                                                                          : CheckListRow::Background::White;
+  const CheckListRow::Background extraBg = !top ? CheckListRow::Background::LightOrange
+                                           : !item.setMenuProduct.empty()
+                                               ? CheckListRow::Background::DeepOrange
+                                               : CheckListRow::Background::White;
   const auto extra = [&](CheckListRow::Kind kind, const std::string& text) {
     if (text.empty()) return;
     CheckListRow r = base(kind);
@@ -142,7 +147,8 @@ std::vector<CheckListRow> buildCheckList(const Checks& checks, const CheckListTe
         append(itemRows(item, 1, true, 1.0, item.parentID >= 1 ? "- " : "", texts), c);
         for (const OrdersItem& sub : item.ordersItems) {
           append(itemRows(sub, 2, false, 0.54, "-- ", texts), c);
-          for (const OrdersItem& subsub : sub.ordersItems) append(itemRows(subsub, 3, false, 0.45, "--- ", texts), c);
+          for (const OrdersItem& subsub : sub.ordersItems)
+            append(itemRows(subsub, 3, false, 0.45, "--- ", texts), c);
         }
       }
     }
@@ -152,7 +158,8 @@ std::vector<CheckListRow> buildCheckList(const Checks& checks, const CheckListTe
 
 std::string totalBarText(const Checks& checks, const std::string& toplam, const std::string& servisBedeli) {
   std::string out = toplam;
-  if (checks.id != 0 && checks.serviceFee != 0) out += " + " + servisBedeli + " " + ordertext::fixed2(checks.serviceFee);
+  if (checks.id != 0 && checks.serviceFee != 0)
+    out += " + " + servisBedeli + " " + ordertext::fixed2(checks.serviceFee);
   return out;
 }
 

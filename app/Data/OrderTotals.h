@@ -66,10 +66,10 @@ struct CheckListRow {
   std::string quantityText;
   std::string amountText;
   Background background = Background::White;
-  int level = 0;            // 1 for an order's line, 2 and 3 for sub-lines
-  bool bold = false;        // item text weight
-  double textOpacity = 1;   // black at 100 %, 54 % or 45 %
-  bool gapBelow = false;    // a top-level card keeps a gap of 5 below it
+  int level = 0;           // 1 for an order's line, 2 and 3 for sub-lines
+  bool bold = false;       // item text weight
+  double textOpacity = 1;  // black at 100 %, 54 % or 45 %
+  bool gapBelow = false;   // a top-level card keeps a gap of 5 below it
   bool releaseButton = false;
 
   // Where the row belongs, for the actions of the line.

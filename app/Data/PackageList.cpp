@@ -1,13 +1,12 @@
 #include "Data/PackageList.h"
 
-#include "Data/Money.h"
-
 #include <QDebug>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
-
 #include <cstdio>
+
+#include "Data/Money.h"
 
 namespace PackageRules {
 
@@ -92,9 +91,12 @@ std::string stepDuration(ChecksVendor o, int deliveryStatus, const std::string& 
       if (!o.dispatchedDate) return "";
       return HourString(o.dispatchedDate) + " / " + std::to_string(totalminutes(o.createDate, now)) + unit;
     case 3:
-      if (!o.closeDate) return HourString(o.dispatchedDate) + " / " + std::to_string(totalminutes(o.createDate, now));
-      return HourString(o.dispatchedDate) + " / " + std::to_string(totalminutes(o.createDate, *o.closeDate)) + unit;
-    default: return "";
+      if (!o.closeDate)
+        return HourString(o.dispatchedDate) + " / " + std::to_string(totalminutes(o.createDate, now));
+      return HourString(o.dispatchedDate) + " / " + std::to_string(totalminutes(o.createDate, *o.closeDate)) +
+             unit;
+    default:
+      return "";
   }
 }
 
@@ -117,16 +119,21 @@ bool courierButtonOffered(const ChecksVendor& o, int deliveryStatus) {
 std::int64_t columnMinutes(ChecksVendor o, int deliveryStatus, LocalDateTime now) {
   o = withColumnDefaults(std::move(o), now);
   switch (deliveryStatus) {
-    case 1: return totalminutes(o.createDate, now);
-    case 2: return totalminutes(o.dispatchedDate, now);
-    case 3: return totalminutes(o.dispatchedDate, *o.closeDate);
-    default: return 0;
+    case 1:
+      return totalminutes(o.createDate, now);
+    case 2:
+      return totalminutes(o.dispatchedDate, now);
+    case 3:
+      return totalminutes(o.dispatchedDate, *o.closeDate);
+    default:
+      return 0;
   }
 }
 
 std::string timeDialogText(const ChecksVendor& sent, LocalDateTime now) {
   const ChecksVendor o = withColumnDefaults(sent, now);
-  std::string out = "Sipariş girildekten sonra geçen süre " + std::to_string(totalminutes(o.createDate, *o.closeDate)) +
+  std::string out = "Sipariş girildekten sonra geçen süre " +
+                    std::to_string(totalminutes(o.createDate, *o.closeDate)) +
                     "dk, Sipariş giriş : " + dateToStringWithouthHourShort(o.createDate).value_or("") + ":" +
                     HourString(o.createDate);
   if (sent.closeDate)
@@ -135,7 +142,9 @@ std::string timeDialogText(const ChecksVendor& sent, LocalDateTime now) {
   return out;
 }
 
-std::string money2(double v) { return money::text(v); }
+std::string money2(double v) {
+  return money::text(v);
+}
 
 TableInfo orderPageInfo(const ChecksVendor& o, const Tables& area) {
   TableInfo t;
@@ -179,7 +188,8 @@ std::string mapsUrl(const ChecksVendor& o) {
     const double lat = parts.size() == 2 ? parts[0].trimmed().toDouble(&latOk) : 0;
     const double lng = parts.size() == 2 ? parts[1].trimmed().toDouble(&lngOk) : 0;
     if (latOk && lngOk) {
-      q.addQueryItem(QStringLiteral("query"), QStringLiteral("%1,%2").arg(lat, 0, 'f', 6).arg(lng, 0, 'f', 6));
+      q.addQueryItem(QStringLiteral("query"),
+                     QStringLiteral("%1,%2").arg(lat, 0, 'f', 6).arg(lng, 0, 'f', 6));
       url.setQuery(q);
       return url.toString(QUrl::FullyEncoded).toStdString();
     }
@@ -193,15 +203,24 @@ std::string mapsUrl(const ChecksVendor& o) {
 
 std::string platformName(const ChecksVendor& o) {
   switch (o.vendorID) {
-    case 2: return "YemekSepeti";
-    case 3: return "Getir";
-    case 4: return "Trendyol";
-    case 5: return "MigrosYemek";
-    case 6: return "Fuudy";
-    case 8: return "DeliveryHero";
-    case 9: return "GetiriVerdim";
-    case 10: return "FeedME";
-    default: return o.vendorName;
+    case 2:
+      return "YemekSepeti";
+    case 3:
+      return "Getir";
+    case 4:
+      return "Trendyol";
+    case 5:
+      return "MigrosYemek";
+    case 6:
+      return "Fuudy";
+    case 8:
+      return "DeliveryHero";
+    case 9:
+      return "GetiriVerdim";
+    case 10:
+      return "FeedME";
+    default:
+      return o.vendorName;
   }
 }
 

@@ -22,7 +22,9 @@ inline constexpr int kNew = 1;
 inline constexpr int kOnTheWay = 2;
 inline constexpr int kDelivered = 3;
 inline constexpr int kPrepared = 9;
-inline bool isCancelled(const ChecksVendor& o) { return o.vendorDeliveryStatusID == 6 || o.vendorDeliveryStatusID == 7; }
+inline bool isCancelled(const ChecksVendor& o) {
+  return o.vendorDeliveryStatusID == 6 || o.vendorDeliveryStatusID == 7;
+}
 
 // The orders of an answer: none for a failure, a missing result or "[]";
 // an answer that is not a list of orders reads as none (and a debug line).
@@ -38,22 +40,22 @@ bool hasCourierCompany(const Users& user);
 
 // What line 3 of a row shows, in order.
 enum class Mark {
-  Cancelled,          // red badge "iptal"
-  Ready,              // button: prepared (9) green, new (1) deep orange
-  TakeAway,           // purple badge "gelal"
-  CourierCallStop,    // button: stop the automatic courier-company call
-  CourierCalled,      // button: cancel the courier company
-  Scheduled,          // red badge with the scheduled time
-  CourierArrival,     // green badge "Kry.Varış: " and the time
-  RedirectHistory,    // link to the order history
-  Address,            // link showing the address
-  PlatformCourier,    // red link "<platform> kuryesi"
-  Maps,               // link "harita"
-  VendorNotes,        // link
-  WebSale,            // link "Web Satış"
-  ClosedUser,         // link "Hesabı Kapatan: ..."
-  PaymentNote,        // link
-  CancelReason,       // link
+  Cancelled,        // red badge "iptal"
+  Ready,            // button: prepared (9) green, new (1) deep orange
+  TakeAway,         // purple badge "gelal"
+  CourierCallStop,  // button: stop the automatic courier-company call
+  CourierCalled,    // button: cancel the courier company
+  Scheduled,        // red badge with the scheduled time
+  CourierArrival,   // green badge "Kry.Varış: " and the time
+  RedirectHistory,  // link to the order history
+  Address,          // link showing the address
+  PlatformCourier,  // red link "<platform> kuryesi"
+  Maps,             // link "harita"
+  VendorNotes,      // link
+  WebSale,          // link "Web Satış"
+  ClosedUser,       // link "Hesabı Kapatan: ..."
+  PaymentNote,      // link
+  CancelReason,     // link
 };
 // `areaAutoMinutes` is the selected area's courierProviderAutoAssignmentDuration.
 std::vector<Mark> marks(const ChecksVendor& o, bool courierCompany, std::int64_t areaAutoMinutes,

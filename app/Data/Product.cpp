@@ -1,13 +1,11 @@
 #include "Data/Product.h"
 
-#include "Data/Money.h"
-
+#include <QString>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 
-#include <QString>
-
+#include "Data/Money.h"
 #include "localization/AppLocalizations.h"
 
 namespace {
@@ -47,7 +45,9 @@ bool selectDefaultIn(std::vector<ProductPriceMap>& maps) {
 
 }  // namespace
 
-bool Product::selectDefaultPriceMap(Products& product) { return selectDefaultIn(product.productPriceMap); }
+bool Product::selectDefaultPriceMap(Products& product) {
+  return selectDefaultIn(product.productPriceMap);
+}
 
 Products& Product::CalculatePrice(Products& line, const TableInfo& context) const {
   return CalculatePrice(line, context.priceTagID);
@@ -77,7 +77,8 @@ double Product::getProductItemSelectedProductPrice(Products& product, std::int64
   return unitPrice(product.productPriceMap, priceTagID);
 }
 
-double Product::getProductItemSelectedExtraProductPrice(const ExtraProduct& extra, std::int64_t priceTagID) const {
+double Product::getProductItemSelectedExtraProductPrice(const ExtraProduct& extra,
+                                                        std::int64_t priceTagID) const {
   return unitPrice(extra.productPriceMap, priceTagID);
 }
 
@@ -122,7 +123,8 @@ std::string Product::getProductButtonText(std::int64_t languageID, Products& pro
   return upper + "\n" + money::text(price);
 }
 
-std::string Product::getServiceTypeName(std::int64_t languageID, const std::vector<NameLangValue>& names) const {
+std::string Product::getServiceTypeName(std::int64_t languageID,
+                                        const std::vector<NameLangValue>& names) const {
   const std::string* found = nullptr;
   for (const auto& n : names)
     if (n.languageID == languageID && n.value) found = &*n.value;
@@ -135,7 +137,8 @@ std::string Product::GetProductServiceTypeName(const Products& product) const {
   return {};
 }
 
-Products& Product::setProductItemSelectedProductPriceMap(Products& product, std::int64_t serviceTypeID) const {
+Products& Product::setProductItemSelectedProductPriceMap(Products& product,
+                                                         std::int64_t serviceTypeID) const {
   for (auto& map : product.productPriceMap) map.selected = false;
   for (auto& map : product.productPriceMap)
     if (map.serviceTypeID == serviceTypeID) map.selected = true;
@@ -143,10 +146,13 @@ Products& Product::setProductItemSelectedProductPriceMap(Products& product, std:
   return product;
 }
 
-Products& Product::setProductItemSelectedProductPriceTagID(Products& product, std::int64_t) const { return product; }
+Products& Product::setProductItemSelectedProductPriceTagID(Products& product, std::int64_t) const {
+  return product;
+}
 
-std::vector<Products>& Product::setProductItemSelectedSetMenu(std::vector<Products>& choices, std::int64_t categoryID,
-                                                              std::int64_t choiceID, std::int64_t selectTypeID) const {
+std::vector<Products>& Product::setProductItemSelectedSetMenu(std::vector<Products>& choices,
+                                                              std::int64_t categoryID, std::int64_t choiceID,
+                                                              std::int64_t selectTypeID) const {
   if (selectTypeID == 2) {
     for (auto& c : choices)
       if (c.categoryID == categoryID) c.selected = false;
@@ -197,7 +203,8 @@ Products& Product::setProductItemSelectedExtra(Products& product, std::int64_t e
   return product;
 }
 
-void Product::setProductItemSelectedProductPrice(Products& product, std::int64_t priceTagID, double amount) const {
+void Product::setProductItemSelectedProductPrice(Products& product, std::int64_t priceTagID,
+                                                 double amount) const {
   for (auto& map : product.productPriceMap) {
     if (!map.selected) continue;
     for (auto& price : map.productPrice)

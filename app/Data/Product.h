@@ -86,8 +86,9 @@ class Product {
   // A tap on a set-menu choice: select type 2 keeps one choice per category,
   // 3 one among all choices of select type 3, any other type toggles.
   // Choice id 0 selects the first choice whose id is not 0.
-  std::vector<Products>& setProductItemSelectedSetMenu(std::vector<Products>& choices, std::int64_t categoryID,
-                                                       std::int64_t choiceID, std::int64_t selectTypeID) const;
+  std::vector<Products>& setProductItemSelectedSetMenu(std::vector<Products>& choices,
+                                                       std::int64_t categoryID, std::int64_t choiceID,
+                                                       std::int64_t selectTypeID) const;
   // A tap on a label: toggles it; label id 0 selects the first label whose id
   // is not 0.
   Products& setProductItemSelectedLabel(Products& product, std::int64_t labelID) const;

@@ -1,7 +1,5 @@
 #include "Data/ProductPage.h"
 
-#include "Data/Money.h"
-
 #include <cstdio>
 
 #include "Data/Money.h"
@@ -34,7 +32,9 @@ bool replaceIn(std::vector<Products>& list, const Products& working) {
 
 }  // namespace
 
-ProductPage::ProductPage() { product.isRequestQuantityChange = true; }
+ProductPage::ProductPage() {
+  product.isRequestQuantityChange = true;
+}
 
 void ProductPage::setUp(const NewOrders& givenOrder, int givenLineIndex, const Products& givenProduct,
                         const TableInfo& context) {
@@ -60,7 +60,9 @@ Order* ProductPage::line() {
   return &order.order[static_cast<std::size_t>(lineIndex)];
 }
 
-const Order* ProductPage::line() const { return const_cast<ProductPage*>(this)->line(); }
+const Order* ProductPage::line() const {
+  return const_cast<ProductPage*>(this)->line();
+}
 
 std::int64_t ProductPage::linePriceTag() const {
   const Order* l = line();
@@ -73,7 +75,8 @@ void ProductPage::CalculateProductSubAmount(Products& p, std::int64_t priceTagID
   Product helper;
   p.amount = p.isCalculatePrice ? helper.getProductItemSelectedProductPrice(p, priceTagID) * p.quantity : 0;
   for (const auto& extra : p.extraProduct)
-    if (extra.selected) p.amount += helper.getProductItemSelectedExtraProductPrice(extra, priceTagID) * p.quantity;
+    if (extra.selected)
+      p.amount += helper.getProductItemSelectedExtraProductPrice(extra, priceTagID) * p.quantity;
   for (auto& sub : p.subProduct) CalculateProductSubAmount(sub, priceTagID);
   for (auto& group : p.productTagGroup)
     for (auto& tagged : group.product) CalculateProductSubAmount(tagged, priceTagID);
@@ -132,9 +135,13 @@ void ProductPage::CalculatePriceTempOrder(int index) {
   CalculateProductSubAmount(l.product, l.productPriceTagID);
 }
 
-double ProductPage::total() const { return product.amount + UpdateProductSubAmount(product); }
+double ProductPage::total() const {
+  return product.amount + UpdateProductSubAmount(product);
+}
 
-std::string ProductPage::totalText() const { return fixed2(total()); }
+std::string ProductPage::totalText() const {
+  return fixed2(total());
+}
 
 // ---- inputs -------------------------------------------------------------------
 
@@ -145,7 +152,9 @@ void ProductPage::quantityTyped(const std::string& text) {
   CalculatePrice();
 }
 
-void ProductPage::quantityTapped() { CalculatePrice(); }
+void ProductPage::quantityTapped() {
+  CalculatePrice();
+}
 
 void ProductPage::quantityMinus() {
   if (product.isRequestQuantityChange) return;
@@ -159,7 +168,9 @@ void ProductPage::quantityPlus() {
   SetQuantity();
 }
 
-void ProductPage::priceTapped() { priceText.clear(); }
+void ProductPage::priceTapped() {
+  priceText.clear();
+}
 
 void ProductPage::priceFocusLost() {
   if (priceText.empty()) priceText = "0.00";
@@ -178,7 +189,9 @@ void ProductPage::priceTyped(const std::string& text) {
 
 // ---- release and cooking --------------------------------------------------------
 
-void ProductPage::releaseOnCommand() { releaseOnCommand(product); }
+void ProductPage::releaseOnCommand() {
+  releaseOnCommand(product);
+}
 
 void ProductPage::releaseOnCommand(Products& p) {
   p.releaseMode = 1;
@@ -186,7 +199,9 @@ void ProductPage::releaseOnCommand(Products& p) {
   p.releaseOrderMinute = 0;
 }
 
-void ProductPage::releaseNow() { releaseNow(product); }
+void ProductPage::releaseNow() {
+  releaseNow(product);
+}
 
 void ProductPage::releaseNow(Products& p) {
   p.releaseMode = 2;
@@ -200,7 +215,9 @@ std::int64_t ProductPage::beginTimedRelease() {
   return product.releaseOrderMinute;
 }
 
-void ProductPage::applyTimedRelease(int minutes) { applyTimedRelease(product, minutes); }
+void ProductPage::applyTimedRelease(int minutes) {
+  applyTimedRelease(product, minutes);
+}
 
 void ProductPage::applyTimedRelease(Products& p, int minutes) {
   p.releaseOrderMinute = minutes;
@@ -208,7 +225,9 @@ void ProductPage::applyTimedRelease(Products& p, int minutes) {
   p.releaseMode = 3;
 }
 
-void ProductPage::setCookType(std::int64_t cookTypeID) { product.cookTypeID = cookTypeID; }
+void ProductPage::setCookType(std::int64_t cookTypeID) {
+  product.cookTypeID = cookTypeID;
+}
 
 // ---- choices -----------------------------------------------------------------------
 
@@ -238,9 +257,13 @@ void ProductPage::pressExtra(std::int64_t extraID) {
   CalculatePrice();
 }
 
-void ProductPage::pressLabel(std::int64_t labelID) { Product().setProductItemSelectedLabel(product, labelID); }
+void ProductPage::pressLabel(std::int64_t labelID) {
+  Product().setProductItemSelectedLabel(product, labelID);
+}
 
-std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups() const { return setMenuGroups(product); }
+std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups() const {
+  return setMenuGroups(product);
+}
 
 std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups(const Products& product) {
   std::vector<SetMenuGroup> groups;
@@ -253,7 +276,8 @@ std::vector<ProductPage::SetMenuGroup> ProductPage::setMenuGroups(const Products
       groups.push_back({m.categoryID, m.categoryName, {}});
       g = &groups.back();
     }
-    if (m.productTypeID == ProductTypes::Product || m.productTypeID == ProductTypes::SetMenu) g->members.push_back(i);
+    if (m.productTypeID == ProductTypes::Product || m.productTypeID == ProductTypes::SetMenu)
+      g->members.push_back(i);
   }
   return groups;
 }
@@ -339,7 +363,8 @@ ProductPage::Candidates ProductPage::additionalCandidates(const AdditionalProduc
   return additionalCandidates(product, entry, catalogue);
 }
 
-ProductPage::Candidates ProductPage::additionalCandidates(const Products& product, const AdditionalProducts& entry,
+ProductPage::Candidates ProductPage::additionalCandidates(const Products& product,
+                                                          const AdditionalProducts& entry,
                                                           const std::vector<Products>& catalogue) {
   Candidates out;
   Product helper;
@@ -397,7 +422,9 @@ void ProductPage::mergeAdditionalInto(Products& product, const std::vector<Produ
   });
 }
 
-std::vector<std::size_t> ProductPage::chosenAdditional() const { return chosenAdditional(product); }
+std::vector<std::size_t> ProductPage::chosenAdditional() const {
+  return chosenAdditional(product);
+}
 
 std::vector<std::size_t> ProductPage::chosenAdditional(const Products& product) {
   std::vector<std::size_t> out;
@@ -477,16 +504,21 @@ void ProductPage::dispose() {
 
 // ---- texts --------------------------------------------------------------------------
 
-std::string ProductPage::fixed2(double v) { return money::text(v); }
+std::string ProductPage::fixed2(double v) {
+  return money::text(v);
+}
 
 std::string ProductPage::portionName(const ProductPriceMap& map, std::int64_t languageID) {
   return Product().getServiceTypeName(languageID, map.serviceType);
 }
 
-std::string ProductPage::extraText(const ExtraProduct& extra) const { return extraText(extra, linePriceTag()); }
+std::string ProductPage::extraText(const ExtraProduct& extra) const {
+  return extraText(extra, linePriceTag());
+}
 
 std::string ProductPage::extraText(const ExtraProduct& extra, std::int64_t priceTagID) {
-  return extra.name + "(" + fixed2(Product().getProductItemSelectedExtraProductPrice(extra, priceTagID)) + ")";
+  return extra.name + "(" + fixed2(Product().getProductItemSelectedExtraProductPrice(extra, priceTagID)) +
+         ")";
 }
 
 std::string ProductPage::setMemberText(const Products& member) {
@@ -498,10 +530,13 @@ std::string ProductPage::setMemberText(const Products& member) {
 
 std::string ProductPage::tagGroupHeader(const ProductTagGroup& group) {
   return group.name + " | " +
-         (group.maxQuantity != 0 ? "Max. " + std::to_string(group.maxQuantity) + " seçim" : std::string("Sınırsız Seçim"));
+         (group.maxQuantity != 0 ? "Max. " + std::to_string(group.maxQuantity) + " seçim"
+                                 : std::string("Sınırsız Seçim"));
 }
 
-std::string ProductPage::tagProductText(const Products& p) const { return tagProductText(p, linePriceTag()); }
+std::string ProductPage::tagProductText(const Products& p) const {
+  return tagProductText(p, linePriceTag());
+}
 
 std::string ProductPage::tagProductText(const Products& p, std::int64_t priceTagID) {
   std::string t = p.name;
@@ -518,7 +553,8 @@ std::string ProductPage::additionalEntryText(const AdditionalProducts& entry) {
 }
 
 std::string ProductPage::chosenAdditionalText(const Products& sub) {
-  return sub.name + " / " + Product().GetProductServiceTypeName(sub) + " (" + Product::realText(sub.quantity) + ")";
+  return sub.name + " / " + Product().GetProductServiceTypeName(sub) + " (" +
+         Product::realText(sub.quantity) + ")";
 }
 
 double ProductPage::unitPrice(const Products& p, std::int64_t priceTagID) {

@@ -24,8 +24,8 @@
 //   if (auto c = page.confirm(); c.ok) newOrders = page.order;
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,8 @@ class ProductPage {
   // Makes the copies and fills the inputs: quantity text (empty when the
   // quantity is typed), price text (empty when the price is typed), note; a
   // release choice of 0 reads as 1; the first portion is selected when none is.
-  void setUp(const NewOrders& givenOrder, int givenLineIndex, const Products& givenProduct, const TableInfo& context);
+  void setUp(const NewOrders& givenOrder, int givenLineIndex, const Products& givenProduct,
+             const TableInfo& context);
   bool ready() const { return ready_; }
 
   // ---- working state ----------------------------------------------------
@@ -84,8 +85,8 @@ class ProductPage {
   void quantityTapped();                        // recalculates
   void quantityMinus();                         // only above 1
   void quantityPlus();
-  void priceTapped();     // empties the text
-  void priceFocusLost();  // an empty text becomes "0.00"
+  void priceTapped();                        // empties the text
+  void priceFocusLost();                     // an empty text becomes "0.00"
   void priceTyped(const std::string& text);  // no comma while typing; only above 0
 
   // ---- release (fire-up) and cooking --------------------------------------
@@ -116,8 +117,8 @@ class ProductPage {
 
   struct SetMenuGroup {
     std::int64_t categoryID = 0;
-    std::string title;                  // the first member's categoryName
-    std::vector<std::size_t> members;   // indices into product.subProduct with a button
+    std::string title;                 // the first member's categoryName
+    std::vector<std::size_t> members;  // indices into product.subProduct with a button
   };
   // Set members grouped by category, groups in the order of their first members.
   std::vector<SetMenuGroup> setMenuGroups() const;
@@ -146,7 +147,8 @@ class ProductPage {
     // The sum of the quantities over the cells.
     double quantitySum() const;
   };
-  Candidates additionalCandidates(const AdditionalProducts& entry, const std::vector<Products>& catalogue) const;
+  Candidates additionalCandidates(const AdditionalProducts& entry,
+                                  const std::vector<Products>& catalogue) const;
   static Candidates additionalCandidates(const Products& product, const AdditionalProducts& entry,
                                          const std::vector<Products>& catalogue);
   // Merges a list answered by the picker into the sub-products.

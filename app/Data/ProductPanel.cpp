@@ -9,7 +9,8 @@ void CalculateProductSubAmount(Products& p, std::int64_t priceTagID) {
   Product helper;
   p.amount = p.isCalculatePrice ? helper.getProductItemSelectedProductPrice(p, priceTagID) * p.quantity : 0;
   for (const auto& extra : p.extraProduct)
-    if (extra.selected) p.amount += helper.getProductItemSelectedExtraProductPrice(extra, priceTagID) * p.quantity;
+    if (extra.selected)
+      p.amount += helper.getProductItemSelectedExtraProductPrice(extra, priceTagID) * p.quantity;
   // Each product keeps its own share only, as the order's total and the
   // product page count it: a share folded into its parent would be counted
   // twice by the total.
@@ -22,7 +23,9 @@ double UpdateProductSubAmount(const Products& p) {
   return sum;
 }
 
-double lineTotal(const Products& lineProduct) { return lineProduct.amount + UpdateProductSubAmount(lineProduct); }
+double lineTotal(const Products& lineProduct) {
+  return lineProduct.amount + UpdateProductSubAmount(lineProduct);
+}
 
 void fillTempOrderProduct(const Products& computed, Products& target) {
   if (&computed == &target) return;
@@ -58,7 +61,8 @@ void ProductPanel::SetQuantityDetail() {
   for (auto& extra : product.extraProduct)
     if (extra.selected) extra.quantity = product.quantity;
   if (fields_.quantity)
-    *fields_.quantity = line.product.isRequestQuantityChange ? std::string() : Product::realText(product.quantity);
+    *fields_.quantity =
+        line.product.isRequestQuantityChange ? std::string() : Product::realText(product.quantity);
   CalculatePrice();
 }
 
@@ -122,9 +126,13 @@ void ProductPanel::noteLeft() {
 
 // ---- release and cooking ---------------------------------------------------------------
 
-void ProductPanel::releaseOnCommand() { ProductPage::releaseOnCommand(product); }
+void ProductPanel::releaseOnCommand() {
+  ProductPage::releaseOnCommand(product);
+}
 
-void ProductPanel::releaseNow() { ProductPage::releaseNow(product); }
+void ProductPanel::releaseNow() {
+  ProductPage::releaseNow(product);
+}
 
 int ProductPanel::beginTimedRelease() {
   product.isReleaseOrder = true;
@@ -137,7 +145,9 @@ void ProductPanel::applyTimedRelease(int minutes) {
   ProductPage::applyTimedRelease(product, minutes);
 }
 
-void ProductPanel::setCookType(std::int64_t cookTypeID) { product.cookTypeID = cookTypeID; }
+void ProductPanel::setCookType(std::int64_t cookTypeID) {
+  product.cookTypeID = cookTypeID;
+}
 
 // ---- choices ---------------------------------------------------------------------------
 
@@ -156,7 +166,9 @@ void ProductPanel::pressExtra(std::int64_t extraID) {
   CalculatePrice();
 }
 
-void ProductPanel::pressLabel(std::int64_t labelID) { Product().setProductItemSelectedLabel(product, labelID); }
+void ProductPanel::pressLabel(std::int64_t labelID) {
+  Product().setProductItemSelectedLabel(product, labelID);
+}
 
 void ProductPanel::pressSetMember(std::size_t subIndex) {
   if (ProductPage::selectSetMember(product, subIndex)) SetQuantityDetail();

@@ -1,8 +1,7 @@
 #include "Data/RememberedUsers.h"
 
-#include <algorithm>
-
 #include <QByteArray>
+#include <algorithm>
 
 #include "platform/settings/SettingsStore.h"
 
@@ -17,7 +16,9 @@ std::optional<std::vector<LoginRegisteredUser>> parse(const std::optional<std::s
   }
 }
 
-std::optional<std::vector<LoginRegisteredUser>> load(const SettingsStore& s) { return parse(s.getString(kKey)); }
+std::optional<std::vector<LoginRegisteredUser>> load(const SettingsStore& s) {
+  return parse(s.getString(kKey));
+}
 
 bool store(SettingsStore& s, std::vector<LoginRegisteredUser> list) {
   renumber(list);
@@ -30,9 +31,12 @@ void renumber(std::vector<LoginRegisteredUser>& list) {
   for (std::size_t i = 0; i < list.size(); ++i) list[i].id = static_cast<int>(i);
 }
 
-std::optional<std::string> sessionPassword(const SettingsStore& s) { return s.getString("password"); }
+std::optional<std::string> sessionPassword(const SettingsStore& s) {
+  return s.getString("password");
+}
 
-bool isRemembered(const std::vector<LoginRegisteredUser>& list, const Users& user, const std::string& typedPassword) {
+bool isRemembered(const std::vector<LoginRegisteredUser>& list, const Users& user,
+                  const std::string& typedPassword) {
   const std::string company = std::to_string(user.companyID);
   return std::any_of(list.begin(), list.end(), [&](const LoginRegisteredUser& e) {
     return e.user_name == user.userName && e.companyid == company && !e.password.empty() &&
@@ -51,8 +55,8 @@ LoginRegisteredUser entryFor(const Users& user, const std::string& companyName, 
   return e;
 }
 
-std::vector<LoginRegisteredUser> added(std::vector<LoginRegisteredUser> list, const LoginRegisteredUser& entry,
-                                       const std::string& companyName) {
+std::vector<LoginRegisteredUser> added(std::vector<LoginRegisteredUser> list,
+                                       const LoginRegisteredUser& entry, const std::string& companyName) {
   auto it = std::find_if(list.begin(), list.end(), [&](const LoginRegisteredUser& e) {
     return e.user_name == entry.user_name && e.company_name == companyName;
   });
@@ -64,7 +68,9 @@ std::vector<LoginRegisteredUser> added(std::vector<LoginRegisteredUser> list, co
 
 std::vector<LoginRegisteredUser> removed(std::vector<LoginRegisteredUser> list, const std::string& userName,
                                          const std::string& companyId) {
-  std::erase_if(list, [&](const LoginRegisteredUser& e) { return e.user_name == userName && e.companyid == companyId; });
+  std::erase_if(list, [&](const LoginRegisteredUser& e) {
+    return e.user_name == userName && e.companyid == companyId;
+  });
   renumber(list);
   return list;
 }

@@ -36,7 +36,8 @@ std::optional<std::string> sessionPassword(const SettingsStore& store);
 
 // Whether the user is remembered: an entry with the user's name, the user's
 // company code as decimal text and the password the session logged in with.
-bool isRemembered(const std::vector<LoginRegisteredUser>& list, const Users& user, const std::string& typedPassword);
+bool isRemembered(const std::vector<LoginRegisteredUser>& list, const Users& user,
+                  const std::string& typedPassword);
 
 // The entry the page writes for the session user: its password is the one
 // typed at this session's login, so that picking the entry can log in.
@@ -45,8 +46,8 @@ LoginRegisteredUser entryFor(const Users& user, const std::string& companyName, 
 
 // The list with the user's entry of that company name replaced by `entry`,
 // which stands last.
-std::vector<LoginRegisteredUser> added(std::vector<LoginRegisteredUser> list, const LoginRegisteredUser& entry,
-                                       const std::string& companyName);
+std::vector<LoginRegisteredUser> added(std::vector<LoginRegisteredUser> list,
+                                       const LoginRegisteredUser& entry, const std::string& companyName);
 // The list without the entries of that user name and company code; entries
 // of the same user name in other companies stay.
 std::vector<LoginRegisteredUser> removed(std::vector<LoginRegisteredUser> list, const std::string& userName,

@@ -1,8 +1,5 @@
 #include "Data/RestApi.h"
 
-#include <coroutine>
-#include <memory>
-
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,6 +8,8 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
+#include <coroutine>
+#include <memory>
 
 #include "Data/BackOfficeAccess.h"
 #include "Data/LoadingOverlayHook.h"
@@ -71,7 +70,8 @@ bool takeAvailable(QNetworkReply* r, std::string& out) {
   if (std::int64_t(out.size()) + ready > MyHttpOverrides::maxAnswerBytes()) return false;
   if (out.empty()) {
     const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > 0 && length.toLongLong() <= MyHttpOverrides::maxAnswerBytes())
+    if (length.isValid() && length.toLongLong() > 0 &&
+        length.toLongLong() <= MyHttpOverrides::maxAnswerBytes())
       out.reserve(std::size_t(length.toLongLong()) + simdjson::SIMDJSON_PADDING);
   }
   const std::size_t old = out.size();
@@ -109,8 +109,8 @@ std::string durationText(std::chrono::milliseconds d) {
 
 std::string tooLargeText() {
   const std::int64_t cap = MyHttpOverrides::maxAnswerBytes();
-  const std::string limit = cap % (1024 * 1024) == 0 ? std::to_string(cap / (1024 * 1024)) + " MB"
-                                                     : std::to_string(cap) + " bayt";
+  const std::string limit =
+      cap % (1024 * 1024) == 0 ? std::to_string(cap / (1024 * 1024)) + " MB" : std::to_string(cap) + " bayt";
   return "Sunucunun cevabı çok büyük (" + limit + " sınırı aşıldı)";
 }
 
@@ -192,10 +192,18 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
   const QByteArray payload = body.value_or(QByteArray());
   QNetworkReply* raw = nullptr;
   switch (verb) {
-    case Verb::Get: raw = client->get(request); break;
-    case Verb::Post: raw = client->post(request, payload); break;
-    case Verb::Put: raw = client->put(request, payload); break;
-    case Verb::Patch: raw = client->sendCustomRequest(request, "PATCH", payload); break;
+    case Verb::Get:
+      raw = client->get(request);
+      break;
+    case Verb::Post:
+      raw = client->post(request, payload);
+      break;
+    case Verb::Put:
+      raw = client->put(request, payload);
+      break;
+    case Verb::Patch:
+      raw = client->sendCustomRequest(request, "PATCH", payload);
+      break;
   }
   std::unique_ptr<QNetworkReply, LaterDeleter> reply(raw);
   // The network thread reads ahead at most this much while the UI thread is
@@ -319,15 +327,18 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
 
 enum class External { Post, Get, PostList };
 
-QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, std::string url, QObject* context,
-                                bool overlay, std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, std::string url,
+                                QObject* context, bool overlay,
+                                std::optional<std::chrono::milliseconds> limit = std::nullopt) {
   // Loopback peers get the back-office credential only where the station
   // turned it on for a bridge that needs it (GETs only).
   std::optional<std::string> credential;
-  if (kind == External::Get && RestApi::loopbackSendsAuthorization()) credential = BackOfficeAccess::current().userCredentials();
+  if (kind == External::Get && RestApi::loopbackSendsAuthorization())
+    credential = BackOfficeAccess::current().userCredentials();
   OverlayScope scope(overlay, context);
-  Exchange ex = co_await exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url),
-                                  std::move(body), std::move(credential), limit.value_or(RestApi::externalTimeout()));
+  Exchange ex =
+      co_await exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url),
+                        std::move(body), std::move(credential), limit.value_or(RestApi::externalTimeout()));
   scope.end();
 
   const bool isGet = kind == External::Get;
@@ -336,7 +347,8 @@ QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, s
     return r;
   };
   if (!ex.status) co_return unanswered(ApiResult::failure(ex.error, isGet ? 0 : 400));
-  if (*ex.status != 200) co_return unanswered(ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status));
+  if (*ex.status != 200)
+    co_return unanswered(ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status));
   co_return decodeEnvelope(std::move(ex.body));
 }
 
@@ -347,7 +359,8 @@ std::unique_ptr<QNetworkAccessManager> RestApi::createHttpClient() {
 }
 
 bool RestApi::usesStoredCredential(std::string_view path) {
-  return path.find("updatepushid") != std::string_view::npos || path.find("update_location") != std::string_view::npos ||
+  return path.find("updatepushid") != std::string_view::npos ||
+         path.find("update_location") != std::string_view::npos ||
          path.find("errorlog") != std::string_view::npos;
 }
 
@@ -394,7 +407,8 @@ QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context) {
   co_return co_await loopback(External::Get, std::nullopt, std::move(url), context, true);
 }
 
-QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context, std::chrono::milliseconds limit) {
+QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context,
+                                            std::chrono::milliseconds limit) {
   co_return co_await loopback(External::Get, std::nullopt, std::move(url), context, true, limit);
 }
 
@@ -407,8 +421,12 @@ bool RestApi::loopbackSendsAuthorization() {
   return store && store->getBool(kLoopbackAuthorizationSetting).value_or(false);
 }
 
-std::chrono::milliseconds RestApi::externalTimeout() { return externalTimeoutValue(); }
-void RestApi::setExternalTimeout(std::chrono::milliseconds timeout) { externalTimeoutValue() = timeout; }
+std::chrono::milliseconds RestApi::externalTimeout() {
+  return externalTimeoutValue();
+}
+void RestApi::setExternalTimeout(std::chrono::milliseconds timeout) {
+  externalTimeoutValue() = timeout;
+}
 
 std::string RestApi::shownBody(std::string_view body, std::size_t maxChars) {
   // Counts characters, not bytes: a cut never splits a UTF-8 sequence.
@@ -421,5 +439,9 @@ std::string RestApi::shownBody(std::string_view body, std::size_t maxChars) {
   return std::string(body);
 }
 
-std::chrono::milliseconds RestApi::backOfficeTimeout() { return MyHttpOverrides::idleTimeout(); }
-void RestApi::setBackOfficeTimeout(std::chrono::milliseconds timeout) { MyHttpOverrides::setIdleTimeout(timeout); }
+std::chrono::milliseconds RestApi::backOfficeTimeout() {
+  return MyHttpOverrides::idleTimeout();
+}
+void RestApi::setBackOfficeTimeout(std::chrono::milliseconds timeout) {
+  MyHttpOverrides::setIdleTimeout(timeout);
+}

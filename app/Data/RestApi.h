@@ -49,16 +49,15 @@
 // finishes what it was asked), whatever becomes of their context.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <memory>
-
-#include <QObject>
-#include <qcoro/qcorotask.h>
 
 #include "Models/ApiResult.h"
 #include "platform/json/Record.h"

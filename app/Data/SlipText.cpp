@@ -1,12 +1,11 @@
 #include "Data/SlipText.h"
 
+#include <QByteArray>
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <regex>
-
-#include <QByteArray>
 
 #include "Utulity/RemoveSpecialCaharcter.h"
 
@@ -99,11 +98,13 @@ escpos::Bytes base_64_to_byte(const std::optional<std::string>& picture, std::st
   const bool png = head == "iVBOR";
   const bool jpeg = head == "/9j/4";
   if (!png && !jpeg) return fallbackText(fallback, generator);
-  const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(
-      picture->data(), static_cast<qsizetype>(picture->size())), QByteArray::AbortOnBase64DecodingErrors);
+  const auto decoded = QByteArray::fromBase64Encoding(
+      QByteArray::fromRawData(picture->data(), static_cast<qsizetype>(picture->size())),
+      QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded) return fallbackText(fallback, generator);
-  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(decoded.decoded.constData()),
-                                            static_cast<std::size_t>(decoded.decoded.size()));
+  const std::span<const std::uint8_t> bytes(
+      reinterpret_cast<const std::uint8_t*>(decoded.decoded.constData()),
+      static_cast<std::size_t>(decoded.decoded.size()));
   const auto image = png ? escpos::decodePng(bytes) : escpos::decodeJpeg(bytes);
   if (!image) return fallbackText(fallback, generator);
   try {

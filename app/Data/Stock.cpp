@@ -1,9 +1,8 @@
 #include "Data/Stock.h"
 
+#include <QDebug>
 #include <charconv>
 #include <cmath>
-
-#include <QDebug>
 
 #include "Data/RestApi.h"
 #include "localization/AppLocalizations.h"
@@ -27,14 +26,16 @@ ListAnswer<T> readList(ApiResult api, const char* path) {
   return a;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 }  // namespace
 
-QCoro::Task<ListAnswer<InventoryAndProductCategory>> getCategories(WarehouseProductDemandCategoriesParameter body,
-                                                                   QObject* context) {
-  co_return readList<InventoryAndProductCategory>(co_await RestApi().post(body.toJson(), kCategories, context),
-                                                  kCategories);
+QCoro::Task<ListAnswer<InventoryAndProductCategory>> getCategories(
+    WarehouseProductDemandCategoriesParameter body, QObject* context) {
+  co_return readList<InventoryAndProductCategory>(
+      co_await RestApi().post(body.toJson(), kCategories, context), kCategories);
 }
 
 QCoro::Task<ListAnswer<Warehouse>> getWarehouses(WarehouseParamater body, QObject* context) {
@@ -42,12 +43,14 @@ QCoro::Task<ListAnswer<Warehouse>> getWarehouses(WarehouseParamater body, QObjec
 }
 
 QCoro::Task<ListAnswer<Warehouse>> getWarehouseChoices(WarehouseParamater body, QObject* context) {
-  co_return readList<Warehouse>(co_await RestApi().post(body.toJson(), kWarehouseGets, context), kWarehouseGets);
+  co_return readList<Warehouse>(co_await RestApi().post(body.toJson(), kWarehouseGets, context),
+                                kWarehouseGets);
 }
 
 QCoro::Task<ListAnswer<InventoryAndProductList>> getProducts(WarehouseProductDemandCategoriesParameter body,
                                                              QObject* context) {
-  co_return readList<InventoryAndProductList>(co_await RestApi().post(body.toJson(), kProducts, context), kProducts);
+  co_return readList<InventoryAndProductList>(co_await RestApi().post(body.toJson(), kProducts, context),
+                                              kProducts);
 }
 
 QCoro::Task<ListAnswer<InventoryCountReport>> getCountReport(WarehouseProductDemandCategoriesParameter body,
@@ -66,7 +69,9 @@ QCoro::Task<ApiResult> saveDemand(const InventoryDemand& demand, QObject* contex
   co_return co_await RestApi().post(demand.toJson(), kDemandSave, context);
 }
 
-std::string unreadableText() { return AppLocalizations::of(QStringLiteral("liste_okunamadi")).toStdString(); }
+std::string unreadableText() {
+  return AppLocalizations::of(QStringLiteral("liste_okunamadi")).toStdString();
+}
 
 std::optional<double> parseQuantity(std::string_view text, bool commaIsPoint) {
   std::string s(text);

@@ -12,13 +12,13 @@
 // overlay.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QObject>
-#include <qcoro/qcorotask.h>
 
 #include "Models/ApiResult.h"
 #include "Models/Stock/InventoryAndProductCategory.h"
@@ -48,8 +48,8 @@ struct ListAnswer {
   // Accepted with a result (a missing or empty result gives an empty list).
 };
 
-QCoro::Task<ListAnswer<InventoryAndProductCategory>> getCategories(WarehouseProductDemandCategoriesParameter body,
-                                                                   QObject* context = nullptr);
+QCoro::Task<ListAnswer<InventoryAndProductCategory>> getCategories(
+    WarehouseProductDemandCategoriesParameter body, QObject* context = nullptr);
 // "/api/inventory/warehouses" (the stock pages' list).
 QCoro::Task<ListAnswer<Warehouse>> getWarehouses(WarehouseParamater body, QObject* context = nullptr);
 // "/api/inventory/Warehouse/gets" (the warehouse picker's list).

@@ -1,10 +1,10 @@
 #include "Data/TillFigures.h"
 
-#include "Data/Money.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "Data/Money.h"
 
 namespace till {
 
@@ -14,13 +14,19 @@ Figures figures(const Reconciliations& r) {
     if (t.isApprove != kApproved) continue;
     double* target = nullptr;
     if (t.transactionTypeID == kIncome) {
-      if (t.paymentTypeID == kCash) target = &f.cashCollections;
-      else if (t.paymentTypeID == kCard) target = &f.cardCollections;
-      else if (isEft(t.paymentTypeID)) target = &f.eftCollections;
+      if (t.paymentTypeID == kCash)
+        target = &f.cashCollections;
+      else if (t.paymentTypeID == kCard)
+        target = &f.cardCollections;
+      else if (isEft(t.paymentTypeID))
+        target = &f.eftCollections;
     } else if (t.transactionTypeID == kExpense) {
-      if (t.paymentTypeID == kCash) target = &f.cashOutflows;
-      else if (t.paymentTypeID == kCard) target = &f.cardOutflows;
-      else if (isEft(t.paymentTypeID)) target = &f.eftOutflows;
+      if (t.paymentTypeID == kCash)
+        target = &f.cashOutflows;
+      else if (t.paymentTypeID == kCard)
+        target = &f.cardOutflows;
+      else if (isEft(t.paymentTypeID))
+        target = &f.eftOutflows;
     }
     if (target) *target += t.amount;
   }
@@ -33,7 +39,9 @@ Figures figures(const Reconciliations& r) {
   return f;
 }
 
-std::string fixed2(double value) { return money::text(value); }
+std::string fixed2(double value) {
+  return money::text(value);
+}
 
 std::string share(double amount, double total) {
   if (total == 0) return "0.00";

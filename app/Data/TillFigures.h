@@ -18,7 +18,9 @@ inline constexpr std::int64_t kCash = 1;
 inline constexpr std::int64_t kCard = 2;
 inline constexpr std::int64_t kEftSummed = 3;
 inline constexpr std::int64_t kEft = 5;  // the id the add form offers
-inline constexpr bool isEft(std::int64_t paymentTypeID) { return paymentTypeID == kEftSummed || paymentTypeID == kEft; }
+inline constexpr bool isEft(std::int64_t paymentTypeID) {
+  return paymentTypeID == kEftSummed || paymentTypeID == kEft;
+}
 
 // Transaction types.
 inline constexpr std::int64_t kExpense = 1;  // money out of the till

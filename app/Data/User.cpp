@@ -1,18 +1,18 @@
 #include "Data/User.h"
 
-#include <memory>
+#include <qcoro/qcoronetworkreply.h>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 #include <QUrlQuery>
-#include <qcoro/qcoronetworkreply.h>
+#include <memory>
 
+#include "Data/BackOfficeAccess.h"
 #include "Data/LoadingOverlayHook.h"
 #include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
-#include "Data/BackOfficeAccess.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ QByteArray formValue(const std::string& text) {
 
 }  // namespace
 
-std::string User::interimCredential(const std::string& userName, const std::string& password, std::int64_t companyId) {
+std::string User::interimCredential(const std::string& userName, const std::string& password,
+                                    std::int64_t companyId) {
   const std::string plain = userName + ":" + password + ":" + std::to_string(companyId) + ":1";
   return QByteArray::fromStdString(plain).toBase64().toStdString();
 }
@@ -54,7 +55,8 @@ QByteArray User::loginForm(const std::string& userName, const std::string& passw
   return body;
 }
 
-QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, std::int64_t companyId, QObject* context) {
+QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, std::int64_t companyId,
+                                   QObject* context) {
   if (userName.empty()) co_return ApiResult::failure(kNoUserName);
   if (password.empty()) co_return ApiResult::failure(kNoPassword);
 
@@ -68,7 +70,8 @@ QCoro::Task<ApiResult> User::Login(std::string userName, std::string password, s
     QNetworkAccessManager* client = MyHttpOverrides::sharedClient();  // the program's one client
     QNetworkRequest request{QUrl(QString::fromStdString(BackOfficeAccess::current().apiBaseUrl() + kPath))};
     http.prepare(request);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
     std::unique_ptr<QNetworkReply, LaterDeleter> reply(client->post(request, form));
     co_await reply.get();
 

@@ -23,12 +23,12 @@
 // - The loading overlay is shown over `context` while the request runs.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <qcoro/qcorotask.h>
 
 #include <QByteArray>
 #include <QObject>
-#include <qcoro/qcorotask.h>
+#include <cstdint>
+#include <string>
 
 #include "Models/ApiResult.h"
 
@@ -45,7 +45,9 @@ class User {
                                       QObject* context = nullptr);
 
   // Base64 (with padding) of "<user>:<password>:<company>:1" in UTF-8.
-  static std::string interimCredential(const std::string& userName, const std::string& password, std::int64_t companyId);
+  static std::string interimCredential(const std::string& userName, const std::string& password,
+                                       std::int64_t companyId);
   // The login form's body.
-  static QByteArray loginForm(const std::string& userName, const std::string& password, std::int64_t companyId);
+  static QByteArray loginForm(const std::string& userName, const std::string& password,
+                              std::int64_t companyId);
 };

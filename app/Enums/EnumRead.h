@@ -21,10 +21,13 @@ inline std::optional<std::int64_t> enumNumber(const Reader& r, std::string_view 
     return std::nullopt;
   }
   switch (v->type()) {
-    case simdjson::dom::element_type::INT64: return v->get_int64().value_unsafe();
+    case simdjson::dom::element_type::INT64:
+      return v->get_int64().value_unsafe();
     // Beyond the signed range: no member has such a number.
-    case simdjson::dom::element_type::UINT64: return std::numeric_limits<std::int64_t>::max();
-    default: r.fail(key, std::string("expected integer, got ") + typeName(*v));
+    case simdjson::dom::element_type::UINT64:
+      return std::numeric_limits<std::int64_t>::max();
+    default:
+      r.fail(key, std::string("expected integer, got ") + typeName(*v));
   }
 }
 

@@ -48,4 +48,6 @@ const char* processTypeName(ProcessTypes t) {
   return "Undefined";
 }
 
-std::string toString(ProcessTypes t) { return std::string("ProcessTypes.") + processTypeName(t); }
+std::string toString(ProcessTypes t) {
+  return std::string("ProcessTypes.") + processTypeName(t);
+}

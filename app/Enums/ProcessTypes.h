@@ -42,7 +42,9 @@ std::optional<ProcessTypes> processTypeOf(int number);
 inline ProcessTypes processTypeOrUndefined(int number) {
   return processTypeOf(number).value_or(ProcessTypes::Undefined);
 }
-inline int toNumber(ProcessTypes t) { return static_cast<int>(t); }
+inline int toNumber(ProcessTypes t) {
+  return static_cast<int>(t);
+}
 // The member's name ("PrintJob").
 const char* processTypeName(ProcessTypes t);
 // The member's text form: "ProcessTypes." followed by its name.

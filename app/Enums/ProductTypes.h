@@ -18,14 +18,22 @@ enum class ProductTypes {
 // The number of a member; SetMenuProduct (which has none) gives 0.
 inline int parseintProductTypes(ProductTypes t) {
   switch (t) {
-    case ProductTypes::Undefined: return 0;
-    case ProductTypes::Product: return 1;
-    case ProductTypes::SetMenu: return 2;
-    case ProductTypes::ExtraProduct: return 3;
-    case ProductTypes::Label: return 4;
-    case ProductTypes::AdditionalProducts: return 5;
-    case ProductTypes::Seperator: return 6;
-    case ProductTypes::SetMenuProduct: return 0;
+    case ProductTypes::Undefined:
+      return 0;
+    case ProductTypes::Product:
+      return 1;
+    case ProductTypes::SetMenu:
+      return 2;
+    case ProductTypes::ExtraProduct:
+      return 3;
+    case ProductTypes::Label:
+      return 4;
+    case ProductTypes::AdditionalProducts:
+      return 5;
+    case ProductTypes::Seperator:
+      return 6;
+    case ProductTypes::SetMenuProduct:
+      return 0;
   }
   return 0;
 }
@@ -34,27 +42,42 @@ inline int parseintProductTypes(ProductTypes t) {
 // other number gives Undefined.
 inline ProductTypes productTypesFromInt(std::int64_t n) {
   switch (n) {
-    case 1: return ProductTypes::Product;
-    case 2: return ProductTypes::SetMenu;
-    case 3: return ProductTypes::ExtraProduct;
-    case 4: return ProductTypes::Label;
-    case 5: return ProductTypes::AdditionalProducts;
-    case 6: return ProductTypes::Seperator;
-    default: return ProductTypes::Undefined;
+    case 1:
+      return ProductTypes::Product;
+    case 2:
+      return ProductTypes::SetMenu;
+    case 3:
+      return ProductTypes::ExtraProduct;
+    case 4:
+      return ProductTypes::Label;
+    case 5:
+      return ProductTypes::AdditionalProducts;
+    case 6:
+      return ProductTypes::Seperator;
+    default:
+      return ProductTypes::Undefined;
   }
 }
 
 // The text of a member: "ProductTypes." followed by its name.
 inline std::string productTypesText(ProductTypes t) {
   switch (t) {
-    case ProductTypes::Undefined: return "ProductTypes.Undefined";
-    case ProductTypes::Product: return "ProductTypes.Product";
-    case ProductTypes::SetMenu: return "ProductTypes.SetMenu";
-    case ProductTypes::ExtraProduct: return "ProductTypes.ExtraProduct";
-    case ProductTypes::Label: return "ProductTypes.Label";
-    case ProductTypes::AdditionalProducts: return "ProductTypes.AdditionalProducts";
-    case ProductTypes::Seperator: return "ProductTypes.Seperator";
-    case ProductTypes::SetMenuProduct: return "ProductTypes.SetMenuProduct";
+    case ProductTypes::Undefined:
+      return "ProductTypes.Undefined";
+    case ProductTypes::Product:
+      return "ProductTypes.Product";
+    case ProductTypes::SetMenu:
+      return "ProductTypes.SetMenu";
+    case ProductTypes::ExtraProduct:
+      return "ProductTypes.ExtraProduct";
+    case ProductTypes::Label:
+      return "ProductTypes.Label";
+    case ProductTypes::AdditionalProducts:
+      return "ProductTypes.AdditionalProducts";
+    case ProductTypes::Seperator:
+      return "ProductTypes.Seperator";
+    case ProductTypes::SetMenuProduct:
+      return "ProductTypes.SetMenuProduct";
   }
   return "ProductTypes.Undefined";
 }

@@ -13,10 +13,14 @@ enum class TableFilter {
 // "TableFilter.Masalarim".
 inline std::string toString(TableFilter filter) {
   switch (filter) {
-    case TableFilter::Undefined: return "TableFilter.Undefined";
-    case TableFilter::TumMasalar: return "TableFilter.TumMasalar";
-    case TableFilter::DoluMasalar: return "TableFilter.DoluMasalar";
-    case TableFilter::Masalarim: return "TableFilter.Masalarim";
+    case TableFilter::Undefined:
+      return "TableFilter.Undefined";
+    case TableFilter::TumMasalar:
+      return "TableFilter.TumMasalar";
+    case TableFilter::DoluMasalar:
+      return "TableFilter.DoluMasalar";
+    case TableFilter::Masalarim:
+      return "TableFilter.Masalarim";
   }
   return "TableFilter.Undefined";
 }

@@ -17,11 +17,16 @@ enum class VendorType {
 // number is Undefined.
 constexpr VendorType vendorTypeFromInt(std::int64_t number) {
   switch (number) {
-    case 1: return VendorType::Restaurant;
-    case 2: return VendorType::GelAL;
-    case 3: return VendorType::HizliSatis;
-    case 4: return VendorType::Paket;
-    default: return VendorType::Undefined;
+    case 1:
+      return VendorType::Restaurant;
+    case 2:
+      return VendorType::GelAL;
+    case 3:
+      return VendorType::HizliSatis;
+    case 4:
+      return VendorType::Paket;
+    default:
+      return VendorType::Undefined;
   }
 }
 
@@ -30,11 +35,16 @@ constexpr VendorType vendorTypeFromInt(std::int64_t number) {
 constexpr int parseintVendorType(std::optional<VendorType> type) {
   if (!type) return 0;
   switch (*type) {
-    case VendorType::Undefined: return 0;
-    case VendorType::Restaurant: return 1;
-    case VendorType::GelAL: return 2;
-    case VendorType::HizliSatis: return 3;
-    case VendorType::Paket: return 4;
+    case VendorType::Undefined:
+      return 0;
+    case VendorType::Restaurant:
+      return 1;
+    case VendorType::GelAL:
+      return 2;
+    case VendorType::HizliSatis:
+      return 3;
+    case VendorType::Paket:
+      return 4;
   }
   return 0;
 }
@@ -60,11 +70,16 @@ constexpr int value(VendorType type) {
 // "VendorType.Paket".
 inline std::string toString(VendorType type) {
   switch (type) {
-    case VendorType::Undefined: return "VendorType.Undefined";
-    case VendorType::Restaurant: return "VendorType.Restaurant";
-    case VendorType::GelAL: return "VendorType.GelAL";
-    case VendorType::HizliSatis: return "VendorType.HizliSatis";
-    case VendorType::Paket: return "VendorType.Paket";
+    case VendorType::Undefined:
+      return "VendorType.Undefined";
+    case VendorType::Restaurant:
+      return "VendorType.Restaurant";
+    case VendorType::GelAL:
+      return "VendorType.GelAL";
+    case VendorType::HizliSatis:
+      return "VendorType.HizliSatis";
+    case VendorType::Paket:
+      return "VendorType.Paket";
   }
   return "VendorType.Undefined";
 }

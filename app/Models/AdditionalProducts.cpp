@@ -2,7 +2,6 @@
 
 #include "platform/json/Fields.h"
 
-
 namespace {
 constexpr auto kAdditionalProductsFields = rec::fields<AdditionalProducts>(
     rec::req("id", &AdditionalProducts::id).at(0),

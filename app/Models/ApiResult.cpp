@@ -36,7 +36,9 @@ struct ParsedBody {
 
 namespace {
 
-bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::size_t skipSpace(std::string_view t, std::size_t i) {
   while (i < t.size() && space(t[i])) ++i;
@@ -259,10 +261,14 @@ bool startsLike(std::string_view raw, rec::Element e) {
   if (raw.empty()) return false;
   using T = simdjson::dom::element_type;
   switch (e.type()) {
-    case T::ARRAY: return raw.front() == '[' && raw.back() == ']';
-    case T::OBJECT: return raw.front() == '{' && raw.back() == '}';
-    case T::STRING: return raw.front() == '"' && raw.back() == '"' && raw.size() >= 2;
-    default: return raw.front() != '[' && raw.front() != '{' && raw.front() != '"';
+    case T::ARRAY:
+      return raw.front() == '[' && raw.back() == ']';
+    case T::OBJECT:
+      return raw.front() == '{' && raw.back() == '}';
+    case T::STRING:
+      return raw.front() == '"' && raw.back() == '"' && raw.size() >= 2;
+    default:
+      return raw.front() != '[' && raw.front() != '{' && raw.front() != '"';
   }
 }
 
@@ -313,7 +319,9 @@ bool ParsedBody::eachRun(const std::function<void(rec::Element)>& fn) const {
   return true;
 }
 
-std::string ParsedBody::listText() const { return rec::minify(wholeList()); }
+std::string ParsedBody::listText() const {
+  return rec::minify(wholeList());
+}
 
 rec::Element ParsedBody::wholeList() const {
   if (!whole) whole.emplace(std::string_view(body).substr(resultBegin, resultEnd - resultBegin));
@@ -331,7 +339,9 @@ const std::string& ResultText::text() const {
   return *text_;
 }
 
-const std::string& ResultText::value() const { return text(); }
+const std::string& ResultText::value() const {
+  return text();
+}
 
 std::optional<rec::Element> ResultText::element() const {
   if (!present_ || !body_) return std::nullopt;
@@ -339,13 +349,17 @@ std::optional<rec::Element> ResultText::element() const {
   return element_;
 }
 
-bool ResultText::inPieces() const { return present_ && body_ && body_->inPieces(); }
+bool ResultText::inPieces() const {
+  return present_ && body_ && body_->inPieces();
+}
 
 bool ResultText::readRuns(const std::function<void(rec::Element)>& fn) const {
   return present_ && body_ && body_->inPieces() && body_->eachRun(fn);
 }
 
-std::size_t ResultText::pieceItemCount() const { return inPieces() ? body_->itemCount : 0; }
+std::size_t ResultText::pieceItemCount() const {
+  return inPieces() ? body_->itemCount : 0;
+}
 
 bool ResultText::dropBytes() {
   // A list read in pieces is parsed from the bytes when it is read: they stay.
@@ -397,7 +411,9 @@ Valid Valid::fromJson(rec::Element e) {
   return v;
 }
 
-rec::Json Valid::toJson() const { return rec::Json{{"key", key}, {"value", value}, {"code", code}}; }
+rec::Json Valid::toJson() const {
+  return rec::Json{{"key", key}, {"value", value}, {"code", code}};
+}
 
 namespace {
 ApiResult readEnvelope(rec::Element e, const std::shared_ptr<const ParsedBody>& body) {
@@ -416,9 +432,13 @@ ApiResult readEnvelope(rec::Element e, const std::shared_ptr<const ParsedBody>& 
 }
 }  // namespace
 
-ApiResult ApiResult::fromJson(rec::Element e) { return readEnvelope(e, nullptr); }
+ApiResult ApiResult::fromJson(rec::Element e) {
+  return readEnvelope(e, nullptr);
+}
 
-ApiResult ApiResult::parse(std::string_view body) { return parse(std::string(body)); }
+ApiResult ApiResult::parse(std::string_view body) {
+  return parse(std::string(body));
+}
 
 ApiResult ApiResult::parse(std::string&& body) {
   const std::size_t pieceBytes = body.size() >= kListInPiecesFrom ? kPieceBytes : 0;
@@ -431,7 +451,11 @@ ApiResult ApiResult::parseInPieces(std::string&& body, std::size_t pieceBytes) {
 }
 
 rec::Json ApiResult::toJson() const {
-  return rec::Json{{"result", std::optional<std::string>(result)}, {"valid", valid}, {"id", id}, {"recordCount", recordCount}, {"status", status}};
+  return rec::Json{{"result", std::optional<std::string>(result)},
+                   {"valid", valid},
+                   {"id", id},
+                   {"recordCount", recordCount},
+                   {"status", status}};
 }
 
 ApiResult ApiResult::failure(std::string value, int status) {

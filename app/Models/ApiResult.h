@@ -44,9 +44,10 @@ class ResultText {
   ResultText(const char* text) : text_(std::string(text)), present_(true) {}
   ResultText(std::optional<std::string> text) : text_(std::move(text)), present_(text_.has_value()) {}
   template <class U>
-    requires(std::convertible_to<U, std::string> && !std::same_as<std::decay_t<U>, ResultText> &&
-             !std::same_as<std::decay_t<U>, std::string> && !std::same_as<std::decay_t<U>, const char*>)
-  ResultText(U&& text) : ResultText(std::string(std::forward<U>(text))) {}
+  requires(std::convertible_to<U, std::string> && !std::same_as<std::decay_t<U>, ResultText> &&
+           !std::same_as<std::decay_t<U>, std::string> && !std::same_as<std::decay_t<U>, const char*>)
+      ResultText(U&& text)
+      : ResultText(std::string(std::forward<U>(text))) {}
   // The value at `e` inside a parsed answer.
   ResultText(std::shared_ptr<const ParsedBody> body, rec::Element e);
 

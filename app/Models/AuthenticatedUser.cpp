@@ -33,8 +33,7 @@ rec::Json writeTag(const Tag& t) {
 }  // namespace
 
 namespace {
-constexpr auto kCompanyFields = rec::fields<Company>(
-    rec::req("name", &Company::name));
+constexpr auto kCompanyFields = rec::fields<Company>(rec::req("name", &Company::name));
 }  // namespace
 
 Company Company::fromJson(rec::Element e) {
@@ -44,8 +43,7 @@ Company Company::fromJson(rec::Element e) {
 namespace {
 constexpr auto kRolePermissionFields = rec::fields<RolePermission>(
     rec::req("permissionType", &RolePermission::permissionType),
-    rec::nul("description", &RolePermission::description),
-    rec::req("menuID", &RolePermission::menuID),
+    rec::nul("description", &RolePermission::description), rec::req("menuID", &RolePermission::menuID),
     rec::nul("name", &RolePermission::name));
 }  // namespace
 
@@ -55,10 +53,8 @@ RolePermission RolePermission::fromJson(rec::Element e) {
 
 namespace {
 constexpr auto kMenuModelFields = rec::fields<MenuModel>(
-    rec::skip("name", rec::Reader::Kind::String),
-    rec::req("menuID", &MenuModel::menuID),
-    rec::skip("url", rec::Reader::Kind::String),
-    rec::opt("subMenu", &MenuModel::subMenu),
+    rec::skip("name", rec::Reader::Kind::String), rec::req("menuID", &MenuModel::menuID),
+    rec::skip("url", rec::Reader::Kind::String), rec::opt("subMenu", &MenuModel::subMenu),
     rec::opt("permission", &MenuModel::permission));
 }  // namespace
 
@@ -66,19 +62,30 @@ MenuModel MenuModel::fromJson(rec::Element e) {
   return rec::readFields(e, "MenuModel", kMenuModelFields);
 }
 
-TableTags TableTags::fromJson(rec::Element e) { return readTag<TableTags>(e, "TableTags"); }
-TableTags TableTags::fromJson(std::optional<rec::Element> e) { return e ? fromJson(*e) : TableTags{}; }
-rec::Json TableTags::toJson() const { return writeTag(*this); }
+TableTags TableTags::fromJson(rec::Element e) {
+  return readTag<TableTags>(e, "TableTags");
+}
+TableTags TableTags::fromJson(std::optional<rec::Element> e) {
+  return e ? fromJson(*e) : TableTags{};
+}
+rec::Json TableTags::toJson() const {
+  return writeTag(*this);
+}
 
-DeliveryTag DeliveryTag::fromJson(rec::Element e) { return readTag<DeliveryTag>(e, "DeliveryTag"); }
-DeliveryTag DeliveryTag::fromJson(std::optional<rec::Element> e) { return e ? fromJson(*e) : DeliveryTag{}; }
-rec::Json DeliveryTag::toJson() const { return writeTag(*this); }
+DeliveryTag DeliveryTag::fromJson(rec::Element e) {
+  return readTag<DeliveryTag>(e, "DeliveryTag");
+}
+DeliveryTag DeliveryTag::fromJson(std::optional<rec::Element> e) {
+  return e ? fromJson(*e) : DeliveryTag{};
+}
+rec::Json DeliveryTag::toJson() const {
+  return writeTag(*this);
+}
 
 namespace {
-constexpr auto kPaymentTypeFields = rec::fields<PaymentType>(
-    rec::req("id", &PaymentType::id),
-    rec::opt("name", &PaymentType::name),
-    rec::opt("color", &PaymentType::color));
+constexpr auto kPaymentTypeFields =
+    rec::fields<PaymentType>(rec::req("id", &PaymentType::id), rec::opt("name", &PaymentType::name),
+                             rec::opt("color", &PaymentType::color));
 }  // namespace
 
 PaymentType PaymentType::fromJson(rec::Element e) {

@@ -106,9 +106,9 @@ struct AuthenticatedUser {
   Company company;
   std::vector<MenuModel> userRole;  // the top-level menus of the user's role
   SessionTheme theme = SessionTheme::start();
-  std::vector<Branch> branches;  // the company's branches
-  Branch branch;                 // the branch of this login
-  Printer billPrinter;           // the station's own printer
+  std::vector<Branch> branches;                 // the company's branches
+  Branch branch;                                // the branch of this login
+  Printer billPrinter;                          // the station's own printer
   std::vector<AuthenticatedUser> servantUsers;  // sessions the PIN pad may switch to
   std::vector<TableTags> tableTag;
   std::vector<PaymentType> paymentTypes;

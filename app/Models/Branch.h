@@ -36,8 +36,8 @@ struct Branch {
   std::int64_t currencyTypeID = 0;
   bool isUseSeperator = false;
   bool isOpenFirstCategory = false;
-  std::string branchLogo;       // file name on the storage host's "/img/branch/" path
-  Tables packageServiceTable;   // where package orders from an incoming call are booked
+  std::string branchLogo;      // file name on the storage host's "/img/branch/" path
+  Tables packageServiceTable;  // where package orders from an incoming call are booked
   std::optional<std::string> printerGUID;
   bool isShowPriceOnButton = false;
   bool isAskShowDiscountShouldOnChecks = false;

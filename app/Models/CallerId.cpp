@@ -1,8 +1,8 @@
 #include "Models/CallerId.h"
 
-#include "platform/json/Fields.h"
-
 #include <vector>
+
+#include "platform/json/Fields.h"
 
 namespace {
 
@@ -24,10 +24,9 @@ std::vector<std::string> parts(std::string_view list) {
 }  // namespace
 
 namespace {
-constexpr auto kCallerIdFields = rec::fields<CallerId>(
-    rec::req("id", &CallerId::id).at(1),
-    rec::req("name", &CallerId::name).at(0),
-    rec::req("companyID", &CallerId::companyID).at(2));
+constexpr auto kCallerIdFields =
+    rec::fields<CallerId>(rec::req("id", &CallerId::id).at(1), rec::req("name", &CallerId::name).at(0),
+                          rec::req("companyID", &CallerId::companyID).at(2));
 }  // namespace
 
 CallerId CallerId::fromJson(rec::Element e) {

@@ -4,13 +4,10 @@
 
 namespace {
 constexpr auto kCallerLogsFields = rec::fields<CallerLogs>(
-    rec::date("createDate", &CallerLogs::createDate),
-    rec::req("number", &CallerLogs::number),
+    rec::date("createDate", &CallerLogs::createDate), rec::req("number", &CallerLogs::number),
     rec::req("customerID", &CallerLogs::customerID).readOnly(),
-    rec::opt("surname", &CallerLogs::surname).readOnly(),
-    rec::opt("name", &CallerLogs::name).readOnly(),
-    rec::req("branchID", &CallerLogs::branchID),
-    rec::req("companyID", &CallerLogs::companyID));
+    rec::opt("surname", &CallerLogs::surname).readOnly(), rec::opt("name", &CallerLogs::name).readOnly(),
+    rec::req("branchID", &CallerLogs::branchID), rec::req("companyID", &CallerLogs::companyID));
 }  // namespace
 
 CallerLogs CallerLogs::fromJson(rec::Element e) {

@@ -4,8 +4,7 @@
 
 namespace {
 constexpr auto kCategoriesNameLangValueFields = rec::fields<Categories::NameLangValue>(
-    rec::opt("ID", &Categories::NameLangValue::ID),
-    rec::opt("RowID", &Categories::NameLangValue::RowID),
+    rec::opt("ID", &Categories::NameLangValue::ID), rec::opt("RowID", &Categories::NameLangValue::RowID),
     rec::opt("Status", &Categories::NameLangValue::Status),
     rec::opt("TableName", &Categories::NameLangValue::TableName),
     rec::opt("ColumnName", &Categories::NameLangValue::ColumnName),
@@ -26,14 +25,10 @@ rec::Json Categories::NameLangValue::toJson() const {
 
 namespace {
 constexpr auto kCategoriesFields = rec::fields<Categories>(
-    rec::req("isStopSale", &Categories::isStopSale).readOnly(),
-    rec::req("id", &Categories::id).at(0),
-    rec::req("status", &Categories::status).at(1),
-    rec::nul("color", &Categories::color).at(8),
-    rec::req("parentID", &Categories::parentID).at(2),
-    rec::req("sort", &Categories::sort).at(3),
-    rec::opt("name", &Categories::name).at(4),
-    rec::nul("parentName", &Categories::parentName).at(5),
+    rec::req("isStopSale", &Categories::isStopSale).readOnly(), rec::req("id", &Categories::id).at(0),
+    rec::req("status", &Categories::status).at(1), rec::nul("color", &Categories::color).at(8),
+    rec::req("parentID", &Categories::parentID).at(2), rec::req("sort", &Categories::sort).at(3),
+    rec::opt("name", &Categories::name).at(4), rec::nul("parentName", &Categories::parentName).at(5),
     rec::nul("pictureFile", &Categories::pictureFile).at(6),
     rec::req("productCount", &Categories::productCount).at(7),
     rec::req("companyID", &Categories::companyID).at(9),

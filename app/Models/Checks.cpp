@@ -11,7 +11,9 @@ namespace {
 enum class NotList { Fail, LeaveEmpty };
 enum class NotObject { Fail, Skip };
 
-bool isObject(rec::Element e) { return e.type() == simdjson::dom::element_type::OBJECT; }
+bool isObject(rec::Element e) {
+  return e.type() == simdjson::dom::element_type::OBJECT;
+}
 
 template <class T>
 void readRecords(const rec::Reader& r, std::string_view key, std::vector<T>& out, NotList notList,
@@ -65,14 +67,10 @@ rec::Json dateOrNull(const OptDateTime& d) {
 
 namespace {
 constexpr auto kChecksTableFields = rec::fields<ChecksTable>(
-    rec::req("id", &ChecksTable::id),
-    rec::req("tableID", &ChecksTable::tableID),
-    rec::nul("guid", &ChecksTable::guid),
-    rec::req("recentTableID", &ChecksTable::recentTableID),
-    rec::req("companyID", &ChecksTable::companyID),
-    rec::req("checksID", &ChecksTable::checksID),
-    rec::req("tableStatusID", &ChecksTable::tableStatusID),
-    rec::req("status", &ChecksTable::status));
+    rec::req("id", &ChecksTable::id), rec::req("tableID", &ChecksTable::tableID),
+    rec::nul("guid", &ChecksTable::guid), rec::req("recentTableID", &ChecksTable::recentTableID),
+    rec::req("companyID", &ChecksTable::companyID), rec::req("checksID", &ChecksTable::checksID),
+    rec::req("tableStatusID", &ChecksTable::tableStatusID), rec::req("status", &ChecksTable::status));
 }  // namespace
 
 ChecksTable ChecksTable::fromJson(rec::Element e) {
@@ -99,27 +97,22 @@ constexpr auto kOrdersItemFields = rec::fields<OrdersItem>(
     rec::optNul("printerDeviceName", &OrdersItem::printerDeviceName).at(3),
     rec::optNul("printerIPAddress", &OrdersItem::printerIPAddress).at(4),
     rec::optNul("staticOrderNote", &OrdersItem::staticOrderNote).at(5),
-    rec::req("langID", &OrdersItem::langID).at(6),
-    rec::req("id", &OrdersItem::id).at(7),
-    rec::req("ordersID", &OrdersItem::ordersID).at(8),
-    rec::req("checkID", &OrdersItem::checkID).at(9),
+    rec::req("langID", &OrdersItem::langID).at(6), rec::req("id", &OrdersItem::id).at(7),
+    rec::req("ordersID", &OrdersItem::ordersID).at(8), rec::req("checkID", &OrdersItem::checkID).at(9),
     rec::opt("name", &OrdersItem::name).at(10),
     rec::opt("serviceTypeName", &OrdersItem::serviceTypeName).at(11),
     rec::req("companyID", &OrdersItem::companyID).at(12),
     rec::req("productID", &OrdersItem::productID).at(13),
     rec::req("productPriceID", &OrdersItem::productPriceID).at(14),
-    rec::req("parentID", &OrdersItem::parentID).at(15),
-    rec::req("quantity", &OrdersItem::quantity).at(16),
-    rec::req("status", &OrdersItem::status).at(17),
-    rec::opt("note", &OrdersItem::note).at(18),
+    rec::req("parentID", &OrdersItem::parentID).at(15), rec::req("quantity", &OrdersItem::quantity).at(16),
+    rec::req("status", &OrdersItem::status).at(17), rec::opt("note", &OrdersItem::note).at(18),
     rec::opt("labelProduct", &OrdersItem::labelProduct).at(19),
     rec::opt("extraProduct", &OrdersItem::extraProduct).at(21),
     rec::opt("setMenuProduct", &OrdersItem::setMenuProduct).at(22),
     rec::req("cookTypeID", &OrdersItem::cookTypeID).at(23),
     rec::req("productTypeID", &OrdersItem::productTypeID).at(25),
     rec::nul("tableGUID", &OrdersItem::tableGUID).at(26),
-    rec::date("createDate", &OrdersItem::createDate).at(27),
-    rec::req("amount", &OrdersItem::amount).at(28),
+    rec::date("createDate", &OrdersItem::createDate).at(27), rec::req("amount", &OrdersItem::amount).at(28),
     rec::req("serviceTypeID", &OrdersItem::serviceTypeID).at(29),
     rec::req("costAmount", &OrdersItem::costAmount).at(30),
     rec::req("taxAmount", &OrdersItem::taxAmount).at(31),
@@ -161,18 +154,15 @@ void readCreateDate(const rec::Reader& r, std::string_view key, Orders& o) {
   o.createDate = localNow();
   r.date(key, o.createDate);
 }
-rec::Json writeCreateDate(const Orders& o) { return dateOrNull(o.createDate); }
+rec::Json writeCreateDate(const Orders& o) {
+  return dateOrNull(o.createDate);
+}
 
 constexpr auto kOrdersFields = rec::fields<Orders>(
-    rec::req("orderNo", &Orders::orderNo),
-    rec::req("id", &Orders::id),
-    rec::req("checkID", &Orders::checkID),
-    rec::req("userID", &Orders::userID),
-    rec::req("companyID", &Orders::companyID),
-    rec::nul("guid", &Orders::guid),
-    rec::custom<Orders>("createDate", readCreateDate, writeCreateDate),
-    rec::opt("userName", &Orders::userName),
-    rec::by("ordersItem", &Orders::ordersItem, strictList));
+    rec::req("orderNo", &Orders::orderNo), rec::req("id", &Orders::id), rec::req("checkID", &Orders::checkID),
+    rec::req("userID", &Orders::userID), rec::req("companyID", &Orders::companyID),
+    rec::nul("guid", &Orders::guid), rec::custom<Orders>("createDate", readCreateDate, writeCreateDate),
+    rec::opt("userName", &Orders::userName), rec::by("ordersItem", &Orders::ordersItem, strictList));
 }  // namespace
 
 Orders Orders::fromJson(rec::Element e) {
@@ -187,14 +177,10 @@ rec::Json Orders::toJson() const {
 
 namespace {
 constexpr auto kCheckFields = rec::fields<Check>(
-    rec::req("checkNo", &Check::checkNo),
-    rec::req("printBillUserID", &Check::printBillUserID),
-    rec::optNul("printBillUserName", &Check::printBillUserName),
-    rec::optNul("userName", &Check::userName),
-    rec::req("id", &Check::id),
-    rec::req("checksID", &Check::checksID),
-    rec::req("companyID", &Check::companyID),
-    rec::req("userID", &Check::userID),
+    rec::req("checkNo", &Check::checkNo), rec::req("printBillUserID", &Check::printBillUserID),
+    rec::optNul("printBillUserName", &Check::printBillUserName), rec::optNul("userName", &Check::userName),
+    rec::req("id", &Check::id), rec::req("checksID", &Check::checksID),
+    rec::req("companyID", &Check::companyID), rec::req("userID", &Check::userID),
     rec::dateOrNull("createDate", &Check::createDate),
     rec::computed<Check>("closeDate", [](const Check&) { return rec::Json(nullptr); }),
     rec::by("orders", &Check::orders, looseList));
@@ -212,8 +198,7 @@ rec::Json Check::toJson() const {
 
 namespace {
 constexpr auto kChecksFields = rec::fields<Checks>(
-    rec::opt("invoiceNote", &Checks::invoiceNote).at(0),
-    rec::opt("invoiceNo", &Checks::invoiceNo).readOnly(),
+    rec::opt("invoiceNote", &Checks::invoiceNote).at(0), rec::opt("invoiceNo", &Checks::invoiceNo).readOnly(),
     rec::opt("cashRegisterSerialNo", &Checks::cashRegisterSerialNo).readOnly(),
     rec::opt("isVendorCollect", &Checks::isVendorCollect).readOnly(),
     rec::opt("cashRegisterReceiptNo", &Checks::cashRegisterReceiptNo).readOnly(),
@@ -221,26 +206,20 @@ constexpr auto kChecksFields = rec::fields<Checks>(
     rec::opt("paymentNote", &Checks::paymentNote).at(18),
     rec::skip("orderRedirectByBranchID", rec::Reader::Kind::Integer),
     rec::opt("vendorCheckNo", &Checks::vendorCheckNo).readOnly(),
-    rec::skip("vendorLogo", rec::Reader::Kind::String),
-    rec::opt("checkNo", &Checks::checkNo).readOnly(),
+    rec::skip("vendorLogo", rec::Reader::Kind::String), rec::opt("checkNo", &Checks::checkNo).readOnly(),
     rec::opt("vendorOrderID", &Checks::vendorOrderID).readOnly(),
     rec::skip("vendorTypeName", rec::Reader::Kind::String),
-    rec::opt("vendorName", &Checks::vendorName).readOnly(),
-    rec::opt("amount", &Checks::amount).at(1),
+    rec::opt("vendorName", &Checks::vendorName).readOnly(), rec::opt("amount", &Checks::amount).at(1),
     rec::opt("childPax", &Checks::childPax).at(3),
     rec::optNul("isVendorConfirm", &Checks::isVendorConfirm).at(6),
     rec::opt("adultPax", &Checks::adultPax).at(2),
-    rec::req("vendorDeliveryTypeID", &Checks::vendorDeliveryTypeID).at(21),
-    rec::req("id", &Checks::id).at(4),
-    rec::opt("serviceFee", &Checks::serviceFee).at(9),
-    rec::req("periodsID", &Checks::periodsID).at(5),
+    rec::req("vendorDeliveryTypeID", &Checks::vendorDeliveryTypeID).at(21), rec::req("id", &Checks::id).at(4),
+    rec::opt("serviceFee", &Checks::serviceFee).at(9), rec::req("periodsID", &Checks::periodsID).at(5),
     rec::dateOrNull("createDate", &Checks::createDate).at(7),
     rec::dateOrNull("closeDate", &Checks::closeDate).at(8),
     rec::date("scheduledDeliveryTime", &Checks::scheduledDeliveryTime).readOnly(),
-    rec::req("companyID", &Checks::companyID).at(10),
-    rec::req("userID", &Checks::userID).at(11),
-    rec::req("customerID", &Checks::customerID).at(12),
-    rec::req("vendorID", &Checks::vendorID).at(13),
+    rec::req("companyID", &Checks::companyID).at(10), rec::req("userID", &Checks::userID).at(11),
+    rec::req("customerID", &Checks::customerID).at(12), rec::req("vendorID", &Checks::vendorID).at(13),
     rec::req("vendorTypeID", &Checks::vendorTypeID).at(14),
     rec::opt("paymentRequestTypeID", &Checks::paymentRequestTypeID).at(15),
     rec::opt("vendorDeliveryStatusID", &Checks::vendorDeliveryStatusID).at(16),
@@ -269,7 +248,9 @@ void readVendorType(const rec::Reader& r, std::string_view key, ChecksVendor& v)
   r.opt(key, number);
   v.vendorType = vendorTypeFromInt(number);
 }
-rec::Json writeVendorType(const ChecksVendor& v) { return parseintVendorType(v.vendorType); }
+rec::Json writeVendorType(const ChecksVendor& v) {
+  return parseintVendorType(v.vendorType);
+}
 
 constexpr auto kChecksVendorFields = rec::fields<ChecksVendor>(
     rec::opt("closedUser", &ChecksVendor::closedUser).readOnly(),
@@ -297,12 +278,10 @@ constexpr auto kChecksVendorFields = rec::fields<ChecksVendor>(
     rec::opt("vendorShortName", &ChecksVendor::vendorShortName).readOnly(),
     rec::opt("amount", &ChecksVendor::amount).at(1),
     rec::opt("netAmount", &ChecksVendor::netAmount).readOnly(),
-    rec::opt("tableID", &ChecksVendor::tableID).at(2),
-    rec::optNul("userName", &ChecksVendor::userName).at(3),
+    rec::opt("tableID", &ChecksVendor::tableID).at(2), rec::optNul("userName", &ChecksVendor::userName).at(3),
     rec::opt("vendorDeliveryTypeID", &ChecksVendor::vendorDeliveryTypeID).readOnly(),
     rec::opt("vendorName", &ChecksVendor::vendorName).at(5),
-    rec::opt("customerName", &ChecksVendor::customerName).at(6),
-    rec::opt("id", &ChecksVendor::id).at(7),
+    rec::opt("customerName", &ChecksVendor::customerName).at(6), rec::opt("id", &ChecksVendor::id).at(7),
     rec::opt("periodsID", &ChecksVendor::periodsID).at(8),
     rec::dateOrNull("createDate", &ChecksVendor::createDate).at(9),
     rec::date("courierEstimatedArrivalDate", &ChecksVendor::courierEstimatedArrivalDate).readOnly(),
@@ -311,8 +290,7 @@ constexpr auto kChecksVendorFields = rec::fields<ChecksVendor>(
     rec::date("deliveredDate", &ChecksVendor::deliveredDate).readOnly(),
     rec::dateOrNull("scheduledDeliveryTime", &ChecksVendor::scheduledDeliveryTime).at(0),
     rec::dateOrNull("closeDate", &ChecksVendor::closeDate).at(10),
-    rec::opt("companyID", &ChecksVendor::companyID).at(11),
-    rec::opt("userID", &ChecksVendor::userID).at(12),
+    rec::opt("companyID", &ChecksVendor::companyID).at(11), rec::opt("userID", &ChecksVendor::userID).at(12),
     rec::opt("vendorID", &ChecksVendor::vendorID).at(14),
     rec::opt("paymentRequestTypeName", &ChecksVendor::paymentRequestTypeName).at(15),
     rec::custom<ChecksVendor>("vendorTypeID", readVendorType, writeVendorType).at(16),

@@ -88,7 +88,7 @@ struct OrdersItem {
   bool isReleaseOrder = false;
   bool isPrintCategory = false;  // read, not written
   std::int64_t releaseOrderMinute = 0;
-  std::int64_t fireUpUserID = 0;          // read, not written
+  std::int64_t fireUpUserID = 0;  // read, not written
   std::string orderItemKey;
   std::vector<OrdersItem> ordersItems;
 
@@ -143,8 +143,8 @@ struct Check {
 // One sale.
 struct Checks {
   double amount = 0;
-  std::int64_t id = 0;  // the checks id every later call about the sale sends
-  std::int64_t periodsID = 0;    // business day
+  std::int64_t id = 0;         // the checks id every later call about the sale sends
+  std::int64_t periodsID = 0;  // business day
   OptDateTime createDate;
   OptDateTime closeDate;
   std::int64_t companyID = 0;

@@ -19,7 +19,8 @@ struct checks_report {
 
   // The checks of one day of a branch, from 29 days before `now` to one day
   // after it.
-  static checks_report forPeriod(std::int64_t periodId, std::int64_t branchId, LocalDateTime now = localNow());
+  static checks_report forPeriod(std::int64_t periodId, std::int64_t branchId,
+                                 LocalDateTime now = localNow());
 
   // "start", "end" (local ISO texts), "vendor", "vendorType", "branchid",
   // "isTransferredAccounting", "period_id", "paymentRequestTypeID".

@@ -48,8 +48,7 @@ rec::Json VendorOrderCancelReasons::toJson() const {
 
 namespace {
 constexpr auto kVendorOrderCancelCategoryFields = rec::fields<VendorOrderCancelCategory>(
-    rec::opt("id", &VendorOrderCancelCategory::id),
-    rec::opt("name", &VendorOrderCancelCategory::name),
+    rec::opt("id", &VendorOrderCancelCategory::id), rec::opt("name", &VendorOrderCancelCategory::name),
     rec::opt("vendorOrderCancelReasons", &VendorOrderCancelCategory::vendorOrderCancelReasons));
 }  // namespace
 

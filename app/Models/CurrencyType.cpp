@@ -14,12 +14,9 @@ rec::Json CurrencyType::toJson() const {
 
 namespace {
 constexpr auto kCurrencyFields = rec::fields<Currency>(
-    rec::opt("value", &Currency::value).at(5),
-    rec::opt("id", &Currency::id).at(0),
-    rec::opt("currencyTypeId", &Currency::id).readOnly(),
-    rec::opt("name", &Currency::name).at(1),
-    rec::opt("status", &Currency::status).at(2),
-    rec::opt("code", &Currency::code).at(3),
+    rec::opt("value", &Currency::value).at(5), rec::opt("id", &Currency::id).at(0),
+    rec::opt("currencyTypeId", &Currency::id).readOnly(), rec::opt("name", &Currency::name).at(1),
+    rec::opt("status", &Currency::status).at(2), rec::opt("code", &Currency::code).at(3),
     rec::opt("symbol", &Currency::symbol).at(4));
 }  // namespace
 

@@ -3,9 +3,8 @@
 #include "platform/json/Fields.h"
 
 namespace {
-constexpr auto kCustomerTypeFields = rec::fields<CustomerType>(
-    rec::opt("id", &CustomerType::id),
-    rec::nul("name", &CustomerType::name));
+constexpr auto kCustomerTypeFields =
+    rec::fields<CustomerType>(rec::opt("id", &CustomerType::id), rec::nul("name", &CustomerType::name));
 }  // namespace
 
 CustomerType CustomerType::fromJson(rec::Element e) {

@@ -5,12 +5,12 @@
 using rec::Need;
 
 namespace {
-constexpr auto kLastOrderFields = rec::fields<LastOrder>(
-    rec::date("orderDate", &LastOrder::orderDate),
-    rec::opt("orderDeliveryStatus", &LastOrder::orderDeliveryStatus),
-    rec::skip("orderAddress", rec::Reader::Kind::String),
-    rec::skip("orderPaymentType", rec::Reader::Kind::String),
-    rec::opt("orderCarrierUser", &LastOrder::orderCarrierUser));
+constexpr auto kLastOrderFields =
+    rec::fields<LastOrder>(rec::date("orderDate", &LastOrder::orderDate),
+                           rec::opt("orderDeliveryStatus", &LastOrder::orderDeliveryStatus),
+                           rec::skip("orderAddress", rec::Reader::Kind::String),
+                           rec::skip("orderPaymentType", rec::Reader::Kind::String),
+                           rec::opt("orderCarrierUser", &LastOrder::orderCarrierUser));
 }  // namespace
 
 LastOrder LastOrder::fromJson(rec::Element e) {
@@ -19,15 +19,12 @@ LastOrder LastOrder::fromJson(rec::Element e) {
 
 namespace {
 constexpr auto kCustomerAddressFields = rec::fields<CustomerAddress>(
-    rec::req("id", &CustomerAddress::id),
-    rec::opt("isSelected", &CustomerAddress::isSelected),
-    rec::req("companyID", &CustomerAddress::companyID),
-    rec::opt("name", &CustomerAddress::name),
+    rec::req("id", &CustomerAddress::id), rec::opt("isSelected", &CustomerAddress::isSelected),
+    rec::req("companyID", &CustomerAddress::companyID), rec::opt("name", &CustomerAddress::name),
     rec::opt("address", &CustomerAddress::address),
     rec::opt("addressDescription", &CustomerAddress::addressDescription),
     rec::optNul("vendorAddressID", &CustomerAddress::vendorAddressID),
-    rec::req("customerID", &CustomerAddress::customerID),
-    rec::optNul("guid", &CustomerAddress::guid),
+    rec::req("customerID", &CustomerAddress::customerID), rec::optNul("guid", &CustomerAddress::guid),
     rec::optNul("navigationAddress", &CustomerAddress::navigationAddress));
 }  // namespace
 
@@ -107,16 +104,15 @@ rec::Json Customers::toJson() const {
   return j;
 }
 
-rec::Json GetCustomerParameter::toJson() const { return rec::Json{{"id", id}}; }
+rec::Json GetCustomerParameter::toJson() const {
+  return rec::Json{{"id", id}};
+}
 
 namespace {
 constexpr auto kCallerIdGroupFields = rec::fields<CallerIdGroup>(
-    rec::opt("ncid", &CallerIdGroup::ncid).at(0),
-    rec::opt("type_name", &CallerIdGroup::typeName).at(3),
-    rec::opt("type_id", &CallerIdGroup::typeId).at(2),
-    rec::opt("is_use_ssl", &CallerIdGroup::isUseSsl).at(4),
-    rec::opt("api_url", &CallerIdGroup::apiUrl).at(5),
-    rec::opt("name", &CallerIdGroup::name).at(6),
+    rec::opt("ncid", &CallerIdGroup::ncid).at(0), rec::opt("type_name", &CallerIdGroup::typeName).at(3),
+    rec::opt("type_id", &CallerIdGroup::typeId).at(2), rec::opt("is_use_ssl", &CallerIdGroup::isUseSsl).at(4),
+    rec::opt("api_url", &CallerIdGroup::apiUrl).at(5), rec::opt("name", &CallerIdGroup::name).at(6),
     rec::opt("company_id", &CallerIdGroup::companyId).at(1));
 }  // namespace
 

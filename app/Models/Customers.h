@@ -36,16 +36,16 @@ struct LastOrder {
 
 // One delivery address of a customer.
 struct CustomerAddress {
-  std::int64_t id = 0;                          // "id" (required)
-  bool isSelected = false;                      // "isSelected"
-  std::int64_t companyID = 0;                            // "companyID" (required)
-  std::string name;                             // "name": the address's name
-  std::string address;                          // "address"
-  std::string addressDescription;               // "addressDescription"
-  std::optional<std::string> vendorAddressID;   // "vendorAddressID"
-  std::int64_t customerID = 0;                  // "customerID" (required)
-  std::optional<std::string> guid;              // "guid"
-  std::optional<std::string> navigationAddress; // "navigationAddress"
+  std::int64_t id = 0;                           // "id" (required)
+  bool isSelected = false;                       // "isSelected"
+  std::int64_t companyID = 0;                    // "companyID" (required)
+  std::string name;                              // "name": the address's name
+  std::string address;                           // "address"
+  std::string addressDescription;                // "addressDescription"
+  std::optional<std::string> vendorAddressID;    // "vendorAddressID"
+  std::int64_t customerID = 0;                   // "customerID" (required)
+  std::optional<std::string> guid;               // "guid"
+  std::optional<std::string> navigationAddress;  // "navigationAddress"
 
   static CustomerAddress fromJson(rec::Element e);
   rec::Json toJson() const;
@@ -61,11 +61,11 @@ struct Customers {
   std::string invoiceAddress;
   std::string phone;
   std::string phoneExtension;
-  std::string gsm;        // mobile number; in a call message the caller's number
-  std::string tableName;  // read only; in a call message shown after the number
+  std::string gsm;                              // mobile number; in a call message the caller's number
+  std::string tableName;                        // read only; in a call message shown after the number
   std::string selectedAddressText;              // page state: the address chosen for a package order
   std::optional<std::string> vendorCustomerID;  // the customer's id at an ordering platform
-  std::int64_t vendorID = 0;                             // the ordering platform
+  std::int64_t vendorID = 0;                    // the ordering platform
   std::int64_t status = 0;
   std::int64_t companyID = 0;
   std::string title;  // invoice title
@@ -76,16 +76,16 @@ struct Customers {
   std::optional<std::string> mersis;     // MERSIS registry number
   std::int64_t branchID = 0;
   std::int64_t customerTypeID = 0;
-  VendorType vendorType = VendorType::Undefined;  // page state
-  bool openAddresses = false;                     // page state
-  std::int64_t addressID = 0;                     // the chosen address
+  VendorType vendorType = VendorType::Undefined;     // page state
+  bool openAddresses = false;                        // page state
+  std::int64_t addressID = 0;                        // the chosen address
   CustomerMode customerMode = CustomerMode::Select;  // page state
   std::vector<CustomerAddress> customerAddress;
-  std::int64_t productPriceTagID = 0;     // read only: the customer's price list
-  LastOrder lastOrder;           // read only
-  std::int64_t orderQuantity = 0;         // read only: number of orders
-  double totalTurnover = 0;      // read only
-  double averageOrderAmount = 0; // read only
+  std::int64_t productPriceTagID = 0;  // read only: the customer's price list
+  LastOrder lastOrder;                 // read only
+  std::int64_t orderQuantity = 0;      // read only: number of orders
+  double totalTurnover = 0;            // read only
+  double averageOrderAmount = 0;       // read only
 
   static Customers fromJson(rec::Element e);
   // Leaves out "tableName", "productPriceTagID", "lastOrder", "orderQuantity",
@@ -102,13 +102,13 @@ struct GetCustomerParameter {
 // One caller-ID device of the company, as the back office lists it and as the
 // caller-ID configuration files hold it.
 struct CallerIdGroup {
-  std::int64_t typeId = 0;        // "type_id": device kind (1 and 2 choose the side program)
-  std::string ncid;      // "ncid": the device's caller-ID identity
-  std::int64_t companyId = 0;     // "company_id"
-  bool isUseSsl = false; // "is_use_ssl"
-  std::string apiUrl;    // "api_url"
-  std::string name;      // "name"
-  std::string typeName;  // "type_name"
+  std::int64_t typeId = 0;     // "type_id": device kind (1 and 2 choose the side program)
+  std::string ncid;            // "ncid": the device's caller-ID identity
+  std::int64_t companyId = 0;  // "company_id"
+  bool isUseSsl = false;       // "is_use_ssl"
+  std::string apiUrl;          // "api_url"
+  std::string name;            // "name"
+  std::string typeName;        // "type_name"
 
   static CallerIdGroup fromJson(rec::Element e);
   rec::Json toJson() const;

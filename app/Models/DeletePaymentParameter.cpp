@@ -1,5 +1,6 @@
 #include "Models/DeletePaymentParameter.h"
 
 rec::Json DeletePaymentParameter::toJson() const {
-  return rec::Json{{"RefCode", RefCode}, {"langID", langID}, {"tableID", tableID}, {"checksID", checksID}, {"id", id}};
+  return rec::Json{
+      {"RefCode", RefCode}, {"langID", langID}, {"tableID", tableID}, {"checksID", checksID}, {"id", id}};
 }

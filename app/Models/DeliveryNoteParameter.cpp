@@ -4,8 +4,7 @@
 
 namespace {
 constexpr auto kDeliveryNoteParameterFields = rec::fields<DeliveryNoteParameter>(
-    rec::opt("note", &DeliveryNoteParameter::note),
-    rec::opt("checksID", &DeliveryNoteParameter::checksID),
+    rec::opt("note", &DeliveryNoteParameter::note), rec::opt("checksID", &DeliveryNoteParameter::checksID),
     rec::opt("paymentRequestTypeID", &DeliveryNoteParameter::paymentRequestTypeID),
     rec::opt("discount_amount", &DeliveryNoteParameter::discount_amount),
     rec::dateOrNull("scheduledDeliveryTime", &DeliveryNoteParameter::scheduledDeliveryTime));

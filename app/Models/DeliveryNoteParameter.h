@@ -12,7 +12,7 @@
 
 struct DeliveryNoteParameter {
   std::int64_t paymentRequestTypeID = 0;  // id of the chosen payment request type
-  std::int64_t checksID = 0;     // 0 for an order not yet posted
+  std::int64_t checksID = 0;              // 0 for an order not yet posted
   std::string note;
   std::string title;  // title of the pop-up; not written
   OptDateTime scheduledDeliveryTime;

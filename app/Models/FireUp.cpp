@@ -4,20 +4,15 @@
 
 namespace {
 constexpr auto kFireUpFields = rec::fields<FireUp>(
-    rec::req("orderItemID", &FireUp::orderItemID).at(0),
-    rec::req("orderID", &FireUp::orderID).at(1),
-    rec::req("tableID", &FireUp::tableID).at(2),
-    rec::opt("tableName", &FireUp::tableName).at(3),
-    rec::req("checksID", &FireUp::checksID).at(4),
-    rec::req("userID", &FireUp::userID).at(5),
-    rec::opt("userName", &FireUp::userName).at(7),
-    rec::date("fireUpTime", &FireUp::fireUpTime).at(8),
+    rec::req("orderItemID", &FireUp::orderItemID).at(0), rec::req("orderID", &FireUp::orderID).at(1),
+    rec::req("tableID", &FireUp::tableID).at(2), rec::opt("tableName", &FireUp::tableName).at(3),
+    rec::req("checksID", &FireUp::checksID).at(4), rec::req("userID", &FireUp::userID).at(5),
+    rec::opt("userName", &FireUp::userName).at(7), rec::date("fireUpTime", &FireUp::fireUpTime).at(8),
     rec::req("fireUpDuration", &FireUp::fireUpDuration).at(6),
     rec::req("fireUpUserID", &FireUp::fireUpUserID).at(9),
     rec::opt("fireUpUserName", &FireUp::fireUpUserName).at(10),
     rec::opt("productName", &FireUp::productName).at(11),
-    rec::req("categoryName", &FireUp::categoryName).at(12),
-    rec::date("orderDate", &FireUp::orderDate).at(13),
+    rec::req("categoryName", &FireUp::categoryName).at(12), rec::date("orderDate", &FireUp::orderDate).at(13),
     rec::skip("productLabel", rec::Reader::Kind::String));
 }  // namespace
 
@@ -30,10 +25,9 @@ rec::Json FireUp::toJson() const {
 }
 
 namespace {
-constexpr auto kFireUpCategoryFields = rec::fields<FireUpCategory>(
-    rec::req("id", &FireUpCategory::id),
-    rec::opt("name", &FireUpCategory::name),
-    rec::opt("fireUp", &FireUpCategory::fireUp).readOnly());
+constexpr auto kFireUpCategoryFields =
+    rec::fields<FireUpCategory>(rec::req("id", &FireUpCategory::id), rec::opt("name", &FireUpCategory::name),
+                                rec::opt("fireUp", &FireUpCategory::fireUp).readOnly());
 }  // namespace
 
 FireUpCategory FireUpCategory::fromJson(rec::Element e) {
@@ -46,8 +40,7 @@ rec::Json FireUpCategory::toJson() const {
 
 namespace {
 constexpr auto kFireUpTableFields = rec::fields<FireUpTable>(
-    rec::req("tableID", &FireUpTable::tableID),
-    rec::opt("tableName", &FireUpTable::tableName),
+    rec::req("tableID", &FireUpTable::tableID), rec::opt("tableName", &FireUpTable::tableName),
     rec::opt("fireUpCategory", &FireUpTable::fireUpCategory).readOnly());
 }  // namespace
 
@@ -64,5 +57,6 @@ rec::Json FireUpListParameter::toJson() const {
 }
 
 rec::Json FireUpSetParameter::toJson() const {
-  return rec::Json{{"orderItemID", orderItemID}, {"orderID", orderID}, {"checksID", checksID}, {"tableID", tableID}};
+  return rec::Json{
+      {"orderItemID", orderItemID}, {"orderID", orderID}, {"checksID", checksID}, {"tableID", tableID}};
 }

@@ -12,12 +12,9 @@ rec::Json HistoryParamater::toJson() const {
 
 namespace {
 constexpr auto kHistoryFields = rec::fields<History>(
-    rec::opt("rowID", &History::rowID),
-    rec::opt("tableName", &History::tableName),
-    rec::opt("userName", &History::userName).readOnly(),
-    rec::opt("comment", &History::comment),
-    rec::opt("userID", &History::userID),
-    rec::opt("tag", &History::tag),
+    rec::opt("rowID", &History::rowID), rec::opt("tableName", &History::tableName),
+    rec::opt("userName", &History::userName).readOnly(), rec::opt("comment", &History::comment),
+    rec::opt("userID", &History::userID), rec::opt("tag", &History::tag),
     rec::date("createDate", &History::createDate).readOnly());
 }  // namespace
 

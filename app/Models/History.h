@@ -15,7 +15,9 @@ struct HistoryParamater {
   std::int64_t rowID = 0;
 
   // The redirections of a package order between branches.
-  static HistoryParamater packageRedirect(std::int64_t checksId) { return {"Checks", "PackageRedirectOrder", checksId}; }
+  static HistoryParamater packageRedirect(std::int64_t checksId) {
+    return {"Checks", "PackageRedirectOrder", checksId};
+  }
   rec::Json toJson() const;
 };
 

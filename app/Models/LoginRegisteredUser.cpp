@@ -1,20 +1,19 @@
 #include "Models/LoginRegisteredUser.h"
 
-#include "platform/json/Fields.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include "Utulity/SearchText.h"
+#include "platform/json/Fields.h"
 
 namespace {
-constexpr auto kLoginRegisteredUserFields = rec::fields<LoginRegisteredUser>(
-    rec::opt("id", &LoginRegisteredUser::id).at(1),
-    rec::opt("user_name", &LoginRegisteredUser::user_name).at(5),
-    rec::opt("company_name", &LoginRegisteredUser::company_name).at(2),
-    rec::opt("companyid", &LoginRegisteredUser::companyid).at(3),
-    rec::opt("password", &LoginRegisteredUser::password).at(4),
-    rec::opt("branch_name", &LoginRegisteredUser::branch_name).at(0));
+constexpr auto kLoginRegisteredUserFields =
+    rec::fields<LoginRegisteredUser>(rec::opt("id", &LoginRegisteredUser::id).at(1),
+                                     rec::opt("user_name", &LoginRegisteredUser::user_name).at(5),
+                                     rec::opt("company_name", &LoginRegisteredUser::company_name).at(2),
+                                     rec::opt("companyid", &LoginRegisteredUser::companyid).at(3),
+                                     rec::opt("password", &LoginRegisteredUser::password).at(4),
+                                     rec::opt("branch_name", &LoginRegisteredUser::branch_name).at(0));
 }  // namespace
 
 LoginRegisteredUser LoginRegisteredUser::fromJson(rec::Element e) {

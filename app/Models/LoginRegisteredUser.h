@@ -15,7 +15,7 @@
 #include "platform/json/Record.h"
 
 struct LoginRegisteredUser {
-  int id = 0;                // the entry's position in the stored list
+  int id = 0;  // the entry's position in the stored list
   std::string user_name;
   std::string company_name;  // shown in the list
   std::string companyid;     // the company code as decimal text

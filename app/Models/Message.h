@@ -21,7 +21,7 @@ struct Message {
   std::optional<std::string> receiverUserName;
   std::int64_t companyID = 0;
   std::int64_t status = 0;
-  std::string data;     // attached JSON text (for type 2 a platform order detail)
+  std::string data;              // attached JSON text (for type 2 a platform order detail)
   std::int64_t messageType = 0;  // 0 or 1 a plain message; 2 a new platform or package order
   bool isPriority = false;
   // Undefined for a new message; a message read without the key is a

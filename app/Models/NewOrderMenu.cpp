@@ -33,8 +33,18 @@ const Texts& texts() {
 
 }  // namespace
 
-const std::string& NewOrderMenu::FiyatTipiDegistir() { return texts().fiyatTipiDegistir; }
-const std::string& NewOrderMenu::MusteriSec() { return texts().musteriSec; }
-const std::string& NewOrderMenu::FaturaNotu() { return texts().faturaNotu; }
-const std::vector<std::string>& NewOrderMenu::choices() { return texts().choices; }
-void NewOrderMenu::resetForTests() { cache().reset(); }
+const std::string& NewOrderMenu::FiyatTipiDegistir() {
+  return texts().fiyatTipiDegistir;
+}
+const std::string& NewOrderMenu::MusteriSec() {
+  return texts().musteriSec;
+}
+const std::string& NewOrderMenu::FaturaNotu() {
+  return texts().faturaNotu;
+}
+const std::vector<std::string>& NewOrderMenu::choices() {
+  return texts().choices;
+}
+void NewOrderMenu::resetForTests() {
+  cache().reset();
+}

@@ -1,22 +1,17 @@
 #include "Models/NewOrders.h"
 
-#include "platform/json/Fields.h"
-
 #include <QDebug>
 
+#include "platform/json/Fields.h"
 
 // ---------------------------------------------------------------------- Order
 
 namespace {
 constexpr auto kOrderFields = rec::fields<Order>(
-    rec::opt("CustomerID", &Order::customerID),
-    rec::opt("ParentOrderID", &Order::parentOrderID),
-    rec::opt("Note", &Order::note),
-    rec::opt("OrdersID", &Order::ordersID),
-    rec::opt("OrderID", &Order::orderID),
-    rec::opt("ProductPriceTagID", &Order::productPriceTagID),
-    rec::opt("CheckID", &Order::checkID),
-    rec::opt("Product", &Order::product));
+    rec::opt("CustomerID", &Order::customerID), rec::opt("ParentOrderID", &Order::parentOrderID),
+    rec::opt("Note", &Order::note), rec::opt("OrdersID", &Order::ordersID),
+    rec::opt("OrderID", &Order::orderID), rec::opt("ProductPriceTagID", &Order::productPriceTagID),
+    rec::opt("CheckID", &Order::checkID), rec::opt("Product", &Order::product));
 }  // namespace
 
 Order Order::fromJson(rec::Element e) {
@@ -50,7 +45,9 @@ void readVendorType(const rec::Reader& r, std::string_view key, NewOrders& n) {
   r.opt(key, number);
   n.vendorType = vendorTypeFromInt(number);
 }
-rec::Json writeVendorType(const NewOrders& n) { return parseintVendorType(n.vendorType); }
+rec::Json writeVendorType(const NewOrders& n) {
+  return parseintVendorType(n.vendorType);
+}
 
 // A payment type that cannot be read is left out (and reported on the debug
 // output); the order is read all the same.
@@ -68,8 +65,7 @@ constexpr auto kNewOrdersFields = rec::fields<NewOrders>(
     rec::opt("Order", &NewOrders::order).at(0),
     rec::dateOrNull("scheduledDeliveryTime", &NewOrders::scheduledDeliveryTime).at(14),
     rec::custom<NewOrders>("vendorTypeID", readVendorType, writeVendorType).at(1),
-    rec::opt("checkID", &NewOrders::checkID).at(2),
-    rec::opt("customerID", &NewOrders::customerID).at(4),
+    rec::opt("checkID", &NewOrders::checkID).at(2), rec::opt("customerID", &NewOrders::customerID).at(4),
     rec::opt("paymentRequestTypeID", &NewOrders::paymentRequestTypeID).at(13),
     rec::opt("paymentNote", &NewOrders::paymentNote).at(15),
     rec::opt("invoice_note", &NewOrders::invoiceNote).at(3),
@@ -77,8 +73,7 @@ constexpr auto kNewOrdersFields = rec::fields<NewOrders>(
     rec::opt("isPrintOrder", &NewOrders::isPrintOrder).at(6),
     rec::skip("isPrintBill", rec::Reader::Kind::Bool),
     rec::by("paymentType", &NewOrders::paymentType, readPaymentType).at(9),
-    rec::opt("checksID", &NewOrders::checksID).at(7),
-    rec::opt("tableID", &NewOrders::tableID).at(8),
+    rec::opt("checksID", &NewOrders::checksID).at(7), rec::opt("tableID", &NewOrders::tableID).at(8),
     rec::opt("adultQuantity", &NewOrders::adultQuantity).at(10),
     rec::opt("childQuantity", &NewOrders::childQuantity).at(11),
     rec::out("isPoolOrder", &NewOrders::isPoolOrder).at(12));
@@ -110,7 +105,8 @@ NewOrders NewOrders::copy() const {
   n.invoiceNote = invoiceNote;
   // The delivery time goes through its ISO text and back.
   if (scheduledDeliveryTime)
-    n.scheduledDeliveryTime = CustomDateTimeConverter::fromJson(rec::date(scheduledDeliveryTime).get<std::string>());
+    n.scheduledDeliveryTime =
+        CustomDateTimeConverter::fromJson(rec::date(scheduledDeliveryTime).get<std::string>());
   n.paymentType = PaymentTypes::copyOf(paymentType);
   n.isPoolOrder = false;
   return n;

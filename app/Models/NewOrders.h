@@ -21,11 +21,11 @@
 struct Order {
   std::int64_t parentOrderID = 0;  // parent line; order entry sends 0
   std::string note;
-  std::int64_t ordersID = 0;   // an existing order of the check; order entry sends 0
-  std::int64_t orderID = 0;             // number of the line within the body, from 0
+  std::int64_t ordersID = 0;  // an existing order of the check; order entry sends 0
+  std::int64_t orderID = 0;   // number of the line within the body, from 0
   std::int64_t customerID = 0;
-  std::int64_t productPriceTagID = 0;   // the price tag the line was priced with
-  std::int64_t checkID = 0;    // the check of the line
+  std::int64_t productPriceTagID = 0;  // the price tag the line was priced with
+  std::int64_t checkID = 0;            // the check of the line
   Products product;
 
   static Order fromJson(rec::Element e);
@@ -36,22 +36,22 @@ struct Order {
 };
 
 struct NewOrders {
-  std::vector<Order> order;       // "Order": the lines, in entry order
-  std::int64_t checkID = 0;       // check within the sale (0: none chosen)
-  std::int64_t checksID = 0;      // the table's open sale; 0 for a new sale
+  std::vector<Order> order;   // "Order": the lines, in entry order
+  std::int64_t checkID = 0;   // check within the sale (0: none chosen)
+  std::int64_t checksID = 0;  // the table's open sale; 0 for a new sale
   std::int64_t tableID = 0;
-  std::int64_t customerID = 0;    // take-away or package customer
-  std::int64_t addressID = 0;     // delivery address
+  std::int64_t customerID = 0;  // take-away or package customer
+  std::int64_t addressID = 0;   // delivery address
   std::int64_t adultQuantity = 0;
   std::int64_t childQuantity = 0;
-  bool isPrintOrder = false;      // queue the kitchen order for printing
+  bool isPrintOrder = false;                      // queue the kitchen order for printing
   VendorType vendorType = VendorType::Undefined;  // "vendorTypeID"
   std::int64_t paymentRequestTypeID = 0;
   std::string paymentNote;
-  std::string invoiceNote;        // "invoice_note"
+  std::string invoiceNote;  // "invoice_note"
   OptDateTime scheduledDeliveryTime;
-  PaymentTypes paymentType;       // for an immediate payment of the order
-  bool isPoolOrder = false;       // written, never read back
+  PaymentTypes paymentType;  // for an immediate payment of the order
+  bool isPoolOrder = false;  // written, never read back
 
   // Fails when a present value has the wrong JSON type or a line fails. An
   // unreadable "scheduledDeliveryTime" or "paymentType" is only logged and

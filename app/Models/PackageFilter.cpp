@@ -11,8 +11,8 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
 }  // namespace
 
 const std::vector<std::string>& FilterPosPackageParameter::platformNames() {
-  static const std::vector<std::string> names{kAll, "DeliveryHero", "Getir Yemek", "Trendyol", "MigrosYemek",
-                                              "Fuudy"};
+  static const std::vector<std::string> names{kAll,       "DeliveryHero", "Getir Yemek",
+                                              "Trendyol", "MigrosYemek",  "Fuudy"};
   return names;
 }
 

@@ -9,12 +9,12 @@
 #include "Models/Checks.h"
 
 struct FilterPosPackageParameter {
-  std::int64_t deliveryUserID = 0;                // the only courier shown; 0 for all
-  std::string deliveryUserName = "Tümü"; // the chosen courier's name and surname
-  std::string platformName = "Tümü";     // "Tümü" or one platform's name
-  std::string branchName = "Tümü";       // "Tümü" or one of branchNames
-  std::vector<std::string> branchNames;  // "Tümü" first, then the branches seen
-  bool onlyCancelled = false;            // only the cancelled states 6 and 7
+  std::int64_t deliveryUserID = 0;        // the only courier shown; 0 for all
+  std::string deliveryUserName = "Tümü";  // the chosen courier's name and surname
+  std::string platformName = "Tümü";      // "Tümü" or one platform's name
+  std::string branchName = "Tümü";        // "Tümü" or one of branchNames
+  std::vector<std::string> branchNames;   // "Tümü" first, then the branches seen
+  bool onlyCancelled = false;             // only the cancelled states 6 and 7
 
   // The platforms the filter offers, "Tümü" first.
   static const std::vector<std::string>& platformNames();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-
 rec::Json OrderChecksParameter::toJson() const {
   rec::Json j = rec::Json::object();
   j["tableID"] = tableID;
@@ -13,7 +12,9 @@ rec::Json OrderChecksParameter::toJson() const {
   return j;
 }
 
-rec::Json UpdateTableActiveUserParameter::toJson() const { return rec::Json{{"tableID", tableID}}; }
+rec::Json UpdateTableActiveUserParameter::toJson() const {
+  return rec::Json{{"tableID", tableID}};
+}
 
 rec::Json UpdateOrderPaxQuantityParameter::toJson(const Users& user) const {
   rec::Json j = rec::Json::object();
@@ -84,8 +85,8 @@ OrderItemActions OrderItemActions::priceUpdate(std::int64_t lineId, double price
   return a;
 }
 
-OrderItemActions OrderItemActions::refund(std::int64_t lineId, double quantity, std::int64_t tableId, std::int64_t checksId,
-                                          std::string reasonNote) {
+OrderItemActions OrderItemActions::refund(std::int64_t lineId, double quantity, std::int64_t tableId,
+                                          std::int64_t checksId, std::string reasonNote) {
   OrderItemActions a;
   a.orderID = lineId;
   a.quantity = quantity;
@@ -95,7 +96,8 @@ OrderItemActions OrderItemActions::refund(std::int64_t lineId, double quantity, 
   return a;
 }
 
-OrderItemActions OrderItemActions::refundAll(std::int64_t tableId, std::int64_t checksId, std::string reasonNote) {
+OrderItemActions OrderItemActions::refundAll(std::int64_t tableId, std::int64_t checksId,
+                                             std::string reasonNote) {
   OrderItemActions a;
   a.tableID = tableId;
   a.checksID = checksId;
@@ -103,7 +105,8 @@ OrderItemActions OrderItemActions::refundAll(std::int64_t tableId, std::int64_t 
   return a;
 }
 
-OrderItemActions OrderItemActions::treat(std::int64_t lineId, double quantity, std::int64_t tableId, std::string reasonNote) {
+OrderItemActions OrderItemActions::treat(std::int64_t lineId, double quantity, std::int64_t tableId,
+                                         std::string reasonNote) {
   OrderItemActions a;
   a.orderID = lineId;
   a.quantity = quantity;
@@ -138,7 +141,8 @@ std::optional<double> readTypedPrice(std::string& field) {
   const std::string text = field.substr(begin, end - begin + 1);
   // Only plain decimal numbers: digits, one point, a sign and an exponent.
   for (char c : text)
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' ||
+          c == 'E'))
       return std::nullopt;
   errno = 0;
   char* stop = nullptr;
@@ -156,8 +160,10 @@ SetOrderStatusParameter SetOrderStatusParameter::paidByVendor(std::int64_t check
   return p;
 }
 
-SetOrderStatusParameter SetOrderStatusParameter::cancelled(std::int64_t checksId, const std::string& categoryName,
-                                                           const std::string& reasonName, std::string reasonId) {
+SetOrderStatusParameter SetOrderStatusParameter::cancelled(std::int64_t checksId,
+                                                           const std::string& categoryName,
+                                                           const std::string& reasonName,
+                                                           std::string reasonId) {
   SetOrderStatusParameter p;
   p.vendorDeliveryStatus = 6;
   p.note = categoryName + reasonName;
@@ -190,8 +196,12 @@ VendorChecksParameter firstPage(int vendorType, int status, std::int64_t userId)
 }
 }  // namespace
 
-VendorChecksParameter VendorChecksParameter::packageList(int deliveryStatus) { return firstPage(0, deliveryStatus, 0); }
-VendorChecksParameter VendorChecksParameter::quickSaleList(int deliveryStatus) { return firstPage(3, deliveryStatus, 0); }
+VendorChecksParameter VendorChecksParameter::packageList(int deliveryStatus) {
+  return firstPage(0, deliveryStatus, 0);
+}
+VendorChecksParameter VendorChecksParameter::quickSaleList(int deliveryStatus) {
+  return firstPage(3, deliveryStatus, 0);
+}
 VendorChecksParameter VendorChecksParameter::courierPackages(int deliveryStatus, std::int64_t userId) {
   return firstPage(0, deliveryStatus, userId);
 }

@@ -92,17 +92,19 @@ struct OrderItemActions {
   std::int64_t checksID = 0;
 
   // "/api/order/UpdatePrice"
-  static OrderItemActions priceUpdate(std::int64_t lineId, double price, std::int64_t tableId, std::int64_t checksId,
-                                      std::string reasonNote);
+  static OrderItemActions priceUpdate(std::int64_t lineId, double price, std::int64_t tableId,
+                                      std::int64_t checksId, std::string reasonNote);
   // "/api/order/SaveRefound"
-  static OrderItemActions refund(std::int64_t lineId, double quantity, std::int64_t tableId, std::int64_t checksId,
-                                 std::string reasonNote);
+  static OrderItemActions refund(std::int64_t lineId, double quantity, std::int64_t tableId,
+                                 std::int64_t checksId, std::string reasonNote);
   // "/api/order/refound_all"
   static OrderItemActions refundAll(std::int64_t tableId, std::int64_t checksId, std::string reasonNote);
   // "/api/order/SaveTreat"
-  static OrderItemActions treat(std::int64_t lineId, double quantity, std::int64_t tableId, std::string reasonNote);
+  static OrderItemActions treat(std::int64_t lineId, double quantity, std::int64_t tableId,
+                                std::string reasonNote);
   // "/api/order/SaveWantage"
-  static OrderItemActions wantage(std::int64_t lineId, double quantity, std::int64_t tableId, std::string reasonNote);
+  static OrderItemActions wantage(std::int64_t lineId, double quantity, std::int64_t tableId,
+                                  std::string reasonNote);
 
   rec::Json toJson() const;
 };

@@ -3,9 +3,8 @@
 #include "platform/json/Fields.h"
 
 namespace {
-constexpr auto kPopupDataTableFields = rec::fields<PopupDataTable>(
-    rec::opt("title", &PopupDataTable::title),
-    rec::opt("data", &PopupDataTable::data));
+constexpr auto kPopupDataTableFields = rec::fields<PopupDataTable>(rec::opt("title", &PopupDataTable::title),
+                                                                   rec::opt("data", &PopupDataTable::data));
 }  // namespace
 
 PopupDataTable PopupDataTable::fromJson(rec::Element e) {

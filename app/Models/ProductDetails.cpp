@@ -2,7 +2,6 @@
 
 #include "platform/json/Fields.h"
 
-
 void ProductLangText::read(const rec::Reader& r) {
   r.req("id", id);
   r.req("rowID", rowID);
@@ -47,14 +46,10 @@ ContentLangValue ContentLangValue::fromJson(rec::Element e) {
 
 namespace {
 constexpr auto kPicturesFields = rec::fields<Pictures>(
-    rec::req("companyID", &Pictures::companyID),
-    rec::req("isDefault", &Pictures::isDefault),
-    rec::req("id", &Pictures::id),
-    rec::req("status", &Pictures::status),
-    rec::nul("tableName", &Pictures::tableName),
-    rec::req("rowID", &Pictures::rowID),
-    rec::nul("fileName", &Pictures::fileName),
-    rec::req("mediaType", &Pictures::mediaType));
+    rec::req("companyID", &Pictures::companyID), rec::req("isDefault", &Pictures::isDefault),
+    rec::req("id", &Pictures::id), rec::req("status", &Pictures::status),
+    rec::nul("tableName", &Pictures::tableName), rec::req("rowID", &Pictures::rowID),
+    rec::nul("fileName", &Pictures::fileName), rec::req("mediaType", &Pictures::mediaType));
 }  // namespace
 
 Pictures Pictures::fromJson(rec::Element e) {
@@ -67,8 +62,7 @@ rec::Json Pictures::toJson() const {
 
 namespace {
 constexpr auto kProductSalesHoursFields = rec::fields<ProductSalesHours>(
-    rec::req("id", &ProductSalesHours::id),
-    rec::req("salesHours", &ProductSalesHours::salesHours),
+    rec::req("id", &ProductSalesHours::id), rec::req("salesHours", &ProductSalesHours::salesHours),
     rec::req("weekDaysID", &ProductSalesHours::weekDaysID),
     rec::req("productID", &ProductSalesHours::productID));
 }  // namespace
@@ -83,10 +77,8 @@ rec::Json ProductSalesHours::toJson() const {
 
 namespace {
 constexpr auto kScaleDefaultFields = rec::fields<ScaleDefault>(
-    rec::req("id", &ScaleDefault::id),
-    rec::req("branch_id", &ScaleDefault::branch_id),
-    rec::req("product_id", &ScaleDefault::product_id),
-    rec::req("scale_id", &ScaleDefault::scale_id),
+    rec::req("id", &ScaleDefault::id), rec::req("branch_id", &ScaleDefault::branch_id),
+    rec::req("product_id", &ScaleDefault::product_id), rec::req("scale_id", &ScaleDefault::scale_id),
     rec::opt("name", &ScaleDefault::name));
 }  // namespace
 

@@ -4,12 +4,9 @@
 
 namespace {
 constexpr auto kProductPriceTagFields = rec::fields<ProductPriceTag>(
-    rec::req("id", &ProductPriceTag::id),
-    rec::nul("tag", &ProductPriceTag::tag),
-    rec::req("status", &ProductPriceTag::status),
-    rec::req("companyID", &ProductPriceTag::companyID),
-    rec::nul("code", &ProductPriceTag::code),
-    rec::req("branchID", &ProductPriceTag::branchID));
+    rec::req("id", &ProductPriceTag::id), rec::nul("tag", &ProductPriceTag::tag),
+    rec::req("status", &ProductPriceTag::status), rec::req("companyID", &ProductPriceTag::companyID),
+    rec::nul("code", &ProductPriceTag::code), rec::req("branchID", &ProductPriceTag::branchID));
 }  // namespace
 
 ProductPriceTag ProductPriceTag::fromJson(rec::Element e) {

@@ -1,8 +1,8 @@
 #include "Models/ProductPrices.h"
 
-#include "platform/json/Fields.h"
-
 #include <QDebug>
+
+#include "platform/json/Fields.h"
 
 using rec::Need;
 
@@ -53,8 +53,7 @@ void readLabelQuantity(const rec::Reader& r, std::string_view key, double& out) 
 
 namespace {
 constexpr auto kProductPriceFields = rec::fields<ProductPrice>(
-    rec::req("id", &ProductPrice::id),
-    rec::req("companyID", &ProductPrice::companyID),
+    rec::req("id", &ProductPrice::id), rec::req("companyID", &ProductPrice::companyID),
     rec::req("amount", &ProductPrice::amount),
     rec::req("productPriceTagID", &ProductPrice::productPriceTagID),
     rec::req("productPriceMapID", &ProductPrice::productPriceMapID),
@@ -71,16 +70,12 @@ rec::Json ProductPrice::toJson() const {
 
 namespace {
 constexpr auto kProductPriceMapFields = rec::fields<ProductPriceMap>(
-    rec::opt("id", &ProductPriceMap::id),
-    rec::opt("productID", &ProductPriceMap::productID),
-    rec::opt("factor", &ProductPriceMap::factor),
-    rec::opt("costAmount", &ProductPriceMap::costAmount),
+    rec::opt("id", &ProductPriceMap::id), rec::opt("productID", &ProductPriceMap::productID),
+    rec::opt("factor", &ProductPriceMap::factor), rec::opt("costAmount", &ProductPriceMap::costAmount),
     rec::opt("serviceTypeID", &ProductPriceMap::serviceTypeID),
     rec::opt("serviceTypeName", &ProductPriceMap::serviceTypeName),
-    rec::opt("isMeasure", &ProductPriceMap::isMeasure),
-    rec::opt("isDefault", &ProductPriceMap::isDefault),
-    rec::opt("companyID", &ProductPriceMap::companyID),
-    rec::opt("branchID", &ProductPriceMap::branchID),
+    rec::opt("isMeasure", &ProductPriceMap::isMeasure), rec::opt("isDefault", &ProductPriceMap::isDefault),
+    rec::opt("companyID", &ProductPriceMap::companyID), rec::opt("branchID", &ProductPriceMap::branchID),
     rec::opt("selected", &ProductPriceMap::selected),
     rec::opt("productPrice", &ProductPriceMap::productPrice),
     rec::opt("serviceType", &ProductPriceMap::serviceType));
@@ -98,20 +93,13 @@ namespace {
 constexpr auto kExtraProductFields = rec::fields<ExtraProduct>(
     rec::realReq("quantity", &ExtraProduct::quantity),
     rec::req("releaseOrderMinute", &ExtraProduct::releaseOrderMinute),
-    rec::req("parentProductID", &ExtraProduct::parentProductID),
-    rec::req("id", &ExtraProduct::id),
-    rec::optNul("note", &ExtraProduct::note),
-    rec::req("categoryID", &ExtraProduct::categoryID),
-    rec::nul("categoryName", &ExtraProduct::categoryName),
-    rec::req("status", &ExtraProduct::status),
-    rec::req("kdvRateID", &ExtraProduct::kdvRateID),
-    rec::req("langID", &ExtraProduct::langID),
-    rec::req("parentID", &ExtraProduct::parentID),
-    rec::req("companyID", &ExtraProduct::companyID),
-    rec::opt("name", &ExtraProduct::name),
-    rec::nul("content", &ExtraProduct::content),
-    rec::nul("menuID", &ExtraProduct::menuID),
-    rec::nul("labelID", &ExtraProduct::labelID),
+    rec::req("parentProductID", &ExtraProduct::parentProductID), rec::req("id", &ExtraProduct::id),
+    rec::optNul("note", &ExtraProduct::note), rec::req("categoryID", &ExtraProduct::categoryID),
+    rec::nul("categoryName", &ExtraProduct::categoryName), rec::req("status", &ExtraProduct::status),
+    rec::req("kdvRateID", &ExtraProduct::kdvRateID), rec::req("langID", &ExtraProduct::langID),
+    rec::req("parentID", &ExtraProduct::parentID), rec::req("companyID", &ExtraProduct::companyID),
+    rec::opt("name", &ExtraProduct::name), rec::nul("content", &ExtraProduct::content),
+    rec::nul("menuID", &ExtraProduct::menuID), rec::nul("labelID", &ExtraProduct::labelID),
     rec::nul("extraProductID", &ExtraProduct::extraProductID),
     rec::nul("labelProductID", &ExtraProduct::labelProductID),
     rec::nul("setMenuProductID", &ExtraProduct::setMenuProductID),
@@ -124,12 +112,9 @@ constexpr auto kExtraProductFields = rec::fields<ExtraProduct>(
     rec::nul("addExtraProductID", &ExtraProduct::addExtraProductID),
     rec::nul("addLabelProductID", &ExtraProduct::addLabelProductID),
     rec::nul("preparationTime", &ExtraProduct::preparationTime),
-    rec::req("isCookType", &ExtraProduct::isCookType),
-    rec::req("cookTypeID", &ExtraProduct::cookTypeID),
-    rec::req("isDefault", &ExtraProduct::isDefault),
-    rec::req("selected", &ExtraProduct::selected),
-    rec::req("amount", &ExtraProduct::amount),
-    rec::opt("nameLangValue", &ExtraProduct::nameLangValue),
+    rec::req("isCookType", &ExtraProduct::isCookType), rec::req("cookTypeID", &ExtraProduct::cookTypeID),
+    rec::req("isDefault", &ExtraProduct::isDefault), rec::req("selected", &ExtraProduct::selected),
+    rec::req("amount", &ExtraProduct::amount), rec::opt("nameLangValue", &ExtraProduct::nameLangValue),
     rec::opt("contentLangValue", &ExtraProduct::contentLangValue),
     rec::opt("productPriceMap", &ExtraProduct::productPriceMap),
     rec::opt("productSalesHours", &ExtraProduct::productSalesHours),
@@ -148,20 +133,13 @@ namespace {
 constexpr auto kLabelProductFields = rec::fields<LabelProduct>(
     rec::by("quantity", &LabelProduct::quantity, readLabelQuantity),
     rec::opt("releaseOrderMinute", &LabelProduct::releaseOrderMinute),
-    rec::opt("parentProductID", &LabelProduct::parentProductID),
-    rec::opt("id", &LabelProduct::id),
-    rec::opt("note", &LabelProduct::note),
-    rec::opt("categoryID", &LabelProduct::categoryID),
-    rec::opt("categoryName", &LabelProduct::categoryName),
-    rec::opt("status", &LabelProduct::status),
-    rec::opt("kdvRateID", &LabelProduct::kdvRateID),
-    rec::opt("langID", &LabelProduct::langID),
-    rec::opt("parentID", &LabelProduct::parentID),
-    rec::opt("companyID", &LabelProduct::companyID),
-    rec::opt("name", &LabelProduct::name),
-    rec::opt("content", &LabelProduct::content),
-    rec::opt("menuID", &LabelProduct::menuID),
-    rec::opt("labelID", &LabelProduct::labelID),
+    rec::opt("parentProductID", &LabelProduct::parentProductID), rec::opt("id", &LabelProduct::id),
+    rec::opt("note", &LabelProduct::note), rec::opt("categoryID", &LabelProduct::categoryID),
+    rec::opt("categoryName", &LabelProduct::categoryName), rec::opt("status", &LabelProduct::status),
+    rec::opt("kdvRateID", &LabelProduct::kdvRateID), rec::opt("langID", &LabelProduct::langID),
+    rec::opt("parentID", &LabelProduct::parentID), rec::opt("companyID", &LabelProduct::companyID),
+    rec::opt("name", &LabelProduct::name), rec::opt("content", &LabelProduct::content),
+    rec::opt("menuID", &LabelProduct::menuID), rec::opt("labelID", &LabelProduct::labelID),
     rec::opt("extraProductID", &LabelProduct::extraProductID),
     rec::opt("labelProductID", &LabelProduct::labelProductID),
     rec::opt("setMenuProductID", &LabelProduct::setMenuProductID),
@@ -174,12 +152,9 @@ constexpr auto kLabelProductFields = rec::fields<LabelProduct>(
     rec::opt("addExtraProductID", &LabelProduct::addExtraProductID),
     rec::opt("addLabelProductID", &LabelProduct::addLabelProductID),
     rec::opt("preparationTime", &LabelProduct::preparationTime),
-    rec::opt("isCookType", &LabelProduct::isCookType),
-    rec::opt("cookTypeID", &LabelProduct::cookTypeID),
-    rec::opt("isDefault", &LabelProduct::isDefault),
-    rec::opt("selected", &LabelProduct::selected),
-    rec::req("amount", &LabelProduct::amount),
-    rec::opt("nameLangValue", &LabelProduct::nameLangValue),
+    rec::opt("isCookType", &LabelProduct::isCookType), rec::opt("cookTypeID", &LabelProduct::cookTypeID),
+    rec::opt("isDefault", &LabelProduct::isDefault), rec::opt("selected", &LabelProduct::selected),
+    rec::req("amount", &LabelProduct::amount), rec::opt("nameLangValue", &LabelProduct::nameLangValue),
     rec::opt("contentLangValue", &LabelProduct::contentLangValue),
     rec::req("branchID", &LabelProduct::branchID));
 }  // namespace

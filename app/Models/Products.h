@@ -76,8 +76,8 @@ struct Products {
   bool isWebSales = false;
   bool isStopSale = false;
   bool isStopSaleQRMenu = false;
-  bool selected = false;  // a chosen set-menu choice or choice-group product
-  std::int64_t selectTypeID = 0;   // 2: one per category, 3: one among all of select type 3
+  bool selected = false;          // a chosen set-menu choice or choice-group product
+  std::int64_t selectTypeID = 0;  // 2: one per category, 3: one among all of select type 3
   double productChoiceDifferentPrice = 0;
   std::int64_t maxQuantity = 0;
   std::int64_t productTagPriceCalculateID = 0;

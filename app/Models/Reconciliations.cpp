@@ -3,16 +3,16 @@
 #include "platform/json/Fields.h"
 
 namespace {
-constexpr auto kReconciliationsFields = rec::fields<Reconciliations>(
-    rec::opt("payment", &Reconciliations::payment),
-    rec::opt("summaryPayment", &Reconciliations::summaryPayment),
-    rec::opt("caseTransaction", &Reconciliations::caseTransaction),
-    rec::opt("summaryCaseTransaction", &Reconciliations::summaryCaseTransaction),
-    rec::opt("totalChecks", &Reconciliations::totalChecks),
-    rec::opt("tableAdultQuantity", &Reconciliations::tableAdultQuantity),
-    rec::opt("tableChildQuantity", &Reconciliations::tableChildQuantity),
-    rec::opt("userName", &Reconciliations::userName),
-    rec::opt("totalDeliveryChecks", &Reconciliations::totalDeliveryChecks));
+constexpr auto kReconciliationsFields =
+    rec::fields<Reconciliations>(rec::opt("payment", &Reconciliations::payment),
+                                 rec::opt("summaryPayment", &Reconciliations::summaryPayment),
+                                 rec::opt("caseTransaction", &Reconciliations::caseTransaction),
+                                 rec::opt("summaryCaseTransaction", &Reconciliations::summaryCaseTransaction),
+                                 rec::opt("totalChecks", &Reconciliations::totalChecks),
+                                 rec::opt("tableAdultQuantity", &Reconciliations::tableAdultQuantity),
+                                 rec::opt("tableChildQuantity", &Reconciliations::tableChildQuantity),
+                                 rec::opt("userName", &Reconciliations::userName),
+                                 rec::opt("totalDeliveryChecks", &Reconciliations::totalDeliveryChecks));
 }  // namespace
 
 Reconciliations Reconciliations::fromJson(rec::Element e) {

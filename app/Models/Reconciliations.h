@@ -19,9 +19,9 @@
 #include "platform/json/Record.h"
 
 struct Reconciliations {
-  std::vector<Payment> payment;                     // sales payments
-  std::vector<till::Summary> summaryPayment;        // per payment type; id 1 is cash
-  std::vector<CaseTransaction> caseTransaction;     // manual till transactions
+  std::vector<Payment> payment;                       // sales payments
+  std::vector<till::Summary> summaryPayment;          // per payment type; id 1 is cash
+  std::vector<CaseTransaction> caseTransaction;       // manual till transactions
   std::vector<till::Summary> summaryCaseTransaction;  // per transaction and payment type
   std::int64_t totalChecks = 0;
   std::int64_t tableAdultQuantity = 0;

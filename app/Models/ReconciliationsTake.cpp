@@ -4,7 +4,9 @@
 #include "Models/Payment/Payment.h"
 
 namespace {
-rec::Json textOrNull(const std::optional<std::string>& s) { return s ? rec::Json(*s) : rec::Json(nullptr); }
+rec::Json textOrNull(const std::optional<std::string>& s) {
+  return s ? rec::Json(*s) : rec::Json(nullptr);
+}
 rec::Json dateOrNull(const OptDateTime& d) {
   if (!d) return nullptr;
   return CustomDateTimeConverter::toJson(d);

@@ -18,4 +18,3 @@ struct TableChecks {
   static TableChecks fromJson(std::optional<rec::Element> e);
   rec::Json toJson() const;
 };
-

@@ -2,7 +2,6 @@
 
 #include "platform/json/Fields.h"
 
-
 namespace {
 constexpr auto kVendorOrderDetailFields = rec::fields<VendorOrderDetail>(
     rec::req("customer", &VendorOrderDetail::customer),

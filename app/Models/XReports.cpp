@@ -2,18 +2,13 @@
 
 #include "platform/json/Fields.h"
 
-
 namespace {
 constexpr auto kOzetFields = rec::fields<Ozet>(
-    rec::req("adisyonSayisi", &Ozet::adisyonSayisi),
-    rec::req("kisiSayisi", &Ozet::kisiSayisi),
-    rec::req("siparisSayisi", &Ozet::siparisSayisi),
-    rec::req("toplamCiro", &Ozet::toplamCiro),
-    rec::req("acikHesaplar", &Ozet::acikHesaplar),
-    rec::req("indirim", &Ozet::indirim),
+    rec::req("adisyonSayisi", &Ozet::adisyonSayisi), rec::req("kisiSayisi", &Ozet::kisiSayisi),
+    rec::req("siparisSayisi", &Ozet::siparisSayisi), rec::req("toplamCiro", &Ozet::toplamCiro),
+    rec::req("acikHesaplar", &Ozet::acikHesaplar), rec::req("indirim", &Ozet::indirim),
     rec::req("complimentary", &Ozet::complimentary),
-    rec::req("toplamCariSatislar", &Ozet::toplamCariSatislar),
-    rec::req("toplamIkram", &Ozet::toplamIkram),
+    rec::req("toplamCariSatislar", &Ozet::toplamCariSatislar), rec::req("toplamIkram", &Ozet::toplamIkram),
     rec::req("caridenTahsilatlar", &Ozet::caridenTahsilatlar),
     rec::req("totalServiceFee", &Ozet::totalServiceFee));
 }  // namespace
@@ -27,9 +22,7 @@ rec::Json Ozet::toJson() const {
 }
 
 namespace {
-constexpr auto kAylarFields = rec::fields<Aylar>(
-    rec::req("ay", &Aylar::ay),
-    rec::req("ciro", &Aylar::ciro));
+constexpr auto kAylarFields = rec::fields<Aylar>(rec::req("ay", &Aylar::ay), rec::req("ciro", &Aylar::ciro));
 }  // namespace
 
 Aylar Aylar::fromJson(rec::Element e) {
@@ -41,8 +34,7 @@ rec::Json Aylar::toJson() const {
 
 namespace {
 constexpr auto kTahsilatOzetiFields = rec::fields<TahsilatOzeti>(
-    rec::req("amount", &TahsilatOzeti::amount),
-    rec::nul("paymentTypeName", &TahsilatOzeti::paymentTypeName));
+    rec::req("amount", &TahsilatOzeti::amount), rec::nul("paymentTypeName", &TahsilatOzeti::paymentTypeName));
 }  // namespace
 
 TahsilatOzeti TahsilatOzeti::fromJson(rec::Element e) {
@@ -54,8 +46,7 @@ rec::Json TahsilatOzeti::toJson() const {
 
 namespace {
 constexpr auto kTahsilatDetayiFields = rec::fields<TahsilatDetayi>(
-    rec::req("amount", &TahsilatDetayi::amount),
-    rec::opt("userName", &TahsilatDetayi::userName),
+    rec::req("amount", &TahsilatDetayi::amount), rec::opt("userName", &TahsilatDetayi::userName),
     rec::nul("paymentTypeName", &TahsilatDetayi::paymentTypeName));
 }  // namespace
 
@@ -67,10 +58,9 @@ rec::Json TahsilatDetayi::toJson() const {
 }
 
 namespace {
-constexpr auto kKategoriCiroFields = rec::fields<KategoriCiro>(
-    rec::req("amount", &KategoriCiro::amount),
-    rec::req("rate", &KategoriCiro::rate),
-    rec::nul("name", &KategoriCiro::name));
+constexpr auto kKategoriCiroFields =
+    rec::fields<KategoriCiro>(rec::req("amount", &KategoriCiro::amount),
+                              rec::req("rate", &KategoriCiro::rate), rec::nul("name", &KategoriCiro::name));
 }  // namespace
 
 KategoriCiro KategoriCiro::fromJson(rec::Element e) {
@@ -82,10 +72,8 @@ rec::Json KategoriCiro::toJson() const {
 
 namespace {
 constexpr auto kProductCiroFields = rec::fields<ProductCiro>(
-    rec::req("amount", &ProductCiro::amount),
-    rec::nul("name", &ProductCiro::name),
-    rec::req("qty", &ProductCiro::qty),
-    rec::nul("serviceTypeName", &ProductCiro::serviceTypeName));
+    rec::req("amount", &ProductCiro::amount), rec::nul("name", &ProductCiro::name),
+    rec::req("qty", &ProductCiro::qty), rec::nul("serviceTypeName", &ProductCiro::serviceTypeName));
 }  // namespace
 
 ProductCiro ProductCiro::fromJson(rec::Element e) {
@@ -97,8 +85,7 @@ rec::Json ProductCiro::toJson() const {
 
 namespace {
 constexpr auto kCashierReportFields = rec::fields<CashierReport>(
-    rec::opt("userName", &CashierReport::userName),
-    rec::req("amount", &CashierReport::amount));
+    rec::opt("userName", &CashierReport::userName), rec::req("amount", &CashierReport::amount));
 }  // namespace
 
 CashierReport CashierReport::fromJson(rec::Element e) {
@@ -110,9 +97,7 @@ rec::Json CashierReport::toJson() const {
 
 namespace {
 constexpr auto kChannelFields = rec::fields<Channel>(
-    rec::req("amount", &Channel::amount),
-    rec::req("rate", &Channel::rate),
-    rec::req("name", &Channel::name));
+    rec::req("amount", &Channel::amount), rec::req("rate", &Channel::rate), rec::req("name", &Channel::name));
 }  // namespace
 
 Channel Channel::fromJson(rec::Element e) {
@@ -123,11 +108,9 @@ rec::Json Channel::toJson() const {
 }
 
 namespace {
-constexpr auto kSubeCiroFields = rec::fields<SubeCiro>(
-    rec::req("qty", &SubeCiro::qty),
-    rec::req("amount", &SubeCiro::amount),
-    rec::req("id", &SubeCiro::id),
-    rec::opt("name", &SubeCiro::name));
+constexpr auto kSubeCiroFields =
+    rec::fields<SubeCiro>(rec::req("qty", &SubeCiro::qty), rec::req("amount", &SubeCiro::amount),
+                          rec::req("id", &SubeCiro::id), rec::opt("name", &SubeCiro::name));
 }  // namespace
 
 SubeCiro SubeCiro::fromJson(rec::Element e) {
@@ -138,9 +121,8 @@ rec::Json SubeCiro::toJson() const {
 }
 
 namespace {
-constexpr auto kCariFields = rec::fields<Cari>(
-    rec::opt("name", &Cari::name),
-    rec::nul("amount", &Cari::amount));
+constexpr auto kCariFields =
+    rec::fields<Cari>(rec::opt("name", &Cari::name), rec::nul("amount", &Cari::amount));
 }  // namespace
 
 Cari Cari::fromJson(rec::Element e) {
@@ -152,8 +134,7 @@ rec::Json Cari::toJson() const {
 
 namespace {
 constexpr auto kCaridenTahsilatlarFields = rec::fields<CaridenTahsilatlar>(
-    rec::opt("name", &CaridenTahsilatlar::name),
-    rec::nul("amount", &CaridenTahsilatlar::amount));
+    rec::opt("name", &CaridenTahsilatlar::name), rec::nul("amount", &CaridenTahsilatlar::amount));
 }  // namespace
 
 CaridenTahsilatlar CaridenTahsilatlar::fromJson(rec::Element e) {
@@ -164,11 +145,9 @@ rec::Json CaridenTahsilatlar::toJson() const {
 }
 
 namespace {
-constexpr auto kDiscountFields = rec::fields<Discount>(
-    rec::nul("userName", &Discount::userName),
-    rec::nul("payNote", &Discount::payNote),
-    rec::req("adisyonNo", &Discount::adisyonNo),
-    rec::req("amount", &Discount::amount));
+constexpr auto kDiscountFields =
+    rec::fields<Discount>(rec::nul("userName", &Discount::userName), rec::nul("payNote", &Discount::payNote),
+                          rec::req("adisyonNo", &Discount::adisyonNo), rec::req("amount", &Discount::amount));
 }  // namespace
 
 Discount Discount::fromJson(rec::Element e) {
@@ -180,18 +159,15 @@ rec::Json Discount::toJson() const {
 
 namespace {
 constexpr auto kXReportsFields = rec::fields<XReports>(
-    rec::opt("branchName", &XReports::branchName).readOnly(),
-    rec::req("ozet", &XReports::ozet).at(1),
+    rec::opt("branchName", &XReports::branchName).readOnly(), rec::req("ozet", &XReports::ozet).at(1),
     rec::nul("printerDeviceName", &XReports::printerDeviceName).at(0),
-    rec::opt("aylar", &XReports::aylar).at(2),
-    rec::opt("periods", &XReports::periods).at(3),
+    rec::opt("aylar", &XReports::aylar).at(2), rec::opt("periods", &XReports::periods).at(3),
     rec::opt("tahsilatOzeti", &XReports::tahsilatOzeti).at(4),
     rec::opt("tahsilatDetayi", &XReports::tahsilatDetayi).at(5),
     rec::opt("kategoriCiro", &XReports::kategoriCiro).at(6),
     rec::opt("productCiro", &XReports::productCiro).at(7),
     rec::opt("cashierReport", &XReports::cashierReport).at(8),
-    rec::opt("channel", &XReports::channel).readOnly(),
-    rec::opt("subeCiro", &XReports::subeCiro).readOnly(),
+    rec::opt("channel", &XReports::channel).readOnly(), rec::opt("subeCiro", &XReports::subeCiro).readOnly(),
     rec::opt("cari", &XReports::cari).at(10),
     rec::opt("caridenTahsilatlar", &XReports::caridenTahsilatlar).readOnly(),
     rec::opt("discount", &XReports::discount).at(9));

@@ -22,9 +22,9 @@ struct Ozet {
   double acikHesaplar = 0;         // still open on checks
   double indirim = 0;              // discounts
   double complimentary = 0;
-  double toplamCariSatislar = 0;   // sales on open account
-  double toplamIkram = 0;          // treats
-  double caridenTahsilatlar = 0;   // collected from open accounts
+  double toplamCariSatislar = 0;  // sales on open account
+  double toplamIkram = 0;         // treats
+  double caridenTahsilatlar = 0;  // collected from open accounts
   double totalServiceFee = 0;
 
   static Ozet fromJson(rec::Element e);

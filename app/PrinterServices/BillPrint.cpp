@@ -1,9 +1,8 @@
 #include "PrinterServices/BillPrint.h"
 
-#include <stdexcept>
-
 #include <QDebug>
 #include <QString>
+#include <stdexcept>
 
 #include "PrinterServices/BillTemplates.h"
 #include "PrinterServices/SlipOutput.h"
@@ -19,22 +18,29 @@ void prepare(PrintOrder& order) {
   if (order.printerConnectionType == 0) order.printerConnectionType = 2;
 }
 
-std::chrono::milliseconds seconds(std::int64_t s) { return std::chrono::seconds(s > 0 ? s : 5); }
+std::chrono::milliseconds seconds(std::int64_t s) {
+  return std::chrono::seconds(s > 0 ? s : 5);
+}
 
 }  // namespace
 
 std::optional<BillLayout> billLayoutOf(int id) {
   switch (id) {
     case 0:
-    case 1: return BillLayout::standard;
-    case 2: return BillLayout::mini;
-    case 3: return BillLayout::simple;
-    default: return std::nullopt;
+    case 1:
+      return BillLayout::standard;
+    case 2:
+      return BillLayout::mini;
+    case 3:
+      return BillLayout::simple;
+    default:
+      return std::nullopt;
   }
 }
 
 escpos::PrinterTarget billTarget(const PrintOrder& order, BillLayout layout, PaperSize paper) {
-  const bool fixedWait = (paper == PaperSize::mm58) || (layout == BillLayout::mini && paper == PaperSize::mm72);
+  const bool fixedWait =
+      (paper == PaperSize::mm58) || (layout == BillLayout::mini && paper == PaperSize::mm72);
   if (order.printerConnectionType != 2 && order.printerConnectionType != 0) {
     std::string device = order.printerDeviceName;
     if (device.empty() && paper == PaperSize::mm80) device = session().user().billPrinter.deviceName;
@@ -43,7 +49,8 @@ escpos::PrinterTarget billTarget(const PrintOrder& order, BillLayout layout, Pap
   const bool own = !order.printerIPAddress.empty();
   const std::string address = own ? order.printerIPAddress : session().user().billPrinter.ipAddress;
   const std::chrono::milliseconds wait =
-      fixedWait ? std::chrono::seconds(5) : seconds(own ? order.timeOut : session().user().billPrinter.timeOut);
+      fixedWait ? std::chrono::seconds(5)
+                : seconds(own ? order.timeOut : session().user().billPrinter.timeOut);
   auto target = slipout::networkTarget(address, wait);
   if (!target) throw std::runtime_error("no usable printer address \"" + address + "\"");
   return *target;
@@ -55,9 +62,12 @@ escpos::Bytes billSlip(PrintOrder& order, const PrinterTask& job) {
   if (!layout) throw std::runtime_error("unknown bill template " + std::to_string(order.billTemplateID));
   const PaperSize paper = escpos::paperForColumnSizeId(order.printerColumnSizeID);
   switch (*layout) {
-    case BillLayout::standard: return bills::standardBill(order, job, paper);
-    case BillLayout::mini: return bills::miniBill(order, job, paper);
-    case BillLayout::simple: return bills::simpleBill(order, job, paper);
+    case BillLayout::standard:
+      return bills::standardBill(order, job, paper);
+    case BillLayout::mini:
+      return bills::miniBill(order, job, paper);
+    case BillLayout::simple:
+      return bills::simpleBill(order, job, paper);
   }
   return {};
 }
@@ -81,7 +91,8 @@ QCoro::Task<void> BillPrint::print(JobPrinting& printing) {
       target = billTarget(order, *billLayoutOf(order.billTemplateID),
                           escpos::paperForColumnSizeId(order.printerColumnSizeID));
     } catch (const std::exception& e) {
-      printing.fail("order " + std::to_string(i + 1) + " (check " + std::to_string(order.checksID) + "): " + e.what());
+      printing.fail("order " + std::to_string(i + 1) + " (check " + std::to_string(order.checksID) +
+                    "): " + e.what());
       continue;
     }
     co_await printing.send(key, std::move(target), std::move(bytes), escpos::CloseRule::afterBothSucceed);

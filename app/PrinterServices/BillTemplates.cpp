@@ -3,11 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Data/SlipText.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Data/SlipText.h"
 
 using escpos::Align;
 using escpos::Bytes;
@@ -36,9 +36,15 @@ constexpr Align R = Align::right;
 constexpr Font A = Font::a;
 constexpr Font B = Font::b;
 
-std::string money(double v) { return slip::fixed(v, 2); }
-std::string num(std::int64_t v) { return std::to_string(v); }
-bool sameCent(double a, double b) { return money(a) == money(b); }
+std::string money(double v) {
+  return slip::fixed(v, 2);
+}
+std::string num(std::int64_t v) {
+  return std::to_string(v);
+}
+bool sameCent(double a, double b) {
+  return money(a) == money(b);
+}
 
 double linesTotal(const std::vector<OrdersItem>& lines, int depth) {
   double sum = 0;
@@ -69,13 +75,16 @@ Bytes tail(Generator& gen, int minSlipY) {
 
 Bytes barcode(Generator& gen, std::int64_t checksID, int height) {
   const std::string digits = std::to_string(checksID < 0 ? -checksID : checksID);
-  if (digits.size() > 13) throw std::runtime_error("check id " + digits + " is too long for an EAN-13 barcode");
+  if (digits.size() > 13)
+    throw std::runtime_error("check id " + digits + " is too long for an EAN-13 barcode");
   const std::vector<int> list = NumberToList::toList(digits);
   return gen.barcodeEan13(list, height);
 }
 
 // How many shares a divided bill prints on this paper: 2 up to 6, 5 or 4.
-int lastShare(PaperSize p) { return p == PaperSize::mm80 ? 6 : p == PaperSize::mm72 ? 5 : 4; }
+int lastShare(PaperSize p) {
+  return p == PaperSize::mm80 ? 6 : p == PaperSize::mm72 ? 5 : 4;
+}
 
 Bytes shares(Generator& gen, double total, PaperSize p) {
   std::string numbers, dashes, amounts;
@@ -149,8 +158,10 @@ Bytes orderitem(const std::vector<OrdersItem>& items, Generator& gen) {
   const Style plainL = st(false, L);
   const Style plainR = st(false, R);
   for (const OrdersItem& item : items) {
-    const std::string product = caps(item.isPrintCategory ? item.fullCategoryName + " " + item.name : item.name);
-    const std::string quantity = fold(slip::zeroCut(slip::shortest(item.quantity)) + " " + item.serviceTypeName);
+    const std::string product =
+        caps(item.isPrintCategory ? item.fullCategoryName + " " + item.name : item.name);
+    const std::string quantity =
+        fold(slip::zeroCut(slip::shortest(item.quantity)) + " " + item.serviceTypeName);
     std::string unit;
     if (item.amount == 0)
       unit = money(0);
@@ -160,9 +171,12 @@ Bytes orderitem(const std::vector<OrdersItem>& items, Generator& gen) {
     if (w.size() == 3)  // narrow paper: the quantity and its unit lead the name
       b += gen.row({{quantity + " " + product, w[0], plainL}, {unit, w[1], plainR}, {total, w[2], plainR}});
     else
-      b += gen.row({{product, w[0], plainL}, {quantity, w[1], plainR}, {unit, w[2], plainR}, {total, w[3], plainR}});
-    if (!item.extraProduct.empty()) b += gen.row({{"", 1, plainL}, {"+ " + caps(item.extraProduct), 11, plainL}});
-    if (!item.labelProduct.empty()) b += gen.row({{"", 1, plainL}, {"+ " + caps(item.labelProduct), 11, plainL}});
+      b += gen.row(
+          {{product, w[0], plainL}, {quantity, w[1], plainR}, {unit, w[2], plainR}, {total, w[3], plainR}});
+    if (!item.extraProduct.empty())
+      b += gen.row({{"", 1, plainL}, {"+ " + caps(item.extraProduct), 11, plainL}});
+    if (!item.labelProduct.empty())
+      b += gen.row({{"", 1, plainL}, {"+ " + caps(item.labelProduct), 11, plainL}});
     // The note wraps at word boundaries within its column.
     if (!item.note.empty()) b += gen.row({{"", 2, plainL}, {"***** " + caps(item.note), 10, plainL}});
     b += orderitem(item.ordersItems, gen);
@@ -225,7 +239,9 @@ Bytes vatRows(Generator& gen, const PrintOrder& o) {
   const Style left = st(false, L, 1, 1, B);
   const Style right = st(false, R, 1, 1, B);
   if (gen.paper() == PaperSize::mm58) {
-    b += gen.row({{label("grup") + " / %", 3, left}, {label("urun"), 3, right}, {label("kdv"), 3, right},
+    b += gen.row({{label("grup") + " / %", 3, left},
+                  {label("urun"), 3, right},
+                  {label("kdv"), 3, right},
                   {label("top"), 3, right}});
     for (const CheckSummaryProductGroup& g : o.checkSummaryProductGroup) {
       if (!g.productGroupName) throw std::runtime_error("a VAT group of the order has no productGroupName");
@@ -237,7 +253,10 @@ Bytes vatRows(Generator& gen, const PrintOrder& o) {
     }
     return b;
   }
-  b += gen.row({{label("grup"), 4, left}, {"%", 2, right}, {label("urun"), 2, right}, {label("kdv"), 2, right},
+  b += gen.row({{label("grup"), 4, left},
+                {"%", 2, right},
+                {label("urun"), 2, right},
+                {label("kdv"), 2, right},
                 {label("top"), 2, right}});
   for (const CheckSummaryProductGroup& g : o.checkSummaryProductGroup) {
     if (!g.productGroupName) throw std::runtime_error("a VAT group of the order has no productGroupName");
@@ -270,7 +289,8 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     b += gen.text(label("ads") + ": " + num(o.checkNo), st(true, L));
     b += gen.text(label("garson") + ": " + caps(o.userName), st(true, L));
   } else {
-    b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(true, L));
+    b +=
+        gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(true, L));
   }
   b += gen.hr('-');
   b += itemHeader(gen, paper);
@@ -328,7 +348,8 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   }
   if (o.vendorType == 4) {
     if (o.scheduledDeliveryTime)
-      b += gen.text(caps("!!DIKKAT TESLIM SAATI!!\n" + HourString(o.scheduledDeliveryTime)), st(false, C, 2, 2, A));
+      b += gen.text(caps("!!DIKKAT TESLIM SAATI!!\n" + HourString(o.scheduledDeliveryTime)),
+                    st(false, C, 2, 2, A));
   } else {
     b += gen.paragraph(caps(o.footer), st(false, C, 2, 1, A));
   }
@@ -341,7 +362,8 @@ Bytes standardBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   if (!o.customerName.empty()) customerLine(caps(o.customerName));
   if (!o.customerPhone.empty()) customerLine(fold(o.customerPhone));
   if (!o.customerAddress.empty()) customerLine(label("adres") + caps(o.customerAddress));
-  if (!o.customerAddressDescription.empty()) customerLine(label("adres_tarifi") + caps(o.customerAddressDescription));
+  if (!o.customerAddressDescription.empty())
+    customerLine(label("adres_tarifi") + caps(o.customerAddressDescription));
   if (o.paymentNote && !o.paymentNote->empty()) customerLine(fold(o.paymentNote));
   if (!o.orderNote.empty()) b += gen.paragraph(caps(o.orderNote), st(false, L, 1, 1, A));
   if (o.vendorDeliveryStatusID == 6 || o.vendorDeliveryStatusID == 7)
@@ -380,7 +402,8 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
     b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo), st(false, L));
     b += gen.text(caps(o.userName), st(false, L));
   } else {
-    b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName), st(false, L));
+    b += gen.text(time + " - " + label("ads") + ": " + num(o.checkNo) + " - " + caps(o.userName),
+                  st(false, L));
   }
   b += gen.hr('-');
   b += itemHeader(gen, paper);
@@ -418,7 +441,8 @@ Bytes miniBill(PrintOrder& o, const PrinterTask& job, PaperSize paper) {
   b += gen.emptyLines(1);
   if (o.vendorType == 4) {
     if (o.scheduledDeliveryTime)
-      b += gen.text(caps("!!DIKKAT TESLIM SAATI!!\n" + HourString(o.scheduledDeliveryTime)), st(false, C, 1, 1, A));
+      b += gen.text(caps("!!DIKKAT TESLIM SAATI!!\n" + HourString(o.scheduledDeliveryTime)),
+                    st(false, C, 1, 1, A));
   } else if (mm72) {
     b += gen.row({{caps(o.footer), 12, st(false, L, 2, 2, A)}});
   } else {
@@ -461,9 +485,12 @@ struct SimpleWidths {
 };
 SimpleWidths simpleWidths(PaperSize p) {
   switch (p) {
-    case PaperSize::mm58: return {15, 24, 32, 2, 20};
-    case PaperSize::mm72: return {22, 33, 48, 2, 30};
-    default: return {28, 38, 48, 2, 35};
+    case PaperSize::mm58:
+      return {15, 24, 32, 2, 20};
+    case PaperSize::mm72:
+      return {22, 33, 48, 2, 30};
+    default:
+      return {28, 38, 48, 2, 35};
   }
 }
 
@@ -481,12 +508,14 @@ Bytes printOrderItem(std::vector<OrdersItem>& items, Generator& gen, std::int64_
     const std::vector<std::string> pieces = escpos::wrapWords(item.name, w.nameChars);
     const std::string firstPart = pieces.empty() ? std::string() : pieces[0];
     std::string main = slip::padRight(
-        slip::upper(slip::zeroCut(slip::shortest(item.quantity)) + " " + unit + " " + " x " + firstPart), w.padded);
+        slip::upper(slip::zeroCut(slip::shortest(item.quantity)) + " " + unit + " " + " x " + firstPart),
+        w.padded);
     if (item.amount > 0) main += slip::padLeft(slip::fixed(item.amount, w.decimals), 7);
     b += gen.text(main, st(true, L));
     for (std::size_t i = 1; i < pieces.size(); ++i)
-      b += gen.text(std::string(unit.size() + slip::shortest(item.quantity).size(), ' ') + slip::upper(pieces[i]),
-                    st(true, L));
+      b += gen.text(
+          std::string(unit.size() + slip::shortest(item.quantity).size(), ' ') + slip::upper(pieces[i]),
+          st(true, L));
     for (const std::string* list : {&item.extraProduct, &item.labelProduct})
       for (const std::string& e : entries(*list)) b += gen.paragraph(fold(e), st(false, L));
     if (!item.note.empty()) b += gen.paragraph(fold(item.note), st(false, L));
@@ -520,7 +549,8 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
   if (mm58) {
     b += gen.text("Tahsil Edilecek :  " + slip::padLeft(money(toCollect) + "TL", 3), st(true, L, 1, 1, A));
   } else {
-    b += gen.text("Tahsil Edilecek:" + slip::padLeft(fold(money(toCollect) + " TL"), 14), st(false, L, 2, 2, B));
+    b += gen.text("Tahsil Edilecek:" + slip::padLeft(fold(money(toCollect) + " TL"), 14),
+                  st(false, L, 2, 2, B));
   }
   b += gen.reset();
   b += gen.emptyLines(1);
@@ -541,7 +571,8 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
   if (mm72) {
     std::vector<std::string> phones = splitList(o.customerPhone);
     if (phones.empty()) phones.push_back("");
-    for (const std::string& phone : phones) b += gen.text(slip::padRight("TEL", 10) + ": " + fold(phone), plain);
+    for (const std::string& phone : phones)
+      b += gen.text(slip::padRight("TEL", 10) + ": " + fold(phone), plain);
   } else {
     b += gen.text(slip::padRight("TEL", 10) + ": " + fold(o.customerPhone), plain);
   }
@@ -567,7 +598,8 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
   if (paid > 0) {
     if (mm58) b += gen.emptyLines(1);
     for (const PaymentItem& p : o.payment.paymentItem)
-      b += gen.text(slip::padRight(fold(p.paymentTypeName), payLeft) + slip::padLeft(money(p.amount), payRight), bold);
+      b += gen.text(
+          slip::padRight(fold(p.paymentTypeName), payLeft) + slip::padLeft(money(p.amount), payRight), bold);
     if (mm72) b += gen.emptyLines(1);
     b += gen.text(slip::padRight("TOPLAM ODENEN", payLeft) + slip::padLeft(money(paid), payRight), bold);
   }
@@ -576,7 +608,8 @@ Bytes simpleBill(PrintOrder& o, const PrinterTask&, PaperSize paper) {
   b += gen.paragraph(fold(o.orderNote), plain);
   b += gen.paragraph(fold(o.paymentNote), plain);
   if (!o.customerAddress.empty())
-    b += gen.text(dateToStringWithouthHour(o.dateTime) + " " + label("ads") + " : " + num(o.checkNo), st(false, C));
+    b += gen.text(dateToStringWithouthHour(o.dateTime) + " " + label("ads") + " : " + num(o.checkNo),
+                  st(false, C));
   if (o.vendorType == 2 || o.vendorType == 4) b += barcode(gen, o.checksID, 40);
   if (!o.billFooterNote.empty()) {
     b += gen.emptyLines(1);

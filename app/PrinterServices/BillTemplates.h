@@ -20,11 +20,11 @@ namespace bills {
 
 // The totals a bill prints, from the order and the job's service fee.
 struct Totals {
-  double items = 0;      // line amounts over three levels of lines
-  double billSum = 0;    // items plus a positive service fee
-  double hidden = 0;     // discounts (type 9) the check does not show
-  double shown = 0;      // discounts (type 9 or 10) the check shows
-  double payments = 0;   // every other payment line, open account included
+  double items = 0;     // line amounts over three levels of lines
+  double billSum = 0;   // items plus a positive service fee
+  double hidden = 0;    // discounts (type 9) the check does not show
+  double shown = 0;     // discounts (type 9 or 10) the check shows
+  double payments = 0;  // every other payment line, open account included
   double printedTotal() const { return billSum - hidden; }
 };
 Totals totals(const PrintOrder& order, double serviceFee);

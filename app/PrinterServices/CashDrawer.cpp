@@ -1,20 +1,21 @@
 #include "PrinterServices/CashDrawer.h"
 
-#include <chrono>
-
 #include <QDebug>
 #include <QString>
+#include <chrono>
 
 #include "PrinterServices/PrinterService.h"
-#include "Session/Session.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/PrinterManager.h"
 
 namespace cashdrawer {
 
 namespace {
-void console(const std::string& line) { qInfo().noquote() << QString::fromStdString(line); }
+void console(const std::string& line) {
+  qInfo().noquote() << QString::fromStdString(line);
+}
 constexpr std::chrono::milliseconds kConnectTimeout{5000};
 }  // namespace
 
@@ -38,7 +39,8 @@ QCoro::Task<Result> pulse(Printer printer, escpos::Bytes bytes) {
   if (network) {
     auto split = escpos::splitAddress(printer.ipAddress);
     if (!split) {
-      const std::string error = "çekmece: yazıcı adresinde geçerli bir port yok: \"" + printer.ipAddress + "\"";
+      const std::string error =
+          "çekmece: yazıcı adresinde geçerli bir port yok: \"" + printer.ipAddress + "\"";
       console(error);
       co_return Result{Outcome::BadAddress, error};
     }
@@ -65,6 +67,8 @@ QCoro::Task<void> openForPrintService() {
   if (!r.sent()) console("print service: drawer not opened: " + r.error);
 }
 
-void installPrintServiceDrawer() { PrinterService::installDrawerOpener(openForPrintService); }
+void installPrintServiceDrawer() {
+  PrinterService::installDrawerOpener(openForPrintService);
+}
 
 }  // namespace cashdrawer

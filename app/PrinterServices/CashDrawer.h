@@ -6,9 +6,9 @@
 // whose value is "OpenDrawer" (the print service; beep of duration code 1).
 #pragma once
 
-#include <string>
-
 #include <qcoro/qcorotask.h>
+
+#include <string>
 
 #include "Models/Print/Printer.h"
 #include "platform/escpos/Generator.h"

@@ -33,7 +33,9 @@ QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escp
   co_return out;
 }
 
-void JobPrinting::fail(std::string error) { errors_.push_back(std::move(error)); }
+void JobPrinting::fail(std::string error) {
+  errors_.push_back(std::move(error));
+}
 
 bool JobPrinting::done(const std::string& slipKey) {
   if (!delivered_.count(slipKey)) return false;

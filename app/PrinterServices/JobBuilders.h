@@ -19,14 +19,14 @@
 // and otherwise releases it and posts the failure report.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Print/PrintOrder.h"
 #include "Models/Print/Printer.h"
@@ -46,8 +46,8 @@ class JobPrinting {
   // again after a partial failure repeats only what failed); it counts as
   // delivered. A USB target without a printer name is not sent: it fails
   // the job (reported, left for the next fetch).
-  QCoro::Task<escpos::DeliveryOutcome> send(std::string slipKey, escpos::PrinterTarget target, escpos::Bytes bytes,
-                                            escpos::CloseRule close);
+  QCoro::Task<escpos::DeliveryOutcome> send(std::string slipKey, escpos::PrinterTarget target,
+                                            escpos::Bytes bytes, escpos::CloseRule close);
   // Whether the slip of that key already went out for this job (it then
   // counts as delivered and need not be built again).
   bool done(const std::string& slipKey);

@@ -4,10 +4,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "Data/SlipText.h"
 #include "PrinterServices/ReturnOrderSlip.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Data/SlipText.h"
 
 using escpos::Align;
 using escpos::Bytes;
@@ -43,8 +43,8 @@ struct Layout {
   int itemRuleSize;     // size of the style set before the item rule
   int wrap;
   Style item, detail, minutes;
-  Style release;      // the "!! Mars Bekle" line
-  Style staticNote;   // the product content lines
+  Style release;     // the "!! Mars Bekle" line
+  Style staticNote;  // the product content lines
   const char* notePrefix;
   bool firedInMinutesStyle;
   bool orderNoteInDetail;
@@ -58,27 +58,125 @@ Layout layoutOf(Variant v) {
   const Style unchanged = st(false, L, 1, 1, std::nullopt);
   switch (v) {
     case Variant::large80:
-      return {escpos::PaperSize::mm80, true, false, true, false, 2, 17, st(true, L, 2, 2, A), detail12B, min12B,
-              detail12B, detail12B, "*** ", false, false, false};
+      return {escpos::PaperSize::mm80,
+              true,
+              false,
+              true,
+              false,
+              2,
+              17,
+              st(true, L, 2, 2, A),
+              detail12B,
+              min12B,
+              detail12B,
+              detail12B,
+              "*** ",
+              false,
+              false,
+              false};
     case Variant::small80:
-      return {escpos::PaperSize::mm80, true, false, false, false, 1, 34, st(true, L, 1, 1, A), st(false, L, 1, 1, A),
-              st(false, C, 1, 1, A), st(false, C, 1, 1, A), unchanged, "*** ", true, false, false};
+      return {escpos::PaperSize::mm80,
+              true,
+              false,
+              false,
+              false,
+              1,
+              34,
+              st(true, L, 1, 1, A),
+              st(false, L, 1, 1, A),
+              st(false, C, 1, 1, A),
+              st(false, C, 1, 1, A),
+              unchanged,
+              "*** ",
+              true,
+              false,
+              false};
     case Variant::large72:
-      return {escpos::PaperSize::mm72, false, false, true, true, 2, 14, st(true, L, 2, 2, B), detail12B, min12B,
-              detail12B, detail12B, "*** ", false, false, false};
+      return {escpos::PaperSize::mm72,
+              false,
+              false,
+              true,
+              true,
+              2,
+              14,
+              st(true, L, 2, 2, B),
+              detail12B,
+              min12B,
+              detail12B,
+              detail12B,
+              "*** ",
+              false,
+              false,
+              false};
     case Variant::medium72:
-      return {escpos::PaperSize::mm72, false, false, true, true, 1, 14, st(true, L, 1, 2, B), detail12B, min12B,
-              detail12B, detail12B, "*** ", false, true, true};
+      return {escpos::PaperSize::mm72,
+              false,
+              false,
+              true,
+              true,
+              1,
+              14,
+              st(true, L, 1, 2, B),
+              detail12B,
+              min12B,
+              detail12B,
+              detail12B,
+              "*** ",
+              false,
+              true,
+              true};
     case Variant::small72:
-      return {escpos::PaperSize::mm72, false, false, true, true, 1, 34, st(true, L, 1, 1, B), st(false, L, 1, 1, B),
-              min12B, st(false, L, 1, 1, B), unchanged, "***** ", true, false, false};
+      return {escpos::PaperSize::mm72,
+              false,
+              false,
+              true,
+              true,
+              1,
+              34,
+              st(true, L, 1, 1, B),
+              st(false, L, 1, 1, B),
+              min12B,
+              st(false, L, 1, 1, B),
+              unchanged,
+              "***** ",
+              true,
+              false,
+              false};
     case Variant::small58:
-      return {escpos::PaperSize::mm58, false, true, true, true, 1, 25, st(false, L, 1, 1, A), st(false, L, 1, 1, B),
-              min12B, st(false, L, 1, 1, B), unchanged, "***** ", true, false, false};
+      return {escpos::PaperSize::mm58,
+              false,
+              true,
+              true,
+              true,
+              1,
+              25,
+              st(false, L, 1, 1, A),
+              st(false, L, 1, 1, B),
+              min12B,
+              st(false, L, 1, 1, B),
+              unchanged,
+              "***** ",
+              true,
+              false,
+              false};
     case Variant::medium80:
     default:
-      return {escpos::PaperSize::mm80, true, false, true, false, 1, 17, st(true, L, 1, 2, A), detail12A,
-              st(false, C, 1, 2, A), detail12A, detail12A, "*** ", false, false, false};
+      return {escpos::PaperSize::mm80,
+              true,
+              false,
+              true,
+              false,
+              1,
+              17,
+              st(true, L, 1, 2, A),
+              detail12A,
+              st(false, C, 1, 2, A),
+              detail12A,
+              detail12A,
+              "*** ",
+              false,
+              false,
+              false};
   }
 }
 
@@ -91,17 +189,26 @@ Variant variantOf(const PrintOrder& o) {
   return o.fontType == 2 ? Variant::medium80 : o.fontType == 3 ? Variant::large80 : Variant::small80;
 }
 
-escpos::PaperSize paperOf(Variant v) { return layoutOf(v).paper; }
+escpos::PaperSize paperOf(Variant v) {
+  return layoutOf(v).paper;
+}
 
 const char* nameOf(Variant v) {
   switch (v) {
-    case Variant::small58: return "Small 58 mm";
-    case Variant::small72: return "Small 72 mm";
-    case Variant::medium72: return "Medium 72 mm";
-    case Variant::large72: return "Large 72 mm";
-    case Variant::small80: return "Small 80 mm";
-    case Variant::medium80: return "Medium 80 mm";
-    case Variant::large80: return "Large 80 mm";
+    case Variant::small58:
+      return "Small 58 mm";
+    case Variant::small72:
+      return "Small 72 mm";
+    case Variant::medium72:
+      return "Medium 72 mm";
+    case Variant::large72:
+      return "Large 72 mm";
+    case Variant::small80:
+      return "Small 80 mm";
+    case Variant::medium80:
+      return "Medium 80 mm";
+    case Variant::large80:
+      return "Large 80 mm";
   }
   return "";
 }
@@ -134,7 +241,8 @@ void itemBlock(Bytes& b, Generator& gen, const Layout& k, OrdersItem& item, std:
     if (!e.empty()) detail("+ ", caps(e), k.detail);
   if (item.cookTypeID > 0) detail("+ ", label("pisirme") + ":" + caps(item.cookTypeName), k.detail);
   if (!item.setMenuProduct.empty() && item.isReleaseOrder)
-    b += gen.text(detailLead + "!! Mars Bekle " + std::to_string(item.releaseOrderMinute) + label("dk"), k.release);
+    b += gen.text(detailLead + "!! Mars Bekle " + std::to_string(item.releaseOrderMinute) + label("dk"),
+                  k.release);
   if (!item.note.empty()) detail(k.notePrefix, caps(item.note), k.detail);
   if (item.staticOrderNote && !item.staticOrderNote->empty()) {
     b += gen.emptyLines(1);
@@ -150,12 +258,14 @@ void itemBlock(Bytes& b, Generator& gen, const Layout& k, OrdersItem& item, std:
   }
   if (!anyMember && item.ordersItems.empty())
     for (const std::string& e : splitList(item.setMenuProduct))
-      if (!e.empty()) b += gen.paragraph(std::string(2 * depth, ' ') + " - " + caps(e), k.detail, 2 * depth + 3);
+      if (!e.empty())
+        b += gen.paragraph(std::string(2 * depth, ' ') + " - " + caps(e), k.detail, 2 * depth + 3);
   if (item.isReleaseOrder) {
     if (item.fireUpUserID < 1) {
       b += gen.text(label("mars_icin_bekle"), k.item);
-      b += gen.text(item.releaseOrderMinute != 0 ? std::to_string(item.releaseOrderMinute) + label("dk") : "Manuel",
-                    k.minutes);
+      b += gen.text(
+          item.releaseOrderMinute != 0 ? std::to_string(item.releaseOrderMinute) + label("dk") : "Manuel",
+          k.minutes);
     } else {
       b += gen.text(label("marsla"), k.firedInMinutesStyle ? k.minutes : k.item);
     }

@@ -18,8 +18,8 @@ std::string firstEntry(const std::string& list) {
 
 escpos::PrinterTarget kitchenTarget(const PrintOrder& order) {
   if (order.printerConnectionType != 2) {
-    const std::string device =
-        order.printerConnectionType == 1 ? firstEntry(order.printerDeviceName) : session().user().billPrinter.deviceName;
+    const std::string device = order.printerConnectionType == 1 ? firstEntry(order.printerDeviceName)
+                                                                : session().user().billPrinter.deviceName;
     return slipout::usbTarget(device);
   }
   std::string address = firstEntry(order.printerIPAddress);
@@ -47,7 +47,8 @@ QCoro::Task<void> OrderPrint::print(JobPrinting& printing) {
       target = kitchenTarget(order);
       bytes = kitchen::slip(order, kitchen::variantOf(order));
     } catch (const std::exception& e) {
-      printing.fail("order " + std::to_string(i + 1) + " (no. " + std::to_string(order.orderNo) + "): " + e.what());
+      printing.fail("order " + std::to_string(i + 1) + " (no. " + std::to_string(order.orderNo) +
+                    "): " + e.what());
       continue;
     }
     co_await printing.send(key, std::move(target), std::move(bytes), escpos::CloseRule::afterBothSucceed);

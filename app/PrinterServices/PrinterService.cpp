@@ -1,17 +1,16 @@
 #include "PrinterServices/PrinterService.h"
 
-#include <algorithm>
-
 #include <QDebug>
 #include <QString>
+#include <algorithm>
 
 #include "Data/RestApi.h"
-#include "platform/TaskRunner.h"
-#include "platform/settings/SettingsStore.h"
 #include "PrinterServices/CashDrawer.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Session/Session.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
+#include "platform/TaskRunner.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace {
 
@@ -23,23 +22,40 @@ PrinterService::DrawerOpener& drawerOpener() {
   static PrinterService::DrawerOpener o;
   return o;
 }
-void console(const std::string& line) { qInfo().noquote() << QString::fromStdString(line); }
+void console(const std::string& line) {
+  qInfo().noquote() << QString::fromStdString(line);
+}
 
 // The kinds of jobs the back office queues, compared exactly.
 const std::set<std::string>& jobKinds() {
-  static const std::set<std::string> kinds{"Order",         "EBill",         "EInvoice",
-                                           "ReturnOrder",   "Bill",          "BalanceReportDetail",
-                                           "BalanceReport", "ReconciliationsPrint", "XReport",
-                                           "SummaryReport", "CasePerformanceReport"};
+  static const std::set<std::string> kinds{"Order",
+                                           "EBill",
+                                           "EInvoice",
+                                           "ReturnOrder",
+                                           "Bill",
+                                           "BalanceReportDetail",
+                                           "BalanceReport",
+                                           "ReconciliationsPrint",
+                                           "XReport",
+                                           "SummaryReport",
+                                           "CasePerformanceReport"};
   return kinds;
 }
 
 }  // namespace
 
-void PrinterService::installJobPrinter(JobPrinter printer) { jobPrinter() = std::move(printer); }
-void PrinterService::installDrawerOpener(DrawerOpener opener) { drawerOpener() = std::move(opener); }
-bool PrinterService::hasJobPrinter() { return bool(jobPrinter()); }
-bool PrinterService::hasDrawerOpener() { return bool(drawerOpener()); }
+void PrinterService::installJobPrinter(JobPrinter printer) {
+  jobPrinter() = std::move(printer);
+}
+void PrinterService::installDrawerOpener(DrawerOpener opener) {
+  drawerOpener() = std::move(opener);
+}
+bool PrinterService::hasJobPrinter() {
+  return bool(jobPrinter());
+}
+bool PrinterService::hasDrawerOpener() {
+  return bool(drawerOpener());
+}
 
 PrinterService::PrinterService() : builders_(JobBuilderRegistry::standard()) {}
 PrinterService::PrinterService(JobBuilderRegistry builders) : builders_(std::move(builders)) {}
@@ -49,12 +65,24 @@ static long long& limitValue(int which) {
   return values[which];
 }
 
-std::chrono::milliseconds PrinterService::fetchLimit() { return std::chrono::milliseconds(limitValue(0)); }
-void PrinterService::setFetchLimit(std::chrono::milliseconds limit) { limitValue(0) = limit.count(); }
-std::chrono::milliseconds PrinterService::confirmLimit() { return std::chrono::milliseconds(limitValue(1)); }
-void PrinterService::setConfirmLimit(std::chrono::milliseconds limit) { limitValue(1) = limit.count(); }
-std::chrono::milliseconds PrinterService::confirmRetry() { return std::chrono::milliseconds(limitValue(2)); }
-void PrinterService::setConfirmRetry(std::chrono::milliseconds pause) { limitValue(2) = pause.count(); }
+std::chrono::milliseconds PrinterService::fetchLimit() {
+  return std::chrono::milliseconds(limitValue(0));
+}
+void PrinterService::setFetchLimit(std::chrono::milliseconds limit) {
+  limitValue(0) = limit.count();
+}
+std::chrono::milliseconds PrinterService::confirmLimit() {
+  return std::chrono::milliseconds(limitValue(1));
+}
+void PrinterService::setConfirmLimit(std::chrono::milliseconds limit) {
+  limitValue(1) = limit.count();
+}
+std::chrono::milliseconds PrinterService::confirmRetry() {
+  return std::chrono::milliseconds(limitValue(2));
+}
+void PrinterService::setConfirmRetry(std::chrono::milliseconds pause) {
+  limitValue(2) = pause.count();
+}
 
 QCoro::Task<PrinterService::Fetched> PrinterService::fetch() {
   Fetched f;
@@ -77,7 +105,8 @@ std::optional<std::vector<PrinterTask>> PrinterService::readJobs(const ApiResult
       list = doc->root();
     }
     simdjson::dom::array items;
-    if (list.get_array().get(items) != simdjson::SUCCESS) throw std::runtime_error("the answer is not a list");
+    if (list.get_array().get(items) != simdjson::SUCCESS)
+      throw std::runtime_error("the answer is not a list");
     std::size_t i = 0;
     for (rec::Element item : items) {
       try {
@@ -87,7 +116,8 @@ std::optional<std::vector<PrinterTask>> PrinterService::readJobs(const ApiResult
         std::int64_t id = 0;
         const bool hasId = item.type() == simdjson::dom::element_type::OBJECT &&
                            item["id"].get_int64().get(id) == simdjson::SUCCESS;
-        const std::string name = hasId ? "print job " + std::to_string(id) : "print job record " + std::to_string(i + 1);
+        const std::string name =
+            hasId ? "print job " + std::to_string(id) : "print job record " + std::to_string(i + 1);
         const std::string key = hasId ? "job " + std::to_string(id) : "record " + rec::minify(item);
         console(name + " not readable: " + e.what());
         reportOnce(key, name + " not readable: " + e.what(), "PrinterService", false);
@@ -222,7 +252,8 @@ QCoro::Task<void> PrinterService::runJob(PrinterTask job, std::shared_ptr<JobBui
     co_return;
   }
   slipout::releaseJob(job.id);  // the next fetch prints it again
-  console("print job " + std::to_string(job.id) + " (" + job.processValue.value_or("") + ") not printed: " + error);
+  console("print job " + std::to_string(job.id) + " (" + job.processValue.value_or("") +
+          ") not printed: " + error);
   reportOnce("job " + std::to_string(job.id), "print job " + std::to_string(job.id) + ": " + error,
              job.processValue.value_or(""), connectFailed);
 }
@@ -258,7 +289,8 @@ void PrinterService::restore() {
     for (const auto& id : kept.value("ids", rec::Json::array())) {
       if (!id.is_number_integer()) continue;
       const int v = id.get<int>();
-      if (std::any_of(unconfirmed_.begin(), unconfirmed_.end(), [v](const auto& u) { return u.first == v; })) continue;
+      if (std::any_of(unconfirmed_.begin(), unconfirmed_.end(), [v](const auto& u) { return u.first == v; }))
+        continue;
       unconfirmed_.emplace_back(v, 0);
       slipout::takeJob(v);  // printed before the restart: never again
     }
@@ -319,7 +351,8 @@ QCoro::Task<void> PrinterService::confirmLane() {
     confirmAgain_ = false;
     failed = false;
     for (int id : unconfirmed()) {
-      if (std::none_of(unconfirmed_.begin(), unconfirmed_.end(), [id](const auto& u) { return u.first == id; }))
+      if (std::none_of(unconfirmed_.begin(), unconfirmed_.end(),
+                       [id](const auto& u) { return u.first == id; }))
         continue;  // forgotten meanwhile
       if (co_await slipout::confirmJob(id, confirmLimit()))
         forget(id);

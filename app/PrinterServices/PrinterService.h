@@ -34,6 +34,8 @@
 // std::make_shared.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -45,13 +47,11 @@
 #include <string>
 #include <vector>
 
-#include <qcoro/qcorotask.h>
-
-#include "Session/StationPrinting.h"
 #include "Models/ApiResult.h"
 #include "Models/MessagingData.h"
 #include "Models/Print/Printer.h"
 #include "PrinterServices/JobBuilders.h"
+#include "Session/StationPrinting.h"
 
 class PrinterService : public StationPrinting, public std::enable_shared_from_this<PrinterService> {
  public:

@@ -1,17 +1,16 @@
 #include "PrinterServices/ReportSlips.h"
 
+#include <QString>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-#include <QString>
-
+#include "Data/SlipText.h"
 #include "Data/TillFigures.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
 
 using escpos::Align;
@@ -21,7 +20,9 @@ using escpos::Style;
 
 namespace reportslip {
 
-std::string amount(double value) { return till::fixed2(value); }
+std::string amount(double value) {
+  return till::fixed2(value);
+}
 
 std::string quantity(double value) {
   if (!std::isfinite(value)) value = 0;
@@ -39,7 +40,9 @@ namespace {
 constexpr std::chrono::milliseconds kConnectTimeout{5000};
 
 // A label of the language files, folded for the printer.
-std::string lbl(const QString& text) { return slipout::fold(text.toStdString()); }
+std::string lbl(const QString& text) {
+  return slipout::fold(text.toStdString());
+}
 
 const Style kTitle = Style{}.aligned(Align::center).bolded().sized(2, 2);
 const Style kSubtitle = Style{}.aligned(Align::center).bolded();
@@ -47,10 +50,16 @@ const Style kSection = Style{}.bolded().withFont(Font::a);
 const Style kLeft = Style{}.withFont(Font::a);
 const Style kRight = Style{}.aligned(Align::right).withFont(Font::a);
 
-Column L(std::string text, int width) { return Column{std::move(text), width, kLeft}; }
-Column R(std::string text, int width) { return Column{std::move(text), width, kRight}; }
+Column L(std::string text, int width) {
+  return Column{std::move(text), width, kLeft};
+}
+Column R(std::string text, int width) {
+  return Column{std::move(text), width, kRight};
+}
 
-std::string integer(std::int64_t v) { return std::to_string(v); }
+std::string integer(std::int64_t v) {
+  return std::to_string(v);
+}
 
 // The payload of a report job as a parsed document; a job without one fails.
 rec::Document payload(const PrinterTask& job) {
@@ -63,7 +72,8 @@ rec::Document payload(const PrinterTask& job) {
 QCoro::Task<void> sendToOwnPrinter(JobPrinting& printing, std::string key, escpos::Bytes slip) {
   auto target = slipout::userPrinter(kConnectTimeout);
   if (!target) {
-    printing.fail("no usable printer address \"" + session().user().billPrinter.ipAddress + "\" for the report");
+    printing.fail("no usable printer address \"" + session().user().billPrinter.ipAddress +
+                  "\" for the report");
     co_return;
   }
   co_await printing.send(std::move(key), std::move(*target), std::move(slip), escpos::CloseRule::keepOpen);
@@ -88,7 +98,8 @@ escpos::Bytes xReportSlip(const XReports& x) {
   b += gen.text(slipout::fold(x.branchName), kTitle);
   if (!x.periods.empty()) {
     const Periods& p = x.periods.front();
-    b += gen.text(dateToStringWithouthHour(p.workBegin) + " - " + dateToStringWithouthHour(p.workEnd), kSubtitle);
+    b += gen.text(dateToStringWithouthHour(p.workBegin) + " - " + dateToStringWithouthHour(p.workEnd),
+                  kSubtitle);
   }
   b += gen.emptyLines(1);
 
@@ -96,7 +107,8 @@ escpos::Bytes xReportSlip(const XReports& x) {
   const Ozet& o = x.ozet;
   b += gen.row({L(lbl(AppLocalizations::of("toplam_adisyon")), 6), R(integer(o.adisyonSayisi), 6)});
   b += gen.row({L(lbl(AppLocalizations::of("toplam_siparis_sayisi")), 6), R(integer(o.siparisSayisi), 6)});
-  b += gen.row({L(lbl(AppLocalizations::of("toplam_acik_adisyonlar")), 6), R(reportslip::amount(o.acikHesaplar), 6)});
+  b += gen.row(
+      {L(lbl(AppLocalizations::of("toplam_acik_adisyonlar")), 6), R(reportslip::amount(o.acikHesaplar), 6)});
   b += gen.row({L(lbl(AppLocalizations::of("toplam_indirim")), 6), R(reportslip::amount(o.indirim), 6)});
   b += gen.row({L(lbl(AppLocalizations::of("toplam_ikram")), 6), R(reportslip::amount(o.complimentary), 6)});
   b += gen.row({L(lbl(AppLocalizations::of("toplam_ciro")), 6), R(reportslip::amount(o.toplamCiro), 6)});
@@ -139,13 +151,15 @@ escpos::Bytes xReportSlip(const XReports& x) {
   header({L(lbl(AppLocalizations::of("kullanici_adi")), 6), R(lbl(AppLocalizations::of("adisyon_no")), 3),
           R(lbl(AppLocalizations::of("tutar")), 3)});
   for (const Discount& d : x.discount)
-    b += gen.row({L(slipout::fold(d.userName), 6), R(integer(d.adisyonNo), 3), R(reportslip::amount(d.amount), 3)});
+    b += gen.row(
+        {L(slipout::fold(d.userName), 6), R(integer(d.adisyonNo), 3), R(reportslip::amount(d.amount), 3)});
 
   b += gen.emptyLines(1);
   section(AppLocalizations::of("cari"));
   header({L(lbl(AppLocalizations::of("kullanici_adi")), 9), R(lbl(AppLocalizations::of("tutar")), 3)});
   for (const Cari& c : x.cari)  // an account without an amount shows an empty cell
-    b += gen.row({L(slipout::fold(c.name), 9), R(c.amount ? reportslip::amount(*c.amount) : std::string(), 3)});
+    b += gen.row(
+        {L(slipout::fold(c.name), 9), R(c.amount ? reportslip::amount(*c.amount) : std::string(), 3)});
 
   b += gen.feed(2);
   b += gen.cut(escpos::CutMode::partial);
@@ -174,9 +188,9 @@ escpos::Bytes summaryReportSlip(const reports::SummaryReport& s) {
       day = std::to_string(f.day) + "." + std::to_string(f.month);
     }
     b += gen.row({L(day, 2), L(integer(row.dayOfTheWeek), 1),
-                  L(integer(row.adultPax) + "/" + integer(row.childPax), 2), L(integer(row.checksQuantity), 1),
-                  R(reportslip::amount(row.creditCardAmount), 2), R(reportslip::amount(row.cashAmount), 2),
-                  R(reportslip::amount(row.totalAmount), 2)});
+                  L(integer(row.adultPax) + "/" + integer(row.childPax), 2),
+                  L(integer(row.checksQuantity), 1), R(reportslip::amount(row.creditCardAmount), 2),
+                  R(reportslip::amount(row.cashAmount), 2), R(reportslip::amount(row.totalAmount), 2)});
   }
   b += gen.emptyLines(1);
 

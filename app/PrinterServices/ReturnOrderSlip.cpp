@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include "Data/SlipText.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
-#include "Data/SlipText.h"
 
 using escpos::Align;
 using escpos::Style;
@@ -38,8 +38,8 @@ std::vector<std::string> splitList(const std::string& text) {
 std::string returnOrderTime(const LocalDateTime& time) {
   const LocalFields f = localFields(time);
   auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return std::to_string(f.day) + "." + std::to_string(f.month) + "." + std::to_string(f.year) + " " + two(f.hour) +
-         ":" + two(f.minute);
+  return std::to_string(f.day) + "." + std::to_string(f.month) + "." + std::to_string(f.year) + " " +
+         two(f.hour) + ":" + two(f.minute);
 }
 
 escpos::Bytes returnOrderSlip(const PrintOrder& o) {
@@ -92,7 +92,8 @@ QCoro::Task<void> ReturnOrderJob::print(JobPrinting& printing) {
     for (std::size_t j = 0; j < n; ++j) {
       escpos::PrinterTarget target;
       if (order.printerConnectionType == 2) {
-        const std::string address = addresses[j].empty() ? session().user().billPrinter.ipAddress : addresses[j];
+        const std::string address =
+            addresses[j].empty() ? session().user().billPrinter.ipAddress : addresses[j];
         auto t = slipout::networkTarget(address, kConnectTimeout);
         if (!t) {
           printing.fail("no usable printer address \"" + address + "\"");
@@ -104,8 +105,8 @@ QCoro::Task<void> ReturnOrderJob::print(JobPrinting& printing) {
         device = device.substr(0, device.find(':'));
         target = slipout::usbTarget(device);
       }
-      co_await printing.send("order " + std::to_string(i) + " printer " + std::to_string(j), std::move(target),
-                             slip, escpos::CloseRule::afterConnect);
+      co_await printing.send("order " + std::to_string(i) + " printer " + std::to_string(j),
+                             std::move(target), slip, escpos::CloseRule::afterConnect);
     }
   }
 }

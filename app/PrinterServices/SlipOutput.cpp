@@ -1,17 +1,16 @@
 #include "PrinterServices/SlipOutput.h"
 
-#include <algorithm>
-
 #include <QDebug>
 #include <QString>
+#include <algorithm>
 
 #include "Data/RestApi.h"
+#include "Data/SlipText.h"
 #include "Models/Print/PrinterTaskComplateParameter.h"
 #include "Models/SystemErrorLogs.h"
-#include "Session/Session.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
 #include "Utulity/RemoveSpecialCaharcter.h"
-#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
 
 namespace slipout {
@@ -20,13 +19,20 @@ std::string fold(std::string_view text) {
   std::string cut;
   return RemoveSpecialCaharcter::remove(escpos::boundedText(text, cut));
 }
-std::string fold(const std::optional<std::string>& text) { return text ? fold(std::string_view(*text)) : std::string(); }
-std::string caps(std::string_view text) { return slip::upper(fold(text)); }
-std::string caps(const std::optional<std::string>& text) { return slip::upper(fold(text)); }
+std::string fold(const std::optional<std::string>& text) {
+  return text ? fold(std::string_view(*text)) : std::string();
+}
+std::string caps(std::string_view text) {
+  return slip::upper(fold(text));
+}
+std::string caps(const std::optional<std::string>& text) {
+  return slip::upper(fold(text));
+}
 
 namespace {
 bool hasLetter(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 }  // namespace
 
@@ -42,7 +48,8 @@ std::string label(const char* key) {
   return text;
 }
 
-std::optional<escpos::PrinterTarget> networkTarget(std::string_view address, std::chrono::milliseconds timeout) {
+std::optional<escpos::PrinterTarget> networkTarget(std::string_view address,
+                                                   std::chrono::milliseconds timeout) {
   const auto split = escpos::splitAddress(address);
   if (!split) return std::nullopt;
   escpos::PrinterTarget t;
@@ -75,7 +82,10 @@ void releaseJob(int id) {
   if (it != session().printedTask().end()) session().editPrintedTask()->erase(it);
 }
 
-bool isTaken(int id) { return std::find(session().printedTask().begin(), session().printedTask().end(), id) != session().printedTask().end(); }
+bool isTaken(int id) {
+  return std::find(session().printedTask().begin(), session().printedTask().end(), id) !=
+         session().printedTask().end();
+}
 
 QCoro::Task<bool> confirmJob(int id, std::chrono::milliseconds limit) {
   const ApiResult answer =

@@ -8,12 +8,12 @@
 //   if (out.ok()) ... the print service confirms the job (PrinterService.h)
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Print/Printer.h"
 #include "platform/escpos/PrinterManager.h"
@@ -23,13 +23,21 @@ namespace slipout {
 // A data text as the printers print it (plain ASCII; see RemoveSpecialCaharcter),
 // cut to the longest text a slip prints (escpos::kMaxTextBytes) first.
 std::string fold(std::string_view text);
-inline std::string fold(const std::string& text) { return fold(std::string_view(text)); }
-inline std::string fold(const char* text) { return fold(std::string_view(text ? text : "")); }
+inline std::string fold(const std::string& text) {
+  return fold(std::string_view(text));
+}
+inline std::string fold(const char* text) {
+  return fold(std::string_view(text ? text : ""));
+}
 std::string fold(const std::optional<std::string>& text);
 // Folded, then in capitals.
 std::string caps(std::string_view text);
-inline std::string caps(const std::string& text) { return caps(std::string_view(text)); }
-inline std::string caps(const char* text) { return caps(std::string_view(text ? text : "")); }
+inline std::string caps(const std::string& text) {
+  return caps(std::string_view(text));
+}
+inline std::string caps(const char* text) {
+  return caps(std::string_view(text ? text : ""));
+}
 std::string caps(const std::optional<std::string>& text);
 // A label of the language files, folded like data texts, so that no
 // language (Turkish, Russian) can make a slip fail to build. Where folding
@@ -38,7 +46,8 @@ std::string caps(const std::optional<std::string>& text);
 std::string label(const char* key);
 
 // A network printer "host:port"; nothing when the text is not of that form.
-std::optional<escpos::PrinterTarget> networkTarget(std::string_view address, std::chrono::milliseconds timeout);
+std::optional<escpos::PrinterTarget> networkTarget(std::string_view address,
+                                                   std::chrono::milliseconds timeout);
 escpos::PrinterTarget usbTarget(std::string deviceName);
 // The session user's own printer (`userrole.billPrinter`): network when its
 // connection type is 2, else USB by its device name. Nothing when it is a

@@ -1,8 +1,7 @@
 #include "Services/MobileServices.h"
 
-#include <functional>
-
 #include <QDebug>
+#include <functional>
 
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
@@ -16,7 +15,9 @@ MobilePlatform*& installedPlatform() {
   return p;
 }
 
-void console(const std::string& line) { qInfo().noquote() << QString::fromStdString(line); }
+void console(const std::string& line) {
+  qInfo().noquote() << QString::fromStdString(line);
+}
 
 std::string dataText(const rec::Json& data, const char* key) {
   auto it = data.find(key);
@@ -34,16 +35,25 @@ PushData PushData::fromJson(rec::Element e) {
   return p;
 }
 
-rec::Json PushData::toJson() const { return rec::Json{{"screen", screen}, {"value", value}}; }
+rec::Json PushData::toJson() const {
+  return rec::Json{{"screen", screen}, {"value", value}};
+}
 
 const NotificationChannel& highImportanceChannel() {
-  static const NotificationChannel c{"high_importance_channel", "High Importance Notifications",
-                                     "This channel is used for important notifications.", true, true, true, true,
+  static const NotificationChannel c{"high_importance_channel",
+                                     "High Importance Notifications",
+                                     "This channel is used for important notifications.",
+                                     true,
+                                     true,
+                                     true,
+                                     true,
                                      false};
   return c;
 }
 
-void MobilePlatform::install(MobilePlatform* platform) { installedPlatform() = platform; }
+void MobilePlatform::install(MobilePlatform* platform) {
+  installedPlatform() = platform;
+}
 
 MobilePlatform& MobilePlatform::current() {
   static MobilePlatform inert;
@@ -68,7 +78,8 @@ void NotificationService::showNotification(const RemoteMessage& message) {
   const auto& n = *message.notification;
   // The id is the notification's hash code.
   const int id = int(std::hash<std::string>{}(n.title + '\n' + n.body) & 0x7fffffff);
-  MobilePlatform::current().showNotification(id, n.title, n.body, highImportanceChannel(), message.data.dump());
+  MobilePlatform::current().showNotification(id, n.title, n.body, highImportanceChannel(),
+                                             message.data.dump());
 }
 
 void PushNotificationsManager::_firebaseMessagingBackgroundHandler(const RemoteMessage& message) {

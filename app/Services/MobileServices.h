@@ -10,10 +10,10 @@
 // records and requests are kept so that the mobile behaviour stays defined.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <optional>
 #include <string>
-
-#include <qcoro/qcorotask.h>
 
 #include "platform/json/Record.h"
 
@@ -116,7 +116,8 @@ class PushNotificationsManager {
 // An event of the background location service.
 struct HeadlessEvent {
   std::string name;  // "boot", "terminate", "location", "geofence", ..., "http"
-  rec::Json params;  // the payload; for "location": {"coords": {"latitude", "longitude", "accuracy", "speed"}}
+  rec::Json
+      params;  // the payload; for "location": {"coords": {"latitude", "longitude", "accuracy", "speed"}}
 };
 
 // Entry point for events of the background location service.

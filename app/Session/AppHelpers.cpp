@@ -1,9 +1,6 @@
 #include "Session/AppHelpers.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <qcoro/qcoronetworkreply.h>
 
 #include <QDateTime>
 #include <QDebug>
@@ -15,7 +12,10 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <qcoro/qcoronetworkreply.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "Data/MyHttpOverrides.h"
 #include "Data/RestApi.h"
@@ -61,8 +61,8 @@ void makingPhoneCall(const std::string& number) {
 
 void showTrayBalloon() {
   const QString program = ProgramLauncher::resolve(QString::fromUtf8(kToastProgram));
-  LaunchRequest request{program, {QString::fromUtf8(kToastTitle), QString::fromUtf8(kToastText)}, {},
-                        LaunchMode::Attached};
+  LaunchRequest request{
+      program, {QString::fromUtf8(kToastTitle), QString::fromUtf8(kToastText)}, {}, LaunchMode::Attached};
   if (program.isEmpty() || !ProgramLauncher::instance().run(request, kToastTimeoutMs))
     throw std::runtime_error(std::string(kToastProgram) + " çalıştırılamadı");
 }
@@ -127,7 +127,9 @@ QString documentsFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void setDocumentsFolder(const QString& folder) { documentsOverride() = folder; }
+void setDocumentsFolder(const QString& folder) {
+  documentsOverride() = folder;
+}
 
 QString freeNameCandidate(const QString& name, int n) {
   if (n <= 1) return name;
@@ -189,7 +191,9 @@ ExitFunction& exitFunction() {
 }
 }  // namespace
 
-void setExitFunction(ExitFunction fn) { exitFunction() = std::move(fn); }
+void setExitFunction(ExitFunction fn) {
+  exitFunction() = std::move(fn);
+}
 
 void exitProcess(int code) {
   if (exitFunction()) {

@@ -10,14 +10,14 @@
 // layer: Utulity::downloadAndOpenExcel lives in ui/AppHelpersUi.h.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+#include <QUrl>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include <QString>
-#include <QUrl>
-#include <qcoro/qcorotask.h>
 
 class NotificationAlerts {
  public:

@@ -1,15 +1,5 @@
 #include "Session/CatalogueCache.h"
 
-#include <coroutine>
-#include <cstring>
-#include <deque>
-#include <future>
-#include <iterator>
-#include <optional>
-#include <system_error>
-#include <memory>
-#include <thread>
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -17,6 +7,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <coroutine>
+#include <cstring>
+#include <deque>
+#include <future>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "Data/RestApi.h"
 #include "Models/Categories.h"
@@ -35,8 +34,8 @@ ErrorReporter& reporter() {
 }
 
 QString cachePath(const char* prefix, std::int64_t companyId, std::int64_t branchId) {
-  return SettingsStore::folder() + "/" + prefix + QString::number(companyId) + "_" + QString::number(branchId) +
-         ".json";
+  return SettingsStore::folder() + "/" + prefix + QString::number(companyId) + "_" +
+         QString::number(branchId) + ".json";
 }
 
 // The whole file as text; throws when it cannot be read.
@@ -100,12 +99,14 @@ std::size_t runReaders() {
 std::vector<Products> readCachedProducts(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
-  const auto damaged = [](const char* what) { return rec::ReadError("", std::string("the products cache ") + what); };
+  const auto damaged = [](const char* what) {
+    return rec::ReadError("", std::string("the products cache ") + what);
+  };
   constexpr std::size_t kChunk = ApiResult::kPieceBytes;
   std::vector<Products> out;
-  std::string buf;       // bytes read and not yet parsed
-  std::size_t scan = 0;  // where the scan of buf goes on
-  std::size_t itemsFrom = 0;  // the first item not yet parsed
+  std::string buf;                      // bytes read and not yet parsed
+  std::size_t scan = 0;                 // where the scan of buf goes on
+  std::size_t itemsFrom = 0;            // the first item not yet parsed
   std::size_t cut = std::string::npos;  // past the last whole item (a comma or the closing bracket)
   int depth = 0;
   bool started = false, ended = false, inString = false, itemOpen = false, afterComma = false;
@@ -207,11 +208,18 @@ std::vector<Products> readCachedProducts(const QString& path) {
           scan = inString ? buf.size() - 1 : q;  // the loop steps past the quote (or to the chunk's end)
           continue;
         }
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != ',' && c != ']' && c != '}') afterComma = false;
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != ',' && c != ']' && c != '}')
+          afterComma = false;
         switch (c) {
-          case '"': inString = true; itemOpen = true; break;
+          case '"':
+            inString = true;
+            itemOpen = true;
+            break;
           case '[':
-          case '{': ++depth; itemOpen = true; break;
+          case '{':
+            ++depth;
+            itemOpen = true;
+            break;
           case ']':
           case '}':
             if (--depth == 0) {
@@ -229,8 +237,14 @@ std::vector<Products> readCachedProducts(const QString& path) {
               afterComma = true;
             }
             break;
-          case ' ': case '\n': case '\r': case '\t': break;
-          default: itemOpen = true; break;
+          case ' ':
+          case '\n':
+          case '\r':
+          case '\t':
+            break;
+          default:
+            itemOpen = true;
+            break;
         }
       }
       // The whole items read so far, as one run; the rest waits for the next chunk.
@@ -317,11 +331,15 @@ class BackgroundWrite {
 // The version as the answer's result text, exactly as it came (a JSON
 // string keeps its double quotes): the back office compares the text it
 // gets back with the one it sent.
-std::optional<std::string> versionText(const ApiResult& r) { return r.result; }
+std::optional<std::string> versionText(const ApiResult& r) {
+  return r.result;
+}
 
 }  // namespace
 
-void setErrorReporter(ErrorReporter r) { reporter() = std::move(r); }
+void setErrorReporter(ErrorReporter r) {
+  reporter() = std::move(r);
+}
 
 void reportError(const std::string& message, QObject* context, MessageIcon icon) {
   if (reporter())
@@ -330,8 +348,12 @@ void reportError(const std::string& message, QObject* context, MessageIcon icon)
     qWarning().noquote() << QString::fromStdString(message);
 }
 
-QString productsCachePath(std::int64_t companyId, std::int64_t branchId) { return cachePath("products_", companyId, branchId); }
-QString categoryCachePath(std::int64_t companyId, std::int64_t branchId) { return cachePath("category_", companyId, branchId); }
+QString productsCachePath(std::int64_t companyId, std::int64_t branchId) {
+  return cachePath("products_", companyId, branchId);
+}
+QString categoryCachePath(std::int64_t companyId, std::int64_t branchId) {
+  return cachePath("category_", companyId, branchId);
+}
 
 QCoro::Task<std::vector<Products>> getProducts(QObject* context) {
   co_await loadProducts(context);
@@ -354,7 +376,8 @@ QCoro::Task<> loadProducts(QObject* context) {
   const QString categoryPath = categoryCachePath(companyId, branchId);
 
   const QByteArray query = QUrl::toPercentEncoding(QString::fromStdString(stored));
-  ApiResult versionAnswer = co_await RestApi().get("/api/product/version?version=" + query.toStdString(), context);
+  ApiResult versionAnswer =
+      co_await RestApi().get("/api/product/version?version=" + query.toStdString(), context);
   const std::optional<std::string> serverVersion = versionText(versionAnswer);
 
   if (QFileInfo::exists(productsPath) && QFileInfo::exists(categoryPath) && serverVersion == stored) {
@@ -412,7 +435,8 @@ QCoro::Task<> loadProducts(QObject* context) {
         QFile::remove(productsPath);
         throw;
       }
-      if (categoriesWritten && !SettingsStore::instance().setString("product_version", serverVersion.value_or("")))
+      if (categoriesWritten &&
+          !SettingsStore::instance().setString("product_version", serverVersion.value_or("")))
         throw std::runtime_error("the settings cannot be written");
     }
   } catch (const std::exception& e) {

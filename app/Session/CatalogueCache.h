@@ -20,14 +20,14 @@
 // message dialog); UI thread only.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QObject>
-#include <QString>
-#include <qcoro/qcorotask.h>
 
 #include "Models/Products.h"
 

@@ -5,8 +5,8 @@
 
 #include "Data/RestApi.h"
 #include "Models/DualScreenSlider.h"
-#include "Session/Session.h"
 #include "Session/CatalogueCache.h"
+#include "Session/Session.h"
 #include "platform/json/Record.h"
 #include "platform/process/ProgramLauncher.h"
 
@@ -32,7 +32,9 @@ struct SlideRow {
 
 namespace Utulity {
 
-std::string sliderData() { return DualScreenTemplate::itemList(session().dualScreenSlides()); }
+std::string sliderData() {
+  return DualScreenTemplate::itemList(session().dualScreenSlides());
+}
 
 QCoro::Task<void> dualscreen_slider_load(std::string display, QObject* context) {
   if (!session().isActiveDualScreen()) co_return;
@@ -40,15 +42,18 @@ QCoro::Task<void> dualscreen_slider_load(std::string display, QObject* context) 
   if (!answer.result) co_return;
   std::vector<DualScreenSlider> slides;
   try {
-    for (const auto& row : answer.result.readList<SlideRow>()) slides.push_back(DualScreenSlider{row.fileName});
+    for (const auto& row : answer.result.readList<SlideRow>())
+      slides.push_back(DualScreenSlider{row.fileName});
   } catch (const std::exception& e) {
     qDebug().noquote() << "dual-screen slides unreadable:" << e.what();
     co_return;
   }
   session().setDualScreenSlides(std::move(slides));
 
-  LaunchRequest request{ProgramLauncher::resolve(kDualScreenProgram), {QString::fromStdString(display)},
-                        QDir::currentPath(), LaunchMode::Attached};
+  LaunchRequest request{ProgramLauncher::resolve(kDualScreenProgram),
+                        {QString::fromStdString(display)},
+                        QDir::currentPath(),
+                        LaunchMode::Attached};
   if (auto error = ProgramLauncher::instance().start(request)) {
     if (context)
       reportError(std::string(kDualScreenStartError) + *error, context, MessageIcon::Information);
@@ -74,8 +79,12 @@ void dualscreen_slider_exit() {
 
 }  // namespace Utulity
 
-quint16 DualScreenTemplate_DataUpload::port() { return portSetting(); }
-void DualScreenTemplate_DataUpload::setPort(quint16 port) { portSetting() = port ? port : kDefaultPort; }
+quint16 DualScreenTemplate_DataUpload::port() {
+  return portSetting();
+}
+void DualScreenTemplate_DataUpload::setPort(quint16 port) {
+  portSetting() = port ? port : kDefaultPort;
+}
 
 QCoro::Task<void> DualScreenTemplate_DataUpload::uploadAndWait(DualScreenTemplate t) {
   const std::string url = "http://127.0.0.1:" + std::to_string(port()) + "/api/service/update";
@@ -86,4 +95,6 @@ QCoro::Task<void> DualScreenTemplate_DataUpload::uploadAndWait(DualScreenTemplat
     qDebug().noquote() << "dual screen:" << QString::fromStdString(answer.firstMessage());
 }
 
-void DualScreenTemplate_DataUpload::upload(const DualScreenTemplate& t) { uploadAndWait(t); }
+void DualScreenTemplate_DataUpload::upload(const DualScreenTemplate& t) {
+  uploadAndWait(t);
+}

@@ -5,10 +5,10 @@
 // their answers and errors go to the debug output only.
 #pragma once
 
-#include <string>
+#include <qcoro/qcorotask.h>
 
 #include <QObject>
-#include <qcoro/qcorotask.h>
+#include <string>
 
 #include "Models/DualScreenTemplate.h"
 

@@ -5,12 +5,12 @@
 
 #include "Data/RestApi.h"
 #include "Data/User.h"
-#include "Session/Session.h"
-#include "Session/SignalR.h"
-#include "Session/Startup.h"
 #include "Session/CatalogueCache.h"
 #include "Session/DualScreen.h"
+#include "Session/Session.h"
 #include "Session/SideProgramConfig.h"
+#include "Session/SignalR.h"
+#include "Session/Startup.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace login {
@@ -29,7 +29,8 @@ QCoro::Task<std::optional<std::string>> logIn(Form form, QObject* context) {
   try {
     if (!result.result) throw std::runtime_error("the answer has no result");
     loggedIn = rec::read<AuthenticatedUser>(*result.result);
-    if (!loggedIn->sessionid || loggedIn->sessionid->empty()) throw std::runtime_error("the answer has no session id");
+    if (!loggedIn->sessionid || loggedIn->sessionid->empty())
+      throw std::runtime_error("the answer has no session id");
   } catch (const std::exception& e) {
     // A clean answer that holds no usable session: the login failed.
     qWarning().noquote() << "login answer not usable:" << e.what();
@@ -78,6 +79,8 @@ QCoro::Task<void> startServices(QObject* context, Runner run, std::function<bool
   if (service) run(service->printjobs(std::move(jobs)), "LoginPage.printjobs");
 }
 
-QCoro::Task<void> logOut() { co_await session().endSession(); }
+QCoro::Task<void> logOut() {
+  co_await session().endSession();
+}
 
 }  // namespace login

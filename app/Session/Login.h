@@ -13,13 +13,13 @@
 // given runner, which reports what escapes them.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <QObject>
-#include <qcoro/qcorotask.h>
 
 namespace login {
 

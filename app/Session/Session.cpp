@@ -22,7 +22,9 @@ class SessionBackOffice final : public BackOfficeAccess {
  public:
   std::string apiBaseUrl() const override { return session().apiBaseUrl(); }
   std::string userCredentials() const override { return session().userCredentials(); }
-  void setUserCredentials(std::string credential) override { session().setUserCredentials(std::move(credential)); }
+  void setUserCredentials(std::string credential) override {
+    session().setUserCredentials(std::move(credential));
+  }
   void clearUserCredentials() override { session().editUserCredentials()->clear(); }
 };
 
@@ -44,15 +46,24 @@ class SessionOrderSend final : public OrderSendContext {
 SessionOrderSend sessionOrderSend;
 // Installed when this file is loaded: every program that has a session
 // gives the REST client its address and credential from it.
-[[maybe_unused]] const bool sessionBackOfficeInstalled = (BackOfficeAccess::install(&sessionBackOffice), true);
+[[maybe_unused]] const bool sessionBackOfficeInstalled =
+    (BackOfficeAccess::install(&sessionBackOffice), true);
 [[maybe_unused]] const bool sessionOrderSendInstalled = (OrderSendContext::install(&sessionOrderSend), true);
 
 }  // namespace
 
-std::string defaultApiBaseUrl() { return fromEnvironment("KESTRUN_API_URL", "https://api.kestrunpos.com"); }
-std::string hubBaseUrl() { return fromEnvironment("KESTRUN_HUB_URL", "https://hub.kestrunpos.com"); }
-std::string storageBaseUrl() { return fromEnvironment("KESTRUN_STORAGE_URL", "https://storage.kestrunpos.com"); }
-std::string webBaseUrl() { return fromEnvironment("KESTRUN_WEB_URL", "https://panel.kestrunpos.com"); }
+std::string defaultApiBaseUrl() {
+  return fromEnvironment("KESTRUN_API_URL", "https://api.kestrunpos.com");
+}
+std::string hubBaseUrl() {
+  return fromEnvironment("KESTRUN_HUB_URL", "https://hub.kestrunpos.com");
+}
+std::string storageBaseUrl() {
+  return fromEnvironment("KESTRUN_STORAGE_URL", "https://storage.kestrunpos.com");
+}
+std::string webBaseUrl() {
+  return fromEnvironment("KESTRUN_WEB_URL", "https://panel.kestrunpos.com");
+}
 
 Session& Session::instance() {
   static Session* one = new Session();  // lives as long as the process
@@ -205,7 +216,8 @@ void Session::setIsCallerListOpen(bool value) {
 }
 
 const std::shared_ptr<hub::HubConnection>& Session::hubConnection() {
-  if (!hubConnection_) hubConnection_ = hub::HubConnection::create(QString::fromStdString(hubBaseUrl() + "/myhub?key="));
+  if (!hubConnection_)
+    hubConnection_ = hub::HubConnection::create(QString::fromStdString(hubBaseUrl() + "/myhub?key="));
   return hubConnection_;
 }
 

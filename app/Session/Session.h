@@ -15,15 +15,15 @@
 // and KESTRUN_STORAGE_URL.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <QObject>
-#include <QString>
-#include <qcoro/qcorotask.h>
 
 #include "Models/Announcement.h"
 #include "Models/AuthenticatedUser.h"
@@ -64,7 +64,8 @@ std::string defaultApiBaseUrl();
 template <class T>
 class SessionEdit {
  public:
-  SessionEdit(Session& owner, T& value, void (Session::*changed)()) : owner_(owner), value_(value), changed_(changed) {}
+  SessionEdit(Session& owner, T& value, void (Session::*changed)())
+      : owner_(owner), value_(value), changed_(changed) {}
   SessionEdit(const SessionEdit&) = delete;
   SessionEdit& operator=(const SessionEdit&) = delete;
   ~SessionEdit() { (owner_.*changed_)(); }
@@ -92,141 +93,201 @@ class Session final : public QObject {
   // the logged-in user; an empty record before login
   const AuthenticatedUser& user() const { return user_; }
   void setUser(AuthenticatedUser value);
-  SessionEdit<AuthenticatedUser> editUser() { return SessionEdit<AuthenticatedUser>(*this, user_, &Session::userChanged); }
+  SessionEdit<AuthenticatedUser> editUser() {
+    return SessionEdit<AuthenticatedUser>(*this, user_, &Session::userChanged);
+  }
 
   // the catalogue
   const std::vector<Products>& products() const { return products_; }
   void setProducts(std::vector<Products> value);
-  SessionEdit<std::vector<Products>> editProducts() { return SessionEdit<std::vector<Products>>(*this, products_, &Session::productsChanged); }
+  SessionEdit<std::vector<Products>> editProducts() {
+    return SessionEdit<std::vector<Products>>(*this, products_, &Session::productsChanged);
+  }
 
   // the catalogue's categories
   const std::vector<Categories>& categories() const { return categories_; }
   void setCategories(std::vector<Categories> value);
-  SessionEdit<std::vector<Categories>> editCategories() { return SessionEdit<std::vector<Categories>>(*this, categories_, &Session::categoriesChanged); }
+  SessionEdit<std::vector<Categories>> editCategories() {
+    return SessionEdit<std::vector<Categories>>(*this, categories_, &Session::categoriesChanged);
+  }
 
   // the floor's areas with their tables
   const std::vector<Tables>& tables() const { return tables_; }
   void setTables(std::vector<Tables> value);
-  SessionEdit<std::vector<Tables>> editTables() { return SessionEdit<std::vector<Tables>>(*this, tables_, &Session::tablesChanged); }
+  SessionEdit<std::vector<Tables>> editTables() {
+    return SessionEdit<std::vector<Tables>>(*this, tables_, &Session::tablesChanged);
+  }
 
   // printer choices of the user form
   const std::vector<Printer>& printers() const { return printers_; }
   void setPrinters(std::vector<Printer> value);
-  SessionEdit<std::vector<Printer>> editPrinters() { return SessionEdit<std::vector<Printer>>(*this, printers_, &Session::printersChanged); }
+  SessionEdit<std::vector<Printer>> editPrinters() {
+    return SessionEdit<std::vector<Printer>>(*this, printers_, &Session::printersChanged);
+  }
 
   // role choices of the user form
   const std::vector<Role>& roles() const { return roles_; }
   void setRoles(std::vector<Role> value);
-  SessionEdit<std::vector<Role>> editRoles() { return SessionEdit<std::vector<Role>>(*this, roles_, &Session::rolesChanged); }
+  SessionEdit<std::vector<Role>> editRoles() {
+    return SessionEdit<std::vector<Role>>(*this, roles_, &Session::rolesChanged);
+  }
 
   // language choices of the user form
   const std::vector<SystemType>& languages() const { return languages_; }
   void setLanguages(std::vector<SystemType> value);
-  SessionEdit<std::vector<SystemType>> editLanguages() { return SessionEdit<std::vector<SystemType>>(*this, languages_, &Session::languagesChanged); }
+  SessionEdit<std::vector<SystemType>> editLanguages() {
+    return SessionEdit<std::vector<SystemType>>(*this, languages_, &Session::languagesChanged);
+  }
 
   // ids of print jobs this terminal printed
   const std::vector<int>& printedTask() const { return printedTask_; }
   void setPrintedTask(std::vector<int> value);
-  SessionEdit<std::vector<int>> editPrintedTask() { return SessionEdit<std::vector<int>>(*this, printedTask_, &Session::printedTaskChanged); }
+  SessionEdit<std::vector<int>> editPrintedTask() {
+    return SessionEdit<std::vector<int>>(*this, printedTask_, &Session::printedTaskChanged);
+  }
 
   // users the PIN pad may switch to
   const std::vector<AuthenticatedUser>& servantUsers() const { return servantUsers_; }
   void setServantUsers(std::vector<AuthenticatedUser> value);
-  SessionEdit<std::vector<AuthenticatedUser>> editServantUsers() { return SessionEdit<std::vector<AuthenticatedUser>>(*this, servantUsers_, &Session::servantUsersChanged); }
+  SessionEdit<std::vector<AuthenticatedUser>> editServantUsers() {
+    return SessionEdit<std::vector<AuthenticatedUser>>(*this, servantUsers_, &Session::servantUsersChanged);
+  }
 
   // incoming calls, newest first
   const std::vector<Customers>& callers() const { return callers_; }
   void setCallers(std::vector<Customers> value);
-  SessionEdit<std::vector<Customers>> editCallers() { return SessionEdit<std::vector<Customers>>(*this, callers_, &Session::callersChanged); }
+  SessionEdit<std::vector<Customers>> editCallers() {
+    return SessionEdit<std::vector<Customers>>(*this, callers_, &Session::callersChanged);
+  }
 
   // the caller picked from an incoming call
   const Customers& selectedCallCustomer() const { return selectedCallCustomer_; }
   void setSelectedCallCustomer(Customers value);
-  SessionEdit<Customers> editSelectedCallCustomer() { return SessionEdit<Customers>(*this, selectedCallCustomer_, &Session::selectedCallCustomerChanged); }
+  SessionEdit<Customers> editSelectedCallCustomer() {
+    return SessionEdit<Customers>(*this, selectedCallCustomer_, &Session::selectedCallCustomerChanged);
+  }
 
   // platform orders whose pop-up is open
   const std::vector<std::string>& packageReminder() const { return packageReminder_; }
   void setPackageReminder(std::vector<std::string> value);
-  SessionEdit<std::vector<std::string>> editPackageReminder() { return SessionEdit<std::vector<std::string>>(*this, packageReminder_, &Session::packageReminderChanged); }
+  SessionEdit<std::vector<std::string>> editPackageReminder() {
+    return SessionEdit<std::vector<std::string>>(*this, packageReminder_, &Session::packageReminderChanged);
+  }
 
   // unread announcements
   const std::vector<Announcement>& announcements() const { return announcements_; }
   void setAnnouncements(std::vector<Announcement> value);
-  SessionEdit<std::vector<Announcement>> editAnnouncements() { return SessionEdit<std::vector<Announcement>>(*this, announcements_, &Session::announcementsChanged); }
+  SessionEdit<std::vector<Announcement>> editAnnouncements() {
+    return SessionEdit<std::vector<Announcement>>(*this, announcements_, &Session::announcementsChanged);
+  }
 
   // slides of the customer display
   const std::vector<DualScreenSlider>& dualScreenSlides() const { return dualScreenSlides_; }
   void setDualScreenSlides(std::vector<DualScreenSlider> value);
-  SessionEdit<std::vector<DualScreenSlider>> editDualScreenSlides() { return SessionEdit<std::vector<DualScreenSlider>>(*this, dualScreenSlides_, &Session::dualScreenSlidesChanged); }
+  SessionEdit<std::vector<DualScreenSlider>> editDualScreenSlides() {
+    return SessionEdit<std::vector<DualScreenSlider>>(*this, dualScreenSlides_,
+                                                      &Session::dualScreenSlidesChanged);
+  }
 
   // the back office's API address (scheme and host)
   const std::string& apiBaseUrl() const { return apiBaseUrl_; }
   void setApiBaseUrl(std::string value);
-  SessionEdit<std::string> editApiBaseUrl() { return SessionEdit<std::string>(*this, apiBaseUrl_, &Session::apiBaseUrlChanged); }
+  SessionEdit<std::string> editApiBaseUrl() {
+    return SessionEdit<std::string>(*this, apiBaseUrl_, &Session::apiBaseUrlChanged);
+  }
 
   // sent after "basic " in every REST call
   const std::string& userCredentials() const { return userCredentials_; }
   void setUserCredentials(std::string value);
-  SessionEdit<std::string> editUserCredentials() { return SessionEdit<std::string>(*this, userCredentials_, &Session::userCredentialsChanged); }
+  SessionEdit<std::string> editUserCredentials() {
+    return SessionEdit<std::string>(*this, userCredentials_, &Session::userCredentialsChanged);
+  }
 
   // log in with the stored account at start
   bool autoLogin() const { return autoLogin_; }
   void setAutoLogin(bool value);
-  SessionEdit<bool> editAutoLogin() { return SessionEdit<bool>(*this, autoLogin_, &Session::autoLoginChanged); }
+  SessionEdit<bool> editAutoLogin() {
+    return SessionEdit<bool>(*this, autoLogin_, &Session::autoLoginChanged);
+  }
 
   // the customer display is on
   bool isActiveDualScreen() const { return isActiveDualScreen_; }
   void setIsActiveDualScreen(bool value);
-  SessionEdit<bool> editIsActiveDualScreen() { return SessionEdit<bool>(*this, isActiveDualScreen_, &Session::isActiveDualScreenChanged); }
+  SessionEdit<bool> editIsActiveDualScreen() {
+    return SessionEdit<bool>(*this, isActiveDualScreen_, &Session::isActiveDualScreenChanged);
+  }
 
   // the wide order screen is on
   bool isActiveExpandedOrderScreen() const { return isActiveExpandedOrderScreen_; }
   void setIsActiveExpandedOrderScreen(bool value);
-  SessionEdit<bool> editIsActiveExpandedOrderScreen() { return SessionEdit<bool>(*this, isActiveExpandedOrderScreen_, &Session::isActiveExpandedOrderScreenChanged); }
+  SessionEdit<bool> editIsActiveExpandedOrderScreen() {
+    return SessionEdit<bool>(*this, isActiveExpandedOrderScreen_,
+                             &Session::isActiveExpandedOrderScreenChanged);
+  }
 
   // the screen the customer display uses
   const std::string& dualScreenDisplay() const { return dualScreenDisplay_; }
   void setDualScreenDisplay(std::string value);
-  SessionEdit<std::string> editDualScreenDisplay() { return SessionEdit<std::string>(*this, dualScreenDisplay_, &Session::dualScreenDisplayChanged); }
+  SessionEdit<std::string> editDualScreenDisplay() {
+    return SessionEdit<std::string>(*this, dualScreenDisplay_, &Session::dualScreenDisplayChanged);
+  }
 
   // the screen is wider than high
   bool isLandscapeScreen() const { return isLandscapeScreen_; }
   void setIsLandscapeScreen(bool value);
-  SessionEdit<bool> editIsLandscapeScreen() { return SessionEdit<bool>(*this, isLandscapeScreen_, &Session::isLandscapeScreenChanged); }
+  SessionEdit<bool> editIsLandscapeScreen() {
+    return SessionEdit<bool>(*this, isLandscapeScreen_, &Session::isLandscapeScreenChanged);
+  }
 
   double fontSizeSmall() const { return fontSizeSmall_; }
   void setFontSizeSmall(double value);
-  SessionEdit<double> editFontSizeSmall() { return SessionEdit<double>(*this, fontSizeSmall_, &Session::fontSizeSmallChanged); }
+  SessionEdit<double> editFontSizeSmall() {
+    return SessionEdit<double>(*this, fontSizeSmall_, &Session::fontSizeSmallChanged);
+  }
 
   double fontSizeMedium() const { return fontSizeMedium_; }
   void setFontSizeMedium(double value);
-  SessionEdit<double> editFontSizeMedium() { return SessionEdit<double>(*this, fontSizeMedium_, &Session::fontSizeMediumChanged); }
+  SessionEdit<double> editFontSizeMedium() {
+    return SessionEdit<double>(*this, fontSizeMedium_, &Session::fontSizeMediumChanged);
+  }
 
   double fontSizeLarge() const { return fontSizeLarge_; }
   void setFontSizeLarge(double value);
-  SessionEdit<double> editFontSizeLarge() { return SessionEdit<double>(*this, fontSizeLarge_, &Session::fontSizeLargeChanged); }
+  SessionEdit<double> editFontSizeLarge() {
+    return SessionEdit<double>(*this, fontSizeLarge_, &Session::fontSizeLargeChanged);
+  }
 
   double fontSizeDialog() const { return fontSizeDialog_; }
   void setFontSizeDialog(double value);
-  SessionEdit<double> editFontSizeDialog() { return SessionEdit<double>(*this, fontSizeDialog_, &Session::fontSizeDialogChanged); }
+  SessionEdit<double> editFontSizeDialog() {
+    return SessionEdit<double>(*this, fontSizeDialog_, &Session::fontSizeDialogChanged);
+  }
 
   // subtracted from every scale reading
   double tareWeight() const { return tareWeight_; }
   void setTareWeight(double value);
-  SessionEdit<double> editTareWeight() { return SessionEdit<double>(*this, tareWeight_, &Session::tareWeightChanged); }
+  SessionEdit<double> editTareWeight() {
+    return SessionEdit<double>(*this, tareWeight_, &Session::tareWeightChanged);
+  }
 
   bool isSplashShown() const { return isSplashShown_; }
   void setIsSplashShown(bool value);
-  SessionEdit<bool> editIsSplashShown() { return SessionEdit<bool>(*this, isSplashShown_, &Session::isSplashShownChanged); }
+  SessionEdit<bool> editIsSplashShown() {
+    return SessionEdit<bool>(*this, isSplashShown_, &Session::isSplashShownChanged);
+  }
 
   // "cashier" while the cashier page is open
   const std::string& currentPage() const { return currentPage_; }
   void setCurrentPage(std::string value);
-  SessionEdit<std::string> editCurrentPage() { return SessionEdit<std::string>(*this, currentPage_, &Session::currentPageChanged); }
+  SessionEdit<std::string> editCurrentPage() {
+    return SessionEdit<std::string>(*this, currentPage_, &Session::currentPageChanged);
+  }
 
   bool isCallerListOpen() const { return isCallerListOpen_; }
   void setIsCallerListOpen(bool value);
-  SessionEdit<bool> editIsCallerListOpen() { return SessionEdit<bool>(*this, isCallerListOpen_, &Session::isCallerListOpenChanged); }
+  SessionEdit<bool> editIsCallerListOpen() {
+    return SessionEdit<bool>(*this, isCallerListOpen_, &Session::isCallerListOpenChanged);
+  }
 
   // Reported to the payment terminal as "RefererAppVersion".
   const std::string& appVersion() const { return appVersion_; }
@@ -337,4 +398,6 @@ class Session final : public QObject {
 };
 
 // The one session of the process.
-inline Session& session() { return Session::instance(); }
+inline Session& session() {
+  return Session::instance();
+}

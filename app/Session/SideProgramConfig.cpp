@@ -1,17 +1,16 @@
 #include "Session/SideProgramConfig.h"
 
-#include <filesystem>
-#include <set>
-
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <filesystem>
+#include <set>
 
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
-#include "Session/Session.h"
 #include "Session/CatalogueCache.h"
+#include "Session/Session.h"
 #include "platform/json/Record.h"
 #include "platform/process/ProgramLauncher.h"
 
@@ -35,8 +34,8 @@ bool writePrivateFile(const QString& path, const std::string& text) {
   QFile f(tmp);
   if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
     return false;
-  const bool written = f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       f.flush();
+  const bool written =
+      f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && f.flush();
   f.close();
   std::error_code ec;
   if (written) std::filesystem::rename(tmp.toStdString(), path.toStdString(), ec);
@@ -59,7 +58,9 @@ void startProgram(const char* relative, LaunchMode mode, bool reportFailure) {
 
 }  // namespace
 
-std::string callerIdFileText(const std::string& deviceListText) { return "{\"callerid\":" + deviceListText + "}"; }
+std::string callerIdFileText(const std::string& deviceListText) {
+  return "{\"callerid\":" + deviceListText + "}";
+}
 
 std::string cashRegisterFileText(const CashRegister& reg, const std::string& departmentMaps,
                                  const std::string& paymentTypeMaps) {
@@ -79,17 +80,21 @@ std::string cashRegisterFileText(const CashRegister& reg, const std::string& dep
   c["isConnected"] = reg.isConnected;
   c["terminalID"] = reg.terminalID;
   c["password"] = reg.password;
-  return "{\"isConnected\":false,\"connection\":" + c.dump() + ",\"cash_register_department_matchs\":" +
-         departmentMaps + ",\"cash_register_payment_type_matchs\":" + paymentTypeMaps +
-         ",\"cash_register_kdv_group\":[]}";
+  return "{\"isConnected\":false,\"connection\":" + c.dump() +
+         ",\"cash_register_department_matchs\":" + departmentMaps +
+         ",\"cash_register_payment_type_matchs\":" + paymentTypeMaps + ",\"cash_register_kdv_group\":[]}";
 }
 
 std::string bridgeProgram(std::int64_t providerID) {
   switch (providerID) {
-    case 1: return kHuginBridge;
-    case 2: return kIngenicoBridge;
-    case 3: return kInPosBridge;
-    default: return {};
+    case 1:
+      return kHuginBridge;
+    case 2:
+      return kIngenicoBridge;
+    case 3:
+      return kInPosBridge;
+    default:
+      return {};
   }
 }
 
@@ -107,8 +112,10 @@ QCoro::Task<void> get_windows_service_config_callerid(std::optional<QCoro::Task<
   if (!devices.empty()) {
     const std::string text = callerIdFileText(*answer.result);
     const QString cwd = QDir::currentPath();
-    if (!writeFile(cwd + "/callerid/easycid/callerid.json", text)) qWarning() << "caller-ID file (type 1) not written";
-    if (!writeFile(cwd + "/callerid/gcallerid/callerid.json", text)) qWarning() << "caller-ID file (type 2) not written";
+    if (!writeFile(cwd + "/callerid/easycid/callerid.json", text))
+      qWarning() << "caller-ID file (type 1) not written";
+    if (!writeFile(cwd + "/callerid/gcallerid/callerid.json", text))
+      qWarning() << "caller-ID file (type 2) not written";
 
     std::set<std::int64_t> handled;
     for (const auto& device : devices) {
@@ -130,9 +137,11 @@ QCoro::Task<void> get_windows_service_config_CashRegister() {
   const CashRegister reg = session().user().cashRegister;
   if (reg.id <= 0 || reg.isCordless) co_return;
   const std::string id = std::to_string(reg.id);
-  ApiResult payment = co_await RestApi().get("/api/cashregister/CashRegisterPaymentTypeMaps?CashRegisterID=" + id);
+  ApiResult payment =
+      co_await RestApi().get("/api/cashregister/CashRegisterPaymentTypeMaps?CashRegisterID=" + id);
   if (!payment.ok()) co_return;
-  ApiResult department = co_await RestApi().get("/api/cashregister/CashRegisterDepartmentMaps?CashRegisterID=" + id);
+  ApiResult department =
+      co_await RestApi().get("/api/cashregister/CashRegisterDepartmentMaps?CashRegisterID=" + id);
   if (!department.ok()) co_return;
   if (!payment.result || !department.result) co_return;
 

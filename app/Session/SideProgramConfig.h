@@ -13,13 +13,13 @@
 // warning through Utulity::reportError.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <qcoro/qcorotask.h>
 
 #include <QObject>
 #include <QString>
-#include <qcoro/qcorotask.h>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "Models/CashRegister/CashRegister.h"
 
@@ -28,7 +28,8 @@ namespace Utulity {
 inline constexpr const char* kCallerIdType1Program = "\\callerid\\easycid\\KestrunPOS.VorUdud.exe";
 inline constexpr const char* kCallerIdType2Program = "\\callerid\\gcallerid\\KestrunPOS.GCallerID.exe";
 inline constexpr const char* kHuginBridge = "\\cashregister\\hugin\\KestrunPOS.CashRegister.Hugin.exe";
-inline constexpr const char* kIngenicoBridge = "\\cashregister\\ingenico\\KestrunPOS.CashRegister.Ingenico.exe";
+inline constexpr const char* kIngenicoBridge =
+    "\\cashregister\\ingenico\\KestrunPOS.CashRegister.Ingenico.exe";
 inline constexpr const char* kInPosBridge = "\\cashregister\\inpos\\KestrunPOS.CashRegister.InPos.exe";
 
 // The caller-ID file's text for a device list's result text.
@@ -41,7 +42,8 @@ std::string bridgeProgram(std::int64_t providerID);
 
 // The login's two steps. The first starts the second without waiting for it
 // and hands its task to `cashRegisterTask` when given (tests await it).
-QCoro::Task<void> get_windows_service_config_callerid(std::optional<QCoro::Task<void>>* cashRegisterTask = nullptr);
+QCoro::Task<void> get_windows_service_config_callerid(
+    std::optional<QCoro::Task<void>>* cashRegisterTask = nullptr);
 QCoro::Task<void> get_windows_service_config_CashRegister();
 
 }  // namespace Utulity

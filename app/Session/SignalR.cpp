@@ -3,9 +3,9 @@
 #include <QDebug>
 #include <QUrl>
 
+#include "Data/LabelPrinting.h"
 #include "Data/RestApi.h"
 #include "Session/Session.h"
-#include "Data/LabelPrinting.h"
 #include "platform/TaskRunner.h"
 #include "platform/text/Guid.h"
 
@@ -25,7 +25,6 @@ std::function<void(const std::string&)>& consoleSink() {
   return sink;
 }
 
-
 // The connection is still the one this routine serves: alive, with an
 // address, and the one the global holds.
 std::shared_ptr<HubConnection> stillServed(const std::weak_ptr<HubConnection>& w) {
@@ -35,7 +34,9 @@ std::shared_ptr<HubConnection> stillServed(const std::weak_ptr<HubConnection>& w
   return c;
 }
 
-std::string idText(const HubConnection& c) { return c.connectionId().value_or(QString()).toStdString(); }
+std::string idText(const HubConnection& c) {
+  return c.connectionId().value_or(QString()).toStdString();
+}
 
 QCoro::Task<void> printWith(std::shared_ptr<StationPrinting> service, ApiResult answer) {
   co_await service->printjobs(std::move(answer));
@@ -50,7 +51,9 @@ SignalR& SignalR::instance() {
   return s;
 }
 
-void SignalR::setConsole(std::function<void(const std::string&)> sink) { consoleSink() = std::move(sink); }
+void SignalR::setConsole(std::function<void(const std::string&)> sink) {
+  consoleSink() = std::move(sink);
+}
 
 void SignalR::console(const std::string& line) {
   if (consoleSink()) {
@@ -96,7 +99,8 @@ QCoro::Task<void> SignalR::CreateConnection(std::string key, QObject* context) {
   session().setHubConnection(c);
   c->setServerTimeout(std::chrono::milliseconds(30000));
   c->setKeepAliveInterval(std::chrono::milliseconds(15000));
-  c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
+  c->setAuthorization(
+      [] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
   c->setInvocationFilter([](const std::string&, const hub::HubArgs& args) {
     if (!fromOtherCompany(args)) return true;
     console("hub message of another company dropped");
@@ -114,7 +118,8 @@ QCoro::Task<void> SignalR::CreateConnection(std::string key, QObject* context) {
   co_await _postHandshake();
 }
 
-QCoro::Task<void> SignalR::startAtLogin(std::shared_ptr<HubConnection> c, std::shared_ptr<ConnectionState> st) {
+QCoro::Task<void> SignalR::startAtLogin(std::shared_ptr<HubConnection> c,
+                                        std::shared_ptr<ConnectionState> st) {
   std::string error;
   try {
     co_await c->start();
@@ -141,7 +146,8 @@ void SignalR::enterReconnect(std::weak_ptr<HubConnection> w, std::shared_ptr<Con
   _reconnectLoop(std::move(w), std::move(st));
 }
 
-QCoro::Task<void> SignalR::_reconnectLoop(std::weak_ptr<HubConnection> w, std::shared_ptr<ConnectionState> st) {
+QCoro::Task<void> SignalR::_reconnectLoop(std::weak_ptr<HubConnection> w,
+                                          std::shared_ptr<ConnectionState> st) {
   bool up = false;
   co_await TaskRunner::instance().delay(kFirstWait);
   bool serving = stillServed(w) != nullptr;

@@ -25,15 +25,14 @@
 // TaskRunner.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
+#include <qcoro/qcorotask.h>
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <qcoro/qcorotask.h>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "Models/MessagingData.h"
 #include "platform/hub/HubConnection.h"
@@ -78,7 +77,9 @@ class SignalR {
     printerService_ = std::move(accessor);
   }
   // Shows a label-printing message of the back office to the user.
-  void setLabelMessageSink(std::function<void(QObject*, const std::string&)> sink) { labelMessages_ = std::move(sink); }
+  void setLabelMessageSink(std::function<void(QObject*, const std::string&)> sink) {
+    labelMessages_ = std::move(sink);
+  }
 
  private:
   SignalR();

@@ -1,13 +1,12 @@
 #include "Session/Startup.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <cstdio>
 #include <map>
 #include <memory>
-
-#include <QFile>
-#include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
 
 #include "Data/RestApi.h"
 #include "Models/SystemErrorLogs.h"
@@ -38,16 +37,16 @@ std::string upper(std::string s) {
 // Outdated ISO 639 language codes and ISO 3166 region codes with their
 // current forms.
 std::string currentLanguage(const std::string& code) {
-  static const std::map<std::string, std::string> replaced{
-      {"in", "id"}, {"iw", "he"}, {"ji", "yi"}, {"jw", "jv"}, {"mo", "ro"}, {"tl", "fil"}};
+  static const std::map<std::string, std::string> replaced{{"in", "id"}, {"iw", "he"}, {"ji", "yi"},
+                                                           {"jw", "jv"}, {"mo", "ro"}, {"tl", "fil"}};
   const std::string c = lower(code);
   auto it = replaced.find(c);
   return it == replaced.end() ? c : it->second;
 }
 
 std::string currentCountry(const std::string& code) {
-  static const std::map<std::string, std::string> replaced{
-      {"BU", "MM"}, {"DD", "DE"}, {"FX", "FR"}, {"TP", "TL"}, {"YD", "YE"}, {"ZR", "CD"}};
+  static const std::map<std::string, std::string> replaced{{"BU", "MM"}, {"DD", "DE"}, {"FX", "FR"},
+                                                           {"TP", "TL"}, {"YD", "YE"}, {"ZR", "CD"}};
   const std::string c = upper(code);
   auto it = replaced.find(c);
   return it == replaced.end() ? c : it->second;
@@ -55,7 +54,9 @@ std::string currentCountry(const std::string& code) {
 
 }  // namespace
 
-void setConsole(std::function<void(const std::string&)> sink) { consoleSink() = std::move(sink); }
+void setConsole(std::function<void(const std::string&)> sink) {
+  consoleSink() = std::move(sink);
+}
 
 void console(const std::string& line) {
   if (consoleSink()) {
@@ -79,14 +80,17 @@ LocaleId LocaleId::parse(const std::string& name) {
   return id;
 }
 
-std::string LocaleId::name() const { return countryCode.empty() ? languageCode : languageCode + "_" + countryCode; }
+std::string LocaleId::name() const {
+  return countryCode.empty() ? languageCode : languageCode + "_" + countryCode;
+}
 
 const std::vector<LocaleId>& supportedLocales() {
   static const std::vector<LocaleId> list{{"tr", "TR"}, {"en", "US"}, {"de", "DE"}, {"ru", "RU"}};
   return list;
 }
 
-LocaleId resolveLocale(const std::optional<LocaleId>& asked, const std::optional<std::vector<LocaleId>>& supported) {
+LocaleId resolveLocale(const std::optional<LocaleId>& asked,
+                       const std::optional<std::vector<LocaleId>>& supported) {
   if (!asked || !supported) {
     if (supported && !supported->empty()) return supported->front();
     return LocaleId{"tr", "TR"};
@@ -171,7 +175,8 @@ bool takeInstanceLock(const QString& folder) {
       qint64 pid = 0;
       QString host, app;
       lock->getLockInfo(&pid, &host, &app);
-      console("Program bu ayar klasörüyle zaten çalışıyor (süreç " + std::to_string(pid) + "): " + dir.toStdString());
+      console("Program bu ayar klasörüyle zaten çalışıyor (süreç " + std::to_string(pid) +
+              "): " + dir.toStdString());
       return false;
     }
     // A folder where no lock can be made (read-only, full) does not keep the
@@ -183,7 +188,9 @@ bool takeInstanceLock(const QString& folder) {
   return true;
 }
 
-void releaseInstanceLock() { instanceLock().reset(); }
+void releaseInstanceLock() {
+  instanceLock().reset();
+}
 
 void reportError(const std::string& error, const std::string& stackTrace) {
   console("Caught error: " + error);

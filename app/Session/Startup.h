@@ -4,12 +4,11 @@
 // The screen layer (main.cpp, MyApp.cpp) runs them in their order.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QString>
 
 namespace startup {
 
@@ -32,7 +31,8 @@ const std::vector<LocaleId>& supportedLocales();
 //  - else the first supported locale with the same language code or the same
 //    country code (outdated codes replaced by their current ones first);
 //  - none: the list's first entry.
-LocaleId resolveLocale(const std::optional<LocaleId>& asked, const std::optional<std::vector<LocaleId>>& supported);
+LocaleId resolveLocale(const std::optional<LocaleId>& asked,
+                       const std::optional<std::vector<LocaleId>>& supported);
 
 // What every build of the root does to the user form's lists: `languages`
 // becomes exactly {1, "Türkçe"}, {2, "English"}; `roles` and `printers` get

@@ -1,8 +1,7 @@
 #include "Session/StationPrinting.h"
 
-#include <utility>
-
 #include <QDebug>
+#include <utility>
 
 namespace {
 
@@ -27,7 +26,9 @@ class NoPrinting final : public StationPrinting {
 
 }  // namespace
 
-void StationPrinting::installMaker(Maker m) { installedMaker() = std::move(m); }
+void StationPrinting::installMaker(Maker m) {
+  installedMaker() = std::move(m);
+}
 
 std::shared_ptr<StationPrinting> StationPrinting::make() {
   if (installedMaker()) {

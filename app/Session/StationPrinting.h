@@ -7,10 +7,10 @@
 //   co_await session().printerService()->Print(message);
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <memory>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/ApiResult.h"
 #include "Models/MessagingData.h"

@@ -52,11 +52,15 @@ Argb ColorHex::getColorFromHex(const std::optional<std::string>& text) {
 
 Argb ColorHex::getButtonColor(ProductTypes type, bool selected) {
   switch (type) {
-    case ProductTypes::ExtraProduct: return selected ? extra_color_selected : extra_color;
-    case ProductTypes::Label: return selected ? label_color_selected : label_color;
+    case ProductTypes::ExtraProduct:
+      return selected ? extra_color_selected : extra_color;
+    case ProductTypes::Label:
+      return selected ? label_color_selected : label_color;
     case ProductTypes::Product:
     case ProductTypes::SetMenu:
-    case ProductTypes::SetMenuProduct: return selected ? product_color_selected : product_color;
-    default: return kBlack;
+    case ProductTypes::SetMenuProduct:
+      return selected ? product_color_selected : product_color;
+    default:
+      return kBlack;
   }
 }

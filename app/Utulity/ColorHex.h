@@ -38,10 +38,18 @@ struct ColorHex {
 
 constexpr Argb kBlack = 0xFF000000u;
 
-inline Argb argbAlpha(Argb c) { return c >> 24; }
-inline Argb argbRed(Argb c) { return (c >> 16) & 0xFF; }
-inline Argb argbGreen(Argb c) { return (c >> 8) & 0xFF; }
-inline Argb argbBlue(Argb c) { return c & 0xFF; }
+inline Argb argbAlpha(Argb c) {
+  return c >> 24;
+}
+inline Argb argbRed(Argb c) {
+  return (c >> 16) & 0xFF;
+}
+inline Argb argbGreen(Argb c) {
+  return (c >> 8) & 0xFF;
+}
+inline Argb argbBlue(Argb c) {
+  return c & 0xFF;
+}
 
 // Button colours of order entry.
 inline const Argb product_color = HexColor::fromHex("#767677");

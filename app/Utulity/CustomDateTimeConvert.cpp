@@ -11,13 +11,17 @@ namespace {
 
 // A day, month, hour or minute below 10 gets a leading "0"; the year stays as
 // it is.
-std::string twoDigits(int n) { return n < 10 && n >= 0 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string twoDigits(int n) {
+  return n < 10 && n >= 0 ? "0" + std::to_string(n) : std::to_string(n);
+}
 
 std::string datePart(const LocalFields& f) {
   return twoDigits(f.day) + "." + twoDigits(f.month) + "." + std::to_string(f.year);
 }
 
-std::string timePart(const LocalFields& f) { return twoDigits(f.hour) + ":" + twoDigits(f.minute); }
+std::string timePart(const LocalFields& f) {
+  return twoDigits(f.hour) + ":" + twoDigits(f.minute);
+}
 
 std::vector<std::string> split(const std::string& text, char sep) {
   std::vector<std::string> out;
@@ -40,7 +44,9 @@ const std::string& piece(const std::vector<std::string>& pieces, std::size_t pos
   return pieces[position - 1];
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // A decimal integer, optionally signed and surrounded by blanks; anything else
 // is a format error.
@@ -54,9 +60,11 @@ int decimal(const std::string& text) {
   if (i == e) throw std::invalid_argument("not a decimal integer: \"" + text + "\"");
   long long value = 0;
   for (; i < e; ++i) {
-    if (text[i] < '0' || text[i] > '9') throw std::invalid_argument("not a decimal integer: \"" + text + "\"");
+    if (text[i] < '0' || text[i] > '9')
+      throw std::invalid_argument("not a decimal integer: \"" + text + "\"");
     value = value * 10 + (text[i] - '0');
-    if (value > std::numeric_limits<int>::max()) throw std::out_of_range("number too large: \"" + text + "\"");
+    if (value > std::numeric_limits<int>::max())
+      throw std::out_of_range("number too large: \"" + text + "\"");
   }
   return int(negative ? -value : value);
 }
@@ -71,7 +79,9 @@ std::string elapsed(std::int64_t hours, std::int64_t minutes) {
   return pad(hours) + ":" + pad(minutes);
 }
 
-std::int64_t wholeMinutes(microseconds d) { return duration_cast<minutes>(d).count(); }
+std::int64_t wholeMinutes(microseconds d) {
+  return duration_cast<minutes>(d).count();
+}
 
 }  // namespace
 
@@ -155,9 +165,13 @@ std::int64_t totalminutes(const OptDateTime& start, LocalDateTime end) {
 std::int64_t totalminutes_package(int stage, LocalDateTime start, const OptDateTime& second,
                                   const OptDateTime& third, LocalDateTime now) {
   switch (stage) {
-    case 1: return wholeMinutes(now - start);
-    case 2: return wholeMinutes(now - second.value_or(start));
-    case 3: return wholeMinutes(third.value() - second.value_or(start));
-    default: return 0;
+    case 1:
+      return wholeMinutes(now - start);
+    case 2:
+      return wholeMinutes(now - second.value_or(start));
+    case 3:
+      return wholeMinutes(third.value() - second.value_or(start));
+    default:
+      return 0;
   }
 }

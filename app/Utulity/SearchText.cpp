@@ -14,13 +14,27 @@ std::string searchFold(std::string_view text) {
   for (uint u : in.toUcs4()) {
     auto c = static_cast<char32_t>(u);
     switch (c) {
-      case U'â': c = U'a'; break;
-      case U'Â': c = U'A'; break;
-      case U'î': c = U'i'; break;
-      case U'Î': c = U'I'; break;
-      case U'û': c = U'u'; break;
-      case U'Û': c = U'U'; break;
-      default: c = RemoveSpecialCaharcter::foldLetter(c); break;
+      case U'â':
+        c = U'a';
+        break;
+      case U'Â':
+        c = U'A';
+        break;
+      case U'î':
+        c = U'i';
+        break;
+      case U'Î':
+        c = U'I';
+        break;
+      case U'û':
+        c = U'u';
+        break;
+      case U'Û':
+        c = U'U';
+        break;
+      default:
+        c = RemoveSpecialCaharcter::foldLetter(c);
+        break;
     }
     if (c == 0) continue;
     out += QString::fromUcs4(&c, 1);

@@ -23,7 +23,9 @@ QString AppLocalizations::text(const QString& key) const {
   return *it;
 }
 
-void AppLocalizations::setAssetRoot(const QString& dir) { g_assetRoot = dir; }
+void AppLocalizations::setAssetRoot(const QString& dir) {
+  g_assetRoot = dir;
+}
 
 QString AppLocalizations::assetRoot() {
   if (!g_assetRoot.isEmpty()) return g_assetRoot;
@@ -33,8 +35,8 @@ QString AppLocalizations::assetRoot() {
 QString AppLocalizations::languageCode(const QString& locale) {
   QString code = locale.section(QRegularExpression("[_-]"), 0, 0).toLower();
   // Outdated ISO 639 codes and their current forms.
-  static const QHash<QString, QString> replaced{{"iw", "he"}, {"in", "id"}, {"ji", "yi"}, {"jw", "jv"},
-                                                {"mo", "ro"}, {"tl", "fil"}};
+  static const QHash<QString, QString> replaced{{"iw", "he"}, {"in", "id"}, {"ji", "yi"},
+                                                {"jw", "jv"}, {"mo", "ro"}, {"tl", "fil"}};
   return replaced.value(code, code);
 }
 
@@ -66,7 +68,9 @@ bool readTable(const QString& path, QHash<QString, QString>& table, QString* err
   return true;
 }
 
-QString languagePath(const QString& code) { return AppLocalizations::assetRoot() + "/language/" + code + ".json"; }
+QString languagePath(const QString& code) {
+  return AppLocalizations::assetRoot() + "/language/" + code + ".json";
+}
 
 }  // namespace
 
@@ -103,9 +107,13 @@ int AppLocalizations::addListener(std::function<void()> listener) {
   return id;
 }
 
-void AppLocalizations::removeListener(int id) { listeners_.remove(id); }
+void AppLocalizations::removeListener(int id) {
+  listeners_.remove(id);
+}
 
-QString displayUpper(const QString& text) { return displayUpper(text, AppLocalizations::instance().currentLanguage()); }
+QString displayUpper(const QString& text) {
+  return displayUpper(text, AppLocalizations::instance().currentLanguage());
+}
 
 QString displayUpper(const QString& text, const QString& languageCode) {
   // Turkish and Azerbaijani keep the dot: i → İ, ı → I.

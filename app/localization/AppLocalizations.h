@@ -1,10 +1,9 @@
 // The table of screen texts by key, loaded from "assets/language/<code>.json".
 #pragma once
 
-#include <functional>
-
 #include <QHash>
 #include <QString>
+#include <functional>
 
 class AppLocalizations {
  public:

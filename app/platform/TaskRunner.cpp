@@ -2,7 +2,9 @@
 
 using namespace std::chrono;
 
-nanoseconds SteadyTaskClock::now() const { return steady_clock::now().time_since_epoch(); }
+nanoseconds SteadyTaskClock::now() const {
+  return steady_clock::now().time_since_epoch();
+}
 
 namespace {
 TaskRunner* g_override = nullptr;
@@ -16,7 +18,9 @@ TaskRunner& TaskRunner::instance() {
   return runner;
 }
 
-void TaskRunner::setInstance(TaskRunner* runner) { g_override = runner; }
+void TaskRunner::setInstance(TaskRunner* runner) {
+  g_override = runner;
+}
 
 TaskRunner::TaskId TaskRunner::post(nanoseconds delay, Fn fn) {
   const TaskId id = next_++;
@@ -77,7 +81,9 @@ QtTaskDriver::QtTaskDriver(TaskRunner& runner, QObject* parent) : QObject(parent
   schedule();
 }
 
-QtTaskDriver::~QtTaskDriver() { runner_.onPosted = nullptr; }
+QtTaskDriver::~QtTaskDriver() {
+  runner_.onPosted = nullptr;
+}
 
 void QtTaskDriver::schedule() {
   const nanoseconds next = runner_.timeToNext();

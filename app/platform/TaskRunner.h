@@ -12,13 +12,12 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-
-#include <QObject>
-#include <QTimer>
 
 class TaskClock {
  public:
@@ -76,7 +75,9 @@ class TaskRunner {
     TaskRunner* runner;
     std::chrono::nanoseconds delay;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { runner->post(delay, [h] { h.resume(); }); }
+    void await_suspend(std::coroutine_handle<> h) {
+      runner->post(delay, [h] { h.resume(); });
+    }
     void await_resume() const noexcept {}
   };
   DelayAwaiter delay(std::chrono::nanoseconds d) { return DelayAwaiter{this, d}; }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QColor>
-#include "style/Palette.h"
 #include <QFont>
 #include <QString>
 
 #include "Utulity/ColorHex.h"
+#include "style/Palette.h"
 
 struct TextStyle {
   QColor color;
@@ -39,7 +39,8 @@ inline QColor toQColor(Argb c) {
 namespace buttonStyle {
 
 // A flat button: the background in every state, the given inner margins, text
-// in black or white (whichever reads on the background), a rectangle with the given corner radius and a border line.
+// in black or white (whichever reads on the background), a rectangle with the given corner radius and a
+// border line.
 inline QString button(Argb background, Argb border, int left, int right, int bottom, int top, int radius) {
   const auto rgba = [](Argb c) {
     return QStringLiteral("rgba(%1, %2, %3, %4)")

@@ -49,7 +49,9 @@ inline QString filterButton() {
       .arg(palette::css(kFilterButton))
       .arg(kFilterButtonSize / 2);
 }
-inline QString filterEntry() { return buttonStyle::button(kFilterEntry, kFilterEntry, 12, 12, 8, 8, 16); }
+inline QString filterEntry() {
+  return buttonStyle::button(kFilterEntry, kFilterEntry, 12, 12, 8, 8, 16);
+}
 inline QFont loadingFont() {
   QFont f;
   f.setPointSize(20);
@@ -64,18 +66,24 @@ inline QString quickSaleHeader() {
       .arg(palette::css(kHeader), palette::css(palette::textOn(kHeader)));
 }
 inline QString quickSaleRow(const QString& objectName, bool light) {
-  return QStringLiteral("#%1 { background: %2; }").arg(objectName, palette::css(light ? kRowLight : kRowPlain));
+  return QStringLiteral("#%1 { background: %2; }")
+      .arg(objectName, palette::css(light ? kRowLight : kRowPlain));
 }
 // A cell of a sale: black, red when the sale was cancelled.
 inline QString quickSaleCell(bool cancelled) {
-  return QStringLiteral("color: %1; background: transparent;").arg(palette::css(cancelled ? palette::kRed : palette::kText));
+  return QStringLiteral("color: %1; background: transparent;")
+      .arg(palette::css(cancelled ? palette::kRed : palette::kText));
 }
-inline QString rowAction() { return buttonStyle::button(kRowAction, kRowAction, 10, 10, 6, 6, 6); }
+inline QString rowAction() {
+  return buttonStyle::button(kRowAction, kRowAction, 10, 10, 6, 6, 6);
+}
 inline QString swipeAction(bool cancel) {
   const Argb c = cancel ? kRowAction : kSwipe;
   return buttonStyle::button(c, c, 12, 12, 6, 6, 0);
 }
-inline QString barButton(Argb colour) { return buttonStyle::button(colour, colour, 8, 8, 10, 10, 6); }
+inline QString barButton(Argb colour) {
+  return buttonStyle::button(colour, colour, 8, 8, 10, 10, 6);
+}
 // The failure of the last load, above the list it left in place.
 inline QString loadError() {
   return QStringLiteral("background: %1; color: %2; font-weight: bold; padding: 6px;")

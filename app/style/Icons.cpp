@@ -34,7 +34,9 @@ QString family() {
   return f;
 }
 
-bool available() { return !family().isEmpty(); }
+bool available() {
+  return !family().isEmpty();
+}
 
 QFont font(int px) {
   QFont f(family());

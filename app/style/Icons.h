@@ -104,7 +104,9 @@ bool available();
 QFont font(int px);
 
 // The character of an icon in the icon font.
-inline QString glyph(Icon i) { return QString(QChar(static_cast<char16_t>(i))); }
+inline QString glyph(Icon i) {
+  return QString(QChar(static_cast<char16_t>(i)));
+}
 
 // The icon drawn `px` logical pixels square in that colour (sharp on high-DPI
 // screens).

@@ -36,7 +36,9 @@ inline constexpr Argb kStatusOff = kGrey;
 inline const QColor kRowLight{0xE3, 0xF2, 0xFD};
 inline const QColor kRowPlain{Qt::white};
 
-inline QString barButton(Argb colour) { return buttonStyle::button(colour, colour, 8, 8, 10, 10, 6); }
+inline QString barButton(Argb colour) {
+  return buttonStyle::button(colour, colour, 8, 8, 10, 10, 6);
+}
 inline QString badge(Argb colour) {
   const QColor bg = toQColor(colour);
   return QStringLiteral("background: %1; color: %2; border-radius: 4px; font-weight: bold; padding: 2px 6px;")
@@ -44,11 +46,13 @@ inline QString badge(Argb colour) {
 }
 // A link: an icon and a flat one-line text button.
 inline QString link(const QColor& colour, bool bold) {
-  return QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-align: left; %2 }")
+  return QStringLiteral(
+             "QPushButton { background: transparent; border: none; color: %1; text-align: left; %2 }")
       .arg(palette::css(colour), bold ? QStringLiteral("font-weight: bold;") : QString());
 }
 inline QString row(const QString& objectName, bool light) {
-  return QStringLiteral("#%1 { background: %2; }").arg(objectName, palette::css(light ? kRowLight : kRowPlain));
+  return QStringLiteral("#%1 { background: %2; }")
+      .arg(objectName, palette::css(light ? kRowLight : kRowPlain));
 }
 inline QString background(const QString& objectName) {
   return QStringLiteral("#%1 { background: white; }").arg(objectName);
@@ -56,7 +60,9 @@ inline QString background(const QString& objectName) {
 inline QString dialogBackground(const QString& objectName) {
   return QStringLiteral("#%1 { background: white; border-radius: 8px; }").arg(objectName);
 }
-inline QString swipeAction(Argb colour) { return buttonStyle::button(colour, colour, 12, 12, 6, 6, 0); }
+inline QString swipeAction(Argb colour) {
+  return buttonStyle::button(colour, colour, 12, 12, 6, 6, 0);
+}
 inline QString logo(Argb colour) {
   const QColor bg = toQColor(colour);
   return QStringLiteral("background: %1; color: %2; border-radius: 30px; font-weight: bold;")

@@ -7,7 +7,9 @@
 namespace palette {
 
 namespace {
-double channel(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double channel(double v) {
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
 
 QColor over(const QColor& fg, const QColor& bg) {
   const double a = fg.alphaF();
@@ -42,7 +44,9 @@ QColor textOn(const QColor& background) {
   return contrastRatio(dark, background) >= contrastRatio(light, background) ? dark : light;
 }
 
-void setPrimarySource(std::function<std::string()> source) { primarySource() = std::move(source); }
+void setPrimarySource(std::function<std::string()> source) {
+  primarySource() = std::move(source);
+}
 
 QColor primary() {
   const std::function<std::string()>& source = primarySource();

@@ -2,11 +2,10 @@
 // coloured background.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include <QColor>
 #include <QString>
+#include <functional>
+#include <string>
 
 namespace palette {
 
@@ -46,6 +45,8 @@ QColor primary();
 void setPrimarySource(std::function<std::string()> source);
 
 // "#rrggbb" of a colour, for style sheets.
-inline QString css(const QColor& c) { return c.name(QColor::HexRgb); }
+inline QString css(const QColor& c) {
+  return c.name(QColor::HexRgb);
+}
 
 }  // namespace palette

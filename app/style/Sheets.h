@@ -31,29 +31,47 @@ inline QString css(const QColor& c) {
   return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
-inline QString text(const QColor& c) { return QStringLiteral("color: %1;").arg(css(c)); }
-inline QString fontSize(double pt) { return QStringLiteral("font-size: %1pt;").arg(pt); }
-inline QString bold() { return QStringLiteral("font-weight: bold;"); }
-inline QString boldSize(double pt) { return QStringLiteral("font-weight: bold; font-size: %1pt;").arg(pt); }
+inline QString text(const QColor& c) {
+  return QStringLiteral("color: %1;").arg(css(c));
+}
+inline QString fontSize(double pt) {
+  return QStringLiteral("font-size: %1pt;").arg(pt);
+}
+inline QString bold() {
+  return QStringLiteral("font-weight: bold;");
+}
+inline QString boldSize(double pt) {
+  return QStringLiteral("font-weight: bold; font-size: %1pt;").arg(pt);
+}
 inline QString textSize(const QColor& c, double pt) {
   return QStringLiteral("color: %1; font-size: %2pt;").arg(css(c)).arg(pt);
 }
 inline QString boldText(const QColor& c, double pt) {
   return QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;").arg(css(c)).arg(pt);
 }
-inline QString transparent() { return QStringLiteral("background: transparent;"); }
+inline QString transparent() {
+  return QStringLiteral("background: transparent;");
+}
 // A plain background for everything the style reaches.
-inline QString background(const QColor& c) { return QStringLiteral("background: %1;").arg(css(c)); }
+inline QString background(const QColor& c) {
+  return QStringLiteral("background: %1;").arg(css(c));
+}
 // A background for the widgets `selector` names ("#name", "QWidget#name", a class name).
 inline QString background(const QString& selector, const QColor& c) {
   return QStringLiteral("%1 { background: %2; }").arg(selector, css(c));
 }
 // A thin line (a QFrame used as divider).
-inline QString line(const QColor& c) { return QStringLiteral("background: %1; border: none;").arg(css(c)); }
+inline QString line(const QColor& c) {
+  return QStringLiteral("background: %1; border: none;").arg(css(c));
+}
 // A line drawn by a QFrame's own frame colour.
-inline QString frameLine(const QColor& c) { return QStringLiteral("color: %1; background: %1;").arg(css(c)); }
+inline QString frameLine(const QColor& c) {
+  return QStringLiteral("color: %1; background: %1;").arg(css(c));
+}
 // A message of failure under a form.
-inline QString errorText() { return QStringLiteral("color: %1; padding: 8px;").arg(css(kErrorDark)); }
+inline QString errorText() {
+  return QStringLiteral("color: %1; padding: 8px;").arg(css(kErrorDark));
+}
 // A white dialog surface with rounded corners for the widgets `selector` names.
 inline QString surface(const QString& selector, int radius = 8) {
   return QStringLiteral("%1 { background: white; border-radius: %2px; }").arg(selector).arg(radius);
@@ -75,8 +93,9 @@ inline QString field(const QColor& border, int radius, int padding) {
 // A bar named by `selector` in `bg` whose push buttons are flat, in the text
 // colour that reads on it, at `pt` points with `padding` around their text.
 inline QString buttonBar(const QString& selector, const QColor& bg, double pt, int padding) {
-  return QStringLiteral("%1 { background-color: %2; } QPushButton { color: %3; background: transparent; border: none; "
-                        "font-size: %4pt; padding: %5px; }")
+  return QStringLiteral(
+             "%1 { background-color: %2; } QPushButton { color: %3; background: transparent; border: none; "
+             "font-size: %4pt; padding: %5px; }")
       .arg(selector, css(bg), css(palette::textOn(bg)))
       .arg(pt)
       .arg(padding);
@@ -85,15 +104,17 @@ inline QString buttonBar(const QString& selector, const QColor& bg, double pt, i
 inline QString barToolButtons(const QColor& fg) {
   QColor dim = fg;
   dim.setAlpha(120);
-  return QStringLiteral("QToolButton { background: transparent; color: %1; border: none; }"
-                        "QToolButton:disabled { color: %2; }")
+  return QStringLiteral(
+             "QToolButton { background: transparent; color: %1; border: none; }"
+             "QToolButton:disabled { color: %2; }")
       .arg(css(fg), css(dim));
 }
 // A push button in `bg` with its text in the colour that reads on it, the
 // given corner radius and padding (vertical, horizontal).
 inline QString roundButton(const QColor& bg, int radius, int padV, int padH, double pt = 0) {
-  return QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: %3px; "
-                        "padding: %4px %5px;%6 }")
+  return QStringLiteral(
+             "QPushButton { background-color: %1; color: %2; border: none; border-radius: %3px; "
+             "padding: %4px %5px;%6 }")
       .arg(css(bg), css(palette::textOn(bg)))
       .arg(radius)
       .arg(padV)
@@ -108,11 +129,17 @@ inline QString toolButton(const QColor& bg, const QColor& fg, int radius = 0) {
 }
 
 // A tool button with a menu, without the small menu arrow.
-inline QString noMenuIndicator() { return QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"); }
+inline QString noMenuIndicator() {
+  return QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }");
+}
 // Menu entries at least `height` pixels high.
-inline QString menuItems(int height) { return QStringLiteral("QMenu::item { min-height: %1px; }").arg(height); }
+inline QString menuItems(int height) {
+  return QStringLiteral("QMenu::item { min-height: %1px; }").arg(height);
+}
 
-inline QString noBorder() { return QStringLiteral("border: none;"); }
+inline QString noBorder() {
+  return QStringLiteral("border: none;");
+}
 // A check box indicator `px` square.
 inline QString checkIndicator(int px) {
   return QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(px);
@@ -133,7 +160,8 @@ inline QString card(const QString& selector, const QColor& bg) {
 }
 // A white sheet sliding up from the bottom: the top corners rounded.
 inline QString bottomSheet(const QString& selector, int radius) {
-  return QStringLiteral("%1 { background: white; border-top-left-radius: %2px; border-top-right-radius: %2px; }")
+  return QStringLiteral(
+             "%1 { background: white; border-top-left-radius: %2px; border-top-right-radius: %2px; }")
       .arg(selector)
       .arg(radius);
 }
@@ -147,7 +175,9 @@ inline QString flatText(const QColor& fg, double pt, bool leftAligned = false, b
 }
 // A key of a number pad: `pt` points, exactly `height` pixels high.
 inline QString padKey(double pt, int height) {
-  return QStringLiteral("font-size: %1pt; padding: 0px 3px; min-height: %2px; max-height: %2px;").arg(pt).arg(height);
+  return QStringLiteral("font-size: %1pt; padding: 0px 3px; min-height: %2px; max-height: %2px;")
+      .arg(pt)
+      .arg(height);
 }
 // `c` faded two thirds of the way to white: a key that cannot be pressed.
 inline QColor faded(const QColor& c) {
@@ -157,9 +187,10 @@ inline QColor faded(const QColor& c) {
 // pixels high; disabled, it fades and its text greys, so a key that ignores
 // taps looks it.
 inline QString filledKey(const QColor& bg, double pt, int height) {
-  return QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; padding: 0px 3px; border: none;"
-                        " min-height: %6px; max-height: %6px; }"
-                        " QPushButton:disabled { background: %4; color: %5; }")
+  return QStringLiteral(
+             "QPushButton { background: %1; color: %2; font-size: %3pt; padding: 0px 3px; border: none;"
+             " min-height: %6px; max-height: %6px; }"
+             " QPushButton:disabled { background: %4; color: %5; }")
       .arg(css(bg), css(palette::textOn(bg)))
       .arg(pt)
       .arg(css(faded(bg)), css(kGrey500))
@@ -168,7 +199,8 @@ inline QString filledKey(const QColor& bg, double pt, int height) {
 // A plain push button of a row of keys: `pt` points, exactly `height` pixels
 // high (the style sheet's size wins over a fixed size set before polish).
 inline QString rowButton(double pt, int height) {
-  return QStringLiteral("QPushButton { font-size: %1pt; padding: 0px 2px; min-height: %2px; max-height: %2px; }")
+  return QStringLiteral(
+             "QPushButton { font-size: %1pt; padding: 0px 2px; min-height: %2px; max-height: %2px; }")
       .arg(pt)
       .arg(height);
 }

@@ -71,21 +71,24 @@ void apply(QWidget* root) {
 }
 
 QString filledButton(const QColor& background, int radius) {
-  return QStringLiteral("QPushButton, QToolButton { background-color: %1; color: %2; border: none; border-radius: %3px; "
-                        "padding: 6px 12px; }")
+  return QStringLiteral(
+             "QPushButton, QToolButton { background-color: %1; color: %2; border: none; border-radius: %3px; "
+             "padding: 6px 12px; }")
       .arg(palette::css(background), palette::css(palette::textOn(background)))
       .arg(radius);
 }
 
 QString bar(const QString& objectName, const QColor& background) {
   const QString fg = palette::css(palette::textOn(background));
-  return QStringLiteral("QWidget#%1 { background-color: %2; } #%1 QLabel { color: %3; } "
-                        "#%1 QToolButton { color: %3; background: transparent; border: none; }")
+  return QStringLiteral(
+             "QWidget#%1 { background-color: %2; } #%1 QLabel { color: %3; } "
+             "#%1 QToolButton { color: %3; background: transparent; border: none; }")
       .arg(objectName, palette::css(background), fg);
 }
 
 QString dialogSurface(const QString& objectName) {
-  return QStringLiteral("#%1 { background: %2; border-radius: 8px; }").arg(objectName, palette::css(palette::kSurface));
+  return QStringLiteral("#%1 { background: %2; border-radius: 8px; }")
+      .arg(objectName, palette::css(palette::kSurface));
 }
 
 }  // namespace theme

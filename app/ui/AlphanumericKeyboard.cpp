@@ -1,7 +1,4 @@
 #include "ui/AlphanumericKeyboard.h"
-#include "style/Icons.h"
-#include "style/Theme.h"
-#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,6 +6,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 
 namespace {
 constexpr int kKeyHeight = 50;
@@ -54,10 +55,10 @@ QPushButton* AlphanumericKeyboardState::_buildKey(const QString& key) {
   b->setProperty("keyName", key);
   b->setFocusPolicy(Qt::NoFocus);
   b->setFixedHeight(kKeyHeight);
-  b->setStyleSheet(QStringLiteral(
-      "QPushButton { background-color: #e0e0e0; border-radius: 6px; font-weight: bold; "
-      "font-size: 18px; margin: %1px; }")
-                       .arg(kKeySpace));
+  b->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: #e0e0e0; border-radius: 6px; font-weight: bold; "
+                     "font-size: 18px; margin: %1px; }")
+          .arg(kKeySpace));
   b->setFixedHeight(kKeyHeight + 2 * kKeySpace);
   if (back) {
     icons::set(b, Icon::Backspace, theme::kIcon, palette::kText);
@@ -70,7 +71,8 @@ QPushButton* AlphanumericKeyboardState::_buildKey(const QString& key) {
 
 void AlphanumericKeyboardState::layoutKeys() {
   const double unit = width() / 14.0;
-  for (QPushButton* b : keys_) b->setFixedWidth(static_cast<int>(unit * unitsOf(b->property("keyName").toString())));
+  for (QPushButton* b : keys_)
+    b->setFixedWidth(static_cast<int>(unit * unitsOf(b->property("keyName").toString())));
 }
 
 QPushButton* AlphanumericKeyboardState::keyButton(const QString& key) const {

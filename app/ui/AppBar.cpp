@@ -33,7 +33,9 @@ AppBar::AppBar(QWidget* parent, const QString& name, const QString& title, const
   row_->addWidget(title_, 1);
 }
 
-void AppBar::setTitle(const QString& text) { title_->setText(text); }
+void AppBar::setTitle(const QString& text) {
+  title_->setText(text);
+}
 
 QToolButton* AppBar::addAction(Icon icon, const QString& name, const QString& tip) {
   auto* b = new QToolButton(this);

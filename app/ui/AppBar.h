@@ -7,11 +7,10 @@
 //   QToolButton* print = bar->addAction(Icon::Print, QStringLiteral("stockPrint"), tr("yazdir"));
 #pragma once
 
-#include <optional>
-
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "style/Icons.h"
 
@@ -24,8 +23,8 @@ class AppBar : public QWidget {
  public:
   // The bar is named `name`; its back arrow `name + "Back"` and its title
   // `name + "Title"` unless other names are given.
-  AppBar(QWidget* parent, const QString& name, const QString& title = QString(), const QString& backName = QString(),
-         const QString& titleName = QString());
+  AppBar(QWidget* parent, const QString& name, const QString& title = QString(),
+         const QString& backName = QString(), const QString& titleName = QString());
 
   QToolButton* back() const { return back_; }
   QLabel* title() const { return title_; }
@@ -37,7 +36,8 @@ class AppBar : public QWidget {
   QToolButton* addAction(Icon icon, const QString& name, const QString& tip = QString());
   // A worded button at the right end ("kaydet"), bold in the bar's text
   // colour, with `icon` before the words when one is given.
-  QToolButton* addTextAction(const QString& name, const QString& text, std::optional<Icon> icon = std::nullopt);
+  QToolButton* addTextAction(const QString& name, const QString& text,
+                             std::optional<Icon> icon = std::nullopt);
 
   QColor background() const { return background_; }
   QColor foreground() const { return foreground_; }

@@ -13,14 +13,17 @@ FileOpener& fileOpener() {
 }
 }  // namespace
 
-void setFileOpener(FileOpener opener) { fileOpener() = std::move(opener); }
+void setFileOpener(FileOpener opener) {
+  fileOpener() = std::move(opener);
+}
 
 QCoro::Task<QString> downloadAndOpenExcel(std::string address) {
   const QString path = co_await downloadToDocuments(std::move(address));
   const QString name = QFileInfo(path).fileName();
   if (!isOpenableDownload(name))
     throw DownloadError("Dosya indirildi ancak bu dosya türü açılmıyor: " + path.toStdString());
-  const bool opened = fileOpener() ? fileOpener()(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  const bool opened =
+      fileOpener() ? fileOpener()(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   if (!opened) throw DownloadError("Dosya açılamadı: " + path.toStdString());
   co_return path;
 }

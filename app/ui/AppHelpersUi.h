@@ -2,11 +2,11 @@
 // its default application.
 #pragma once
 
-#include <functional>
-#include <string>
+#include <qcoro/qcorotask.h>
 
 #include <QString>
-#include <qcoro/qcorotask.h>
+#include <functional>
+#include <string>
 
 #include "Session/AppHelpers.h"
 

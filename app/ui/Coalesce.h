@@ -13,13 +13,13 @@
 // The coalescer is a member (or child) of its owner.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
+#include <qcoro/qcorotask.h>
 
 #include <QObject>
 #include <QPointer>
-#include <qcoro/qcorotask.h>
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "main.h"
 

@@ -1,11 +1,4 @@
 #include "ui/Dialogs.h"
-#include <cmath>
-
-#include <QTextDocument>
-
-#include "style/Theme.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,17 +12,22 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <cmath>
 #include <stdexcept>
 
-#include "ui/AlphanumericKeyboard.h"
-#include "ui/RichText.h"
 #include "localization/AppLocalizations.h"
 #include "platform/channels/Channels.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AlphanumericKeyboard.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
+#include "ui/RichText.h"
 #include "ui/Spawn.h"
-#include "style/Sheets.h"
 
 namespace {
 
@@ -80,7 +78,8 @@ QScrollArea* boundedScroll(QWidget* content) {
   const QSize screen = screenSize();
   const QSize max(std::max(5, screen.width() - 100), std::max(5, screen.height() - 300));
   const QSize hint = content->sizeHint();
-  scroll->setMinimumSize(std::clamp(hint.width() + 20, 5, max.width()), std::clamp(hint.height() + 4, 5, max.height()));
+  scroll->setMinimumSize(std::clamp(hint.width() + 20, 5, max.width()),
+                         std::clamp(hint.height() + 4, 5, max.height()));
   scroll->setMaximumSize(max);
   return scroll;
 }
@@ -96,11 +95,23 @@ QLabel* iconLabel(DialogIcon icon) {
   Icon glyph = Icon::Info;
   QColor colour = palette::kBlue;
   switch (icon) {
-    case DialogIcon::Error: glyph = Icon::Error; colour = palette::kRed; break;
-    case DialogIcon::Warning: glyph = Icon::Warning; colour = palette::kOrange; break;
-    case DialogIcon::Info: break;
-    case DialogIcon::Notification: glyph = Icon::Notifications; break;
-    case DialogIcon::Success: glyph = Icon::Check; colour = palette::kGreen; break;
+    case DialogIcon::Error:
+      glyph = Icon::Error;
+      colour = palette::kRed;
+      break;
+    case DialogIcon::Warning:
+      glyph = Icon::Warning;
+      colour = palette::kOrange;
+      break;
+    case DialogIcon::Info:
+      break;
+    case DialogIcon::Notification:
+      glyph = Icon::Notifications;
+      break;
+    case DialogIcon::Success:
+      glyph = Icon::Check;
+      colour = palette::kGreen;
+      break;
   }
   auto* l = new QLabel();
   l->setObjectName(QStringLiteral("dialogIcon"));
@@ -134,7 +145,9 @@ QLabel* richLabel(const RichText::Tagged& tagged) {
   return l;
 }
 
-Navigator* navigatorOf(QWidget* context) { return context ? Navigator::of(context) : nullptr; }
+Navigator* navigatorOf(QWidget* context) {
+  return context ? Navigator::of(context) : nullptr;
+}
 
 // The plain text form of a table cell.
 QString cellText(const rec::Json& v) {
@@ -161,8 +174,10 @@ QCoro::Task<> messageDialog(QString text, DialogIcon icon, QWidget* context) {
 }
 
 void showNoRight(QWidget* context) {
-  ui::spawn(context, messageDialog(AppLocalizations::of(QStringLiteral("menu_yetkiniz_yok")), DialogIcon::Info, context),
-            "Dialogs.showNoRight");
+  ui::spawn(
+      context,
+      messageDialog(AppLocalizations::of(QStringLiteral("menu_yetkiniz_yok")), DialogIcon::Info, context),
+      "Dialogs.showNoRight");
 }
 
 QCoro::Task<bool> YesNoDialog(QString question, QWidget* context) {
@@ -226,7 +241,8 @@ QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initi
   auto* cancel = colouredButton(AppLocalizations::of("iptal"), kRed, QStringLiteral("dialogCancel"));
   // A typed text is answered as a list of one, so that a typed "cancel" is
   // told apart from the dialog's own "cancel".
-  QObject::connect(ok, &QPushButton::clicked, page, [page, field] { page->finish(QVariantList{field->text()}); });
+  QObject::connect(ok, &QPushButton::clicked, page,
+                   [page, field] { page->finish(QVariantList{field->text()}); });
   QObject::connect(cancel, &QPushButton::clicked, page, [page] { page->finish(kCancel); });
   row->addWidget(ok);
   row->addSpacing(20);

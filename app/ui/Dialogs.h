@@ -15,12 +15,12 @@
 //                                       RichText::Tagged::plain(name), DialogIcon::Info, this);
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <QString>
-#include <qcoro/qcorotask.h>
 
 #include "Models/Message.h"
 #include "Models/PopupDataTable.h"

@@ -13,7 +13,9 @@ UrlLauncher& launcher() {
 }
 }  // namespace
 
-void setUrlLauncher(UrlLauncher l) { launcher() = std::move(l); }
+void setUrlLauncher(UrlLauncher l) {
+  launcher() = std::move(l);
+}
 
 bool isOpenableLink(const QUrl& link) {
   if (!link.isValid() || link.host().isEmpty() || !link.userInfo().isEmpty()) return false;
@@ -33,8 +35,10 @@ bool openLink(const QUrl& link) {
 
 void openBrowser(const std::string& url) {
   const QUrl link(QString::fromStdString(url));
-  if (launcher()) launcher()(link);
-  else QDesktopServices::openUrl(link);
+  if (launcher())
+    launcher()(link);
+  else
+    QDesktopServices::openUrl(link);
 }
 
 }  // namespace Utulity

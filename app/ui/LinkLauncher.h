@@ -7,11 +7,10 @@
 //   const bool opened = Utulity::openLink(link);
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include <QString>
 #include <QUrl>
+#include <functional>
+#include <string>
 
 namespace Utulity {
 

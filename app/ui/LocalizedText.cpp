@@ -35,7 +35,9 @@ void apply(QWidget* w) {
 
 }  // namespace
 
-QString text(const char* key) { return AppLocalizations::of(QString::fromUtf8(key)); }
+QString text(const char* key) {
+  return AppLocalizations::of(QString::fromUtf8(key));
+}
 
 void bind(QWidget* widget, const QString& key, Role role) {
   if (!widget) return;

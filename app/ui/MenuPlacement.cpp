@@ -1,9 +1,8 @@
 #include "ui/MenuPlacement.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QMenu>
+#include <algorithm>
 
 namespace ui {
 

@@ -1,10 +1,9 @@
 #include "ui/Navigator.h"
 
-#include <algorithm>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -66,8 +65,12 @@ Page::Page(QWidget* parent) : QWidget(parent) {
 
 Page::~Page() = default;
 
-void Page::finish(const QVariant& value) { close(value); }
-void Page::back() { close(std::nullopt); }
+void Page::finish(const QVariant& value) {
+  close(value);
+}
+void Page::back() {
+  close(std::nullopt);
+}
 
 void Page::onBarrierTap() {
   if (barrierDismissible_) back();
@@ -174,7 +177,9 @@ PageFuture Navigator::attach(Page* page) {
   return PageFuture(state);
 }
 
-PageFuture Navigator::push(Page* page) { return attach(page); }
+PageFuture Navigator::push(Page* page) {
+  return attach(page);
+}
 
 PageFuture Navigator::pushReplacement(Page* page) {
   Page* old = top();
@@ -230,6 +235,8 @@ void Navigator::relayout() {
   overlay_->raise();
 }
 
-void Navigator::resizeEvent(QResizeEvent*) { relayout(); }
+void Navigator::resizeEvent(QResizeEvent*) {
+  relayout();
+}
 
 #include "Navigator.moc"

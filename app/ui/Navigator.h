@@ -6,13 +6,12 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
-#include <memory>
-#include <optional>
-
 #include <QList>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 #include "ui/Page.h"
 

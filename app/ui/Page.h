@@ -31,11 +31,10 @@
 // the dialog with no value when barrierDismissible is set and does nothing otherwise.
 #pragma once
 
-#include <optional>
-
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <optional>
 
 class Navigator;
 

@@ -1,8 +1,9 @@
 // A record's UTF-8 text as a QString, for the screens.
 #pragma once
 
+#include <QString>
 #include <string>
 
-#include <QString>
-
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}

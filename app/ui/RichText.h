@@ -15,9 +15,8 @@
 //   co_await Dialogs::messageDialog(t, DialogIcon::Info, this);
 #pragma once
 
-#include <vector>
-
 #include <QString>
+#include <vector>
 
 namespace RichText {
 

@@ -41,12 +41,12 @@
 // the co_await. Tasks handed to spawn are already made outside any co_await.
 #pragma once
 
-#include <type_traits>
-#include <utility>
+#include <qcoro/qcorotask.h>
 
 #include <QObject>
 #include <QPointer>
-#include <qcoro/qcorotask.h>
+#include <type_traits>
+#include <utility>
 
 #include "main.h"
 

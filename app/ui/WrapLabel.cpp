@@ -10,7 +10,8 @@ QString wrapLabel(const QString& text, const QFontMetrics& metrics, int width) {
   int best = -1;
   int bestWidth = std::numeric_limits<int>::max();
   for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
-    const int longer = std::max(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1)));
+    const int longer =
+        std::max(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1)));
     if (longer < bestWidth) {
       bestWidth = longer;
       best = i;

@@ -3,8 +3,8 @@
 // when the sound ends or fails. The app ships its alert sounds as WAV files
 // (made by scripts/make-sounds.py): an asset named ".mp3" that is not there
 // is played from the ".wav" of the same name.
-#include <QAudioOutput>
 #include <QAudioDevice>
+#include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -25,7 +25,8 @@ class AudioPlugin : public Plugin {
       return;
     }
     QString path = AssetPath(environment_, call.Argument(QStringLiteral("asset")).toString());
-    if (!path.isEmpty() && !QFileInfo(path).isFile() && path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+    if (!path.isEmpty() && !QFileInfo(path).isFile() &&
+        path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
       path = path.left(path.size() - 4) + QStringLiteral(".wav");
     }
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -49,13 +50,16 @@ class AudioPlugin : public Plugin {
     auto* player = new QMediaPlayer(&players_);
     auto* output = new QAudioOutput(device, player);
     player->setAudioOutput(output);
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus s) {
-      if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) player->deleteLater();
-    });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player](QMediaPlayer::Error, const QString& why) {
-      qDebug().noquote() << "sound could not be played:" << why;
-      player->deleteLater();
-    });
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player,
+                     [player](QMediaPlayer::MediaStatus s) {
+                       if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
+                         player->deleteLater();
+                     });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+                     [player](QMediaPlayer::Error, const QString& why) {
+                       qDebug().noquote() << "sound could not be played:" << why;
+                       player->deleteLater();
+                     });
     player->setSource(QUrl::fromLocalFile(path));
     player->play();
   }

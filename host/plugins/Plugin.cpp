@@ -82,7 +82,9 @@ struct ContextHolder : Plugin {
 };
 }  // namespace
 
-QWidget* PluginRegistrar::View() const { return static_cast<QWidget*>(api_->registrar_view(registrar_)); }
+QWidget* PluginRegistrar::View() const {
+  return static_cast<QWidget*>(api_->registrar_view(registrar_));
+}
 
 void PluginRegistrar::SetMethodHandler(const QString& channel, Plugin* plugin) {
   const QByteArray name = channel.toUtf8();
@@ -106,7 +108,9 @@ int PluginRegistrar::AddWindowDelegate(Plugin* plugin) {
   return api_->registrar_add_window_delegate(registrar_, WindowDelegate, plugin);
 }
 
-void PluginRegistrar::RemoveWindowDelegate(int id) { api_->registrar_remove_window_delegate(registrar_, id); }
+void PluginRegistrar::RemoveWindowDelegate(int id) {
+  api_->registrar_remove_window_delegate(registrar_, id);
+}
 
 void PluginRegistrar::AddPlugin(std::unique_ptr<Plugin> plugin) {
   api_->registrar_add_plugin(registrar_, plugin.release(), [](void* p) { delete static_cast<Plugin*>(p); });

@@ -4,13 +4,12 @@
 // plug-in and destroys it when it is released.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "kestrun_engine.h"
 
@@ -29,7 +28,9 @@ struct MethodCall {
 class MethodResult {
  public:
   MethodResult(const KestrunEngineApi* api, KestrunReply* reply) : api_(api), reply_(reply) {}
-  MethodResult(MethodResult&& other) noexcept : api_(other.api_), reply_(other.reply_) { other.reply_ = nullptr; }
+  MethodResult(MethodResult&& other) noexcept : api_(other.api_), reply_(other.reply_) {
+    other.reply_ = nullptr;
+  }
   MethodResult& operator=(MethodResult&&) = delete;
   MethodResult(const MethodResult&) = delete;
   ~MethodResult();
@@ -51,7 +52,8 @@ class Plugin;
 
 class PluginRegistrar {
  public:
-  PluginRegistrar(const KestrunEngineApi& api, KestrunRegistrar* registrar) : api_(&api), registrar_(registrar) {}
+  PluginRegistrar(const KestrunEngineApi& api, KestrunRegistrar* registrar)
+      : api_(&api), registrar_(registrar) {}
 
   // The engine's root view; its window() is the program's top-level window.
   QWidget* View() const;
@@ -72,5 +74,7 @@ class Plugin {
   virtual ~Plugin() = default;
   virtual void HandleMethodCall(const MethodCall& call, MethodResult result) { result.NotImplemented(); }
   // A value when the plug-in consumed the window event.
-  virtual std::optional<std::int64_t> HandleWindowEvent(const KestrunWindowEvent& event) { return std::nullopt; }
+  virtual std::optional<std::int64_t> HandleWindowEvent(const KestrunWindowEvent& event) {
+    return std::nullopt;
+  }
 };

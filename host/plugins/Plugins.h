@@ -2,10 +2,9 @@
 // order the engine expects them.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
-
-#include <QString>
 
 #include "EngineLibrary.h"
 #include "Plugin.h"

@@ -1,7 +1,7 @@
-#include "Plugins.h"
-
 #include <QDir>
 #include <QFileInfo>
+
+#include "Plugins.h"
 
 const std::vector<PluginEntry>& AllPlugins() {
   static const std::vector<PluginEntry> plugins = {

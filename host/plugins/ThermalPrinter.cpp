@@ -21,7 +21,8 @@ RawPrintOutcome PrintRaw(const QString& printer, const QByteArray& bytes) {
   }
   bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, "KestrunPOS", CUPS_FORMAT_RAW, 1) ==
             HTTP_STATUS_CONTINUE;
-  ok = ok && cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) == HTTP_STATUS_CONTINUE;
+  ok = ok && cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) ==
+                 HTTP_STATUS_CONTINUE;
   const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
   if (!ok || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     const QString why = QString::fromUtf8(cupsLastErrorString());

@@ -8,7 +8,7 @@
 struct RawPrintOutcome {
   bool ok = false;
   int jobId = 0;
-  QString code;     // "printer_not_found", "print_failed"
+  QString code;  // "printer_not_found", "print_failed"
   QString message;
 };
 

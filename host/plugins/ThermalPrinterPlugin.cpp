@@ -28,10 +28,11 @@ class ThermalPrinterPlugin : public Plugin {
       result.Error(QStringLiteral("bad_arguments"), QStringLiteral("printerName and data are needed"));
       return;
     }
-    const auto decoded = QByteArray::fromBase64Encoding(data.toString().toLatin1(),
-                                                         QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) {
-      result.Error(QStringLiteral("bad_arguments"), QStringLiteral("data is not Base64 of the bytes to print"));
+      result.Error(QStringLiteral("bad_arguments"),
+                   QStringLiteral("data is not Base64 of the bytes to print"));
       return;
     }
     const RawPrintOutcome outcome = PrintRaw(printer, decoded.decoded);

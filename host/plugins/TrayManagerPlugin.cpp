@@ -60,7 +60,8 @@ class TrayManagerPlugin : public Plugin {
       if (menu_)
         for (QAction* a : menu_->actions())
           list.append(a->isSeparator() ? QJsonObject{{"type", "separator"}}
-                                       : QJsonObject{{"key", a->data().toString()}, {"label", a->text()},
+                                       : QJsonObject{{"key", a->data().toString()},
+                                                     {"label", a->text()},
                                                      {"disabled", !a->isEnabled()}});
       result.Success(list);
     } else {
@@ -74,19 +75,20 @@ class TrayManagerPlugin : public Plugin {
   QSystemTrayIcon* Icon() {
     if (!icon_) {
       icon_ = std::make_unique<QSystemTrayIcon>();
-      QObject::connect(icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
-        switch (reason) {
-          case QSystemTrayIcon::Context:
-            Send(QJsonObject{{"event", "trayIconRightMouseDown"}});
-            break;
-          case QSystemTrayIcon::DoubleClick:
-            Send(QJsonObject{{"event", "trayIconMouseDoubleClick"}});
-            break;
-          default:
-            Send(QJsonObject{{"event", "trayIconMouseDown"}});
-            break;
-        }
-      });
+      QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
+                       [this](QSystemTrayIcon::ActivationReason reason) {
+                         switch (reason) {
+                           case QSystemTrayIcon::Context:
+                             Send(QJsonObject{{"event", "trayIconRightMouseDown"}});
+                             break;
+                           case QSystemTrayIcon::DoubleClick:
+                             Send(QJsonObject{{"event", "trayIconMouseDoubleClick"}});
+                             break;
+                           default:
+                             Send(QJsonObject{{"event", "trayIconMouseDown"}});
+                             break;
+                         }
+                       });
     }
     return icon_.get();
   }

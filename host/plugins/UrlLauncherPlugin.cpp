@@ -56,7 +56,8 @@ class MapsLauncherPlugin : public Plugin {
     } else {
       const QJsonValue lat = call.Argument(QStringLiteral("latitude"));
       const QJsonValue lon = call.Argument(QStringLiteral("longitude"));
-      if (!lat.isDouble() || !lon.isDouble() || std::abs(lat.toDouble()) > 90 || std::abs(lon.toDouble()) > 180) {
+      if (!lat.isDouble() || !lon.isDouble() || std::abs(lat.toDouble()) > 90 ||
+          std::abs(lon.toDouble()) > 180) {
         result.Error(QStringLiteral("bad_arguments"), QStringLiteral("latitude and longitude are needed"));
         return;
       }

@@ -39,8 +39,10 @@ class WindowManagerPlugin : public Plugin {
       SetFlag(window, Qt::FramelessWindowHint, style == QLatin1String("hidden"));
       result.Success();
     } else if (m == QLatin1String("show")) {
-      if (window->isMinimized()) window->showNormal();
-      else window->show();
+      if (window->isMinimized())
+        window->showNormal();
+      else
+        window->show();
       window->raise();
       result.Success();
     } else if (m == QLatin1String("hide")) {
@@ -84,8 +86,10 @@ class WindowManagerPlugin : public Plugin {
     } else if (m == QLatin1String("setFullScreen")) {
       const bool full = call.Argument(QStringLiteral("isFullScreen")).toBool();
       if (full != window->isFullScreen()) {
-        if (full) window->showFullScreen();
-        else window->showNormal();
+        if (full)
+          window->showFullScreen();
+        else
+          window->showNormal();
       }
       result.Success();
     } else if (m == QLatin1String("isFullScreen")) {
@@ -124,8 +128,9 @@ class WindowManagerPlugin : public Plugin {
         Send(QStringLiteral("hide"));
         break;
       case KESTRUN_WINDOW_STATE:
-        Send(event.a == 1 ? QStringLiteral("minimize") : event.a == 2 ? QStringLiteral("maximize")
-                                                                       : QStringLiteral("restore"));
+        Send(event.a == 1   ? QStringLiteral("minimize")
+             : event.a == 2 ? QStringLiteral("maximize")
+                            : QStringLiteral("restore"));
         break;
       default:
         break;

@@ -2,10 +2,10 @@
 // subsystem has no console of its own).
 #ifdef _WIN32
 
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
-#include <io.h>
 #include <iostream>
 
 #include "Platform.h"
@@ -33,6 +33,8 @@ void PrepareProcess() {
   ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 }
 
-void ReleaseProcess() { ::CoUninitialize(); }
+void ReleaseProcess() {
+  ::CoUninitialize();
+}
 
 #endif  // _WIN32

@@ -1,19 +1,19 @@
 // The station program of the restaurant-day suite (see Station.h).
 #include "Station.h"
 
-#include <iostream>
-#include <string>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
+#include <iostream>
+#include <string>
 
+#include "CashRegister/cash_register_api.h"
 #include "Pages/shell/Home.h"
 #include "ProgramStandIns.h"
-#include "CashRegister/cash_register_api.h"
 #include "Services/MobileServices.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"

@@ -21,12 +21,6 @@
 // step that asked for it.
 #pragma once
 
-#include <algorithm>
-#include <functional>
-#include <vector>
-#include <memory>
-#include <optional>
-
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -37,12 +31,17 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "MyApp.h"
-#include "Pages/messages/Announcements.h"
 #include "Pages/kitchen/KitchenWidgets.h"
-#include "Pages/shell/PinPad.h"
+#include "Pages/messages/Announcements.h"
 #include "Pages/shell/LoginPage.h"
+#include "Pages/shell/PinPad.h"
 #include "UiTestUtil.h"
 #include "platform/json/Record.h"
 #include "ui/Navigator.h"
@@ -93,9 +92,12 @@ class AppDriver {
     for (QWidget* c : w->findChildren<QWidget*>()) {
       if (!c->isVisibleTo(w)) continue;
       QString t;
-      if (auto* l = qobject_cast<QLabel*>(c)) t = uitest::plainOf(l->text()).simplified();
-      else if (auto* b = qobject_cast<QAbstractButton*>(c)) t = b->text().simplified();
-      else continue;
+      if (auto* l = qobject_cast<QLabel*>(c))
+        t = uitest::plainOf(l->text()).simplified();
+      else if (auto* b = qobject_cast<QAbstractButton*>(c))
+        t = b->text().simplified();
+      else
+        continue;
       if (!t.isEmpty()) pieces.push_back({c->mapTo(w, QPoint(0, 0)), t});
     }
     std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
@@ -151,7 +153,8 @@ class AppDriver {
   bool clickIn(const QString& name, const QString& in, const QString& containing, int ms = uitest::kWaitMs) {
     QAbstractButton* b = nullptr;
     if (!QTest::qWaitFor([&] { return (b = buttonIn(name, in, containing)) != nullptr; }, ms)) {
-      qWarning().noquote() << "no shown button" << name << "in a" << in << "reading" << containing << "on" << topName();
+      qWarning().noquote() << "no shown button" << name << "in a" << in << "reading" << containing << "on"
+                           << topName();
       return false;
     }
     QTest::mouseClick(b, Qt::LeftButton);
@@ -196,7 +199,8 @@ class AppDriver {
       }
       QTest::qWait(20);
     }
-    qWarning().noquote() << "still on" << topName() << texts(QStringLiteral("dialogText")).join(QLatin1Char(' '));
+    qWarning().noquote() << "still on" << topName()
+                         << texts(QStringLiteral("dialogText")).join(QLatin1Char(' '));
     return false;
   }
   template <class T>
@@ -281,8 +285,12 @@ class StationProcess {
   // `count` are shown and they hold `contains`; null when they did not come.
   std::optional<QStringList> waitTexts(const QString& name, int count, const QString& contains = {},
                                        const QString& absent = {}, int ms = uitest::kWaitMs) {
-    auto a = ask(rec::Json{{"cmd", "wait"}, {"name", name.toStdString()}, {"count", count},
-                           {"contains", contains.toStdString()}, {"absent", absent.toStdString()}, {"ms", ms}},
+    auto a = ask(rec::Json{{"cmd", "wait"},
+                           {"name", name.toStdString()},
+                           {"count", count},
+                           {"contains", contains.toStdString()},
+                           {"absent", absent.toStdString()},
+                           {"ms", ms}},
                  ms + 5000);
     lastTexts_.clear();
     if (!a) return std::nullopt;
@@ -298,7 +306,9 @@ class StationProcess {
   }
   // Presses the button `name` inside the shown `in` whose text holds `containing`.
   bool clickIn(const QString& name, const QString& in, const QString& containing) {
-    auto a = ask(rec::Json{{"cmd", "click"}, {"name", name.toStdString()}, {"in", in.toStdString()},
+    auto a = ask(rec::Json{{"cmd", "click"},
+                           {"name", name.toStdString()},
+                           {"in", in.toStdString()},
                            {"containing", containing.toStdString()}});
     return a && a->value("ok", false);
   }

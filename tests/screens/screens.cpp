@@ -9,21 +9,21 @@
 // OUTDIR/findings.txt. With --check it fails when a stop is not reached, a
 // stop has a finding or a page class under app/Pages has no picture.
 // scripts/screens.sh builds and runs it.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QUrlQuery>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrlQuery>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTextStream>
 
 #include "CashRegister/cash_register_api.h"
 #include "FakeBackOffice.h"
@@ -32,20 +32,19 @@
 #include "FakeScale.h"
 #include "MyApp.h"
 #include "NavigationTour.h"
+#include "ProgramStandIns.h"
 #include "Services/MobileServices.h"
 #include "Session/Session.h"
+#include "Session/SideProgramConfig.h"
 #include "Session/SignalR.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
+#include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "tour_audit.h"
 #include "tour_stops.h"
 #include "ui/Navigator.h"
-#include "Session/SideProgramConfig.h"
-#include "platform/process/ProgramLauncher.h"
-#include <QFileInfo>
-#include "ProgramStandIns.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -71,7 +70,8 @@ int main(int argc, char** argv) {
   // The customer display's set-up program is a stand-in too: it lists two
   // displays and ends.
   uitest::ProgramFolders folders;
-  if (!folders.install() || !uitest::installDualScreenSetUpStandIn(QStringLiteral("DISPLAY1,DISPLAY2"))) return 1;
+  if (!folders.install() || !uitest::installDualScreenSetUpStandIn(QStringLiteral("DISPLAY1,DISPLAY2")))
+    return 1;
 
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
@@ -168,7 +168,8 @@ int main(int argc, char** argv) {
 
   // A new platform order, as the demo's command sends it.
   w.platformOrder = [&]() -> bool {
-    QNetworkReply* reply = net.post(QNetworkRequest(QUrl(office.url() + QStringLiteral("/demo/platform-order"))), QByteArray());
+    QNetworkReply* reply =
+        net.post(QNetworkRequest(QUrl(office.url() + QStringLiteral("/demo/platform-order"))), QByteArray());
     const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, navtour::kWaitMs);
     const bool good = finished && reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
@@ -306,7 +307,8 @@ int main(int argc, char** argv) {
       w.pin = want.startsWith(QLatin1String("garson2/"))   ? QStringLiteral("2222")
               : want.startsWith(QLatin1String("garson1/")) ? QStringLiteral("1111")
                                                            : QStringLiteral("0000");
-      ready = w.login(QStringLiteral("1"), want.section(QLatin1Char('/'), 0, 0), want.section(QLatin1Char('/'), 1));
+      ready = w.login(QStringLiteral("1"), want.section(QLatin1Char('/'), 0, 0),
+                      want.section(QLatin1Char('/'), 1));
       current = want;
     } else {
       ready = w.home();
@@ -342,7 +344,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screens: %s has a picture now: take it off notReachedYet()\n", qPrintable(c));
         ++stale;
       }
-    for (const QString& m : missed) std::fprintf(stderr, "screens: the stop %s was not reached\n", qPrintable(m));
+    for (const QString& m : missed)
+      std::fprintf(stderr, "screens: the stop %s was not reached\n", qPrintable(m));
     std::fprintf(stderr,
                  "screens: %zu page classes, %lld with no picture (%zu of them not reached yet, as listed), "
                  "%lld stops not reached, %d touch-audit findings\n",

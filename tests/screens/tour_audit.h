@@ -3,11 +3,10 @@
 // screens of the app bar's kind.
 #pragma once
 
+#include <QString>
 #include <map>
 #include <set>
 #include <vector>
-
-#include <QString>
 
 #include "TouchAudit.h"
 
@@ -19,29 +18,42 @@ inline std::vector<audit::Primary> primaryOf(const QString& stop) {
   static const std::map<QString, std::vector<audit::Primary>> kPrimary = {
       {QStringLiteral("login"), {{QStringLiteral("^loginButton$")}}},
       {QStringLiteral("pin-pad"), {{QStringLiteral("^pinKey\\d$"), true}, {QStringLiteral("^pinField$")}}},
-      {QStringLiteral("home"), {{QStringLiteral("^homeTile_"), true}, {QStringLiteral("^homeAnnouncements$")}}},
+      {QStringLiteral("home"),
+       {{QStringLiteral("^homeTile_"), true}, {QStringLiteral("^homeAnnouncements$")}}},
       {QStringLiteral("floor"), {{QStringLiteral("^table_")}, {QStringLiteral("^posPlus$")}}},
       {QStringLiteral("quick-sale-list"), {{QStringLiteral("^qs(New|Waiting|Delivered)$"), true}}},
-      {QStringLiteral("package-list"), {{QStringLiteral("^pkg(Gelal|Paket)$"), true}, {QStringLiteral("^pkgAssignCourier$")}}},
+      {QStringLiteral("package-list"),
+       {{QStringLiteral("^pkg(Gelal|Paket)$"), true}, {QStringLiteral("^pkgAssignCourier$")}}},
       {QStringLiteral("reports-menu"), {{QStringLiteral("^tile_"), true}}},
       {QStringLiteral("till-menu"), {{QStringLiteral("^caseCard_"), true}}},
       {QStringLiteral("business-day"), {{QStringLiteral("^dayButton$")}}},
-      {QStringLiteral("order-entry"), {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
-      {QStringLiteral("order-entry-no-table"), {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
-      {QStringLiteral("quick-sale-entry"), {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
-      {QStringLiteral("order-entry-wide"), {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("order-entry"),
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("order-entry-no-table"),
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("quick-sale-entry"),
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
+      {QStringLiteral("order-entry-wide"),
+       {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("product-page"),
-       {{QStringLiteral("^confirmButton$")}, {QStringLiteral("^closeButton$")}, {QStringLiteral("^quantityField$")}}},
-      {QStringLiteral("cashier"), {{QStringLiteral("^paymentType_"), true}, {QStringLiteral("^cashierAmount$")}}},
+       {{QStringLiteral("^confirmButton$")},
+        {QStringLiteral("^closeButton$")},
+        {QStringLiteral("^quantityField$")}}},
+      {QStringLiteral("cashier"),
+       {{QStringLiteral("^paymentType_"), true}, {QStringLiteral("^cashierAmount$")}}},
       {QStringLiteral("cashier-with-register"),
        {{QStringLiteral("^paymentType_"), true}, {QStringLiteral("^cashierAmount$")}}},
       {QStringLiteral("check-chooser"), {{QStringLiteral("^chooseCheckRow$"), true}}},
       {QStringLiteral("order-pax"),
-       {{QStringLiteral("^pax(Adult|Child)(Minus|Plus)$"), true}, {QStringLiteral("^paxOk$")}, {QStringLiteral("^paxCancel$")}}},
+       {{QStringLiteral("^pax(Adult|Child)(Minus|Plus)$"), true},
+        {QStringLiteral("^paxOk$")},
+        {QStringLiteral("^paxCancel$")}}},
       {QStringLiteral("add-till-transaction"),
        {{QStringLiteral("^addSave$")}, {QStringLiteral("^addClose$")}, {QStringLiteral("^addAmount$")}}},
-      {QStringLiteral("new-customer"), {{QStringLiteral("^customerSave$")}, {QStringLiteral("^customerFullName$")}}},
-      {QStringLiteral("order-customer"), {{QStringLiteral("^customerSearchField$")}, {QStringLiteral("^customerSearchButton$")}}},
+      {QStringLiteral("new-customer"),
+       {{QStringLiteral("^customerSave$")}, {QStringLiteral("^customerFullName$")}}},
+      {QStringLiteral("order-customer"),
+       {{QStringLiteral("^customerSearchField$")}, {QStringLiteral("^customerSearchButton$")}}},
       {QStringLiteral("order-ready-board"), {{QStringLiteral("^sequenceBarBack$")}}},
       {QStringLiteral("tickets"), {{QStringLiteral("^ticketEntry$")}, {QStringLiteral("^ticketSend$")}}},
   };

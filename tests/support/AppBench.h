@@ -10,14 +10,14 @@
 //   bench_.office->requestsTo("/api/printer/jobs")
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
+#include <qcoro/qcorotask.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <qcoro/qcorotask.h>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "FakeBackOffice.h"
 #include "Session/Session.h"

@@ -2,15 +2,14 @@
 // The bench the cashier screen tests share: the demo table, a sale on it, the
 // cashier page on one of its checks, and the waits for the page's buttons,
 // the dialog on top and the office's requests.
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QVariant>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "FakeBackOffice.h"
 #include "Pages/cashier/Cashier.h"
@@ -31,7 +30,8 @@ inline rec::Json saleBody(int vendorType, rec::Json lines, int customerId = 0) {
       {"vendorTypeID", vendorType},
       {"customerID", customerId},
       {"vendorID", 1},
-      {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
+      {"check",
+       rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
 }
 
 }  // namespace cashiertest
@@ -60,7 +60,8 @@ class CashierScreenTest : public uitest::ScreenTest {
   // The last shown button of that name under `root`, waiting for a redraw to
   // show it (and, with `enabledOnly`, to enable it); null when none does
   // within `waitMs`.
-  QPushButton* shownButton(QWidget* root, const QString& name, bool enabledOnly, int waitMs = uitest::kWaitMs) {
+  QPushButton* shownButton(QWidget* root, const QString& name, bool enabledOnly,
+                           int waitMs = uitest::kWaitMs) {
     QPushButton* found = nullptr;
     const bool shown = QTest::qWaitFor(
         [&] {
@@ -77,9 +78,12 @@ class CashierScreenTest : public uitest::ScreenTest {
   // when none showed within kWaitMs.
   bool answer(const char* name) {
     QPushButton* b = nullptr;
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
-                                      (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name)); },
-                         uitest::kWaitMs))
+    if (!QTest::qWaitFor(
+            [&] {
+              return uitest::topDialog(nav_.get()) &&
+                     (b = uitest::topDialog(nav_.get())->findChild<QPushButton*>(name));
+            },
+            uitest::kWaitMs))
       return false;
     b->click();
     return true;

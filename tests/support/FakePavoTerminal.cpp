@@ -2,19 +2,26 @@
 
 #include <QTimer>
 
-FakePavoTerminal::FakePavoTerminal() { IntentChannel::install(this); }
+FakePavoTerminal::FakePavoTerminal() {
+  IntentChannel::install(this);
+}
 
 FakePavoTerminal::~FakePavoTerminal() {
   if (&IntentChannel::current() == this) IntentChannel::install(nullptr);
 }
 
-FakePavoTerminal::Answer FakePavoTerminal::result(int errorCode, const std::string& message, const rec::Json& data) {
-  return Answer{rec::Json{{"ErrorCode", errorCode}, {"Message", message}, {"HasError", errorCode != -1},
+FakePavoTerminal::Answer FakePavoTerminal::result(int errorCode, const std::string& message,
+                                                  const rec::Json& data) {
+  return Answer{rec::Json{{"ErrorCode", errorCode},
+                          {"Message", message},
+                          {"HasError", errorCode != -1},
                           {"Data", data.dump()}},
                 std::nullopt};
 }
 
-void FakePavoTerminal::answer(const std::string& action, Answer a) { scripts_[action].push_back(std::move(a)); }
+void FakePavoTerminal::answer(const std::string& action, Answer a) {
+  scripts_[action].push_back(std::move(a));
+}
 
 QCoro::Task<void> FakePavoTerminal::send(Intent intent) {
   sent_.push_back(intent);

@@ -21,13 +21,12 @@
 //                                    // previous answer of `action` again, then its own
 #pragma once
 
+#include <QObject>
 #include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QObject>
 
 #include "platform/intents/Intent.h"
 
@@ -47,7 +46,8 @@ class FakePavoTerminal : public IntentChannel {
   QCoro::Task<void> send(Intent intent) override;
 
   // The envelope as the payment application sends it; Data as a JSON text.
-  static Answer result(int errorCode, const std::string& message = {}, const rec::Json& data = rec::Json::object());
+  static Answer result(int errorCode, const std::string& message = {},
+                       const rec::Json& data = rec::Json::object());
   static Answer noExtras() { return Answer{std::nullopt, std::nullopt}; }
 
   void answer(const std::string& action, Answer a);

@@ -19,6 +19,8 @@ inline std::string text(const std::string& dir, const std::string& name) {
   return ss.str();
 }
 
-inline rec::Json json(const std::string& dir, const std::string& name) { return rec::Json::parse(text(dir, name)); }
+inline rec::Json json(const std::string& dir, const std::string& name) {
+  return rec::Json::parse(text(dir, name));
+}
 
 }  // namespace fixtures

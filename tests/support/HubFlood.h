@@ -14,13 +14,12 @@
 // goes, and nothing more. Answers "" or what went wrong.
 #pragma once
 
-#include <chrono>
-#include <functional>
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QString>
 #include <QtTest/QTest>
+#include <chrono>
+#include <functional>
 
 #include "Data/MyHttpOverrides.h"
 #include "FakeBackOffice.h"
@@ -36,7 +35,8 @@ inline int liveReplies() {
 inline QString foldsIntoOneRun(FakeBackOffice& office, const QString& path, FakeReply held,
                                const ui::Coalescer& reload, const std::function<void()>& push,
                                int messages = 2000, const std::function<QString()>& during = {}) {
-  if (!QTest::qWaitFor([&] { return !reload.running(); }, 10000)) return QStringLiteral("the first load never ended");
+  if (!QTest::qWaitFor([&] { return !reload.running(); }, 10000))
+    return QStringLiteral("the first load never ended");
   const std::size_t sent = office.requestsTo(path).size();
   const std::uint64_t asked = reload.requests();
   const std::uint64_t runs = reload.runs();
@@ -60,9 +60,11 @@ inline QString foldsIntoOneRun(FakeBackOffice& office, const QString& path, Fake
     if (!reload.running()) return QStringLiteral("the held load ended before the page was used");
   }
   // The held answer, the one waiting run, and nothing more.
-  if (!QTest::qWaitFor([&] { return !reload.running(); }, 30000)) return QStringLiteral("the reloads never ended");
+  if (!QTest::qWaitFor([&] { return !reload.running(); }, 30000))
+    return QStringLiteral("the reloads never ended");
   if (office.requestsTo(path).size() != sent + 2)
-    return QStringLiteral("%1 reloads after the flood, 2 expected").arg(office.requestsTo(path).size() - sent);
+    return QStringLiteral("%1 reloads after the flood, 2 expected")
+        .arg(office.requestsTo(path).size() - sent);
   if (reload.runs() != runs + 2) return QStringLiteral("%1 runs, 2 expected").arg(reload.runs() - runs);
   return {};
 }

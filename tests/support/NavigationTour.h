@@ -13,6 +13,22 @@
 
 #include <cxxabi.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -21,27 +37,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QTabBar>
-#include <QTimer>
-#include <QDebug>
-#include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QTest>
-
 #include "Pages/messages/Announcements.h"
 #include "Pages/shell/Home.h"
-#include "Pages/shell/PinPad.h"
 #include "Pages/shell/LoginPage.h"
+#include "Pages/shell/PinPad.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "ui/Navigator.h"
@@ -101,8 +100,8 @@ class Walker {
   // it; false (the reason in failure()) when none comes.
   bool tap(const QString& name) {
     QAbstractButton* b = nullptr;
-    const bool there =
-        QTest::qWaitFor([&] { return (b = shown<QAbstractButton>(name)) != nullptr && b->isEnabled(); }, kWaitMs);
+    const bool there = QTest::qWaitFor(
+        [&] { return (b = shown<QAbstractButton>(name)) != nullptr && b->isEnabled(); }, kWaitMs);
     if (!there) return fail(QStringLiteral("no enabled button %1 on %2").arg(name, topClass()));
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     settle(2);
@@ -164,8 +163,8 @@ class Walker {
     QTest::mousePress(w, Qt::LeftButton, {}, from);
     // The finger's drag, with the button held (rows that follow the move).
     const QPoint to = from + QPoint(dx, 0);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(to), QPointF(w->mapToGlobal(to)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(to), QPointF(w->mapToGlobal(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &drag);
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
     settle(2);
@@ -238,37 +237,48 @@ class Walker {
   // clicks that row, "click:name" clicks the widget of that name (or
   // "/re/"), "swipe:name:index:dx" swipes it, "ring:number" rings a
   // call, "kitchenReady" has the kitchen mark an order ready,
-  // "platformOrder" brings a new platform order, "back" closes the top page, "tapPage" taps the top page's middle,
-  // "dialog" waits for a message.
+  // "platformOrder" brings a new platform order, "back" closes the top page, "tapPage" taps the top page's
+  // middle, "dialog" waits for a message.
   bool walk(const QStringList& steps) {
     for (const QString& step : steps) {
       bool ok = true;
       const QStringList part = step.split(QLatin1Char(':'));
-      if (step.startsWith(QLatin1Char('@'))) ok = until(step.mid(1));
-      else if (step.startsWith(QLatin1Char('#'))) ok = tab(step.mid(1));
-      else if (step.startsWith(QLatin1Char('\'')) && step.endsWith(QLatin1Char('\''))) ok = tapText(step.mid(1, step.size() - 2));
-      else if (part[0] == QLatin1String("menu") && part.size() == 3) ok = menu(part[1], part[2]);
-      else if (part[0] == QLatin1String("row") && part.size() == 3) ok = clickNth(part[1], part[2].toInt());
-      else if (part[0] == QLatin1String("click") && part.size() == 2) ok = click(part[1]);
-      else if (part[0] == QLatin1String("swipe") && part.size() == 4) ok = swipe(part[1], part[2].toInt(), part[3].toInt());
+      if (step.startsWith(QLatin1Char('@')))
+        ok = until(step.mid(1));
+      else if (step.startsWith(QLatin1Char('#')))
+        ok = tab(step.mid(1));
+      else if (step.startsWith(QLatin1Char('\'')) && step.endsWith(QLatin1Char('\'')))
+        ok = tapText(step.mid(1, step.size() - 2));
+      else if (part[0] == QLatin1String("menu") && part.size() == 3)
+        ok = menu(part[1], part[2]);
+      else if (part[0] == QLatin1String("row") && part.size() == 3)
+        ok = clickNth(part[1], part[2].toInt());
+      else if (part[0] == QLatin1String("click") && part.size() == 2)
+        ok = click(part[1]);
+      else if (part[0] == QLatin1String("swipe") && part.size() == 4)
+        ok = swipe(part[1], part[2].toInt(), part[3].toInt());
       else if (part[0] == QLatin1String("ring") && part.size() == 2) {
         if (ring) ring(part[1]);
         settle(3);
       } else if (step == QLatin1String("kitchenReady")) {
-        if (!kitchenReady || !kitchenReady()) return fail(QStringLiteral("the kitchen marked no order ready"));
+        if (!kitchenReady || !kitchenReady())
+          return fail(QStringLiteral("the kitchen marked no order ready"));
         settle(3);
       } else if (step == QLatin1String("platformOrder")) {
         if (!platformOrder || !platformOrder()) return fail(QStringLiteral("no platform order arrived"));
         settle(3);
-      } else if (step == QLatin1String("back")) back();
+      } else if (step == QLatin1String("back"))
+        back();
       else if (step == QLatin1String("tapPage")) {
         if (!top()) return fail(QStringLiteral("no page to tap"));
         QTest::mouseClick(top(), Qt::LeftButton, {}, top()->rect().center());
         settle(2);
-      }
-      else if (step == QLatin1String("dialog")) ok = untilDialog();
-      else if (step.contains(QLatin1Char('='))) ok = type(step.section(QLatin1Char('='), 0, 0), step.section(QLatin1Char('='), 1));
-      else ok = tap(step);
+      } else if (step == QLatin1String("dialog"))
+        ok = untilDialog();
+      else if (step.contains(QLatin1Char('=')))
+        ok = type(step.section(QLatin1Char('='), 0, 0), step.section(QLatin1Char('='), 1));
+      else
+        ok = tap(step);
       if (!ok) return false;
     }
     return true;
@@ -312,7 +322,8 @@ class Walker {
 
   // Waits for the app's message dialog on top.
   bool untilDialog() {
-    if (!QTest::qWaitFor([&] { return top() && top()->objectName() == QLatin1String("dialogPage"); }, kWaitMs))
+    if (!QTest::qWaitFor([&] { return top() && top()->objectName() == QLatin1String("dialogPage"); },
+                         kWaitMs))
       return fail(QStringLiteral("no dialog over %1").arg(topClass()));
     settle(1);
     return true;

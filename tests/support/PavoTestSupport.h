@@ -107,7 +107,8 @@ class PavoFixture : public kestrun::test::FakeServerTest {
   }
   bool startHub(const std::shared_ptr<hub::HubConnection>& c, const std::string& key) {
     kestrun::test::run(stopped(c->start()));
-    return kestrun::test::pumpUntil([&] { return office->hub().openCount(QString::fromStdString(key)) >= 1; });
+    return kestrun::test::pumpUntil(
+        [&] { return office->hub().openCount(QString::fromStdString(key)) >= 1; });
   }
 
   FakePavoTerminal terminal;

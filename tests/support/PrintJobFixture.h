@@ -48,7 +48,9 @@ inline StartedTask begin(QCoro::Task<void> task) {
   return s;
 }
 
-inline std::string addressOf(const fakeprinter::FakePrinter& p) { return "127.0.0.1:" + std::to_string(p.port()); }
+inline std::string addressOf(const fakeprinter::FakePrinter& p) {
+  return "127.0.0.1:" + std::to_string(p.port());
+}
 
 class PrintJobTest : public FakeServerTest {
  protected:

@@ -13,7 +13,8 @@
 namespace productfixture {
 
 inline const std::vector<Products>& catalogue() {
-  static const std::vector<Products> list = rec::readList<Products>(fixtures::text("product_page", "catalogue.json"));
+  static const std::vector<Products> list =
+      rec::readList<Products>(fixtures::text("product_page", "catalogue.json"));
   return list;
 }
 

@@ -40,8 +40,8 @@ inline bool installDualScreenSetUpStandIn(const QString& displays) {
   QFile stand(program);
   QString quoted = displays;
   quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-  const QByteArray script =
-      "#!/bin/sh\nmkdir -p dualscreen && printf '%s' '" + quoted.toUtf8() + "' > dualscreen/display.txt\nexit 0\n";
+  const QByteArray script = "#!/bin/sh\nmkdir -p dualscreen && printf '%s' '" + quoted.toUtf8() +
+                            "' > dualscreen/display.txt\nexit 0\n";
   if (!stand.open(QIODevice::WriteOnly) || stand.write(script) < 0) return false;
   stand.close();
   return stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -1,14 +1,13 @@
 // Helpers shared by the record tests: fixtures, reading errors, wrong types.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Fixtures.h"
 #include "platform/json/Record.h"

@@ -6,63 +6,63 @@
 // loadCatalogue() once the office answers, before the first stop.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
+#include <qcoro/qcorotask.h>
 
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QTabBar>
 #include <QTest>
-#include <qcoro/qcorotask.h>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "Data/CustomerRules.h"
 #include "Data/Product.h"
 #include "FakeBackOffice.h"
 #include "Models/Checks.h"
 #include "Models/TableInfo.h"
-#include "Pages/messages/Announcements.h"
-#include "Pages/till/CaseMenu.h"
-#include "Pages/till/CaseTransaction.h"
+#include "Pages/admin/ProductsPage.h"
+#include "Pages/admin/ScaleDevice.h"
+#include "Pages/admin/User.h"
+#include "Pages/admin/UserUpdate.h"
+#include "Pages/cashier/Cashier.h"
+#include "Pages/cashier/ChangePaymentType.h"
 #include "Pages/customers/CustomerSearch.h"
 #include "Pages/customers/EditCustomer.h"
 #include "Pages/day/Periods.h"
-#include "Pages/till/AddCaseTransaction.h"
-#include "Pages/reports/BalanceReport.h"
-#include "Pages/reports/CasePerformanceReports.h"
-#include "Pages/kitchen/SequenceMatic.h"
-#include "Pages/till/TakePaymentTransaction.h"
-#include "Pages/cashier/Cashier.h"
-#include "Pages/till/CaseReport.h"
-#include "Pages/order/ChooseCheck.h"
-#include "Pages/orderentry/ChooseScale.h"
-#include "Pages/shell/Home.h"
-#include "Pages/orderentry/NewOrder.h"
 #include "Pages/delivery/DeliveryNote.h"
+#include "Pages/delivery/PackageService.h"
+#include "Pages/floor/Pos.h"
+#include "Pages/kitchen/SequenceMatic.h"
+#include "Pages/messages/Announcements.h"
+#include "Pages/messages/Notifications.h"
+#include "Pages/messages/TicketPage.h"
+#include "Pages/order/ChooseCheck.h"
+#include "Pages/order/Order.h"
+#include "Pages/order/PaxSheet.h"
+#include "Pages/orderentry/ChooseScale.h"
+#include "Pages/orderentry/NewOrder.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/NewOrderProduct.h"
-#include "Pages/messages/Notifications.h"
-#include "Pages/delivery/PackageService.h"
-#include "Pages/admin/UserUpdate.h"
-#include "Pages/admin/ProductsPage.h"
-#include "Pages/admin/ScaleDevice.h"
-#include "Pages/messages/TicketPage.h"
-#include "Pages/admin/User.h"
-#include "Pages/order/Order.h"
-#include "Pages/shell/PinPad.h"
-#include "Pages/till/CaseTransactionList.h"
-#include "Pages/cashier/ChangePaymentType.h"
-#include "Pages/order/PaxSheet.h"
-#include "Pages/floor/Pos.h"
+#include "Pages/reports/BalanceReport.h"
+#include "Pages/reports/CasePerformanceReports.h"
 #include "Pages/reports/OrderStatusReport.h"
 #include "Pages/reports/ReportsMenu.h"
+#include "Pages/shell/Home.h"
 #include "Pages/shell/LoginPage.h"
-#include "Session/Session.h"
+#include "Pages/shell/PinPad.h"
+#include "Pages/till/AddCaseTransaction.h"
+#include "Pages/till/CaseMenu.h"
+#include "Pages/till/CaseReport.h"
+#include "Pages/till/CaseTransaction.h"
+#include "Pages/till/CaseTransactionList.h"
+#include "Pages/till/TakePaymentTransaction.h"
 #include "Session/CatalogueCache.h"
+#include "Session/Session.h"
 #include "TouchAudit.h"
 #include "ui/Page.h"
 
@@ -72,12 +72,12 @@ namespace tour {
 using Primary = audit::Primary;
 
 struct Stop {
-  QString name;                         // the picture's file name
-  std::function<Page*()> make;          // the page, not yet shown
-  std::function<Page*(Page*)> over;     // a sheet opened over the page, if any
-  std::function<void(Page*)> act;       // what the user does on the loaded page, if anything
-  std::vector<Primary> primary = {};    // controls shown without scrolling
-  bool appBar = true;                   // a screen (not a sheet) shows the shared app bar
+  QString name;                                      // the picture's file name
+  std::function<Page*()> make;                       // the page, not yet shown
+  std::function<Page*(Page*)> over;                  // a sheet opened over the page, if any
+  std::function<void(Page*)> act;                    // what the user does on the loaded page, if anything
+  std::vector<Primary> primary = {};                 // controls shown without scrolling
+  bool appBar = true;                                // a screen (not a sheet) shows the shared app bar
   std::function<void(FakeBackOffice&)> office = {};  // what the office answers differently, if anything
 };
 
@@ -85,9 +85,10 @@ struct Stop {
 // fails: 500 with a validation message.
 inline std::function<void(FakeBackOffice&)> failing(const QString& path) {
   return [path](FakeBackOffice& office) {
-    office.script(path,
-                  FakeReply{500, R"({"result":null,"validation":[{"key":"error","value":"Sunucuya ulaşılamadı"}]})"},
-                  0);
+    office.script(
+        path,
+        FakeReply{500, R"({"result":null,"validation":[{"key":"error","value":"Sunucuya ulaşılamadı"}]})"},
+        0);
   };
 }
 
@@ -98,10 +99,12 @@ inline void performanceFigures(FakeBackOffice& office) {
     return rec::Json{{"paymentTypeName", type}, {"amount", amount}, {"checksQuantity", checks}};
   };
   const rec::Json answer{
-      {"case", rec::Json::array({rec::Json{{"userName", "Ayşe Yılmaz"}, {"userID", 1},
+      {"case", rec::Json::array({rec::Json{{"userName", "Ayşe Yılmaz"},
+                                           {"userID", 1},
                                            {"cases", rec::Json::array({entry("Nakit", 1250.5, 18),
                                                                        entry("Kredi Kartı", 2310.75, 26)})}},
-                                 rec::Json{{"userName", "Mehmet Demir"}, {"userID", 2},
+                                 rec::Json{{"userName", "Mehmet Demir"},
+                                           {"userID", 2},
                                            {"cases", rec::Json::array({entry("Kredi Kartı", 1500.25, 20),
                                                                        entry("Nakit", 980, 12)})}}})},
       {"carrier", rec::Json::array()}};
@@ -298,10 +301,20 @@ inline void searchCustomers(Page* page) {
 // The office holds two announcements, one of them unread.
 inline void withAnnouncements(FakeBackOffice& office) {
   rec::Json list = rec::Json::array();
-  list.push_back({{"id", 1}, {"title", "Yeni menü"}, {"content", "Yarından itibaren yeni menü"},
-                  {"createDate", "2026-12-18T09:30:00"}, {"status", 1}, {"isRequiredRead", false}, {"isRead", false}});
-  list.push_back({{"id", 2}, {"title", "Bayram mesaisi"}, {"content", "Bayramda 10:00'da açılıyoruz"},
-                  {"createDate", "2026-12-17T16:00:00"}, {"status", 1}, {"isRequiredRead", false}, {"isRead", true}});
+  list.push_back({{"id", 1},
+                  {"title", "Yeni menü"},
+                  {"content", "Yarından itibaren yeni menü"},
+                  {"createDate", "2026-12-18T09:30:00"},
+                  {"status", 1},
+                  {"isRequiredRead", false},
+                  {"isRead", false}});
+  list.push_back({{"id", 2},
+                  {"title", "Bayram mesaisi"},
+                  {"content", "Bayramda 10:00'da açılıyoruz"},
+                  {"createDate", "2026-12-17T16:00:00"},
+                  {"status", 1},
+                  {"isRequiredRead", false},
+                  {"isRead", true}});
   office.script(QStringLiteral("/api/announcement/all"), FakeBackOffice::ok(list), 0);
 }
 
@@ -327,64 +340,116 @@ inline ChangePaymentTypes correctionCheck() {
 
 inline std::vector<Stop> stops() {
   return {
-      {QStringLiteral("login"), [] { return static_cast<Page*>(new LoginPageState(true, false)); }, {}, {},
-       {{QStringLiteral("^loginButton$")}}, false},
-      {QStringLiteral("pin-pad"), [] { return static_cast<Page*>(new PinPad); }, {}, {},
-       {{QStringLiteral("^pinKey\\d$"), true}, {QStringLiteral("^pinField$")}}, false},
-      {QStringLiteral("home"), [] { return static_cast<Page*>(new HomeState); }, {}, {},
+      {QStringLiteral("login"),
+       [] { return static_cast<Page*>(new LoginPageState(true, false)); },
+       {},
+       {},
+       {{QStringLiteral("^loginButton$")}},
+       false},
+      {QStringLiteral("pin-pad"),
+       [] { return static_cast<Page*>(new PinPad); },
+       {},
+       {},
+       {{QStringLiteral("^pinKey\\d$"), true}, {QStringLiteral("^pinField$")}},
+       false},
+      {QStringLiteral("home"),
+       [] { return static_cast<Page*>(new HomeState); },
+       {},
+       {},
        {{QStringLiteral("^homeTile_"), true}, {QStringLiteral("^homeAnnouncements$")}}},
-      {QStringLiteral("floor"), [] { return static_cast<Page*>(new PosState); }, {}, {},
+      {QStringLiteral("floor"),
+       [] { return static_cast<Page*>(new PosState); },
+       {},
+       {},
        {{QStringLiteral("^table_")}, {QStringLiteral("^posPlus$")}}},
-      {QStringLiteral("quick-sale-list"), [] { return static_cast<Page*>(new PosState); }, {}, chooseQuickSaleArea,
+      {QStringLiteral("quick-sale-list"),
+       [] { return static_cast<Page*>(new PosState); },
+       {},
+       chooseQuickSaleArea,
        {{QStringLiteral("^qs(New|Waiting|Delivered)$"), true}}},
-      {QStringLiteral("package-list"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea,
+      {QStringLiteral("package-list"),
+       [] { return static_cast<Page*>(new PosState); },
+       {},
+       choosePackageArea,
        {{QStringLiteral("^pkg(Gelal|Paket)$"), true}, {QStringLiteral("^pkgAssignCourier$")}}},
       {QStringLiteral("order"), [] { return static_cast<Page*>(new OrderState(demoTable())); }, {}, {}},
-      {QStringLiteral("order-with-lines"), [] { return static_cast<Page*>(new OrderState(seatedTable())); }, {},
+      {QStringLiteral("order-with-lines"),
+       [] { return static_cast<Page*>(new OrderState(seatedTable())); },
+       {},
        pickFirstCheck},
-      {QStringLiteral("pax-sheet"), [] { return static_cast<Page*>(new OrderState(demoTable())); },
-       [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); }, {},
-       {{QStringLiteral("^pax(Adult|Child)(Minus|Plus)$"), true}, {QStringLiteral("^paxOk$")},
+      {QStringLiteral("pax-sheet"),
+       [] { return static_cast<Page*>(new OrderState(demoTable())); },
+       [](Page* order) { return static_cast<Page*>(new PaxSheet(static_cast<OrderState*>(order), false)); },
+       {},
+       {{QStringLiteral("^pax(Adult|Child)(Minus|Plus)$"), true},
+        {QStringLiteral("^paxOk$")},
         {QStringLiteral("^paxCancel$")}}},
-      {QStringLiteral("check-chooser"), [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); }, {}, {},
+      {QStringLiteral("check-chooser"),
+       [] { return static_cast<Page*>(new ChooseCheck(demoChecks())); },
+       {},
+       {},
        {{QStringLiteral("^chooseCheckRow$"), true}}},
       {QStringLiteral("order-entry"),
-       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, {},
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); },
+       {},
+       {},
        {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("order-entry-held-product"),
-       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {},
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); },
+       {},
        openHeldProductCategory},
       {QStringLiteral("order-entry-category"),
-       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); }, {}, chooseCategoryAndProduct,
-       {{QStringLiteral("^category_"), true}, {QStringLiteral("^product_")}, {QStringLiteral("^bar_gonder$")}}},
+       [] { return static_cast<Page*>(new NewOrderState(OrdersItem{}, {}, demoTable())); },
+       {},
+       chooseCategoryAndProduct,
+       {{QStringLiteral("^category_"), true},
+        {QStringLiteral("^product_")},
+        {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("order-entry-wide"),
-       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, {},
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); },
+       {},
+       {},
        {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("order-entry-wide-category"),
-       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {},
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); },
+       {},
        chooseCategoryAndProduct,
-       {{QStringLiteral("^category_"), true}, {QStringLiteral("^product_")}, {QStringLiteral("^bar_gonder$")}}},
+       {{QStringLiteral("^category_"), true},
+        {QStringLiteral("^product_")},
+        {QStringLiteral("^bar_gonder$")}}},
       {QStringLiteral("order-entry-wide-panel"),
-       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); }, {}, addPanelLine,
+       [] { return static_cast<Page*>(new NewOrderExpandedState(OrdersItem{}, demoTable())); },
+       {},
+       addPanelLine,
        {{QStringLiteral("^category_"), true}, {QStringLiteral("^bar_gonder$")}}},
-      {QStringLiteral("cashier"), [] { return static_cast<Page*>(new CashierState(seatedTable())); }, {}, {},
+      {QStringLiteral("cashier"),
+       [] { return static_cast<Page*>(new CashierState(seatedTable())); },
+       {},
+       {},
        {{QStringLiteral("^paymentType_"), true}, {QStringLiteral("^cashierAmount$")}}},
       {QStringLiteral("product-page"),
        [] {
          NewOrders order = productPageOrder();
          Products product = order.order[0].product.copy();
-         return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
+         return static_cast<Page*>(
+             new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
        },
-       {}, {}, {{QStringLiteral("^confirmButton$")}, {QStringLiteral("^closeButton$")}, {QStringLiteral("^quantityField$")}}},
+       {},
+       {},
+       {{QStringLiteral("^confirmButton$")},
+        {QStringLiteral("^closeButton$")},
+        {QStringLiteral("^quantityField$")}}},
       {QStringLiteral("product-page-weighed"),
        [] {
          NewOrders order = productPageOrder();
          order.order[0].product.isScaled = true;
          Products product = order.order[0].product.copy();
          session().setTareWeight(0.05);  // "Dara Sıfırla" shows
-         return static_cast<Page*>(new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
+         return static_cast<Page*>(
+             new NewOrderProductState(std::move(order), 0, std::move(product), demoTable()));
        },
-       {}, {}},
+       {},
+       {}},
       {QStringLiteral("delivery-note"),
        [] {
          DeliveryNoteParameter p;
@@ -392,67 +457,146 @@ inline std::vector<Stop> stops() {
          p.title = "Salon 1 - Moda Cad. 12";
          return static_cast<Page*>(new PopUp::DeliveryNote(std::move(p), 710));
        },
-       {}, {}, {{QStringLiteral("^deliveryNoteOk$")}, {QStringLiteral("^deliveryNoteClose$")}}},
-      {QStringLiteral("cashier-scrolled"), [] { return static_cast<Page*>(new MyCashierPage(cashierTable())); }, {},
+       {},
+       {},
+       {{QStringLiteral("^deliveryNoteOk$")}, {QStringLiteral("^deliveryNoteClose$")}}},
+      {QStringLiteral("cashier-scrolled"),
+       [] { return static_cast<Page*>(new MyCashierPage(cashierTable())); },
+       {},
        scrollPayPanel},
       {QStringLiteral("announcements"),
-       [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); }, {}, {},
-       {{QStringLiteral("^announcementOpen$"), true}}, true, withAnnouncements},
-      {QStringLiteral("reports-menu"), [] { return static_cast<Page*>(new Reports); }, {}, {},
+       [] { return static_cast<Page*>(new AnnouncementsState({demoAnnouncement()})); },
+       {},
+       {},
+       {{QStringLiteral("^announcementOpen$"), true}},
+       true,
+       withAnnouncements},
+      {QStringLiteral("reports-menu"),
+       [] { return static_cast<Page*>(new Reports); },
+       {},
+       {},
        {{QStringLiteral("^tile_"), true}}},
-      {QStringLiteral("business-day"), [] { return static_cast<Page*>(new PeriodsState); }, {}, {},
+      {QStringLiteral("business-day"),
+       [] { return static_cast<Page*>(new PeriodsState); },
+       {},
+       {},
        {{QStringLiteral("^dayButton$")}}},
-      {QStringLiteral("till-menu"), [] { return static_cast<Page*>(new CashierMenuState); }, {}, {},
+      {QStringLiteral("till-menu"),
+       [] { return static_cast<Page*>(new CashierMenuState); },
+       {},
+       {},
        {{QStringLiteral("^caseCard_"), true}}},
-      {QStringLiteral("till-movements"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {},
+      {QStringLiteral("till-movements"),
+       [] { return static_cast<Page*>(new MyCaseTransactionState); },
+       {},
+       {},
        {{QStringLiteral("^tillSearch$")}, {QStringLiteral("^tillPrint$")}, {QStringLiteral("^tillClose$")}}},
-      {QStringLiteral("till-movements-failed"), [] { return static_cast<Page*>(new MyCaseTransactionState); }, {}, {},
-       {}, true, failing(QStringLiteral("/api/CaseTransaction/GetMyReconciliations"))},
-      {QStringLiteral("add-till-transaction"), [] { return static_cast<Page*>(new AddCaseTransactionState); }, {}, {},
+      {QStringLiteral("till-movements-failed"),
+       [] { return static_cast<Page*>(new MyCaseTransactionState); },
+       {},
+       {},
+       {},
+       true,
+       failing(QStringLiteral("/api/CaseTransaction/GetMyReconciliations"))},
+      {QStringLiteral("add-till-transaction"),
+       [] { return static_cast<Page*>(new AddCaseTransactionState); },
+       {},
+       {},
        {{QStringLiteral("^addSave$")}, {QStringLiteral("^addClose$")}, {QStringLiteral("^addAmount$")}}},
-      {QStringLiteral("expense-approval"), [] { return static_cast<Page*>(new CaseTransactionListState); }, {}, {}},
-      {QStringLiteral("payment-correction"), [] { return static_cast<Page*>(new ChangePaymentType(true)); }, {}, {},
+      {QStringLiteral("expense-approval"),
+       [] { return static_cast<Page*>(new CaseTransactionListState); },
+       {},
+       {}},
+      {QStringLiteral("payment-correction"),
+       [] { return static_cast<Page*>(new ChangePaymentType(true)); },
+       {},
+       {},
        {{QStringLiteral("^changePaymentTypeField$")}, {QStringLiteral("^changePaymentTypeSearch$")}}},
       {QStringLiteral("payment-correction-found"),
-       [] { return static_cast<Page*>(new ChangePaymentType(true, correctionCheck())); }, {}, {},
+       [] { return static_cast<Page*>(new ChangePaymentType(true, correctionCheck())); },
+       {},
+       {},
        {{QStringLiteral("^correctionPaymentEdit_\\d+$"), true}}},
-      {QStringLiteral("take-account"), [] { return static_cast<Page*>(new TakePaymentTransactionState); }, {}, {},
+      {QStringLiteral("take-account"),
+       [] { return static_cast<Page*>(new TakePaymentTransactionState); },
+       {},
+       {},
        {{QStringLiteral("^takeClose$")}, {QStringLiteral("^takeChooseUser$")}}},
-      {QStringLiteral("customer-search"), [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {},
-       {}, {{QStringLiteral("^customerSearchField$")}, {QStringLiteral("^customerSearchButton$")}}},
+      {QStringLiteral("customer-search"),
+       [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); },
+       {},
+       {},
+       {{QStringLiteral("^customerSearchField$")}, {QStringLiteral("^customerSearchButton$")}}},
       {QStringLiteral("customer-search-found"),
-       [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {}, searchCustomers,
+       [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); },
+       {},
+       searchCustomers,
        {{QStringLiteral("^customerConfirm_0$")}, {QStringLiteral("^customerSearchField$")}}},
-      {QStringLiteral("package-list-failed"), [] { return static_cast<Page*>(new PosState); }, {}, choosePackageArea,
-       {}, true, failing(QStringLiteral("/api/order/GetVendorOrderAll"))},
+      {QStringLiteral("package-list-failed"),
+       [] { return static_cast<Page*>(new PosState); },
+       {},
+       choosePackageArea,
+       {},
+       true,
+       failing(QStringLiteral("/api/order/GetVendorOrderAll"))},
       {QStringLiteral("customer-search-failed"),
-       [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); }, {}, searchCustomers,
-       {{QStringLiteral("^customerSearchError$")}, {QStringLiteral("^customerSearchButton$")}}, true,
+       [] { return static_cast<Page*>(new CustomerSearchState(Customers{})); },
+       {},
+       searchCustomers,
+       {{QStringLiteral("^customerSearchError$")}, {QStringLiteral("^customerSearchButton$")}},
+       true,
        failing(QString::fromLatin1(customers::kSearchPath))},
-      {QStringLiteral("new-customer"), [] { return static_cast<Page*>(new EditCustomerState(Customers{})); }, {}, {},
+      {QStringLiteral("new-customer"),
+       [] { return static_cast<Page*>(new EditCustomerState(Customers{})); },
+       {},
+       {},
        {{QStringLiteral("^customerSave$")}, {QStringLiteral("^customerFullName$")}}},
       {QStringLiteral("new-customer-from-search"),
        [] {
          return static_cast<Page*>(
              new EditCustomerState(customers::newCustomerFromSearch("05321234567", CustomerMode::Select)));
        },
-       {}, {}},
-      {QStringLiteral("order-ready-board"), [] { return static_cast<Page*>(new SequenceMaticState); }, {}, {},
+       {},
+       {}},
+      {QStringLiteral("order-ready-board"),
+       [] { return static_cast<Page*>(new SequenceMaticState); },
+       {},
+       {},
        {{QStringLiteral("^sequenceBarBack$")}}},
-      {QStringLiteral("till-report"), [] { return static_cast<Page*>(new CaseReport); }, {}, {},
+      {QStringLiteral("till-report"),
+       [] { return static_cast<Page*>(new CaseReport); },
+       {},
+       {},
        {{QStringLiteral("^reportSearch$")}, {QStringLiteral("^caseReportPrint$")}}},
-      {QStringLiteral("product-status-report"), [] { return static_cast<Page*>(new order_status_report); }, {}, {},
+      {QStringLiteral("product-status-report"),
+       [] { return static_cast<Page*>(new order_status_report); },
+       {},
+       {},
        {{QStringLiteral("^reportSearch$")}}},
       {QStringLiteral("balance-report"), [] { return static_cast<Page*>(new BalanceReportState); }, {}, {}},
-      {QStringLiteral("till-performance"), [] { return static_cast<Page*>(new CasePerformanceReportsState); }, {}, {},
-       {}, true, performanceFigures},
+      {QStringLiteral("till-performance"),
+       [] { return static_cast<Page*>(new CasePerformanceReportsState); },
+       {},
+       {},
+       {},
+       true,
+       performanceFigures},
       {QStringLiteral("notifications"), [] { return static_cast<Page*>(new NotificationsState); }, {}, {}},
-      {QStringLiteral("tickets"), [] { return static_cast<Page*>(new TicketPageState({})); }, {}, {},
+      {QStringLiteral("tickets"),
+       [] { return static_cast<Page*>(new TicketPageState({})); },
+       {},
+       {},
        {{QStringLiteral("^ticketEntry$")}, {QStringLiteral("^ticketSend$")}}},
       {QStringLiteral("packages"), [] { return static_cast<Page*>(new PackageServiceState); }, {}, {}},
-      {QStringLiteral("users"), [] { return static_cast<Page*>(new screens::UserState); }, {}, {},
+      {QStringLiteral("users"),
+       [] { return static_cast<Page*>(new screens::UserState); },
+       {},
+       {},
        {{QStringLiteral("^usersNew$")}, {QStringLiteral("^userEdit_0$")}}},
-      {QStringLiteral("user-update"), [] { return static_cast<Page*>(new UserUpdateState(Users{})); }, {}, {}},
+      {QStringLiteral("user-update"),
+       [] { return static_cast<Page*>(new UserUpdateState(Users{})); },
+       {},
+       {}},
       {QStringLiteral("products"), [] { return static_cast<Page*>(new ProductsPageState); }, {}, {}},
       {QStringLiteral("scale-devices"), [] { return static_cast<Page*>(new ScaleDeviceState({})); }, {}, {}},
       {QStringLiteral("scale-picker"),
@@ -467,7 +611,9 @@ inline std::vector<Stop> stops() {
          kitchen.connectionTypeID = 3;
          return static_cast<Page*>(new ChooseScaleState({counter, kitchen}));
        },
-       {}, {}, {{QStringLiteral("^scaleRow_\\d+$"), true}}},
+       {},
+       {},
+       {{QStringLiteral("^scaleRow_\\d+$"), true}}},
   };
 }
 

@@ -6,10 +6,6 @@
 // Only programs that link the app library include this header.
 #pragma once
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -29,6 +25,9 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "style/Palette.h"
 #include "style/Theme.h"
@@ -83,13 +82,15 @@ inline QColor backgroundOf(const QWidget* w) {
   return Qt::white;
 }
 
-
 inline QString nameOf(const QWidget* w) {
   if (!w->objectName().isEmpty()) return w->objectName();
   QString text;
-  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
-  else if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
-  else if (const auto* e = qobject_cast<const QLineEdit*>(w)) text = e->placeholderText();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+    text = b->text();
+  else if (const auto* l = qobject_cast<const QLabel*>(w))
+    text = l->text();
+  else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+    text = e->placeholderText();
   text = text.simplified().left(24);
   QString path = QString::fromLatin1(w->metaObject()->className());
   if (!text.isEmpty()) path += QStringLiteral(" '%1'").arg(text);
@@ -129,7 +130,8 @@ inline bool badGlyph(const QString& text, const QFont& font) {
     // a vertical ellipsis, a hamburger).
     const bool iconLike = (c >= 0x2190 && c <= 0x21FF) || (c >= 0x2300 && c <= 0x23FF) ||
                           (c >= 0x2460 && c <= 0x27BF) || (c >= 0x2900 && c <= 0x2BFF) || c >= 0x1F000 ||
-                          c == 0x2139 || c == 0x22EE || c == 0x22EF || c == 0x2261 || c == 0x2297 || c == 0x2295;
+                          c == 0x2139 || c == 0x22EE || c == 0x22EF || c == 0x2261 || c == 0x2297 ||
+                          c == 0x2295;
     if (iconLike) return true;
     if (privateUse && !fm.inFontUcs4(c)) return true;  // an icon code point outside the icon font
   }
@@ -145,7 +147,8 @@ inline bool badGlyph(const QString& text, const QFont& font) {
 }
 
 inline QString plainOf(const QLabel* l) {
-  if (l->textFormat() == Qt::PlainText || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text())))
+  if (l->textFormat() == Qt::PlainText ||
+      (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text())))
     return l->text();
   QTextDocument doc;
   doc.setHtml(l->text());
@@ -171,8 +174,8 @@ inline QSize textSize(const QString& text, const QFont& font) {
 inline bool labelClipped(const QLabel* l) {
   if (l->text().isEmpty() || elidesOnPurpose(l)) return false;
   const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-  const bool rich = l->textFormat() == Qt::RichText ||
-                    (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+  const bool rich =
+      l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
   if (rich) {
     QTextDocument doc;
     doc.setDefaultFont(l->font());
@@ -187,7 +190,8 @@ inline bool labelClipped(const QLabel* l) {
   if (l->wordWrap()) {
     // Wrapped text: the longest word must fit, and every line in height.
     const QFontMetrics fm(l->font());
-    for (const QString& word : l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString& word :
+         l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
       if (fm.horizontalAdvance(word) > room.width() + 1) return true;
     const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, l->text());
     return need.height() > room.height() + 2;
@@ -280,14 +284,15 @@ inline bool looksEnabled(QAbstractButton* b) {
 }
 
 inline QStringList findings(QWidget* window, Page* top, const std::vector<Primary>& primary, bool appBar,
-                                   const QSize& screen) {
+                            const QSize& screen) {
   QStringList out;
   auto add = [&out](const QString& rule, const QString& what) {
     const QString f = rule + QLatin1Char('|') + what;
     if (!out.contains(f)) out << f;
   };
   // A page whose least size is larger than the screen grows the window.
-  if (window->width() > screen.width() || window->height() > screen.height()) add(QStringLiteral("too-large"), QString());
+  if (window->width() > screen.width() || window->height() > screen.height())
+    add(QStringLiteral("too-large"), QString());
   static const QRegularExpression rowName(QStringLiteral("Row(_\\d+)?$"));
   std::vector<std::pair<QWidget*, QRect>> targets;  // pressable widgets and the part of them in view
   for (QWidget* w : top->findChildren<QWidget*>()) {
@@ -300,11 +305,13 @@ inline QStringList findings(QWidget* window, Page* top, const std::vector<Primar
     if (ownClass && rowName.match(w->objectName()).hasMatch() && w->height() < theme::kMinRow)
       add(QStringLiteral("small-row"), name);
     // Sizes.
-    const bool textArea = (qobject_cast<QTextEdit*>(w) && !qobject_cast<QTextEdit*>(w)->isReadOnly()) ||
-                          (qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)->isReadOnly());
+    const bool textArea =
+        (qobject_cast<QTextEdit*>(w) && !qobject_cast<QTextEdit*>(w)->isReadOnly()) ||
+        (qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)->isReadOnly());
     const bool pressable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                            qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || textArea;
-    if (pressable && (w->width() < theme::kMinTouch || w->height() < theme::kMinTouch)) add(QStringLiteral("small"), name);
+    if (pressable && (w->width() < theme::kMinTouch || w->height() < theme::kMinTouch))
+      add(QStringLiteral("small"), name);
     if (pressable && w->isVisible()) targets.emplace_back(w, inView(w, window, screen));
     if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
          qobject_cast<QPlainTextEdit*>(w)) &&
@@ -317,7 +324,8 @@ inline QStringList findings(QWidget* window, Page* top, const std::vector<Primar
         if (badGlyph(tabs->tabText(i), tabs->font())) add(QStringLiteral("glyph"), name);
       }
     if (auto* view = qobject_cast<QAbstractItemView*>(w);
-        view && view->isEnabled() && view->selectionMode() != QAbstractItemView::NoSelection && view->model()) {
+        view && view->isEnabled() && view->selectionMode() != QAbstractItemView::NoSelection &&
+        view->model()) {
       const int rows = std::min(view->model()->rowCount(view->rootIndex()), 50);
       for (int r = 0; r < rows; ++r) {
         const QRect rect = view->visualRect(view->model()->index(r, 0, view->rootIndex()));
@@ -373,7 +381,8 @@ inline QStringList findings(QWidget* window, Page* top, const std::vector<Primar
       // The bar runs along the page's top edge, edge to edge: a page is not
       // a framed box inside the window.
       const QPoint at = b->mapTo(top, QPoint(0, 0));
-      if (at.x() != 0 || at.y() != 0 || b->width() != top->width()) add(QStringLiteral("app-bar-inset"), b->objectName());
+      if (at.x() != 0 || at.y() != 0 || b->width() != top->width())
+        add(QStringLiteral("app-bar-inset"), b->objectName());
       // One height on every page.
       if (b->height() != theme::kAppBarHeight) add(QStringLiteral("app-bar-height"), b->objectName());
     }

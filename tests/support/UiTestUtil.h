@@ -26,12 +26,6 @@
 // Only screen tests include this header (it needs the app library).
 #pragma once
 
-#include <initializer_list>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -40,6 +34,11 @@
 #include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #ifndef Q_MOC_RUN
 #include <QCoroTask>
@@ -70,7 +69,8 @@ inline constexpr int kWaitMs = 10000;
 #undef QTRY_VERIFY2
 #undef QTRY_COMPARE
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, uitest::kWaitMs)
-#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, uitest::kWaitMs)
+#define QTRY_VERIFY2(expr, messageExpression) \
+  QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, uitest::kWaitMs)
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, uitest::kWaitMs)
 
 namespace uitest {
@@ -239,7 +239,8 @@ class ScreenTest : public RunnerTest {
   // did not start within kWaitMs.
   [[nodiscard]] bool connectAppHub(const QString& key) {
     auto c = hub::HubConnection::create(office_->hub().hubUrl(key));
-    c->setAuthorization([] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
+    c->setAuthorization(
+        [] { return QByteArray("basic ") + QByteArray::fromStdString(session().userCredentials()); });
     session().setHubConnection(c);
     auto started = std::make_shared<bool>(false);
     startHub(c, started);

@@ -1,24 +1,23 @@
 // The reports menu, the stock menu and the settings menu: tiles gated by the
 // role's menu ids (at any depth), the grid's tiles per row, and the settings
 // menu's update check and updater against the fake back office.
+#include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "FakeBackOffice.h"
-#include "Pages/reports/ReportsRoutes.h"
-#include "RecordingRoutes.h"
-#include "Pages/shell/ShellRoutes.h"
-#include "Pages/day/DivideDay.h"
 #include "Pages/admin/PrinterScanner.h"
+#include "Pages/day/DivideDay.h"
 #include "Pages/reports/ReportsMenu.h"
+#include "Pages/reports/ReportsRoutes.h"
 #include "Pages/shell/Settings.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "Pages/stock/Stocktaking.h"
+#include "RecordingRoutes.h"
+#include "Session/AppHelpers.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
-#include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "platform/process/ProgramLauncher.h"
 
@@ -80,12 +79,14 @@ class AdminMenusTest : public uitest::ScreenTest {
     session().editUser()->userRole = {menu(1, {menu(2, {menu(3, {menu(45)})})}), menu(123), menu(85)};
     auto* m = new Reports();
     nav_->push(m);
-    QCOMPARE(labelText(m, QStringLiteral("tileMenuTitle")), AppLocalizations::of("raporlar") + "- Ayşe Yılmaz");
+    QCOMPARE(labelText(m, QStringLiteral("tileMenuTitle")),
+             AppLocalizations::of("raporlar") + "- Ayşe Yılmaz");
     QCOMPARE(m->tileCount(), 8);
     QCOMPARE(m->tile(0)->property("color").toString(), QStringLiteral("#00BCD4"));  // 45 at depth 4
     QCOMPARE(m->tile(5)->property("color").toString(), QStringLiteral("#EF6C00"));  // 123 at depth 1
     QCOMPARE(m->tile(2)->property("color").toString(), QStringLiteral("#4CAF50"));  // 85 at depth 1
-    for (int i : {1, 3, 4, 6, 7}) QCOMPARE(m->tile(i)->property("color").toString(), QString(TileMenu::kGrey));
+    for (int i : {1, 3, 4, 6, 7})
+      QCOMPARE(m->tile(i)->property("color").toString(), QString(TileMenu::kGrey));
     QVERIFY(!m->tap(1));
     QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
     QTRY_COMPARE(nav_->top(), m);
@@ -178,8 +179,7 @@ class AdminMenusTest : public uitest::ScreenTest {
     auto* m = new Settings();
     nav_->push(m);
     QCOMPARE(m->tileCount(), 9);
-    for (int i = 0; i < 9; ++i)
-      QCOMPARE(m->tile(i)->property("granted").toBool(), i == 7);
+    for (int i = 0; i < 9; ++i) QCOMPARE(m->tile(i)->property("granted").toBool(), i == 7);
     QVERIFY(!m->tap(1));
     QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
     QTRY_COMPARE(nav_->top(), m);
@@ -195,14 +195,22 @@ class AdminMenusTest : public uitest::ScreenTest {
   void versionAnswers_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("same") << "1.2.38" << "Uygulamanız güncel.";
-    QTest::newRow("newer") << "1.2.39" << "Yeni versiyon1.2.39 hazır güncellemek ister misiniz?";
-    QTest::newRow("newer minor") << "1.3.0" << "Yeni versiyon1.3.0 hazır güncellemek ister misiniz?";
-    QTest::newRow("older") << "1.2.9" << "Uygulamanız güncel.";
-    QTest::newRow("newer with a build suffix") << "1.2.39+5" << "Yeni versiyon1.2.39+5 hazır güncellemek ister misiniz?";
-    QTest::newRow("same with a build suffix") << "1.2.38+5" << "Uygulamanız güncel.";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("not a version") << "abc" << "";
+    QTest::newRow("same") << "1.2.38"
+                          << "Uygulamanız güncel.";
+    QTest::newRow("newer") << "1.2.39"
+                           << "Yeni versiyon1.2.39 hazır güncellemek ister misiniz?";
+    QTest::newRow("newer minor") << "1.3.0"
+                                 << "Yeni versiyon1.3.0 hazır güncellemek ister misiniz?";
+    QTest::newRow("older") << "1.2.9"
+                           << "Uygulamanız güncel.";
+    QTest::newRow("newer with a build suffix") << "1.2.39+5"
+                                               << "Yeni versiyon1.2.39+5 hazır güncellemek ister misiniz?";
+    QTest::newRow("same with a build suffix") << "1.2.38+5"
+                                              << "Uygulamanız güncel.";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("not a version") << "abc"
+                                   << "";
   }
   void versionAnswers() {
     QFETCH(QString, answer);
@@ -213,8 +221,9 @@ class AdminMenusTest : public uitest::ScreenTest {
     bool done = false;
     runTask(m->checkVersion(), &done);
     QVERIFY(office_->waitForRequest(QStringLiteral("/api/version/get")));
-    QCOMPARE(office_->requestsTo(QStringLiteral("/api/version/get")).at(0).query.queryItemValue("devicetypeid"),
-             QStringLiteral("3"));
+    QCOMPARE(
+        office_->requestsTo(QStringLiteral("/api/version/get")).at(0).query.queryItemValue("devicetypeid"),
+        QStringLiteral("3"));
     if (shown.isEmpty()) {
       QTRY_VERIFY(done);
       QVERIFY(!topDialog(nav_.get()));
@@ -239,15 +248,18 @@ class AdminMenusTest : public uitest::ScreenTest {
     nav_->push(m);
     launcher_->failing << QStringLiteral("/opt/kestrun/WindowsUpdater.exe");
     m->tap(7);
-    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogYes")));
+    QTRY_VERIFY(topDialog(nav_.get()) &&
+                topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogYes")));
     topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogYes"))->click();
-    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogOk")));
+    QTRY_VERIFY(topDialog(nav_.get()) &&
+                topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogOk")));
     QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("guncelleyici_baslatilamadi"));
     QVERIFY(exits_.empty());
 
     launcher_->failing.clear();
     m->tap(7);
-    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogYes")));
+    QTRY_VERIFY(topDialog(nav_.get()) &&
+                topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogYes")));
     topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogYes"))->click();
     QTRY_COMPARE(exits_, std::vector<int>{0});
     QCOMPARE(launcher_->started.back().program, QStringLiteral("/opt/kestrun/WindowsUpdater.exe"));

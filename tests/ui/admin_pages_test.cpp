@@ -3,7 +3,7 @@
 // devices, write-only password and PIN, drop-downs), the products page (edit,
 // save, publish) and the account settings page (remembered users, the
 // customer display's set-up and picker).
-#include <QtTest>
+#include <qcoro/qcorosignal.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,25 +17,25 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <qcoro/qcorosignal.h>
+#include <QtTest>
 
 #include "Data/RememberedUsers.h"
 #include "FakeBackOffice.h"
 #include "FakeDevice.h"
-#include "Pages/shell/ChooseDualScreen.h"
-#include "Pages/admin/UserUpdate.h"
 #include "Pages/admin/ProductsPage.h"
-#include "ui/Dialogs.h"
+#include "Pages/admin/User.h"
+#include "Pages/admin/UserUpdate.h"
+#include "Pages/shell/ChooseDualScreen.h"
 #include "Pages/shell/Settings.h"
 #include "Pages/shell/UserProfile.h"
-#include "Pages/admin/User.h"
+#include "Session/DualScreen.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
-#include "Session/DualScreen.h"
-#include "platform/process/ProgramLauncher.h"
 #include "localization/AppLocalizations.h"
+#include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "routes_admin.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -44,16 +44,62 @@ using uitest::closeMessage;
 using uitest::topDialog;
 
 // The keys of a user as the form posts it, in the writer's order.
-const std::vector<std::string> kUserKeys = {
-    "isEnterAddressLastStep", "restaurantBillCopyQuantity", "deliveryBillCopyQuantity", "quickSaleBillCopyQuantity",
-    "restaurantOrderCopyQuantity", "deliveryOrderCopyQuantity", "quickSaleOrderCopyQuantity", "id", "scaleID", "name",
-    "branchName", "companyID", "status", "billPrinterID", "labelPrinterID", "discountRate", "ipAddress", "callerID",
-    "branchID", "guid", "carrierUsers", "email", "gsm", "isActivePinPad", "isActivePinPadAutoLogout", "isCarrier",
-    "isDirectOrderPrint", "isOpenPinPad", "isPrintEReceipt", "isPrintServer", "isResponsibleContact", "isWakelock",
-    "langCode", "languageID", "mainCompanyID", "password", "paymentTypes", "pin", "providerCourrierID", "pushClientID",
-    "roleID", "surname", "timeZone", "userName", "deviceTypeID", "userType", "companyName", "roleName",
-    "billPrinterDeviceName", "billPrinterDeviceIPAddress", "printerGUID", "reconciliationsUserCode", "userPrintMode",
-    "isLocationRequired", "isAbolishBillPrinterMapings", "isNotCloseTableRestaurantWhenPaymentIscomplete"};
+const std::vector<std::string> kUserKeys = {"isEnterAddressLastStep",
+                                            "restaurantBillCopyQuantity",
+                                            "deliveryBillCopyQuantity",
+                                            "quickSaleBillCopyQuantity",
+                                            "restaurantOrderCopyQuantity",
+                                            "deliveryOrderCopyQuantity",
+                                            "quickSaleOrderCopyQuantity",
+                                            "id",
+                                            "scaleID",
+                                            "name",
+                                            "branchName",
+                                            "companyID",
+                                            "status",
+                                            "billPrinterID",
+                                            "labelPrinterID",
+                                            "discountRate",
+                                            "ipAddress",
+                                            "callerID",
+                                            "branchID",
+                                            "guid",
+                                            "carrierUsers",
+                                            "email",
+                                            "gsm",
+                                            "isActivePinPad",
+                                            "isActivePinPadAutoLogout",
+                                            "isCarrier",
+                                            "isDirectOrderPrint",
+                                            "isOpenPinPad",
+                                            "isPrintEReceipt",
+                                            "isPrintServer",
+                                            "isResponsibleContact",
+                                            "isWakelock",
+                                            "langCode",
+                                            "languageID",
+                                            "mainCompanyID",
+                                            "password",
+                                            "paymentTypes",
+                                            "pin",
+                                            "providerCourrierID",
+                                            "pushClientID",
+                                            "roleID",
+                                            "surname",
+                                            "timeZone",
+                                            "userName",
+                                            "deviceTypeID",
+                                            "userType",
+                                            "companyName",
+                                            "roleName",
+                                            "billPrinterDeviceName",
+                                            "billPrinterDeviceIPAddress",
+                                            "printerGUID",
+                                            "reconciliationsUserCode",
+                                            "userPrintMode",
+                                            "isLocationRequired",
+                                            "isAbolishBillPrinterMapings",
+                                            "isNotCloseTableRestaurantWhenPaymentIscomplete"};
 
 const char* kPlaceholderGuid = "94646280-D96F-430A-A7D9-94BF6075DA14";
 
@@ -131,7 +177,8 @@ class AdminPagesTest : public uitest::ScreenTest {
   // Clicks a button of the page on top that a redraw may still be making.
   bool clickWhenThere(const QString& name) {
     QAbstractButton* b = nullptr;
-    if (!QTest::qWaitFor([&] { return (b = child<QAbstractButton>(nav_->top(), name)) != nullptr; }, uitest::kWaitMs))
+    if (!QTest::qWaitFor([&] { return (b = child<QAbstractButton>(nav_->top(), name)) != nullptr; },
+                         uitest::kWaitMs))
       return false;
     b->click();
     return true;
@@ -222,7 +269,8 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(lastBody("/api/users/updatestatus"), (Json{{"userid", passiveId}, {"status", 1}}));
     // The row changes through the reload only.
     QTRY_COMPARE(office_->requestsTo("/api/users/getall").size(), 2u);
-    QTRY_COMPARE(child<QPushButton>(page, "userStatus_1") ? child<QPushButton>(page, "userStatus_1")->text() : QString(),
+    QTRY_COMPARE(child<QPushButton>(page, "userStatus_1") ? child<QPushButton>(page, "userStatus_1")->text()
+                                                          : QString(),
                  QStringLiteral("Pasif Yap"));
     QVERIFY(clickWhenThere("userStatus_0"));
     QTRY_COMPARE(office_->requestsTo("/api/users/updatestatus").size(), 2u);
@@ -248,7 +296,8 @@ class AdminPagesTest : public uitest::ScreenTest {
     // Upper case as the user's language writes it: Turkish keeps the dot.
     QCOMPARE(child<QLabel>(page, "userTitle_0")->text(), QStringLiteral("ALİ YİĞİT / MERKEZ"));
     QVERIFY(AppLocalizations::instance().load("en"));
-    QCOMPARE(screens::UserState::title(rec::read<Users>(admin_->users[0].dump())), QStringLiteral("ALI YIĞIT / MERKEZ"));
+    QCOMPARE(screens::UserState::title(rec::read<Users>(admin_->users[0].dump())),
+             QStringLiteral("ALI YIĞIT / MERKEZ"));
     QVERIFY(AppLocalizations::instance().load("tr"));
     const QString withPin = uitest::plainOf(child<QLabel>(page, "userChip_0_3")->text());
     QVERIFY(withPin.startsWith(QStringLiteral("Pin : ")));
@@ -318,7 +367,8 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(body["userName"], Json("kasa3"));
     QCOMPARE(body["password"], Json(""));
     QCOMPARE(body["pin"], Json(""));
-    static const QRegularExpression uuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
     const QString guid = QString::fromStdString(body["guid"].get<std::string>());
     const QString printerGuid = QString::fromStdString(body["printerGUID"].get<std::string>());
     QVERIFY2(uuid.match(guid).hasMatch(), qPrintable(guid));
@@ -385,7 +435,8 @@ class AdminPagesTest : public uitest::ScreenTest {
     QTRY_VERIFY(child<QCheckBox>(form, "callerSwitch_1"));
     child<QCheckBox>(form, "callerSwitch_1")->click();
     QCOMPARE(form->user().callerID, std::string("11,"));
-    QTRY_VERIFY(child<QCheckBox>(form, "callerSwitch_11") && child<QCheckBox>(form, "callerSwitch_11")->isChecked());
+    QTRY_VERIFY(child<QCheckBox>(form, "callerSwitch_11") &&
+                child<QCheckBox>(form, "callerSwitch_11")->isChecked());
 
     // A copy count cleared keeps its number; a digit typed after it is stored.
     QLineEdit* copies = child<QLineEdit>(form, "copy_2");
@@ -475,8 +526,9 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(page->searchField()->placeholderText(), QStringLiteral("Ara"));
     page->saveButton()->click();
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogIcon"))->property("icon").toInt(),
-             static_cast<int>(DialogIcon::Success));
+    QCOMPARE(
+        topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogIcon"))->property("icon").toInt(),
+        static_cast<int>(DialogIcon::Success));
     QCOMPARE(message(), QStringLiteral("Kaydedildi"));
     const auto saves = office_->requestsTo("/api/product/product_update");
     QCOMPARE(saves.size(), 1u);
@@ -503,11 +555,13 @@ class AdminPagesTest : public uitest::ScreenTest {
     for (auto& p : admin_->products)
       if (p["id"] == Json(201)) p["isStopSale"] = false;
     std::size_t second = 0;
-    while (page->allProducts()[second].id == 201 || page->allProducts()[second].productPriceMap.empty()) ++second;
+    while (page->allProducts()[second].id == 201 || page->allProducts()[second].productPriceMap.empty())
+      ++second;
     const std::int64_t secondId = page->allProducts()[second].id;
     page->searchField()->clear();
     QTRY_VERIFY(child<QWidget>(page, QStringLiteral("productRow_%1").arg(second)));
-    child<QCheckBox>(child<QWidget>(page, QStringLiteral("productRow_%1").arg(second)), "stopSaleQr")->click();
+    child<QCheckBox>(child<QWidget>(page, QStringLiteral("productRow_%1").arg(second)), "stopSaleQr")
+        ->click();
     page->saveButton()->click();
     QCOMPARE(message(), QStringLiteral("Kaydedildi"));
     QCOMPARE(office_->requestsTo("/api/product/product_update").size(), 2u);
@@ -595,7 +649,8 @@ class AdminPagesTest : public uitest::ScreenTest {
     other.company_name = "Başka Lokanta";
     other.companyid = "2";
     other.password = "b3RoZXI=";
-    LoginRegisteredUser mine = remembered::entryFor(session().user().user, "Demo Lokanta", "Merkez", "gizli 1");
+    LoginRegisteredUser mine =
+        remembered::entryFor(session().user().user, "Demo Lokanta", "Merkez", "gizli 1");
     QVERIFY(remembered::store(SettingsStore::instance(), {other, mine}));
 
     auto* page = new UserProfile();
@@ -778,7 +833,6 @@ class AdminPagesTest : public uitest::ScreenTest {
     QVERIFY(menu->tap(6));
     QTRY_VERIFY(top<ProductsPageState>() != nullptr);
   }
-
 };
 
 QTEST_MAIN(AdminPagesTest)

@@ -1,13 +1,13 @@
 // The announcement list and reader against the fake back office.
-#include <QtTest>
+#include "Pages/messages/Announcements.h"
 
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
-#include "Pages/messages/Announcements.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
@@ -82,12 +82,14 @@ class AnnouncementsTest : public uitest::ScreenTest {
     auto* reader = static_cast<AnnouncementPage*>(nav_->top());
     QCOMPARE(reader->id(), first);
     QTRY_COMPARE(labelText(reader, "announcementContent"), QStringLiteral("Kış menüsü yarın başlıyor."));
-    QCOMPARE(office_->requestsTo("/api/announcement/get")[0].query.queryItemValue("id"), QString::number(first));
+    QCOMPARE(office_->requestsTo("/api/announcement/get")[0].query.queryItemValue("id"),
+             QString::number(first));
 
     reader->okButton()->click();
     QTRY_COMPARE(nav_->top(), list);
     QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 2u);
-    QTRY_COMPARE(list->openButtons().value(0) ? list->openButtons()[0]->property("isRead").toBool() : false, true);
+    QTRY_COMPARE(list->openButtons().value(0) ? list->openButtons()[0]->property("isRead").toBool() : false,
+                 true);
   }
 
   // A failed list answer leaves the list as it was and says why.
@@ -167,7 +169,8 @@ class AnnouncementsTest : public uitest::ScreenTest {
     QCOMPARE(answer.has_value(), hasValue);
     if (hasValue) {
       QCOMPARE(answer->toBool(), false);
-      QCOMPARE(office_->requestsTo("/api/announcement/set_read")[0].query.queryItemValue("id"), QString::number(id));
+      QCOMPARE(office_->requestsTo("/api/announcement/set_read")[0].query.queryItemValue("id"),
+               QString::number(id));
     }
   }
 

@@ -1,14 +1,13 @@
 // Opening a downloaded report: spreadsheets and PDF documents are handed to
 // their default application; any other type stays saved and is not opened.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
-#include "ui/AppHelpersUi.h"
-#include "platform/TaskRunner.h"
 #include "UiTestUtil.h"
+#include "platform/TaskRunner.h"
+#include "ui/AppHelpersUi.h"
 
 namespace {
 QCoro::Task<> download(std::string url, QString* path, QString* error, bool* done) {
@@ -49,12 +48,15 @@ class AppHelpersUiTest : public uitest::RunnerTest {
     });
     FakeBackOffice office;
     QVERIFY(office.start());
-    office.route("GET", path, [](const FakeRequest&, const FakeSession*) {
-      FakeReply r;
-      r.body = "data";
-      r.contentType = "application/octet-stream";
-      return r;
-    }, true);
+    office.route(
+        "GET", path,
+        [](const FakeRequest&, const FakeSession*) {
+          FakeReply r;
+          r.body = "data";
+          r.contentType = "application/octet-stream";
+          return r;
+        },
+        true);
     QString saved, error;
     bool done = false;
     download((office.url() + path).toStdString(), &saved, &error, &done);

@@ -2,31 +2,30 @@
 // pending-expense list (decisions, approve all, branch filter), the pushed
 // confirmation pop-up, and the take-account page with its user picker and
 // code page.
-#include <set>
-#include <QtTest>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
+#include <set>
 
 #include "FakeBackOffice.h"
-#include "Pages/till/TillRoutes.h"
 #include "Pages/till/CaseMenu.h"
 #include "Pages/till/CaseTransactionList.h"
 #include "Pages/till/CaseTransactionRequestConfirmation.h"
-#include "Pages/widgets/ChooseBranch.h"
 #include "Pages/till/ChooseReconalizationUser.h"
 #include "Pages/till/ReconciliationsUserCodeSend.h"
 #include "Pages/till/TakePaymentTransaction.h"
+#include "Pages/till/TillRoutes.h"
+#include "Pages/widgets/ChooseBranch.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "routes_approvals.h"
 #include "routes_till.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -68,7 +67,8 @@ class ApprovalsTest : public uitest::ScreenTest {
   QString answer(bool yes) {
     if (!QTest::qWaitFor([&] { return dialogButton(nav_.get(), "dialogYes") != nullptr; }, uitest::kWaitMs))
       return QStringLiteral("<no question>");
-    const QString text = uitest::topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogText"))->text();
+    const QString text =
+        uitest::topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogText"))->text();
     dialogButton(nav_.get(), yes ? "dialogYes" : "dialogNo")->click();
     return text;
   }
@@ -129,7 +129,8 @@ class ApprovalsTest : public uitest::ScreenTest {
     p.userID = 2;
     const rec::Json j = p.toJson();
     QVERIFY((keysOf(j) == std::vector<std::string>{"langID", "userID", "caseTransactionID", "checksID",
-                                                   "reconciliationsUserGiverCode", "reconciliationsUserTakerCode"}));
+                                                   "reconciliationsUserGiverCode",
+                                                   "reconciliationsUserTakerCode"}));
     QVERIFY(j["reconciliationsUserGiverCode"].is_null());
     QVERIFY(j["checksID"].is_null());
     QCOMPARE(idList({101, 102}), std::string("101,102,"));
@@ -170,9 +171,10 @@ class ApprovalsTest : public uitest::ScreenTest {
     auto* page = openList();
     QTRY_COMPARE(page->transactions().size(), std::size_t(3));
     const rec::Json body = bodies("/api/CaseTransaction/gets").at(0);
-    QVERIFY((keysOf(body) == std::vector<std::string>{"pageIndex", "pageSize", "startDate", "endDate", "userID",
-                                                      "branchID", "langID", "caseTransactionItemTypeID",
-                                                      "transactionTypeID", "isApprove", "companyID"}));
+    QVERIFY(
+        (keysOf(body) == std::vector<std::string>{"pageIndex", "pageSize", "startDate", "endDate", "userID",
+                                                  "branchID", "langID", "caseTransactionItemTypeID",
+                                                  "transactionTypeID", "isApprove", "companyID"}));
     QCOMPARE(body["pageIndex"].get<int>(), 1);
     QCOMPARE(body["pageSize"].get<int>(), 999999);
     QVERIFY(body["startDate"].is_null() && body["endDate"].is_null());
@@ -188,7 +190,8 @@ class ApprovalsTest : public uitest::ScreenTest {
 
     // No branch chosen: the question says every branch's expenses go.
     page->approveAllButton()->click();
-    QCOMPARE(answer(true), QStringLiteral("Tüm Şubeler: bekleyen 3 giderin tümü onaylanacak. Onaylıyor musunuz?"));
+    QCOMPARE(answer(true),
+             QStringLiteral("Tüm Şubeler: bekleyen 3 giderin tümü onaylanacak. Onaylıyor musunuz?"));
     QTRY_COMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(3));
     std::set<int> ids;
     for (const rec::Json& j : bodies("/api/CaseTransaction/confirmation")) {
@@ -212,13 +215,15 @@ class ApprovalsTest : public uitest::ScreenTest {
     const int row = page->transactions()[0].id == a ? 0 : 1;
 
     page->approveButton(row)->click();
-    QCOMPARE(answer(false), QStringLiteral("150.00 ₺ tutarındaki gider (Manav) onaylanacak. Onaylıyor musunuz?"));
+    QCOMPARE(answer(false),
+             QStringLiteral("150.00 ₺ tutarındaki gider (Manav) onaylanacak. Onaylıyor musunuz?"));
     QTRY_VERIFY(!topDialog(nav_.get()));
     QTRY_VERIFY(!page->busy());
     QCOMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(0));
 
     page->rejectButton(row)->click();
-    QCOMPARE(answer(true), QStringLiteral("150.00 ₺ tutarındaki gider (Manav) reddedilecek. Onaylıyor musunuz?"));
+    QCOMPARE(answer(true),
+             QStringLiteral("150.00 ₺ tutarındaki gider (Manav) reddedilecek. Onaylıyor musunuz?"));
     QTRY_COMPARE(page->transactions().size(), std::size_t(1));
     const rec::Json sent = bodies("/api/CaseTransaction/confirmation").at(0);
     QCOMPARE(sent["isConfirm"].get<bool>(), false);
@@ -282,7 +287,8 @@ class ApprovalsTest : public uitest::ScreenTest {
     QTRY_COMPARE(count("/api/CaseTransaction/gets"), std::size_t(4));
     QTRY_COMPARE(page->transactions().size(), std::size_t(1));
     page->approveAllButton()->click();
-    QCOMPARE(answer(false), branchName + QStringLiteral(": bekleyen 1 giderin tümü onaylanacak. Onaylıyor musunuz?"));
+    QCOMPARE(answer(false),
+             branchName + QStringLiteral(": bekleyen 1 giderin tümü onaylanacak. Onaylıyor musunuz?"));
     QTRY_VERIFY(!topDialog(nav_.get()));
     QCOMPARE(count("/api/CaseTransaction/confirmation"), std::size_t(0));
   }
@@ -311,13 +317,14 @@ class ApprovalsTest : public uitest::ScreenTest {
     CaseTransactionRequestConfirmation* page = nullptr;
     QTRY_VERIFY((page = dynamic_cast<CaseTransactionRequestConfirmation*>(nav_->top())) != nullptr);
     QCOMPARE(labelText(page, QStringLiteral("confirmTitle")), QStringLiteral("Kemal Kasa"));
-    office_->script("/api/CaseTransaction/confirmation",
-                    [] {
-                      FakeReply r = FakeBackOffice::ok(true);
-                      r.delay = std::chrono::milliseconds(200);
-                      return r;
-                    }(),
-                    1);
+    office_->script(
+        "/api/CaseTransaction/confirmation",
+        [] {
+          FakeReply r = FakeBackOffice::ok(true);
+          r.delay = std::chrono::milliseconds(200);
+          return r;
+        }(),
+        1);
     page->yesButton()->click();
     page->yesButton()->click();
     page->_onItemTapped(1);
@@ -395,11 +402,23 @@ class ApprovalsTest : public uitest::ScreenTest {
     const int cardOut = till_->addTransaction(2, 1, 2, 60, 1, "Kartla gider");
     const int pending = till_->addTransaction(2, 1, 1, 150, 0, "Manav");
     const int rejected = till_->addTransaction(2, 1, 1, 10, 2, "Red");
-    approvals_->addPayment(2, {{"id", 101}, {"checksID", 5}, {"checkNo", 71}, {"amount", 50.0}, {"paymentTypeID", 1},
+    approvals_->addPayment(2, {{"id", 101},
+                               {"checksID", 5},
+                               {"checkNo", 71},
+                               {"amount", 50.0},
+                               {"paymentTypeID", 1},
                                {"paymentTypeName", "Nakit"}});
-    approvals_->addPayment(2, {{"id", 102}, {"checksID", 6}, {"checkNo", 72}, {"amount", 30.0}, {"paymentTypeID", 2},
+    approvals_->addPayment(2, {{"id", 102},
+                               {"checksID", 6},
+                               {"checkNo", 72},
+                               {"amount", 30.0},
+                               {"paymentTypeID", 2},
                                {"paymentTypeName", "Kredi Kartı"}});
-    approvals_->addPayment(2, {{"id", 0}, {"checksID", 0}, {"checkNo", 73}, {"amount", 20.0}, {"paymentTypeID", 1},
+    approvals_->addPayment(2, {{"id", 0},
+                               {"checksID", 0},
+                               {"checkNo", 73},
+                               {"amount", 20.0},
+                               {"paymentTypeID", 1},
                                {"paymentTypeName", "Nakit"}});
 
     auto* page = new MyTakePaymentTransaction();
@@ -420,13 +439,15 @@ class ApprovalsTest : public uitest::ScreenTest {
     QCOMPARE(asked["langID"].get<int>(), 1);
     QVERIFY(asked["startDate"].is_null() && asked["endDate"].is_null());
     // UserHasBill goes without a body and never lists the session's user.
-    QVERIFY(office_->requestsTo(QStringLiteral("/api/takepaymenttransaction/UserHasBill")).at(0).body.isEmpty());
+    QVERIFY(
+        office_->requestsTo(QStringLiteral("/api/takepaymenttransaction/UserHasBill")).at(0).body.isEmpty());
 
     QTRY_COMPARE(page->findChildren<QWidget*>(QStringLiteral("takeTransactionRow")).size(), 3);
     // Cash only: 50 + 20 cash sales, 25 cash income, 40 cash expense (the card expense is not cash).
     QCOMPARE(labelText(page, QStringLiteral("takeValue_toplam_nakit_satislar")), QStringLiteral("70.00"));
     QCOMPARE(labelText(page, QStringLiteral("takeValue_toplam_nakit_tahsilatlar")), QStringLiteral("25.00"));
-    QCOMPARE(labelText(page, QStringLiteral("takeValue_toplam_nakit_kasa_cikislari")), QStringLiteral("40.00"));
+    QCOMPARE(labelText(page, QStringLiteral("takeValue_toplam_nakit_kasa_cikislari")),
+             QStringLiteral("40.00"));
     QCOMPARE(labelText(page, QStringLiteral("takeValue_teslim_edilecek_tutar")), QStringLiteral("55.00"));
     QCOMPARE(labelText(page, QStringLiteral("takeValue_toplam")), QStringLiteral("100.00"));
 
@@ -461,14 +482,16 @@ class ApprovalsTest : public uitest::ScreenTest {
     till_->addTransaction(2, 1, 1, 40, 1, "Ekmek");
     auto* page = openTakeAccountFor(2);
     QVERIFY(page);
-    office_->script("/api/takepaymenttransaction/TakeReconciliations", FakeBackOffice::invalid("Gün kapalı", 200), 1);
+    office_->script("/api/takepaymenttransaction/TakeReconciliations",
+                    FakeBackOffice::invalid("Gün kapalı", 200), 1);
     page->takeButton()->click();
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Gün kapalı"));
     QCOMPARE(count("/api/takepaymenttransaction/GetMyReconciliations"), std::size_t(1));
     QTRY_VERIFY(page->takeButton()->isEnabled());
 
-    office_->script("/api/takepaymenttransaction/GetMyReconciliations", FakeBackOffice::invalid("Yetki yok", 200), 1);
+    office_->script("/api/takepaymenttransaction/GetMyReconciliations",
+                    FakeBackOffice::invalid("Yetki yok", 200), 1);
     bool done = false;
     runTask(page->getPayments(page->chosenUser()), &done);
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
@@ -540,7 +563,8 @@ class ApprovalsTest : public uitest::ScreenTest {
     nav_->push(page);
     page->userButton()->click();
     ChooseReconalizationUser* picker = nullptr;
-    QTRY_VERIFY((picker = dynamic_cast<ChooseReconalizationUser*>(nav_->top())) && picker->users().size() == 2);
+    QTRY_VERIFY((picker = dynamic_cast<ChooseReconalizationUser*>(nav_->top())) &&
+                picker->users().size() == 2);
     picker->retranslate();
     picker->retranslate();
     QCOMPARE(picker->findChildren<QWidget*>(QStringLiteral("takeUserRow")).size(), 2);

@@ -2,8 +2,6 @@
 // payment on account against the fake back office: the bodies they send
 // (keys in order), when they search, the row and total texts, printing
 // without fetching the print queue, and which payment amounts are posted.
-#include <QtTest>
-
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/LoadingOverlayHook.h"
 #include "Data/RestApi.h"
@@ -18,16 +17,16 @@
 #include "Pages/reports/BalanceReport.h"
 #include "Pages/reports/BalanceReportDetail.h"
 #include "Pages/reports/BalanceReportDetailPay.h"
+#include "Pages/reports/ReportsMenu.h"
 #include "Pages/widgets/BalanceWidgets.h"
 #include "Pages/widgets/DatePicker.h"
-#include "Pages/reports/ReportsMenu.h"
 #include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "routes_balance.h"
 #include "routes_print.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -35,8 +34,12 @@ using Json = rec::Json;
 using uitest::closeMessage;
 using uitest::topDialog;
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
-std::string todayAt(const char* time) { return today().toStdString() + "T" + time; }
+QString today() {
+  return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+std::string todayAt(const char* time) {
+  return today().toStdString() + "T" + time;
+}
 
 QString cell(QWidget* root, const QString& row, const char* name) {
   QWidget* r = root ? root->findChild<QWidget*>(row) : nullptr;
@@ -46,8 +49,9 @@ QString cell(QWidget* root, const QString& row, const char* name) {
 }
 
 Json typeJson(int id, const char* name, Json subs = Json::array(), int bank = 0, int card = 0) {
-  return Json{{"paymentTypeID", id}, {"paymentTypeName", name}, {"bankID", bank},
-              {"creditCardID", card}, {"color", "#1565c0"},   {"isShowDiscountsInCheck", false},
+  return Json{{"paymentTypeID", id},  {"paymentTypeName", name},
+              {"bankID", bank},       {"creditCardID", card},
+              {"color", "#1565c0"},   {"isShowDiscountsInCheck", false},
               {"cashregister_id", 0}, {"subPaymentTypes", std::move(subs)}};
 }
 
@@ -106,8 +110,9 @@ class BalancePagesTest : public uitest::ScreenTest {
   BalanceReport* openReport(std::size_t rows) {
     auto* page = new BalanceReport();
     nav_->push(page);
-    if (!QTest::qWaitFor([&] { return count("/api/report/balancereport") == 1 && page->rows().size() == rows; },
-                         uitest::kWaitMs))
+    if (!QTest::qWaitFor(
+            [&] { return count("/api/report/balancereport") == 1 && page->rows().size() == rows; },
+            uitest::kWaitMs))
       return nullptr;
     return page;
   }
@@ -116,7 +121,10 @@ class BalancePagesTest : public uitest::ScreenTest {
     auto* page = new BalanceReportDetail(42, QStringLiteral("Ali Veli"), balance);
     nav_->push(page);
     if (!QTest::qWaitFor(
-            [&] { return count("/api/report/balancereportdetail") >= 1 && page->details().payments.size() == movements; },
+            [&] {
+              return count("/api/report/balancereportdetail") >= 1 &&
+                     page->details().payments.size() == movements;
+            },
             uitest::kWaitMs))
       return nullptr;
     return page;
@@ -149,9 +157,11 @@ class BalancePagesTest : public uitest::ScreenTest {
     print_ = &addPrintRoutes(*office_);
     print_->jobs = Json::array();
     balance_ = &addBalanceRoutes(*office_, print_);
-    balance_->customerTypes = Json::array({Json{{"id", 3}, {"name", "Kurumsal"}}, Json{{"id", 1}, {"name", "Müşteri"}}});
+    balance_->customerTypes =
+        Json::array({Json{{"id", 3}, {"name", "Kurumsal"}}, Json{{"id", 1}, {"name", "Müşteri"}}});
     balance_->paymentTypes = Json::array(
-        {typeJson(1, "Nakit"), typeJson(4, "Cari", Json::array({typeJson(4, "Cari Hesap", Json::array(), 3, 5)})),
+        {typeJson(1, "Nakit"),
+         typeJson(4, "Cari", Json::array({typeJson(4, "Cari Hesap", Json::array(), 3, 5)})),
          typeJson(2, "Kredi Kartı", Json::array({typeJson(2, "Ziraat POS", Json::array(), 1, 1)})),
          typeJson(10, "Aşağı Yuvarla"), typeJson(14, "Ondört")});
     QVERIFY(connectOffice());
@@ -180,9 +190,10 @@ class BalancePagesTest : public uitest::ScreenTest {
     QCOMPARE(log[log.size() - 2].path, QStringLiteral("/api/Customer/customertype"));
     QCOMPARE(log[log.size() - 1].path, QStringLiteral("/api/report/balancereport"));
     QCOMPARE(QString::fromStdString(body("/api/report/balancereport", 0).dump()),
-             QStringLiteral(R"({"customerName":"","customerSurname":null,"paymentNote":null,"isHaveRestAmount":true,)"
-                            R"("langID":2,"customerTypeID":3,"beginDate":"2018-01-01T00:00:00.000",)"
-                            R"("endDate":"%1T00:00:00.000"})")
+             QStringLiteral(
+                 R"({"customerName":"","customerSurname":null,"paymentNote":null,"isHaveRestAmount":true,)"
+                 R"("langID":2,"customerTypeID":3,"beginDate":"2018-01-01T00:00:00.000",)"
+                 R"("endDate":"%1T00:00:00.000"})")
                  .arg(today()));
     QCOMPARE(page->customerTypes().size(), std::size_t(2));
     QCOMPARE(child<QComboBox>(page, "balanceCustomerType")->currentText(), QStringLiteral("Kurumsal"));
@@ -294,13 +305,15 @@ class BalancePagesTest : public uitest::ScreenTest {
     child<QToolButton>(page, "balanceReportPrint")->click();
     QTRY_COMPARE(count("/api/report/balancereportprint"), std::size_t(1));
     QCOMPARE(QString::fromStdString(body("/api/report/balancereportprint", 0).dump()),
-             QStringLiteral(R"({"customerName":"","customerSurname":null,"paymentNote":null,"isHaveRestAmount":true,)"
-                            R"("langID":2,"customerTypeID":3,"beginDate":null,"endDate":null})"));
+             QStringLiteral(
+                 R"({"customerName":"","customerSurname":null,"paymentNote":null,"isHaveRestAmount":true,)"
+                 R"("langID":2,"customerTypeID":3,"beginDate":null,"endDate":null})"));
     QCOMPARE(print_->jobs.size(), std::size_t(1));
     QCOMPARE(print_->jobs[0]["processValue"], Json("BalanceReport"));
 
     // A refused print request is told.
-    office_->script(QStringLiteral("/api/report/balancereportprint"), FakeBackOffice::invalid("Yazıcı yok", 200));
+    office_->script(QStringLiteral("/api/report/balancereportprint"),
+                    FakeBackOffice::invalid("Yazıcı yok", 200));
     child<QToolButton>(page, "balanceReportPrint")->click();
     QCOMPARE(message(), QStringLiteral("Yazıcı yok"));
     QCOMPARE(count("/api/printer/jobs"), std::size_t(0));
@@ -330,13 +343,14 @@ class BalancePagesTest : public uitest::ScreenTest {
              QStringLiteral(R"({"customerID":42,"year":0,"langID":2,"paymentNote":"","paymentTypeID":0,)"
                             R"("startDate":"%1T00:00:00.000","endDate":"%1T00:00:00.000"})")
                  .arg(today()));
-    QCOMPARE(uitest::labelText(page, QStringLiteral("balanceDetailBarTitle")), QStringLiteral("42 - Ali Veli"));
+    QCOMPARE(uitest::labelText(page, QStringLiteral("balanceDetailBarTitle")),
+             QStringLiteral("42 - Ali Veli"));
     QCOMPARE(child<QComboBox>(page, "balanceDetailPaymentType")->count(), 2);
 
     // The kind-3 return lowers the balance: it stands under "alacak", and
     // the two columns add up to the totals below.
-    const char* expected[][3] = {{"100.00", "", "100.00"}, {"", "30.00", "70.00"}, {"20.00", "", "90.00"},
-                                 {"", "5.00", "85.00"}};
+    const char* expected[][3] = {
+        {"100.00", "", "100.00"}, {"", "30.00", "70.00"}, {"20.00", "", "90.00"}, {"", "5.00", "85.00"}};
     for (int i = 0; i < 4; ++i) {
       const QString row = QStringLiteral("balanceDetailRow_%1").arg(i);
       QCOMPARE(cell(page, row, "cellDebt"), QString::fromLatin1(expected[i][0]));
@@ -375,7 +389,8 @@ class BalancePagesTest : public uitest::ScreenTest {
     BalanceReportDetail* page = openDetail(0, 2);
     QVERIFY(page);
     QCOMPARE(cell(page, "balanceDetailTotals", "totalBalance"), QStringLiteral("Alacaklı\n-15.00"));
-    office_->script(QStringLiteral("/api/report/balancereportdetail"), FakeBackOffice::invalid("Bağlantı yok", 200));
+    office_->script(QStringLiteral("/api/report/balancereportdetail"),
+                    FakeBackOffice::invalid("Bağlantı yok", 200));
     child<QPushButton>(page, "balanceDetailSearch")->click();
     QCOMPARE(message(), QStringLiteral("Bağlantı yok"));
     QCOMPARE(page->details().payments.size(), std::size_t(2));
@@ -421,12 +436,14 @@ class BalancePagesTest : public uitest::ScreenTest {
              QStringLiteral("ZİRAAT POS - 12.56 - ") + l10n::text("olarak_kaydedilecek"));
     child<QPushButton>(nav_->top(), "dialogYes")->click();
     QTRY_COMPARE(count("/api/Cashier/forbalancepay"), std::size_t(1));
-    QCOMPARE(QString::fromStdString(body("/api/Cashier/forbalancepay", 0).dump()),
-             QStringLiteral(R"({"invoiceNo":"","invoiceEttn":"","tableID":0,"RefCode":"","isShowDiscountsInCheck":false,)"
-                            R"("userID":0,"companyID":9,"cashregister_id":0,"paymentDate":null,"payNote":"Mart",)"
-                            R"("cashregister_index":0,"bankID":1,"creditCardID":1,"currencyTypeID":1,"invoiceType":0,)"
-                            R"("checksID":0,"amount":12.56,"customerID":42,"approval":false,"paymentTypeID":2,)"
-                            R"("orderItemKey":null,"name":null})"));
+    QCOMPARE(
+        QString::fromStdString(body("/api/Cashier/forbalancepay", 0).dump()),
+        QStringLiteral(
+            R"({"invoiceNo":"","invoiceEttn":"","tableID":0,"RefCode":"","isShowDiscountsInCheck":false,)"
+            R"("userID":0,"companyID":9,"cashregister_id":0,"paymentDate":null,"payNote":"Mart",)"
+            R"("cashregister_index":0,"bankID":1,"creditCardID":1,"currencyTypeID":1,"invoiceType":0,)"
+            R"("checksID":0,"amount":12.56,"customerID":42,"approval":false,"paymentTypeID":2,)"
+            R"("orderItemKey":null,"name":null})"));
     QCOMPARE(message(), l10n::text("odemeniz_kaydedilmistir"));
     QTRY_COMPARE(top<BalanceReportDetail>(), detail);
     QTRY_COMPARE(count("/api/report/balancereportdetail"), std::size_t(2));
@@ -444,14 +461,22 @@ class BalancePagesTest : public uitest::ScreenTest {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("key");
     QTest::newRow("empty") << QString() << "sifir_olamaz";
-    QTest::newRow("0.0") << "0.0" << "sifir_olamaz";
-    QTest::newRow("0") << "0" << "sifir_olamaz";
-    QTest::newRow("0,0") << "0,0" << "sifir_olamaz";
-    QTest::newRow("0.00") << "0.00" << "sifir_olamaz";
-    QTest::newRow("negative") << "-5" << "tutar_sifirdan_buyuk";
-    QTest::newRow("nan") << "nan" << "gecersiz_tutar";
-    QTest::newRow("inf") << "inf" << "gecersiz_tutar";
-    QTest::newRow("text") << "on iki" << "gecersiz_tutar";
+    QTest::newRow("0.0") << "0.0"
+                         << "sifir_olamaz";
+    QTest::newRow("0") << "0"
+                       << "sifir_olamaz";
+    QTest::newRow("0,0") << "0,0"
+                         << "sifir_olamaz";
+    QTest::newRow("0.00") << "0.00"
+                          << "sifir_olamaz";
+    QTest::newRow("negative") << "-5"
+                              << "tutar_sifirdan_buyuk";
+    QTest::newRow("nan") << "nan"
+                         << "gecersiz_tutar";
+    QTest::newRow("inf") << "inf"
+                         << "gecersiz_tutar";
+    QTest::newRow("text") << "on iki"
+                          << "gecersiz_tutar";
   }
   void refusedAmountsPostNothing() {
     QFETCH(QString, typed);
@@ -488,7 +513,8 @@ class BalancePagesTest : public uitest::ScreenTest {
 
     pay = openPay(detail);
     QVERIFY(pay);
-    office_->script(QStringLiteral("/api/Cashier/forbalancepay"), FakeBackOffice::invalid("Kasa kapalı", 200));
+    office_->script(QStringLiteral("/api/Cashier/forbalancepay"),
+                    FakeBackOffice::invalid("Kasa kapalı", 200));
     child<QLineEdit>(pay, "balancePayNote")->setText(QStringLiteral("not"));
     payButton(pay, QStringLiteral("Nakit"))->click();
     QTRY_VERIFY(topDialog(nav_.get()));
@@ -503,7 +529,8 @@ class BalancePagesTest : public uitest::ScreenTest {
 
   void withoutPaymentTypesTheNoticeShows() {
     balance_->addCustomer(42, "Ali", "Veli", "0532");
-    office_->script(QStringLiteral("/api/payment/payment_types"), FakeBackOffice::invalid("Tipler okunamadı", 200));
+    office_->script(QStringLiteral("/api/payment/payment_types"),
+                    FakeBackOffice::invalid("Tipler okunamadı", 200));
     BalanceReportDetail* detail = openDetail(0, 0);
     QVERIFY(detail);
     child<QToolButton>(detail, "balanceDetailPay")->click();

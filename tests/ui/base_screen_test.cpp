@@ -1,30 +1,29 @@
 // The base screen under the Home page: tray and window, the splash page, the
 // hub dispatcher (one row per process type), the cash drawer against a fake
 // TCP printer, the version check and the forced logout.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "FakePrinter.h"
+#include "HubFlood.h"
 #include "Pages/shell/BaseScreen.h"
 #include "Pages/shell/SplashPage.h"
 #include "PrinterServices/PrinterService.h"
 #include "RecordingRoutes.h"
-#include "platform/escpos/PrinterManager.h"
-#include "Session/Session.h"
-#include "HubFlood.h"
-#include "UiTestUtil.h"
+#include "Services/MobileServices.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"
+#include "platform/escpos/PrinterManager.h"
 #include "platform/hub/HubConnection.h"
-#include "Services/MobileServices.h"
 #include "platform/process/ProgramLauncher.h"
 #include "routes_base.h"
 
@@ -50,7 +49,8 @@ struct ChannelHost {
   bool trayAvailable = true;  // the tray plug-in's answer to "isAvailable"
 
   ChannelHost() {
-    for (const char* ch : {channel::kWindowManager, channel::kTrayManager, channel::kAudio, channel::kUrlLauncher}) {
+    for (const char* ch :
+         {channel::kWindowManager, channel::kTrayManager, channel::kAudio, channel::kUrlLauncher}) {
       slotList.push_back(std::make_unique<Slot>(Slot{this, ch}));
       registry->setMethodHandler(ch, &ChannelHost::handle, slotList.back().get());
     }
@@ -139,9 +139,12 @@ std::string messaging(ProcessTypes type, const std::string& values, int sound = 
   return m.toJson().dump();
 }
 
-hub::HubArgs argsOf(const std::string& text) { return {rec::Json(text)}; }
+hub::HubArgs argsOf(const std::string& text) {
+  return {rec::Json(text)};
+}
 
-std::string messageRecord(int type, int sound, bool popUp, const std::string& body, const std::string& data = "") {
+std::string messageRecord(int type, int sound, bool popUp, const std::string& body,
+                          const std::string& data = "") {
   Message m;
   m.messageType = type;
   m.isOpenPopUp = popUp;
@@ -167,7 +170,8 @@ std::string vendorDetail(const std::string& orderId, std::optional<bool> confirm
 // The texts of the open dialogs as the user reads them.
 QStringList dialogTexts(QWidget* root) {
   QStringList out;
-  for (QLabel* l : root->findChildren<QLabel*>(QStringLiteral("dialogText"))) out << uitest::plainOf(l->text());
+  for (QLabel* l : root->findChildren<QLabel*>(QStringLiteral("dialogText")))
+    out << uitest::plainOf(l->text());
   return out;
 }
 
@@ -214,11 +218,13 @@ class BaseScreenTest : public uitest::ScreenTest {
     return QTest::qWaitFor([&] { return c->handlerCount("ReceiveMessage") > 0; }, uitest::kWaitMs);
   }
   std::shared_ptr<hub::HubConnection> liveConnection(hub::HubSettings settings = {}) {
-    auto c = hub::HubConnection::create(office_->hub().hubUrl(QString::fromStdString(session().user().user.guid)), settings);
+    auto c = hub::HubConnection::create(
+        office_->hub().hubUrl(QString::fromStdString(session().user().user.guid)), settings);
     const QByteArray auth = "basic " + QByteArray::fromStdString(session().userCredentials());
     c->setAuthorization([auth] { return auth; });
     auto starting = c->start();
-    if (!QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, uitest::kWaitMs)) return nullptr;
+    if (!QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, uitest::kWaitMs))
+      return nullptr;
     return c;
   }
 
@@ -303,8 +309,10 @@ class BaseScreenTest : public uitest::ScreenTest {
   void startSetsTitleTrayMenuAndTooltipThenPreventsClosing() {
     startHome();
     QVERIFY(listening(session().hubConnection()));
-    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "setPreventClose").empty(); }, uitest::kWaitMs));
-    QCOMPARE(host_->of(channel::kTrayManager, "setIcon").at(0).args.value("iconPath", ""), std::string("icon/app.ico"));
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "setPreventClose").empty(); },
+                            uitest::kWaitMs));
+    QCOMPARE(host_->of(channel::kTrayManager, "setIcon").at(0).args.value("iconPath", ""),
+             std::string("icon/app.ico"));
     QCOMPARE(host_->of(channel::kWindowManager, "setTitle").at(0).args.value("title", ""),
              std::string("Kestrun POS 1-2-1.2.38"));
     const rec::Json items = host_->of(channel::kTrayManager, "setContextMenu").at(0).args["items"];
@@ -314,7 +322,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     QCOMPARE(items[0].value("disabled", true), false);
     QCOMPARE(host_->of(channel::kTrayManager, "setToolTip").at(0).args.value("toolTip", ""),
              std::string("Kestrun POS Windows İstemcisi (kasa)"));
-    QCOMPARE(host_->of(channel::kWindowManager, "setPreventClose").at(0).args.value("isPreventClose", false), true);
+    QCOMPARE(host_->of(channel::kWindowManager, "setPreventClose").at(0).args.value("isPreventClose", false),
+             true);
     QCOMPARE(session().hub().handlerCount("LogOutConnection"), std::size_t(1));
   }
 
@@ -323,15 +332,18 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(listening(session().hubConnection()));
     host_->calls.clear();
     host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
-    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "hide").empty(); }, uitest::kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "hide").empty(); },
+                            uitest::kWaitMs));
     QCOMPARE(launcher_->started.size(), std::size_t(1));
-    QCOMPARE(launcher_->started[0].program, QDir(QStringLiteral("/opt/kestrun")).filePath("WindowsToastNotify.exe"));
+    QCOMPARE(launcher_->started[0].program,
+             QDir(QStringLiteral("/opt/kestrun")).filePath("WindowsToastNotify.exe"));
     QCOMPARE(launcher_->started[0].arguments,
              (QStringList{"Kestrun POS", "Uygulamanız sistem bildirimlerinde çalışmaya devam ediyor"}));
     QVERIFY(exits_.empty());
 
     host_->registry->sendEvent(channel::kTrayManager, R"({"event":"trayIconMouseDown"})");
-    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kTrayManager, "popUpContextMenu").empty(); }, uitest::kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kTrayManager, "popUpContextMenu").empty(); },
+                            uitest::kWaitMs));
     QCOMPARE(host_->of(channel::kWindowManager, "show").size(), std::size_t(1));
     QCOMPARE(host_->of(channel::kWindowManager, "focus").size(), std::size_t(1));
 
@@ -349,7 +361,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(listening(session().hubConnection()));
     host_->calls.clear();
     host_->registry->sendEvent(channel::kWindowManager, R"({"event":"close"})");
-    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "minimize").empty(); }, uitest::kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !host_->of(channel::kWindowManager, "minimize").empty(); },
+                            uitest::kWaitMs));
     QCOMPARE(host_->of(channel::kTrayManager, "isAvailable").size(), std::size_t(1));
     QVERIFY(host_->of(channel::kWindowManager, "hide").empty());
     QVERIFY(launcher_->started.empty());  // no "keeps running in the tray" notice
@@ -402,7 +415,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     info.tableId = 7;
     info.cashRegisterUserGuid = "u-kasa";
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::P2PPaymentRequest, info.toJson().dump())));
-    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, uitest::kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; },
+                            uitest::kWaitMs));
     QCOMPARE(opened_.cashier.size(), std::size_t(1));
     QCOMPARE(opened_.cashier[0].tableId, 7);
     QVERIFY(opened_.cashier[0].isShowDiscountsInCheck);
@@ -416,7 +430,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 0);
     QVERIFY(!session().isSplashShown());
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::P2PInvoiceCancel, info.toJson().dump())));
-    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; }, uitest::kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return nav_->top() && nav_->top()->objectName() == "cashierPage"; },
+                            uitest::kWaitMs));
     nav_->pop();
     QTRY_COMPARE(countPages(nav_.get(), "splashPage"), 1);
   }
@@ -451,34 +466,41 @@ class BaseScreenTest : public uitest::ScreenTest {
     another.cashRegisterUserGuid = "u-other";
     QTest::newRow("P2PPaymentRequest for another holder")
         << QString::fromStdString(messaging(ProcessTypes::P2PPaymentRequest, another.toJson().dump())) << "";
-    QTest::newRow("P2PPaymentRequest") << QString::fromStdString(messaging(ProcessTypes::P2PPaymentRequest, table))
-                                       << "cashier";
-    QTest::newRow("P2PInvoiceCancel") << QString::fromStdString(messaging(ProcessTypes::P2PInvoiceCancel, table))
-                                      << "cashier";
+    QTest::newRow("P2PPaymentRequest")
+        << QString::fromStdString(messaging(ProcessTypes::P2PPaymentRequest, table)) << "cashier";
+    QTest::newRow("P2PInvoiceCancel")
+        << QString::fromStdString(messaging(ProcessTypes::P2PInvoiceCancel, table)) << "cashier";
     QTest::newRow("P2PPaymentReloadTransaction")
         << QString::fromStdString(messaging(ProcessTypes::P2PPaymentReloadTransaction, table)) << "cashier";
-    QTest::newRow("P2PZReport") << QString::fromStdString(messaging(ProcessTypes::P2PZReport, "")) << "endOfDay";
-    QTest::newRow("TicketAnswer") << QString::fromStdString(messaging(ProcessTypes::TicketAnswer, "Talebiniz <b>çözüldü</b>"))
+    QTest::newRow("P2PZReport") << QString::fromStdString(messaging(ProcessTypes::P2PZReport, ""))
+                                << "endOfDay";
+    QTest::newRow("TicketAnswer") << QString::fromStdString(
+                                         messaging(ProcessTypes::TicketAnswer, "Talebiniz <b>çözüldü</b>"))
                                   << "dialog:Talebiniz <b>çözüldü</b>";
     QTest::newRow("Message type 0, sound 0 plays 3")
-        << QString::fromStdString(messaging(ProcessTypes::Message, messageRecord(0, 0, true, "Toplantı 10:00"), 0))
+        << QString::fromStdString(
+               messaging(ProcessTypes::Message, messageRecord(0, 0, true, "Toplantı 10:00"), 0))
         << "sound:sound/3.mp3;dialog:Toplantı 10:00";
     QTest::newRow("Message type 1 with its sound, no pop-up")
         << QString::fromStdString(messaging(ProcessTypes::Message, messageRecord(1, 4, false, "Sessiz"), 4))
         << "sound:sound/4.mp3";
     QTest::newRow("Message type 2, not confirmed")
         << QString::fromStdString(
-               messaging(ProcessTypes::Message, messageRecord(2, 0, false, "Yeni sipariş", vendorDetail("V-1", std::nullopt)), 64))
+               messaging(ProcessTypes::Message,
+                         messageRecord(2, 0, false, "Yeni sipariş", vendorDetail("V-1", std::nullopt)), 64))
         << "sound:sound/64.mp3;package:V-1";
     QTest::newRow("Message type 2, confirmed, no pop-up asked")
         << QString::fromStdString(
-               messaging(ProcessTypes::Message, messageRecord(2, 0, false, "Yeni sipariş", vendorDetail("V-2", true)), 64))
+               messaging(ProcessTypes::Message,
+                         messageRecord(2, 0, false, "Yeni sipariş", vendorDetail("V-2", true)), 64))
         << "sound:sound/64.mp3";
     QTest::newRow("Message type 2, confirmed, pop-up asked")
         << QString::fromStdString(
-               messaging(ProcessTypes::Message, messageRecord(2, 0, true, "Yeni sipariş", vendorDetail("V-3", false)), 64))
+               messaging(ProcessTypes::Message,
+                         messageRecord(2, 0, true, "Yeni sipariş", vendorDetail("V-3", false)), 64))
         << "sound:sound/64.mp3;package:V-3";
-    QTest::newRow("Message type 5") << QString::fromStdString(messaging(ProcessTypes::Message, messageRecord(5, 0, true, "x")))
+    QTest::newRow("Message type 5") << QString::fromStdString(
+                                           messaging(ProcessTypes::Message, messageRecord(5, 0, true, "x")))
                                     << "";
     Customers caller;
     caller.gsm = "05321112233";
@@ -488,10 +510,12 @@ class BaseScreenTest : public uitest::ScreenTest {
                                    << "request:/api/product/version";
     QTest::newRow("AppUpdate") << QString::fromStdString(messaging(ProcessTypes::AppUpdate, ""))
                                << "request:/api/version/get";
-    QTest::newRow("PrintJob is another page's") << QString::fromStdString(messaging(ProcessTypes::PrintJob, "")) << "";
-    QTest::newRow("TableStatus is another page's") << QString::fromStdString(messaging(ProcessTypes::TableStatus, "[1]"))
-                                                   << "";
-    QTest::newRow("not decodable: no JSON") << "hello" << "";
+    QTest::newRow("PrintJob is another page's")
+        << QString::fromStdString(messaging(ProcessTypes::PrintJob, "")) << "";
+    QTest::newRow("TableStatus is another page's")
+        << QString::fromStdString(messaging(ProcessTypes::TableStatus, "[1]")) << "";
+    QTest::newRow("not decodable: no JSON") << "hello"
+                                            << "";
     QTest::newRow("not decodable: Values of the wrong record")
         << QString::fromStdString(messaging(ProcessTypes::P2PPaymentRequest, "[1,2]")) << "";
     QTest::newRow("not decodable: Message without its body")
@@ -568,10 +592,10 @@ class BaseScreenTest : public uitest::ScreenTest {
     BaseScreen* home = startHome();
     QVERIFY(listening(session().hubConnection()));
     const std::string update = messaging(ProcessTypes::ProductUpdate, "");
-    const QString why = hubflood::foldsIntoOneRun(
-        *office_, QStringLiteral("/api/product/version"),
-        FakeBackOffice::ok(office_->seed().productVersion().toStdString()), home->productReloads(),
-        [&] { home->onReceiveMessage(argsOf(update)); });
+    const QString why =
+        hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/product/version"),
+                                  FakeBackOffice::ok(office_->seed().productVersion().toStdString()),
+                                  home->productReloads(), [&] { home->onReceiveMessage(argsOf(update)); });
     QVERIFY2(why.isEmpty(), qPrintable(why));
   }
 
@@ -579,8 +603,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     BaseScreen* home = startHome();
     QVERIFY(listening(session().hubConnection()));
     host_->calls.clear();
-    const std::string msg =
-        messaging(ProcessTypes::Message, messageRecord(2, 0, false, "Yeni", vendorDetail("V-9", std::nullopt)), 0);
+    const std::string msg = messaging(
+        ProcessTypes::Message, messageRecord(2, 0, false, "Yeni", vendorDetail("V-9", std::nullopt)), 0);
     home->onReceiveMessage(argsOf(msg));
     QTRY_COMPARE(opened_.packageOrders.size(), std::size_t(1));
     QCOMPARE(session().packageReminder(), std::vector<std::string>{"V-9"});
@@ -642,7 +666,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     QCOMPARE(session().callers().front().gsm, std::string("05321112233"));  // newest first
     QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/3.mp3"});
     // The bar goes after 2 s (waited for in one row only, to keep the run short).
-    if (listOpen) QTRY_VERIFY_WITH_TIMEOUT(!nav_->findChild<QLabel*>(QStringLiteral("callerSnackText")), uitest::kWaitMs);
+    if (listOpen)
+      QTRY_VERIFY_WITH_TIMEOUT(!nav_->findChild<QLabel*>(QStringLiteral("callerSnackText")), uitest::kWaitMs);
   }
 
   // ---- version ------------------------------------------------------------------------------
@@ -680,11 +705,14 @@ class BaseScreenTest : public uitest::ScreenTest {
     const auto reqs = office_->requestsTo("/api/version/get");
     QCOMPARE(reqs.size(), std::size_t(1));
     QCOMPARE(reqs[0].query.queryItemValue("devicetypeid"), QStringLiteral("3"));
-    QVERIFY(dialogTexts(nav_.get()).join("").contains(AppLocalizations::of("yeni_versiyon_hazir_guncellemek_ister_misiniz")));
+    QVERIFY(dialogTexts(nav_.get())
+                .join("")
+                .contains(AppLocalizations::of("yeni_versiyon_hazir_guncellemek_ister_misiniz")));
     QPushButton* yes = nav_->findChild<QPushButton*>(QStringLiteral("dialogYes"));
     QTest::mouseClick(yes, Qt::LeftButton);
     QTRY_COMPARE(host_->of(channel::kUrlLauncher, "launch").size(), std::size_t(1));
-    QCOMPARE(host_->of(channel::kUrlLauncher, "launch")[0].args.value("url", ""), std::string("KestrunPOSUpdater:"));
+    QCOMPARE(host_->of(channel::kUrlLauncher, "launch")[0].args.value("url", ""),
+             std::string("KestrunPOSUpdater:"));
   }
 
   // ---- the cash drawer -------------------------------------------------------------------
@@ -700,7 +728,11 @@ class BaseScreenTest : public uitest::ScreenTest {
     startHome();
     QVERIFY(listening(c));
     QCOMPARE(office_->hub().pushText("ReceiveMessage", messaging(ProcessTypes::OpenDrawer, "")), 1);
-    const QByteArray want = QByteArray::fromHex("1b420103" "1b70303330" "1b70313330" "0a");
+    const QByteArray want = QByteArray::fromHex(
+        "1b420103"
+        "1b70303330"
+        "1b70313330"
+        "0a");
     QVERIFY(fakeprinter::spinUntil([&] { return printer.received().size() >= want.size(); }));
     QCOMPARE(printer.received().toHex(' '), want.toHex(' '));
     QTest::qWait(50);
@@ -713,7 +745,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("dialog");
-    QTest::newRow("printer not listening") << 2 << QString("127.0.0.1:%1").arg(fakeprinter::closedPort()) << true;
+    QTest::newRow("printer not listening")
+        << 2 << QString("127.0.0.1:%1").arg(fakeprinter::closedPort()) << true;
     QTest::newRow("address without a port") << 2 << "127.0.0.1" << false;
     QTest::newRow("port not a number") << 2 << "127.0.0.1:abc" << false;
   }
@@ -727,7 +760,8 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(listening(session().hubConnection()));
     home->onReceiveMessage(argsOf(messaging(ProcessTypes::OpenDrawer, "")));
     if (dialog) {
-      QTRY_VERIFY_WITH_TIMEOUT(dialogTexts(nav_.get()).contains(QStringLiteral("çekmece açılamıyor")), uitest::kWaitMs);
+      QTRY_VERIFY_WITH_TIMEOUT(dialogTexts(nav_.get()).contains(QStringLiteral("çekmece açılamıyor")),
+                               uitest::kWaitMs);
     } else {
       QTest::qWait(300);
       QVERIFY(dialogTexts(nav_.get()).isEmpty());
@@ -825,15 +859,19 @@ class BaseScreenTest : public uitest::ScreenTest {
     QVERIFY(listening(c));
 
     QCOMPARE(office_->hub().pushText("LogOutConnection", "{}"), 1);
-    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, uitest::kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; },
+                            uitest::kWaitMs));
     // Within the second the connection is started again (a reconnect racing
     // the stop): its address cannot be cleared any more.
     auto restart = c->start();
-    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, uitest::kWaitMs));
+    QVERIFY(
+        QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Connected; }, uitest::kWaitMs));
     manual.advance(1s);
     QVERIFY(!c->baseUrl().isEmpty());
-    QTRY_VERIFY(dialogTexts(nav_.get()).join("\n").count(
-                    QStringLiteral("Başka bir aygıtta oturumunuz açtığınız için oturumunuz sonlandırıldı.")) == 2);
+    QTRY_VERIFY(dialogTexts(nav_.get())
+                    .join("\n")
+                    .count(QStringLiteral(
+                        "Başka bir aygıtta oturumunuz açtığınız için oturumunuz sonlandırıldı.")) == 2);
     QVERIFY(dialogTexts(nav_.get()).join("\n").contains(QStringLiteral("Kasa Bir")));
     QCOMPARE(host_->sounds(), std::vector<std::string>{"sound/2.mp3"});
     manual.advance(4999ms);
@@ -844,7 +882,8 @@ class BaseScreenTest : public uitest::ScreenTest {
 
     session().resetHubConnection();
     auto stopping = c->stop();
-    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; }, uitest::kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return c->state() == hub::HubConnectionState::Disconnected; },
+                            uitest::kWaitMs));
     nav_.reset();
     c.reset();
     driver.reset();

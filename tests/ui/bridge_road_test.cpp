@@ -1,13 +1,13 @@
 // The cashier's payment through the fiscal-register bridge against the fake
 // bridge and the fake back office, and the e-document pop-ups.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "CashRegister/cash_register_api.h"
+#include "CashierTestSupport.h"
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
@@ -15,7 +15,6 @@
 #include "Pages/cashier/Cashier.h"
 #include "Pages/widgets/EDocumentPopups.h"
 #include "Session/Session.h"
-#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_cashier.h"
@@ -31,8 +30,8 @@ const char* const kOfficeSteps[] = {"/api/Customer/getcustomer", "/api/edocument
                                     "/api/Cashier/pay"};
 
 rec::Json lineJson(const char* name, double quantity, double amount, const char* stockCode = "4711") {
-  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}, {"stockCode", stockCode},
-                   {"taxRate", 10.0}, {"cashregister_dept_id", 2}};
+  return rec::Json{{"name", name},           {"quantity", quantity}, {"amount", amount},
+                   {"stockCode", stockCode}, {"taxRate", 10.0},      {"cashregister_dept_id", 2}};
 }
 
 }  // namespace
@@ -57,10 +56,13 @@ class BridgeRoadTest : public CashierScreenTest {
   // Types into the input dialog on top and confirms it; answers its title.
   QString type(const QString& text) {
     QLineEdit* field = nullptr;
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
-                                      (field = uitest::topDialog(nav_.get())->findChild<QLineEdit*>(
-                                           QStringLiteral("dialogInput"))); },
-                         uitest::kWaitMs))
+    if (!QTest::qWaitFor(
+            [&] {
+              return uitest::topDialog(nav_.get()) &&
+                     (field = uitest::topDialog(nav_.get())
+                                  ->findChild<QLineEdit*>(QStringLiteral("dialogInput")));
+            },
+            uitest::kWaitMs))
       return QStringLiteral("<no input>");
     const QString title = uitest::labelText(uitest::topDialog(nav_.get()), QStringLiteral("dialogTitle"));
     field->setText(text);
@@ -97,7 +99,8 @@ class BridgeRoadTest : public CashierScreenTest {
     };
     connect(office_.get(), &FakeBackOffice::requestLogged, this, [this](const QString& path) {
       for (const char* p : kOfficeSteps)
-        if (path.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) steps_ << QStringLiteral("office ") + path;
+        if (path.compare(QLatin1String(p), Qt::CaseInsensitive) == 0)
+          steps_ << QStringLiteral("office ") + path;
     });
     signInCashier();
     session().editUser()->cashRegister.id = 5;
@@ -134,12 +137,15 @@ class BridgeRoadTest : public CashierScreenTest {
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);
     QVERIFY(result && result->toBool());
-    const QStringList expected{
-        "bridge GET /api/service/CashRegisterIdleStatus",   "office /api/Customer/getcustomer",
-        "bridge POST /api/service/CashRegisterHeader",      "office /api/cashregister/update_receiptno",
-        "office /api/edocument/invoice_orderitems",         "bridge POST /api/service/CashRegisterProductItem",
-        "bridge POST /api/service/CashRegisterPaymentItem", "office /api/Cashier/pay",
-        "bridge POST /api/service/CashRegisterCloseReceipt"};
+    const QStringList expected{"bridge GET /api/service/CashRegisterIdleStatus",
+                               "office /api/Customer/getcustomer",
+                               "bridge POST /api/service/CashRegisterHeader",
+                               "office /api/cashregister/update_receiptno",
+                               "office /api/edocument/invoice_orderitems",
+                               "bridge POST /api/service/CashRegisterProductItem",
+                               "bridge POST /api/service/CashRegisterPaymentItem",
+                               "office /api/Cashier/pay",
+                               "bridge POST /api/service/CashRegisterCloseReceipt"};
     QCOMPARE(steps_, expected);
     for (const BridgeRequest& r : bridge_->requests()) QVERIFY(!r.hasHeader("Authorization"));
     const std::string order = std::to_string(id);
@@ -151,10 +157,11 @@ class BridgeRoadTest : public CashierScreenTest {
     QCOMPARE(header["docType"].get<int>(), 0);
     QCOMPARE(rec::dump(bridgeBody("CashRegisterProductItem")),
              R"([{"name":"Köfte","quantity":2,"price":50.0,"barcode":"","weighable":false,"dept_id":2,)"
-             R"("product_id":4711,"vat_rate":10.0,"order_id":")" + order + R"("}])");
+             R"("product_id":4711,"vat_rate":10.0,"order_id":")" +
+                 order + R"("}])");
     QCOMPARE(rec::dump(bridgeBody("CashRegisterPaymentItem")),
-             R"({"paymentType":1,"sub_payment_type_id":0,"price":100.0,"installment":0,"order_id":")" + order +
-                 R"("})");
+             R"({"paymentType":1,"sub_payment_type_id":0,"price":100.0,"installment":0,"order_id":")" +
+                 order + R"("})");
     const QUrlQuery numbers = edoc_->receiptNumbers[id];
     QCOMPARE(numbers.queryItemValue("receipt_no"), QStringLiteral("1001"));
     QCOMPARE(numbers.queryItemValue("z_no"), QStringLiteral("42"));
@@ -189,7 +196,8 @@ class BridgeRoadTest : public CashierScreenTest {
   // A refused product item voids the receipt; nothing is paid or recorded.
   void failingProductItemVoidsTheReceipt() {
     const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
-    bridge_->script("/api/service/CashRegisterProductItem", 200, FakeBridge::invalid(QStringLiteral("Kağıt bitti")));
+    bridge_->script("/api/service/CashRegisterProductItem", 200,
+                    FakeBridge::invalid(QStringLiteral("Kağıt bitti")));
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
@@ -209,8 +217,10 @@ class BridgeRoadTest : public CashierScreenTest {
   // When the void fails too, the user is told to void the receipt.
   void failedVoidIsReported() {
     const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
-    bridge_->script("/api/service/CashRegisterProductItem", 200, FakeBridge::invalid(QStringLiteral("Kağıt bitti")));
-    bridge_->script("/api/service/CashRegisterVoidReceipt", 200, FakeBridge::invalid(QStringLiteral("Meşgul")));
+    bridge_->script("/api/service/CashRegisterProductItem", 200,
+                    FakeBridge::invalid(QStringLiteral("Kağıt bitti")));
+    bridge_->script("/api/service/CashRegisterVoidReceipt", 200,
+                    FakeBridge::invalid(QStringLiteral("Meşgul")));
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
@@ -218,8 +228,9 @@ class BridgeRoadTest : public CashierScreenTest {
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
-    QCOMPARE(message(), QStringLiteral("Kağıt bitti. Fiş iptal edilemedi. Lütfen Fişi iptal ederek işlemi yeniden "
-                                       "başlatınız"));
+    QCOMPARE(message(),
+             QStringLiteral("Kağıt bitti. Fiş iptal edilemedi. Lütfen Fişi iptal ederek işlemi yeniden "
+                            "başlatınız"));
     QTRY_VERIFY(!page->paymentRunning());
     QVERIFY(pays().empty());
   }
@@ -277,7 +288,8 @@ class BridgeRoadTest : public CashierScreenTest {
 
     button(page, QStringLiteral("paymentType_0"))->click();  // the cashier tries again
     QVERIFY(answer("dialogYes"));
-    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
+    QVERIFY(
+        message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
     QTRY_VERIFY(done);
     QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
     const auto p = pays();
@@ -311,7 +323,8 @@ class BridgeRoadTest : public CashierScreenTest {
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
     if (registerTookIt) {
-      QVERIFY(message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
+      QVERIFY(message().startsWith(
+          QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
       QTRY_COMPARE(pays().size(), std::size_t(1));
     } else {
       QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
@@ -326,7 +339,8 @@ class BridgeRoadTest : public CashierScreenTest {
     QCOMPARE(bridge_->lines.size(), std::size_t(1));
     QCOMPARE(rec::dump(pays()[0]["amount"]), std::string("60.0"));
     QCOMPARE(pays()[0]["cashregister_index"].get<int>(), bridge_->lines[0].payment_index);
-    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(registerTookIt ? 1 : 2));
+    QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(),
+             std::size_t(registerTookIt ? 1 : 2));
     // Each read of the receipt asked for the line after the check's last one.
     for (const auto& r : bridge_->requestsTo("/api/service/CashRegisterReloadTransaction"))
       QCOMPARE(r.queryValue("paymentIndex"), QStringLiteral("0"));
@@ -382,7 +396,8 @@ class BridgeRoadTest : public CashierScreenTest {
     QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
     button(page, QStringLiteral("paymentType_0"))->click();
     QVERIFY(answer("dialogYes"));
-    QVERIFY(message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
+    QVERIFY(
+        message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
     QTRY_COMPARE(pays().size(), std::size_t(1));
     QCOMPARE(rec::dump(pays()[0]["amount"]), std::string("50.0"));
     QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
@@ -431,7 +446,8 @@ class BridgeRoadTest : public CashierScreenTest {
   void otherPaymentFailureRecordsNothing() {
     const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
     bridge_->idle = false;
-    bridge_->script("/api/service/CashRegisterPaymentItem", 200, FakeBridge::invalid(QStringLiteral("[2086] Kart okunamadı")));
+    bridge_->script("/api/service/CashRegisterPaymentItem", 200,
+                    FakeBridge::invalid(QStringLiteral("[2086] Kart okunamadı")));
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, &result, &done);
@@ -502,7 +518,8 @@ class BridgeRoadTest : public CashierScreenTest {
     QTRY_VERIFY(done);
     const auto search = office_->requestsTo("/api/edocument/search_tax");
     QCOMPARE(search.size(), std::size_t(1));
-    QCOMPARE(search[0].query.query(QUrl::FullyEncoded), QStringLiteral("checks_id=%1&tax_no=12%2634%205").arg(id));
+    QCOMPARE(search[0].query.query(QUrl::FullyEncoded),
+             QStringLiteral("checks_id=%1&tax_no=12%2634%205").arg(id));
     const rec::Json header = bridgeBody("CashRegisterHeader");
     QCOMPARE(header["docType"].get<int>(), 2);
     QCOMPARE(header["docSerial"].get<std::string>(), std::string("EAR2024000001"));
@@ -604,7 +621,8 @@ class BridgeRoadTest : public CashierScreenTest {
     auto* popup = new eInvoiceRecent(order);
     uitest::awaitInto(nav_->push(popup), &result, &done);
     QTRY_COMPARE(popup->emailField()->text(), QStringLiteral("not an address"));
-    QCOMPARE(uitest::labelText(popup, QStringLiteral("eInvoiceNumber")), QStringLiteral("Fatura No : GIB2024000000012"));
+    QCOMPARE(uitest::labelText(popup, QStringLiteral("eInvoiceNumber")),
+             QStringLiteral("Fatura No : GIB2024000000012"));
     popup->findChild<QToolButton*>(QStringLiteral("eInvoiceOk"))->click();
     QCOMPARE(message(), AppLocalizations::of("gecersiz_email"));
     QVERIFY(office_->requestsTo("/api/edocument/recent").empty());

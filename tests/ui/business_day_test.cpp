@@ -1,14 +1,13 @@
 // The business-day page against the fake back office: the day button, the
 // platform cards with their search, filter and batch change, the delivery
 // time and the currency rates.
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 
 #include "Data/BusinessDay.h"
 #include "FakeBackOffice.h"
@@ -16,16 +15,14 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "routes_day.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
 using Json = rec::Json;
 using uitest::labelText;
 using uitest::topDialog;
-
-
 
 }  // namespace
 
@@ -284,9 +281,14 @@ class BusinessDayTest : public uitest::ScreenTest {
   void cardsAndAutoConfirm() {
     Json noSelection = DayRoutes::defaultStatuses(2);
     noSelection[0]["selected"] = false;
-    day_->addPlatform({{"vendorIntegrationID", 11}, {"vendorID", 2}, {"name", "YemekSepeti"},
-                       {"vendorRestaurantStatusMap", noSelection}, {"changeable", false}});
-    day_->addPlatform({{"vendorIntegrationID", 12}, {"vendorID", 3}, {"name", "Getir"},
+    day_->addPlatform({{"vendorIntegrationID", 11},
+                       {"vendorID", 2},
+                       {"name", "YemekSepeti"},
+                       {"vendorRestaurantStatusMap", noSelection},
+                       {"changeable", false}});
+    day_->addPlatform({{"vendorIntegrationID", 12},
+                       {"vendorID", 3},
+                       {"name", "Getir"},
                        {"isRestaurantCourierAvailable", true}});
     openPage();
     QTRY_COMPARE(cards().size(), 2);
@@ -307,7 +309,8 @@ class BusinessDayTest : public uitest::ScreenTest {
     QVERIFY(!autoSwitch->isChecked());
     autoSwitch->click();
     // (The dialog shows the question's double blanks as one.)
-    QTRY_COMPARE(topText(), QStringLiteral("Siparişleriniz  otomatik onaylanacaktır  emin misiniz?").simplified());
+    QTRY_COMPARE(topText(),
+                 QStringLiteral("Siparişleriniz  otomatik onaylanacaktır  emin misiniz?").simplified());
     QVERIFY(!autoSwitch->isChecked());
     QVERIFY(press("dialogNo"));
     QTRY_VERIFY(!topDialog(nav_.get()));
@@ -365,8 +368,14 @@ class BusinessDayTest : public uitest::ScreenTest {
     QTRY_COMPARE(topText(), QStringLiteral("Döviz Kurları Güncellendi"));
     const auto updates = office_->requestsTo(businessday::kCurrencyUpdate);
     QCOMPARE(updates.size(), 3u);
-    QCOMPARE(updates[0].body, QByteArray(R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":1.0,"currencyTypeId":1})"));
-    QCOMPARE(updates[1].body, QByteArray(R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":34.5,"currencyTypeId":2})"));
+    QCOMPARE(
+        updates[0].body,
+        QByteArray(
+            R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":1.0,"currencyTypeId":1})"));
+    QCOMPARE(
+        updates[1].body,
+        QByteArray(
+            R"({"id":0,"companyid":0,"branchid":0,"name":"","status":1,"code":"","symbol":"","value":34.5,"currencyTypeId":2})"));
     QCOMPARE(updates[2].json()["currencyTypeId"], Json(3));
     QVERIFY(press("dialogOk"));
 
@@ -398,11 +407,12 @@ class BusinessDayTest : public uitest::ScreenTest {
     QTRY_COMPARE(page_->rates()[0].value, 32.42);
     // The rate fields are rebuilt after the reload: read the first one only
     // while it is there.
-    QTRY_COMPARE([this] {
-      const auto fields = uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField"));
-      return fields.isEmpty() ? QString() : fields.first()->text();
-    }(),
-                 QStringLiteral("32.42"));
+    QTRY_COMPARE(
+        [this] {
+          const auto fields = uitest::visibleChildren<QLineEdit>(page_, QStringLiteral("rateField"));
+          return fields.isEmpty() ? QString() : fields.first()->text();
+        }(),
+        QStringLiteral("32.42"));
     QCOMPARE(count(businessday::kCurrencyGet), 2u);
   }
 

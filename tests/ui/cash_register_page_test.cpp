@@ -2,27 +2,26 @@
 // the fake payment terminal: the list, the cards, the buttons by register
 // kind, pairing, the bridge steps with their failure texts and the Z report's
 // two roads.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
+#include <QtTest>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "CashRegister/cash_register_api.h"
+#include "CashierTestSupport.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "FakePavoTerminal.h"
 #include "Pages/cashier/CashRegisterPage.h"
 #include "Pages/cashier/CashierRoutes.h"
 #include "Session/Session.h"
-#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "routes_cashregister.h"
 #include "routes_pavo.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -30,9 +29,15 @@ const std::string kMe = "a1000000-0000-4000-8000-000000000002";
 const std::string kOther = "a1000000-0000-4000-8000-000000000005";
 
 rec::Json wired(int id) {
-  return rec::Json{{"id", id},           {"name", "Kasa " + std::to_string(id)}, {"brandName", "Hugin"},
-                   {"modelName", "T300"}, {"terminalID", "FT4000" + std::to_string(id)},
-                   {"ipAddress", "192.168.1.50"}, {"port", 4444}, {"isCordless", false}, {"connectionType", "tcp"},
+  return rec::Json{{"id", id},
+                   {"name", "Kasa " + std::to_string(id)},
+                   {"brandName", "Hugin"},
+                   {"modelName", "T300"},
+                   {"terminalID", "FT4000" + std::to_string(id)},
+                   {"ipAddress", "192.168.1.50"},
+                   {"port", 4444},
+                   {"isCordless", false},
+                   {"connectionType", "tcp"},
                    {"modelID", 3}};
 }
 rec::Json cordless(int id, const std::string& connectionType, const std::string& holder = {}) {
@@ -69,9 +74,12 @@ class CashRegisterPageTest : public CashierScreenTest {
   }
   // The text of the message on top and its icon; closes it.
   std::pair<QString, int> message() {
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) &&
-                                      uitest::topDialog(nav_.get())->findChild<QPushButton*>("dialogOk"); },
-                         uitest::kWaitMs))
+    if (!QTest::qWaitFor(
+            [&] {
+              return uitest::topDialog(nav_.get()) &&
+                     uitest::topDialog(nav_.get())->findChild<QPushButton*>("dialogOk");
+            },
+            uitest::kWaitMs))
       return {QStringLiteral("<no dialog>"), -1};
     auto* icon = uitest::topDialog(nav_.get())->findChild<QLabel*>(QStringLiteral("dialogIcon"));
     const int kind = icon ? icon->property("icon").toInt() : -1;
@@ -134,14 +142,19 @@ class CashRegisterPageTest : public CashierScreenTest {
   void buttonsByRegisterKind_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("acting");  // one letter per button: c p u v l z x
-    QTest::newRow("wired register") << "wired" << "cpuvlzx";
-    QTest::newRow("cordless register") << "cordless" << "";
-    QTest::newRow("cordless payment terminal") << "terminal" << "z";
+    QTest::newRow("wired register") << "wired"
+                                    << "cpuvlzx";
+    QTest::newRow("cordless register") << "cordless"
+                                       << "";
+    QTest::newRow("cordless payment terminal") << "terminal"
+                                               << "z";
   }
   void buttonsByRegisterKind() {
     QFETCH(QString, kind);
     QFETCH(QString, acting);
-    const rec::Json reg = kind == "wired" ? wired(7) : kind == "cordless" ? cordless(7, "tcp") : cordless(7, "p2p", kOther);
+    const rec::Json reg = kind == "wired"      ? wired(7)
+                          : kind == "cordless" ? cordless(7, "tcp")
+                                               : cordless(7, "p2p", kOther);
     regs_->registers = rec::Json::array({reg});
     CashRegisterPageState* page = open(1);
     QVERIFY(page);
@@ -153,13 +166,16 @@ class CashRegisterPageTest : public CashierScreenTest {
       QPushButton* b = button(page, 0, a);
       QVERIFY(b);
       QCOMPARE(b->isEnabled(), expected);
-      QCOMPARE(CashRegisterPageState::acts(a, CashRegister::fromJson(rec::Document(reg.dump()).root())), expected);
+      QCOMPARE(CashRegisterPageState::acts(a, CashRegister::fromJson(rec::Document(reg.dump()).root())),
+               expected);
       if (!expected) {
         bool done = false;
-        app::runReported([](CashRegisterPageState* p, Action a, bool* d) -> QCoro::Task<> {
-          co_await p->run(a, 0);
-          *d = true;
-        }(page, a, &done), "test run");
+        app::runReported(
+            [](CashRegisterPageState* p, Action a, bool* d) -> QCoro::Task<> {
+              co_await p->run(a, 0);
+              *d = true;
+            }(page, a, &done),
+            "test run");
         QTRY_VERIFY(done);
         QVERIFY(!uitest::topDialog(nav_.get()));
       }
@@ -191,7 +207,9 @@ class CashRegisterPageTest : public CashierScreenTest {
     QCOMPARE(icon, static_cast<int>(DialogIcon::Success));
     const auto posts = bridge_->requestsTo(QStringLiteral("/api/service/CashRegisterConnection"));
     QCOMPARE(posts.size(), std::size_t(1));
-    QCOMPARE(posts[0].json(), (rec::Json{{"terminal_id", "FT40007"}, {"port", 4444}, {"ip", "192.168.1.50"},
+    QCOMPARE(posts[0].json(), (rec::Json{{"terminal_id", "FT40007"},
+                                         {"port", 4444},
+                                         {"ip", "192.168.1.50"},
                                          {"cashRegisterProvider", 3}}));
     QTRY_COMPARE(regs_->connected, std::vector<std::string>{"7"});
     QCOMPARE(session().user().cashRegister.isConnected, marked);
@@ -207,9 +225,12 @@ class CashRegisterPageTest : public CashierScreenTest {
                              << "Yazarkasa eşleştirilemedi Hata:Kasa yanıt vermiyor";
     QTest::newRow("parameters") << int(Action::LoadParameters) << "CashRegisterUpdateParameter" << false
                                 << "Kasa yanıt vermiyor";
-    QTest::newRow("unpair") << int(Action::Unpair) << "CashRegisterDisConnection" << true << "Hata:Kasa yanıt vermiyor";
-    QTest::newRow("void") << int(Action::VoidLast) << "CashRegisterVoidLastReceipt" << true << "Hata:Kasa yanıt vermiyor";
-    QTest::newRow("close") << int(Action::CloseLast) << "CashRegisterCloseLastReceipt" << true << "Hata:Kasa yanıt vermiyor";
+    QTest::newRow("unpair") << int(Action::Unpair) << "CashRegisterDisConnection" << true
+                            << "Hata:Kasa yanıt vermiyor";
+    QTest::newRow("void") << int(Action::VoidLast) << "CashRegisterVoidLastReceipt" << true
+                          << "Hata:Kasa yanıt vermiyor";
+    QTest::newRow("close") << int(Action::CloseLast) << "CashRegisterCloseLastReceipt" << true
+                           << "Hata:Kasa yanıt vermiyor";
     QTest::newRow("X") << int(Action::XReport) << "CashRegisterXReport" << true << "Hata:Kasa yanıt vermiyor";
     QTest::newRow("Z") << int(Action::ZReport) << "CashRegisterZReport" << true << "Hata:Kasa yanıt vermiyor";
   }
@@ -283,8 +304,7 @@ class CashRegisterPageTest : public CashierScreenTest {
     QVERIFY(answer(print ? "dialogYes" : "dialogNo"));
     if (holder) {
       QTRY_COMPARE(terminal.actions(), std::vector<std::string>{pavo::kPerformBatchEod});
-      QCOMPARE(terminal.payload(0)["AdditionalInfo"],
-               (rec::Json{{"print", print}, {"useSummary", false}}));
+      QCOMPARE(terminal.payload(0)["AdditionalInfo"], (rec::Json{{"print", print}, {"useSummary", false}}));
       QVERIFY(pavo_->relays.empty());
     } else {
       QTRY_COMPARE(pavo_->relays.size(), std::size_t(1));
@@ -305,27 +325,34 @@ class CashRegisterPageTest : public CashierScreenTest {
     terminal.answer(pavo::kPerformBatchEod, FakePavoTerminal::result(12, "Kağıt yok"));
     bool done = false;
     bool answered = true;
-    app::runReported([](QWidget* from, bool* ok, bool* d) -> QCoro::Task<> {
-      *ok = co_await wing::BatchEndOfDay::current().run(from, true, "a1000000-0000-4000-8000-000000000003");
-      *d = true;
-    }(nav_->top(), &answered, &done), "test eod");
+    app::runReported(
+        [](QWidget* from, bool* ok, bool* d) -> QCoro::Task<> {
+          *ok =
+              co_await wing::BatchEndOfDay::current().run(from, true, "a1000000-0000-4000-8000-000000000003");
+          *d = true;
+        }(nav_->top(), &answered, &done),
+        "test eod");
     QTRY_VERIFY(done);
     QVERIFY(!answered);
-    QTRY_COMPARE(office_->requestsTo("/api/instantmessaging/a1000000-0000-4000-8000-000000000003/sent_message").size(),
-                 std::size_t(1));
+    QTRY_COMPARE(
+        office_->requestsTo("/api/instantmessaging/a1000000-0000-4000-8000-000000000003/sent_message").size(),
+        std::size_t(1));
 
     done = false;
-    app::runReported([](QWidget* from, bool* ok, bool* d) -> QCoro::Task<> {
-      *ok = co_await wing::BatchEndOfDay::current().run(from, true, std::string());
-      *d = true;
-    }(nav_->top(), &answered, &done), "test eod");
+    app::runReported(
+        [](QWidget* from, bool* ok, bool* d) -> QCoro::Task<> {
+          *ok = co_await wing::BatchEndOfDay::current().run(from, true, std::string());
+          *d = true;
+        }(nav_->top(), &answered, &done),
+        "test eod");
     QCOMPARE(message().first, QStringLiteral("12 Kağıt yok"));
     QTRY_VERIFY(done);
   }
 
   // A list that cannot be loaded is said, not shown as an empty list.
   void failedListIsSaid() {
-    office_->script(QStringLiteral("/api/CashRegister/gets"), FakeBackOffice::invalid(QStringLiteral("Yetkisiz"), 200));
+    office_->script(QStringLiteral("/api/CashRegister/gets"),
+                    FakeBackOffice::invalid(QStringLiteral("Yetkisiz"), 200));
     Page* page = wing::CashierRoutes::current().cashRegisterPage();
     QVERIFY(page);
     nav_->push(page);

@@ -2,24 +2,23 @@
 // fiscal bridge for a wired register): the menu, the discounts, the receipt
 // cancel, closing a check, the service fee, divide and print and the
 // price-list change; then the payment-type correction page.
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QCoroTask>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Auth/PermissionControl.h"
 #include "CashRegister/cash_register_api.h"
-#include "Pages/till/TillRoutes.h"
-#include "Pages/till/CaseMenu.h"
+#include "CashierTestSupport.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/cashier/ChangePaymentType.h"
+#include "Pages/till/CaseMenu.h"
+#include "Pages/till/TillRoutes.h"
 #include "Session/Session.h"
-#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "route_helpers.h"
@@ -72,7 +71,8 @@ class CashierActionsTest : public CashierScreenTest {
   std::int64_t sale(rec::Json lines, int checks = 1) {
     rec::Json list = rec::Json::array();
     for (int i = 0; i < checks; ++i)
-      list.push_back(rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", i == 0 ? lines : rec::Json::array()}}})}});
+      list.push_back(rec::Json{
+          {"orders", rec::Json::array({rec::Json{{"ordersItem", i == 0 ? lines : rec::Json::array()}}})}});
     rec::Json s{{"vendorTypeID", 1}, {"customerID", 0}, {"vendorID", 1}, {"check", list}};
     return orders_->addSale(s, kTable);
   }
@@ -99,12 +99,14 @@ class CashierActionsTest : public CashierScreenTest {
   }
   QString dialogText() {
     QString text;
-    if (!QTest::qWaitFor([&] {
-          Page* d = uitest::topDialog(nav_.get());
-          auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
-          if (l) text = uitest::plainOf(l->text());
-          return l != nullptr;
-        }, uitest::kWaitMs))
+    if (!QTest::qWaitFor(
+            [&] {
+              Page* d = uitest::topDialog(nav_.get());
+              auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
+              if (l) text = uitest::plainOf(l->text());
+              return l != nullptr;
+            },
+            uitest::kWaitMs))
       qWarning("no dialog text on top");
     return text;
   }
@@ -159,8 +161,9 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(button(page, QStringLiteral("action_parcali"))->property("span").toInt(), 6);
     for (const char* hidden : {"action_fis_cagir", "action_fis_iptal", "action_hesabi_kapat"})
       QVERIFY(!button(page, QString::fromLatin1(hidden), 0));
-    for (const char* shown : {"openDraw_hesap_yazdir", "openDraw_servis_fee_guncelle", "openDraw_servis_fee_kaldir",
-                              "openDraw_cekmece_ac", "cashierDiscount", "cashierPercentDiscount", "cashierDividePrint"})
+    for (const char* shown :
+         {"openDraw_hesap_yazdir", "openDraw_servis_fee_guncelle", "openDraw_servis_fee_kaldir",
+          "openDraw_cekmece_ac", "cashierDiscount", "cashierPercentDiscount", "cashierDividePrint"})
       QVERIFY2(button(page, QString::fromLatin1(shown), 0), shown);
     button(page, QStringLiteral("openDraw_cekmece_ac"))->click();
     QVERIFY(office_->waitForRequest(QStringLiteral("/api/drawer/open")));
@@ -281,8 +284,10 @@ class CashierActionsTest : public CashierScreenTest {
     uitest::closeMessage(nav_.get());
     QTRY_VERIFY(!page->actionRunning());
     QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(), std::size_t(2));
-    QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterVoidReceipt")).size(), std::size_t(1));
+    QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(),
+             std::size_t(2));
+    QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterVoidReceipt")).size(),
+             std::size_t(1));
     const auto deletes = bodies("/api/Cashier/deletepayment");
     QCOMPARE(deletes.size(), std::size_t(2));
     QCOMPARE(deletes[0]["id"].get<std::int64_t>(), std::int64_t(30001));
@@ -307,7 +312,8 @@ class CashierActionsTest : public CashierScreenTest {
     CashierState* page = open(id, &result, &done);
     QTRY_COMPARE(page->amountText(), QStringLiteral("50.00"));
     QVERIFY(!button(page, QStringLiteral("action_fis_cagir"), 0));
-    bridge.script(QStringLiteral("/api/service/CashRegisterVoidReceipt"), 200, FakeBridge::invalid("Fiş iptal edilemedi"));
+    bridge.script(QStringLiteral("/api/service/CashRegisterVoidReceipt"), 200,
+                  FakeBridge::invalid("Fiş iptal edilemedi"));
     button(page, QStringLiteral("action_fis_iptal"))->click();
     QVERIFY(answer("dialogYes"));
     QCOMPARE(dialogText(), QStringLiteral("Fiş iptal edilemedi"));
@@ -320,7 +326,8 @@ class CashierActionsTest : public CashierScreenTest {
     uitest::closeMessage(nav_.get());
     QTRY_COMPARE(bodies("/api/Cashier/deletepayment").size(), std::size_t(2));
     QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(), std::size_t(0));
+    QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterCancelPaymentItem")).size(),
+             std::size_t(0));
     QCOMPARE(bodies("/api/Cashier/deletepayment")[1]["id"].get<std::int64_t>(), std::int64_t(30002));
   }
 
@@ -516,8 +523,8 @@ class CashierActionsTest : public CashierScreenTest {
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(bodies("/api/cashier/changepricetag").size(), std::size_t(1));
     QCOMPARE(rec::dump(bodies("/api/cashier/changepricetag")[0]),
-             std::string(R"({"priceTagID":3,"langID":0,"tableID":0,"checkID":)") + std::to_string(secondCheck) +
-                 R"(,"checksID":)" + std::to_string(id) + "}");
+             std::string(R"({"priceTagID":3,"langID":0,"tableID":0,"checkID":)") +
+                 std::to_string(secondCheck) + R"(,"checksID":)" + std::to_string(id) + "}");
     QTRY_VERIFY(!page->actionRunning());
     QCOMPARE(actions_->priceTagOfCheck[secondCheck], std::int64_t(3));
     QCOMPARE(office_->requestsTo(QStringLiteral("/api/Cashier/getbalance")).size(), readsBefore + 1);
@@ -542,10 +549,15 @@ class CashierActionsTest : public CashierScreenTest {
     p["amount"] = 25.0;
     p["paymentTypeID"] = 1;
     p["paymentTypeName"] = "Nakit";
-    actions_->correctionChecks.push_back(rec::Json{
-        {"checks", {{"id", 345}, {"checkNo", 57}, {"vendorTypeID", 1}, {"vendorTypeName", "Restoran"},
-                    {"tableName", "Masa 3"}, {"vendorName", "Kestrun"}, {"amount", 25.0}}},
-        {"payments", rec::Json::array({p})}});
+    actions_->correctionChecks.push_back(rec::Json{{"checks",
+                                                    {{"id", 345},
+                                                     {"checkNo", 57},
+                                                     {"vendorTypeID", 1},
+                                                     {"vendorTypeName", "Restoran"},
+                                                     {"tableName", "Masa 3"},
+                                                     {"vendorName", "Kestrun"},
+                                                     {"amount", 25.0}}},
+                                                   {"payments", rec::Json::array({p})}});
     auto* page = new ChangePaymentType(true);
     nav_->push(page);
     QTRY_VERIFY(page->findChild<QLabel*>(QStringLiteral("changePaymentTypeHelp")));
@@ -559,7 +571,8 @@ class CashierActionsTest : public CashierScreenTest {
     page->setSearchText(QStringLiteral("57"));
     search->click();
     QTRY_COMPARE(page->shown().checks.id, std::int64_t(345));
-    QCOMPARE(rec::dump(bodies("/api/ChangePaymentType/search")[0]), std::string(R"({"checksID":0,"checkNo":57})"));
+    QCOMPARE(rec::dump(bodies("/api/ChangePaymentType/search")[0]),
+             std::string(R"({"checksID":0,"checkNo":57})"));
     QTRY_COMPARE(uitest::labelText(page, QStringLiteral("checkValue_4")), QStringLiteral("Masa 3"));
     QCOMPARE(uitest::labelText(page, QStringLiteral("checkValue_6")), QStringLiteral("25.00"));
 
@@ -569,7 +582,8 @@ class CashierActionsTest : public CashierScreenTest {
     toolButton(QStringLiteral("paymentTypePick_1"))->click();  // "Kredi Kartı"
     QTRY_COMPARE(bodies("/api/ChangePaymentType/search").size(), std::size_t(2));
     QCOMPARE(rec::dump(bodies("/api/ChangePaymentType/update")[0]),
-             std::string(R"({"id":30100,"checksID":345,"paymentTypeID":2,"checkNo":0,"bankID":0,"creditCardID":0})"));
+             std::string(
+                 R"({"id":30100,"checksID":345,"paymentTypeID":2,"checkNo":0,"bankID":0,"creditCardID":0})"));
     QTRY_COMPARE(page->shown().payments.at(0).paymentTypeName, std::string("Kredi Kartı"));
 
     // By order number the same check answers to its id.
@@ -577,7 +591,8 @@ class CashierActionsTest : public CashierScreenTest {
     page->setSearchText(QStringLiteral("345"));
     search->click();
     QTRY_COMPARE(bodies("/api/ChangePaymentType/search").size(), std::size_t(3));
-    QCOMPARE(rec::dump(bodies("/api/ChangePaymentType/search")[2]), std::string(R"({"checksID":345,"checkNo":0})"));
+    QCOMPARE(rec::dump(bodies("/api/ChangePaymentType/search")[2]),
+             std::string(R"({"checksID":345,"checkNo":0})"));
   }
 
   // The till menu's payment-correction card opens the page by check number.

@@ -2,14 +2,13 @@
 // runs on, with the theme applied: the amount and every payment-type button
 // show without scrolling, no button's label is cut, money shows 2 decimals,
 // and a confirmation leaves the pay panel where the user scrolled it.
-#include <QtTest>
-
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QtTest>
 
 #include "CashierTestSupport.h"
 #include "FakeBackOffice.h"
@@ -27,7 +26,9 @@ rec::Json lineJson(const char* name, double quantity, double amount) {
 }
 
 // The widget's rectangle in `area`'s coordinates.
-QRect rectIn(const QWidget* w, const QWidget* area) { return QRect(w->mapTo(area, QPoint(0, 0)), w->size()); }
+QRect rectIn(const QWidget* w, const QWidget* area) {
+  return QRect(w->mapTo(area, QPoint(0, 0)), w->size());
+}
 
 // Whether the whole widget shows in `area`: no parent on the way cuts it.
 bool wholeIn(const QWidget* w, const QWidget* area) {
@@ -48,7 +49,8 @@ class CashierLayoutTest : public CashierScreenTest {
     showNavigator(size.width(), size.height());
     theme::apply(nav_.get());
     rec::Json body = cashiertest::saleBody(
-        1, rec::Json::array({lineJson("Adana Kebap", 1, 415), lineJson("Kebap Menü", 1, 340), lineJson("Ayran", 2, 60)}));
+        1, rec::Json::array(
+               {lineJson("Adana Kebap", 1, 415), lineJson("Kebap Menü", 1, 340), lineJson("Ayran", 2, 60)}));
     body["serviceFee"] = serviceFee;
     const std::int64_t id = orders_->addSale(body, cashiertest::kTable);
     CashierState* page = pushCashierOn(id, VendorType::Restaurant, out, done);
@@ -117,7 +119,8 @@ class CashierLayoutTest : public CashierScreenTest {
     inside(panel->findChild<QLabel*>(QStringLiteral("cashierRemaining")));
     const int types = static_cast<int>(page->balance.paymentTypes.size());
     QVERIFY(types >= 5);
-    for (int i = 0; i < types; ++i) inside(panel->findChild<QPushButton*>(QStringLiteral("paymentType_%1").arg(i)));
+    for (int i = 0; i < types; ++i)
+      inside(panel->findChild<QPushButton*>(QStringLiteral("paymentType_%1").arg(i)));
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
 
     // No label is cut on either side; every key is a touch target.
@@ -127,8 +130,12 @@ class CashierLayoutTest : public CashierScreenTest {
       b->ensurePolished();
       const int text = QFontMetrics(b->font()).horizontalAdvance(b->text());
       if (text > b->contentsRect().width() - 2)
-        cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(b->objectName(), b->text()).arg(text).arg(b->width());
-      if (b->height() < theme::kMinTouch) cut << QStringLiteral("%1 only %2 px high").arg(b->objectName()).arg(b->height());
+        cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                   .arg(b->objectName(), b->text())
+                   .arg(text)
+                   .arg(b->width());
+      if (b->height() < theme::kMinTouch)
+        cut << QStringLiteral("%1 only %2 px high").arg(b->objectName()).arg(b->height());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     // The amount field is a touch target too.
@@ -139,8 +146,10 @@ class CashierLayoutTest : public CashierScreenTest {
     QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("cashierRemaining"))->text(), owed);
     QCOMPARE(page->amountText(), owed);
     if (serviceFee > 0)
-      QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("cashierServiceFee"))->text(), QStringLiteral("25.00"));
-    QVERIFY(shownButton(page, QStringLiteral("orderLine_0"), false)->text().contains(QStringLiteral("415.00")));
+      QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("cashierServiceFee"))->text(),
+               QStringLiteral("25.00"));
+    QVERIFY(
+        shownButton(page, QStringLiteral("orderLine_0"), false)->text().contains(QStringLiteral("415.00")));
   }
 
   // A check of more lines than the column holds: every line keeps its
@@ -149,8 +158,8 @@ class CashierLayoutTest : public CashierScreenTest {
     showNavigator(1024, 600);
     theme::apply(nav_.get());
     rec::Json lines = rec::Json::array();
-    for (const char* name : {"Mercimek Çorbası", "Izgara Köfte", "Ayran", "Künefe", "Türk Kahvesi", "Adana Kebap",
-                             "Su", "Salata"})
+    for (const char* name : {"Mercimek Çorbası", "Izgara Köfte", "Ayran", "Künefe", "Türk Kahvesi",
+                             "Adana Kebap", "Su", "Salata"})
       lines.push_back(lineJson(name, 1, 50));
     const std::int64_t id = orders_->addSale(cashiertest::saleBody(1, lines), cashiertest::kTable);
     std::optional<QVariant> out;
@@ -165,10 +174,14 @@ class CashierLayoutTest : public CashierScreenTest {
     QVERIFY(list);
     QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
     QStringList squeezed;
-    for (QPushButton* b : list->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^orderLine_\\d+$")))) {
+    for (QPushButton* b :
+         list->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^orderLine_\\d+$")))) {
       const QSize need = QFontMetrics(b->font()).size(0, b->text());
       if (b->height() < need.height())
-        squeezed << QStringLiteral("%1 %2 high, its text %3").arg(b->objectName()).arg(b->height()).arg(need.height());
+        squeezed << QStringLiteral("%1 %2 high, its text %3")
+                        .arg(b->objectName())
+                        .arg(b->height())
+                        .arg(need.height());
     }
     QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral("; "))));
   }

@@ -3,7 +3,7 @@
 // account (on the check's customer or one picked in the search), amounts
 // over the balance, refused amounts, rounding, label refusals, the customer
 // display and relayed requests meant for another register holder.
-#include <QtTest>
+#include "Pages/cashier/Cashier.h"
 
 #include <QCoroTask>
 #include <QLineEdit>
@@ -11,19 +11,19 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
+#include <QtTest>
 
-#include "FakeBackOffice.h"
-#include "Pages/cashier/Cashier.h"
-#include "Session/Session.h"
 #include "CashierTestSupport.h"
-#include "UiTestUtil.h"
+#include "FakeBackOffice.h"
+#include "Pages/customers/CustomerSearch.h"
 #include "Session/DualScreen.h"
-#include "routes_entry.h"
+#include "Session/Session.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_cashier.h"
 #include "routes_customers.h"
+#include "routes_entry.h"
 #include "routes_orders.h"
-#include "Pages/customers/CustomerSearch.h"
 
 namespace {
 
@@ -61,12 +61,14 @@ class CashierTest : public CashierScreenTest {
   QString dialogText() {
     QString text;
     // An empty text when no dialog came: the caller's comparison fails.
-    static_cast<void>(QTest::qWaitFor([&] {
-      Page* d = uitest::topDialog(nav_.get());
-      auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
-      if (l) text = l->text();
-      return l != nullptr;
-    }, uitest::kWaitMs));
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          Page* d = uitest::topDialog(nav_.get());
+          auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
+          if (l) text = l->text();
+          return l != nullptr;
+        },
+        uitest::kWaitMs));
     return text;
   }
   CustomerSearchState* searchOnTop() {
@@ -86,7 +88,10 @@ class CashierTest : public CashierScreenTest {
     customers_ = &addCustomerRoutes(*office_);
     addEntryRoutes(*office_, orders_, customers_);
     cashier_ = &addCashierRoutes(*office_, *orders_);
-    customers_->add(rec::Json{{"id", 41}, {"name", "Ayşe"}, {"surname", "Yılmaz"}, {"gsm", "05321112233"},
+    customers_->add(rec::Json{{"id", 41},
+                              {"name", "Ayşe"},
+                              {"surname", "Yılmaz"},
+                              {"gsm", "05321112233"},
                               {"customerAddress", rec::Json::array()}});
     QVERIFY(connectOffice());
     signInCashier();
@@ -122,11 +127,28 @@ class CashierTest : public CashierScreenTest {
     QCOMPARE(p.size(), std::size_t(1));
     std::vector<std::string> keys;
     for (auto it = p[0].begin(); it != p[0].end(); ++it) keys.push_back(it.key());
-    const std::vector<std::string> expected{"invoiceNo", "invoiceEttn", "tableID", "RefCode", "isShowDiscountsInCheck",
-                                            "userID", "companyID", "cashregister_id", "paymentDate", "payNote",
-                                            "cashregister_index", "bankID", "creditCardID", "currencyTypeID",
-                                            "invoiceType", "checksID", "amount", "customerID", "approval",
-                                            "paymentTypeID", "orderItemKey", "name"};
+    const std::vector<std::string> expected{"invoiceNo",
+                                            "invoiceEttn",
+                                            "tableID",
+                                            "RefCode",
+                                            "isShowDiscountsInCheck",
+                                            "userID",
+                                            "companyID",
+                                            "cashregister_id",
+                                            "paymentDate",
+                                            "payNote",
+                                            "cashregister_index",
+                                            "bankID",
+                                            "creditCardID",
+                                            "currencyTypeID",
+                                            "invoiceType",
+                                            "checksID",
+                                            "amount",
+                                            "customerID",
+                                            "approval",
+                                            "paymentTypeID",
+                                            "orderItemKey",
+                                            "name"};
     QVERIFY(keys == expected);
     QCOMPARE(rec::dump(p[0]["amount"]), std::string("150.0"));
     QVERIFY(p[0]["orderItemKey"].is_null());
@@ -154,7 +176,9 @@ class CashierTest : public CashierScreenTest {
     button(page, QStringLiteral("paymentType_0"))->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
                 uitest::topDialog(nav_.get())->findChild<QLineEdit*>(QStringLiteral("dialogInput")));
-    uitest::topDialog(nav_.get())->findChild<QLineEdit*>(QStringLiteral("dialogInput"))->setText(QStringLiteral("Ayşe"));
+    uitest::topDialog(nav_.get())
+        ->findChild<QLineEdit*>(QStringLiteral("dialogInput"))
+        ->setText(QStringLiteral("Ayşe"));
     QVERIFY(answer("dialogOk"));
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(pays().size(), std::size_t(1));
@@ -174,8 +198,8 @@ class CashierTest : public CashierScreenTest {
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
     QTRY_COMPARE(amount(page), QStringLiteral("30.00"));
-    for (const QString& k : {QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("."), QStringLiteral("0"),
-                             QStringLiteral("0")})
+    for (const QString& k : {QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("."),
+                             QStringLiteral("0"), QStringLiteral("0")})
       page->padKey(k);
     QCOMPARE(amount(page), QStringLiteral("0.00"));
     page->padKey(QStringLiteral("1"));  // at most 2 decimals
@@ -220,11 +244,14 @@ class CashierTest : public CashierScreenTest {
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
     QTRY_COMPARE(amount(page), QStringLiteral("80.00"));
     button(page, QStringLiteral("paymentType_2"))->click();  // "Cari"
-    QVERIFY(answer("dialogYes"));                             // confirmation
-    QVERIFY(answer("dialogYes"));                             // "... carisine mi kaydedilecek?"
-    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
-                uitest::topDialog(nav_.get())->findChild<QLabel*>("dialogText")->text().startsWith("20.00 Geçmiş borcu"));
-    QVERIFY(office_->requestsTo("/api/report/balancereportsummary")[0].query.queryItemValue("customerID") == "57");
+    QVERIFY(answer("dialogYes"));                            // confirmation
+    QVERIFY(answer("dialogYes"));                            // "... carisine mi kaydedilecek?"
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) && uitest::topDialog(nav_.get())
+                                                     ->findChild<QLabel*>("dialogText")
+                                                     ->text()
+                                                     .startsWith("20.00 Geçmiş borcu"));
+    QVERIFY(office_->requestsTo("/api/report/balancereportsummary")[0].query.queryItemValue("customerID") ==
+            "57");
     QVERIFY(answer("dialogYes"));
     QTRY_COMPARE(pays().size(), std::size_t(1));
     QCOMPARE(pays()[0]["customerID"].get<int>(), 57);
@@ -297,8 +324,9 @@ class CashierTest : public CashierScreenTest {
   // 500 of 815 in cash, then the rest by card, on one page: after the first
   // payment every payment-type button is enabled again and takes the tap.
   void splitPaymentOnOnePage() {
-    const std::int64_t id = sale(1, rec::Json::array({lineJson("Adana Kebap", 1, 415), lineJson("Kebap Menü", 1, 340),
-                                                     lineJson("Ayran", 2, 60)}));
+    const std::int64_t id =
+        sale(1, rec::Json::array({lineJson("Adana Kebap", 1, 415), lineJson("Kebap Menü", 1, 340),
+                                  lineJson("Ayran", 2, 60)}));
     std::optional<QVariant> result;
     bool done = false;
     CashierState* page = open(id, VendorType::Restaurant, &result, &done);
@@ -407,7 +435,8 @@ class CashierTest : public CashierScreenTest {
     button(page, QStringLiteral("paymentType_0"))->click();  // cash
     const QString question = dialogText();
     QVERIFY2(question.contains(QStringLiteral("100.00")), qPrintable(question));
-    QVERIFY2(question.contains(AppLocalizations::of("para_ustu") + QStringLiteral(": 99899.00")), qPrintable(question));
+    QVERIFY2(question.contains(AppLocalizations::of("para_ustu") + QStringLiteral(": 99899.00")),
+             qPrintable(question));
     QVERIFY(answer("dialogYes"));
     QTRY_VERIFY(done);
     QCOMPARE(pays().size(), std::size_t(1));

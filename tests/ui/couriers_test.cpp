@@ -5,25 +5,24 @@
 // by the number under the barcode, the payment road's right; the detail
 // page's phone links; the map's markers and lines over tiles served on
 // loopback.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "Fixtures.h"
-#include "Pages/shell/BaseScreen.h"
+#include "HubFlood.h"
 #include "Pages/delivery/Maps.h"
+#include "Pages/delivery/NewPackageOrderDetail.h"
 #include "Pages/delivery/PackageService.h"
 #include "Pages/delivery/PackageServiceDetail.h"
-#include "Pages/delivery/NewPackageOrderDetail.h"
+#include "Pages/shell/BaseScreen.h"
 #include "RecordingRoutes.h"
 #include "Session/Session.h"
-#include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/channels/ChannelRegistry.h"
@@ -47,7 +46,9 @@ struct LaunchHost {
     registry->setMethodHandler(channel::kUrlLauncher, &LaunchHost::url, this);
     registry->setMethodHandler(channel::kMapsLauncher, &LaunchHost::map, this);
   }
-  static rec::Json parse(const char* args) { return args && *args ? rec::Json::parse(args, nullptr, false) : rec::Json(); }
+  static rec::Json parse(const char* args) {
+    return args && *args ? rec::Json::parse(args, nullptr, false) : rec::Json();
+  }
   static void url(void* self, const char*, const char* args, KestrunReply* reply) {
     static_cast<LaunchHost*>(self)->urls.push_back(parse(args));
     completeReply(reply, ChannelResult::success(true));
@@ -82,7 +83,9 @@ rec::Json onlineOrder(const std::string& vendorOrderId = "YS-77", std::int64_t i
   return d;
 }
 
-VendorOrderDetail detailOf(const rec::Json& j) { return rec::read<VendorOrderDetail>(j.dump()); }
+VendorOrderDetail detailOf(const rec::Json& j) {
+  return rec::read<VendorOrderDetail>(j.dump());
+}
 
 rec::Json courierOrder(std::int64_t id, int status, std::int64_t user, const std::string& position = "",
                        bool vendorCollect = false) {
@@ -146,7 +149,8 @@ class CouriersTest : public uitest::ScreenTest {
   PackageService* openCourierPage() {
     auto* page = new PackageService();
     nav_->push(page);
-    if (!QTest::qWaitFor([&] { return count("/api/carrier/GetPackageAll") >= 1; }, uitest::kWaitMs)) return nullptr;
+    if (!QTest::qWaitFor([&] { return count("/api/carrier/GetPackageAll") >= 1; }, uitest::kWaitMs))
+      return nullptr;
     return page;
   }
   // The text of the message dialog that comes on top, closed by its OK button.
@@ -157,7 +161,8 @@ class CouriersTest : public uitest::ScreenTest {
   }
   // Waits for a dialog on top and presses its button of that name.
   bool answerDialog(const QString& name) {
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return false;
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs))
+      return false;
     return clickDialogButton(name);
   }
   bool clickDialogButton(const QString& name) {
@@ -252,8 +257,8 @@ class CouriersTest : public uitest::ScreenTest {
     QStringList customer, items;
     for (QLabel* l : popUp->findChildren<QLabel*>("orderCustomerLine")) customer << l->text();
     for (QLabel* l : popUp->findChildren<QLabel*>("orderItemRow")) items << l->text();
-    QCOMPARE(customer, (QStringList{"Ayla Demir", "0212 555 11 2225", "0532 111 22 33", "Ev", "AylaDemir", "Ev",
-                                    "Moda Cd. 12 Kadıköy", "Parkın karşısı"}));
+    QCOMPARE(customer, (QStringList{"Ayla Demir", "0212 555 11 2225", "0532 111 22 33", "Ev", "AylaDemir",
+                                    "Ev", "Moda Cd. 12 Kadıköy", "Parkın karşısı"}));
     QCOMPARE(items, (QStringList{"Lahmacun   2.0   120.0", "--Acılı", "--Limon", "Ayran   1.0   25.5"}));
     QCOMPARE(uitest::labelText(popUp, "orderTotal"), QStringLiteral("Toplam Tutar : 245.5"));
     QCOMPARE(uitest::labelText(popUp, "orderPaymentNote"), QStringLiteral("Kapıda kart"));
@@ -283,7 +288,8 @@ class CouriersTest : public uitest::ScreenTest {
     std::optional<QVariant> answer;
     bool done = false;
     uitest::awaitInto(nav_->push(popUp), &answer, &done);
-    QCOMPARE(uitest::labelText(popUp, "orderCountdown"), QStringLiteral("Siparişiniz otomatik onaylanmıştır"));
+    QCOMPARE(uitest::labelText(popUp, "orderCountdown"),
+             QStringLiteral("Siparişiniz otomatik onaylanmıştır"));
     QVERIFY(!popUp->counting());
     QVERIFY(!popUp->findChild<QToolButton*>("orderConfirm"));
     popUp->findChild<QToolButton*>("orderOk")->click();
@@ -300,7 +306,8 @@ class CouriersTest : public uitest::ScreenTest {
     uitest::awaitInto(nav_->push(popUp), &answer, &done);
 
     // A refusal shows its message; the pop-up stays and keeps counting.
-    office_->script("/api/order/OrderConfirmation", FakeBackOffice::invalid(QStringLiteral("Platform yanıt vermedi"), 200));
+    office_->script("/api/order/OrderConfirmation",
+                    FakeBackOffice::invalid(QStringLiteral("Platform yanıt vermedi"), 200));
     popUp->findChild<QToolButton*>("orderConfirm")->click();
     QVERIFY(answerDialog("dialogYes"));
     QTRY_COMPARE(count("/api/order/OrderConfirmation"), std::size_t(1));
@@ -311,7 +318,8 @@ class CouriersTest : public uitest::ScreenTest {
     popUp->findChild<QToolButton*>("orderConfirm")->click();
     QVERIFY(answerDialog("dialogYes"));
     QTRY_COMPARE(count("/api/order/OrderConfirmation"), std::size_t(2));
-    QCOMPARE(body("/api/order/OrderConfirmation", 1), QStringLiteral(R"({"checksID":77,"isConfirm":true,"reason":""})"));
+    QCOMPARE(body("/api/order/OrderConfirmation", 1),
+             QStringLiteral(R"({"checksID":77,"isConfirm":true,"reason":""})"));
     QCOMPARE(nextMessage(), QStringLiteral("Siparişiniz Onaylanmıştır"));
     QTRY_VERIFY(done);
     QCOMPARE(answer->toLongLong(), 77);
@@ -356,7 +364,8 @@ class CouriersTest : public uitest::ScreenTest {
     QVERIFY(!popUp->cancelPanels[1].isExpanded);
     reasons->findChildren<QPushButton*>("cancelReasonButton").at(0)->click();
     QTRY_VERIFY(done);
-    QCOMPARE(body("/api/order/OrderConfirmation"), QStringLiteral(R"({"checksID":77,"isConfirm":false,"reason":"R-11"})"));
+    QCOMPARE(body("/api/order/OrderConfirmation"),
+             QStringLiteral(R"({"checksID":77,"isConfirm":false,"reason":"R-11"})"));
     QCOMPARE(answer->toLongLong(), 77);
     QTRY_VERIFY(!reasons || reasons->isClosed());
     QVERIFY(session().packageReminder().empty());
@@ -365,12 +374,15 @@ class CouriersTest : public uitest::ScreenTest {
   // ---- the courier page -------------------------------------------------------------------
 
   void tabsCountsAndTheLatestLoad() {
-    couriers_->orders = rec::Json::array({courierOrder(1, 2, 1), courierOrder(2, 2, 1), courierOrder(3, 2, 1),
-                                          courierOrder(11, 9, 0), courierOrder(12, 9, 0), courierOrder(21, 3, 2)});
+    couriers_->orders =
+        rec::Json::array({courierOrder(1, 2, 1), courierOrder(2, 2, 1), courierOrder(3, 2, 1),
+                          courierOrder(11, 9, 0), courierOrder(12, 9, 0), courierOrder(21, 3, 2)});
     PackageService* page = openCourierPage();
     QVERIFY(page);
-    QCOMPARE(body("/api/carrier/GetPackageAll"),
-             QStringLiteral(R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":0,"vendorDeliveryStatusID":2,"vendorDeliveryUserID":1})"));
+    QCOMPARE(
+        body("/api/carrier/GetPackageAll"),
+        QStringLiteral(
+            R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":0,"vendorDeliveryStatusID":2,"vendorDeliveryUserID":1})"));
     QTRY_COMPARE(page->rows().size(), 3);
     QCOMPARE(page->tabLabels(), (QStringList{"Hazır ", "Paketlerim(3)", "Teslim"}));
 
@@ -433,7 +445,8 @@ class CouriersTest : public uitest::ScreenTest {
     struct Refused {
       const char* entry;
       const char* key;
-    } refused[] = {{"0000000012343", "siparis_no_kontrol_hanesi"}, {"1234", "siparis_no_13_hane"},
+    } refused[] = {{"0000000012343", "siparis_no_kontrol_hanesi"},
+                   {"1234", "siparis_no_13_hane"},
                    {"12-34-5", "siparis_no_13_hane"}};
     for (const Refused& r : refused) {
       field->setText(QString::fromLatin1(r.entry));
@@ -453,7 +466,8 @@ class CouriersTest : public uitest::ScreenTest {
     field->setText(QStringLiteral("0000-0000-1234-8"));
     ok->click();
     QTRY_COMPARE(count("/api/Carrier/SetCarrierUser"), std::size_t(2));
-    QCOMPARE(body("/api/Carrier/SetCarrierUser", 1), QStringLiteral(R"({"langID":1,"userID":1,"checksID":1234})"));
+    QCOMPARE(body("/api/Carrier/SetCarrierUser", 1),
+             QStringLiteral(R"({"langID":1,"userID":1,"checksID":1234})"));
     QTRY_VERIFY(!dialog || dialog->isClosed());
     QTRY_VERIFY(count("/api/carrier/GetPackageAll") > loads);
     QCOMPARE(QString::fromStdString(page->orderNo), QStringLiteral("000000001234"));
@@ -495,7 +509,8 @@ class CouriersTest : public uitest::ScreenTest {
     QVERIFY(answerDialog("dialogYes"));
     QTRY_COMPARE(count("/api/Carrier/PaidByVendor"), std::size_t(1));
     QCOMPARE(body("/api/Carrier/PaidByVendor"),
-             QStringLiteral(R"({"langID":1,"vendorDeliveryStatus":3,"note":"","cancelReasonId":"","checksID":8})"));
+             QStringLiteral(
+                 R"({"langID":1,"vendorDeliveryStatus":3,"note":"","cancelReasonId":"","checksID":8})"));
     QTRY_COMPARE(page->rows().size(), 1);
   }
 
@@ -544,8 +559,9 @@ class CouriersTest : public uitest::ScreenTest {
     QVERIFY(tiles.listen());
     qputenv("KESTRUN_TILE_URL", tiles.urlTemplate().toUtf8());
     qputenv("KESTRUN_MAP_ORIGIN", "40.99,29.03");
-    couriers_->orders = rec::Json::array({courierOrder(1, 2, 1, "40.9862,29.0255"), courierOrder(2, 2, 1, ""),
-                                          courierOrder(3, 2, 1, "41.0430,29.0070"), courierOrder(4, 2, 1, "boş")});
+    couriers_->orders =
+        rec::Json::array({courierOrder(1, 2, 1, "40.9862,29.0255"), courierOrder(2, 2, 1, ""),
+                          courierOrder(3, 2, 1, "41.0430,29.0070"), courierOrder(4, 2, 1, "boş")});
     PackageService* page = openCourierPage();
     QVERIFY(page);
     QTRY_COMPARE(page->rows().size(), 4);
@@ -616,7 +632,7 @@ class CouriersTest : public uitest::ScreenTest {
     QCOMPARE(a.size(), QSize(396, 100));
     const QImage b = QImage::fromData(Maps::getBytesFromCanvas(QString(40, QLatin1Char('x'))), "PNG");
     QCOMPARE(b.size(), QSize(540, 100));
-    QCOMPARE(qAlpha(b.pixel(0, 99)), 0);           // transparent where nothing is drawn
+    QCOMPARE(qAlpha(b.pixel(0, 99)), 0);                           // transparent where nothing is drawn
     QCOMPARE(QColor(b.pixel(270, 50)), QColor(0x4C, 0xAF, 0x50));  // the green band
   }
 };

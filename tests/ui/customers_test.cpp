@@ -1,43 +1,43 @@
 // The customer search, the customer and address editors and the package and
 // take-away start against the fake back office's customer routes.
-#include <QtTest>
-
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QtTest>
 
-#include "FakeBackOffice.h"
-#include "RecordingRoutes.h"
 #include "Data/CustomerRules.h"
+#include "FakeBackOffice.h"
 #include "Pages/customers/AddressEditors.h"
+#include "Pages/customers/ChooseAddress.h"
+#include "Pages/customers/CustomerAddress.h"
 #include "Pages/customers/CustomerSearch.h"
 #include "Pages/customers/EditCustomer.h"
 #include "Pages/delivery/PackageOrderStart.h"
-#include "Pages/customers/ChooseAddress.h"
-#include "Pages/customers/CustomerAddress.h"
+#include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
-#include "platform/TaskRunner.h"
 #include "localization/AppLocalizations.h"
-#include "ui/Spawn.h"
+#include "platform/TaskRunner.h"
 #include "routes_customers.h"
+#include "ui/Spawn.h"
 
 namespace {
 
 using Json = rec::Json;
 using uitest::awaitInto;
 
-const QRegularExpression kGuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+const QRegularExpression kGuid(
+    QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
 
 Json customer(std::int64_t id, const char* name, const char* surname, const char* gsm, Json addresses) {
   return Json{{"id", id}, {"name", name}, {"surname", surname}, {"gsm", gsm}, {"customerAddress", addresses}};
 }
 
 Json address(std::int64_t id, const char* name, const char* text, const char* position = "") {
-  return Json{{"id", id}, {"companyID", 0}, {"customerID", 0}, {"name", name}, {"address", text},
-              {"navigationAddress", position}};
+  return Json{{"id", id},     {"companyID", 0},  {"customerID", 0},
+              {"name", name}, {"address", text}, {"navigationAddress", position}};
 }
 
 Tables packageArea() {
@@ -108,7 +108,8 @@ class CustomersTest : public uitest::ScreenTest {
     page->searchField()->setText(QStringLiteral("0532"));
     QTRY_COMPARE(page->found().size(), 2u);
     const Json b = body("/api/Customer/search");
-    QCOMPARE(QString::fromStdString(b.dump()), QStringLiteral(R"({"word":"0532","isAddresses":true,"customerId":0})"));
+    QCOMPARE(QString::fromStdString(b.dump()),
+             QStringLiteral(R"({"word":"0532","isAddresses":true,"customerId":0})"));
     QCOMPARE(page->record().addressID, 0);
     QVERIFY(child<QLabel>(page, "customerName_1") != nullptr);
     QCOMPARE(child<QLabel>(page, "customerName_1")->text(), QStringLiteral("Mehmet "));
@@ -117,7 +118,8 @@ class CustomersTest : public uitest::ScreenTest {
     // says why; an answer that finds nobody empties it, so no customer of the
     // earlier search can be picked by mistake.
     page->searchField()->setText(QStringLiteral("zz"));  // too short to search by itself
-    office_->script("/api/Customer/search", FakeBackOffice::invalid(QStringLiteral("Sunucuya ulaşılamadı"), 200));
+    office_->script("/api/Customer/search",
+                    FakeBackOffice::invalid(QStringLiteral("Sunucuya ulaşılamadı"), 200));
     child<QToolButton>(page, "customerSearchButton")->click();
     QTRY_COMPARE(page->answeredSearches(), 2u);
     QCOMPARE(page->found().size(), 2u);
@@ -149,12 +151,13 @@ class CustomersTest : public uitest::ScreenTest {
     // request reaches the office first.
     const Json both = Json::array({customers_->customers[0], customers_->customers[1]});
     const Json mehmet = Json::array({customers_->customers[1]});
-    office_->replaceRoute("POST", "/api/Customer/search", [both, mehmet](const FakeRequest& r, const FakeSession*) {
-      const bool first = r.json().value("word", std::string()) == "0532";
-      FakeReply reply = FakeBackOffice::ok(first ? both : mehmet);
-      if (first) reply.delay = std::chrono::milliseconds(300);
-      return reply;
-    });
+    office_->replaceRoute("POST", "/api/Customer/search",
+                          [both, mehmet](const FakeRequest& r, const FakeSession*) {
+                            const bool first = r.json().value("word", std::string()) == "0532";
+                            FakeReply reply = FakeBackOffice::ok(first ? both : mehmet);
+                            if (first) reply.delay = std::chrono::milliseconds(300);
+                            return reply;
+                          });
     page->searchField()->setText(QStringLiteral("0532"));
     page->searchField()->setText(QStringLiteral("Mehmet"));
     QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
@@ -177,7 +180,8 @@ class CustomersTest : public uitest::ScreenTest {
     RecordingOrderEntryRoutes orderEntry;
     RecordingCashierRoutes cashierRoutes;
     std::optional<TableInfo> seen;
-    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem,
+                                      std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 1;
     };
@@ -222,7 +226,8 @@ class CustomersTest : public uitest::ScreenTest {
     RecordingOrderEntryRoutes orderEntry;
     RecordingCashierRoutes cashierRoutes;
     std::optional<TableInfo> seen;
-    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem,
+                                      std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 345;
     };
@@ -260,7 +265,8 @@ class CustomersTest : public uitest::ScreenTest {
     session().editUser()->user.isEnterAddressLastStep = true;
     RecordingOrderEntryRoutes orderEntry;
     std::optional<TableInfo> seen;
-    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) -> QCoro::Task<int> {
+    orderEntry.openOrderEntryFn = [&](QWidget*, const TableInfo& info, OrdersItem,
+                                      std::vector<OrdersItem>) -> QCoro::Task<int> {
       seen = info;
       co_return 0;
     };
@@ -375,7 +381,8 @@ class CustomersTest : public uitest::ScreenTest {
 
     child<QLineEdit>(editor, "customerTaxOffice")->setText(QStringLiteral("Kadıköy"));
     child<QLineEdit>(editor, "customerFullName")->setText(QStringLiteral("Ayşe Kaya"));
-    office_->script("/api/Customer/updatecustomer", FakeBackOffice::invalid(QStringLiteral("Gsm kayıtlı"), 200));
+    office_->script("/api/Customer/updatecustomer",
+                    FakeBackOffice::invalid(QStringLiteral("Gsm kayıtlı"), 200));
     child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr);
     QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Gsm kayıtlı"));
@@ -427,8 +434,8 @@ class CustomersTest : public uitest::ScreenTest {
     const Json b = body("/api/Customer/updatecustomer");
     QCOMPARE(b.value("id", 0), 43);
     QCOMPARE(b.value("name", std::string()), std::string("Zeynep Akın"));
-    for (const char* key : {"vendorID", "vendorCustomerID", "branchID", "companyID", "customerTypeID", "status",
-                            "isCooperate", "addressID"})
+    for (const char* key : {"vendorID", "vendorCustomerID", "branchID", "companyID", "customerTypeID",
+                            "status", "isCooperate", "addressID"})
       QVERIFY2(b.at(key) == stored.at(key), key);
     QCOMPARE(b["customerAddress"].size(), 1u);
     for (const char* key : {"id", "name", "address", "navigationAddress"})
@@ -443,7 +450,9 @@ class CustomersTest : public uitest::ScreenTest {
 
   void addressDialogNewEditDeleteAndLocation() {
     RecordingBrowser browser;
-    auto lastUrl = [&browser] { return browser.urls.empty() ? QString() : QString::fromStdString(browser.urls.back()); };
+    auto lastUrl = [&browser] {
+      return browser.urls.empty() ? QString() : QString::fromStdString(browser.urls.back());
+    };
     Customers record;
     record.customerMode = CustomerMode::Edit;
     record.openAddresses = true;
@@ -459,7 +468,8 @@ class CustomersTest : public uitest::ScreenTest {
     // Location of an address without a position: both "lat" values 0.
     child<QPushButton>(page->addressDialog(), "addressPin_1")->click();
     QVERIFY(lastUrl().endsWith(QStringLiteral("&customer_id=41&address_id=502&lat=0&lat=0")));
-    QVERIFY(lastUrl().contains(QStringLiteral("/CustomerMapUpdate?u=user-guid&customer_name=Ay%C5%9Fe%20Y%C4%B1lmaz")));
+    QVERIFY(lastUrl().contains(
+        QStringLiteral("/CustomerMapUpdate?u=user-guid&customer_name=Ay%C5%9Fe%20Y%C4%B1lmaz")));
     child<QPushButton>(page->addressDialog(), "addressPin_0")->click();
     QVERIFY(lastUrl().endsWith(QStringLiteral("&lat=40.98&lat=29.02")));
 
@@ -536,7 +546,8 @@ class CustomersTest : public uitest::ScreenTest {
     type(child<QLineEdit>(editor, "customerAddress"), QStringLiteral("Sahil Yolu 5"));
     type(child<QLineEdit>(editor, "customerFullName"), QStringLiteral("Can Öz"));
     QCOMPARE(child<QLineEdit>(editor, "customerTitle")->text(), QStringLiteral("Can Öz"));
-    office_->script("/api/Customer/updatecustomer", FakeBackOffice::invalid(QStringLiteral("Gsm kayıtlı"), 200));
+    office_->script("/api/Customer/updatecustomer",
+                    FakeBackOffice::invalid(QStringLiteral("Gsm kayıtlı"), 200));
     child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr);
     uitest::closeMessage(nav_.get());
@@ -546,7 +557,8 @@ class CustomersTest : public uitest::ScreenTest {
     const Json second = body("/api/Customer/updatecustomer", 1);
     QCOMPARE(first["id"].get<int>(), 0);
     QCOMPARE(second["customerAddress"].size(), 1u);
-    QCOMPARE(QString::fromStdString(second["customerAddress"][0]["name"].get<std::string>()), QStringLiteral("Yazlık"));
+    QCOMPARE(QString::fromStdString(second["customerAddress"][0]["name"].get<std::string>()),
+             QStringLiteral("Yazlık"));
     QCOMPARE(QString::fromStdString(second["name"].get<std::string>()), QStringLiteral("Can Öz"));
     QVERIFY(out->value<Customers>().id > 0);
   }

@@ -1,14 +1,13 @@
 // The delivery-note pop-up: the note made of tags and free text (also when a
 // stored note is opened again), the scheduled time (kept, picked, removed),
 // the discount, the offered payment request types and closing it.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Pages/delivery/DeliveryNote.h"
 #include "Session/Session.h"
@@ -56,8 +55,9 @@ class DeliveryNoteTest : public uitest::ScreenTest {
   }
   // Waits for the opening step (it fills the time field's initial text).
   static bool opened(PopUp::DeliveryNote* page, const QString& note) {
-    return QTest::qWaitFor([page, note] { return page->noteField()->text() == note && page->noteField()->hasFocus(); },
-                           uitest::kWaitMs);
+    return QTest::qWaitFor(
+        [page, note] { return page->noteField()->text() == note && page->noteField()->hasFocus(); },
+        uitest::kWaitMs);
   }
 
  private Q_SLOTS:
@@ -65,9 +65,10 @@ class DeliveryNoteTest : public uitest::ScreenTest {
   void cleanupTestCase() { stopRunner(); }
   void init() {
     session().editUser()->deliveryTag = {tag(1, "Zili çalma"), tag(2, "Bozuk para"), tag(3, "Çatal")};
-    session().editUser()->paymentTypes = {PaymentType{1, "Nakit", "#1cc88a"}, PaymentType{9, "İndirim", ""},
-                             PaymentType{10, "X", ""}, PaymentType{11, "Y", ""}, PaymentType{14, "Z", ""},
-                             PaymentType{2, "Kredi Kartı", "#4e73df"}};
+    session().editUser()->paymentTypes = {
+        PaymentType{1, "Nakit", "#1cc88a"}, PaymentType{9, "İndirim", ""},
+        PaymentType{10, "X", ""},           PaymentType{11, "Y", ""},
+        PaymentType{14, "Z", ""},           PaymentType{2, "Kredi Kartı", "#4e73df"}};
     showNavigator(1000, 700);
   }
   void cleanup() {
@@ -79,16 +80,23 @@ class DeliveryNoteTest : public uitest::ScreenTest {
   void composition_data() {
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("free");
-    QTest::newRow("tags and note") << " Zili çalma Bozuk para - kapıda" << "kapıda";
-    QTest::newRow("tags only") << " Çatal - " << "";
-    QTest::newRow("no tags") << "kapıda" << "kapıda";
-    QTest::newRow("a tag word inside the note") << "Zili çalma - kapıda" << "Zili çalma - kapıda";
-    QTest::newRow("tag without the join") << " Çatal kapıda" << " Çatal kapıda";
+    QTest::newRow("tags and note") << " Zili çalma Bozuk para - kapıda"
+                                   << "kapıda";
+    QTest::newRow("tags only") << " Çatal - "
+                               << "";
+    QTest::newRow("no tags") << "kapıda"
+                             << "kapıda";
+    QTest::newRow("a tag word inside the note") << "Zili çalma - kapıda"
+                                                << "Zili çalma - kapıda";
+    QTest::newRow("tag without the join") << " Çatal kapıda"
+                                          << " Çatal kapıda";
   }
   void composition() {
     QFETCH(QString, note);
     QFETCH(QString, free);
-    QCOMPARE(QString::fromStdString(deliverynote::withoutTagText(note.toStdString(), session().user().deliveryTag)), free);
+    QCOMPARE(QString::fromStdString(
+                 deliverynote::withoutTagText(note.toStdString(), session().user().deliveryTag)),
+             free);
   }
 
   void twoTagsAndANote() {
@@ -109,9 +117,10 @@ class DeliveryNoteTest : public uitest::ScreenTest {
     QCOMPARE(answer->discount_amount, 12.5);
     QCOMPARE(answer->paymentRequestTypeID, 1);
     QVERIFY(!answer->scheduledDeliveryTime);
-    QCOMPARE(QString::fromStdString(answer->toJson().dump()),
-             QStringLiteral(R"({"note":" Zili çalma Bozuk para - kapıda","checksID":0,"paymentRequestTypeID":1,)"
-                            R"("discount_amount":12.5,"scheduledDeliveryTime":null})"));
+    QCOMPARE(
+        QString::fromStdString(answer->toJson().dump()),
+        QStringLiteral(R"({"note":" Zili çalma Bozuk para - kapıda","checksID":0,"paymentRequestTypeID":1,)"
+                       R"("discount_amount":12.5,"scheduledDeliveryTime":null})"));
 
     // Opened again: both tags start selected, the field shows the whole note,
     // and confirming gives the same note, not a longer one.

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include "ui/Dialogs.h"
 
 #include <QCoroTask>
 #include <QLabel>
@@ -7,13 +7,13 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QtTest>
 
-#include "ui/AlphanumericKeyboard.h"
-#include "ui/Dialogs.h"
-#include "ui/RichText.h"
-#include "platform/TaskRunner.h"
 #include "UiTestUtil.h"
+#include "platform/TaskRunner.h"
+#include "ui/AlphanumericKeyboard.h"
 #include "ui/Navigator.h"
+#include "ui/RichText.h"
 
 namespace {
 
@@ -59,14 +59,30 @@ class DialogsTest : public uitest::RunnerTest {
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("mustContain");
     QTest::addColumn<QString>("mustNotContain");
-    QTest::newRow("no tags") << "Masa 5 & kasa" << "Masa 5 & kasa" << "&amp;" << "<b>";
-    QTest::newRow("red word") << "a <red>b</red> c" << "a b c" << "color:#ff0000" << "<red>";
-    QTest::newRow("foreign markup")
-        << "<b>x</b><img src=a.png><a href=\"http://e\">y</a>" << "<b>x</b><img src=a.png><a href=\"http://e\">y</a>"
-        << "&lt;img" << "<img";
-    QTest::newRow("unmatched close") << "x</bold>y" << "xy" << "x" << "</b>";
-    QTest::newRow("line break") << "a\nb" << "a\nb" << "<br>" << "\n";
-    QTest::newRow("h1 size") << "<h1><bold>Ali</bold></h1>:\nhi" << "Ali:\nhi" << "font-size:19pt" << "<h1>";
+    QTest::newRow("no tags") << "Masa 5 & kasa"
+                             << "Masa 5 & kasa"
+                             << "&amp;"
+                             << "<b>";
+    QTest::newRow("red word") << "a <red>b</red> c"
+                              << "a b c"
+                              << "color:#ff0000"
+                              << "<red>";
+    QTest::newRow("foreign markup") << "<b>x</b><img src=a.png><a href=\"http://e\">y</a>"
+                                    << "<b>x</b><img src=a.png><a href=\"http://e\">y</a>"
+                                    << "&lt;img"
+                                    << "<img";
+    QTest::newRow("unmatched close") << "x</bold>y"
+                                     << "xy"
+                                     << "x"
+                                     << "</b>";
+    QTest::newRow("line break") << "a\nb"
+                                << "a\nb"
+                                << "<br>"
+                                << "\n";
+    QTest::newRow("h1 size") << "<h1><bold>Ali</bold></h1>:\nhi"
+                             << "Ali:\nhi"
+                             << "font-size:19pt"
+                             << "<h1>";
   }
   void richTextEscapesAllButOwnTags() {
     QFETCH(QString, tagged);
@@ -100,7 +116,8 @@ class DialogsTest : public uitest::RunnerTest {
   // show as text, nothing turns red.
   void messageDialogShowsAValidationValueAsItWasSent() {
     bool done = false;
-    awaitDone(Dialogs::messageDialog(QStringLiteral("<red>Stok</red> <h1>yok"), DialogIcon::Warning, home_), &done);
+    awaitDone(Dialogs::messageDialog(QStringLiteral("<red>Stok</red> <h1>yok"), DialogIcon::Warning, home_),
+              &done);
     QTRY_VERIFY(dialog() != nullptr);
     auto* label = dialog()->findChild<QLabel*>(QStringLiteral("dialogText"));
     QVERIFY(label);
@@ -173,11 +190,21 @@ class DialogsTest : public uitest::RunnerTest {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("confirm unchanged") << "abc" << "ok" << "abc";
-    QTest::newRow("emptied and confirmed") << "abc" << "clear+ok" << "";
-    QTest::newRow("typed on keys") << "" << "type+ok" << "A1 ";
-    QTest::newRow("iptal") << "abc" << "cancel" << "cancel";
-    QTest::newRow("tap outside") << "abc" << "outside" << "cancel";
+    QTest::newRow("confirm unchanged") << "abc"
+                                       << "ok"
+                                       << "abc";
+    QTest::newRow("emptied and confirmed") << "abc"
+                                           << "clear+ok"
+                                           << "";
+    QTest::newRow("typed on keys") << ""
+                                   << "type+ok"
+                                   << "A1 ";
+    QTest::newRow("iptal") << "abc"
+                           << "cancel"
+                           << "cancel";
+    QTest::newRow("tap outside") << "abc"
+                                 << "outside"
+                                 << "cancel";
   }
   void inputDialogAnswers() {
     QFETCH(QString, initial);
@@ -230,7 +257,8 @@ class DialogsTest : public uitest::RunnerTest {
         if (auto* l = p->findChild<QLabel*>(QStringLiteral("dialogText"))) out << plainOf(l->text());
       return out;
     }();
-    QVERIFY2(texts.first().startsWith(QStringLiteral("sesli bildirimler çalışmıyor.")), qPrintable(texts.first()));
+    QVERIFY2(texts.first().startsWith(QStringLiteral("sesli bildirimler çalışmıyor.")),
+             qPrintable(texts.first()));
     if (dialogs == 2) {
       QCOMPARE(texts.last(), QStringLiteral("<b>Ali<red>:\n") + body);
       // Only the heading is red (the code's <h1>); the sender and body are not.
@@ -271,7 +299,7 @@ class DialogsTest : public uitest::RunnerTest {
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Çay"));
     QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("true"));
     QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("null"));
-    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("Su"));   // by key, not by position
+    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("Su"));  // by key, not by position
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("1.5"));
     QCOMPARE(grid->item(1, 2)->text(), QString());
     auto* title = dialog()->findChild<QLabel*>(QStringLiteral("dialogTitle"));

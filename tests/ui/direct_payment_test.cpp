@@ -2,19 +2,18 @@
 // the fake back office (and the fake bridge for the wide screen's open
 // receipt): the payment type travels in the order body, the screen empties
 // itself for the next sale, and a refused sale leaves no payment type behind.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
-#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "CashRegister/cash_register_api.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "OrderBuilders.h"
 #include "Pages/orderentry/NewOrder.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -66,12 +65,14 @@ class DirectPaymentTest : public uitest::ScreenTest {
   // Adds one Ayran to the order.
   bool addLine(OrderEntryPage* page) {
     QPushButton* b = nullptr;
-    if (!QTest::qWaitFor([&] { return (b = page->findChild<QPushButton*>(QStringLiteral("category_2"))) != nullptr; },
-                         uitest::kWaitMs))
+    if (!QTest::qWaitFor(
+            [&] { return (b = page->findChild<QPushButton*>(QStringLiteral("category_2"))) != nullptr; },
+            uitest::kWaitMs))
       return false;
     b->click();
-    if (!QTest::qWaitFor([&] { return (b = page->findChild<QPushButton*>(QStringLiteral("product_201"))) != nullptr; },
-                         uitest::kWaitMs))
+    if (!QTest::qWaitFor(
+            [&] { return (b = page->findChild<QPushButton*>(QStringLiteral("product_201"))) != nullptr; },
+            uitest::kWaitMs))
       return false;
     b->click();
     return QTest::qWaitFor([&] { return page->newOrders.order.size() == 1; }, uitest::kWaitMs);
@@ -168,7 +169,7 @@ class DirectPaymentTest : public uitest::ScreenTest {
     QCOMPARE(page->newOrders.paymentType.paymentTypeID, std::int64_t(0));
     QCOMPARE(info_.checksId, std::int64_t(0));
     QCOMPARE(page->selectedCategoryID, std::int64_t(0));
-    QVERIFY(!done_);  // the screen stays for the next sale
+    QVERIFY(!done_);                                           // the screen stays for the next sale
     QVERIFY(office_->requestsTo("/api/Cashier/pay").empty());  // the body carried the payment
   }
 
@@ -224,7 +225,8 @@ class DirectPaymentTest : public uitest::ScreenTest {
     bar(page, "bar_payment_1")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::closeMessage(nav_.get()), AppLocalizations::of("kart_tanimlanmamis"));
-    session().editUser()->user.paymentTypes[1].subPaymentTypes = {type(2, "Visa"), type(2, "Master"), type(2, "Troy")};
+    session().editUser()->user.paymentTypes[1].subPaymentTypes = {type(2, "Visa"), type(2, "Master"),
+                                                                  type(2, "Troy")};
     QTRY_VERIFY(bar(page, "bar_payment_1"));
     page->redraw();
     bar(page, "bar_payment_1")->click();
@@ -253,7 +255,8 @@ class DirectPaymentTest : public uitest::ScreenTest {
     QVERIFY(page);
     page->tableInfo().checksId = 555;  // the open check of the screen's own context
     QVERIFY(addLine(page));
-    bridge.script("/api/service/CashRegisterCloseReceipt", 200, FakeBridge::invalid(QStringLiteral("Kağıt yok")));
+    bridge.script("/api/service/CashRegisterCloseReceipt", 200,
+                  FakeBridge::invalid(QStringLiteral("Kağıt yok")));
     bar(page, "bar_payment_0")->click();
     dialogButton("dialogYes")->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()) &&

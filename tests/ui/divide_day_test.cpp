@@ -1,11 +1,10 @@
 // Dividing the day: the check picker's request and rows, the choice, and the
 // division's question and PUT, against the fake back office.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/BusinessDay.h"
 #include "FakeBackOffice.h"
@@ -14,8 +13,8 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "routes_day.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -52,7 +51,9 @@ class DivideDayTest : public uitest::ScreenTest {
     if (!QTest::qWaitFor([&] { return picker() && int(picker()->checks().size()) == rows; }, uitest::kWaitMs))
       return false;
     return QTest::qWaitFor(
-        [&] { return uitest::visibleChildren<QPushButton>(picker(), QStringLiteral("pickCheck")).size() == rows; },
+        [&] {
+          return uitest::visibleChildren<QPushButton>(picker(), QStringLiteral("pickCheck")).size() == rows;
+        },
         uitest::kWaitMs);
   }
   void pick(qlonglong id) {
@@ -75,10 +76,12 @@ class DivideDayTest : public uitest::ScreenTest {
     day_->checks = Json::array();
     dayId_ = day_->openDay("sabah")["id"].get<std::int64_t>();
     const QDateTime now = QDateTime::currentDateTime();
-    day_->addCheck({{"id", 56}, {"checkNo", 2}, {"createDate", now.addSecs(-3600).toString(Qt::ISODate).toStdString()}});
+    day_->addCheck(
+        {{"id", 56}, {"checkNo", 2}, {"createDate", now.addSecs(-3600).toString(Qt::ISODate).toStdString()}});
     day_->addCheck({{"id", 57}, {"checkNo", 3}, {"createDate", "2024-03-05T09:07:00"}});
     day_->checks.back()["createDate"] = now.addSecs(-1800).toString(Qt::ISODate).toStdString();
-    day_->addCheck({{"id", 58}, {"checkNo", 4}, {"createDate", now.addSecs(-600).toString(Qt::ISODate).toStdString()}});
+    day_->addCheck(
+        {{"id", 58}, {"checkNo", 4}, {"createDate", now.addSecs(-600).toString(Qt::ISODate).toStdString()}});
     pointAtOffice();
     session().setUser(AuthenticatedUser());
     session().editUser()->user.languageID = 1;
@@ -115,8 +118,10 @@ class DivideDayTest : public uitest::ScreenTest {
     QCOMPARE(body["branchid"], Json(3));
     QCOMPARE(body["vendor"], Json(""));
     QCOMPARE(body["paymentRequestTypeID"], Json(""));
-    const QDateTime start = QDateTime::fromString(QString::fromStdString(body["start"].get<std::string>()), Qt::ISODateWithMs);
-    const QDateTime end = QDateTime::fromString(QString::fromStdString(body["end"].get<std::string>()), Qt::ISODateWithMs);
+    const QDateTime start =
+        QDateTime::fromString(QString::fromStdString(body["start"].get<std::string>()), Qt::ISODateWithMs);
+    const QDateTime end =
+        QDateTime::fromString(QString::fromStdString(body["end"].get<std::string>()), Qt::ISODateWithMs);
     QVERIFY(start.isValid() && end.isValid());
     QCOMPARE(start.secsTo(end), qint64(30 * 24 * 3600));
     QVERIFY(qAbs(before.secsTo(end) - 24 * 3600) <= 60);

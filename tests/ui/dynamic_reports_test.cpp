@@ -2,8 +2,6 @@
 // fake back office: bar shares and widths, horizontal and vertical tables
 // with footers, the detail button and the detail page's request, the sales
 // reports page's queries, and the spreadsheet export's safe download.
-#include <QtTest>
-
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,33 +9,36 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/LoadingOverlayHook.h"
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Models/Reports/DynamicReport.h"
-#include "Pages/reports/ReportsRoutes.h"
 #include "Pages/reports/DynamicTable.h"
-#include "Pages/widgets/ReportFilterFrame.h"
 #include "Pages/reports/ReportsMenu.h"
+#include "Pages/reports/ReportsRoutes.h"
 #include "Pages/reports/SalesReports.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Session/AppHelpers.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "dynamic_reports_fixtures.h"
-#include "Session/AppHelpers.h"
-#include "ui/AppHelpersUi.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
-#include "ui/AppBar.h"
 #include "routes_dynamic_reports.h"
 #include "routes_reports.h"
+#include "ui/AppBar.h"
+#include "ui/AppHelpersUi.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
 using rec::Json;
 using uitest::closeMessage;
 
-dynamic_report table(const char* text) { return rec::read<dynamic_report>(text); }
+dynamic_report table(const char* text) {
+  return rec::read<dynamic_report>(text);
+}
 
 // The cell at (row, col) of a table widget.
 QLabel* cellAt(QWidget* t, int row, int col) {
@@ -134,9 +135,7 @@ class DynamicReportsTest : public uitest::ScreenTest {
   // the window wide, B with %25 and 10.00 on a blue grey quarter.
   void graphicSharesAndBarWidths() {
     Page* page = host();
-    QWidget* card = dynamic_table::getCard(
-        table(dynfixtures::kGraphic),
-        page);
+    QWidget* card = dynamic_table::getCard(table(dynfixtures::kGraphic), page);
     card->setParent(page);
     QCOMPARE(texts(card, "dynamicReportBarLabel"), QStringList({"A    %75", "B    %25"}));
     QCOMPARE(texts(card, "dynamicReportBarAmount"), QStringList({"30.00", "10.00"}));
@@ -156,9 +155,7 @@ class DynamicReportsTest : public uitest::ScreenTest {
   // row's background; a white footer row gets light blue lines, others white.
   void horizontalShortRowAndFooterLines() {
     Page* page = host();
-    QWidget* card = dynamic_table::getCard(
-        table(dynfixtures::kHorizontal),
-        page);
+    QWidget* card = dynamic_table::getCard(table(dynfixtures::kHorizontal), page);
     card->setParent(page);
     auto* t = card->findChild<QWidget*>(QStringLiteral("dynamicReportHorizontal"));
     QVERIFY(t);
@@ -194,9 +191,10 @@ class DynamicReportsTest : public uitest::ScreenTest {
     Page* page = host();
     Json body = Json::array();
     for (int i = 0; i < 60; ++i)
-      body.push_back(Json{{"color", i % 2 ? "#e3f2fd" : "#ffffff"},
-                          {"values", Json::array({Json{{"value_str", "Satır " + std::to_string(i)}},
-                                                  Json{{"value_str", "Uzun bir ürün adı " + std::to_string(i)}}})}});
+      body.push_back(
+          Json{{"color", i % 2 ? "#e3f2fd" : "#ffffff"},
+               {"values", Json::array({Json{{"value_str", "Satır " + std::to_string(i)}},
+                                       Json{{"value_str", "Uzun bir ürün adı " + std::to_string(i)}}})}});
     const Json report{{"title", "Uzun"},
                       {"headers", Json::array({Json{{"value_str", "A"}}, Json{{"value_str", "B"}}})},
                       {"body", body},
@@ -222,9 +220,7 @@ class DynamicReportsTest : public uitest::ScreenTest {
   // opened by an empty bold cell, the first with a blue line on top.
   void verticalTableWithFooters() {
     Page* page = host();
-    QWidget* card = dynamic_table::getCard(
-        table(dynfixtures::kVertical),
-        page);
+    QWidget* card = dynamic_table::getCard(table(dynfixtures::kVertical), page);
     card->setParent(page);
     auto* body = card->findChild<QWidget*>(QStringLiteral("dynamicReportVertical"));
     auto* foot = card->findChild<QWidget*>(QStringLiteral("dynamicReportVerticalFooter"));
@@ -246,13 +242,16 @@ class DynamicReportsTest : public uitest::ScreenTest {
   // A user of branch 7: the days of branch 7, the last for both ends, the
   // sales reports of branch 7 by that day and empty dates; one card per table.
   void salesPageAsksForTheUsersBranch() {
-    reports_->periodsByBranch[7] = Json::array({period(701, "2024-03-05T09:00:00"), period(702, "2024-03-06T09:00:00")});
+    reports_->periodsByBranch[7] =
+        Json::array({period(701, "2024-03-05T09:00:00"), period(702, "2024-03-06T09:00:00")});
     auto* page = openSales();
     QVERIFY(office_->waitForRequest(QStringLiteral("/api/report/sales_reports")));
-    QCOMPARE(office_->requestsTo("/api/periods/getall").back().json().dump(), std::string(dynfixtures::kPeriodsOfBranch7));
+    QCOMPARE(office_->requestsTo("/api/periods/getall").back().json().dump(),
+             std::string(dynfixtures::kPeriodsOfBranch7));
     const FakeRequest r = office_->requestsTo("/api/report/sales_reports").back();
-    QCOMPARE(r.query.toString(),
-             QStringLiteral("user_id=0&branch_id=7&begin_period_id=702&end_period_id=702&begin_date=&end_date="));
+    QCOMPARE(
+        r.query.toString(),
+        QStringLiteral("user_id=0&branch_id=7&begin_period_id=702&end_period_id=702&begin_date=&end_date="));
     QTRY_COMPARE(page->findChildren<QFrame*>(QStringLiteral("dynamicReportCard")).size(), 3);
     QCOMPARE(page->tables().size(), 3u);
     QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("reportUser")));  // no user filter on this page
@@ -288,7 +287,8 @@ class DynamicReportsTest : public uitest::ScreenTest {
     const auto q = queryOf(office_->requestsTo("/api/report/sales_reports").back());
     QCOMPARE(q.value("begin_period_id"), QStringLiteral("0"));
     QCOMPARE(q.value("end_period_id"), QStringLiteral("0"));
-    office_->script(QStringLiteral("/api/report/sales_reports"), FakeBackOffice::invalid(QStringLiteral("Yetkisiz"), 200));
+    office_->script(QStringLiteral("/api/report/sales_reports"),
+                    FakeBackOffice::invalid(QStringLiteral("Yetkisiz"), 200));
     page->filters()->searchButton()->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Yetkisiz"));
@@ -439,7 +439,8 @@ class DynamicReportsTest : public uitest::ScreenTest {
     QFETCH(QString, shown);
     auto* page = openSales();
     QTRY_COMPARE(page->tables().size(), 3u);
-    office_->script(QStringLiteral("/api/report/category_sales/sales_report_detail"), FakeReply{status, answer});
+    office_->script(QStringLiteral("/api/report/category_sales/sales_report_detail"),
+                    FakeReply{status, answer});
     auto* detail = page->findChild<QPushButton*>(QStringLiteral("dynamicReportDetail"));
     QVERIFY(detail);
     detail->click();

@@ -13,20 +13,20 @@
 #include "Data/HomeRemoteHelp.h"
 #include "Data/User.h"
 #include "FakeBackOffice.h"
+#include "HubFlood.h"
 #include "LoadingScreen.h"
 #include "Pages/messages/Announcements.h"
-#include "Pages/shell/PinPad.h"
 #include "Pages/shell/LoginPage.h"
+#include "Pages/shell/PinPad.h"
 #include "RecordingRoutes.h"
-#include "Session/Session.h"
-#include "HubFlood.h"
-#include "UiTestUtil.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
+#include "Session/SignalR.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"
 #include "platform/channels/Channels.h"
-#include "Session/SignalR.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "routes_home.h"
@@ -333,7 +333,8 @@ class HomeTest : public uitest::ScreenTest {
     QTest::qWait(50);
     QCOMPARE(countPages<AnnouncementPage>(nav_.get()), 0);
     QCOMPARE(office_->requestsTo("/api/announcement/all").size(), 3u);
-    QCOMPARE(office_->requestsTo("/api/announcement/all")[0].query.queryItemValue("isNotRead"), QStringLiteral("1"));
+    QCOMPARE(office_->requestsTo("/api/announcement/all")[0].query.queryItemValue("isNotRead"),
+             QStringLiteral("1"));
 
     // Closing the PIN pad clears the lock flag and redraws for the user now logged in.
     session().editUser()->userRole = role({15, 44});
@@ -436,8 +437,9 @@ class HomeTest : public uitest::ScreenTest {
     QCOMPARE(nav_->top(), homePage);
 
     QVERIFY(office_->hub().pushText("ReceiveMessage", "no json here") > 0);
-    QTRY_VERIFY(std::any_of(console_.begin(), console_.end(),
-                            [](const std::string& l) { return l.find("Home: undecodable") != std::string::npos; }));
+    QTRY_VERIFY(std::any_of(console_.begin(), console_.end(), [](const std::string& l) {
+      return l.find("Home: undecodable") != std::string::npos;
+    }));
 
     const int id = home_->addAnnouncement("Yeni", "yeni duyuru");
     QVERIFY(home_->pushNewAnnouncement() > 0);
@@ -456,10 +458,9 @@ class HomeTest : public uitest::ScreenTest {
     HomeState* homePage = pushHome();
     QTRY_VERIFY(session().hub().handlerCount("ReceiveMessage") >= 1);
     QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 1u);
-    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/announcement/all"),
-                                                  FakeBackOffice::ok(rec::Json::array()),
-                                                  homePage->announcementReloads(),
-                                                  [&] { home_->pushNewAnnouncement(); });
+    const QString why = hubflood::foldsIntoOneRun(
+        *office_, QStringLiteral("/api/announcement/all"), FakeBackOffice::ok(rec::Json::array()),
+        homePage->announcementReloads(), [&] { home_->pushNewAnnouncement(); });
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE(nav_->top(), homePage);
   }
@@ -576,10 +577,18 @@ class HomeTest : public uitest::ScreenTest {
     QTest::addColumn<QString>("userName");
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("password");
-    QTest::newRow("default password") << "ayse" << "" << "12-34";
-    QTest::newRow("ampersand") << "ali & veli" << "" << "12-34";
-    QTest::newRow("pipe and quotes") << "a|b \"c\"" << "" << "12-34";
-    QTest::newRow("password from the setting") << "ayse" << "gizli-9" << "gizli-9";
+    QTest::newRow("default password") << "ayse"
+                                      << ""
+                                      << "12-34";
+    QTest::newRow("ampersand") << "ali & veli"
+                               << ""
+                               << "12-34";
+    QTest::newRow("pipe and quotes") << "a|b \"c\""
+                                     << ""
+                                     << "12-34";
+    QTest::newRow("password from the setting") << "ayse"
+                                               << "gizli-9"
+                                               << "gizli-9";
   }
   void remoteHelpArguments() {
     QFETCH(QString, userName);
@@ -587,15 +596,17 @@ class HomeTest : public uitest::ScreenTest {
     QFETCH(QString, password);
     session().setUser(session({}));
     session().editUser()->user.userName = userName.toStdString();
-    if (!setting.isEmpty()) QVERIFY(SettingsStore::instance().setString(HomeRemoteHelp::kPasswordKey, setting.toStdString()));
+    if (!setting.isEmpty())
+      QVERIFY(SettingsStore::instance().setString(HomeRemoteHelp::kPasswordKey, setting.toStdString()));
     HomeState* homePage = pushHome();
     homePage->tileButton("uzaktan_yardim")->click();
     QTRY_COMPARE(launcher_->started.size(), 1u);
     const LaunchRequest& r = launcher_->started[0];
     QCOMPARE(r.program, dir_->path() + QStringLiteral("/RustDeskBridge/RustDeskBridge.exe"));
     QCOMPARE(r.mode, LaunchMode::Detached);
-    QCOMPARE(r.arguments, (QStringList{"--company", "12", "--branch", "34", "--user", userName, "--password", password,
-                                       "--api-key", QString::fromStdString(session().userCredentials())}));
+    QCOMPARE(r.arguments,
+             (QStringList{"--company", "12", "--branch", "34", "--user", userName, "--password", password,
+                          "--api-key", QString::fromStdString(session().userCredentials())}));
     if (!setting.isEmpty()) {
       // The password is kept sealed: the settings file never holds it in the clear.
       QFile f(SettingsStore::filePath());
@@ -642,8 +653,9 @@ class HomeTest : public uitest::ScreenTest {
     session().setUserCredentials(*session().user().sessionid);
     HomeState* homePage = pushHome();
     QTRY_COMPARE(countPages<PinPad>(nav_.get()), 1);  // the admin works with the PIN pad
-    const QStringList grantedTiles = {"pos", "mars", "bildirimler", "paket_servis", "raporlar", "kasa", "gunislemleri",
-                                      "kullanici_degistir", "ayarlar", "uzaktan_yardim", "destek_talebi", "iletisim",
+    const QStringList grantedTiles = {"pos",      "mars",           "bildirimler",   "paket_servis",
+                                      "raporlar", "kasa",           "gunislemleri",  "kullanici_degistir",
+                                      "ayarlar",  "uzaktan_yardim", "destek_talebi", "iletisim",
                                       "cikis"};
     for (const HomeTile& t : homePage->menu())
       QVERIFY2(t.granted == grantedTiles.contains(t.key), qPrintable(t.key));

@@ -4,26 +4,24 @@
 // caller's road through the editor and the address choice into order entry,
 // the caller-ID devices page's test call ringing end to end, the call history
 // and the customer card.
-#include <QtTest>
-
-#include <algorithm>
-#include <QNetworkReply>
-#include <QNetworkAccessManager>
-
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
+#include <algorithm>
 
 #include "FakeBackOffice.h"
-#include "Pages/shell/BaseScreen.h"
 #include "Pages/customers/CallerDevices.h"
-#include "Pages/customers/CustomerInfo.h"
-#include "Pages/customers/EditCustomer.h"
 #include "Pages/customers/CallerHistory.h"
 #include "Pages/customers/CallerList.h"
 #include "Pages/customers/ChooseAddress.h"
 #include "Pages/customers/CustomerAddress.h"
+#include "Pages/customers/CustomerInfo.h"
+#include "Pages/customers/EditCustomer.h"
+#include "Pages/shell/BaseScreen.h"
 #include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
@@ -58,7 +56,8 @@ struct ChannelHost {
   std::vector<std::unique_ptr<Slot>> slotList;
 
   ChannelHost() {
-    for (const char* ch : {channel::kWindowManager, channel::kTrayManager, channel::kAudio, channel::kUrlLauncher}) {
+    for (const char* ch :
+         {channel::kWindowManager, channel::kTrayManager, channel::kAudio, channel::kUrlLauncher}) {
       slotList.push_back(std::make_unique<Slot>(Slot{this, ch}));
       registry->setMethodHandler(ch, &ChannelHost::handle, slotList.back().get());
     }
@@ -89,8 +88,14 @@ QCoro::Task<int> orderEntry(QWidget*, const TableInfo& info, OrdersItem, std::ve
 }
 
 Json unknownCaller(const std::string& number, const std::string& line) {
-  return Json{{"id", 0}, {"name", ""}, {"surname", ""}, {"gsm", number}, {"tableName", line},
-              {"customerAddress", Json::array()}, {"orderQuantity", 0}, {"productPriceTagID", 0}};
+  return Json{{"id", 0},
+              {"name", ""},
+              {"surname", ""},
+              {"gsm", number},
+              {"tableName", line},
+              {"customerAddress", Json::array()},
+              {"orderQuantity", 0},
+              {"productPriceTagID", 0}};
 }
 
 template <class T>
@@ -117,7 +122,8 @@ QStringList dialogTexts(Navigator* nav) {
   QStringList out;
   for (Page* p : nav->pages())
     if (p->objectName() == QLatin1String("dialogPage"))
-      for (QLabel* l : p->findChildren<QLabel*>(QStringLiteral("dialogText"))) out << uitest::plainOf(l->text());
+      for (QLabel* l : p->findChildren<QLabel*>(QStringLiteral("dialogText")))
+        out << uitest::plainOf(l->text());
   return out;
 }
 
@@ -165,7 +171,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
   bool homeListening() {
     if (!connectAppHub(QStringLiteral("u-kasa"))) return false;
     startHome();
-    return QTest::qWaitFor([] { return session().hub().handlerCount("ReceiveMessage") > 0; }, uitest::kWaitMs);
+    return QTest::qWaitFor([] { return session().hub().handlerCount("ReceiveMessage") > 0; },
+                           uitest::kWaitMs);
   }
   void setCall(std::vector<Json> list) {
     session().editCallers()->clear();
@@ -177,7 +184,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
   }
   CallerList* openList() {
     nav_->push(new Page);
-    ui::spawn(nav_->top(), wing::CustomersRoutes::current().openCallerList(nav_->top()), "test.openCallerList");
+    ui::spawn(nav_->top(), wing::CustomersRoutes::current().openCallerList(nav_->top()),
+              "test.openCallerList");
     return topAs<CallerList>(nav_.get());
   }
 
@@ -249,10 +257,12 @@ class IncomingCallsTest : public uitest::ScreenTest {
     CallerList* list = topAs<CallerList>(nav_.get());
     QVERIFY(session().isCallerListOpen());
     QTRY_COMPARE(host_->of(channel::kAudio, "play", "asset"), std::vector<std::string>{"sound/3.mp3"});
-    QTRY_COMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")), QStringLiteral("05321112233 / Salon Hattı"));
+    QTRY_COMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")),
+                 QStringLiteral("05321112233 / Salon Hattı"));
     QVERIFY(list->findChild<QLabel*>(QStringLiteral("callerChip_0_1")));
     QVERIFY(!list->findChild<QLabel*>(QStringLiteral("callerChip_0_2")));
-    QVERIFY(uitest::labelText(list, QStringLiteral("callerChip_0_1")).contains(QStringLiteral("İlk Siparişi")));
+    QVERIFY(
+        uitest::labelText(list, QStringLiteral("callerChip_0_1")).contains(QStringLiteral("İlk Siparişi")));
     QVERIFY(uitest::settleRunner());  // the list's timer is armed
 
     calls_->pushCall(unknownCaller("05559998877", "Mutfak Hattı"));
@@ -292,7 +302,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
       QCOMPARE(calls_->pushCall(unknownCaller("0532" + std::to_string(1000000 + i), "Salon Hattı")), 1);
       if (i % 100 == 99) {
         QTRY_COMPARE(session().callers().size(), std::size_t(i + 1));
-        shownAtOnce = std::max(shownAtOnce, int(nav_->findChildren<QWidget*>(QStringLiteral("callerSnackBar")).size()));
+        shownAtOnce =
+            std::max(shownAtOnce, int(nav_->findChildren<QWidget*>(QStringLiteral("callerSnackBar")).size()));
       }
     }
     QTRY_COMPARE(session().callers().size(), std::size_t(kCalls));
@@ -327,7 +338,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
     EditCustomer* editor = topAs<EditCustomer>(nav_.get());
     QCOMPARE(editor->record().id, std::int64_t(-1));
     QCOMPARE(session().selectedCallCustomer().gsm, std::string("05321119988"));
-    QTRY_COMPARE(editor->findChild<QLineEdit*>(QStringLiteral("customerGsm"))->text(), QStringLiteral("05321119988"));
+    QTRY_COMPARE(editor->findChild<QLineEdit*>(QStringLiteral("customerGsm"))->text(),
+                 QStringLiteral("05321119988"));
     editor->findChild<QLineEdit*>(QStringLiteral("customerFullName"))->setText(QStringLiteral("Zeynep Ak"));
     editor->findChild<QLineEdit*>(QStringLiteral("customerAddress"))->setText(QStringLiteral("Çiçek Sk. 3"));
     click(editor, QStringLiteral("customerSave"));
@@ -339,7 +351,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
     QVERIFY(id > 0);
     QCOMPARE(session().callers().at(0).id, id);
     QCOMPARE(session().selectedCallCustomer().id, id);
-    const std::int64_t addressId = topAs<PopUp_CustomerAddress>(nav_.get())->customer().customerAddress.at(0).id;
+    const std::int64_t addressId =
+        topAs<PopUp_CustomerAddress>(nav_.get())->customer().customerAddress.at(0).id;
 
     click(nav_->top(), QStringLiteral("customerAddressConfirm_0"));
     QTRY_COMPARE(seen_.orderEntries.size(), std::size_t(1));
@@ -383,7 +396,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
     setCall({known});
     CallerList* list = openList();
     QTRY_VERIFY((list = topAs<CallerList>(nav_.get())));
-    QCOMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")), QStringLiteral("Ayşe Yılmaz / Salon Hattı"));
+    QCOMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")),
+             QStringLiteral("Ayşe Yılmaz / Salon Hattı"));
     click(list, QStringLiteral("callerAddress_0"));
     QTRY_VERIFY(topAs<PopUp_CustomerAddress>(nav_.get()));
     click(nav_->top(), QStringLiteral("customerAddressConfirm_1"));
@@ -401,8 +415,11 @@ class IncomingCallsTest : public uitest::ScreenTest {
   // back office pushes the call and the list opens with it.
   void aTestCallRingsEndToEnd() {
     const std::int64_t company = office_->seed().companyId();
-    config_->callerIdDevices = Json::array(
-        {Json{{"ncid", "1234"}, {"type_name", "CID-4"}, {"type_id", 3}, {"name", "Salon Hattı"}, {"company_id", company}}});
+    config_->callerIdDevices = Json::array({Json{{"ncid", "1234"},
+                                                 {"type_name", "CID-4"},
+                                                 {"type_id", 3},
+                                                 {"name", "Salon Hattı"},
+                                                 {"company_id", company}}});
     QVERIFY(homeListening());
     nav_->push(wing::CustomersRoutes::current().callerDevicesPage());
     QTRY_VERIFY(nav_->top()->findChild<QPushButton*>(QStringLiteral("callerDeviceTest_0")));
@@ -427,7 +444,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
     QTRY_VERIFY(pageOf<CallerList>(nav_.get()));  // above or below the answer's notice
     CallerList* list = pageOf<CallerList>(nav_.get());
     QCOMPARE(list->shownCalls().at(0).gsm, std::string("5555555555"));
-    QCOMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")), QStringLiteral("5555555555 / Salon Hattı"));
+    QCOMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")),
+             QStringLiteral("5555555555 / Salon Hattı"));
     QTRY_COMPARE(dialogTexts(nav_.get()), QStringList{QStringLiteral("Test Gönderildi")});
   }
 
@@ -447,12 +465,13 @@ class IncomingCallsTest : public uitest::ScreenTest {
     QTRY_VERIFY(pageOf<CallerList>(nav_.get()));
     CallerList* list = pageOf<CallerList>(nav_.get());
     QCOMPARE(list->shownCalls().at(0).id, std::int64_t(41));
-    QCOMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")), QStringLiteral("Ayşe Yılmaz / Salon Hattı"));
+    QCOMPARE(uitest::labelText(list, QStringLiteral("callerLine_0")),
+             QStringLiteral("Ayşe Yılmaz / Salon Hattı"));
     QCOMPARE(calls_->history.at(0).value("number", std::string()), gsm);
 
     // Without a number nothing rings.
-    std::unique_ptr<QNetworkReply> empty(plain.post(QNetworkRequest(QUrl(office_->url() + QStringLiteral("/demo/ring"))),
-                                                    QByteArray()));
+    std::unique_ptr<QNetworkReply> empty(
+        plain.post(QNetworkRequest(QUrl(office_->url() + QStringLiteral("/demo/ring"))), QByteArray()));
     QTRY_VERIFY(empty->isFinished());
     QCOMPARE(empty->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
     QCOMPARE(calls_->history.size(), std::size_t(1));
@@ -464,15 +483,18 @@ class IncomingCallsTest : public uitest::ScreenTest {
     config_->callerIdDevices = Json::array({Json{{"ncid", "1234"}, {"name", "Salon Hattı"}}});
     nav_->push(wing::CustomersRoutes::current().callerDevicesPage());
     QTRY_VERIFY(nav_->top()->findChild<QPushButton*>(QStringLiteral("callerDeviceTest_0")));
-    office_->script(QStringLiteral("/api/callerid/callrequest"), FakeBackOffice::invalid(QStringLiteral("Cihaz kapalı"), 200));
+    office_->script(QStringLiteral("/api/callerid/callrequest"),
+                    FakeBackOffice::invalid(QStringLiteral("Cihaz kapalı"), 200));
     click(nav_->top(), QStringLiteral("callerDeviceTest_0"));
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
-    QCOMPARE(uitest::plainOf(uitest::closeMessage(nav_.get())), QStringLiteral("Test Gönderilemedi:Cihaz kapalı"));
+    QCOMPARE(uitest::plainOf(uitest::closeMessage(nav_.get())),
+             QStringLiteral("Test Gönderilemedi:Cihaz kapalı"));
     QTRY_VERIFY(nav_->top()->findChild<QPushButton*>(QStringLiteral("callerDeviceTest_0"))->isEnabled());
     QVERIFY(calls_->testCalls.empty());
     nav_->pop();
 
-    office_->script(QStringLiteral("/api/callerid/gets"), FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200));
+    office_->script(QStringLiteral("/api/callerid/gets"),
+                    FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200));
     nav_->push(wing::CustomersRoutes::current().callerDevicesPage());
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::plainOf(uitest::closeMessage(nav_.get())), QStringLiteral("Yetkiniz yok"));
@@ -497,7 +519,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
     QTRY_COMPARE(history->logs().size(), std::size_t(2));
     QTRY_COMPARE(uitest::labelText(history, QStringLiteral("callerHistorySubtitle_0")),
                  QStringLiteral("05.03.2026 09:07 - AliKaya"));
-    QCOMPARE(uitest::labelText(history, QStringLiteral("callerHistoryNumber_1")), QStringLiteral("05559998877"));
+    QCOMPARE(uitest::labelText(history, QStringLiteral("callerHistoryNumber_1")),
+             QStringLiteral("05559998877"));
 
     // No package area on the floor: the address is picked, nothing opens.
     click(history, QStringLiteral("callerHistoryOrder_0"));
@@ -578,7 +601,8 @@ class IncomingCallsTest : public uitest::ScreenTest {
     QCOMPARE(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfoAddressHeading_1")).size(), 1);
     QVERIFY(uitest::visibleChildren<QLabel>(card, QStringLiteral("customerInfoAddressHeading_2")).isEmpty());
     click(card, QStringLiteral("customerInfo_gsm"));
-    QTRY_COMPARE(host_->of(channel::kUrlLauncher, "launch", "url"), std::vector<std::string>{"tel:05321112233"});
+    QTRY_COMPARE(host_->of(channel::kUrlLauncher, "launch", "url"),
+                 std::vector<std::string>{"tel:05321112233"});
     click(card, QStringLiteral("customerInfo_ev_telefonu"));
     QTRY_COMPARE(host_->of(channel::kUrlLauncher, "launch", "url").size(), std::size_t(2));
     QCOMPARE(host_->of(channel::kUrlLauncher, "launch", "url")[1], std::string("tel:02161234567"));

@@ -1,8 +1,7 @@
-#include <QtTest>
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 
 #include "ui/AlphanumericKeyboard.h"
 
@@ -44,17 +43,27 @@ class KeyboardTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("lower case") << int(Qt::Key_A) << "a" << "XA" << int(Qt::NoModifier);
-    QTest::newRow("digit") << int(Qt::Key_7) << "7" << "X7" << int(Qt::NoModifier);
-    QTest::newRow("space bar") << int(Qt::Key_Space) << " " << "X " << int(Qt::NoModifier);
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "" << int(Qt::NoModifier);
-    QTest::newRow("turkish letter") << int(Qt::Key_unknown) << "ş" << "X" << int(Qt::NoModifier);
-    QTest::newRow("star") << int(Qt::Key_Asterisk) << "*" << "X" << int(Qt::NoModifier);
-    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << "X" << int(Qt::NoModifier);
+    QTest::newRow("lower case") << int(Qt::Key_A) << "a"
+                                << "XA" << int(Qt::NoModifier);
+    QTest::newRow("digit") << int(Qt::Key_7) << "7"
+                           << "X7" << int(Qt::NoModifier);
+    QTest::newRow("space bar") << int(Qt::Key_Space) << " "
+                               << "X " << int(Qt::NoModifier);
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b"
+                               << "" << int(Qt::NoModifier);
+    QTest::newRow("turkish letter") << int(Qt::Key_unknown) << "ş"
+                                    << "X" << int(Qt::NoModifier);
+    QTest::newRow("star") << int(Qt::Key_Asterisk) << "*"
+                          << "X" << int(Qt::NoModifier);
+    QTest::newRow("arrow") << int(Qt::Key_Left) << ""
+                           << "X" << int(Qt::NoModifier);
     // The number block's digits carry the keypad modifier: they change nothing.
-    QTest::newRow("number block 7") << int(Qt::Key_7) << "7" << "X" << int(Qt::KeypadModifier);
-    QTest::newRow("number block 0") << int(Qt::Key_0) << "0" << "X" << int(Qt::KeypadModifier);
-    QTest::newRow("number block star") << int(Qt::Key_Asterisk) << "*" << "X" << int(Qt::KeypadModifier);
+    QTest::newRow("number block 7") << int(Qt::Key_7) << "7"
+                                    << "X" << int(Qt::KeypadModifier);
+    QTest::newRow("number block 0") << int(Qt::Key_0) << "0"
+                                    << "X" << int(Qt::KeypadModifier);
+    QTest::newRow("number block star") << int(Qt::Key_Asterisk) << "*"
+                                       << "X" << int(Qt::KeypadModifier);
   }
   void physicalKeys() {
     QFETCH(int, key);

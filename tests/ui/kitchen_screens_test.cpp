@@ -3,22 +3,20 @@
 // injected clock, nothing after closing), the order-ready call board and the
 // fire-up page (bodies, one refusal dialog at a time, the timer ends with the
 // page, the user filter shown is the one applied).
-#include <map>
-
-#include <QPointer>
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
+#include <map>
 
 #include "FakeBackOffice.h"
 #include "HubFlood.h"
 #include "Pages/kitchen/FireUp.h"
 #include "Pages/kitchen/KitchenDisplay.h"
-#include "Pages/widgets/ChooseUser.h"
 #include "Pages/kitchen/SequenceMatic.h"
+#include "Pages/widgets/ChooseUser.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -73,7 +71,9 @@ std::string kitchenMessage(int type, const std::string& values = "") {
   return rec::Json{{"ProcessType", type}, {"Values", values}, {"sound_id", 2}}.dump();
 }
 
-hub::HubArgs args(const std::string& text) { return hub::HubArgs{rec::Json(text)}; }
+hub::HubArgs args(const std::string& text) {
+  return hub::HubArgs{rec::Json(text)};
+}
 
 QStringList texts(QWidget* root, const QString& name) {
   QStringList out;
@@ -94,7 +94,8 @@ class KitchenScreensTest : public uitest::ScreenTest {
   KitchenDisplay* openKitchen() {
     auto* page = new KitchenDisplay();
     nav_->push(page);
-    if (!QTest::qWaitFor([&] { return gets() >= 1 && !page->cards().isEmpty(); }, uitest::kWaitMs)) return nullptr;
+    if (!QTest::qWaitFor([&] { return gets() >= 1 && !page->cards().isEmpty(); }, uitest::kWaitMs))
+      return nullptr;
     return page;
   }
 
@@ -148,14 +149,16 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QCOMPARE(fifth, page->columnOf(cards[shortest]));
 
     QStringList headers = texts(page, QStringLiteral("summaryHeader"));
-    QCOMPARE(headers, (QStringList{QStringLiteral("İPTAL EDİLEN MASALAR (1)"), QStringLiteral("İPTAL HIZLI SATIŞ (1)"),
-                                   QStringLiteral("İPTAL PAKETLER (1)"), QStringLiteral("Çorbalar (1)"),
-                                   QStringLiteral("İçecek (1)")}));
+    QCOMPARE(headers,
+             (QStringList{QStringLiteral("İPTAL EDİLEN MASALAR (1)"), QStringLiteral("İPTAL HIZLI SATIŞ (1)"),
+                          QStringLiteral("İPTAL PAKETLER (1)"), QStringLiteral("Çorbalar (1)"),
+                          QStringLiteral("İçecek (1)")}));
     // Totals: shortest with one decimal on the summary, two on the cards.
     QCOMPARE(texts(page, QStringLiteral("summaryTotal")).first(), QStringLiteral("2.0 x Porsiyon"));
     const QStringList lines = texts(cards[0], QStringLiteral("lineText"));
     QCOMPARE(lines.at(0), QStringLiteral("1.00 x Porsiyon Çorba"));
-    QCOMPARE(lines.at(1), AppLocalizations::of(QStringLiteral("iptal")).toUpper() + QStringLiteral(" - 1.00 x Porsiyon Köfte"));
+    QCOMPARE(lines.at(1), AppLocalizations::of(QStringLiteral("iptal")).toUpper() +
+                              QStringLiteral(" - 1.00 x Porsiyon Köfte"));
     // A cancelled line has no button.
     QCOMPARE(cards[0]->findChildren<QToolButton*>(QStringLiteral("lineButton")).size(), 1);
     // A check without lines calls no one.
@@ -179,7 +182,8 @@ class KitchenScreensTest : public uitest::ScreenTest {
     KitchenDisplay* page = openKitchen();
     QVERIFY(page);
     QCOMPARE(texts(page, QStringLiteral("summaryHeader")), QStringList{QStringLiteral("İçecekler (2)")});
-    QCOMPARE(texts(page, QStringLiteral("summaryRow")), (QStringList{QStringLiteral("Ayran"), QStringLiteral("Ayran")}));
+    QCOMPARE(texts(page, QStringLiteral("summaryRow")),
+             (QStringList{QStringLiteral("Ayran"), QStringLiteral("Ayran")}));
     QCOMPARE(texts(page, QStringLiteral("summaryTotal")),
              (QStringList{QStringLiteral("3.0 x Büyük"), QStringLiteral("1.0 x Küçük")}));
     // The same figures from the cards: the lines still to prepare (a play
@@ -207,18 +211,21 @@ class KitchenScreensTest : public uitest::ScreenTest {
     cards[0]->findChild<QToolButton*>(QStringLiteral("bellButton"))->click();
     QVERIFY(office_->waitForRequest(QStringLiteral("/api/kitchendisplay/call_waiter/7")));
     for (const FakeRequest& r : office_->requests())
-      if (r.path.startsWith(QStringLiteral("/api/kitchendisplay/update")) || r.path.contains(QStringLiteral("call_waiter")))
+      if (r.path.startsWith(QStringLiteral("/api/kitchendisplay/update")) ||
+          r.path.contains(QStringLiteral("call_waiter")))
         QCOMPARE(r.method, QByteArray("PUT"));
     // The calls change nothing by themselves: same cards, no reload.
     QCOMPARE(page->cards().size(), 5);
     QCOMPARE(gets(), std::size_t(1));
 
     // A refusal shows its message.
-    office_->script(QStringLiteral("/api/kitchendisplay/call_waiter/7"), FakeBackOffice::invalid(QStringLiteral("Garson yok"), 200));
+    office_->script(QStringLiteral("/api/kitchendisplay/call_waiter/7"),
+                    FakeBackOffice::invalid(QStringLiteral("Garson yok"), 200));
     QToolButton* bell = page->cards()[0]->findChild<QToolButton*>(QStringLiteral("bellButton"));
     QTRY_VERIFY(bell->isEnabled());
     bell->click();
-    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/kitchendisplay/call_waiter/7")).size(), std::size_t(2));
+    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/kitchendisplay/call_waiter/7")).size(),
+                 std::size_t(2));
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Garson yok"));
   }
@@ -284,7 +291,8 @@ class KitchenScreensTest : public uitest::ScreenTest {
   void failedLoadKeepsTheCards() {
     KitchenDisplay* page = openKitchen();
     QVERIFY(page);
-    office_->script(QStringLiteral("/api/kitchendisplay/gets"), FakeBackOffice::invalid(QStringLiteral("Sunucu hatası"), 500));
+    office_->script(QStringLiteral("/api/kitchendisplay/gets"),
+                    FakeBackOffice::invalid(QStringLiteral("Sunucu hatası"), 500));
     app::runReported(page->gets(), "test");
     QTRY_VERIFY(!page->loadError().isEmpty());
     QCOMPARE(page->cards().size(), 5);
@@ -385,7 +393,8 @@ class KitchenScreensTest : public uitest::ScreenTest {
     QTRY_COMPARE(page->tableCards().size(), 1);
     QTRY_COMPARE(page->findChildren<QWidget*>(QStringLiteral("fireUpItemRow")).size(), 3);
     office_->clearRequests();
-    office_->script(QStringLiteral("/api/fireup/set"), FakeBackOffice::invalid(QStringLiteral("Mutfak kapalı"), 200), 1);
+    office_->script(QStringLiteral("/api/fireup/set"),
+                    FakeBackOffice::invalid(QStringLiteral("Mutfak kapalı"), 200), 1);
     page->findChildren<QPushButton*>(QStringLiteral("fireUpCategoryButton")).at(0)->click();
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Mutfak kapalı"));
@@ -421,7 +430,8 @@ class KitchenScreensTest : public uitest::ScreenTest {
     auto clock = std::make_shared<ManualClock>();
     TaskRunner manual(clock);
     TaskRunner::setInstance(&manual);
-    office_->script(QStringLiteral("/api/fireup/gets"), FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200), 0);
+    office_->script(QStringLiteral("/api/fireup/gets"),
+                    FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200), 0);
     auto* page = new FireUpPage();
     nav_->push(page);
     manual.runDue();

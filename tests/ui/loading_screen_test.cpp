@@ -1,19 +1,18 @@
+#include <QLabel>
 #include <QtTest>
 
-#include <QLabel>
-
 #include "LoadingScreen.h"
+#include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "UiTestUtil.h"
 #include "ui/Navigator.h"
 
 class LoadingScreenTest : public uitest::RunnerTest {
   Q_OBJECT
  private:
-
   static int overlaysOn(Navigator& nav) {
-    return static_cast<int>(nav.overlayLayer()->findChildren<QWidget*>(QStringLiteral("loadingOverlay")).size());
+    return static_cast<int>(
+        nav.overlayLayer()->findChildren<QWidget*>(QStringLiteral("loadingOverlay")).size());
   }
 
  private Q_SLOTS:

@@ -2,8 +2,6 @@
 // a clean login (session, stored settings, catalogue, the page after it), a
 // refused one, a failing back office, the automatic login rules, the
 // remembered users, the print-server fetch and the layout.
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QCoroTask>
 #include <QDir>
@@ -14,24 +12,25 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QtTest>
 
 #include "AppBench.h"
 #include "FakeBackOffice.h"
 #include "LoadingScreen.h"
 #include "MyApp.h"
-#include "main.h"
 #include "Pages/shell/Home.h"
 #include "Pages/shell/LoginPage.h"
 #include "Pages/shell/show_record_member.h"
 #include "RecordingRoutes.h"
 #include "Session/Session.h"
-#include "localization/AppLocalizations.h"
-#include "platform/TaskRunner.h"
-#include "ui/LocalizedText.h"
-#include "UiTestUtil.h"
 #include "Session/SignalR.h"
-#include "platform/settings/SettingsStore.h"
 #include "Session/Startup.h"
+#include "UiTestUtil.h"
+#include "localization/AppLocalizations.h"
+#include "main.h"
+#include "platform/TaskRunner.h"
+#include "platform/settings/SettingsStore.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -90,7 +89,8 @@ class LoginTest : public uitest::RunnerTest {
     type(login()->passwordField(), QString::fromUtf8(password));
     QTest::mouseClick(login()->loginButton(), Qt::LeftButton);
   }
-  void storeLogin(const char* company, const char* user, const char* password, std::optional<bool> autoLoginKey) {
+  void storeLogin(const char* company, const char* user, const char* password,
+                  std::optional<bool> autoLoginKey) {
     SettingsStore& s = SettingsStore::instance();
     QVERIFY(s.setString("companyid", company));
     QVERIFY(s.setString("username", user));
@@ -148,8 +148,8 @@ class LoginTest : public uitest::RunnerTest {
     std::vector<std::string> keys = s.getKeys();
     QVERIFY(keys.size() >= 6);
     keys.resize(6);
-    QCOMPARE(keys, (std::vector<std::string>{"user_credentials", "password", "companyid", "username", "auto_login",
-                                             "is_courier"}));
+    QCOMPARE(keys, (std::vector<std::string>{"user_credentials", "password", "companyid", "username",
+                                             "auto_login", "is_courier"}));
     QCOMPARE(s.getString("password"), std::optional<std::string>("1234"));
     QCOMPARE(s.getString("user_credentials"), std::optional<std::string>(session().userCredentials()));
     QCOMPARE(s.getString("companyid"), std::optional<std::string>("1"));
@@ -194,7 +194,8 @@ class LoginTest : public uitest::RunnerTest {
   }
 
   void failingBackOfficeKeepsThePageUsable() {
-    bench_.office->script("/api/Auth/Authenticate", FakeReply{500, "<html>Internal Server Error</html>", "text/html"});
+    bench_.office->script("/api/Auth/Authenticate",
+                          FakeReply{500, "<html>Internal Server Error</html>", "text/html"});
     showRoot();
     submitLogin("1", "admin", "1234");
     QTRY_COMPARE(dialogText(), QStringLiteral("Bir Hata oluştu lütfen tekrar deneyiniz"));
@@ -242,7 +243,8 @@ class LoginTest : public uitest::RunnerTest {
     root_->navigator()->push(new LoginPage(true, /*afterLogout=*/true));  // as the Home menu's logout does
     QTRY_VERIFY(login() && login()->mounted());
     submitLogin("1", "admin", "1234");
-    QTRY_VERIFY_WITH_TIMEOUT(top() && top() != oldHome && top()->objectName() == QStringLiteral("testHome"), uitest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(top() && top() != oldHome && top()->objectName() == QStringLiteral("testHome"),
+                             uitest::kWaitMs);
     QCOMPARE(nav()->pages().size(), 1);
     QVERIFY(!old || old->isClosed());
   }
@@ -272,8 +274,8 @@ class LoginTest : public uitest::RunnerTest {
 
   void secondPressWhileLoggingInDoesNothing() {
     bench_.office->script("/api/Auth/Authenticate",
-                    FakeReply{400, FakeBackOffice::invalid("yavaş", 400).body, "application/json",
-                              std::chrono::milliseconds(300)});
+                          FakeReply{400, FakeBackOffice::invalid("yavaş", 400).body, "application/json",
+                                    std::chrono::milliseconds(300)});
     showRoot();
     submitLogin("1", "admin", "1234");
     QVERIFY(!login()->enabled());
@@ -300,7 +302,8 @@ class LoginTest : public uitest::RunnerTest {
     QFETCH(bool, logsIn);
     SettingsStore& s = SettingsStore::instance();
     if (storePassword) {
-      storeLogin("1", "admin", "1234", autoLoginKey < 0 ? std::nullopt : std::optional<bool>(autoLoginKey == 1));
+      storeLogin("1", "admin", "1234",
+                 autoLoginKey < 0 ? std::nullopt : std::optional<bool>(autoLoginKey == 1));
     } else {
       QVERIFY(s.setString("companyid", "1"));
       QVERIFY(s.setString("username", "admin"));
@@ -382,7 +385,8 @@ class LoginTest : public uitest::RunnerTest {
     QCOMPARE(login()->registeredUsers().size(), std::size_t(3));
     auto openPicker = [&]() -> show_record_member* {
       QTest::mouseClick(login()->registeredUsersButton(), Qt::LeftButton);
-      if (!QTest::qWaitFor([&] { return qobject_cast<show_record_member*>(top()) != nullptr; }, uitest::kWaitMs))
+      if (!QTest::qWaitFor([&] { return qobject_cast<show_record_member*>(top()) != nullptr; },
+                           uitest::kWaitMs))
         return nullptr;
       auto* m = qobject_cast<show_record_member*>(top());
       if (!QTest::qWaitFor(
@@ -405,7 +409,8 @@ class LoginTest : public uitest::RunnerTest {
     QTRY_COMPARE(members->shown().size(), std::size_t(1));
     QTest::keyClicks(members->searchField(), "xyz");
     QTRY_VERIFY(members->findChild<QLabel*>(QStringLiteral("noRecords")));
-    QCOMPARE(members->findChild<QLabel*>(QStringLiteral("noRecords"))->text(), AppLocalizations::of("kayit_bulunamadi"));
+    QCOMPARE(members->findChild<QLabel*>(QStringLiteral("noRecords"))->text(),
+             AppLocalizations::of("kayit_bulunamadi"));
     QTest::mouseClick(members->cancelButton(), Qt::LeftButton);
     QTRY_COMPARE(members->shown().size(), std::size_t(3));
     QTRY_COMPARE(members->findChildren<QFrame*>(QStringLiteral("registeredUserCard")).size(), 3);
@@ -497,7 +502,8 @@ class LoginTest : public uitest::RunnerTest {
     QTRY_COMPARE_WITH_TIMEOUT(top()->objectName(), QStringLiteral("testHome"), uitest::kWaitMs);
     QVERIFY(session().user().user.isPrintServer);
     QTRY_VERIFY_WITH_TIMEOUT(bench_.office->hub().openCount() > 0, uitest::kWaitMs);
-    bench_.office->script("/api/order/print_label_order_items", FakeBackOffice::invalid("Etiket yazıcısı tanımlı değil", 200));
+    bench_.office->script("/api/order/print_label_order_items",
+                          FakeBackOffice::invalid("Etiket yazıcısı tanımlı değil", 200));
     bench_.office->hub().pushText("ReceiveMessage", R"({"ProcessType":20,"Values":"77"})");
     QTRY_COMPARE_WITH_TIMEOUT(dialogText(), QStringLiteral("Etiket yazıcısı tanımlı değil"), uitest::kWaitMs);
     QVERIFY(!bench_.office->requestsTo("/api/order/print_label_order_items").empty());
@@ -559,7 +565,8 @@ class LoginTest : public uitest::RunnerTest {
     const rec::Json body = bench_.office->requestsTo("/api/errorlog/add")[0].json();
     QCOMPARE(body["parameter"].get<std::string>(), std::string("boom during build"));
     QVERIFY(body.contains("description"));
-    QCOMPARE(bench_.office->requestsTo("/api/errorlog/add")[0].header("Authorization"), "basic " + sid.toUtf8());
+    QCOMPARE(bench_.office->requestsTo("/api/errorlog/add")[0].header("Authorization"),
+             "basic " + sid.toUtf8());
     QVERIFY(!lines.empty());
     QCOMPARE(lines[0], std::string("Caught error: boom during build"));
   }

@@ -1,8 +1,7 @@
 // A menu opened at the window's right or bottom edge stays inside the window.
-#include <QtTest>
-
 #include <QMenu>
 #include <QToolButton>
+#include <QtTest>
 
 #include "ui/MenuPlacement.h"
 
@@ -33,7 +32,8 @@ class MenuPlacementTest : public QObject {
     auto* button = new QToolButton(&window);
     button->setGeometry(360, 0, 40, 40);
     auto* menu = new QMenu(button);
-    for (const char* text : {"Uzun bir menü girdisi", "Bir başka uzun girdi", "Üçüncü"}) menu->addAction(text);
+    for (const char* text : {"Uzun bir menü girdisi", "Bir başka uzun girdi", "Üçüncü"})
+      menu->addAction(text);
     ui::keepInWindow(menu);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -2,10 +2,6 @@
 // the fake back office and its hub: read marks and counts, deletes, the
 // ticket request's body, hub answers while (and only while) the page is shown,
 // and the contact page's clipboard texts and links.
-#include <QtTest>
-
-#include <map>
-
 #include <QClipboard>
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -13,12 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
+#include <map>
 
 #include "FakeBackOffice.h"
-#include "Pages/shell/Home.h"
 #include "Pages/messages/Notifications.h"
-#include "Pages/shell/Contact.h"
 #include "Pages/messages/TicketPage.h"
+#include "Pages/shell/Contact.h"
+#include "Pages/shell/Home.h"
 #include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
@@ -168,7 +166,8 @@ class MessagesTest : public uitest::ScreenTest {
              (QStringList{"/api/message/GetAll", "/api/message/read", "/api/message/count"}));
     QCOMPARE(office_->requestsTo("/api/message/read")[0].json(), (rec::Json{{"id", first}}));
     QCOMPARE(session().user().user.unReadMessageCount, 1);
-    QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogTitle")), QStringLiteral("Toplantı"));
+    QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogTitle")),
+             QStringLiteral("Toplantı"));
     QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogBody")),
              QStringLiteral("Yarın 10:00'da toplantı var."));
 
@@ -206,8 +205,7 @@ class MessagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 2u);
     QCOMPARE(office_->requestsTo("/api/message/delete").size(), 1u);
     QCOMPARE(office_->requestsTo("/api/message/delete")[0].json(), (rec::Json{{"id", second}}));
-    QCOMPARE(messagePaths(*office_).mid(3),
-             (QStringList{"/api/message/delete", "/api/message/GetAll"}));
+    QCOMPARE(messagePaths(*office_).mid(3), (QStringList{"/api/message/delete", "/api/message/GetAll"}));
     QTRY_COMPARE(page->shown().size(), 1u);
     QCOMPARE(page->shown()[0].subject, std::string("Bir"));
     QCOMPARE(nav_->top(), static_cast<Page*>(page));
@@ -237,7 +235,8 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/message/delete").back().json(), (rec::Json{{"id", first}}));
     QTRY_COMPARE(page->shown().size(), 1u);
 
-    office_->script("/api/message/deleteall", FakeBackOffice::invalid(QStringLiteral("Toplu silme kapalı"), 200), 1);
+    office_->script("/api/message/deleteall",
+                    FakeBackOffice::invalid(QStringLiteral("Toplu silme kapalı"), 200), 1);
     page->findChild<QAbstractButton*>(QStringLiteral("notificationsDeleteAll"))->click();
     auto yes = [&]() -> QPushButton* {
       Page* d = uitest::topDialog(nav_.get());
@@ -322,7 +321,8 @@ class MessagesTest : public uitest::ScreenTest {
     QVERIFY(page->loadError().isEmpty());
     QTRY_VERIFY(!page->findChild<QLabel*>(QStringLiteral("notificationsError")));
 
-    office_->script(QStringLiteral("/api/message/GetAll"), FakeReply{200, FakeBackOffice::envelope("yok", {}, 0, 200)});
+    office_->script(QStringLiteral("/api/message/GetAll"),
+                    FakeReply{200, FakeBackOffice::envelope("yok", {}, 0, 200)});
     app::runReported(page->GetReport(), "test");
     QTRY_COMPARE(page->loadError(), AppLocalizations::of(QStringLiteral("liste_okunamadi")));
     QTRY_VERIFY(shownError(page));
@@ -337,7 +337,8 @@ class MessagesTest : public uitest::ScreenTest {
   void unreadableCountStillOpens() {
     msgs_->addMessage("Toplantı", "Yarın.", "Yönetici");
     session().editUser()->user.unReadMessageCount = 5;
-    office_->script(QStringLiteral("/api/message/count"), FakeReply{200, FakeBackOffice::envelope("iki", {}, 0, 200)});
+    office_->script(QStringLiteral("/api/message/count"),
+                    FakeReply{200, FakeBackOffice::envelope("iki", {}, 0, 200)});
     auto* page = push(new Notifications());
     QTRY_COMPARE(page->openButtons().size(), 1);
     page->openButtons()[0]->click();
@@ -359,7 +360,8 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(bubbles.size(), 2);
     QCOMPARE(bubbles[0]->findChild<QLabel*>(QStringLiteral("ticketContent"))->text(),
              QStringLiteral("Kapağı açıp temizleyiniz"));
-    QCOMPARE(bubbles[0]->findChild<QLabel*>(QStringLiteral("ticketDate"))->text(), QStringLiteral("16.12.2026 11:20"));
+    QCOMPARE(bubbles[0]->findChild<QLabel*>(QStringLiteral("ticketDate"))->text(),
+             QStringLiteral("16.12.2026 11:20"));
     QCOMPARE(bubbles[0]->property("own").toBool(), false);
     QCOMPARE(bubbles[1]->property("own").toBool(), true);
     QTRY_VERIFY(bubbles[0]->mapTo(page, QPoint(0, 0)).y() > bubbles[1]->mapTo(page, QPoint(0, 0)).y());
@@ -388,7 +390,8 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(body["Id"], rec::Json(0));
     QVERIFY(!body.contains("id"));
     const QString date = QString::fromStdString(body["createDate"].get<std::string>());
-    QVERIFY2(QDateTime::fromString(date.left(19), Qt::ISODate).isValid() && !date.endsWith('Z'), qPrintable(date));
+    QVERIFY2(QDateTime::fromString(date.left(19), Qt::ISODate).isValid() && !date.endsWith('Z'),
+             qPrintable(date));
     QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 2u);
     QTRY_COMPARE(page->list().size(), 1u);
     QCOMPARE(page->list()[0].content, std::string("merhaba"));
@@ -497,7 +500,8 @@ class MessagesTest : public uitest::ScreenTest {
                                           {ContactData::kAddress2, "Kadıköy / İstanbul"},
                                           {ContactData::kMapUrl, "https://maps.example/?q=1"}});
     auto* page = push(new ContactPage(data));
-    QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("contactPhoneText"))->text(), QStringLiteral("0850 123 45 67"));
+    QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("contactPhoneText"))->text(),
+             QStringLiteral("0850 123 45 67"));
     QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("contactProductSiteText"))->text(),
              QStringLiteral("www.urun.example"));
     page->findChild<QToolButton*>(QStringLiteral("contactPhoneIcon"))->click();
@@ -527,8 +531,9 @@ class MessagesTest : public uitest::ScreenTest {
     auto* page = push(new ContactPage(fromEnvironment));
     QVERIFY(page->findChild<QPushButton*>(QStringLiteral("contactMailText")));
     QVERIFY(page->findChild<QPushButton*>(QStringLiteral("contactCompanySiteText")));
-    for (const char* hidden : {"contactPhoneText", "contactProductSiteText", "contactAddress1Text", "contactAddress2Text",
-                               "contactIbanText", "contactHolderText", "contactCompanyCodeText"})
+    for (const char* hidden :
+         {"contactPhoneText", "contactProductSiteText", "contactAddress1Text", "contactAddress2Text",
+          "contactIbanText", "contactHolderText", "contactCompanyCodeText"})
       QVERIFY2(!page->findChild<QPushButton*>(QString::fromLatin1(hidden)), hidden);
     QVERIFY(!page->findChild<QLabel*>(QStringLiteral("contactBankHeading")));
     QVERIFY(!page->findChild<QLabel*>(QStringLiteral("contactCompany")));
@@ -589,7 +594,8 @@ class MessagesTest : public uitest::ScreenTest {
       *done = true;
     }(home, m, &done);
     QTRY_VERIFY(dynamic_cast<MessageView*>(nav_->top()));
-    QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("messageViewBody")), QStringLiteral("Yarın kapalıyız."));
+    QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("messageViewBody")),
+             QStringLiteral("Yarın kapalıyız."));
     QCOMPARE(uitest::labelText(nav_->top(), QStringLiteral("messageViewBarTitle")), QStringLiteral("Duyuru"));
     nav_->top()->findChild<QToolButton*>(QStringLiteral("messageViewBarBack"))->click();
     QTRY_VERIFY(done);

@@ -1,10 +1,10 @@
-#include <QtTest>
+#include "ui/Navigator.h"
 
 #include <QCoroTask>
+#include <QtTest>
 
-#include "platform/TaskRunner.h"
 #include "UiTestUtil.h"
-#include "ui/Navigator.h"
+#include "platform/TaskRunner.h"
 
 namespace {
 

@@ -1,21 +1,20 @@
 // The order-entry action row, its menu and the send chain with the real
 // dialogs, driven by clicks against the fake back office.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "Models/NewOrderMenu.h"
 #include "OrderBuilders.h"
 #include "Pages/floor/ChooseTable.h"
 #include "Pages/orderentry/NewOrderActions.h"
-#include "Session/Session.h"
 #include "RecordingRoutes.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -120,7 +119,8 @@ class NewOrderActionsTest : public uitest::ScreenTest {
     for (const Case& c : cases) {
       info_.vendorType = c.vendor;
       rebuildRow(123.4);
-      QCOMPARE(row_->findChild<QAbstractButton*>(QStringLiteral("newOrderQuickCustomer")) != nullptr, c.customer);
+      QCOMPARE(row_->findChild<QAbstractButton*>(QStringLiteral("newOrderQuickCustomer")) != nullptr,
+               c.customer);
       auto* address = row_->findChild<QPushButton*>(QStringLiteral("newOrderAddress"));
       QCOMPARE(address != nullptr, c.address);
       if (address) QCOMPARE(address->text(), QStringLiteral("ADRES DEĞİŞTİR"));

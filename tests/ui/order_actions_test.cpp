@@ -2,27 +2,26 @@
 // the swipe gates, price change, refund (one line, a set menu, all), treat and
 // waste, move, repeat, temporary tables and merging; every refusal leaves the
 // sale as it was.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Models/Parameters.h"
+#include "Pages/floor/ChooseTable.h"
+#include "Pages/order/LineActions.h"
+#include "Pages/order/NewTempTable.h"
 #include "Pages/order/Order.h"
 #include "Pages/order/OrderCheckList.h"
-#include "Pages/floor/ChooseTable.h"
-#include "Pages/order/NewTempTable.h"
+#include "Pages/order/PriceDialog.h"
 #include "Pages/order/Refund.h"
 #include "Pages/order/TableMarge.h"
 #include "Pages/order/Treat.h"
-#include "Pages/order/LineActions.h"
-#include "Pages/order/PriceDialog.h"
 #include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
@@ -35,7 +34,9 @@ namespace {
 using uitest::awaitInto;
 using Json = rec::Json;
 
-QCoro::Task<int> readyInt(int v) { co_return v; }
+QCoro::Task<int> readyInt(int v) {
+  co_return v;
+}
 
 constexpr int kTable = 107;  // "Salon 7"
 
@@ -49,20 +50,22 @@ Json saleJson() {
             Json::array({Json{
                 {"userName", "Ali"},
                 {"ordersItem",
-                 Json::array({Json{{"id", 501}, {"name", "Çorba"}, {"quantity", 3.0}, {"amount", 90.0}},
-                              Json{{"id", 502},
-                                   {"name", "Menü"},
-                                   {"quantity", 1.0},
-                                   {"amount", 200.0},
-                                   {"productTypeID", 2},
-                                   {"ordersItems", Json::array({Json{{"id", 503},
-                                                                     {"name", "Burger"},
-                                                                     {"ordersItems", Json::array({Json{
-                                                                                         {"id", 504}, {"name", "Sos"}}})}}})}},
-                              Json{{"id", 505}, {"name", "Ayran"}, {"parentID", 502}},
-                              Json{{"id", 506}, {"name", "Buz"}, {"parentID", 505}},
-                              Json{{"id", 507}, {"name", "-----"}, {"productTypeID", 6}},
-                              Json{{"id", 508}, {"name", "Çay"}, {"quantity", 2.0}, {"amount", 20.0}}})}}})}}})}};
+                 Json::array(
+                     {Json{{"id", 501}, {"name", "Çorba"}, {"quantity", 3.0}, {"amount", 90.0}},
+                      Json{{"id", 502},
+                           {"name", "Menü"},
+                           {"quantity", 1.0},
+                           {"amount", 200.0},
+                           {"productTypeID", 2},
+                           {"ordersItems",
+                            Json::array({Json{
+                                {"id", 503},
+                                {"name", "Burger"},
+                                {"ordersItems", Json::array({Json{{"id", 504}, {"name", "Sos"}}})}}})}},
+                      Json{{"id", 505}, {"name", "Ayran"}, {"parentID", 502}},
+                      Json{{"id", 506}, {"name", "Buz"}, {"parentID", 505}},
+                      Json{{"id", 507}, {"name", "-----"}, {"productTypeID", 6}},
+                      Json{{"id", 508}, {"name", "Çay"}, {"quantity", 2.0}, {"amount", 20.0}}})}}})}}})}};
 }
 
 TableInfo tableContext(int tableId, const char* name, int status = 2) {
@@ -158,7 +161,8 @@ class OrderActionsTest : public uitest::ScreenTest {
 
   template <class P>
   P* waitTop() {
-    if (!QTest::qWaitFor([this] { return qobject_cast<P*>(top()) != nullptr; }, uitest::kWaitMs)) return nullptr;
+    if (!QTest::qWaitFor([this] { return qobject_cast<P*>(top()) != nullptr; }, uitest::kWaitMs))
+      return nullptr;
     return qobject_cast<P*>(top());
   }
 
@@ -175,7 +179,8 @@ class OrderActionsTest : public uitest::ScreenTest {
     uitest::grant({});
     session().setIsActiveDualScreen(false);
     entryItems_.clear();
-    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo&, OrdersItem item, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo&, OrdersItem item,
+                                          std::vector<OrdersItem>) {
       entryItems_.push_back(item);
       return readyInt(0);
     };
@@ -222,8 +227,10 @@ class OrderActionsTest : public uitest::ScreenTest {
     QStringList s, e;
     for (const auto& a : start) s << a.text;
     for (const auto& a : end) e << a.text;
-    QCOMPARE(s, (QStringList{AppLocalizations::of("ikram"), AppLocalizations::of("zayi"), AppLocalizations::of("fiyat")}));
-    QCOMPARE(e, (QStringList{AppLocalizations::of("tasi"), AppLocalizations::of("iade"), AppLocalizations::of("tekrarla")}));
+    QCOMPARE(s, (QStringList{AppLocalizations::of("ikram"), AppLocalizations::of("zayi"),
+                             AppLocalizations::of("fiyat")}));
+    QCOMPARE(e, (QStringList{AppLocalizations::of("tasi"), AppLocalizations::of("iade"),
+                             AppLocalizations::of("tekrarla")}));
   }
 
   void separatorAndSubLinesCannotBeSwiped() {
@@ -272,9 +279,11 @@ class OrderActionsTest : public uitest::ScreenTest {
     const auto sent = office_->requestsTo("/api/order/UpdatePrice");
     QCOMPARE(sent.size(), 2u);
     const Json body = sent[1].json();
-    QCOMPARE(QString::fromStdString(body.dump()),
-             QStringLiteral(R"({"orderID":501,"reasonNote":"indirim","amount":12.5,"tableID":107,"quantity":0.0,"checksID":%1})")
-                 .arg(saleId_));
+    QCOMPARE(
+        QString::fromStdString(body.dump()),
+        QStringLiteral(
+            R"({"orderID":501,"reasonNote":"indirim","amount":12.5,"tableID":107,"quantity":0.0,"checksID":%1})")
+            .arg(saleId_));
     QTRY_COMPARE(office_->requestsTo("/api/order/get").size(), loads + 1);
     QTRY_COMPARE(lineById(page->checks, 501)->amount, 37.5);
 
@@ -300,7 +309,7 @@ class OrderActionsTest : public uitest::ScreenTest {
     for (const OrdersItem& s : copy.ordersItems) names << QString::fromStdString(s.name);
     QCOMPARE(names, (QStringList{"Burger", "Ayran", "Buz"}));
     QCOMPARE(copy.ordersItems[0].ordersItems.size(), 1u);  // Sos stays under Burger
-    QCOMPARE(menu->ordersItems.size(), 1u);                 // the page's line is untouched
+    QCOMPARE(menu->ordersItems.size(), 1u);                // the page's line is untouched
   }
 
   void refundSetMenuGoesWhole() {
@@ -310,7 +319,8 @@ class OrderActionsTest : public uitest::ScreenTest {
     auto* refund = waitTop<PopUp::Refund>();
     QVERIFY(refund);
     QVERIFY(refund->findChild<QLabel*>("refundNotice"));
-    QCOMPARE(labels(refund->findChildren<QLabel*>("refundSubName")), (QStringList{"Burger", "Sos", "Ayran", "Buz"}));
+    QCOMPARE(labels(refund->findChildren<QLabel*>("refundSubName")),
+             (QStringList{"Burger", "Sos", "Ayran", "Buz"}));
     refund->findChild<QPushButton*>("refundMinus")->click();
     refund->typed("0,5");
     QCOMPARE(refund->refundQuantity(), 1.0);
@@ -410,7 +420,8 @@ class OrderActionsTest : public uitest::ScreenTest {
     QCOMPARE(answer_->toBool(), true);
     const Json body = office_->requestsTo("/api/order/refound_all")[0].json();
     QCOMPARE(QString::fromStdString(body.dump()),
-             QStringLiteral(R"({"orderID":0,"reasonNote":"","amount":0.0,"tableID":107,"quantity":0.0,"checksID":%1})")
+             QStringLiteral(
+                 R"({"orderID":0,"reasonNote":"","amount":0.0,"tableID":107,"quantity":0.0,"checksID":%1})")
                  .arg(saleId_));
     QTRY_COMPARE(releases(kTable), 1u);
     QVERIFY(!orders_->saleById(saleId_));
@@ -474,8 +485,10 @@ class OrderActionsTest : public uitest::ScreenTest {
     pop->findChild<QToolButton*>("quantityActionOk")->click();
     QTRY_COMPARE(top(), static_cast<Page*>(page));
     const Json body = office_->requestsTo(path).back().json();
-    QCOMPARE(QString::fromStdString(body.dump()),
-             QStringLiteral(R"({"orderID":508,"reasonNote":"","amount":0.0,"tableID":107,"quantity":1.0,"checksID":0})"));
+    QCOMPARE(
+        QString::fromStdString(body.dump()),
+        QStringLiteral(
+            R"({"orderID":508,"reasonNote":"","amount":0.0,"tableID":107,"quantity":1.0,"checksID":0})"));
     QTRY_COMPARE(lineById(page->checks, 508)->quantity, 1.0);
     bool marked = false;
     for (const Orders& o : page->checks.check[0].orders)
@@ -528,8 +541,9 @@ class OrderActionsTest : public uitest::ScreenTest {
     QTRY_COMPARE(releases(kTable), 1u);
     Json* moved = orders_->saleOfTableId(108);
     QVERIFY(moved);
-    QCOMPARE(QString::fromStdString((*moved)["check"][0]["orders"][0]["ordersItem"][0]["name"].get<std::string>()),
-             QStringLiteral("Çorba"));
+    QCOMPARE(
+        QString::fromStdString((*moved)["check"][0]["orders"][0]["ordersItem"][0]["name"].get<std::string>()),
+        QStringLiteral("Çorba"));
     QCOMPARE((*orders_->saleById(saleId_))["amount"].get<double>(), 220.0);
     QTest::qWait(20);
     QCOMPARE(releases(kTable), 1u);
@@ -651,8 +665,9 @@ class OrderActionsTest : public uitest::ScreenTest {
     QTRY_VERIFY(top()->findChild<QPushButton*>("dialogYes"));
     top()->findChild<QPushButton*>("dialogYes")->click();
     QTRY_VERIFY(done_);
-    QCOMPARE(QString::fromStdString(office_->requestsTo("/api/table/MergeTableByChecksID").back().json().dump()),
-             QStringLiteral(R"({"fromChecksID":%1,"toChecksID":7002})").arg(saleId_));
+    QCOMPARE(
+        QString::fromStdString(office_->requestsTo("/api/table/MergeTableByChecksID").back().json().dump()),
+        QStringLiteral(R"({"fromChecksID":%1,"toChecksID":7002})").arg(saleId_));
     QTRY_COMPARE(releases(kTable), 1u);
     // The checks moved; this table is empty.
     QCOMPARE((*orders_->saleById(into))["check"].size(), checksBefore + 1);
@@ -663,8 +678,12 @@ class OrderActionsTest : public uitest::ScreenTest {
   }
 
   void mergeWithoutCandidates() {
-    office_->script("/api/table/tables_not_empty",
-                    FakeReply{200, FakeBackOffice::envelope(Json::array({Json{{"checksID", saleId_}, {"tableID", kTable}, {"name", "Salon 7"}}}), {}, 1, 200)});
+    office_->script(
+        "/api/table/tables_not_empty",
+        FakeReply{
+            200, FakeBackOffice::envelope(
+                     Json::array({Json{{"checksID", saleId_}, {"tableID", kTable}, {"name", "Salon 7"}}}), {},
+                     1, 200)});
     TableInfo info = tableContext(kTable, "Salon 7");
     info.checksId = saleId_;
     auto* merge = new PopUp::TableMarge(info);

@@ -2,8 +2,6 @@
 // the fake back office: keypad and product buttons, the order lines and their
 // swipe actions, the category bar's back arrow, the search, the send (one
 // post however often "gonder" is tapped) and leaving unsent.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,18 +10,19 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QtTest>
 
-#include "Pages/order/OrderRoutes.h"
-#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "FakeBackOffice.h"
 #include "FakeScale.h"
-#include "Pages/orderentry/NewOrder.h"
+#include "OrderBuilders.h"
 #include "Pages/order/Order.h"
-#include "Pages/orderentry/NewOrderExpanded.h"
+#include "Pages/order/OrderRoutes.h"
 #include "Pages/orderentry/CategoryBrowser.h"
+#include "Pages/orderentry/NewOrder.h"
+#include "Pages/orderentry/NewOrderExpanded.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Session/Session.h"
-#include "OrderBuilders.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -33,7 +32,9 @@
 namespace {
 
 // One portion ("Porsiyon") priced for price tag `tag`.
-ProductPriceMap priceMap(int tag, double amount) { return build::priceMap(1, "Porsiyon", tag, amount); }
+ProductPriceMap priceMap(int tag, double amount) {
+  return build::priceMap(1, "Porsiyon", tag, amount);
+}
 
 Products product(int id, const std::string& name, int categoryID, double price) {
   return build::product(id, name, categoryID, price, 1);
@@ -46,8 +47,8 @@ Categories cat(int id, int parentID, const std::string& name, bool stopSale = fa
 // 1 Yemek (Çorba directly, and 11 Kebap: Adana, Urfa with a chosen extra)
 // 2 İçecek (Ayran)   3 Kapalı, a stop-sale category (Pizza Kapalı)
 void loadCatalogue() {
-  session().setCategories({cat(1, 0, "Yemek"), cat(11, 1, "Kebap"), cat(2, 0, "İçecek"), cat(3, 0, "Kapalı", true),
-              cat(4, 0, "Pizza")});
+  session().setCategories({cat(1, 0, "Yemek"), cat(11, 1, "Kebap"), cat(2, 0, "İçecek"),
+                           cat(3, 0, "Kapalı", true), cat(4, 0, "Pizza")});
   Products urfa = product(112, "Urfa", 11, 100);
   ExtraProduct cheese;
   cheese.id = 9;
@@ -57,8 +58,9 @@ void loadCatalogue() {
   cheese.productPriceMap.push_back(priceMap(1, 10));
   cheese.productPriceMap[0].selected = true;
   urfa.extraProduct.push_back(cheese);
-  session().setProducts({product(150, "Çorba", 1, 30), product(111, "Adana", 11, 100), urfa, product(201, "Ayran", 2, 15),
-              product(301, "Pizza Kapalı", 3, 50), product(401, "pizza margherita", 4, 60)});
+  session().setProducts({product(150, "Çorba", 1, 30), product(111, "Adana", 11, 100), urfa,
+                         product(201, "Ayran", 2, 15), product(301, "Pizza Kapalı", 3, 50),
+                         product(401, "pizza margherita", 4, 60)});
 }
 
 template <class W>
@@ -78,8 +80,8 @@ QCoro::Task<> openInto(QWidget* from, TableInfo* info, int* result, bool* done) 
 }
 
 QCoro::Task<> openWith(QWidget* from, TableInfo* info, OrdersItem item, int* result, bool* done) {
-  QCoro::Task<wing::OrderEntryResult> entry =
-      wing::OrderEntryRoutes::current().openOrderEntry(from, *info, std::move(item), std::vector<OrdersItem>());
+  QCoro::Task<wing::OrderEntryResult> entry = wing::OrderEntryRoutes::current().openOrderEntry(
+      from, *info, std::move(item), std::vector<OrdersItem>());
   wing::OrderEntryResult left = co_await std::move(entry);
   *info = std::move(left.info);  // the context as the screen left it
   *result = left.closedWith;
@@ -202,8 +204,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       gone->tableName = "Salon 1";
       gone->priceTagID = 1;
       gone->vendorType = VendorType::Restaurant;
-      QCoro::Task<wing::OrderEntryResult> entry =
-          wing::OrderEntryRoutes::current().openOrderEntry(base_, *gone, OrdersItem(), std::vector<OrdersItem>());
+      QCoro::Task<wing::OrderEntryResult> entry = wing::OrderEntryRoutes::current().openOrderEntry(
+          base_, *gone, OrdersItem(), std::vector<OrdersItem>());
       [](QCoro::Task<wing::OrderEntryResult> t, std::optional<wing::OrderEntryResult>* out) -> QCoro::Task<> {
         *out = co_await std::move(t);
       }(std::move(entry), &left);
@@ -403,8 +405,10 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       bool wide;
       VendorType vendor;
       int result;
-    } cases[] = {{false, VendorType::HizliSatis, -1}, {true, VendorType::HizliSatis, -1},
-                 {false, VendorType::Undefined, 0},   {true, VendorType::Undefined, 0},
+    } cases[] = {{false, VendorType::HizliSatis, -1},
+                 {true, VendorType::HizliSatis, -1},
+                 {false, VendorType::Undefined, 0},
+                 {true, VendorType::Undefined, 0},
                  {false, VendorType::Paket, 0}};
     for (const Case& c : cases) {
       OrderEntryPage* page = open(c.wide, c.vendor);
@@ -597,7 +601,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QVERIFY(!held->text().contains(QChar(0x23F1)));
     const QFontMetrics metrics(held->font());
     for (const QChar c : held->text())
-      if (!c.isSpace()) QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for U+%1").arg(c.unicode(), 4, 16)));
+      if (!c.isSpace())
+        QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for U+%1").arg(c.unicode(), 4, 16)));
     QVERIFY(tapWhenShown(page, "category_11"));
     QTRY_VERIFY(find<QPushButton>(page, "product_111"));
     QVERIFY(!find<QPushButton>(page, "product_111")->property("heldMark").toBool());
@@ -770,8 +775,9 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QTest::mouseClick(page->lines()->row(0), Qt::LeftButton);
     QTRY_VERIFY(nav_->top() != page);
     Page* productPage = nav_->top();
-    QTRY_COMPARE(find<QLineEdit>(productPage, "quantityField") ? find<QLineEdit>(productPage, "quantityField")->text()
-                                                               : QString(),
+    QTRY_COMPARE(find<QLineEdit>(productPage, "quantityField")
+                     ? find<QLineEdit>(productPage, "quantityField")->text()
+                     : QString(),
                  QStringLiteral("0.75"));
     click(find<QPushButton>(productPage, "confirmButton"));
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
@@ -815,7 +821,8 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     find<QLineEdit>(nav_.get(), "dialogInput")->setText(QStringLiteral("Ayşe"));
     click(find<QPushButton>(nav_.get(), "dialogOk"));
     QTRY_COMPARE(page->newOrders.order[0].product.customer_name, std::string("Ayşe"));
-    QTRY_VERIFY(find<QToolButton>(page->lines()->row(0), "rowLabel")->text().contains(QStringLiteral("Ayşe")));
+    QTRY_VERIFY(
+        find<QToolButton>(page->lines()->row(0), "rowLabel")->text().contains(QStringLiteral("Ayşe")));
     click(find<QToolButton>(page->bottomBar(), "bar_gonder"));
     QTRY_VERIFY(done_);
     const auto posts = office_->requestsTo("/api/order/new");
@@ -843,8 +850,10 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       int registerId;
       int items;
       bool move;
-    } cases[] = {{false, VendorType::HizliSatis, 0, 2, true}, {false, VendorType::HizliSatis, 7, 0, true},
-                 {true, VendorType::HizliSatis, 7, 2, false}, {false, VendorType::Restaurant, 0, 0, false}};
+    } cases[] = {{false, VendorType::HizliSatis, 0, 2, true},
+                 {false, VendorType::HizliSatis, 7, 0, true},
+                 {true, VendorType::HizliSatis, 7, 2, false},
+                 {false, VendorType::Restaurant, 0, 0, false}};
     for (const Case& c : cases) {
       session().editUser()->cashRegister.id = c.registerId;
       OrderEntryPage* page = open(c.wide, c.vendor);
@@ -853,8 +862,10 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QCOMPARE(hasFirst, c.items > 0);
       QCOMPARE(static_cast<int>(page->paymentTypes.size()), c.items);
       if (c.items > 0) {
-        QVERIFY(find<QToolButton>(page->bottomBar(), "bar_payment_0")->text().contains(QStringLiteral("Nakit")));
-        QVERIFY(find<QToolButton>(page->bottomBar(), "bar_payment_1")->text().contains(QStringLiteral("Kredi")));
+        QVERIFY(
+            find<QToolButton>(page->bottomBar(), "bar_payment_0")->text().contains(QStringLiteral("Nakit")));
+        QVERIFY(
+            find<QToolButton>(page->bottomBar(), "bar_payment_1")->text().contains(QStringLiteral("Kredi")));
       }
       QCOMPARE(find<QToolButton>(page->bottomBar(), "bar_masaya_tasi") != nullptr, c.move);
       page->actionBack();
@@ -952,8 +963,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     row.body = "Ayran <b>\n  Buz,";
     QTextDocument doc;
     doc.setHtml(OrderLinesView::nameHtml(row, 12));
-    QCOMPARE(doc.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')),
-             QStringLiteral("  Ayran <b>\n  Buz,"));
+    QCOMPARE(doc.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')), QStringLiteral("  Ayran <b>\n  Buz,"));
   }
 
   // Names with "&" show as they are on the buttons: the "&" is not taken for
@@ -1019,9 +1029,12 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_COMPARE(page->lines()->rowCount(), 3);
       QTRY_VERIFY(find<QLabel>(page, "newOrderTotal")->text().contains(QStringLiteral("45.00")));
       QCOMPARE(find<QLabel>(page->lines()->row(2), "rowAmount")->text(), QStringLiteral("15.00"));
-      QVERIFY2(first && page->lines()->row(0) == first.data(), wide ? "wide: first line redrawn" : "first line redrawn");
-      QVERIFY2(grid && find<QPushButton>(page->browser(), "product_201") == grid.data(), "product grid rebuilt");
-      QVERIFY2(send && find<QToolButton>(page->bottomBar(), "bar_gonder") == send.data(), "bottom bar rebuilt");
+      QVERIFY2(first && page->lines()->row(0) == first.data(),
+               wide ? "wide: first line redrawn" : "first line redrawn");
+      QVERIFY2(grid && find<QPushButton>(page->browser(), "product_201") == grid.data(),
+               "product grid rebuilt");
+      QVERIFY2(send && find<QToolButton>(page->bottomBar(), "bar_gonder") == send.data(),
+               "bottom bar rebuilt");
       QVERIFY2(actions && find<QWidget>(page, "newOrderActionRow") == actions.data(), "action row rebuilt");
 
       // A change of category still draws the grid anew.

@@ -3,20 +3,19 @@
 // refusal (shown, the page's values kept), the customer and invoice entries
 // with their permission gates, the delivery-note pop-up's note, time and
 // discount, and the change of order type.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "Models/PosMenu.h"
-#include "Pages/order/Order.h"
-#include "Pages/order/ChangeOrderType.h"
 #include "Pages/delivery/DeliveryNote.h"
+#include "Pages/order/ChangeOrderType.h"
 #include "Pages/order/MenuActions.h"
+#include "Pages/order/Order.h"
 #include "RecordingRoutes.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
@@ -37,28 +36,39 @@ namespace {
 using uitest::awaitInto;
 using Json = rec::Json;
 
-constexpr int kTable = 107;        // "Salon 7"
-constexpr int kEmptyTable = 108;   // "Salon 8"
-constexpr int kBusyTable = 105;    // "Salon 5", the seed's sale 7002
-constexpr int kServiceTable = 115; // "Gel Al 1"
+constexpr int kTable = 107;         // "Salon 7"
+constexpr int kEmptyTable = 108;    // "Salon 8"
+constexpr int kBusyTable = 105;     // "Salon 5", the seed's sale 7002
+constexpr int kServiceTable = 115;  // "Gel Al 1"
 
-QCoro::Task<int> readyInt(int v) { co_return v; }
-QCoro::Task<std::optional<Tables>> readyTable(std::optional<Tables> t) { co_return t; }
-QCoro::Task<Customers> readyCustomer(Customers c) { co_return c; }
-QCoro::Task<> done() { co_return; }
-
-Json saleJson(int vendorType = 1) {
-  return Json{{"vendorTypeID", vendorType},
-              {"serviceFee", 15.0},
-              {"check", Json::array({Json{{"orders", Json::array({Json{
-                                                         {"userName", "Ali"},
-                                                         {"ordersItem", Json::array({Json{{"id", 601},
-                                                                                          {"name", "Çorba"},
-                                                                                          {"quantity", 1.0},
-                                                                                          {"amount", 90.0}}})}}})}}})}};
+QCoro::Task<int> readyInt(int v) {
+  co_return v;
+}
+QCoro::Task<std::optional<Tables>> readyTable(std::optional<Tables> t) {
+  co_return t;
+}
+QCoro::Task<Customers> readyCustomer(Customers c) {
+  co_return c;
+}
+QCoro::Task<> done() {
+  co_return;
 }
 
-TableInfo context(VendorType type, std::int64_t tableId, const char* name, std::int64_t checksId = 0, int status = 2) {
+Json saleJson(int vendorType = 1) {
+  return Json{
+      {"vendorTypeID", vendorType},
+      {"serviceFee", 15.0},
+      {"check",
+       Json::array(
+           {Json{{"orders", Json::array({Json{{"userName", "Ali"},
+                                              {"ordersItem", Json::array({Json{{"id", 601},
+                                                                               {"name", "Çorba"},
+                                                                               {"quantity", 1.0},
+                                                                               {"amount", 90.0}}})}}})}}})}};
+}
+
+TableInfo context(VendorType type, std::int64_t tableId, const char* name, std::int64_t checksId = 0,
+                  int status = 2) {
   TableInfo t;
   t.tableId = tableId;
   t.tableParentId = 1;
@@ -130,10 +140,13 @@ class OrderMenuTest : public uitest::ScreenTest {
     answer_.reset();
     done_ = false;
     awaitInto(nav_->push(page), &answer_, &done_);
-    if (!QTest::qWaitFor([page] { return page->loaded() && page->checkId != 0; }, uitest::kWaitMs)) return nullptr;
+    if (!QTest::qWaitFor([page] { return page->loaded() && page->checkId != 0; }, uitest::kWaitMs))
+      return nullptr;
     return page;
   }
-  OrderState* openTable(int status = 2) { return open(context(VendorType::Restaurant, kTable, "Salon 7", 0, status)); }
+  OrderState* openTable(int status = 2) {
+    return open(context(VendorType::Restaurant, kTable, "Salon 7", 0, status));
+  }
   // A sale of another kind on the take-away area's service table.
   OrderState* openOther(VendorType type, Json sale = {}) {
     if (sale.is_null()) sale = saleJson(static_cast<int>(type));
@@ -159,12 +172,14 @@ class OrderMenuTest : public uitest::ScreenTest {
   }
   template <class P>
   P* waitTop() {
-    if (!QTest::qWaitFor([this] { return qobject_cast<P*>(top()) != nullptr; }, uitest::kWaitMs)) return nullptr;
+    if (!QTest::qWaitFor([this] { return qobject_cast<P*>(top()) != nullptr; }, uitest::kWaitMs))
+      return nullptr;
     return qobject_cast<P*>(top());
   }
   // The page stays open, showing `message` once.
   bool refusedWith(OrderState* page, const QString& message) {
-    if (!QTest::qWaitFor([this] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return false;
+    if (!QTest::qWaitFor([this] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs))
+      return false;
     const QString shown = closeMessage();
     if (shown != message) {
       qWarning() << "shown:" << shown;
@@ -198,7 +213,9 @@ class OrderMenuTest : public uitest::ScreenTest {
     edits_.clear();
     details_.clear();
     chosen_ = Customers();
-    orderEntry_.openOrderEntryFn = [](QWidget*, const TableInfo&, OrdersItem, std::vector<OrdersItem>) { return readyInt(0); };
+    orderEntry_.openOrderEntryFn = [](QWidget*, const TableInfo&, OrdersItem, std::vector<OrdersItem>) {
+      return readyInt(0);
+    };
     floor_.chooseTableFn = [this](QWidget*, std::int64_t, bool onlyEmpty, std::string) {
       ++tablePicks_;
       if (!onlyEmpty) qWarning("the picker must offer only empty tables");
@@ -235,15 +252,26 @@ class OrderMenuTest : public uitest::ScreenTest {
   // ---------------------------------------------------------------- the lists
 
   void entriesOfEachBill() {
-    const QStringList full{PosMenu::AdisyonKilidi(),     PosMenu::MasaDegistir(),     PosMenu::MasaAdiDegistir(),
-                           PosMenu::MasaBirlestir(),     PosMenu::MasaSil(),          PosMenu::MusteriSec(),
-                           PosMenu::FaturaBilgisi(),     PosMenu::FaturaNotu(),       PosMenu::KisiSayisiSec(),
-                           PosMenu::TumUrunleriIadeEt(), PosMenu::ServisBedeliSifirla(), PosMenu::EAdisyonYazdir(),
-                           PosMenu::EFaturaYazdir(),     PosMenu::AdisyonuGeriGetir(), PosMenu::MusteriBilgisiniKaldir()};
-    const QStringList customer{PosMenu::PackageDetail(),  PosMenu::MusteriSec(),   PosMenu::AdresiDegistir(),
-                               PosMenu::FaturaBilgisi(),  PosMenu::FaturaNotu(),   PosMenu::OdemeIstegiTipiDegistir(),
-                               PosMenu::PaketTipiniDegistir(), PosMenu::EAdisyonYazdir(), PosMenu::EFaturaYazdir(),
-                               PosMenu::EtiketYazdir(),   PosMenu::AdisyonuGeriGetir()};
+    const QStringList full{PosMenu::AdisyonKilidi(),
+                           PosMenu::MasaDegistir(),
+                           PosMenu::MasaAdiDegistir(),
+                           PosMenu::MasaBirlestir(),
+                           PosMenu::MasaSil(),
+                           PosMenu::MusteriSec(),
+                           PosMenu::FaturaBilgisi(),
+                           PosMenu::FaturaNotu(),
+                           PosMenu::KisiSayisiSec(),
+                           PosMenu::TumUrunleriIadeEt(),
+                           PosMenu::ServisBedeliSifirla(),
+                           PosMenu::EAdisyonYazdir(),
+                           PosMenu::EFaturaYazdir(),
+                           PosMenu::AdisyonuGeriGetir(),
+                           PosMenu::MusteriBilgisiniKaldir()};
+    const QStringList customer{
+        PosMenu::PackageDetail(),       PosMenu::MusteriSec(),       PosMenu::AdresiDegistir(),
+        PosMenu::FaturaBilgisi(),       PosMenu::FaturaNotu(),       PosMenu::OdemeIstegiTipiDegistir(),
+        PosMenu::PaketTipiniDegistir(), PosMenu::EAdisyonYazdir(),   PosMenu::EFaturaYazdir(),
+        PosMenu::EtiketYazdir(),        PosMenu::AdisyonuGeriGetir()};
     QCOMPARE(full.size(), 15);
     QCOMPARE(customer.size(), 11);
     QCOMPARE(PosMenu::choices(), full);
@@ -376,7 +404,8 @@ class OrderMenuTest : public uitest::ScreenTest {
     office_->script("/api/table/updateservicefee_cancel", refusal("Servis bedeli kaldırılamaz"));
     choose(page, PosMenu::ServisBedeliSifirla());
     QTRY_VERIFY(top()->findChild<QLabel*>("dialogText"));
-    QCOMPARE(top()->findChild<QLabel*>("dialogText")->text(), AppLocalizations::of("servis_fee_kaldir_emin_misiniz"));
+    QCOMPARE(top()->findChild<QLabel*>("dialogText")->text(),
+             AppLocalizations::of("servis_fee_kaldir_emin_misiniz"));
     QVERIFY(tap("dialogYes"));
     QVERIFY(refusedWith(page, "Servis bedeli kaldırılamaz"));
     QCOMPARE((*orders_->saleById(saleId_))["serviceFee"].get<double>(), 15.0);
@@ -436,15 +465,17 @@ class OrderMenuTest : public uitest::ScreenTest {
     QVERIFY(details_.empty());
     choose(page, PosMenu::PackageDetail());
     QTRY_COMPARE(details_.size(), 1u);
-    QCOMPARE(body("/api/order/GetVendorOrderDetail", 1), QStringLiteral(R"({"checksID":%1})").arg(page->checksId));
+    QCOMPARE(body("/api/order/GetVendorOrderDetail", 1),
+             QStringLiteral(R"({"checksID":%1})").arg(page->checksId));
     QCOMPARE(details_[0].checksVendor.id, page->checksId);
   }
 
   // ---------------------------------------------------------------- payment request and order type
 
   void paymentRequestType() {
-    session().editUser()->paymentTypes = {PaymentType{1, "Nakit", "#1cc88a"}, PaymentType{2, "Kredi Kartı", "#4e73df"},
-                             PaymentType{9, "İndirim", "#000000"}};
+    session().editUser()->paymentTypes = {PaymentType{1, "Nakit", "#1cc88a"},
+                                          PaymentType{2, "Kredi Kartı", "#4e73df"},
+                                          PaymentType{9, "İndirim", "#000000"}};
     Json sale = saleJson(4);
     sale["paymentNote"] = "kapıda";
     sale["paymentRequestTypeID"] = 1;
@@ -477,10 +508,11 @@ class OrderMenuTest : public uitest::ScreenTest {
     QVERIFY(shown(note->paymentButtons()[1]).startsWith(QStringLiteral("✓ ")));
     note->findChild<QToolButton*>("deliveryNoteOk")->click();
     QTRY_VERIFY(done_);
-    QCOMPARE(body("/api/cashier/UpdatePaymentRequestTypeID", 1),
-             QStringLiteral(R"({"note":"kapıda","checksID":%1,"paymentRequestTypeID":2,"discount_amount":0.0,)"
-                            R"("scheduledDeliveryTime":null})")
-                 .arg(checksId));
+    QCOMPARE(
+        body("/api/cashier/UpdatePaymentRequestTypeID", 1),
+        QStringLiteral(R"({"note":"kapıda","checksID":%1,"paymentRequestTypeID":2,"discount_amount":0.0,)"
+                       R"("scheduledDeliveryTime":null})")
+            .arg(checksId));
   }
 
   void changeOrderType() {
@@ -504,7 +536,8 @@ class OrderMenuTest : public uitest::ScreenTest {
 
     pop->packageButton()->click();
     QTRY_VERIFY(done_);
-    QCOMPARE(body("/api/table/changeordertype", 1), QStringLiteral(R"({"vendorType":4,"checksID":%1})").arg(checksId));
+    QCOMPARE(body("/api/table/changeordertype", 1),
+             QStringLiteral(R"({"vendorType":4,"checksID":%1})").arg(checksId));
     QCOMPARE((*orders_->saleById(checksId))["vendorTypeID"].get<int>(), 4);
   }
 
@@ -565,9 +598,12 @@ class OrderMenuTest : public uitest::ScreenTest {
     QTest::addColumn<int>("permission");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("113 customer") << 113 << PosMenu::MusteriSec() << QString::fromUtf8(orderpage::kNoCustomerChangeText);
-    QTest::newRow("112 address") << 112 << PosMenu::AdresiDegistir() << QString::fromUtf8(orderpage::kNoAddressChangeText);
-    QTest::newRow("112 invoice") << 112 << PosMenu::FaturaBilgisi() << QString::fromUtf8(orderpage::kNoInvoiceChangeText);
+    QTest::newRow("113 customer") << 113 << PosMenu::MusteriSec()
+                                  << QString::fromUtf8(orderpage::kNoCustomerChangeText);
+    QTest::newRow("112 address") << 112 << PosMenu::AdresiDegistir()
+                                 << QString::fromUtf8(orderpage::kNoAddressChangeText);
+    QTest::newRow("112 invoice") << 112 << PosMenu::FaturaBilgisi()
+                                 << QString::fromUtf8(orderpage::kNoInvoiceChangeText);
   }
   void permissionRestrictions() {
     QFETCH(int, permission);
@@ -600,7 +636,8 @@ class OrderMenuTest : public uitest::ScreenTest {
     choose(page, PosMenu::MusteriSec());
     QTRY_COMPARE(page->checks.customerID, 301);
     QCOMPARE(body("/api/Customer/changecustomer", 1),
-             QStringLiteral(R"({"checksID":%1,"tableID":107,"customerID":301,"customerAddressID":401})").arg(saleId_));
+             QStringLiteral(R"({"checksID":%1,"tableID":107,"customerID":301,"customerAddressID":401})")
+                 .arg(saleId_));
     QCOMPARE(page->tableInfo.customerID, 301);
     QCOMPARE(page->tableInfo.addressID, 401);
     QTest::qWait(20);
@@ -630,7 +667,8 @@ class OrderMenuTest : public uitest::ScreenTest {
     QVERIFY(!searches_[0].openAddresses);
     QCOMPARE(searches_[0].id, 0);
     QCOMPARE(body("/api/Customer/changeinvoicecustomer"),
-             QStringLiteral(R"({"checksID":%1,"tableID":107,"customerID":302,"customerAddressID":0})").arg(saleId_));
+             QStringLiteral(R"({"checksID":%1,"tableID":107,"customerID":302,"customerAddressID":0})")
+                 .arg(saleId_));
     // The sale is loaded again and carries the customer.
     QTRY_COMPARE(count("/api/order/get"), 2u);
     QTRY_COMPARE(page->checks.customerID, 302);
@@ -653,9 +691,12 @@ class OrderMenuTest : public uitest::ScreenTest {
     OrderState* page = openTable();
     QVERIFY(page);
     auto type = [this](const QString& text) {
-      if (!QTest::qWaitFor([this] { return uitest::topDialog(nav_.get()) &&
-                                           uitest::topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"); },
-                           uitest::kWaitMs))
+      if (!QTest::qWaitFor(
+              [this] {
+                return uitest::topDialog(nav_.get()) &&
+                       uitest::topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput");
+              },
+              uitest::kWaitMs))
         return false;
       uitest::topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput")->setText(text);
       return tap("dialogOk");
@@ -680,8 +721,10 @@ class OrderMenuTest : public uitest::ScreenTest {
              QStringLiteral(R"({"checks_id":%1,"note":"Firma adına"})").arg(saleId_));
     // The next edit starts from the saved note.
     choose(page, PosMenu::FaturaNotu());
-    QTRY_VERIFY(uitest::topDialog(nav_.get()) && uitest::topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"));
-    QCOMPARE(uitest::topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput")->text(), QStringLiteral("Firma adına"));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"));
+    QCOMPARE(uitest::topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput")->text(),
+             QStringLiteral("Firma adına"));
   }
 
   void removeCustomerAndInvoice() {
@@ -702,4 +745,3 @@ class OrderMenuTest : public uitest::ScreenTest {
 
 QTEST_MAIN(OrderMenuTest)
 #include "order_menu_test.moc"
-

@@ -1,29 +1,26 @@
 // The Order page against the fake back office: the decision after a load, the
 // check chosen for new orders, the check list and totals, the release of a
 // table on every way out, and the fake's own order routes.
-#include <QtTest>
-
-#include <QTcpServer>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QToolButton>
-
+#include <QtTest>
 #include <fstream>
 #include <sstream>
 
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
-#include "Models/Parameters.h"
 #include "FakeBackOffice.h"
+#include "Models/Parameters.h"
+#include "Pages/floor/ChooseTable.h"
 #include "Pages/order/ChooseCheck.h"
 #include "Pages/order/Order.h"
-#include "Pages/floor/ChooseTable.h"
 #include "Pages/order/OrderCheckList.h"
 #include "Pages/order/PaxSheet.h"
-#include "Session/Session.h"
 #include "RecordingRoutes.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -39,8 +36,12 @@ QCoro::Task<> awaitBool(QCoro::Task<std::optional<bool>> t, std::optional<bool>*
   *done = true;
 }
 
-QCoro::Task<int> readyInt(int v) { co_return v; }
-QCoro::Task<std::optional<bool>> readyBool(std::optional<bool> v) { co_return v; }
+QCoro::Task<int> readyInt(int v) {
+  co_return v;
+}
+QCoro::Task<std::optional<bool>> readyBool(std::optional<bool> v) {
+  co_return v;
+}
 
 using uitest::grant;
 
@@ -54,7 +55,6 @@ TableInfo tableContext(int tableId, const char* name, int status) {
   t.vendorType = VendorType::Restaurant;
   return t;
 }
-
 
 struct EntryCall {
   TableInfo info;
@@ -125,7 +125,7 @@ class OrderPageTest : public uitest::ScreenTest {
     cashierResult_.reset();
     // Plain lambdas that hand back finished tasks: the recorded screens answer at once.
     orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo& info, OrdersItem item,
-                                       std::vector<OrdersItem> shown) -> QCoro::Task<int> {
+                                          std::vector<OrdersItem> shown) -> QCoro::Task<int> {
       entryCalls_.push_back(EntryCall{info, item, shown.size()});
       return readyInt(entryResult_);
     };
@@ -247,7 +247,8 @@ class OrderPageTest : public uitest::ScreenTest {
     QCOMPARE(chooser->findChildren<QLabel*>("chooseCheckNo")[row]->text(), QString::number(checkNo));
     QWidget* target = chooser->findChildren<QWidget*>(tapped)[row];
     // The row itself is tapped beside its labels, in the gap before the icon.
-    const QPoint at = tapped == QLatin1String("chooseCheckRow") ? QPoint(2, target->height() / 2) : target->rect().center();
+    const QPoint at =
+        tapped == QLatin1String("chooseCheckRow") ? QPoint(2, target->height() / 2) : target->rect().center();
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
     QTRY_COMPARE(top(), static_cast<Page*>(page));
     QTRY_COMPARE(page->checkId, checkId);
@@ -274,9 +275,10 @@ class OrderPageTest : public uitest::ScreenTest {
   void quickSaleNewOrderOpensTheCashier() {
     QFETCH(int, entryResult);
     QFETCH(bool, cashierOpens);
-    const std::int64_t id = orders_->addSale(rec::Json{{"vendorTypeID", 3},
-                                                       {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array()}}})}},
-                                             116);
+    const std::int64_t id =
+        orders_->addSale(rec::Json{{"vendorTypeID", 3},
+                                   {"check", rec::Json::array({rec::Json{{"orders", rec::Json::array()}}})}},
+                         116);
     TableInfo info;
     info.tableId = 3;  // the area; the sale's own table in tableParentId
     info.tableParentId = 116;
@@ -466,7 +468,8 @@ class OrderPageTest : public uitest::ScreenTest {
     sheet->findChild<QPushButton*>("paxAdultPlus")->click();
 
     // A refusal keeps the sheet open with the counts as edited.
-    office_->script("/api/order/UpdateOrderPaxQuantity", FakeBackOffice::invalid("Kişi sayısı değiştirilemedi", 200));
+    office_->script("/api/order/UpdateOrderPaxQuantity",
+                    FakeBackOffice::invalid("Kişi sayısı değiştirilemedi", 200));
     sheet->findChild<QPushButton*>("paxOk")->click();
     QTRY_VERIFY(top()->objectName() == QLatin1String("dialogPage"));
     QCOMPARE(closeMessage(), QStringLiteral("Kişi sayısı değiştirilemedi"));
@@ -614,8 +617,8 @@ class OrderPageTest : public uitest::ScreenTest {
 
   void everyWayOutReleasesOnce_data() {
     QTest::addColumn<QString>("way");
-    for (const char* w : {"back arrow", "escape", "closed from outside", "window gone", "order sent", "bill printed",
-                          "paid", "pax cancelled", "chooser left"})
+    for (const char* w : {"back arrow", "escape", "closed from outside", "window gone", "order sent",
+                          "bill printed", "paid", "pax cancelled", "chooser left"})
       QTest::newRow(w) << QString::fromLatin1(w);
   }
   void everyWayOutReleasesOnce() {
@@ -692,8 +695,8 @@ class OrderPageTest : public uitest::ScreenTest {
   void otherOrderKindsLeaveWithoutRelease() {
     TableInfo info = tableContext(115, "Gel Al 1", 2);
     info.vendorType = VendorType::GelAL;
-    info.checksId = static_cast<int>(
-        orders_->addSale(rec::Json{{"vendorTypeID", 2}, {"check", rec::Json::array({rec::Json::object()})}}, 115));
+    info.checksId = static_cast<int>(orders_->addSale(
+        rec::Json{{"vendorTypeID", 2}, {"check", rec::Json::array({rec::Json::object()})}}, 115));
     std::optional<QVariant> answer;
     bool done = false;
     OrderState* page = open(info, &answer, &done);
@@ -709,7 +712,8 @@ class OrderPageTest : public uitest::ScreenTest {
   void posPageHopOpensTheOrderPage() {
     std::optional<bool> result;
     bool done = false;
-    awaitBool(wing::OrderRoutes::current().openOrderPage(nav_->top(), tableContext(105, "Salon 5", 2)), &result, &done);
+    awaitBool(wing::OrderRoutes::current().openOrderPage(nav_->top(), tableContext(105, "Salon 5", 2)),
+              &result, &done);
     QTRY_VERIFY(qobject_cast<OrderState*>(top()));
     auto* page = qobject_cast<OrderState*>(top());
     QTRY_COMPARE(page->checkId, std::int64_t(8003));
@@ -722,22 +726,37 @@ class OrderPageTest : public uitest::ScreenTest {
 
   void fakeNewOrderCreatesAndExtendsSales() {
     const auto line = [](const char* name, double amount, rec::Json subs = rec::Json::array()) {
-      return rec::Json{{"CustomerID", 0}, {"ParentOrderID", 0}, {"Note", ""}, {"OrdersID", 0}, {"OrderID", 0},
-                       {"ProductPriceTagID", 1}, {"CheckID", 0},
-                       {"Product", {{"id", 5}, {"name", name}, {"quantity", 1.0}, {"amount", amount},
-                                    {"productTypeID", 1},
-                                    {"productPriceMap", rec::Json::array({{{"serviceTypeName", "Porsiyon"},
-                                                                           {"serviceTypeID", 1},
-                                                                           {"selected", true}}})},
-                                    {"extraProduct", rec::Json::array({{{"name", "Peynir"}, {"selected", true}},
-                                                                       {{"name", "Sucuk"}, {"selected", false}}})},
-                                    {"subProduct", subs}}}};
+      return rec::Json{
+          {"CustomerID", 0},
+          {"ParentOrderID", 0},
+          {"Note", ""},
+          {"OrdersID", 0},
+          {"OrderID", 0},
+          {"ProductPriceTagID", 1},
+          {"CheckID", 0},
+          {"Product",
+           {{"id", 5},
+            {"name", name},
+            {"quantity", 1.0},
+            {"amount", amount},
+            {"productTypeID", 1},
+            {"productPriceMap",
+             rec::Json::array({{{"serviceTypeName", "Porsiyon"}, {"serviceTypeID", 1}, {"selected", true}}})},
+            {"extraProduct", rec::Json::array({{{"name", "Peynir"}, {"selected", true}},
+                                               {{"name", "Sucuk"}, {"selected", false}}})},
+            {"subProduct", subs}}}};
     };
-    rec::Json body{{"Order", rec::Json::array({line("Tost", 90.0,
-                                                    rec::Json::array({{{"name", "Ketçap"}, {"amount", 2.5},
-                                                                       {"selected", true}}}))})},
-                   {"vendorTypeID", 1}, {"checkID", 0}, {"customerID", 0}, {"checksID", 0}, {"tableID", 101},
-                   {"adultQuantity", 2}, {"childQuantity", 1}};
+    rec::Json body{
+        {"Order",
+         rec::Json::array({line(
+             "Tost", 90.0, rec::Json::array({{{"name", "Ketçap"}, {"amount", 2.5}, {"selected", true}}}))})},
+        {"vendorTypeID", 1},
+        {"checkID", 0},
+        {"customerID", 0},
+        {"checksID", 0},
+        {"tableID", 101},
+        {"adultQuantity", 2},
+        {"childQuantity", 1}};
     ApiResult first;
     bool done = false;
     [](rec::Json b, ApiResult* out, bool* d) -> QCoro::Task<> {

@@ -5,8 +5,6 @@
 // plain product and the demo set menu through the product page, the send,
 // back on the floor the table in its occupied colour after the hub's reload,
 // and the same table opened again listing what was sent.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QDir>
 #include <QLabel>
@@ -14,25 +12,26 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtTest>
 
 #include "AppBench.h"
 #include "FakeBackOffice.h"
 #include "MyApp.h"
-#include "Pages/messages/Announcements.h"
-#include "Pages/shell/Home.h"
-#include "Pages/orderentry/NewOrderProduct.h"
-#include "Pages/order/Order.h"
-#include "Pages/shell/PinPad.h"
 #include "Pages/floor/Pos.h"
-#include "Pages/shell/LoginPage.h"
+#include "Pages/messages/Announcements.h"
+#include "Pages/order/Order.h"
+#include "Pages/orderentry/NewOrderProduct.h"
 #include "Pages/orderentry/OrderEntryPage.h"
+#include "Pages/shell/Home.h"
+#include "Pages/shell/LoginPage.h"
+#include "Pages/shell/PinPad.h"
 #include "Session/Session.h"
+#include "Session/SignalR.h"
 #include "Session/Startup.h"
 #include "UiTestUtil.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace {
@@ -64,10 +63,12 @@ class OrderRoadTest : public uitest::RunnerTest {
   bool click(const QString& name) {
     QAbstractButton* b = nullptr;
     if (!QTest::qWaitFor([&] { return (b = shown<QAbstractButton>(name)) != nullptr && b->isEnabled(); },
-                         uitest::kWaitMs) && b)
+                         uitest::kWaitMs) &&
+        b)
       qWarning().noquote() << "button" << name << "stays disabled";
     if (!b) {
-      qWarning().noquote() << "no shown button" << name << "on" << (top() ? top()->metaObject()->className() : "-");
+      qWarning().noquote() << "no shown button" << name << "on"
+                           << (top() ? top()->metaObject()->className() : "-");
       return false;
     }
     QTest::mouseClick(b, Qt::LeftButton);
@@ -89,7 +90,8 @@ class OrderRoadTest : public uitest::RunnerTest {
         continue;
       }
       if (auto* pad = dynamic_cast<PinPad*>(p)) {
-        for (int i = 0; i < 4; ++i) QTest::mouseClick(pad->keyPad()->key(0), Qt::LeftButton);  // the admin's PIN
+        for (int i = 0; i < 4; ++i)
+          QTest::mouseClick(pad->keyPad()->key(0), Qt::LeftButton);  // the admin's PIN
       } else if (auto* reader = dynamic_cast<AnnouncementPage*>(p)) {
         reader->okButton()->click();
       } else if (uitest::topDialog(nav())) {
@@ -148,12 +150,15 @@ class OrderRoadTest : public uitest::RunnerTest {
     QVERIFY(pos);
     QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable) && tableTile(pos, kTable)->isVisible(), uitest::kWaitMs);
     QVERIFY(tableTile(pos, kTable)->property("statusColor").value<QColor>() != kOccupied);
-    QTRY_VERIFY_WITH_TIMEOUT(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected, uitest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
+        uitest::kWaitMs);
     QTest::mouseClick(tableTile(pos, kTable), Qt::LeftButton);
 
     // The Order page of the empty table, then the pax sheet or order entry.
     QTRY_VERIFY_WITH_TIMEOUT(dynamic_cast<OrderState*>(top()) || dynamic_cast<OrderEntryPage*>(top()) ||
-                                 top()->objectName() == QStringLiteral("paxSheet"), uitest::kWaitMs);
+                                 top()->objectName() == QStringLiteral("paxSheet"),
+                             uitest::kWaitMs);
     QVERIFY(nav()->pages().size() >= 3);
     auto* orderPage = qobject_cast<OrderState*>(nav()->pages().at(nav()->pages().indexOf(pos) + 1));
     QVERIFY(orderPage);
@@ -208,7 +213,8 @@ class OrderRoadTest : public uitest::RunnerTest {
     QCOMPARE(body["Order"][0]["Product"]["id"].get<int>(), 602);
     QCOMPARE(body["Order"][1]["Product"]["id"].get<int>(), 810);
     QTRY_COMPARE(bench_.office->requestsTo("/api/table/RemoveTableActiveUser").size(), std::size_t(1));
-    QCOMPARE(bench_.office->requestsTo("/api/table/RemoveTableActiveUser")[0].json()["tableID"].get<int>(), kTable);
+    QCOMPARE(bench_.office->requestsTo("/api/table/RemoveTableActiveUser")[0].json()["tableID"].get<int>(),
+             kTable);
     const rec::Json tables = bench_.office->seed().tables;
     const rec::Json* table = nullptr;
     for (const auto& area : tables)
@@ -221,13 +227,15 @@ class OrderRoadTest : public uitest::RunnerTest {
 
     // The hub's table-status message reloads the floor: the tile turns occupied.
     QTRY_VERIFY_WITH_TIMEOUT(tableTile(pos, kTable) &&
-                                 tableTile(pos, kTable)->property("statusColor").value<QColor>() == kOccupied, uitest::kWaitMs);
+                                 tableTile(pos, kTable)->property("statusColor").value<QColor>() == kOccupied,
+                             uitest::kWaitMs);
 
     // The same table again: its Order page lists what was sent and the total.
     QTest::mouseClick(tableTile(pos, kTable), Qt::LeftButton);
     OrderState* again = settleOn<OrderState>();
     QVERIFY(again);
-    QTRY_VERIFY_WITH_TIMEOUT(again->findChildren<QLabel*>(QStringLiteral("orderItemText")).size() >= 2, uitest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(again->findChildren<QLabel*>(QStringLiteral("orderItemText")).size() >= 2,
+                             uitest::kWaitMs);
     QStringList items;
     for (QLabel* l : again->findChildren<QLabel*>(QStringLiteral("orderItemText"))) items << l->text();
     QVERIFY2(items.join('|').contains(QStringLiteral("Kola")), qPrintable(items.join('|')));
@@ -259,7 +267,8 @@ class OrderRoadTest : public uitest::RunnerTest {
                                  tableTile(pos, kTable)
                                      ->findChild<QLabel*>(QStringLiteral("tileLine1"))
                                      ->text()
-                                     .contains(QString::number(sent + tea, 'f', 0)), uitest::kWaitMs);
+                                     .contains(QString::number(sent + tea, 'f', 0)),
+                             uitest::kWaitMs);
   }
 };
 

@@ -2,8 +2,6 @@
 // office: rows with their badges, the list request, status choice, hub
 // reloads, late answers, failures, the cancel road with reasons, the payment
 // right, courier change, the filter page, the courier picker and the history.
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoroTask>
@@ -12,21 +10,22 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
 
 #include "Auth/PermissionControl.h"
 #include "FakeBackOffice.h"
+#include "HubFlood.h"
 #include "Pages/delivery/ChooseCarrier.h"
-#include "Pages/delivery/History.h"
-#include "Pages/widgets/PackageOrderList.h"
 #include "Pages/delivery/FilterPosPackage.h"
+#include "Pages/delivery/History.h"
 #include "Pages/delivery/VendorCancelReasons.h"
 #include "Pages/floor/Pos.h"
+#include "Pages/widgets/PackageOrderList.h"
 #include "RecordingRoutes.h"
 #include "Session/Session.h"
-#include "HubFlood.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "routes_floor.h"
@@ -37,14 +36,22 @@ namespace {
 
 using Json = rec::Json;
 
-QCoro::Task<std::optional<bool>> noAnswer() { co_return std::nullopt; }
+QCoro::Task<std::optional<bool>> noAnswer() {
+  co_return std::nullopt;
+}
 
 // The package area first (id 7, price tag 3), then a restaurant area.
 Json packageFloor() {
   return Json::array(
-      {Json{{"id", 7}, {"name", "Paket"}, {"vendorTypeID", 4}, {"productPriceTagID", 3},
+      {Json{{"id", 7},
+            {"name", "Paket"},
+            {"vendorTypeID", 4},
+            {"productPriceTagID", 3},
             {"parentTable", Json::array()}},
-       Json{{"id", 1}, {"name", "Salon"}, {"vendorTypeID", 1}, {"productPriceTagID", 1},
+       Json{{"id", 1},
+            {"name", "Salon"},
+            {"vendorTypeID", 1},
+            {"productPriceTagID", 1},
             {"parentTable", Json::array({Json{{"id", 11}, {"name", "S1"}, {"tableStatusID", 1}}})}}});
 }
 
@@ -83,7 +90,9 @@ class PackageListTest : public uitest::ScreenTest {
       if (w->objectName().startsWith(QStringLiteral("pkgRow_"))) out << w->objectName();
     return out;
   }
-  PackageRow* row(MyPos* pos, int id) { return pos->findChild<PackageRow*>(QStringLiteral("pkgRow_%1").arg(id)); }
+  PackageRow* row(MyPos* pos, int id) {
+    return pos->findChild<PackageRow*>(QStringLiteral("pkgRow_%1").arg(id));
+  }
   std::size_t listRequests() { return office_->requestsTo("/api/order/GetVendorOrderAll").size(); }
   Json lastListBody() { return office_->requestsTo("/api/order/GetVendorOrderAll").back().json(); }
   MyPos* openPackageArea() {
@@ -158,7 +167,8 @@ class PackageListTest : public uitest::ScreenTest {
         list.push_back(std::move(o));
       }
       PackageOrderList::Model m;
-      m.answer = ApiResult::parse(Json{{"result", std::move(list)}, {"recordCount", 300}, {"status", 200}}.dump());
+      m.answer =
+          ApiResult::parse(Json{{"result", std::move(list)}, {"recordCount", 300}, {"status", 200}}.dump());
       return m;
     };
     auto* page = new Page;
@@ -180,7 +190,8 @@ class PackageListTest : public uitest::ScreenTest {
     QWidget* second = list->findChild<QWidget*>("pkgRow_9002");
     QWidget* third = list->findChild<QWidget*>("pkgRow_9003");
     std::vector<ChecksVendor> taps;
-    connect(view, &PackageOrderSignals::rowTapped, view, [&taps](const ChecksVendor& o) { taps.push_back(o); });
+    connect(view, &PackageOrderSignals::rowTapped, view,
+            [&taps](const ChecksVendor& o) { taps.push_back(o); });
     view->show(model(9002), QString());
     QCOMPARE(view->list(), list);
     QCOMPARE(list->findChild<QWidget*>("pkgRow_9001"), first);
@@ -221,7 +232,8 @@ class PackageListTest : public uitest::ScreenTest {
     QVERIFY(ready->text().startsWith(AppLocalizations::of(QStringLiteral("sipairs_hazirlaniyor"))));
     auto* courier = row(pos, 8003)->findChild<QPushButton*>("pkgMark_platformCourier");
     QVERIFY(courier);
-    QCOMPARE(courier->text(), QStringLiteral("Getir Yemek ") + AppLocalizations::of(QStringLiteral("kuryesi")));
+    QCOMPARE(courier->text(),
+             QStringLiteral("Getir Yemek ") + AppLocalizations::of(QStringLiteral("kuryesi")));
     QVERIFY(!row(pos, 8001)->findChild<QWidget*>("pkgMark_platformCourier"));
     // Rows alternate light blue and white.
     QCOMPARE(row(pos, 8001)->property("rowColour").value<QColor>(), packageStyle::kRowLight);
@@ -266,8 +278,8 @@ class PackageListTest : public uitest::ScreenTest {
     QTRY_COMPARE(pos->answeredPackageLists(), listRequests());
     floor_->addVendorOrder(order(8005, 1, 1, "Fuudy", "DENİZ"));
     const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/order/GetVendorOrderAll"),
-                                                  FakeBackOffice::ok(rec::Json::array()), pos->packageReloads(),
-                                                  [&] { floor_->pushProcess(6); });
+                                                  FakeBackOffice::ok(rec::Json::array()),
+                                                  pos->packageReloads(), [&] { floor_->pushProcess(6); });
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QTRY_COMPARE(rowNames(pos).size(), 4);  // the last load shows the change
   }
@@ -385,9 +397,16 @@ class PackageListTest : public uitest::ScreenTest {
   // courier who already carries the order sends nothing; another is sent.
   void courierChange() {
     Users a, z, company;
-    a.id = 701; a.name = "Ahmet"; a.surname = "Kurye";
-    z.id = 702; z.name = "Zeynep"; z.surname = "Motor";
-    company.id = 703; company.name = "Hızlı"; company.surname = "Kargo"; company.providerCourrierID = 3;
+    a.id = 701;
+    a.name = "Ahmet";
+    a.surname = "Kurye";
+    z.id = 702;
+    z.name = "Zeynep";
+    z.surname = "Motor";
+    company.id = 703;
+    company.name = "Hızlı";
+    company.surname = "Kargo";
+    company.providerCourrierID = 3;
     session().editUser()->user.carrierUsers = {a, company, z};
     floor_->vendorOrders[3]["vendorDeliveryUserID"] = 701;
     auto* pos = openPackageArea();
@@ -421,8 +440,12 @@ class PackageListTest : public uitest::ScreenTest {
   // of the platform's courier and cancelled ones have no such button.
   void assignCourierButtonSendsTheChosenCourier() {
     Users a, z;
-    a.id = 701; a.name = "Ahmet"; a.surname = "Kurye";
-    z.id = 702; z.name = "Zeynep"; z.surname = "Motor";
+    a.id = 701;
+    a.name = "Ahmet";
+    a.surname = "Kurye";
+    z.id = 702;
+    z.name = "Zeynep";
+    z.surname = "Motor";
     session().editUser()->user.carrierUsers = {a, z};
     floor_->addVendorOrder(order(8005, 1, 0, "", "ÖMER"));
     auto* pos = openPackageArea();
@@ -510,12 +533,15 @@ class PackageListTest : public uitest::ScreenTest {
   // The history page lists the entries of the order, grey and white in turn;
   // a refusal is said and the list stays.
   void historyPage() {
-    packages_->history = Json::array(
-        {Json{{"rowID", 8004}, {"tag", "PackageRedirectOrder"}, {"comment", "A"}, {"userName", "Ali"},
-              {"createDate", "2026-03-05T09:07:00"}},
-         Json{{"rowID", 8004}, {"tag", "PackageRedirectOrder"}, {"comment", "B"}},
-         Json{{"rowID", 8004}, {"tag", "PackageRedirectOrder"}, {"comment", "C"}},
-         Json{{"rowID", 9}, {"tag", "PackageRedirectOrder"}, {"comment", "other"}}});
+    packages_->history =
+        Json::array({Json{{"rowID", 8004},
+                          {"tag", "PackageRedirectOrder"},
+                          {"comment", "A"},
+                          {"userName", "Ali"},
+                          {"createDate", "2026-03-05T09:07:00"}},
+                     Json{{"rowID", 8004}, {"tag", "PackageRedirectOrder"}, {"comment", "B"}},
+                     Json{{"rowID", 8004}, {"tag", "PackageRedirectOrder"}, {"comment", "C"}},
+                     Json{{"rowID", 9}, {"tag", "PackageRedirectOrder"}, {"comment", "other"}}});
     auto* page = new HistoryState({}, HistoryParamater::packageRedirect(8004));
     nav_->push(page);
     QTRY_COMPARE(page->historyList().size(), 3u);

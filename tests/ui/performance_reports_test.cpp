@@ -2,31 +2,30 @@
 // against the fake back office: the first requests and their bodies, the
 // tables, printing (the table stays, the message names the print server),
 // the filter pages handing their record back, and a picture of the chart.
-#include <QtTest>
-
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QValueAxis>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "Pages/reports/CasePerformanceReports.h"
-#include "Pages/reports/PerformanceFilter.h"
 #include "Pages/reports/FrozenTable.h"
 #include "Pages/reports/OrderDensityReportByHours.h"
+#include "Pages/reports/PerformanceFilter.h"
 #include "Session/Session.h"
-#include "localization/AppLocalizations.h"
 #include "UiTestUtil.h"
-#include "ui/AppBar.h"
-#include "ui/Spawn.h"
+#include "localization/AppLocalizations.h"
 #include "routes_perfreports.h"
 #include "routes_reports.h"
+#include "ui/AppBar.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -113,14 +112,14 @@ class PerformanceReportsTest : public uitest::ScreenTest {
                          R"("endDate":null,"langID":3,"companyID":0})"));
     QTRY_COMPARE(page->reports().case_.size(), 3u);
     QTableWidget* t = page->table();
-    QCOMPARE(headerTexts(t), QStringList({"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Ödeme Tipi", "Tutar", "Adet",
-                                          "Genel Toplam"}));
-    QCOMPARE(rowTexts(t, 0), QStringList({"Ayşe Yılmaz", "Nakit", "1250.50", "18", "Kredi Kartı", "2310.75", "26",
-                                          "3561.25"}));
+    QCOMPARE(headerTexts(t), QStringList({"Kullanıcı", "Ödeme Tipi", "Tutar", "Adet", "Ödeme Tipi", "Tutar",
+                                          "Adet", "Genel Toplam"}));
+    QCOMPARE(rowTexts(t, 0), QStringList({"Ayşe Yılmaz", "Nakit", "1250.50", "18", "Kredi Kartı", "2310.75",
+                                          "26", "3561.25"}));
     // Mehmet's answer lists card before cash: each still lands in its own
     // column and total.
-    QCOMPARE(rowTexts(t, 1), QStringList({"Mehmet Demir", "Nakit", "980.00", "12", "Kredi Kartı", "1500.25", "20",
-                                          "2480.25"}));
+    QCOMPARE(rowTexts(t, 1), QStringList({"Mehmet Demir", "Nakit", "980.00", "12", "Kredi Kartı", "1500.25",
+                                          "20", "2480.25"}));
     QCOMPARE(rowTexts(t, 3), QStringList({"TOPLAM", "", "2540.90", "35", "", "4656.60", "55", "7197.50"}));
     QCOMPARE(t->horizontalHeader()->height(), 100);
     QCOMPARE(t->verticalHeader()->width(), 150);
@@ -143,7 +142,8 @@ class PerformanceReportsTest : public uitest::ScreenTest {
     QTRY_COMPARE(perf_->printRequests, 1);
     QCOMPARE(lastBody(*office_, "/api/report/CasePerformanceReportPrint"), lastBody(*office_, kPerfPath));
     QTRY_VERIFY(nav_->top()->findChild<QLabel*>(QStringLiteral("dialogText")) != nullptr);
-    QCOMPARE(takeMessage(nav_.get()), QStringLiteral("Rapor yazdırılmak üzere yazdırma sunucusuna gönderildi."));
+    QCOMPARE(takeMessage(nav_.get()),
+             QStringLiteral("Rapor yazdırılmak üzere yazdırma sunucusuna gönderildi."));
     QCOMPARE(page->reports().case_.size(), 3u);
     QCOMPARE(page->table()->rowCount(), 4);
   }
@@ -153,7 +153,8 @@ class PerformanceReportsTest : public uitest::ScreenTest {
     auto* page = new CasePerformanceReports();
     nav_->push(page);
     QTRY_COMPARE(page->reports().case_.size(), 3u);
-    office_->script(QString::fromLatin1(kPerfPath), FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200));
+    office_->script(QString::fromLatin1(kPerfPath),
+                    FakeBackOffice::invalid(QStringLiteral("Yetkiniz yok"), 200));
     ui::spawn(page, page->Search(false), "test.search");
     QTRY_VERIFY(nav_->top()->findChild<QLabel*>(QStringLiteral("dialogText")) != nullptr);
     QCOMPARE(takeMessage(nav_.get()), QStringLiteral("Yetkiniz yok"));
@@ -167,10 +168,12 @@ class PerformanceReportsTest : public uitest::ScreenTest {
     QVERIFY(office_->waitForRequest(QString::fromLatin1(kCourierPath)));
     QTRY_COMPARE(page->reports().carrier.size(), 3u);
     QTableWidget* t = page->table();
-    QCOMPARE(headerTexts(t), QStringList({"Kullanıcı", "İlk Sipariş", "Son Sipariş", "Ç.Süresi", "Ort.Süre", "Paket"}));
+    QCOMPARE(headerTexts(t),
+             QStringList({"Kullanıcı", "İlk Sipariş", "Son Sipariş", "Ç.Süresi", "Ort.Süre", "Paket"}));
     const QStringList ali = rowTexts(t, 0);
     QCOMPARE(ali.value(0), QStringLiteral("Ali Kurye"));
-    QCOMPARE(ali.value(1), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 11:05"));
+    QCOMPARE(ali.value(1),
+             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 11:05"));
     QCOMPARE(ali.mid(3), QStringList({"43 dk", "12.5 dk", "14"}));
     QCOMPARE(rowTexts(t, 1).mid(3), QStringList({"38 dk", "12.0 dk", "11"}));
     QCOMPARE(rowTexts(t, 3), QStringList({"ORTALAMA", "", "", "45.27", "14.30", "11.33"}));
@@ -218,12 +221,14 @@ class PerformanceReportsTest : public uitest::ScreenTest {
     QCOMPARE(body["companyID"].get<int>(), 0);
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     QVERIFY(QString::fromStdString(body["beginDate"].get<std::string>()).startsWith(today));
-    QVERIFY(QString::fromStdString(body["endDate"].get<std::string>()) != today + QStringLiteral("T00:00:00.000"));
+    QVERIFY(QString::fromStdString(body["endDate"].get<std::string>()) !=
+            today + QStringLiteral("T00:00:00.000"));
     QTRY_COMPARE(page->report().rates.size(), 3u);
 
     QTableWidget* t = page->table();
-    QCOMPARE(reportui::cornerText(t), perfreport::tableHeader(AppLocalizations::of(QStringLiteral("tarih")),
-                                                             AppLocalizations::of(QStringLiteral("subeler"))));
+    QCOMPARE(reportui::cornerText(t),
+             perfreport::tableHeader(AppLocalizations::of(QStringLiteral("tarih")),
+                                     AppLocalizations::of(QStringLiteral("subeler"))));
     QCOMPARE(t->columnCount(), 24);
     QCOMPARE(t->horizontalHeaderItem(23)->text(), QStringLiteral("23"));
     QCOMPARE(t->rowCount(), 4);
@@ -249,7 +254,8 @@ class PerformanceReportsTest : public uitest::ScreenTest {
     // Lines in the colours of the list reach the picture.
     bool red = false;
     for (int yy = 0; yy < picture.height() && !red; ++yy)
-      for (int xx = 0; xx < picture.width() && !red; ++xx) red = picture.pixelColor(xx, yy) == QColor(0xFF5252);
+      for (int xx = 0; xx < picture.width() && !red; ++xx)
+        red = picture.pixelColor(xx, yy) == QColor(0xFF5252);
     QVERIFY(red);
 
     page->tabs()->setCurrentIndex(1);
@@ -274,8 +280,9 @@ class PerformanceReportsTest : public uitest::ScreenTest {
     emit f->findChild<AppBar*>()->backClicked();
     QTRY_COMPARE(office_->requestsTo(QString::fromLatin1(kDensityPath)).size(), 2u);
     QCOMPARE(lastBody(*office_, kDensityPath).dump(),
-             std::string(R"({"branchID":0,"beginDate":"2024-05-05T00:00:00.000","endDate":"2024-05-03T00:00:00.000",)"
-                         R"("companyID":0})"));
+             std::string(
+                 R"({"branchID":0,"beginDate":"2024-05-05T00:00:00.000","endDate":"2024-05-03T00:00:00.000",)"
+                 R"("companyID":0})"));
   }
 };
 

@@ -1,13 +1,12 @@
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QListWidget>
 #include <QToolButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "Pages/widgets/ChooseBranch.h"
-#include "Pages/widgets/ChooseUser.h"
 #include "Pages/widgets/ChooseBranchRows.h"
+#include "Pages/widgets/ChooseUser.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -33,26 +32,48 @@ rec::Json complete(rec::Json o, std::initializer_list<const char*> keys) {
   for (const char* k : keys) {
     if (o.contains(k)) continue;
     const std::string key(k);
-    if (key == "guid" || key == "roleName") o[key] = "";
-    else if (key.rfind("is", 0) == 0) o[key] = false;
-    else o[key] = 0;
+    if (key == "guid" || key == "roleName")
+      o[key] = "";
+    else if (key.rfind("is", 0) == 0)
+      o[key] = false;
+    else
+      o[key] = 0;
   }
   return o;
 }
 
 rec::Json userJson(const Users& u) {
-  return complete(u.toJson(), {"restaurantBillCopyQuantity", "deliveryBillCopyQuantity", "quickSaleBillCopyQuantity",
-                               "restaurantOrderCopyQuantity", "deliveryOrderCopyQuantity", "quickSaleOrderCopyQuantity",
-                               "id", "billPrinterID", "labelPrinterID", "isResponsibleContact", "unReadMessageCount",
-                               "userType", "isNotCloseTableRestaurantWhenPaymentIscomplete", "isWakelock",
-                               "isPrintEReceipt", "isDirectOrderPrint", "isPrintServer", "companyID", "branchID",
-                               "languageID", "mainCompanyID", "pushClientID", "roleID", "status", "timeZone",
+  return complete(u.toJson(), {"restaurantBillCopyQuantity",
+                               "deliveryBillCopyQuantity",
+                               "quickSaleBillCopyQuantity",
+                               "restaurantOrderCopyQuantity",
+                               "deliveryOrderCopyQuantity",
+                               "quickSaleOrderCopyQuantity",
+                               "id",
+                               "billPrinterID",
+                               "labelPrinterID",
+                               "isResponsibleContact",
+                               "unReadMessageCount",
+                               "userType",
+                               "isNotCloseTableRestaurantWhenPaymentIscomplete",
+                               "isWakelock",
+                               "isPrintEReceipt",
+                               "isDirectOrderPrint",
+                               "isPrintServer",
+                               "companyID",
+                               "branchID",
+                               "languageID",
+                               "mainCompanyID",
+                               "pushClientID",
+                               "roleID",
+                               "status",
+                               "timeZone",
                                "isAbolishBillPrinterMapings"});
 }
 
 rec::Json branchJson(const Branch& b) {
-  return complete(b.toJson(), {"id", "guid", "isUseSeperator", "companyID", "sort", "isShowPriceOnButton", "cityID",
-                               "districtID", "countryID", "currencyTypeID", "warehouseID",
+  return complete(b.toJson(), {"id", "guid", "isUseSeperator", "companyID", "sort", "isShowPriceOnButton",
+                               "cityID", "districtID", "countryID", "currencyTypeID", "warehouseID",
                                "isRequestReconciliationsCode"});
 }
 

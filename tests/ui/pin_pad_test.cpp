@@ -2,20 +2,19 @@
 // list order becomes the session, a wrong PIN empties the field, the pad can
 // only be left by a match; the branch shows its logo from the storage host or
 // its name.
-#include <QtTest>
-
 #include <QBuffer>
 #include <QCoroTask>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "Pages/shell/PinPad.h"
 #include "Session/Session.h"
-#include "platform/TaskRunner.h"
 #include "UiTestUtil.h"
+#include "platform/TaskRunner.h"
 
 namespace {
 
@@ -66,8 +65,8 @@ class PinPadTest : public uitest::RunnerTest {
     session().editUser()->sessionid = "s-garson";
     session().setUserCredentials("s-garson");
     session().setServantUsers({servant(1, "Ali", "1111", "s-ali"), servant(2, "Ayşe", "2468", "s-ayse"),
-                    servant(3, "Can", "2468", "s-can"), servant(4, "Uzun", "12345", "s-uzun"),
-                    servant(5, "Kısa", "123", "s-kisa")});
+                               servant(3, "Can", "2468", "s-can"), servant(4, "Uzun", "12345", "s-uzun"),
+                               servant(5, "Kısa", "123", "s-kisa")});
     nav_ = std::make_unique<Navigator>();
     nav_->resize(900, 800);
     nav_->show();
@@ -171,12 +170,15 @@ class PinPadTest : public uitest::RunnerTest {
     QBuffer buf(&png);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "PNG");
-    office.route("GET", "/img/branch/2/logo/şube logo.png", [png](const FakeRequest&, const FakeSession*) {
-      FakeReply r;
-      r.body = png;
-      r.contentType = "image/png";
-      return r;
-    }, true);
+    office.route(
+        "GET", "/img/branch/2/logo/şube logo.png",
+        [png](const FakeRequest&, const FakeSession*) {
+          FakeReply r;
+          r.body = png;
+          r.contentType = "image/png";
+          return r;
+        },
+        true);
     qputenv("KESTRUN_STORAGE_URL", office.url().toUtf8());
     session().editUser()->branch.branchLogo = "şube logo.png";
     QCOMPARE(PinPad::branchLogoUrl(), office.url() + "/img/branch/2/logo/%C5%9Fube%20logo.png");

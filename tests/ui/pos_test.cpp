@@ -1,31 +1,30 @@
 // The POS page's floor against the fake back office: tabs per area, tiles in
 // their colours and texts, the grid's columns, filters and search, hub
 // reloads, opening a table and the title-bar shortcuts.
-#include <QtTest>
-
-#include <QDateTime>
+#include "Pages/floor/Pos.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
-#include "Pages/floor/FloorView.h"
-#include "style/ButtonStyle.h"
-#include "Pages/shell/PinPad.h"
-#include "Pages/floor/Pos.h"
-#include "Session/Session.h"
-#include "RecordingRoutes.h"
 #include "HubFlood.h"
+#include "Pages/floor/FloorView.h"
+#include "Pages/shell/PinPad.h"
+#include "RecordingRoutes.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_floor.h"
+#include "style/ButtonStyle.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -39,7 +38,10 @@ Json tableJson(int id, const char* name, int status, Json extra = Json::object()
 }
 
 Json areaJson(int id, const char* name, int vendorType, int priceTag, Json tables) {
-  return Json{{"id", id}, {"name", name}, {"vendorTypeID", vendorType}, {"productPriceTagID", priceTag},
+  return Json{{"id", id},
+              {"name", name},
+              {"vendorTypeID", vendorType},
+              {"productPriceTagID", priceTag},
               {"parentTable", std::move(tables)}};
 }
 
@@ -62,9 +64,15 @@ Json standardFloor() {
 }
 
 // Slot stand-ins answer through plain coroutines: their own parameters stay simple.
-QCoro::Task<int> answerInt(int v) { co_return v; }
-QCoro::Task<std::optional<bool>> answerBool(bool v) { co_return std::optional<bool>(v); }
-QCoro::Task<std::optional<Tables>> answerTable(Tables t) { co_return t; }
+QCoro::Task<int> answerInt(int v) {
+  co_return v;
+}
+QCoro::Task<std::optional<bool>> answerBool(bool v) {
+  co_return std::optional<bool>(v);
+}
+QCoro::Task<std::optional<Tables>> answerTable(Tables t) {
+  co_return t;
+}
 
 QStringList tabTexts(QTabBar* bar) {
   QStringList out;
@@ -128,7 +136,8 @@ class PosTest : public uitest::ScreenTest {
       orderPages_.push_back(info);
       return answerBool(true);
     };
-    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [this](QWidget*, const TableInfo& info, OrdersItem,
+                                          std::vector<OrdersItem>) {
       orderEntries_.push_back(info);
       return answerInt(0);
     };
@@ -193,16 +202,18 @@ class PosTest : public uitest::ScreenTest {
     nav_->resize(size);
     // Open for two hours, the last order a minute ago: "₺12.500 - 02:00-14:35".
     const auto at = [](int secs) {
-      return QDateTime::currentDateTime().addSecs(secs).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+      return QDateTime::currentDateTime()
+          .addSecs(secs)
+          .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+          .toStdString();
     };
-    Json salon = Json::array({tableJson(11, "Salon 1", 1),
-                              tableJson(12, "Salon 12", 2,
-                                        {{"netAmount", 12500.0},
-                                         {"tableCreateDate", at(-7200)},
-                                         {"lastOrderDate", at(-60)},
-                                         {"userName", "mehmetcan12"},
-                                         {"customerName", "Ayşe Yılmaz"},
-                                         {"adultPax", 4}})});
+    Json salon = Json::array({tableJson(11, "Salon 1", 1), tableJson(12, "Salon 12", 2,
+                                                                     {{"netAmount", 12500.0},
+                                                                      {"tableCreateDate", at(-7200)},
+                                                                      {"lastOrderDate", at(-60)},
+                                                                      {"userName", "mehmetcan12"},
+                                                                      {"customerName", "Ayşe Yılmaz"},
+                                                                      {"adultPax", 4}})});
     auto* pos = openPos(Json::array({areaJson(1, "Salon", 1, 3, salon)}));
     QTRY_COMPARE(tiles(pos, 1).size(), 2);
     QPushButton* busy = tiles(pos, 1)[1];
@@ -214,7 +225,12 @@ class PosTest : public uitest::ScreenTest {
       QVERIFY(l);
       const qreal need = QFontMetricsF(l->font()).horizontalAdvance(l->text());
       if (need > l->contentsRect().width())
-        cut << QStringLiteral("line %1 \"%2\" needs %3 px, has %4 at %5 pt").arg(n).arg(l->text()).arg(need).arg(l->contentsRect().width()).arg(l->font().pointSizeF());
+        cut << QStringLiteral("line %1 \"%2\" needs %3 px, has %4 at %5 pt")
+                   .arg(n)
+                   .arg(l->text())
+                   .arg(need)
+                   .arg(l->contentsRect().width())
+                   .arg(l->font().pointSizeF());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     // The first line keeps a readable size (its style is 14 points).
@@ -235,7 +251,8 @@ class PosTest : public uitest::ScreenTest {
     pos->tabBar()->setCurrentIndex(1);
     QTRY_COMPARE(tileNames(pos, 2), (QStringList{"table_21", "table_22"}));
     QVERIFY(tiles(pos, 1).isEmpty());
-    QCOMPARE(tiles(pos, 2)[1]->property("statusColor").value<QColor>(), toQColor(FloorRules::tableStatusColor(2)));
+    QCOMPARE(tiles(pos, 2)[1]->property("statusColor").value<QColor>(),
+             toQColor(FloorRules::tableStatusColor(2)));
     QVERIFY(pos->tabBar()->tabIcon(0).isNull());
     QVERIFY(!pos->tabBar()->tabIcon(1).isNull());
 
@@ -344,8 +361,9 @@ class PosTest : public uitest::ScreenTest {
     // A table changes its status.
     QVERIFY(floor_->setTableField(31, "tableStatusID", 5));
     QCOMPARE(floor_->pushTableStatus(), 1);
-    QTRY_COMPARE(tiles(pos, 3).value(0) ? tiles(pos, 3)[0]->property("statusColor").value<QColor>() : QColor(),
-                 QColor(0xCC, 0x99, 0x00));
+    QTRY_COMPARE(
+        tiles(pos, 3).value(0) ? tiles(pos, 3)[0]->property("statusColor").value<QColor>() : QColor(),
+        QColor(0xCC, 0x99, 0x00));
     QCOMPARE(office_->requestsTo("/api/table/getall").size(), 2u);
     QCOMPARE(pos->selectedIndex(), 2);
     // The bar names the selected area, not the last one with a free table.
@@ -388,10 +406,9 @@ class PosTest : public uitest::ScreenTest {
     };
     FakeReply held = FakeBackOffice::ok(office_->seed().tables);
     held.delay = std::chrono::seconds(20);  // outlasts 10,000 messages on a slow build
-    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/table/getall"), held,
-                                                  pos->floorReloads(),
-                                                  [&] { QCOMPARE(floor_->pushTableStatus(), 1); }, 10000,
-                                                  tapSecondArea);
+    const QString why = hubflood::foldsIntoOneRun(
+        *office_, QStringLiteral("/api/table/getall"), held, pos->floorReloads(),
+        [&] { QCOMPARE(floor_->pushTableStatus(), 1); }, 10000, tapSecondArea);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE(pos->tabBar()->count(), 3);
     QCOMPARE(pos->selectedIndex(), 1);
@@ -497,9 +514,10 @@ class PosTest : public uitest::ScreenTest {
     QCOMPARE(line(before[2], 2), firstLine);
 
     // A table gone and one back: the order follows the answer.
-    floor_->setFloor(Json::array({areaJson(1, "Salon", 1, 3,
-                                           Json::array({tableJson(15, "Salon 5", 1), tableJson(12, "Salon 2", 2),
-                                                        tableJson(11, "Salon 1", 1)}))}));
+    floor_->setFloor(
+        Json::array({areaJson(1, "Salon", 1, 3,
+                              Json::array({tableJson(15, "Salon 5", 1), tableJson(12, "Salon 2", 2),
+                                           tableJson(11, "Salon 1", 1)}))}));
     floor_->pushTableStatus();
     QTRY_COMPARE(tileNames(pos, 1), (QStringList{"table_15", "table_12", "table_11"}));
     QVERIFY(tiles(pos, 1)[2] == before[0]);  // Salon 1 kept its tile
@@ -571,7 +589,10 @@ class PosTest : public uitest::ScreenTest {
     QTest::mouseClick(tiles(pos, 1)[3], Qt::LeftButton);
     QPushButton* no = nullptr;
     QTRY_VERIFY((no = nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogNo"))));
-    QVERIFY(nav_->top()->findChild<QLabel*>(QStringLiteral("dialogText"))->text().contains(QStringLiteral("Veli")));
+    QVERIFY(nav_->top()
+                ->findChild<QLabel*>(QStringLiteral("dialogText"))
+                ->text()
+                .contains(QStringLiteral("Veli")));
     QTest::mouseClick(no, Qt::LeftButton);
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(pos));
     QCOMPARE(orderPages_.size(), 1u);

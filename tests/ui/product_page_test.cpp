@@ -3,26 +3,24 @@
 // bar, confirmation and cancel; the typed price and quantity checks; the
 // tag-group limit message; the release-time picker and the additional-products
 // picker with its "kapat".
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
+#include <QtTest>
 #include <fstream>
 #include <sstream>
 
-#include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Data/Product.h"
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "Pages/orderentry/AdditionalProductsPage.h"
-#include "Pages/widgets/CustomNumPad.h"
 #include "Pages/orderentry/NewOrderProduct.h"
-#include "Pages/orderentry/ReleaseSetTimer.h"
 #include "Pages/orderentry/OrderEntryPage.h"
+#include "Pages/orderentry/OrderEntryRoutes.h"
+#include "Pages/orderentry/ReleaseSetTimer.h"
+#include "Pages/widgets/CustomNumPad.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -36,7 +34,8 @@ struct Outcome {
   std::optional<NewOrders> order;
 };
 
-QCoro::Task<> openInto(QWidget* from, NewOrders order, int index, Products product, TableInfo info, Outcome* out) {
+QCoro::Task<> openInto(QWidget* from, NewOrders order, int index, Products product, TableInfo info,
+                       Outcome* out) {
   out->order =
       co_await NewOrderProductState::open(from, std::move(order), index, std::move(product), std::move(info));
   out->done = true;
@@ -95,17 +94,18 @@ T* child(QWidget* root, const QString& name) {
 class ProductPageTest : public uitest::ScreenTest {
   Q_OBJECT
  private:
-
   NewOrderProductState* page() const { return dynamic_cast<NewOrderProductState*>(nav_->top()); }
 
   // Clicks the button of that name on the top page, as a user would.
   // Widgets of a redrawn section are shown from the event loop: wait for it.
   void click(const QString& name) {
     QAbstractButton* b = nullptr;
-    (void)QTest::qWaitFor([&] {  // a time-out fails the checks below
-      b = child<QAbstractButton>(nav_->top(), name);
-      return b && b->isVisible();
-    }, uitest::kWaitMs);
+    (void)QTest::qWaitFor(
+        [&] {  // a time-out fails the checks below
+          b = child<QAbstractButton>(nav_->top(), name);
+          return b && b->isVisible();
+        },
+        uitest::kWaitMs);
     QVERIFY2(b, qPrintable("no button " + name));
     QVERIFY2(b->isVisible(), qPrintable("hidden button " + name));
     QTest::mouseClick(b, Qt::LeftButton);
@@ -181,7 +181,8 @@ class ProductPageTest : public uitest::ScreenTest {
     QVERIFY(out.order.has_value());
     const Products& line = out.order->order[0].product;
     QCOMPARE(line.amount, 660.0);
-    QCOMPARE(ProductPage::fixed2(line.amount + ProductPage::UpdateProductSubAmount(line)), std::string("740.00"));
+    QCOMPARE(ProductPage::fixed2(line.amount + ProductPage::UpdateProductSubAmount(line)),
+             std::string("740.00"));
     QVERIFY(line.extraProduct[0].selected);
     QCOMPARE(line.extraProduct[0].quantity, 2.0);
     QVERIFY(line.subProduct[3].selected);
@@ -225,7 +226,8 @@ class ProductPageTest : public uitest::ScreenTest {
     QCOMPARE(total(), QStringLiteral("390.00"));
     click("confirmButton");
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(entry));
-    QTRY_VERIFY(!entry->newOrders.order.empty() && entry->newOrders.order[0].product.extraProduct[0].selected);
+    QTRY_VERIFY(!entry->newOrders.order.empty() &&
+                entry->newOrders.order[0].product.extraProduct[0].selected);
     QCOMPARE(entry->newOrders.order.size(), std::size_t(1));
     QCOMPARE(entry->newOrders.order[0].product.amount, 330.0);
     QCOMPARE(entry->total(), 390.0);
@@ -267,7 +269,9 @@ class ProductPageTest : public uitest::ScreenTest {
                           uitest::kWaitMs);
     QVERIFY(extra);  // a time-out fails here
     QVERIFY(extra->shortcut().isEmpty());
-    QVERIFY2(extra->text().replace(QStringLiteral("&&"), QStringLiteral("&")).contains(QStringLiteral("Ketçap & Mayonez")),
+    QVERIFY2(extra->text()
+                 .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                 .contains(QStringLiteral("Ketçap & Mayonez")),
              qPrintable(extra->text()));
     click("closeButton");
     QTRY_VERIFY(out.done);
@@ -307,7 +311,8 @@ class ProductPageTest : public uitest::ScreenTest {
     QTest::keyClicks(p->priceField(), "0");
     click("confirmButton");
     QTRY_VERIFY(child<QLabel>(nav_->top(), "dialogText"));
-    QVERIFY(child<QLabel>(nav_->top(), "dialogText")->text().contains(AppLocalizations::of("fiyati_dogru_gir")));
+    QVERIFY(
+        child<QLabel>(nav_->top(), "dialogText")->text().contains(AppLocalizations::of("fiyati_dogru_gir")));
     click("dialogOk");
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
     QVERIFY(!out.done);
@@ -333,7 +338,9 @@ class ProductPageTest : public uitest::ScreenTest {
 
     click("confirmButton");
     QTRY_VERIFY(child<QLabel>(nav_->top(), "dialogText"));
-    QVERIFY(child<QLabel>(nav_->top(), "dialogText")->text().contains(QStringLiteral("Lütfen miktarı doğru giriniz")));
+    QVERIFY(child<QLabel>(nav_->top(), "dialogText")
+                ->text()
+                .contains(QStringLiteral("Lütfen miktarı doğru giriniz")));
     click("dialogOk");
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
     QVERIFY(!out.done);
@@ -363,7 +370,9 @@ class ProductPageTest : public uitest::ScreenTest {
     QVERIFY(child<QPushButton>(p, "tagMinus_1_0"));
     click("tag_1_1");
     QTRY_VERIFY(child<QLabel>(nav_->top(), "dialogText"));
-    QVERIFY(child<QLabel>(nav_->top(), "dialogText")->text().contains(QStringLiteral("3 den fazla seçim yapamazsınız")));
+    QVERIFY(child<QLabel>(nav_->top(), "dialogText")
+                ->text()
+                .contains(QStringLiteral("3 den fazla seçim yapamazsınız")));
     click("dialogOk");
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
     QCOMPARE(p->model().product.productTagGroup[1].product[1].quantity, 1.0);
@@ -396,8 +405,10 @@ class ProductPageTest : public uitest::ScreenTest {
     auto* p = open(order, &out);
     QVERIFY(p);
     // Every opening starts "by command", even for a line with timed minutes.
-    QCOMPARE(child<QPushButton>(p, "release_command")->property("colour").toString(), QStringLiteral("#F44336"));
-    QCOMPARE(child<QPushButton>(p, "release_timed")->property("colour").toString(), QStringLiteral("#F57C00"));
+    QCOMPARE(child<QPushButton>(p, "release_command")->property("colour").toString(),
+             QStringLiteral("#F44336"));
+    QCOMPARE(child<QPushButton>(p, "release_timed")->property("colour").toString(),
+             QStringLiteral("#F57C00"));
     click("release_timed");
     QTRY_VERIFY(dynamic_cast<ReleaseSetTimer*>(nav_->top()));
     QCOMPARE(dynamic_cast<ReleaseSetTimer*>(nav_->top())->minutes(), 0);
@@ -428,14 +439,16 @@ class ProductPageTest : public uitest::ScreenTest {
     click("candidate_0");
     click("confirmButton");
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(p));
-    QTRY_COMPARE(p->model().chosenAdditional().size(), std::size_t(1));  // merged once the picker's answer is in
+    QTRY_COMPARE(p->model().chosenAdditional().size(),
+                 std::size_t(1));  // merged once the picker's answer is in
     auto chosen = p->model().chosenAdditional();
     QVERIFY(child<QPushButton>(p, QStringLiteral("chosenAdditional_%1").arg(chosen[0])));
     QCOMPARE(child<QPushButton>(p, QStringLiteral("chosenAdditional_%1").arg(chosen[0]))->text(),
              QStringLiteral("Ayran / Porsiyon (2.0)"));
     QCOMPARE(total(), QStringLiteral("130.00"));  // 100 + 2 x 15
 
-    QPointer<QPushButton> shownBefore = child<QPushButton>(p, QStringLiteral("chosenAdditional_%1").arg(chosen[0]));
+    QPointer<QPushButton> shownBefore =
+        child<QPushButton>(p, QStringLiteral("chosenAdditional_%1").arg(chosen[0]));
     click("additional_0");
     QTRY_VERIFY(dynamic_cast<AdditionalProductsPage*>(nav_->top()));
     picker = dynamic_cast<AdditionalProductsPage*>(nav_->top());

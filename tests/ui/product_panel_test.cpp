@@ -4,20 +4,19 @@
 // left, the header counts a set member's own sub-products once, the release
 // picker's back arrow keeps the previous choice, the bottom bar on an empty
 // order, and a removed line is never edited through the panel.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/OrderEntry.h"
-#include "ProductPageCatalogue.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/ProductPageStyle.h"
 #include "Pages/orderentry/ProductPanelView.h"
+#include "ProductPageCatalogue.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 
@@ -34,10 +33,12 @@ W* find(QWidget* root, const QString& name) {
   return root->findChild<W*>(name);
 }
 
-QString colourOf(QWidget* w) { return w ? w->property("colour").toString() : QStringLiteral("<none>"); }
+QString colourOf(QWidget* w) {
+  return w ? w->property("colour").toString() : QStringLiteral("<none>");
+}
 
-using uitest::swipe;
 using productfixture::catalogue;
+using uitest::swipe;
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The quick-sale list of the POS page against the fake back office: rows by
 // status, filters, the empty answer, long-press selection with its payment
 // and cancel buttons, tap, swipe actions and the quick-sale loop.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
@@ -10,34 +8,49 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
+#include "HubFlood.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/floor/QuickSaleList.h"
-#include "style/Palette.h"
-#include "Session/Session.h"
 #include "RecordingRoutes.h"
-#include "HubFlood.h"
+#include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_floor.h"
+#include "style/Palette.h"
 
 namespace {
 
 using Json = rec::Json;
 
-QCoro::Task<> nothing() { co_return; }
-QCoro::Task<std::optional<bool>> noAnswer() { co_return std::nullopt; }
-QCoro::Task<int> answerInt(int v) { co_return v; }
-QCoro::Task<std::optional<bool>> answerBool(bool v) { co_return std::optional<bool>(v); }
+QCoro::Task<> nothing() {
+  co_return;
+}
+QCoro::Task<std::optional<bool>> noAnswer() {
+  co_return std::nullopt;
+}
+QCoro::Task<int> answerInt(int v) {
+  co_return v;
+}
+QCoro::Task<std::optional<bool>> answerBool(bool v) {
+  co_return std::optional<bool>(v);
+}
 
 // The quick-sale area first (id 5, price tag 2), then a restaurant area.
 Json quickFloor() {
   return Json::array(
-      {Json{{"id", 5}, {"name", "Hızlı Satış"}, {"vendorTypeID", 3}, {"productPriceTagID", 2},
+      {Json{{"id", 5},
+            {"name", "Hızlı Satış"},
+            {"vendorTypeID", 3},
+            {"productPriceTagID", 2},
             {"parentTable", Json::array()}},
-       Json{{"id", 1}, {"name", "Salon"}, {"vendorTypeID", 1}, {"productPriceTagID", 1},
+       Json{{"id", 1},
+            {"name", "Salon"},
+            {"vendorTypeID", 1},
+            {"productPriceTagID", 1},
             {"parentTable", Json::array({Json{{"id", 11}, {"name", "S1"}, {"tableStatusID", 1}}})}}});
 }
 
@@ -93,7 +106,9 @@ class QuickSaleTest : public uitest::ScreenTest {
   [[nodiscard]] bool longPress(MyPos* pos, QWidget* w) {
     if (!w) return false;
     QPointer<QWidget> target(w);
-    const auto selection = [pos] { return std::make_pair(pos->quickSaleSelection().on, pos->quickSaleSelection().id); };
+    const auto selection = [pos] {
+      return std::make_pair(pos->quickSaleSelection().on, pos->quickSaleSelection().id);
+    };
     const auto before = selection();
     const QPoint at(w->width() / 2, w->height() / 2);
     QTest::mousePress(w, Qt::LeftButton, {}, at);
@@ -124,7 +139,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     floor_->addVendorOrder(sale(102, 8, 6, "Veli", 30.5));
     floor_->addVendorOrder(sale(103, 9, 2, "", 4));
     floor_->addVendorOrder(sale(104, 6, 3, "Can", 99.99));
-    floor_->addVendorOrder(Json{{"id", 900}, {"checkNo", 1}, {"vendorTypeID", 4}, {"vendorDeliveryStatusID", 2}});
+    floor_->addVendorOrder(
+        Json{{"id", 900}, {"checkNo", 1}, {"vendorTypeID", 4}, {"vendorDeliveryStatusID", 2}});
     pointAtOffice();
     session().setUser(AuthenticatedUser());
     session().editUser()->user.id = 5;
@@ -169,7 +185,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     QCOMPARE(QString::fromStdString(request.json().dump()),
              QStringLiteral(R"({"pageIndex":1,"pageSize":99999,"companyID":0,"vendorTypeID":3,)"
                             R"("vendorDeliveryStatusID":2,"vendorDeliveryUserID":0})"));
-    QCOMPARE(headerTitles(pos), (QStringList{"adisyon_no", "tarih_saat", "odeme_tipi", "name_surname", "tutar"}));
+    QCOMPARE(headerTitles(pos),
+             (QStringList{"adisyon_no", "tarih_saat", "odeme_tipi", "name_surname", "tutar"}));
 
     QWidget* first = row(pos, 101);
     QCOMPARE(first->findChild<QLabel*>("qsCheckNo")->text(), QStringLiteral("7"));
@@ -258,7 +275,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     const std::size_t answered = pos->answeredQuickSaleLists();
     FakeReply slowOld = FakeBackOffice::ok(Json::array({sale(101, 7, 2, "Ali", 12)}));
     slowOld.delay = std::chrono::milliseconds(400);
-    FakeReply fastNew = FakeBackOffice::ok(Json::array({sale(101, 7, 2, "Ali", 12), sale(105, 10, 2, "Nur", 8)}));
+    FakeReply fastNew =
+        FakeBackOffice::ok(Json::array({sale(101, 7, 2, "Ali", 12), sale(105, 10, 2, "Nur", 8)}));
     office_->script("/api/order/GetVendorOrderAll", slowOld);
     office_->script("/api/order/GetVendorOrderAll", fastNew);
     const std::size_t before = listRequests();
@@ -408,7 +426,8 @@ class QuickSaleTest : public uitest::ScreenTest {
   // for the same area; leaving order entry without sending ends the loop.
   void quickSaleLoop() {
     std::vector<TableInfo> entries;
-    orderEntry_.openOrderEntryFn = [&entries](QWidget*, const TableInfo& info, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [&entries](QWidget*, const TableInfo& info, OrdersItem,
+                                              std::vector<OrdersItem>) {
       entries.push_back(info);
       return answerInt(entries.size() == 1 ? 901 : 0);
     };
@@ -451,7 +470,8 @@ class QuickSaleTest : public uitest::ScreenTest {
     const std::size_t before = listRequests();
     floor_->pushQuickSaleReload();
     QTRY_COMPARE(listRequests(), before + 1);
-    QTRY_VERIFY(pos->quickSaleAnswer().result && pos->quickSaleAnswer().result->find("Ece") != std::string::npos);
+    QTRY_VERIFY(pos->quickSaleAnswer().result &&
+                pos->quickSaleAnswer().result->find("Ece") != std::string::npos);
     QCOMPARE(rowNames(pos).size(), 4);
   }
 
@@ -463,9 +483,9 @@ class QuickSaleTest : public uitest::ScreenTest {
     QTRY_COMPARE(rowNames(pos).size(), 3);
     QTRY_VERIFY(!pos->quickSaleReloads().running());
     floor_->addVendorOrder(sale(105, 10, 2, "Deniz", 5));
-    const QString why = hubflood::foldsIntoOneRun(*office_, QStringLiteral("/api/order/GetVendorOrderAll"),
-                                                  FakeBackOffice::ok(rec::Json::array()), pos->quickSaleReloads(),
-                                                  [&] { floor_->pushQuickSaleReload(); });
+    const QString why = hubflood::foldsIntoOneRun(
+        *office_, QStringLiteral("/api/order/GetVendorOrderAll"), FakeBackOffice::ok(rec::Json::array()),
+        pos->quickSaleReloads(), [&] { floor_->pushQuickSaleReload(); });
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QTRY_COMPARE(rowNames(pos).size(), 4);  // the last load shows the change
   }

@@ -3,36 +3,35 @@
 // choices reloading the business days, the rendered shares and totals, the
 // product status queries and totals, the spreadsheet link's check, and the
 // menus that open these pages.
-#include <QtTest>
-
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QAbstractButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
-#include "Pages/till/TillRoutes.h"
-#include "Pages/till/CaseMenu.h"
-#include "Pages/till/CaseReport.h"
 #include "Pages/cashier/CashRegisterPage.h"
 #include "Pages/delivery/ChooseCarrier.h"
-#include "Pages/widgets/ChooseBranch.h"
 #include "Pages/reports/OrderStatusReport.h"
-#include "Pages/widgets/ReportFilterFrame.h"
-#include "Pages/widgets/ReportWidgets.h"
 #include "Pages/reports/ReportsMenu.h"
 #include "Pages/shell/Settings.h"
+#include "Pages/till/CaseMenu.h"
+#include "Pages/till/CaseReport.h"
+#include "Pages/till/TillRoutes.h"
+#include "Pages/widgets/ChooseBranch.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportWidgets.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/LinkLauncher.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "route_helpers.h"
 #include "routes_reports.h"
+#include "ui/LinkLauncher.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -48,7 +47,9 @@ MenuModel menu(int id, std::vector<MenuModel> subs = {}) {
   return m;
 }
 
-QString today(int addDays = 0) { return QDate::currentDate().addDays(addDays).toString(QStringLiteral("yyyy-MM-dd")); }
+QString today(int addDays = 0) {
+  return QDate::currentDate().addDays(addDays).toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 Json lastBody(FakeBackOffice& office, const QString& path) {
   const auto list = office.requestsTo(path);
@@ -69,19 +70,25 @@ QList<QStringList> rows(QWidget* root, const QString& name) {
 }
 
 Json summary(const char* payment, const char* type, double amount) {
-  return Json{{"amount", amount}, {"symbol", "₺"},           {"paymentTypeName", payment},
+  return Json{{"amount", amount},   {"symbol", "₺"},          {"paymentTypeName", payment},
               {"paymentTypeID", 1}, {"transactionTypeID", 0}, {"transactionTypeName", type}};
 }
 
 Json tx(int id, int type, int approve, double amount) {
-  return Json{{"id", id}, {"transactionTypeID", type}, {"isApprove", approve}, {"amount", amount},
-              {"currencyTypeSymbol", "₺"}, {"userName", "kasa"}};
+  return Json{{"id", id},         {"transactionTypeID", type}, {"isApprove", approve},
+              {"amount", amount}, {"currencyTypeSymbol", "₺"}, {"userName", "kasa"}};
 }
 
 Json line(const char* product, double q, double a, int check, const char* note = "") {
-  return Json{{"createDate", "2024-03-05T12:30:00"}, {"quantity", q},          {"amount", a},
-              {"branchName", "Merkez"},              {"userName", "garson1"},   {"serviceTypeName", "Masa"},
-              {"productName", product},              {"checksID", check},       {"reasonNote", note}};
+  return Json{{"createDate", "2024-03-05T12:30:00"},
+              {"quantity", q},
+              {"amount", a},
+              {"branchName", "Merkez"},
+              {"userName", "garson1"},
+              {"serviceTypeName", "Masa"},
+              {"productName", product},
+              {"checksID", check},
+              {"reasonNote", note}};
 }
 
 }  // namespace
@@ -133,15 +140,17 @@ class ReportPagesTest : public uitest::ScreenTest {
     QCOMPARE(lastBody(*office_, "/api/periods/getall").dump(), std::string(R"({"branchID":0,"langID":1})"));
     QCOMPARE(office_->requestsTo("/api/vendor/gets").size(), 1u);
     const Json body = lastBody(*office_, "/api/casereport/report");
-    QCOMPARE(keysOf(body), QStringList({"langID", "userID", "sort", "branchID", "startPeriodId", "endPeriodId",
-                                        "courierId", "paymentTypeId", "vendorId", "paymentNote", "startDate",
-                                        "endDate"}));
+    QCOMPARE(keysOf(body),
+             QStringList({"langID", "userID", "sort", "branchID", "startPeriodId", "endPeriodId", "courierId",
+                          "paymentTypeId", "vendorId", "paymentNote", "startDate", "endDate"}));
     QCOMPARE(body["startDate"].get<std::string>(), (today() + "T00:00:00.000").toStdString());
     QCOMPARE(body["endDate"].get<std::string>(), (today(1) + "T00:00:00.000").toStdString());
-    for (const char* k : {"userID", "sort", "branchID", "startPeriodId", "endPeriodId", "courierId", "vendorId"})
+    for (const char* k :
+         {"userID", "sort", "branchID", "startPeriodId", "endPeriodId", "courierId", "vendorId"})
       QCOMPARE(body[k].get<int>(), 0);
-    QCOMPARE(page->filters()->endDateField()->text(),
-             QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00"));
+    QCOMPARE(
+        page->filters()->endDateField()->text(),
+        QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00"));
     QCOMPARE(page->filters()->branchButton()->text(), QStringLiteral("Tüm Şubeler"));
     // No report in the answer: only the filter row and "hareket_yok".
     QTRY_COMPARE(labelText(page, "caseReportNoData"), l10n::text("hareket_yok"));
@@ -218,10 +227,10 @@ class ReportPagesTest : public uitest::ScreenTest {
   // shows, the button keeps the branch before it, and the next search sends
   // that branch with its own days (never the new branch with the old days).
   void failedBranchDaysKeepTheBranchAndItsDays() {
-    reports_->periodsByBranch[2] =
-        Json::array({Json{{"workBegin", "2024-03-06T09:00:00"}, {"id", 202}, {"companyID", 1}, {"createUserID", 1}}});
-    reports_->periodsByBranch[3] =
-        Json::array({Json{{"workBegin", "2024-03-07T09:00:00"}, {"id", 301}, {"companyID", 1}, {"createUserID", 1}}});
+    reports_->periodsByBranch[2] = Json::array(
+        {Json{{"workBegin", "2024-03-06T09:00:00"}, {"id", 202}, {"companyID", 1}, {"createUserID", 1}}});
+    reports_->periodsByBranch[3] = Json::array(
+        {Json{{"workBegin", "2024-03-07T09:00:00"}, {"id", 301}, {"companyID", 1}, {"createUserID", 1}}});
     auto* page = openCaseReport();
     QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 1u);
     ReportFilterFrame* f = page->filters();
@@ -230,7 +239,8 @@ class ReportPagesTest : public uitest::ScreenTest {
     f->applyUser(5, QStringLiteral("Can Öz"));
     QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 3u);
 
-    office_->script("/api/periods/getall", FakeBackOffice::invalid(QStringLiteral("Günler okunamadı"), 500), 1);
+    office_->script("/api/periods/getall", FakeBackOffice::invalid(QStringLiteral("Günler okunamadı"), 500),
+                    1);
     f->applyBranch(3, QStringLiteral("Moda"));
     QTRY_VERIFY(page->loadError().contains(QStringLiteral("Günler okunamadı")));
     QCOMPARE(lastBody(*office_, "/api/periods/getall")["branchID"].get<int>(), 3);
@@ -259,20 +269,21 @@ class ReportPagesTest : public uitest::ScreenTest {
   // Shares of the sales summary, the in/out totals from approved
   // transactions only, no guests row without guests, an empty till summary.
   void renderedSharesAndTotals() {
-    reports_->caseReport = Json{
-        {"caseTransaction", Json::array({tx(1, 2, 1, 500), tx(2, 1, 1, 120.5), tx(3, 1, 0, 60), tx(4, 2, 2, 40)})},
-        {"payment", Json::array()},
-        {"summaryPayment", Json::array({summary("Nakit", "", 300), summary("Kredi Kartı", "", 100)})},
-        {"summaryCaseTransaction", Json::array()},
-        {"tableAdultQuantity", 0},
-        {"tableChildQuantity", 0},
-        {"totalChecks", 4},
-        {"totalDeliveryChecks", 0}};
+    reports_->caseReport =
+        Json{{"caseTransaction",
+              Json::array({tx(1, 2, 1, 500), tx(2, 1, 1, 120.5), tx(3, 1, 0, 60), tx(4, 2, 2, 40)})},
+             {"payment", Json::array()},
+             {"summaryPayment", Json::array({summary("Nakit", "", 300), summary("Kredi Kartı", "", 100)})},
+             {"summaryCaseTransaction", Json::array()},
+             {"tableAdultQuantity", 0},
+             {"tableChildQuantity", 0},
+             {"totalChecks", 4},
+             {"totalDeliveryChecks", 0}};
     auto* page = openCaseReport();
     QTRY_VERIFY(page->report().has_value());
     QWidget* s = page->sections();
-    QCOMPARE(rows(s, "salesSummaryRow"), QList<QStringList>({{"Nakit", "%75.00", "300.00 ₺"},
-                                                             {"Kredi Kartı", "%25.00", "100.00 ₺"}}));
+    QCOMPARE(rows(s, "salesSummaryRow"),
+             QList<QStringList>({{"Nakit", "%75.00", "300.00 ₺"}, {"Kredi Kartı", "%25.00", "100.00 ₺"}}));
     QCOMPARE(rows(s, "salesSummaryTotal"), QList<QStringList>({{l10n::text("toplam"), "%100", "400.00"}}));
     QCOMPARE(rows(s, "tillSummaryEmpty"), QList<QStringList>({{l10n::text("kayit_bulunamadi")}}));
     QVERIFY(rows(s, "guestsRow").isEmpty());
@@ -288,29 +299,39 @@ class ReportPagesTest : public uitest::ScreenTest {
     reports_->caseReport["summaryCaseTransaction"] = Json::array({summary("Nakit", "Kasa Girişi", 500)});
     reports_->caseReport["tableAdultQuantity"] = 3;
     page->filters()->searchButton()->click();
-    QTRY_COMPARE(rows(s, "tillInTotal"), QList<QStringList>({{l10n::text("toplam_kasa_girisi"), "500.00 ₺"}}));
+    QTRY_COMPARE(rows(s, "tillInTotal"),
+                 QList<QStringList>({{l10n::text("toplam_kasa_girisi"), "500.00 ₺"}}));
     QCOMPARE(rows(s, "tillOutTotal"), QList<QStringList>({{l10n::text("toplam_kasa_cikisi"), "120.50 ₺"}}));
-    QCOMPARE(rows(s, "guestsRow"), QList<QStringList>({{l10n::text("toplam_yetiskin"), "3", l10n::text("toplam_cocuk"), "0"}}));
+    QCOMPARE(rows(s, "guestsRow"),
+             QList<QStringList>({{l10n::text("toplam_yetiskin"), "3", l10n::text("toplam_cocuk"), "0"}}));
   }
 
   // Sales rows: the shortest amount, the courier line, the info button by
   // check and customer; a failed request keeps the report and shows why.
   void salesRowsAndFailure() {
-    Json sale = fakeroutes::withDefaults(
-        fakeroutes::paymentDefaults(),
-        Json{{"id", 1}, {"checksID", 0}, {"checkNo", 12}, {"amount", 12.5}, {"tableName", "Paket"},
-             {"paymentTypeName", "Nakit"}, {"customerID", 0}, {"package_delivered_username", "kurye1"},
-             {"currencyTypeSymbol", "₺"}, {"paymentDate", "2024-03-05T13:07:00"}});
+    Json sale =
+        fakeroutes::withDefaults(fakeroutes::paymentDefaults(), Json{{"id", 1},
+                                                                     {"checksID", 0},
+                                                                     {"checkNo", 12},
+                                                                     {"amount", 12.5},
+                                                                     {"tableName", "Paket"},
+                                                                     {"paymentTypeName", "Nakit"},
+                                                                     {"customerID", 0},
+                                                                     {"package_delivered_username", "kurye1"},
+                                                                     {"currencyTypeSymbol", "₺"},
+                                                                     {"paymentDate", "2024-03-05T13:07:00"}});
     reports_->caseReport = Json{{"payment", Json::array({sale})}};
     auto* page = openCaseReport();
     QTRY_VERIFY(page->report().has_value());
     QWidget* s = page->sections();
     QCOMPARE(labelText(s, "salesTable_0_0"), QStringLiteral("05.03.2024 13:07"));
-    QCOMPARE(labelText(s, "salesTable_0_1"), QStringLiteral("Paket\n") + l10n::text("paketi_teslim_eden") + ": kurye1");
+    QCOMPARE(labelText(s, "salesTable_0_1"),
+             QStringLiteral("Paket\n") + l10n::text("paketi_teslim_eden") + ": kurye1");
     QCOMPARE(labelText(s, "salesTable_0_4"), QStringLiteral("12.50 ₺"));
     QVERIFY(!s->findChild<QToolButton*>("salesInfo_0")->isEnabled());  // no check, no customer
 
-    office_->script("/api/casereport/report", FakeBackOffice::invalid(QStringLiteral("Sunucu hatası"), 500), 1);
+    office_->script("/api/casereport/report", FakeBackOffice::invalid(QStringLiteral("Sunucu hatası"), 500),
+                    1);
     page->filters()->searchButton()->click();
     QTRY_VERIFY(!page->loadError().isEmpty());
     QVERIFY(page->report().has_value());
@@ -371,12 +392,12 @@ class ReportPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 1u);
     ReportFilterFrame* f = page->filters();
     std::vector<std::string> lines = page->printHeaderLines();
-    QCOMPARE(lines, std::vector<std::string>({"Tüm Şubeler", "Başlangı. T.  " + f->beginDateText.toStdString(),
-                                              "Bitiş. T.     " + f->endDateText.toStdString(),
-                                              "Kullanıcı    : Tüm Kullanıcılar", "Kurye        : Tüm Kuryeler",
-                                              "Ödeme Tipi   : Tümü", "Pazaryeri    : Tümü"}));
-    reports_->periodsByBranch[2] =
-        Json::array({Json{{"workBegin", "2024-03-05T09:00:00"}, {"id", 201}, {"companyID", 1}, {"createUserID", 1}}});
+    QCOMPARE(lines, std::vector<std::string>(
+                        {"Tüm Şubeler", "Başlangı. T.  " + f->beginDateText.toStdString(),
+                         "Bitiş. T.     " + f->endDateText.toStdString(), "Kullanıcı    : Tüm Kullanıcılar",
+                         "Kurye        : Tüm Kuryeler", "Ödeme Tipi   : Tümü", "Pazaryeri    : Tümü"}));
+    reports_->periodsByBranch[2] = Json::array(
+        {Json{{"workBegin", "2024-03-05T09:00:00"}, {"id", 201}, {"companyID", 1}, {"createUserID", 1}}});
     f->applyBranch(2, QStringLiteral("Kadıköy"));
     QTRY_COMPARE(office_->requestsTo("/api/casereport/report").size(), 2u);
     f->noteText = QStringLiteral("iade");
@@ -448,8 +469,8 @@ class ReportPagesTest : public uitest::ScreenTest {
     QCOMPARE(page->statusBox()->currentText(), l10n::text("ikram"));
 
     // One branch: null dates and the days' ids.
-    reports_->periodsByBranch[2] =
-        Json::array({Json{{"workBegin", "2024-03-05T09:00:00"}, {"id", 201}, {"companyID", 1}, {"createUserID", 1}}});
+    reports_->periodsByBranch[2] = Json::array(
+        {Json{{"workBegin", "2024-03-05T09:00:00"}, {"id", 201}, {"companyID", 1}, {"createUserID", 1}}});
     page->filters()->applyBranch(2, QStringLiteral("Kadıköy"));
     QTRY_COMPARE(office_->requestsTo("/api/report/order_status_report").size(), 2u);
     req = office_->requestsTo("/api/report/order_status_report").back();
@@ -501,7 +522,8 @@ class ReportPagesTest : public uitest::ScreenTest {
     auto req = office_->requestsTo("/api/report/order_status_report_excel").back();
     QCOMPARE(req.query.queryItemValue("order_status"), QStringLiteral("1"));
     if (opens) {
-      QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Üyelik bilgilerinize ait mail adresine rapor gönderilmiştir."));
+      QCOMPARE(closeMessage(nav_.get()),
+               QStringLiteral("Üyelik bilgilerinize ait mail adresine rapor gönderilmiştir."));
       QCOMPARE(opened_.size(), 1u);
       QCOMPARE(opened_[0].toString(), link);
     } else {

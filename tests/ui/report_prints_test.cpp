@@ -232,7 +232,8 @@ class ReportPrintsTest : public uitest::ScreenTest {
     nav_->push(page);
     QVERIFY(uitest::settleRunner());
     QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("printerScannerFirstPort"))->count(), 12);
-    page->findChild<QLineEdit*>(QStringLiteral("printerScannerAddress"))->setText(QStringLiteral("127.0.0.1"));
+    page->findChild<QLineEdit*>(QStringLiteral("printerScannerAddress"))
+        ->setText(QStringLiteral("127.0.0.1"));
     page->findChild<QComboBox*>(QStringLiteral("printerScannerFirstPort"))->setCurrentIndex(5);  // 9105
     page->findChild<QComboBox*>(QStringLiteral("printerScannerLastPort"))->setCurrentIndex(0);   // 9100
     page->findChild<QToolButton*>(QStringLiteral("printerScannerSearch"))->click();
@@ -254,7 +255,8 @@ class ReportPrintsTest : public uitest::ScreenTest {
       QVERIFY(uitest::settleRunner());
       QCOMPARE(page->probes(), 0);
     }
-    auto sent = start(page->printTest(QStringLiteral("127.0.0.1:") + QString::number(fakeprinter::closedPort())));
+    auto sent =
+        start(page->printTest(QStringLiteral("127.0.0.1:") + QString::number(fakeprinter::closedPort())));
     QTRY_VERIFY(topDialog(nav_.get()));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Test yazıcısı çıktısı alınamadı"));
     QTRY_VERIFY(sent->has_value());
@@ -263,7 +265,8 @@ class ReportPrintsTest : public uitest::ScreenTest {
 
   void probeAnswersOpenOnlyForAListeningPort() {
     auto open = start(PrinterScanner::checkPortOpen(QStringLiteral("127.0.0.1"), printer_.port()));
-    auto closed = start(PrinterScanner::checkPortOpen(QStringLiteral("127.0.0.1"), fakeprinter::closedPort()));
+    auto closed =
+        start(PrinterScanner::checkPortOpen(QStringLiteral("127.0.0.1"), fakeprinter::closedPort()));
     QTRY_VERIFY(open->has_value() && closed->has_value());
     QVERIFY(**open);
     QVERIFY(!**closed);

@@ -2,11 +2,10 @@
 // as cards, the user's default marked "VARSAYILAN", a new default set with
 // the back office's request and taken into the session only after a clean
 // answer, the default cleared from the app bar, and the settings tile.
-#include <QtTest>
-
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Pages/admin/ScaleDevice.h"
 #include "Pages/shell/Settings.h"
@@ -24,7 +23,9 @@ class ScaleDeviceTest : public uitest::ScreenTest {
     nav_->push(page);
     return page;
   }
-  QString mark(QWidget* page, int i) { return uitest::labelText(page, QStringLiteral("scaleDefault_%1").arg(i)); }
+  QString mark(QWidget* page, int i) {
+    return uitest::labelText(page, QStringLiteral("scaleDefault_%1").arg(i));
+  }
   QStringList setRequests() const {
     QStringList out;
     for (const FakeRequest& r : office_->requests())
@@ -100,7 +101,8 @@ class ScaleDeviceTest : public uitest::ScreenTest {
 
   // A failed load says so instead of passing for a company without scales.
   void aFailedLoadIsShown() {
-    office_->script("/api/scale/gets", FakeReply{200, FakeBackOffice::envelope(rec::Json(), {"Sunucu hatası"}, 0, 200)});
+    office_->script("/api/scale/gets",
+                    FakeReply{200, FakeBackOffice::envelope(rec::Json(), {"Sunucu hatası"}, 0, 200)});
     ScaleDeviceState* page = open();
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Sunucu hatası"));

@@ -4,9 +4,6 @@
 // notice, status frames are shown, the bridge that already answers is not
 // started again, the tare buttons, and readings of one panel product never
 // reach the next one.
-#include <QtTest>
-
-#include <csignal>
 #include <sys/types.h>
 
 #include <QCoroTask>
@@ -15,17 +12,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <csignal>
 
 #include "Data/Product.h"
 #include "FakeScale.h"
 #include "OrderBuilders.h"
+#include "Pages/order/Order.h"
 #include "Pages/orderentry/ChooseScale.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/NewOrderProduct.h"
-#include "Pages/order/Order.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/ScaleInput.h"
 #include "RecordingRoutes.h"
@@ -75,7 +74,9 @@ NewOrders orderWith(Products p) {
   return order;
 }
 
-QCoro::Task<int> readyInt(int v) { co_return v; }
+QCoro::Task<int> readyInt(int v) {
+  co_return v;
+}
 
 QCoro::Task<> openProduct(QWidget* from, NewOrders order, bool* done) {
   TableInfo info;
@@ -101,7 +102,9 @@ bool connectedAfter(const FakeScale& fake, int connections) {
                          uitest::kWaitMs);
 }
 
-bool processAlive(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
+bool processAlive(qint64 pid) {
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
 
 // The pids the stand-in bridge recorded.
 QList<qint64> startedPids(const QString& record) {
@@ -173,7 +176,8 @@ class ScaleInputTest : public uitest::ScreenTest {
     if (!QTest::qWaitFor(
             [&] {
               auto* picker = dynamic_cast<ChooseScaleState*>(nav_->top());
-              row = picker ? picker->findChild<QPushButton*>(QStringLiteral("scaleRow_%1").arg(index)) : nullptr;
+              row = picker ? picker->findChild<QPushButton*>(QStringLiteral("scaleRow_%1").arg(index))
+                           : nullptr;
               return row != nullptr;
             },
             uitest::kWaitMs))
@@ -203,8 +207,8 @@ class ScaleInputTest : public uitest::ScreenTest {
     nav_.reset();
     for (qint64 pid : startedPids(record_))
       if (processAlive(pid)) ::kill(static_cast<pid_t>(pid), SIGTERM);
-    for (const char* v : {"FAKE_SCALE_RECORD", "FAKE_SCALE_LIFETIME_MS", "FAKE_SCALE_LINES", "FAKE_SCALE_REPEAT_MS",
-                          "FAKE_SCALE_SERVE_PORT", "FAKE_SCALE_FRAMES"})
+    for (const char* v : {"FAKE_SCALE_RECORD", "FAKE_SCALE_LIFETIME_MS", "FAKE_SCALE_LINES",
+                          "FAKE_SCALE_REPEAT_MS", "FAKE_SCALE_SERVE_PORT", "FAKE_SCALE_FRAMES"})
       qunsetenv(v);
     ProgramLauncher::setProgramFolder({});
     scale::setBridgePort(0);
@@ -356,8 +360,10 @@ class ScaleInputTest : public uitest::ScreenTest {
     openProduct(nav_->top(), orderWith(weighed(700, "Peynir")), &done);
     ChooseScaleState* picker = nullptr;
     QTRY_VERIFY((picker = dynamic_cast<ChooseScaleState*>(nav_->top())) != nullptr);
-    QCOMPARE(picker->findChild<QPushButton*>(QStringLiteral("scaleRow_0"))->text(), QStringLiteral("1 - Terazi 5"));
-    QCOMPARE(picker->findChild<QPushButton*>(QStringLiteral("scaleRow_1"))->text(), QStringLiteral("2 - Terazi 6"));
+    QCOMPARE(picker->findChild<QPushButton*>(QStringLiteral("scaleRow_0"))->text(),
+             QStringLiteral("1 - Terazi 5"));
+    QCOMPARE(picker->findChild<QPushButton*>(QStringLiteral("scaleRow_1"))->text(),
+             QStringLiteral("2 - Terazi 6"));
     picker->back();
     QTRY_VERIFY(dynamic_cast<NewOrderProductState*>(nav_->top()));
     QVERIFY(uitest::settleRunner());
@@ -481,10 +487,11 @@ class ScaleInputTest : public uitest::ScreenTest {
   void theOrderPageClearsTheTareWhenOrderEntryCloses() {
     addOrderRoutes(*office_);
     int entries = 0;
-    orderEntry_.openOrderEntryFn = [&entries](QWidget*, const TableInfo&, OrdersItem, std::vector<OrdersItem>) {
+    orderEntry_.openOrderEntryFn = [&entries](QWidget*, const TableInfo&, OrdersItem,
+                                              std::vector<OrdersItem>) {
       ++entries;
       session().setTareWeight(0.4);  // "Dara Al" inside order entry
-      return readyInt(0);           // left unsent
+      return readyInt(0);            // left unsent
     };
     TableInfo info;
     info.tableId = 105;

@@ -1,10 +1,11 @@
 // ui::spawn: a page's own work runs to its end, its errors reach the error
 // log, and its continuation is dropped once the page is gone.
-#include <QtTest>
+#include "ui/Spawn.h"
 
 #include <QCoroTask>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "Session/Session.h"
@@ -13,7 +14,6 @@
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/Coalesce.h"
-#include "ui/Spawn.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ class SpawnTest : public uitest::RunnerTest {
   void aCoalescerRunsOneAndQueuesOne() {
     QObject owner;
     Gate gate;
-    ui::Coalescer reload(&owner, [&gate] { return gate.run(); }, "SpawnTest.coalesce");
+    ui::Coalescer reload(
+        &owner, [&gate] { return gate.run(); }, "SpawnTest.coalesce");
     for (int i = 0; i < 1000; ++i) reload.request();
     QCOMPARE(gate.started, 1);
     QVERIFY(reload.running());
@@ -105,7 +106,8 @@ class SpawnTest : public uitest::RunnerTest {
   void aCoalescerStopsWithItsOwnerAndAfterAnError() {
     auto* owner = new QObject;
     Gate gate;
-    ui::Coalescer reload(owner, [&gate] { return gate.run(); }, "SpawnTest.coalesceGone");
+    ui::Coalescer reload(
+        owner, [&gate] { return gate.run(); }, "SpawnTest.coalesceGone");
     reload.request();
     reload.request();
     delete owner;
@@ -115,10 +117,13 @@ class SpawnTest : public uitest::RunnerTest {
 
     QObject alive;
     int runs = 0;
-    ui::Coalescer failing(&alive, [&runs] {
-      ++runs;
-      return failLater();
-    }, "SpawnTest.coalesceFails");
+    ui::Coalescer failing(
+        &alive,
+        [&runs] {
+          ++runs;
+          return failLater();
+        },
+        "SpawnTest.coalesceFails");
     failing.request();
     QTRY_VERIFY(!failing.running());
     failing.request();

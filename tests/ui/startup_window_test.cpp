@@ -2,18 +2,17 @@
 // channel: a window the host left full screen, maximised or minimised is
 // brought back to its normal state before the options are set, shown and
 // focused; a window in the normal state gets no state change at all.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "Session/Session.h"
+#include "Session/Startup.h"
 #include "main.h"
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"
 #include "platform/channels/Channels.h"
 #include "platform/settings/SettingsStore.h"
-#include "Session/Startup.h"
 
 namespace {
 
@@ -26,7 +25,9 @@ struct FakeWindowManager {
   std::vector<std::string> calls;
   std::shared_ptr<ChannelRegistry> registry = std::make_shared<ChannelRegistry>();
 
-  FakeWindowManager() { registry->setMethodHandler(channel::kWindowManager, &FakeWindowManager::handle, this); }
+  FakeWindowManager() {
+    registry->setMethodHandler(channel::kWindowManager, &FakeWindowManager::handle, this);
+  }
 
   static void handle(void* userData, const char* method, const char* args, KestrunReply* reply) {
     auto* self = static_cast<FakeWindowManager*>(userData);

@@ -2,8 +2,6 @@
 // typed counts, save, print hand-over, a warehouse switch during a slow
 // read), the warehouse product demand page (chained loads, filters,
 // steppers, send), the warehouse picker and the demand pop-up.
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoroTask>
@@ -13,12 +11,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/Stock.h"
 #include "EscPosReader.h"
-#include "FakePrinter.h"
-#include "platform/escpos/PrinterManager.h"
 #include "FakeBackOffice.h"
+#include "FakePrinter.h"
 #include "Pages/stock/ChooseWarehouse.h"
 #include "Pages/stock/Stocktaking.h"
 #include "Pages/stock/WarehouseProductDemand.h"
@@ -26,8 +24,9 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
+#include "platform/escpos/PrinterManager.h"
 #include "routes_stock.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -438,7 +437,8 @@ class StockPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
     // The saved demand is cleared: the send icon has nothing to post.
     QCOMPARE(page->productList()[0]->demandTransactionUnitQuantity, 0.0);
-    QTRY_VERIFY(demandRow(page, 11) && demandRow(page, 11)->findChild<QLineEdit*>("rowQuantity")->text().isEmpty());
+    QTRY_VERIFY(demandRow(page, 11) &&
+                demandRow(page, 11)->findChild<QLineEdit*>("rowQuantity")->text().isEmpty());
     page->sendButton()->click();
     QTRY_COMPARE(topText(), l10n::text("talep_edilecek_urun_yok"));
     uitest::closeMessage(nav_.get());

@@ -1,11 +1,10 @@
 // The two table pickers against the fake back office's floor (the demo sales
 // keep Salon 3 and Salon 5 occupied).
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "FakeBackOffice.h"
 #include "Pages/floor/ChooseTable.h"
@@ -59,15 +58,14 @@ class TablePickersTest : public uitest::ScreenTest {
     // Current table Salon 2; Salon 3 and Salon 5 are occupied; the take-away
     // area is never offered.
     QTest::newRow("empty tables only")
-        << true
-        << QStringList{"Salon\nSalon 1", "Salon\nSalon 4", "Salon\nSalon 6", "Salon\nSalon 7", "Salon\nSalon 8",
-                       "Bahçe\nBahçe 1", "Bahçe\nBahçe 2", "Bahçe\nBahçe 3", "Bahçe\nBahçe 4", "Bahçe\nBahçe 5",
-                       "Bahçe\nBahçe 6"};
+        << true << QStringList{"Salon\nSalon 1", "Salon\nSalon 4", "Salon\nSalon 6", "Salon\nSalon 7",
+                               "Salon\nSalon 8", "Bahçe\nBahçe 1", "Bahçe\nBahçe 2", "Bahçe\nBahçe 3",
+                               "Bahçe\nBahçe 4", "Bahçe\nBahçe 5", "Bahçe\nBahçe 6"};
     QTest::newRow("every status (item transfer)")
-        << false
-        << QStringList{"Salon\nSalon 1", "Salon\nSalon 3", "Salon\nSalon 4", "Salon\nSalon 5", "Salon\nSalon 6",
-                       "Salon\nSalon 7", "Salon\nSalon 8", "Bahçe\nBahçe 1", "Bahçe\nBahçe 2", "Bahçe\nBahçe 3",
-                       "Bahçe\nBahçe 4", "Bahçe\nBahçe 5", "Bahçe\nBahçe 6"};
+        << false << QStringList{"Salon\nSalon 1", "Salon\nSalon 3", "Salon\nSalon 4", "Salon\nSalon 5",
+                                "Salon\nSalon 6", "Salon\nSalon 7", "Salon\nSalon 8", "Bahçe\nBahçe 1",
+                                "Bahçe\nBahçe 2", "Bahçe\nBahçe 3", "Bahçe\nBahçe 4", "Bahçe\nBahçe 5",
+                                "Bahçe\nBahçe 6"};
   }
   void gridOffersTables() {
     QFETCH(bool, onlyEmpty);
@@ -120,8 +118,8 @@ class TablePickersTest : public uitest::ScreenTest {
     QTRY_COMPARE_WITH_TIMEOUT(page->tableList().size(), 3u, uitest::kWaitMs);
     QCOMPARE(page->findChild<QLabel*>("chooseTableTitle")->text(), AppLocalizations::of("subeler"));
     // The rows are drawn with the answer but shown on the layout's next turn.
-    QTRY_COMPARE_WITH_TIMEOUT(visibleLabels(page, "chooseTableArea"), (QStringList{"Salon", "Bahçe", "Gel Al"}),
-                              uitest::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(visibleLabels(page, "chooseTableArea"),
+                              (QStringList{"Salon", "Bahçe", "Gel Al"}), uitest::kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(visibleLabels(page, "chooseTableName").size(), 1 + 8 + 6 + 3, uitest::kWaitMs);
     const QStringList names = visibleLabels(page, "chooseTableName");
     QCOMPARE(names[0], AppLocalizations::of("tum_subeler"));
@@ -150,8 +148,10 @@ class TablePickersTest : public uitest::ScreenTest {
     awaitInto(nav_->push(page), &answer, &done);
     QTRY_COMPARE_WITH_TIMEOUT(page->tableList().size(), 3u, uitest::kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(visiblePicks(page).size(), 1 + 8 + 6 + 3, uitest::kWaitMs);
-    if (byBackArrow) page->findChild<QToolButton*>("chooseTableBack")->click();
-    else visiblePicks(page)[0]->click();
+    if (byBackArrow)
+      page->findChild<QToolButton*>("chooseTableBack")->click();
+    else
+      visiblePicks(page)[0]->click();
     QTRY_VERIFY(done);
     QVERIFY(answer.has_value());  // never nothing
     QCOMPARE(answer->value<Tables>().id, 0);

@@ -4,20 +4,19 @@
 // page reloading and closing on the holder's replies, the holder's refusals,
 // and the relayed sale cancel and payment recall; the holder's payment
 // through the terminal link to a stand-in of the payment application.
-#include <QtTest>
-
 #include <QCoroTask>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "CashierTestSupport.h"
 #include "FakeBackOffice.h"
 #include "FakePavoTerminal.h"
 #include "FakeTerminal.h"
 #include "Pages/cashier/Cashier.h"
 #include "Session/Session.h"
-#include "CashierTestSupport.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
@@ -59,7 +58,8 @@ FakePavoTerminal::Answer paidWith(const std::string& ref) {
   rec::Json data{{"AddedPayments", rec::Json::array({rec::Json{{"MediatorPaymentReference", "OLD"}},
                                                      rec::Json{{"MediatorPaymentReference", ref}}})},
                  {"FinancialDocuments",
-                  rec::Json::array({rec::Json{{"InvoiceNo", "INV-7"}, {"DocumentNo", "DOC-7"}, {"Type", {{"Id", 1}}}}})}};
+                  rec::Json::array(
+                      {rec::Json{{"InvoiceNo", "INV-7"}, {"DocumentNo", "DOC-7"}, {"Type", {{"Id", 1}}}}})}};
   return FakePavoTerminal::result(-1, "", data);
 }
 
@@ -78,7 +78,8 @@ class TerminalRoadTest : public CashierScreenTest {
     return orders_->addSale(s, kTable);
   }
   // A payment already recorded on the check.
-  void recorded(std::int64_t checksId, std::int64_t id, std::int64_t type, double amount, const std::string& ref) {
+  void recorded(std::int64_t checksId, std::int64_t id, std::int64_t type, double amount,
+                const std::string& ref) {
     rec::Json p = fakeroutes::paymentDefaults();
     p["id"] = id;
     p["amount"] = amount;
@@ -96,7 +97,8 @@ class TerminalRoadTest : public CashierScreenTest {
   }
   QPushButton* button(QWidget* page, const QString& name) { return shownButton(page, name, true); }
   QString message() {
-    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return {};
+    if (!QTest::qWaitFor([&] { return uitest::topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs))
+      return {};
     return uitest::plainOf(uitest::closeMessage(nav_.get()));
   }
   // Taps the cash button (the first type) for `amount` and confirms.
@@ -231,8 +233,8 @@ class TerminalRoadTest : public CashierScreenTest {
   // An open-account payment relayed by a non-holder carries its customer,
   // and the holder records the payment on that customer.
   void relayedOpenAccountPaymentKeepsItsCustomer() {
-    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}),
-                                 rec::Json{{"customerID", 77}, {"vendorID", 2}});
+    const std::int64_t id =
+        sale(rec::Json::array({lineJson("Köfte", 1, 150)}), rec::Json{{"customerID", 77}, {"vendorID", 2}});
     std::optional<QVariant> requesterResult;
     bool requesterDone = false;
     CashierState* requesterPage = openCheck(id, &requesterResult, &requesterDone);
@@ -313,21 +315,26 @@ class TerminalRoadTest : public CashierScreenTest {
   // relayed one sent to the requester, and the page closes.
   void holderRefusesWhatTheDeviceCannotContinue_data() {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("serial");      // the check's cashRegisterSerialNo
-    QTest::addColumn<QString>("recordedRef"); // "-": no recorded payment
+    QTest::addColumn<QString>("serial");       // the check's cashRegisterSerialNo
+    QTest::addColumn<QString>("recordedRef");  // "-": no recorded payment
     QTest::addColumn<bool>("relayedRequest");
-    QTest::addColumn<QString>("refusal");     // "": recorded
+    QTest::addColumn<QString>("refusal");  // "": recorded
     QTest::addColumn<int>("intents");
     const QString offDevice = QStringLiteral("Yazarkasada başlatılan bir işlemde bu ödeme tipi kaydedilemez");
-    QTest::newRow("card after a cash payment without the device")
-        << 2 << "PAV0001" << "" << false << offDevice << 0;
-    QTest::newRow("the same, relayed") << 2 << "PAV0001" << "" << true << offDevice << 0;
+    QTest::newRow("card after a cash payment without the device") << 2 << "PAV0001"
+                                                                  << "" << false << offDevice << 0;
+    QTest::newRow("the same, relayed") << 2 << "PAV0001"
+                                       << "" << true << offDevice << 0;
     QTest::newRow("sale started on another register")
-        << 1 << "PAV0009" << "R-1" << false
+        << 1 << "PAV0009"
+        << "R-1" << false
         << QStringLiteral("Yazarkasadaki işlem PAV0009 ile başlayan yazarkasa ile devam edebilirsiniz.") << 0;
-    QTest::newRow("type 3 on a check never started") << 3 << "" << "-" << false << "" << 0;
-    QTest::newRow("type 3 on a check started on the device") << 3 << "PAV0001" << "R-1" << false << offDevice << 0;
-    QTest::newRow("cash continues on the same register") << 1 << "PAV0001" << "R-1" << false << "" << 2;
+    QTest::newRow("type 3 on a check never started") << 3 << ""
+                                                     << "-" << false << "" << 0;
+    QTest::newRow("type 3 on a check started on the device") << 3 << "PAV0001"
+                                                             << "R-1" << false << offDevice << 0;
+    QTest::newRow("cash continues on the same register") << 1 << "PAV0001"
+                                                         << "R-1" << false << "" << 2;
   }
   void holderRefusesWhatTheDeviceCannotContinue() {
     QFETCH(int, type);
@@ -441,12 +448,15 @@ class TerminalRoadTest : public CashierScreenTest {
     sessionOf(kHolder, 2);
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
     terminal_->answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "Bekleyen satış yok"));
-    rec::Json completed{
-        {"AddedPayments", rec::Json::array({rec::Json{{"StatusId", 2}, {"PaymentMediatorId", 204}, {"ConvertedTotal", 40.0},
-                                                      {"MediatorPaymentReference", "R-204"}},
-                                           rec::Json{{"StatusId", 5}, {"PaymentMediatorId", 1}, {"ConvertedTotal", 10.0},
-                                                      {"MediatorPaymentReference", "R-5"}}})},
-        {"AddedPriceEffects", rec::Json::array({rec::Json{{"PriceEffectAmount", 5.0}}})}};
+    rec::Json completed{{"AddedPayments", rec::Json::array({rec::Json{{"StatusId", 2},
+                                                                      {"PaymentMediatorId", 204},
+                                                                      {"ConvertedTotal", 40.0},
+                                                                      {"MediatorPaymentReference", "R-204"}},
+                                                            rec::Json{{"StatusId", 5},
+                                                                      {"PaymentMediatorId", 1},
+                                                                      {"ConvertedTotal", 10.0},
+                                                                      {"MediatorPaymentReference", "R-5"}}})},
+                        {"AddedPriceEffects", rec::Json::array({rec::Json{{"PriceEffectAmount", 5.0}}})}};
     terminal_->answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", completed));
     TableInfo info;
     info.checksId = id;
@@ -483,7 +493,8 @@ class TerminalRoadTest : public CashierScreenTest {
     recorded(id, 601, 1, 20, "R-1");
     recorded(id, 602, 2, 30, "R-2");
     terminal_->answer(pavo::kAbandonSuspendedSale, FakePavoTerminal::result(7, "Askıda satış yok"));
-    terminal_->answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", rec::Json{{"SaleNumber", "S-88"}}));
+    terminal_->answer(pavo::kCompletedSale,
+                      FakePavoTerminal::result(-1, "", rec::Json{{"SaleNumber", "S-88"}}));
     terminal_->answer(pavo::kCancelSale, FakePavoTerminal::result(-1, "", rec::Json{{"StatusId", 7}}));
     TableInfo info;
     info.checksId = id;
@@ -495,8 +506,8 @@ class TerminalRoadTest : public CashierScreenTest {
     bool done = false;
     open(info, &result, &done);
     QTRY_VERIFY(done);
-    QCOMPARE(terminal_->actions(),
-             (std::vector<std::string>{pavo::kAbandonSuspendedSale, pavo::kCompletedSale, pavo::kCancelSale}));
+    QCOMPARE(terminal_->actions(), (std::vector<std::string>{pavo::kAbandonSuspendedSale,
+                                                             pavo::kCompletedSale, pavo::kCancelSale}));
     QCOMPARE(terminal_->payload(2)["SaleNumber"].get<std::string>(), std::string("S-88"));
     const auto deletions = office_->requestsTo("/api/Cashier/deletepayment");
     QCOMPARE(deletions.size(), std::size_t(2));

@@ -1,27 +1,26 @@
 // The till screens against the fake back office: the case menu's cards by
 // role, the till movements page (request body, figures, failures, re-send,
 // print) and the add-transaction form.
-#include <QtTest>
-
 #include <QComboBox>
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
-#include "Pages/till/CaseMenu.h"
 #include "Pages/customers/CustomerInfo.h"
-#include "Pages/till/CaseTransaction.h"
 #include "Pages/till/AddCaseTransaction.h"
+#include "Pages/till/CaseMenu.h"
+#include "Pages/till/CaseTransaction.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
 #include "routes_till.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -63,7 +62,8 @@ class TillPagesTest : public uitest::ScreenTest {
     return QTest::qWaitFor(
         [&] {
           return office_->requestsTo("/api/CaseTransaction/GetMyReconciliations").size() >= n &&
-                 (page->reconciliation().has_value() || !page->loadError().isEmpty() || page->result().result);
+                 (page->reconciliation().has_value() || !page->loadError().isEmpty() ||
+                  page->result().result);
         },
         uitest::kWaitMs);
   }
@@ -176,7 +176,8 @@ class TillPagesTest : public uitest::ScreenTest {
     });
     nav_->push(m);
     QCOMPARE(m->card(128)->property("color").toString(), QStringLiteral("#4CAF50"));
-    for (int id : {48, 88, 129, 84}) QCOMPARE(m->card(id)->property("color").toString(), QString(CaseMenu::kGrey));
+    for (int id : {48, 88, 129, 84})
+      QCOMPARE(m->card(id)->property("color").toString(), QString(CaseMenu::kGrey));
     m->card(88)->click();
     QCOMPARE(made, 0);
     m->card(128)->click();
@@ -192,8 +193,8 @@ class TillPagesTest : public uitest::ScreenTest {
     auto* page = openMovements();
     QVERIFY(waitLoads(page, 1));
     const rec::Json body = office_->requestsTo("/api/CaseTransaction/GetMyReconciliations")[0].json();
-    const std::vector<std::string> order = {"langID",        "userID",    "branchID", "sort",
-                                            "paymentNote",   "paymentTypeID", "startDate", "endDate"};
+    const std::vector<std::string> order = {"langID",      "userID",        "branchID",  "sort",
+                                            "paymentNote", "paymentTypeID", "startDate", "endDate"};
     QVERIFY(keysOf(body) == order);
     QCOMPARE(body["langID"].get<int>(), 1);
     QCOMPARE(body["userID"].get<int>(), userId_);
@@ -321,7 +322,8 @@ class TillPagesTest : public uitest::ScreenTest {
   // A failed request shows its message, not "no movements", and keeps what
   // was shown before; an answer without a reconciliation says "no movements".
   void failedRequestShowsItsError() {
-    office_->script("/api/CaseTransaction/GetMyReconciliations", FakeBackOffice::invalid("sunucu kapalı", 500), 1);
+    office_->script("/api/CaseTransaction/GetMyReconciliations",
+                    FakeBackOffice::invalid("sunucu kapalı", 500), 1);
     auto* page = openMovements();
     QTRY_VERIFY(!page->loadError().isEmpty());
     QVERIFY(page->loadError().contains(QStringLiteral("sunucu kapalı")));
@@ -333,7 +335,8 @@ class TillPagesTest : public uitest::ScreenTest {
     app::runReported(page->getPayments(), "test");
     QTRY_VERIFY(page->reconciliation().has_value());
     QVERIFY(!error->isVisibleTo(page));
-    office_->script("/api/CaseTransaction/GetMyReconciliations", FakeBackOffice::invalid("zaman aşımı", 200), 1);
+    office_->script("/api/CaseTransaction/GetMyReconciliations", FakeBackOffice::invalid("zaman aşımı", 200),
+                    1);
     page->searchButton()->click();
     QTRY_VERIFY(page->loadError().contains(QStringLiteral("zaman aşımı")));
     QVERIFY(page->reconciliation().has_value());
@@ -380,7 +383,8 @@ class TillPagesTest : public uitest::ScreenTest {
     QCOMPARE(sent.size(), 1u);
     QCOMPARE(keysOf(sent[0].json()).size(), 27u);
 
-    office_->script("/api/CaseTransaction/resendconfirmation", FakeBackOffice::invalid("Onaycı bulunamadı", 200), 1);
+    office_->script("/api/CaseTransaction/resendconfirmation",
+                    FakeBackOffice::invalid("Onaycı bulunamadı", 200), 1);
     QTRY_VERIFY(buttonFor(0)->isEnabled());
     buttonFor(0)->click();
     QTRY_VERIFY(topDialog(nav_.get()));
@@ -402,7 +406,8 @@ class TillPagesTest : public uitest::ScreenTest {
     page->printButton()->click();
     QVERIFY(office_->waitForRequest("/api/CaseTransaction/GetMyReconciliationsPrint"));
     const auto print = office_->requestsTo("/api/CaseTransaction/GetMyReconciliationsPrint");
-    QCOMPARE(print[0].json().dump(), office_->requestsTo("/api/CaseTransaction/GetMyReconciliations")[0].json().dump());
+    QCOMPARE(print[0].json().dump(),
+             office_->requestsTo("/api/CaseTransaction/GetMyReconciliations")[0].json().dump());
     QTRY_VERIFY(page->printButton()->isEnabled());
     page->printButton()->click();
     QTRY_COMPARE(office_->requestsTo("/api/CaseTransaction/GetMyReconciliationsPrint").size(), 2u);
@@ -438,12 +443,33 @@ class TillPagesTest : public uitest::ScreenTest {
     disconnect(watch);
     QCOMPARE(shownAmount, QStringLiteral("12.50"));
     const rec::Json body = office_->requestsTo("/api/CaseTransaction/add")[0].json();
-    const std::vector<std::string> order = {
-        "id", "approveUserName", "userName", "transactionUserName", "name", "isApprove", "approveUserID",
-        "approveDate", "amount", "currencyTypeID", "currencyTypeSymbol", "currencyTypeCode", "transactionTypeID",
-        "transactionTypeName", "userID", "reconciliationsApprovalDate", "reconciliationsApprovalUserID",
-        "isReconciliations", "companyID", "createDate", "paymentTypeID", "paymentTypeName",
-        "caseTransactionItemTypeID", "caseTransactionItemTypeName", "transactionUserID", "specialCode", "status"};
+    const std::vector<std::string> order = {"id",
+                                            "approveUserName",
+                                            "userName",
+                                            "transactionUserName",
+                                            "name",
+                                            "isApprove",
+                                            "approveUserID",
+                                            "approveDate",
+                                            "amount",
+                                            "currencyTypeID",
+                                            "currencyTypeSymbol",
+                                            "currencyTypeCode",
+                                            "transactionTypeID",
+                                            "transactionTypeName",
+                                            "userID",
+                                            "reconciliationsApprovalDate",
+                                            "reconciliationsApprovalUserID",
+                                            "isReconciliations",
+                                            "companyID",
+                                            "createDate",
+                                            "paymentTypeID",
+                                            "paymentTypeName",
+                                            "caseTransactionItemTypeID",
+                                            "caseTransactionItemTypeName",
+                                            "transactionUserID",
+                                            "specialCode",
+                                            "status"};
     QVERIFY(keysOf(body) == order);
     QCOMPARE(body["amount"].get<double>(), 12.5);
     QCOMPARE(body["isApprove"].get<int>(), 0);
@@ -467,11 +493,16 @@ class TillPagesTest : public uitest::ScreenTest {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("amountAfter");
-    QTest::newRow("both empty") << "" << "" << l10n::text("aciklama_gir") + l10n::text("tutar_gir") << "0";
-    QTest::newRow("zero with comma") << "Sebze" << "0,00" << l10n::text("tutar_gir") << "0.00";
-    QTest::newRow("negative") << "Sebze" << "-20" << l10n::text("tutar_sifirdan_buyuk") << "-20";
-    QTest::newRow("not a number") << "Sebze" << "12,5,0" << l10n::text("tutar_gir") << "12.5.0";
-    QTest::newRow("exponent") << "Sebze" << "1e3" << l10n::text("tutar_gir") << "1e3";
+    QTest::newRow("both empty") << ""
+                                << "" << l10n::text("aciklama_gir") + l10n::text("tutar_gir") << "0";
+    QTest::newRow("zero with comma") << "Sebze"
+                                     << "0,00" << l10n::text("tutar_gir") << "0.00";
+    QTest::newRow("negative") << "Sebze"
+                              << "-20" << l10n::text("tutar_sifirdan_buyuk") << "-20";
+    QTest::newRow("not a number") << "Sebze"
+                                  << "12,5,0" << l10n::text("tutar_gir") << "12.5.0";
+    QTest::newRow("exponent") << "Sebze"
+                              << "1e3" << l10n::text("tutar_gir") << "1e3";
   }
   void addRefusesBadInput() {
     QFETCH(QString, description);
@@ -486,7 +517,8 @@ class TillPagesTest : public uitest::ScreenTest {
     form->saveButton()->click();
     QTRY_VERIFY(topDialog(nav_.get()));
     nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogYes"))->click();
-    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogOk")));
+    QTRY_VERIFY(topDialog(nav_.get()) &&
+                topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogOk")));
     QCOMPARE(closeMessage(nav_.get()), message);
     QCOMPARE(form->amountField()->text(), amountAfter);
     QCOMPARE(office_->requestsTo("/api/CaseTransaction/add").size(), 0u);
@@ -513,7 +545,8 @@ class TillPagesTest : public uitest::ScreenTest {
     form->saveButton()->click();
     QTRY_VERIFY(topDialog(nav_.get()));
     nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogYes"))->click();
-    QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogOk")));
+    QTRY_VERIFY(topDialog(nav_.get()) &&
+                topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogOk")));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Dönem kapalı"));
     QVERIFY(!done);
     QCOMPARE(form->descriptionField()->text(), QStringLiteral("Kira"));
@@ -547,7 +580,8 @@ class TillPagesTest : public uitest::ScreenTest {
 
   // A failed (or empty) item-type load disables save and says why.
   void failedItemTypesDisableSave() {
-    office_->script("/api/CaseTransaction/CaseTransactionItemTypes", FakeBackOffice::invalid("yetki yok", 500), 1);
+    office_->script("/api/CaseTransaction/CaseTransactionItemTypes",
+                    FakeBackOffice::invalid("yetki yok", 500), 1);
     auto* form = new AddCaseTransaction();
     nav_->push(form);
     QVERIFY(office_->waitForRequest("/api/CaseTransaction/CaseTransactionItemTypes"));
@@ -557,9 +591,10 @@ class TillPagesTest : public uitest::ScreenTest {
     QCOMPARE(form->chosenItemType().id, std::int64_t(0));
 
     // Income types are all gone: an empty list keeps save disabled too.
-    till_->itemTypes.erase(std::remove_if(till_->itemTypes.begin(), till_->itemTypes.end(),
-                                          [](const TillRoutes::ItemType& t) { return t.caseTransactionTypeID == 2; }),
-                           till_->itemTypes.end());
+    till_->itemTypes.erase(
+        std::remove_if(till_->itemTypes.begin(), till_->itemTypes.end(),
+                       [](const TillRoutes::ItemType& t) { return t.caseTransactionTypeID == 2; }),
+        till_->itemTypes.end());
     form->typeBox()->setCurrentIndex(1);
     emit form->typeBox()->activated(1);
     QTRY_COMPARE(office_->requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size(), 2u);

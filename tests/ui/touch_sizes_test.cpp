@@ -1,10 +1,6 @@
 // Every screen of the tour, at the two touch-screen sizes the app runs on:
 // each shown pressable control is at least 44 × 44 logical pixels and each
 // shown text reads at 4.5:1 or more against the background it is drawn on.
-#include <QtTest>
-
-#include <cstdio>
-
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +10,8 @@
 #include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtTest>
+#include <cstdio>
 
 #include "ScreenTour.h"
 #include "TouchAudit.h"
@@ -32,8 +30,7 @@ namespace {
 // Findings on screens that are still to be mended, "<stop> <WxH>|<finding>".
 // A mended screen's lines are taken out; none is ever added to pass a test.
 // KESTRUN_AUDIT_LIST=1 prints every finding of the run in this form.
-const QStringList kNotYetMended = {
-};
+const QStringList kNotYetMended = {};
 
 QSet<QString> notYetMended(const QString& row) {
   QSet<QString> out;
@@ -103,10 +100,13 @@ class TouchSizesTest : public uitest::ScreenTest {
     QVERIFY(home);
     nav_->push(home);
     QVERIFY(uitest::settleRunner());
-    QTRY_VERIFY(!home->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^homeTile_"))).isEmpty());
-    for (QToolButton* t : home->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^homeTile_")))) {
+    QTRY_VERIFY(
+        !home->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^homeTile_"))).isEmpty());
+    for (QToolButton* t :
+         home->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^homeTile_")))) {
       QCOMPARE(t->iconSize(), QSize(30, 30));
-      QVERIFY2(t->styleSheet().contains(QStringLiteral("font-size: %1pt").arg(fontW.size)), qPrintable(t->objectName()));
+      QVERIFY2(t->styleSheet().contains(QStringLiteral("font-size: %1pt").arg(fontW.size)),
+               qPrintable(t->objectName()));
     }
     QCOMPARE(home->findChild<QToolButton*>(QStringLiteral("homeAnnouncements"))->iconSize(), QSize(30, 30));
 
@@ -179,10 +179,11 @@ class TouchSizesTest : public uitest::ScreenTest {
     if (qEnvironmentVariableIsSet("KESTRUN_AUDIT_LIST"))
       for (const QString& f : found) std::printf("    \"%s|%s\",\n", qPrintable(row), qPrintable(f));
     QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("\n  ") + fresh.join(QStringLiteral("\n  "))));
-    QVERIFY2(mended.isEmpty(), qPrintable(QStringLiteral("mended, remove from kNotYetMended:\n  \"") + row +
-                                          QStringLiteral("|") +
-                                          mended.join(QStringLiteral("\",\n  \"") + row + QStringLiteral("|")) +
-                                          QStringLiteral("\"")));
+    QVERIFY2(
+        mended.isEmpty(),
+        qPrintable(QStringLiteral("mended, remove from kNotYetMended:\n  \"") + row + QStringLiteral("|") +
+                   mended.join(QStringLiteral("\",\n  \"") + row + QStringLiteral("|")) +
+                   QStringLiteral("\"")));
   }
 
   // The audit itself, on widgets made to show each fault: it must find them,
@@ -228,7 +229,8 @@ class TouchSizesTest : public uitest::ScreenTest {
     auto* sound = new QPushButton(QStringLiteral("Gönder"), page);
     sound->setObjectName(QStringLiteral("soundButton"));
     sound->setMinimumSize(120, 48);
-    for (QWidget* w : std::initializer_list<QWidget*>{sound, smallButton, field, clipped, elided, symbol, mark, pencil, note})
+    for (QWidget* w : std::initializer_list<QWidget*>{sound, smallButton, field, clipped, elided, symbol,
+                                                      mark, pencil, note})
       column->addWidget(w, 0, Qt::AlignLeft);
     // A body that scrolls, with the button under its fold.
     auto* scroll = new QScrollArea(page);
@@ -241,29 +243,38 @@ class TouchSizesTest : public uitest::ScreenTest {
     column->addWidget(scroll, 1);
     nav_->push(page);
     QTRY_VERIFY(page->isVisible());
-    tour::Stop stop{QStringLiteral("audit"), {}, {}, {}, {{QStringLiteral("^belowButton$")}, {QStringLiteral("^soundButton$")}}};
+    tour::Stop stop{QStringLiteral("audit"),
+                    {},
+                    {},
+                    {},
+                    {{QStringLiteral("^belowButton$")}, {QStringLiteral("^soundButton$")}}};
     const QStringList found = audit::findings(nav_.get(), page, stop.primary, stop.appBar, QSize(1024, 600));
     QVERIFY2(found.contains(QStringLiteral("small|smallButton")), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.contains(QStringLiteral("small|smallField")), qPrintable(found.join(QLatin1Char('\n'))));
-    QVERIFY2(found.contains(QStringLiteral("clipped|clippedLabel")), qPrintable(found.join(QLatin1Char('\n'))));
+    QVERIFY2(found.contains(QStringLiteral("clipped|clippedLabel")),
+             qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.contains(QStringLiteral("glyph|symbolButton")), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.contains(QStringLiteral("glyph|markButton")), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.contains(QStringLiteral("glyph|pencilButton")), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.contains(QStringLiteral("small|smallNote")), qPrintable(found.join(QLatin1Char('\n'))));
-    QVERIFY2(found.contains(QStringLiteral("hidden|^belowButton$")), qPrintable(found.join(QLatin1Char('\n'))));
-    for (const QString& name : {QStringLiteral("elidedLabel"), QStringLiteral("soundButton"), QStringLiteral("auditBar")})
+    QVERIFY2(found.contains(QStringLiteral("hidden|^belowButton$")),
+             qPrintable(found.join(QLatin1Char('\n'))));
+    for (const QString& name :
+         {QStringLiteral("elidedLabel"), QStringLiteral("soundButton"), QStringLiteral("auditBar")})
       for (const QString& f : found) QVERIFY2(!f.endsWith(QLatin1Char('|') + name), qPrintable(f));
     QVERIFY(!found.contains(QStringLiteral("no-app-bar|")));
     // A bar inside a margin is a framed box, not the page's bar.
     column->setContentsMargins(9, 9, 9, 9);
     QTRY_VERIFY(bar->geometry().topLeft() == QPoint(9, 9));
-    QVERIFY(audit::findings(nav_.get(), page, stop.primary, stop.appBar, QSize(1024, 600)).contains(QStringLiteral("app-bar-inset|auditBar")));
+    QVERIFY(audit::findings(nav_.get(), page, stop.primary, stop.appBar, QSize(1024, 600))
+                .contains(QStringLiteral("app-bar-inset|auditBar")));
     column->setContentsMargins(0, 0, 0, 0);
     QTRY_VERIFY(bar->geometry().topLeft() == QPoint(0, 0));
     // A bar taller than the others.
     bar->setFixedHeight(theme::kAppBarHeight + 4);
     QTRY_COMPARE(bar->height(), theme::kAppBarHeight + 4);
-    QVERIFY(audit::findings(nav_.get(), page, stop.primary, stop.appBar, QSize(1024, 600)).contains(QStringLiteral("app-bar-height|auditBar")));
+    QVERIFY(audit::findings(nav_.get(), page, stop.primary, stop.appBar, QSize(1024, 600))
+                .contains(QStringLiteral("app-bar-height|auditBar")));
     bar->setFixedHeight(theme::kAppBarHeight);
     QTRY_COMPARE(bar->height(), theme::kAppBarHeight);
 
@@ -273,7 +284,8 @@ class TouchSizesTest : public uitest::ScreenTest {
     auto* dead = new QPushButton(QStringLiteral("Öde"), page);
     dead->setObjectName(QStringLiteral("deadButton"));
     dead->setMinimumSize(120, 48);
-    dead->setStyleSheet(QStringLiteral("QPushButton, QPushButton:disabled { background: #2e7d32; color: white; border: none; }"));
+    dead->setStyleSheet(QStringLiteral(
+        "QPushButton, QPushButton:disabled { background: #2e7d32; color: white; border: none; }"));
     dead->setEnabled(false);
     // Its own effect keeps the app's disabled look off it.
     dead->setGraphicsEffect(new QGraphicsColorizeEffect(dead));
@@ -290,7 +302,8 @@ class TouchSizesTest : public uitest::ScreenTest {
     QTRY_VERIFY(dead->isVisible() && resting->isVisible());
     const QStringList again = audit::findings(nav_.get(), page, stop.primary, stop.appBar, QSize(1024, 600));
     QVERIFY2(again.contains(QStringLiteral("no-app-bar|")), qPrintable(again.join(QLatin1Char('\n'))));
-    QVERIFY2(again.contains(QStringLiteral("disabled-looks-enabled|deadButton")), qPrintable(again.join(QLatin1Char('\n'))));
+    QVERIFY2(again.contains(QStringLiteral("disabled-looks-enabled|deadButton")),
+             qPrintable(again.join(QLatin1Char('\n'))));
     QVERIFY2(!again.contains(QStringLiteral("disabled-looks-enabled|restingButton")),
              qPrintable(again.join(QLatin1Char('\n'))));
   }

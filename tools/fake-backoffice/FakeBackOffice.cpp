@@ -1,7 +1,5 @@
 #include "FakeBackOffice.h"
 
-#include <stdexcept>
-
 #include <QAbstractHttpServer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTimer>
+#include <stdexcept>
 
 // ---------------------------------------------------------------- server
 
@@ -48,16 +47,26 @@ class FakeHttpServer final : public QAbstractHttpServer {
   static QByteArray methodName(QHttpServerRequest::Method m) {
     using M = QHttpServerRequest::Method;
     switch (m) {
-      case M::Get: return "GET";
-      case M::Put: return "PUT";
-      case M::Delete: return "DELETE";
-      case M::Post: return "POST";
-      case M::Head: return "HEAD";
-      case M::Options: return "OPTIONS";
-      case M::Patch: return "PATCH";
-      case M::Connect: return "CONNECT";
-      case M::Trace: return "TRACE";
-      default: return "UNKNOWN";
+      case M::Get:
+        return "GET";
+      case M::Put:
+        return "PUT";
+      case M::Delete:
+        return "DELETE";
+      case M::Post:
+        return "POST";
+      case M::Head:
+        return "HEAD";
+      case M::Options:
+        return "OPTIONS";
+      case M::Patch:
+        return "PATCH";
+      case M::Connect:
+        return "CONNECT";
+      case M::Trace:
+        return "TRACE";
+      default:
+        return "UNKNOWN";
     }
   }
 
@@ -92,7 +101,9 @@ QUrlQuery FakeRequest::form() const {
 
 // ------------------------------------------------------------ back office
 
-QString FakeBackOffice::defaultSeedDir() { return QStringLiteral(FAKE_BACKOFFICE_SEED_DIR); }
+QString FakeBackOffice::defaultSeedDir() {
+  return QStringLiteral(FAKE_BACKOFFICE_SEED_DIR);
+}
 
 FakeBackOffice::FakeBackOffice(const QString& seedDir, QObject* parent)
     : QObject(parent),
@@ -115,7 +126,9 @@ bool FakeBackOffice::start(quint16 port, quint16 hubPort, const QHostAddress& ad
   return port_ != 0 && hub_->listen(address, hubPort);
 }
 
-QString FakeBackOffice::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString FakeBackOffice::url() const {
+  return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+}
 
 void FakeBackOffice::route(const QByteArray& method, const QString& path, Handler handler, bool open) {
   auto& list = routes_[path.toLower()];
@@ -140,7 +153,9 @@ void FakeBackOffice::script(const QString& path, FakeReply reply, int times, con
   scripts_[path.toLower()].push_back(Script{method.toUpper(), std::move(reply), times});
 }
 
-void FakeBackOffice::clearScripts() { scripts_.clear(); }
+void FakeBackOffice::clearScripts() {
+  scripts_.clear();
+}
 
 std::vector<FakeRequest> FakeBackOffice::requestsTo(const QString& path) const {
   std::vector<FakeRequest> out;
@@ -188,7 +203,8 @@ void FakeBackOffice::handle(FakeRequest request, std::function<void(const FakeRe
       for (const auto& [prefix, r] : prefixRoutes_)
         if (key.startsWith(prefix) && (r.method == request.method || r.method == "*")) route = &r;
     if (!route) {
-      reply = invalid(QStringLiteral("Bulunamadı: %1 %2").arg(QString::fromLatin1(request.method), request.path), 404);
+      reply = invalid(
+          QStringLiteral("Bulunamadı: %1 %2").arg(QString::fromLatin1(request.method), request.path), 404);
     } else {
       const FakeSession* s = nullptr;
       QByteArray auth = request.header("Authorization");
@@ -229,7 +245,9 @@ QString FakeBackOffice::openSession(const QString& userName, const QString& pass
   return id;
 }
 
-void FakeBackOffice::closeSession(const QString& sessionId) { sessions_.erase(sessionId); }
+void FakeBackOffice::closeSession(const QString& sessionId) {
+  sessions_.erase(sessionId);
+}
 
 const FakeSession* FakeBackOffice::session(const QString& sessionId) const {
   auto it = sessions_.find(sessionId);
@@ -246,12 +264,15 @@ bool FakeBackOffice::isLiveSession(const QByteArray& authorization, QString* com
 
 // --------------------------------------------------------------- envelope
 
-QByteArray FakeBackOffice::envelope(const rec::Json& result, const std::vector<QString>& messages, int recordCount,
-                                    int status) {
+QByteArray FakeBackOffice::envelope(const rec::Json& result, const std::vector<QString>& messages,
+                                    int recordCount, int status) {
   rec::Json valid = rec::Json::array();
-  for (const auto& m : messages) valid.push_back(rec::Json{{"key", ""}, {"value", m.toStdString()}, {"code", ""}});
+  for (const auto& m : messages)
+    valid.push_back(rec::Json{{"key", ""}, {"value", m.toStdString()}, {"code", ""}});
   // Written member by member: the result (a whole seed list at times) is not copied.
-  const auto dump = [](const rec::Json& j) { return j.dump(-1, ' ', false, rec::Json::error_handler_t::replace); };
+  const auto dump = [](const rec::Json& j) {
+    return j.dump(-1, ' ', false, rec::Json::error_handler_t::replace);
+  };
   std::string out = "{\"result\":";
   out += dump(result);
   out += ",\"valid\":" + dump(valid) + ",\"id\":0,\"recordCount\":" + std::to_string(recordCount) +
@@ -259,7 +280,9 @@ QByteArray FakeBackOffice::envelope(const rec::Json& result, const std::vector<Q
   return QByteArray::fromStdString(out);
 }
 
-void FakeBackOffice::prepareCatalogue() { preparedCatalogue_ = ok(seed_.products).body; }
+void FakeBackOffice::prepareCatalogue() {
+  preparedCatalogue_ = ok(seed_.products).body;
+}
 
 FakeReply FakeBackOffice::ok(const rec::Json& result, std::optional<int> recordCount) {
   int count = recordCount ? *recordCount : (result.is_array() ? int(result.size()) : 0);

@@ -22,13 +22,6 @@
 // Test tool only: single thread, no TLS, loopback only.
 #pragma once
 
-#include <chrono>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -36,6 +29,12 @@
 #include <QPair>
 #include <QString>
 #include <QUrlQuery>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "FakeHub.h"
 #include "SeedData.h"
@@ -187,8 +186,8 @@ class FakeBackOffice : public QObject {
   std::unique_ptr<FakeHttpServer> server_;
   std::unique_ptr<FakeHub> hub_;
   quint16 port_ = 0;
-  std::map<QString, std::vector<Route>> routes_;   // key: lower-case path
-  std::map<QString, std::vector<Script>> scripts_;  // key: lower-case path
+  std::map<QString, std::vector<Route>> routes_;         // key: lower-case path
+  std::map<QString, std::vector<Script>> scripts_;       // key: lower-case path
   std::vector<std::pair<QString, Route>> prefixRoutes_;  // lower-case prefix
   std::vector<FakeRequest> log_;
   std::map<QString, FakeSession> sessions_;

@@ -1,7 +1,5 @@
 #include "FakeHub.h"
 
-#include <algorithm>
-
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -9,6 +7,7 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <algorithm>
 
 #include "platform/hub/HubProtocol.h"
 
@@ -51,18 +50,26 @@ FakeHub::FakeHub(QObject* parent) : QObject(parent) {
   setKeepAliveInterval(std::chrono::seconds(15));
 }
 
-FakeHub::~FakeHub() { close(); }
+FakeHub::~FakeHub() {
+  close();
+}
 
-bool FakeHub::listen(const QHostAddress& address, quint16 port) { return tcp_->listen(address, port); }
+bool FakeHub::listen(const QHostAddress& address, quint16 port) {
+  return tcp_->listen(address, port);
+}
 
 void FakeHub::close() {
   tcp_->close();
   dropAll();
 }
 
-quint16 FakeHub::port() const { return tcp_->serverPort(); }
+quint16 FakeHub::port() const {
+  return tcp_->serverPort();
+}
 
-QString FakeHub::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+QString FakeHub::url() const {
+  return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
 
 QString FakeHub::hubUrl(const QString& key) const {
   return url() + hubPath_ + "?key=" + QString::fromLatin1(QUrl::toPercentEncoding(key));
@@ -121,7 +128,8 @@ void FakeHub::onTcpData(QTcpSocket* sock) {
       QByteArray name = line.left(colon).trimmed();
       QByteArray value = line.mid(colon + 1).trimmed();
       if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) contentLength = value.toLongLong();
-      if (name.compare("Upgrade", Qt::CaseInsensitive) == 0 && value.compare("websocket", Qt::CaseInsensitive) == 0)
+      if (name.compare("Upgrade", Qt::CaseInsensitive) == 0 &&
+          value.compare("websocket", Qt::CaseInsensitive) == 0)
         upgrade = true;
       req.headers.append({name, value});
     }
@@ -170,8 +178,8 @@ void FakeHub::onTcpData(QTcpSocket* sock) {
       answer["negotiateVersion"] = version;
       answer["connectionId"] = live->info.connectionId.toStdString();
       if (version >= 1) answer["connectionToken"] = live->info.token.toStdString();
-      answer["availableTransports"] = rec::Json::array(
-          {rec::Json{{"transport", "WebSockets"}, {"transferFormats", rec::Json::array({"Text", "Binary"})}}});
+      answer["availableTransports"] = rec::Json::array({rec::Json{
+          {"transport", "WebSockets"}, {"transferFormats", rec::Json::array({"Text", "Binary"})}}});
       // Dropped again when its socket does not come within the client
       // time-out.
       if (clientTimeout_.count() > 0) {
@@ -234,7 +242,8 @@ void FakeHub::onNewWebSocket() {
       connect(live->timeout, &QTimer::timeout, this, [this, live] { closeForTimeout(live); });
       live->timeout->start();
     }
-    connect(ws, &QWebSocket::textMessageReceived, this, [this, live](const QString& t) { onWsText(live, t); });
+    connect(ws, &QWebSocket::textMessageReceived, this,
+            [this, live](const QString& t) { onWsText(live, t); });
     connect(ws, &QWebSocket::disconnected, this, [this, live] { onWsGone(live); });
   }
 }
@@ -267,7 +276,8 @@ void FakeHub::onWsText(Live* live, const QString& text) {
       live->handshaken = true;
       if (closeAtHandshake_) {
         // The answer and a close in one frame.
-        sendRecord(live->ws, std::string("{}") + hub::kRecordSeparator + hub::encodeClose(*closeAtHandshake_, true));
+        sendRecord(live->ws,
+                   std::string("{}") + hub::kRecordSeparator + hub::encodeClose(*closeAtHandshake_, true));
         if (live->ws) live->ws->close();
         notify();
         return;
@@ -323,7 +333,9 @@ void FakeHub::closeForTimeout(Live* live) {
   live->ws->close();
 }
 
-void FakeHub::keepAlive() { sendKeepAlive(); }
+void FakeHub::keepAlive() {
+  sendKeepAlive();
+}
 
 void FakeHub::sendKeepAlive() {
   if (silent_) return;

@@ -31,14 +31,6 @@
 // never connected, after the client time-out).
 #pragma once
 
-#include <chrono>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -48,6 +40,13 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/json/Record.h"
 
@@ -62,7 +61,7 @@ class FakeHub : public QObject {
   struct Request {
     QString kind;  // "negotiate", "upgrade" or "other"
     QByteArray method;
-    QUrl url;      // path and query as sent
+    QUrl url;  // path and query as sent
     QList<QPair<QByteArray, QByteArray>> headers;
     int status = 0;  // what the hub answered (101 for an accepted upgrade)
     // The first header of that name (case-insensitive), or empty.
@@ -74,8 +73,8 @@ class FakeHub : public QObject {
   struct Client {
     QString connectionId;
     QString token;
-    QString key;            // the "key" query item of the upgrade
-    bool open = false;      // socket up and handshake done
+    QString key;        // the "key" query item of the upgrade
+    bool open = false;  // socket up and handshake done
     int pingsReceived = 0;
     std::vector<std::string> received;  // every other record the client sent
   };
@@ -114,10 +113,12 @@ class FakeHub : public QObject {
   // Sends an invocation with the given arguments (a JSON list) to every open
   // client, or to those whose key is `key`; with an invocation id the client
   // owes a completion. Returns how many got it.
-  int push(const QString& method, const rec::Json& arguments, const std::optional<QString>& key = std::nullopt,
+  int push(const QString& method, const rec::Json& arguments,
+           const std::optional<QString>& key = std::nullopt,
            const std::optional<std::string>& invocationId = std::nullopt);
   // The back office's usual form: one argument, a JSON text.
-  int pushText(const QString& method, const std::string& jsonText, const std::optional<QString>& key = std::nullopt);
+  int pushText(const QString& method, const std::string& jsonText,
+               const std::optional<QString>& key = std::nullopt);
   // A close message (type 7) and the end of the socket.
   int closeAll(const std::optional<std::string>& error, bool allowReconnect = true);
   // Ends sockets without a closing handshake, as a network failure does.

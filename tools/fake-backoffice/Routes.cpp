@@ -75,34 +75,41 @@ void FakeBackOffice::addDefaultRoutes() {
         [this](const FakeRequest&, const FakeSession*) { return ok(seed_.categories); });
 
   // Floor.
-  route("POST", "/api/table/getall", [this](const FakeRequest&, const FakeSession*) { return ok(seed_.tables); });
+  route("POST", "/api/table/getall",
+        [this](const FakeRequest&, const FakeSession*) { return ok(seed_.tables); });
 
   // Reports from the app: error logs, push ids, locations.
   route("POST", "/api/errorlog/add", [this](const FakeRequest& r, const FakeSession*) {
     seed_.errorLogs.push_back(r.json());
     return ok(nullptr);
   });
-  route("POST", "/api/users/updatepushid", [](const FakeRequest&, const FakeSession*) { return ok(nullptr); });
+  route("POST", "/api/users/updatepushid",
+        [](const FakeRequest&, const FakeSession*) { return ok(nullptr); });
   route("POST", "/api/users/update_location", [this](const FakeRequest& r, const FakeSession*) {
     seed_.locations.push_back(r.json());
     return ok(nullptr);
   });
 
   // Print jobs of the print-server station.
-  route("POST", "/api/printer/jobs", [this](const FakeRequest&, const FakeSession*) { return ok(seed_.printJobs); });
-  route("POST", "/api/printer/printers", [this](const FakeRequest&, const FakeSession*) { return ok(seed_.printers); });
+  route("POST", "/api/printer/jobs",
+        [this](const FakeRequest&, const FakeSession*) { return ok(seed_.printJobs); });
+  route("POST", "/api/printer/printers",
+        [this](const FakeRequest&, const FakeSession*) { return ok(seed_.printers); });
 
   // Start-up reads of the Home page and the login's data load.
   route("GET", "/api/version/get", [this](const FakeRequest&, const FakeSession*) {
     return ok(seed_.settings.value("appVersion", std::string("1.2.38")));
   });
-  route("GET", "/api/callerid/gets", [](const FakeRequest&, const FakeSession*) { return ok(rec::Json::array()); });
+  route("GET", "/api/callerid/gets",
+        [](const FakeRequest&, const FakeSession*) { return ok(rec::Json::array()); });
   route("GET", "/api/branch/DualScreenSlider",
         [](const FakeRequest&, const FakeSession*) { return ok(rec::Json::array()); });
-  route("GET", "/api/announcement/all", [](const FakeRequest&, const FakeSession*) { return ok(rec::Json::array()); });
+  route("GET", "/api/announcement/all",
+        [](const FakeRequest&, const FakeSession*) { return ok(rec::Json::array()); });
   route("POST", "/api/message/count", [](const FakeRequest&, const FakeSession*) { return ok(0); });
   // The branches every branch picker and report filter offers.
-  route("POST", "/api/branch/getall", [this](const FakeRequest&, const FakeSession*) { return ok(branches()); });
+  route("POST", "/api/branch/getall",
+        [this](const FakeRequest&, const FakeSession*) { return ok(branches()); });
 }
 
 rec::Json FakeBackOffice::branches() const {

@@ -1,8 +1,7 @@
 #include "SeedData.h"
 
-#include <stdexcept>
-
 #include <QFile>
+#include <stdexcept>
 
 namespace {
 
@@ -74,6 +73,12 @@ rec::Json SeedData::printer(int id) const {
   return nullptr;
 }
 
-int SeedData::companyId() const { return company.value("id", 0); }
-QString SeedData::companyGuid() const { return text(company, "guid"); }
-QString SeedData::productVersion() const { return text(settings, "productVersion"); }
+int SeedData::companyId() const {
+  return company.value("id", 0);
+}
+QString SeedData::companyGuid() const {
+  return text(company, "guid");
+}
+QString SeedData::productVersion() const {
+  return text(settings, "productVersion");
+}

@@ -5,10 +5,9 @@
 // settings.json. Routes read it and change it; nothing is written back.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <vector>
-
-#include <QString>
 
 #include "platform/json/Record.h"
 
@@ -19,7 +18,7 @@ struct SeedUser {
   QString pin;
   int roleId = 0;
   bool pinPad = false;
-  rec::Json user;  // the `Users` object as the back office sends it
+  rec::Json user;          // the `Users` object as the back office sends it
   rec::Json cashRegister;  // the fiscal register the user holds (null: none)
 };
 

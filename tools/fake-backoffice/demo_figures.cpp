@@ -1,7 +1,7 @@
 #include "demo_figures.h"
 
-#include "report_jobs.h"
-
+#include <QDate>
+#include <QDateTime>
 #include <array>
 #include <cmath>
 #include <map>
@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <QDate>
-#include <QDateTime>
-
+#include "report_jobs.h"
 #include "routes_cashier.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
@@ -38,14 +36,20 @@ std::string textOf(const Json& j, const char* key) {
   return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-double cents(double v) { return std::round(v * 100.0) / 100.0; }
+double cents(double v) {
+  return std::round(v * 100.0) / 100.0;
+}
 
-std::string money(double v) { return QString::number(cents(v), 'f', 2).toStdString(); }
+std::string money(double v) {
+  return QString::number(cents(v), 'f', 2).toStdString();
+}
 
 Json cell(const std::string& text, double value = 0, bool bold = false, int size = 4) {
-  return Json{{"value_str", text},
-              {"value", value},
-              {"option", Json{{"bold", bold}, {"font_size", 1}, {"column_size", size}, {"align", 1}, {"color", "#000000"}}}};
+  return Json{
+      {"value_str", text},
+      {"value", value},
+      {"option",
+       Json{{"bold", bold}, {"font_size", 1}, {"column_size", size}, {"align", 1}, {"color", "#000000"}}}};
 }
 
 Json row(std::vector<Json> cells) {
@@ -61,7 +65,9 @@ QDate dayOf(const QString& text) {
   return d;
 }
 
-QDate paidOn(const Json& payment) { return dayOf(QString::fromStdString(textOf(payment, "paymentDate")).left(10)); }
+QDate paidOn(const Json& payment) {
+  return dayOf(QString::fromStdString(textOf(payment, "paymentDate")).left(10));
+}
 
 // The ledger's payments of the filter.
 std::vector<Json> paymentsOf(const CashierRoutes& cashier, const QUrlQuery& query) {
@@ -109,7 +115,8 @@ double lineAmount(const Json& line, int depth = 1) {
 // and per category and product. A line given away (treat) or written off
 // (waste) was not sold: the product status report lists it, the sales do not.
 void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, const std::vector<Json>& payments,
-               std::map<std::string, Sold>& byCategory, std::map<std::string, std::map<std::string, Sold>>& byProduct) {
+               std::map<std::string, Sold>& byCategory,
+               std::map<std::string, std::map<std::string, Sold>>& byProduct) {
   std::set<std::int64_t> paid;
   for (const Json& p : payments) paid.insert(idOf(p, "checksID"));
   for (const auto& [id, sale] : orders.closedSales) {
@@ -131,7 +138,8 @@ void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, const st
 }
 
 std::string count(double q) {
-  return q == std::floor(q) ? std::to_string(static_cast<long long>(q)) : QString::number(q, 'f', 2).toStdString();
+  return q == std::floor(q) ? std::to_string(static_cast<long long>(q))
+                            : QString::number(q, 'f', 2).toStdString();
 }
 
 }  // namespace
@@ -156,7 +164,8 @@ Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, con
     body.push_back(row({cell(money(entry.second), cents(entry.second))}));
     total += entry.second;
   }
-  tables.push_back(Json{{"title", "Ödeme Dağılımı"}, {"type", "graphic"}, {"headers", headers}, {"body", body}});
+  tables.push_back(
+      Json{{"title", "Ödeme Dağılımı"}, {"type", "graphic"}, {"headers", headers}, {"body", body}});
 
   std::map<std::string, Sold> byCategory;
   std::map<std::string, std::map<std::string, Sold>> byProduct;
@@ -175,10 +184,12 @@ Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, con
            {"report_type", "category_sales"},
            {"parameters", "{}"},
            {"parent_title", "Satış Raporları"},
-           {"headers", Json::array({cell("Kategori", 0, true, 6), cell("Adet", 0, true, 3), cell("Tutar", 0, true, 3)})},
+           {"headers",
+            Json::array({cell("Kategori", 0, true, 6), cell("Adet", 0, true, 3), cell("Tutar", 0, true, 3)})},
            {"body", lines},
-           {"footer", Json::array({row({cell("Toplam", 0, true, 6), cell(count(all.quantity), all.quantity, true, 3),
-                                        cell(money(all.amount), cents(all.amount), true, 3)})})}});
+           {"footer",
+            Json::array({row({cell("Toplam", 0, true, 6), cell(count(all.quantity), all.quantity, true, 3),
+                              cell(money(all.amount), cents(all.amount), true, 3)})})}});
 
   std::int64_t guests = 0;
   for (std::int64_t id : checks) {
@@ -189,15 +200,16 @@ Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, con
     if (sale) guests += idOf(*sale, "adultPax") + idOf(*sale, "childPax");
   }
   const double checkCount = static_cast<double>(checks.size());
-  tables.push_back(Json{{"title", "Gün Özeti"},
-                        {"table_position", "vertical"},
-                        {"headers", Json::array({cell("Adisyon", 0, true, 4), cell("Kişi", 0, true, 4),
-                                                 cell("Tahsilat", 0, true, 4)})},
-                        {"body", Json::array({row({cell(count(checkCount), checkCount, false, 4)}),
-                                              row({cell(std::to_string(guests), static_cast<double>(guests), false, 4)}),
-                                              row({cell(money(total), cents(total), false, 4)})})},
-                        {"footer", Json::array({row({cell(count(checkCount)), cell(std::to_string(guests)),
-                                                     cell(money(total))})})}});
+  tables.push_back(Json{
+      {"title", "Gün Özeti"},
+      {"table_position", "vertical"},
+      {"headers",
+       Json::array({cell("Adisyon", 0, true, 4), cell("Kişi", 0, true, 4), cell("Tahsilat", 0, true, 4)})},
+      {"body", Json::array({row({cell(count(checkCount), checkCount, false, 4)}),
+                            row({cell(std::to_string(guests), static_cast<double>(guests), false, 4)}),
+                            row({cell(money(total), cents(total), false, 4)})})},
+      {"footer",
+       Json::array({row({cell(count(checkCount)), cell(std::to_string(guests)), cell(money(total))})})}});
   return tables;
 }
 
@@ -239,16 +251,21 @@ Json casePerformance(const FakeBackOffice& office, const CashierRoutes& cashier,
     double amount = 0;
     std::set<std::int64_t> checks;
     for (const auto& [typeId, t] : types) {
-      list.push_back(Json{{"amount", cents(t.amount)}, {"paymentTypeName", t.name},
+      list.push_back(Json{{"amount", cents(t.amount)},
+                          {"paymentTypeName", t.name},
                           {"checksQuantity", static_cast<std::int64_t>(t.checks.size())}});
       amount += t.amount;
       checks.insert(t.checks.begin(), t.checks.end());
     }
     const SeedUser* u = office.seed().userById(static_cast<int>(userId));
     const std::string name =
-        u ? u->user.value("name", std::string()) + " " + u->user.value("surname", std::string()) : std::string();
-    cases.push_back(Json{{"amount", cents(amount)}, {"userName", name}, {"userID", userId},
-                         {"checksQuantity", static_cast<std::int64_t>(checks.size())}, {"cases", list}});
+        u ? u->user.value("name", std::string()) + " " + u->user.value("surname", std::string())
+          : std::string();
+    cases.push_back(Json{{"amount", cents(amount)},
+                         {"userName", name},
+                         {"userID", userId},
+                         {"checksQuantity", static_cast<std::int64_t>(checks.size())},
+                         {"cases", list}});
   }
 
   struct Trips {
@@ -288,9 +305,11 @@ Json orderDensity(const FakeBackOffice& office, const OrderRoutes& orders) {
   std::map<std::string, std::array<int, 24>> byDay;
   std::array<int, 24> total{};
   const auto count = [&](const Json& sale) {
-    const QDateTime at = QDateTime::fromString(QString::fromStdString(textOf(sale, "createDate")), Qt::ISODate);
+    const QDateTime at =
+        QDateTime::fromString(QString::fromStdString(textOf(sale, "createDate")), Qt::ISODate);
     if (!at.isValid()) return;
-    const std::string day = at.date().startOfDay().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+    const std::string day =
+        at.date().startOfDay().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
     auto& hours = byDay[day];
     ++hours[static_cast<std::size_t>(at.time().hour())];
     ++total[static_cast<std::size_t>(at.time().hour())];
@@ -304,7 +323,8 @@ Json orderDensity(const FakeBackOffice& office, const OrderRoutes& orders) {
   };
   Json days = Json::array();
   for (const auto& [day, hours] : byDay) days.push_back(hoursRow(day, hours));
-  const std::string today = QDate::currentDate().startOfDay().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+  const std::string today =
+      QDate::currentDate().startOfDay().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
   int all = 0;
   for (int n : total) all += n;
   Json rate{{"branchName", branch}}, average{{"branchName", "ORTALAMA"}};
@@ -313,7 +333,9 @@ Json orderDensity(const FakeBackOffice& office, const OrderRoutes& orders) {
     rate["h" + std::to_string(h)] = share;
     average["h" + std::to_string(h)] = share;
   }
-  return Json{{"days", days}, {"totals", Json::array({hoursRow(today, total)})}, {"rates", Json::array({rate, average})}};
+  return Json{{"days", days},
+              {"totals", Json::array({hoursRow(today, total)})},
+              {"rates", Json::array({rate, average})}};
 }
 
 Json caseReport(const TillRoutes& till, const rec::Json& body) {
@@ -326,7 +348,9 @@ Json caseReport(const TillRoutes& till, const rec::Json& body) {
 
 Json eBillOf(const Json& sale, const QUrlQuery& numbers) {
   Json doc = reportjobs::eDocument(1);
-  const auto money = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString(); };
+  const auto money = [](double v) {
+    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString();
+  };
   Json items = Json::array();
   double total = 0;
   for (const Json& check : sale.value("check", Json::array()))
@@ -334,16 +358,23 @@ Json eBillOf(const Json& sale, const QUrlQuery& numbers) {
       for (const Json& line : order.value("ordersItem", Json::array())) {
         const double amount = numberOf(line, "amount");
         total += amount;
-        items.push_back(QString::number(numberOf(line, "quantity"), 'g', 6).toStdString() + " x " + textOf(line, "name") +
-                        " " + money(amount));
+        items.push_back(QString::number(numberOf(line, "quantity"), 'g', 6).toStdString() + " x " +
+                        textOf(line, "name") + " " + money(amount));
       }
   doc["items"] = items;
   doc["items_sub_total"] = Json::array({"Toplam " + money(total)});
-  doc["notes"] = Json::array({"Fiş No: " + numbers.queryItemValue(QStringLiteral("receipt_no")).toStdString() +
-                              " Z No: " + numbers.queryItemValue(QStringLiteral("z_no")).toStdString()});
-  doc["document_no"] = "KES" + std::to_string(QDate::currentDate().year()) + std::to_string(1000000000 + idOf(sale, "id"));
-  doc["document_start_date"] = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
-  doc["customer"] = Json{{"title", "Nihai Tüketici"}, {"address", ""}, {"phone", ""}, {"taxoffice", ""}, {"taxno", "11111111111"}};
+  doc["notes"] =
+      Json::array({"Fiş No: " + numbers.queryItemValue(QStringLiteral("receipt_no")).toStdString() +
+                   " Z No: " + numbers.queryItemValue(QStringLiteral("z_no")).toStdString()});
+  doc["document_no"] =
+      "KES" + std::to_string(QDate::currentDate().year()) + std::to_string(1000000000 + idOf(sale, "id"));
+  doc["document_start_date"] =
+      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+  doc["customer"] = Json{{"title", "Nihai Tüketici"},
+                         {"address", ""},
+                         {"phone", ""},
+                         {"taxoffice", ""},
+                         {"taxno", "11111111111"}};
   return doc;
 }
 

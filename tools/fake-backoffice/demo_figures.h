@@ -4,9 +4,8 @@
 // canned; an untouched demo reports only its opening state.
 #pragma once
 
-#include <cstdint>
-
 #include <QUrlQuery>
+#include <cstdint>
 
 #include "FakeBackOffice.h"
 
@@ -26,11 +25,13 @@ namespace demofigures {
 rec::Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, const OrderRoutes& orders,
                       const QUrlQuery& query);
 // The drill-down of the category sales: one table of products per category.
-rec::Json categoryDetails(const FakeBackOffice& office, const CashierRoutes& cashier, const OrderRoutes& orders);
+rec::Json categoryDetails(const FakeBackOffice& office, const CashierRoutes& cashier,
+                          const OrderRoutes& orders);
 
 // The performance report ("case" per user and payment type from the ledger,
 // "carrier" per courier from the vendor orders on the way or delivered).
-rec::Json casePerformance(const FakeBackOffice& office, const CashierRoutes& cashier, const FloorRoutes& floor);
+rec::Json casePerformance(const FakeBackOffice& office, const CashierRoutes& cashier,
+                          const FloorRoutes& floor);
 
 // The order density report: the sales started per hour, per day and in
 // total, and each hour's share, of the seed's branch.

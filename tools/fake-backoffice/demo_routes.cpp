@@ -5,39 +5,39 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "demo_figures.h"
+#include "report_jobs.h"
 #include "routes_actions.h"
 #include "routes_admin.h"
 #include "routes_approvals.h"
 #include "routes_balance.h"
 #include "routes_base.h"
 #include "routes_callerid.h"
-#include "routes_scale.h"
 #include "routes_cashier.h"
 #include "routes_cashier_actions.h"
 #include "routes_cashregister.h"
-#include "routes_dynamic_reports.h"
 #include "routes_config.h"
-#include "routes_customers.h"
 #include "routes_couriers.h"
+#include "routes_customers.h"
+#include "routes_day.h"
+#include "routes_dynamic_reports.h"
+#include "routes_edocument.h"
 #include "routes_entry.h"
 #include "routes_floor.h"
-#include "routes_orders.h"
-#include "routes_packages.h"
-#include "report_jobs.h"
-#include "routes_print.h"
 #include "routes_home.h"
-#include "routes_messages.h"
-#include "routes_product.h"
-#include "routes_pavo.h"
-#include "routes_till.h"
-#include "routes_day.h"
-#include "routes_reports.h"
-#include "routes_perfreports.h"
-#include "routes_edocument.h"
 #include "routes_kitchen.h"
 #include "routes_menu.h"
+#include "routes_messages.h"
+#include "routes_orders.h"
+#include "routes_packages.h"
+#include "routes_pavo.h"
+#include "routes_perfreports.h"
+#include "routes_print.h"
+#include "routes_product.h"
+#include "routes_reports.h"
+#include "routes_scale.h"
 #include "routes_stock.h"
-#include "demo_figures.h"
+#include "routes_till.h"
 
 void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& entry, PrintRoutes& print,
                    CashierRoutes* cashier, CustomerRoutes* customers) {
@@ -56,63 +56,71 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
   };
   // An order's own print request (a quick sale's slip): that order, or
   // every order of the sale.
-  if (cashier) cashier->printOrderRequested = [&print, &orders, kitchenPrinter](std::int64_t checksId, std::int64_t orderId) {
-    const rec::Json* sale = orders.anySale(checksId);
-    if (!sale) return;
-    for (const rec::Json& check : sale->value("check", rec::Json::array()))
-      for (const rec::Json& order : check.value("orders", rec::Json::array()))
-        if (orderId == 0 || order.value("id", std::int64_t{0}) == orderId) print.queueKitchen(*sale, order, kitchenPrinter);
-  };
+  if (cashier)
+    cashier->printOrderRequested = [&print, &orders, kitchenPrinter](std::int64_t checksId,
+                                                                     std::int64_t orderId) {
+      const rec::Json* sale = orders.anySale(checksId);
+      if (!sale) return;
+      for (const rec::Json& check : sale->value("check", rec::Json::array()))
+        for (const rec::Json& order : check.value("orders", rec::Json::array()))
+          if (orderId == 0 || order.value("id", std::int64_t{0}) == orderId)
+            print.queueKitchen(*sale, order, kitchenPrinter);
+    };
   // A bill lists the payments taken so far and what is still owed; its VAT
   // rows are of the total less the discounts.
-  if (cashier) print.describePayments = [cashier](const rec::Json& sale, rec::Json& o) {
-    const std::int64_t checksId = sale.value("id", std::int64_t{0});
-    const double total = o["payment"]["totalAmount"].get<double>();
-    rec::Json items = rec::Json::array();
-    double discounts = 0.0;
-    auto found = cashier->payments.find(checksId);
-    if (found != cashier->payments.end())
-      for (const rec::Json& p : found->second) {
-        const int type = p.value("paymentTypeID", 0);
-        const bool shown = p.contains("isShowDiscountsInCheck") && p["isShowDiscountsInCheck"].is_boolean() &&
-                           p["isShowDiscountsInCheck"].get<bool>();
-        if (type == 9) discounts += p.value("amount", 0.0);
-        const auto text = [&p](const char* key) {
-          return p.contains(key) && p[key].is_string() ? p[key].get<std::string>() : std::string();
-        };
-        items.push_back(rec::Json{{"paymentTypeID", type},
-                                  {"paymentTypeName", text("paymentTypeName")},
-                                  {"name", text("name")},
-                                  {"customerName", text("customerName")},
-                                  {"amount", p.value("amount", 0.0)},
-                                  {"isShowDiscountsInCheck", shown}});
-      }
-    o["payment"] = rec::Json{{"remainingAmount", cashier->remaining(checksId)}, {"totalAmount", total}, {"paymentItem", items}};
-    const double net = total - discounts;
-    const double vat = net - net / 1.1;
-    o["checkSummaryProductGroup"] = rec::Json::array({rec::Json{{"productGroupName", "Yiyecek"},
-                                                                {"kdvRate", 10.0},
-                                                                {"amount", net - vat},
-                                                                {"kdvSubjectVat", vat},
-                                                                {"totalAmount", net}}});
-  };
+  if (cashier)
+    print.describePayments = [cashier](const rec::Json& sale, rec::Json& o) {
+      const std::int64_t checksId = sale.value("id", std::int64_t{0});
+      const double total = o["payment"]["totalAmount"].get<double>();
+      rec::Json items = rec::Json::array();
+      double discounts = 0.0;
+      auto found = cashier->payments.find(checksId);
+      if (found != cashier->payments.end())
+        for (const rec::Json& p : found->second) {
+          const int type = p.value("paymentTypeID", 0);
+          const bool shown = p.contains("isShowDiscountsInCheck") &&
+                             p["isShowDiscountsInCheck"].is_boolean() &&
+                             p["isShowDiscountsInCheck"].get<bool>();
+          if (type == 9) discounts += p.value("amount", 0.0);
+          const auto text = [&p](const char* key) {
+            return p.contains(key) && p[key].is_string() ? p[key].get<std::string>() : std::string();
+          };
+          items.push_back(rec::Json{{"paymentTypeID", type},
+                                    {"paymentTypeName", text("paymentTypeName")},
+                                    {"name", text("name")},
+                                    {"customerName", text("customerName")},
+                                    {"amount", p.value("amount", 0.0)},
+                                    {"isShowDiscountsInCheck", shown}});
+        }
+      o["payment"] = rec::Json{
+          {"remainingAmount", cashier->remaining(checksId)}, {"totalAmount", total}, {"paymentItem", items}};
+      const double net = total - discounts;
+      const double vat = net - net / 1.1;
+      o["checkSummaryProductGroup"] = rec::Json::array({rec::Json{{"productGroupName", "Yiyecek"},
+                                                                  {"kdvRate", 10.0},
+                                                                  {"amount", net - vat},
+                                                                  {"kdvSubjectVat", vat},
+                                                                  {"totalAmount", net}}});
+    };
   // The bill and slip of a take-away or package sale name its customer, phone
   // and address.
-  if (customers) print.describeCustomer = [customers](const rec::Json& sale, rec::Json& o) {
-    const rec::Json* c = customers->byId(sale.value("customerID", std::int64_t{0}));
-    if (!c) return;
-    std::string name = c->value("name", std::string());
-    if (!c->value("surname", std::string()).empty()) name += " " + c->value("surname", std::string());
-    o["customerName"] = name;
-    o["customerPhone"] = c->value("gsm", std::string()).empty() ? c->value("phone", std::string()) : c->value("gsm", std::string());
-    const std::int64_t want = sale.value("customerAddressID", std::int64_t{0});
-    const rec::Json addresses = c->value("customerAddress", rec::Json::array());
-    for (const rec::Json& a : addresses)
-      if (a.value("id", std::int64_t{0}) == want || (want == 0 && &a == &addresses.front())) {
-        o["customerAddress"] = a.value("address", std::string());
-        o["customerAddressDescription"] = a.value("addressDescription", std::string());
-      }
-  };
+  if (customers)
+    print.describeCustomer = [customers](const rec::Json& sale, rec::Json& o) {
+      const rec::Json* c = customers->byId(sale.value("customerID", std::int64_t{0}));
+      if (!c) return;
+      std::string name = c->value("name", std::string());
+      if (!c->value("surname", std::string()).empty()) name += " " + c->value("surname", std::string());
+      o["customerName"] = name;
+      o["customerPhone"] = c->value("gsm", std::string()).empty() ? c->value("phone", std::string())
+                                                                  : c->value("gsm", std::string());
+      const std::int64_t want = sale.value("customerAddressID", std::int64_t{0});
+      const rec::Json addresses = c->value("customerAddress", rec::Json::array());
+      for (const rec::Json& a : addresses)
+        if (a.value("id", std::int64_t{0}) == want || (want == 0 && &a == &addresses.front())) {
+          o["customerAddress"] = a.value("address", std::string());
+          o["customerAddressDescription"] = a.value("addressDescription", std::string());
+        }
+    };
 }
 
 // The tills, the hand-over and the customer accounts follow the payments the
@@ -120,7 +128,7 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
 // hand-over moves it to another), and a payment on account ("Cari", 4) is a
 // debt of the check's customer.
 static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRoutes& cashier, TillRoutes& till,
-                 ApprovalRoutes& approvals, BalanceRoutes& balances, CustomerRoutes& customers) {
+                        ApprovalRoutes& approvals, BalanceRoutes& balances, CustomerRoutes& customers) {
   (void)office;
   cashier.paid = [&approvals, &balances, &customers](const rec::Json& p) {
     approvals.addPayment(p.value("userID", 0), p);
@@ -132,8 +140,9 @@ static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRout
                            c ? c->value("surname", std::string()) : std::string(),
                            c ? c->value("gsm", std::string()) : std::string());
     }
-    balances.addMovement(customer, 1, p.value("amount", 0.0), p.value("paymentDate", std::string()).substr(0, 19),
-                         "Cari", p.value("checksID", std::int64_t{0}), p.value("checkNo", std::int64_t{0}));
+    balances.addMovement(customer, 1, p.value("amount", 0.0),
+                         p.value("paymentDate", std::string()).substr(0, 19), "Cari",
+                         p.value("checksID", std::int64_t{0}), p.value("checkNo", std::int64_t{0}));
   };
   cashier.paymentDeleted = [&approvals, &balances](const rec::Json& p) {
     const std::int64_t id = p.value("id", std::int64_t{0});
@@ -148,7 +157,8 @@ static void wireFigures(FakeBackOffice& office, OrderRoutes& orders, CashierRout
       rec::Json& moves = (*c)["movements"];
       for (auto it = moves.begin(); it != moves.end(); ++it)
         if (it->value("checksID", std::int64_t{0}) == p.value("checksID", std::int64_t{0}) &&
-            it->value("amount", 0.0) == p.value("amount", 0.0) && it->value("accounting_transactions_type_id", 0) == 1) {
+            it->value("amount", 0.0) == p.value("amount", 0.0) &&
+            it->value("accounting_transactions_type_id", 0) == 1) {
           moves.erase(it);
           break;
         }
@@ -190,15 +200,17 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
     const std::string fullName = row.value("customerName", std::string());
     if (kind == 4 && row.value("customerID", std::int64_t{0}) <= 0 && !fullName.empty()) {
       const std::size_t space = fullName.find(' ');
-      const rec::Json made = customers.add(rec::Json{
-          {"name", fullName.substr(0, space)},
-          {"surname", space == std::string::npos ? std::string() : fullName.substr(space + 1)},
-          {"gsm", ""},
-          {"customerAddress", rec::Json::array({rec::Json{{"name", "Teslimat Adresi"},
-                                                          {"address", row.value("customerAddress", std::string())},
-                                                          {"isSelected", true}}})}});
+      const rec::Json made = customers.add(
+          rec::Json{{"name", fullName.substr(0, space)},
+                    {"surname", space == std::string::npos ? std::string() : fullName.substr(space + 1)},
+                    {"gsm", ""},
+                    {"customerAddress",
+                     rec::Json::array({rec::Json{{"name", "Teslimat Adresi"},
+                                                 {"address", row.value("customerAddress", std::string())},
+                                                 {"isSelected", true}}})}});
       row["customerID"] = made.value("id", std::int64_t{0});
-      if (!made["customerAddress"].empty()) row["customerAddressID"] = made["customerAddress"][0].value("id", std::int64_t{0});
+      if (!made["customerAddress"].empty())
+        row["customerAddressID"] = made["customerAddress"][0].value("id", std::int64_t{0});
     }
     // A product of the catalogue: a package a kebab menu, a quick sale a
     // tea, a take-away a hamburger (at the order's amount).
@@ -211,21 +223,22 @@ static void seedVendorSales(OrderRoutes& orders, FloorRoutes& floor, KitchenRout
                          {"quantity", 1.0},
                          {"amount", row.value("amount", 0.0)},
                          {"categoryID", product ? product->value("categoryID", std::int64_t{0}) : 0}};
-    orders.addSale(rec::Json{{"id", id},
-                             {"checkNo", row.value("checkNo", 0)},
-                             {"vendorTypeID", kind},
-                             {"vendorID", row.value("vendorID", 0)},
-                             {"tableID", row.value("tableID", 0)},
-                             {"customerID", row.value("customerID", std::int64_t{0})},
-                             {"customerAddressID", row.value("customerAddressID", std::int64_t{0})},
-                             {"vendorNotes", row.value("vendorNotes", std::string())},
-                             {"paymentNote", row.value("paymentNote", std::string())},
-                             {"vendorDeliveryStatusID", row.value("vendorDeliveryStatusID", 0)},
-                             {"createDate", row.value("createDate", rec::Json())},
-                             {"check", rec::Json::array({rec::Json{{"checkNo", 1},
-                                                                    {"orders", rec::Json::array({rec::Json{
-                                                                                   {"orderNo", 1},
-                                                                                   {"ordersItem", rec::Json::array({line})}}})}}})}});
+    orders.addSale(rec::Json{
+        {"id", id},
+        {"checkNo", row.value("checkNo", 0)},
+        {"vendorTypeID", kind},
+        {"vendorID", row.value("vendorID", 0)},
+        {"tableID", row.value("tableID", 0)},
+        {"customerID", row.value("customerID", std::int64_t{0})},
+        {"customerAddressID", row.value("customerAddressID", std::int64_t{0})},
+        {"vendorNotes", row.value("vendorNotes", std::string())},
+        {"paymentNote", row.value("paymentNote", std::string())},
+        {"vendorDeliveryStatusID", row.value("vendorDeliveryStatusID", 0)},
+        {"createDate", row.value("createDate", rec::Json())},
+        {"check", rec::Json::array({rec::Json{
+                      {"checkNo", 1},
+                      {"orders", rec::Json::array({rec::Json{
+                                     {"orderNo", 1}, {"ordersItem", rec::Json::array({line})}}})}}})}});
     const int status = row.value("vendorDeliveryStatusID", 0);
     if (status != 1) kitchen.readyChecks.insert(id);  // a waiting quick sale is cooked already
     if (status == 3 || status == 6 || status == 7) orders.closeSale(id);
@@ -271,12 +284,12 @@ static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const 
     }
   }
   config.callerIdDevices = rec::Json::array({rec::Json{{"ncid", "1"},
-                                                        {"company_id", 1},
-                                                        {"type_id", 1},
-                                                        {"type_name", "Cidshow"},
-                                                        {"is_use_ssl", false},
-                                                        {"api_url", ""},
-                                                        {"name", "Salon Hattı"}}});
+                                                       {"company_id", 1},
+                                                       {"type_id", 1},
+                                                       {"type_name", "Cidshow"},
+                                                       {"is_use_ssl", false},
+                                                       {"api_url", ""},
+                                                       {"name", "Salon Hattı"}}});
 }
 
 // The demo's new platform order: POST "/demo/platform-order" (no session; a
@@ -293,7 +306,8 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
         const rec::Json* customer = customers.customers.empty() ? nullptr : &customers.customers.front();
         const std::int64_t customerId = customer ? customer->value("id", std::int64_t{0}) : 0;
         const std::int64_t addressId = customer ? customer->value("addressID", std::int64_t{0}) : 0;
-        const std::string now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+        const std::string now =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
         const double amount = 185.0;
         rec::Json row = floor.addVendorOrder(rec::Json{{"vendorTypeID", 4},
                                                        {"vendorID", 2},
@@ -310,26 +324,28 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
         row["vendorOrderID"] = "PLT-" + std::to_string(id);
         row["isVendorConfirm"] = nullptr;
         floor.putVendorOrder(row);
-        const rec::Json line{{"name", "Paket sipariş"}, {"quantity", 1.0}, {"amount", amount}, {"categoryID", 0}};
-        orders.addSale(rec::Json{{"id", id},
-                                 {"checkNo", row.value("checkNo", 0)},
-                                 {"vendorTypeID", 4},
-                                 {"vendorID", 2},
-                                 {"vendorName", "YemekSepeti"},
-                                 {"customerID", customerId},
-                                 {"customerAddressID", addressId},
-                                 {"paymentNote", row.value("paymentNote", std::string())},
-                                 {"vendorDeliveryStatusID", 1},
-                                 {"createDate", now},
-                                 {"check", rec::Json::array({rec::Json{
-                                               {"checkNo", 1},
-                                               {"orders", rec::Json::array({rec::Json{
-                                                              {"orderNo", 1},
-                                                              {"ordersItem", rec::Json::array({line})}}})}}})}});
+        const rec::Json line{
+            {"name", "Paket sipariş"}, {"quantity", 1.0}, {"amount", amount}, {"categoryID", 0}};
+        orders.addSale(rec::Json{
+            {"id", id},
+            {"checkNo", row.value("checkNo", 0)},
+            {"vendorTypeID", 4},
+            {"vendorID", 2},
+            {"vendorName", "YemekSepeti"},
+            {"customerID", customerId},
+            {"customerAddressID", addressId},
+            {"paymentNote", row.value("paymentNote", std::string())},
+            {"vendorDeliveryStatusID", 1},
+            {"createDate", now},
+            {"check", rec::Json::array({rec::Json{
+                          {"checkNo", 1},
+                          {"orders", rec::Json::array({rec::Json{
+                                         {"orderNo", 1}, {"ordersItem", rec::Json::array({line})}}})}}})}});
         rec::Json address{{"id", 0}, {"companyID", 1}, {"customerID", 0}};
         if (customer && customer->contains("customerAddress") && (*customer)["customerAddress"].is_array())
           for (const rec::Json& a : (*customer)["customerAddress"])
-            if (a.value("id", std::int64_t{0}) == addressId || address.value("id", std::int64_t{0}) == 0) address = a;
+            if (a.value("id", std::int64_t{0}) == addressId || address.value("id", std::int64_t{0}) == 0)
+              address = a;
         const rec::Json detail{{"customer", customer ? *customer : rec::Json::object()},
                                {"customerAddress", address},
                                {"paymentNote", row.value("paymentNote", std::string())},
@@ -344,12 +360,10 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
                                 {"body", "Yeni sipariş: " + customers.nameOf(customerId)},
                                 {"isOpenPopUp", true},
                                 {"data", detail.dump()}};
-        const rec::Json envelope{{"UserGUID", ""},
-                                 {"CompanyGUID", office.seed().companyGuid().toStdString()},
-                                 {"ProcessType", 8},
-                                 {"ProcessValue", ""},
-                                 {"Values", message.dump()},
-                                 {"sound_id", 2}};
+        const rec::Json envelope{
+            {"UserGUID", ""},           {"CompanyGUID", office.seed().companyGuid().toStdString()},
+            {"ProcessType", 8},         {"ProcessValue", ""},
+            {"Values", message.dump()}, {"sound_id", 2}};
         office.hub().pushText("ReceiveMessage", envelope.dump());
         floor.pushProcess(6);  // the package lists reload
         return FakeBackOffice::ok(id);
@@ -366,7 +380,8 @@ static void addDemoHandOverCodeSwitch(FakeBackOffice& office) {
       "POST", "/demo/hand-over-code",
       [&office](const FakeRequest& r, const FakeSession*) {
         const QString on = r.query.queryItemValue(QStringLiteral("on"));
-        if (on != QLatin1String("0") && on != QLatin1String("1")) return FakeBackOffice::invalid("on=0 ya da on=1");
+        if (on != QLatin1String("0") && on != QLatin1String("1"))
+          return FakeBackOffice::invalid("on=0 ya da on=1");
         office.seed().branch["isRequestReconciliationsCode"] = on == QLatin1String("1");
         return FakeBackOffice::ok(on == QLatin1String("1"));
       },
@@ -385,8 +400,9 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   HomeRoutes& home = addHomeRoutes(office, /*messageCount=*/false);  // the inbox's count
   // One announcement the staff has read already: it is listed, and opens,
   // without popping up at every login.
-  const int menuNews = home.addAnnouncement(
-      "Yeni tatlı menüsü", "Bu haftadan itibaren künefe ve baklava porsiyonları menüde. Siparişlerde tatlı "
+  const int menuNews =
+      home.addAnnouncement("Yeni tatlı menüsü",
+                           "Bu haftadan itibaren künefe ve baklava porsiyonları menüde. Siparişlerde tatlı "
                            "kategorisinden seçebilirsiniz.");
   if (HomeRoutes::Item* read = home.find(menuNews)) read->isRead = true;
   addMessageRoutes(office).seedDemo();
@@ -418,8 +434,10 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     for (auto& [id, sale] : orders.closedSales) all.push_back(&sale);
     return all;
   };
-  ActionRoutes& actions = addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
-  addMenuRoutes(office, orders, &customers, /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
+  ActionRoutes& actions =
+      addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
+  addMenuRoutes(office, orders, &customers,
+                /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   wirePrintJobs(office, orders, entry, print, &cashier, &customers);
   // A quick sale paid in full at the cashier is done: it leaves the waiting list.
@@ -451,11 +469,13 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // A sale of an e-bill branch closed on a fiscal register's receipt gets its
   // e-archive bill, which the register prints (through the print server's
   // bridge).
-  cashier.saleClosed = [&office, &orders, &edocuments, &print, closed = cashier.saleClosed](std::int64_t checksId) {
+  cashier.saleClosed = [&office, &orders, &edocuments, &print,
+                        closed = cashier.saleClosed](std::int64_t checksId) {
     if (closed) closed(checksId);
     if (office.seed().branch.value("eBill_EDocumentProviderSettingID", 0) == 0) return;
     const auto numbers = edocuments.receiptNumbers.find(checksId);
-    if (numbers == edocuments.receiptNumbers.end() || numbers->second.queryItemValue(QStringLiteral("okc_serial_no")).isEmpty())
+    if (numbers == edocuments.receiptNumbers.end() ||
+        numbers->second.queryItemValue(QStringLiteral("okc_serial_no")).isEmpty())
       return;
     const rec::Json* sale = orders.anySale(checksId);
     if (!sale) return;
@@ -473,7 +493,8 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   balances.customers = rec::Json::array();
   {
     const std::string today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    const std::string lastMonth = QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string lastMonth =
+        QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     if (const rec::Json* ayse = customers.byId(41)) {
       balances.addCustomer(41, ayse->value("name", std::string()), ayse->value("surname", std::string()),
                            ayse->value("gsm", std::string()));
@@ -481,8 +502,8 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
       balances.addMovement(41, 2, 100.0, lastMonth + "T18:00:00", "Nakit", 0, 0, "Ay sonu ödemesi");
       balances.addMovement(41, 1, 84.5, today + "T13:15:00", "Cari", 1250, 41);
     }
-    const rec::Json zeynep = customers.add(rec::Json{{"id", 43}, {"name", "Zeynep"}, {"surname", "Kaya"}, {"gsm", "05441112233"},
-                                                    {"customerTypeID", 2}});
+    const rec::Json zeynep = customers.add(rec::Json{
+        {"id", 43}, {"name", "Zeynep"}, {"surname", "Kaya"}, {"gsm", "05441112233"}, {"customerTypeID", 2}});
     const std::int64_t zeynepId = zeynep.value("id", std::int64_t{0});
     balances.addCustomer(zeynepId, "Zeynep", "Kaya", "05441112233", 2);
     balances.addMovement(zeynepId, 1, 40.0, lastMonth + "T09:00:00", "Cari", 1188, 12);

@@ -1,10 +1,9 @@
 // fake-backoffice --port N [--hub-port M] [--seed DIR]
 // Serves the fake back office with the demo restaurant on 127.0.0.1 until
 // stopped. Log in with company code 1, user "admin", password "1234".
-#include <cstdio>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
 
 #include "FakeBackOffice.h"
 #include "demo_routes.h"
@@ -39,7 +38,8 @@ int main(int argc, char** argv) {
     }
     std::printf("fake back office on %s, hub on %s (seed %s)\n", qPrintable(office.url()),
                 qPrintable(office.hubUrl()), qPrintable(cli.value(seedOpt)));
-    std::printf("log in with company code %d, user \"admin\", password \"1234\"\n", office.seed().companyId());
+    std::printf("log in with company code %d, user \"admin\", password \"1234\"\n",
+                office.seed().companyId());
     std::fflush(stdout);
     return app.exec();
   } catch (const std::exception& e) {

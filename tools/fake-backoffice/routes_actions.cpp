@@ -1,8 +1,7 @@
 #include "routes_actions.h"
 
-#include <cmath>
-
 #include <QDateTime>
+#include <cmath>
 
 #include "routes_floor.h"
 #include "routes_orders.h"
@@ -89,7 +88,9 @@ void removeWithSubLines(LinePlace place) {
   }
 }
 
-bool eq(double a, double b) { return std::fabs(a - b) < 1e-9; }
+bool eq(double a, double b) {
+  return std::fabs(a - b) < 1e-9;
+}
 
 }  // namespace
 
@@ -101,19 +102,19 @@ void ActionRoutes::logStatus(int status, const Json& sale, const Json& line, dou
   if (const Json* t = orders->table(static_cast<int>(idOf(sale, "tableID")))) tableName = text(*t, "name");
   std::string note = text(body, "reasonNote");
   if (note.empty()) note = text(body, "note");
-  statusLog.push_back(Json{{"status", status},
-                           {"createDate", QDateTime::currentDateTime()
-                                              .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
-                                              .toStdString()},
-                           {"quantity", quantity},
-                           {"amount", std::round(amount * 100.0) / 100.0},
-                           {"branchName", text(office->seed().branch, "name")},
-                           {"userName", user},
-                           {"serviceTypeName", text(line, "serviceTypeName")},
-                           {"productName", text(line, "name")},
-                           {"checksID", idOf(sale, "id")},
-                           {"reasonNote", note},
-                           {"tableName", tableName}});
+  statusLog.push_back(
+      Json{{"status", status},
+           {"createDate",
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString()},
+           {"quantity", quantity},
+           {"amount", std::round(amount * 100.0) / 100.0},
+           {"branchName", text(office->seed().branch, "name")},
+           {"userName", user},
+           {"serviceTypeName", text(line, "serviceTypeName")},
+           {"productName", text(line, "name")},
+           {"checksID", idOf(sale, "id")},
+           {"reasonNote", note},
+           {"tableName", tableName}});
 }
 
 ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool fireUp) {
@@ -129,22 +130,16 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool 
     for (const auto& [table, id] : o.saleOfTable)
       if (id == idOf(sale, "id"))
         if (Json* t = o.table(table)) (*t)["netAmount"] = sale["amount"];
-    const Json message{{"UserGUID", ""},
-                       {"CompanyGUID", state->office->seed().companyGuid().toStdString()},
-                       {"ProcessType", 2},
-                       {"ProcessValue", ""},
-                       {"Values", ""},
-                       {"sound_id", 2}};
+    const Json message{{"UserGUID", ""},   {"CompanyGUID", state->office->seed().companyGuid().toStdString()},
+                       {"ProcessType", 2}, {"ProcessValue", ""},
+                       {"Values", ""},     {"sound_id", 2}};
     state->office->hub().pushText("ReceiveMessage", message.dump());
   };
   auto closeAndTell = [state](std::int64_t checksId) {
     state->orders->closeSale(checksId);
-    const Json message{{"UserGUID", ""},
-                       {"CompanyGUID", state->office->seed().companyGuid().toStdString()},
-                       {"ProcessType", 2},
-                       {"ProcessValue", ""},
-                       {"Values", ""},
-                       {"sound_id", 2}};
+    const Json message{{"UserGUID", ""},   {"CompanyGUID", state->office->seed().companyGuid().toStdString()},
+                       {"ProcessType", 2}, {"ProcessValue", ""},
+                       {"Values", ""},     {"sound_id", 2}};
     state->office->hub().pushText("ReceiveMessage", message.dump());
   };
 
@@ -199,94 +194,101 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool 
   office.route("POST", "/api/order/SaveWantage",
                [markLine](const FakeRequest& r, const FakeSession* s) { return markLine(r, s, 3); });
 
-  office.route("POST", "/api/order/SaveRefound", [state, changed](const FakeRequest& r, const FakeSession* s) {
-    const Json body = r.json();
-    const double q = number(body, "quantity");
-    LinePlace place;
-    Json* sale = saleWithLine(*state->orders, idOf(body, "checksID"), idOf(body, "orderID"), place);
-    if (!sale) return refused(QStringLiteral("Ürün bulunamadı"));
-    Json& line = place.line();
-    const double have = number(line, "quantity", 1);
-    if (!(q > 0) || q > have + 1e-9) return refused(QStringLiteral("Miktar hatalı"));
-    state->logStatus(1, *sale, line, q, number(line, "amount") / have * q, body, s);
-    const bool whole = eq(q, have) || !line["ordersItems"].empty();
-    if (whole) {
-      removeWithSubLines(place);
-    } else {
-      const double unit = number(line, "amount") / have;
-      line["quantity"] = have - q;
-      line["amount"] = unit * (have - q);
-    }
-    changed(*sale);
-    return FakeBackOffice::ok(nullptr);
-  });
+  office.route(
+      "POST", "/api/order/SaveRefound", [state, changed](const FakeRequest& r, const FakeSession* s) {
+        const Json body = r.json();
+        const double q = number(body, "quantity");
+        LinePlace place;
+        Json* sale = saleWithLine(*state->orders, idOf(body, "checksID"), idOf(body, "orderID"), place);
+        if (!sale) return refused(QStringLiteral("Ürün bulunamadı"));
+        Json& line = place.line();
+        const double have = number(line, "quantity", 1);
+        if (!(q > 0) || q > have + 1e-9) return refused(QStringLiteral("Miktar hatalı"));
+        state->logStatus(1, *sale, line, q, number(line, "amount") / have * q, body, s);
+        const bool whole = eq(q, have) || !line["ordersItems"].empty();
+        if (whole) {
+          removeWithSubLines(place);
+        } else {
+          const double unit = number(line, "amount") / have;
+          line["quantity"] = have - q;
+          line["amount"] = unit * (have - q);
+        }
+        changed(*sale);
+        return FakeBackOffice::ok(nullptr);
+      });
 
-  office.route("POST", "/api/order/refound_all", [state, closeAndTell](const FakeRequest& r, const FakeSession*) {
-    const std::int64_t checksId = idOf(r.json(), "checksID");
-    if (!state->orders->saleById(checksId)) return refused(QStringLiteral("Adisyon bulunamadı"));
-    closeAndTell(checksId);
-    return FakeBackOffice::ok(nullptr);
-  });
+  office.route("POST", "/api/order/refound_all",
+               [state, closeAndTell](const FakeRequest& r, const FakeSession*) {
+                 const std::int64_t checksId = idOf(r.json(), "checksID");
+                 if (!state->orders->saleById(checksId)) return refused(QStringLiteral("Adisyon bulunamadı"));
+                 closeAndTell(checksId);
+                 return FakeBackOffice::ok(nullptr);
+               });
 
-  office.route("POST", "/api/order/productTransferToTable", [state, changed](const FakeRequest& r,
-                                                                             const FakeSession* s) {
-    const Json body = r.json();
-    OrderRoutes& o = *state->orders;
-    const int toTable = static_cast<int>(idOf(body, "toTableID"));
-    Json* target = o.table(toTable);
-    if (!target || idOf(*target, "parentID") == 0) return refused(QStringLiteral("Masa bulunamadı"));
-    LinePlace place;
-    Json* from = saleWithLine(o, idOf(body, "checksID"), idOf(body, "orderItemID"), place);
-    if (!from) return refused(QStringLiteral("Ürün bulunamadı"));
-    if (o.saleOfTableId(toTable) == from) return refused(QStringLiteral("Ürün zaten bu masada"));
-    // The line with the lines of its order that hang below it.
-    Json moved = Json::array({place.line()});
-    const std::int64_t lineId = idOf(place.line(), "id");
-    if (place.order)
-      for (const auto& l : (*place.order)["ordersItem"])
-        if (idOf(l, "parentID") == lineId && idOf(l, "id") != lineId) moved.push_back(l);
-    const std::int64_t fromId = idOf(*from, "id");
-    removeWithSubLines(place);
-    Json* to = o.saleOfTableId(toTable);
-    if (!to) {
-      to = o.saleById(o.addSale(Json{{"check", Json::array({Json{{"checkNo", 1}}})}}, toTable));
-      from = o.saleById(fromId);
-    }
-    Json& check = (*to)["check"][0];
-    check["orders"].push_back(o.completeOrder(
-        Json{{"orderNo", static_cast<int>(check["orders"].size()) + 1}, {"userID", s ? s->userId : 0},
-             {"ordersItem", moved}},
-        idOf(check, "id")));
-    changed(*to);
-    if (from) changed(*from);
-    return FakeBackOffice::ok(nullptr);
-  });
+  office.route("POST", "/api/order/productTransferToTable",
+               [state, changed](const FakeRequest& r, const FakeSession* s) {
+                 const Json body = r.json();
+                 OrderRoutes& o = *state->orders;
+                 const int toTable = static_cast<int>(idOf(body, "toTableID"));
+                 Json* target = o.table(toTable);
+                 if (!target || idOf(*target, "parentID") == 0)
+                   return refused(QStringLiteral("Masa bulunamadı"));
+                 LinePlace place;
+                 Json* from = saleWithLine(o, idOf(body, "checksID"), idOf(body, "orderItemID"), place);
+                 if (!from) return refused(QStringLiteral("Ürün bulunamadı"));
+                 if (o.saleOfTableId(toTable) == from) return refused(QStringLiteral("Ürün zaten bu masada"));
+                 // The line with the lines of its order that hang below it.
+                 Json moved = Json::array({place.line()});
+                 const std::int64_t lineId = idOf(place.line(), "id");
+                 if (place.order)
+                   for (const auto& l : (*place.order)["ordersItem"])
+                     if (idOf(l, "parentID") == lineId && idOf(l, "id") != lineId) moved.push_back(l);
+                 const std::int64_t fromId = idOf(*from, "id");
+                 removeWithSubLines(place);
+                 Json* to = o.saleOfTableId(toTable);
+                 if (!to) {
+                   to = o.saleById(o.addSale(Json{{"check", Json::array({Json{{"checkNo", 1}}})}}, toTable));
+                   from = o.saleById(fromId);
+                 }
+                 Json& check = (*to)["check"][0];
+                 check["orders"].push_back(
+                     o.completeOrder(Json{{"orderNo", static_cast<int>(check["orders"].size()) + 1},
+                                          {"userID", s ? s->userId : 0},
+                                          {"ordersItem", moved}},
+                                     idOf(check, "id")));
+                 changed(*to);
+                 if (from) changed(*from);
+                 return FakeBackOffice::ok(nullptr);
+               });
 
-  if (fireUp) office.route("POST", "/api/fireup/set", [state, changed](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    if (!body.contains("orderItemID") || !body["orderItemID"].is_array())
-      return refused(QStringLiteral("Ürün bulunamadı"));
-    for (const auto& id : body["orderItemID"]) {
-      LinePlace place;
-      Json* sale = saleWithLine(*state->orders, idOf(body, "checksID"), id.is_number_integer() ? id.get<std::int64_t>() : 0,
-                                place);
-      if (!sale) return refused(QStringLiteral("Ürün bulunamadı"));
-      place.line()["isReleaseOrder"] = false;
-      changed(*sale);
-    }
-    return FakeBackOffice::ok(nullptr);
-  });
+  if (fireUp)
+    office.route("POST", "/api/fireup/set", [state, changed](const FakeRequest& r, const FakeSession*) {
+      const Json body = r.json();
+      if (!body.contains("orderItemID") || !body["orderItemID"].is_array())
+        return refused(QStringLiteral("Ürün bulunamadı"));
+      for (const auto& id : body["orderItemID"]) {
+        LinePlace place;
+        Json* sale = saleWithLine(*state->orders, idOf(body, "checksID"),
+                                  id.is_number_integer() ? id.get<std::int64_t>() : 0, place);
+        if (!sale) return refused(QStringLiteral("Ürün bulunamadı"));
+        place.line()["isReleaseOrder"] = false;
+        changed(*sale);
+      }
+      return FakeBackOffice::ok(nullptr);
+    });
 
   office.route("POST", "/api/table/addtemptable", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     const int areaId = static_cast<int>(idOf(body, "parentTableID"));
     Json* area = state->orders->table(areaId);
     if (!area || idOf(*area, "parentID") != 0) return refused(QStringLiteral("Bölüm bulunamadı"));
-    Json table = FloorRoutes::completeTable(
-        Json{{"id", state->nextTableId++}, {"name", text(body, "name")}, {"tableStatusID", 1},
-             {"vendorTypeID", (*area).value("vendorTypeID", Json(1))},
-             {"productPriceTagID", (*area).value("productPriceTagID", Json(1))}},
-        areaId);
+    Json table =
+        FloorRoutes::completeTable(Json{{"id", state->nextTableId++},
+                                        {"name", text(body, "name")},
+                                        {"tableStatusID", 1},
+                                        {"vendorTypeID", (*area).value("vendorTypeID", Json(1))},
+                                        {"productPriceTagID", (*area).value("productPriceTagID", Json(1))}},
+                                   areaId);
     (*area)["parentTable"].push_back(table);
     return FakeBackOffice::ok(table);
   });
@@ -303,7 +305,8 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool 
     Json out = Json::array();
     for (const auto& [table, checksId] : state->orders->saleOfTable) {
       const Json* t = state->orders->table(table);
-      out.push_back(Json{{"checksID", checksId}, {"tableID", table}, {"name", t ? text(*t, "name") : std::string()}});
+      out.push_back(
+          Json{{"checksID", checksId}, {"tableID", table}, {"name", t ? text(*t, "name") : std::string()}});
     }
     return FakeBackOffice::ok(out);
   });

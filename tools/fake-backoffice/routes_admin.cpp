@@ -17,16 +17,18 @@ AdminRoutes& addAdminRoutes(FakeBackOffice& office) {
   }
   if (seed.roles.is_array())
     for (const auto& r : seed.roles)
-      state->roles.push_back(
-          {{"id", r.value("id", 0)}, {"roleName", r.value("roleName", std::string())}, {"companyID", r.value("companyID", 0)}});
+      state->roles.push_back({{"id", r.value("id", 0)},
+                              {"roleName", r.value("roleName", std::string())},
+                              {"companyID", r.value("companyID", 0)}});
   state->callerIds = rec::Json::array({{{"id", 1}, {"name", "Salon Hattı"}, {"companyID", 1}},
                                        {{"id", 11}, {"name", "Paket Hattı"}, {"companyID", 1}}});
   state->products = seed.products.is_array() ? seed.products : rec::Json::array();
 
   office.route("GET", "/api/users/roles",
                [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->roles); });
-  office.route("GET", "/api/printer/printers",
-               [&office](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(office.seed().printers); });
+  office.route("GET", "/api/printer/printers", [&office](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(office.seed().printers);
+  });
   office.route("POST", "/api/users/getall",
                [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->users); });
   office.route("POST", "/api/users/updatestatus", [state](const FakeRequest& r, const FakeSession*) {
@@ -42,12 +44,14 @@ AdminRoutes& addAdminRoutes(FakeBackOffice& office) {
     if (!u) return FakeBackOffice::invalid("Kullanıcı bulunamadı", 200);
     return FakeBackOffice::ok(*u);
   });
-  office.route("GET", "/api/Users/callerid_devices",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->callerIds); });
+  office.route("GET", "/api/Users/callerid_devices", [state](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(state->callerIds);
+  });
   office.route("POST", "/api/users/update", [state](const FakeRequest& r, const FakeSession*) {
     rec::Json body = r.json();
     if (!body.is_object()) return FakeBackOffice::invalid("Geçersiz istek");
-    if (body.value("userName", std::string()).empty()) return FakeBackOffice::invalid("Kullanıcı adı boş olamaz", 200);
+    if (body.value("userName", std::string()).empty())
+      return FakeBackOffice::invalid("Kullanıcı adı boş olamaz", 200);
     // The back office keeps the password and the PIN when none is sent and
     // never hands a password out again.
     const std::int64_t id = body.value("id", std::int64_t{0});
@@ -73,8 +77,9 @@ AdminRoutes& addAdminRoutes(FakeBackOffice& office) {
       if (p.value("productTypeID", 0) == type) list.push_back(p);
     return FakeBackOffice::ok(list);
   });
-  office.route("GET", "/api/product/isproduct_pending_cache",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->pendingCache); });
+  office.route(
+      "GET", "/api/product/isproduct_pending_cache",
+      [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->pendingCache); });
   office.route("POST", "/api/product/product_update", [state](const FakeRequest& r, const FakeSession*) {
     const rec::Json body = r.json();
     if (!body.is_array()) return FakeBackOffice::invalid("Geçersiz istek");

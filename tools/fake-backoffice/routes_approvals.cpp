@@ -1,12 +1,11 @@
 #include "routes_approvals.h"
 
-#include "route_helpers.h"
-
+#include <QDateTime>
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include <QDateTime>
+#include "route_helpers.h"
 
 namespace {
 
@@ -27,7 +26,8 @@ bool hasMenu(const rec::Json& menus, int id) {
 bool parseIds(const rec::Json& v, std::vector<int>& out) {
   if (v.is_null()) return true;
   if (!v.is_string()) return false;
-  const QStringList parts = QString::fromStdString(v.get<std::string>()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const QStringList parts =
+      QString::fromStdString(v.get<std::string>()).split(QLatin1Char(','), Qt::SkipEmptyParts);
   for (const QString& p : parts) {
     bool ok = false;
     const int id = p.trimmed().toInt(&ok);
@@ -86,41 +86,45 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
     return FakeBackOffice::ok(*t);
   });
 
-  office.route("POST", "/api/CaseTransaction/confirmation", [state](const FakeRequest& r, const FakeSession* s) {
-    const rec::Json body = r.json();
-    const SeedUser* user = s ? state->office->seed().userById(s->userId) : nullptr;
-    if (!user || !hasMenu(state->office->seed().roleMenus(user->roleId), 129))
-      return FakeBackOffice::invalid("Onay yetkiniz yok", 200);
-    if (!body.is_object() || !body.contains("isConfirm") || !body["isConfirm"].is_boolean())
-      return FakeBackOffice::invalid("Geçersiz istek");
-    rec::Json* t = state->till->find(intOf(body, "id"));
-    if (!t) return FakeBackOffice::invalid("Kasa hareketi bulunamadı", 200);
-    if ((*t)["isApprove"] != 0) return FakeBackOffice::invalid("Talep beklemede değil", 200);
-    (*t)["isApprove"] = body["isConfirm"].get<bool>() ? 1 : 2;
-    (*t)["approveUserID"] = s->userId;
-    return FakeBackOffice::ok(true);
-  });
+  office.route("POST", "/api/CaseTransaction/confirmation",
+               [state](const FakeRequest& r, const FakeSession* s) {
+                 const rec::Json body = r.json();
+                 const SeedUser* user = s ? state->office->seed().userById(s->userId) : nullptr;
+                 if (!user || !hasMenu(state->office->seed().roleMenus(user->roleId), 129))
+                   return FakeBackOffice::invalid("Onay yetkiniz yok", 200);
+                 if (!body.is_object() || !body.contains("isConfirm") || !body["isConfirm"].is_boolean())
+                   return FakeBackOffice::invalid("Geçersiz istek");
+                 rec::Json* t = state->till->find(intOf(body, "id"));
+                 if (!t) return FakeBackOffice::invalid("Kasa hareketi bulunamadı", 200);
+                 if ((*t)["isApprove"] != 0) return FakeBackOffice::invalid("Talep beklemede değil", 200);
+                 (*t)["isApprove"] = body["isConfirm"].get<bool>() ? 1 : 2;
+                 (*t)["approveUserID"] = s->userId;
+                 return FakeBackOffice::ok(true);
+               });
 
-  office.route("POST", "/api/takepaymenttransaction/UserHasBill", [state](const FakeRequest&, const FakeSession* s) {
-    std::set<int> owners;
-    for (const rec::Json& t : state->till->transactions) owners.insert(t["userID"].get<int>());
-    for (const auto& [userId, list] : state->payments)
-      if (list.is_array() && !list.empty()) owners.insert(userId);
-    rec::Json users = rec::Json::array();
-    for (const SeedUser& u : state->office->seed().users)
-      if (owners.count(u.id) && (!s || u.id != s->userId)) users.push_back(u.user);
-    return FakeBackOffice::ok(users);
-  });
+  office.route("POST", "/api/takepaymenttransaction/UserHasBill",
+               [state](const FakeRequest&, const FakeSession* s) {
+                 std::set<int> owners;
+                 for (const rec::Json& t : state->till->transactions) owners.insert(t["userID"].get<int>());
+                 for (const auto& [userId, list] : state->payments)
+                   if (list.is_array() && !list.empty()) owners.insert(userId);
+                 rec::Json users = rec::Json::array();
+                 for (const SeedUser& u : state->office->seed().users)
+                   if (owners.count(u.id) && (!s || u.id != s->userId)) users.push_back(u.user);
+                 return FakeBackOffice::ok(users);
+               });
 
   office.route("POST", "/api/takepaymenttransaction/GetMyReconciliations",
                [state](const FakeRequest& r, const FakeSession*) {
                  const rec::Json body = r.json();
                  const int userId = intOf(body, "userID");
-                 if (!state->office->seed().userById(userId)) return FakeBackOffice::invalid("Kullanıcı bulunamadı", 200);
+                 if (!state->office->seed().userById(userId))
+                   return FakeBackOffice::invalid("Kullanıcı bulunamadı", 200);
                  rec::Json rc = state->till->reconciliation(userId, body);
                  // A till that sums the payments users hold has done so already.
                  if (state->till->paymentsOf) return FakeBackOffice::ok(rc);
-                 const rec::Json list = state->payments.count(userId) ? state->payments[userId] : rec::Json::array();
+                 const rec::Json list =
+                     state->payments.count(userId) ? state->payments[userId] : rec::Json::array();
                  std::map<int, std::pair<std::string, double>> sums;
                  std::set<int> checks;
                  for (const rec::Json& p : list) {
@@ -143,14 +147,15 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
                  return FakeBackOffice::ok(rc);
                });
 
-  office.route("POST", "/api/cashier/ReconciliationsUserCodeSend", [state](const FakeRequest& r, const FakeSession*) {
-    if (!state->office->seed().userById(intOf(r.json(), "userID")))
-      return FakeBackOffice::invalid("Kullanıcı bulunamadı", 200);
-    ++state->codeRequests;
-    state->giverCode = std::to_string(1000 + (state->codeRequests * 7919) % 9000);
-    state->takerCode = std::to_string(1000 + (state->codeRequests * 6271) % 9000);
-    return FakeBackOffice::ok(true);
-  });
+  office.route("POST", "/api/cashier/ReconciliationsUserCodeSend",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 if (!state->office->seed().userById(intOf(r.json(), "userID")))
+                   return FakeBackOffice::invalid("Kullanıcı bulunamadı", 200);
+                 ++state->codeRequests;
+                 state->giverCode = std::to_string(1000 + (state->codeRequests * 7919) % 9000);
+                 state->takerCode = std::to_string(1000 + (state->codeRequests * 6271) % 9000);
+                 return FakeBackOffice::ok(true);
+               });
 
   office.route("POST", "/api/takepaymenttransaction/TakeReconciliations",
                [state](const FakeRequest& r, const FakeSession* s) {
@@ -161,7 +166,8 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
                    return FakeBackOffice::invalid("Kullanıcı bulunamadı", 200);
                  if (state->requireCodes) {
                    const auto code = [&](const char* key) {
-                     return body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+                     return body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
+                                                                        : std::string();
                    };
                    if (state->giverCode.empty() || code("reconciliationsUserGiverCode") != state->giverCode ||
                        code("reconciliationsUserTakerCode") != state->takerCode)
@@ -173,13 +179,14 @@ ApprovalRoutes& addApprovalRoutes(FakeBackOffice& office, TillRoutes& till) {
                    return FakeBackOffice::invalid("Geçersiz istek");
                  for (int id : transactionIds) {
                    const rec::Json* t = state->till->find(id);
-                   if (!t || (*t)["userID"] != giver) return FakeBackOffice::invalid("Kasa hareketi bulunamadı", 200);
+                   if (!t || (*t)["userID"] != giver)
+                     return FakeBackOffice::invalid("Kasa hareketi bulunamadı", 200);
                  }
                  rec::Json& from = state->payments[giver];
                  if (!from.is_array()) from = rec::Json::array();
                  for (int id : paymentIds) {
-                   const bool found = std::any_of(from.begin(), from.end(),
-                                                  [id](const rec::Json& p) { return p.value("id", 0) == id; });
+                   const bool found = std::any_of(
+                       from.begin(), from.end(), [id](const rec::Json& p) { return p.value("id", 0) == id; });
                    if (!found) return FakeBackOffice::invalid("Ödeme bulunamadı", 200);
                  }
                  // Everything checked: the listed records change hands.

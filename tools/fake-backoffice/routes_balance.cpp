@@ -1,10 +1,9 @@
 #include "routes_balance.h"
 
-#include <cmath>
-
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <cmath>
 
 #include "route_helpers.h"
 #include "routes_print.h"
@@ -49,12 +48,9 @@ const Json& field(const Json& body, const char* key) {
 }
 
 void announce(FakeBackOffice& office, const std::string& kind) {
-  const Json message{{"UserGUID", ""},
-                     {"CompanyGUID", office.seed().companyGuid().toStdString()},
-                     {"ProcessType", 1},
-                     {"ProcessValue", kind},
-                     {"Values", ""},
-                     {"sound_id", 0}};
+  const Json message{{"UserGUID", ""},   {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                     {"ProcessType", 1}, {"ProcessValue", kind},
+                     {"Values", ""},     {"sound_id", 0}};
   office.hub().pushText("ReceiveMessage", message.dump());
 }
 
@@ -90,8 +86,8 @@ Json& BalanceRoutes::addCustomer(std::int64_t id, const std::string& name, const
 }
 
 Json& BalanceRoutes::addMovement(std::int64_t customerId, int kind, double amount, const std::string& date,
-                                 const std::string& paymentTypeName, std::int64_t checksID, std::int64_t checkNo,
-                                 const std::string& payNote) {
+                                 const std::string& paymentTypeName, std::int64_t checksID,
+                                 std::int64_t checkNo, const std::string& payNote) {
   Json* c = customer(customerId);
   if (!c) c = &addCustomer(customerId, "", "", "");
   Json m = fakeroutes::paymentDefaults();
@@ -129,7 +125,8 @@ double BalanceRoutes::balance(std::int64_t id, const Json& begin, const Json& en
 
 Json BalanceRoutes::reportRows(const Json& filter) const {
   const QString name = QString::fromStdString(text(filter, "customerName")).trimmed();
-  const bool onlyWithBalance = field(filter, "isHaveRestAmount").is_boolean() && filter["isHaveRestAmount"].get<bool>();
+  const bool onlyWithBalance =
+      field(filter, "isHaveRestAmount").is_boolean() && filter["isHaveRestAmount"].get<bool>();
   const std::int64_t type = integer(filter, "customerTypeID");
   Json rows = Json::array();
   for (const Json& c : customers) {
@@ -161,10 +158,14 @@ Json BalanceRoutes::detail(const Json& filter) const {
     for (const Json& m : c["movements"]) {
       if (!inRange(m, field(filter, "startDate"), field(filter, "endDate"))) continue;
       if (type != 0 && integer(m, "paymentTypeID") != type) continue;
-      if (!note.isEmpty() && !QString::fromStdString(text(m, "payNote")).contains(note, Qt::CaseInsensitive)) continue;
+      if (!note.isEmpty() && !QString::fromStdString(text(m, "payNote")).contains(note, Qt::CaseInsensitive))
+        continue;
       payments.push_back(m);
     }
-    Json card{{"id", id}, {"name", c["name"]}, {"surname", c["surname"]}, {"gsm", c["gsm"]},
+    Json card{{"id", id},
+              {"name", c["name"]},
+              {"surname", c["surname"]},
+              {"gsm", c["gsm"]},
               {"customerTypeID", c["customerTypeID"]}};
     return Json{{"payments", payments}, {"customer", card}};
   }
@@ -203,15 +204,16 @@ BalanceRoutes& addBalanceRoutes(FakeBackOffice& office, PrintRoutes* print) {
     return FakeBackOffice::ok(s.reportRows(r.json()));
   });
 
-  office.route("POST", "/api/report/balancereportprint", [&s, &office](const FakeRequest& r, const FakeSession*) {
-    if (s.print) {
-      const int id = s.print->nextJobId++;
-      s.print->queue(id, "BalanceReport", s.reportRows(r.json()));
-      s.printJobs.push_back(id);
-      announce(office, "BalanceReport");
-    }
-    return FakeBackOffice::ok(nullptr);
-  });
+  office.route("POST", "/api/report/balancereportprint",
+               [&s, &office](const FakeRequest& r, const FakeSession*) {
+                 if (s.print) {
+                   const int id = s.print->nextJobId++;
+                   s.print->queue(id, "BalanceReport", s.reportRows(r.json()));
+                   s.printJobs.push_back(id);
+                   announce(office, "BalanceReport");
+                 }
+                 return FakeBackOffice::ok(nullptr);
+               });
 
   office.route("POST", "/api/report/balancereportdetail", [&s](const FakeRequest& r, const FakeSession*) {
     const Json answer = s.detail(r.json());

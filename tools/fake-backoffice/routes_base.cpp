@@ -30,8 +30,9 @@ BaseRoutes& addBaseRoutes(FakeBackOffice& office, bool caseTransactions) {
                         {"isPriority", false},
                         {"notificationType", 3},
                         {"isOpenPopUp", true}};
-  office.route("POST", "/api/message/get",
-               [state](const FakeRequest& r, const FakeSession*) { return byId(state->messages, r, "Mesaj"); });
+  office.route("POST", "/api/message/get", [state](const FakeRequest& r, const FakeSession*) {
+    return byId(state->messages, r, "Mesaj");
+  });
   if (caseTransactions)
     office.route("POST", "/api/CaseTransaction/get", [state](const FakeRequest& r, const FakeSession*) {
       return byId(state->caseTransactions, r, "Kasa hareketi");

@@ -28,23 +28,21 @@ QString queryText(const FakeRequest& r, const char* key) {
 }  // namespace
 
 int CallerIdRoutes::pushCall(const Json& caller) {
-  const Json message{{"UserGUID", ""},
-                     {"CompanyGUID", office->seed().companyGuid().toStdString()},
-                     {"ProcessType", 9},
-                     {"ProcessValue", ""},
-                     {"Values", caller.dump()},
-                     {"sound_id", 2}};
+  const Json message{{"UserGUID", ""},          {"CompanyGUID", office->seed().companyGuid().toStdString()},
+                     {"ProcessType", 9},        {"ProcessValue", ""},
+                     {"Values", caller.dump()}, {"sound_id", 2}};
   return office->hub().pushText("ReceiveMessage", message.dump());
 }
 
 int CallerIdRoutes::ring(const std::string& number, const Json& caller, std::int64_t companyId) {
-  history.insert(history.begin(), Json{{"createDate", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString()},
-                                       {"number", number},
-                                       {"customerID", idOf(caller, "id")},
-                                       {"surname", textOf(caller, "surname")},
-                                       {"name", textOf(caller, "name")},
-                                       {"branchID", 0},
-                                       {"companyID", companyId}});
+  history.insert(history.begin(),
+                 Json{{"createDate", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString()},
+                      {"number", number},
+                      {"customerID", idOf(caller, "id")},
+                      {"surname", textOf(caller, "surname")},
+                      {"name", textOf(caller, "name")},
+                      {"branchID", 0},
+                      {"companyID", companyId}});
   return pushCall(caller);
 }
 
@@ -57,8 +55,9 @@ Json CallerIdRoutes::callerFor(const std::string& number, const std::string& lin
       return known;
     }
   }
-  return Json{{"id", 0}, {"name", ""}, {"surname", ""}, {"gsm", number}, {"tableName", line},
-              {"customerAddress", Json::array()}, {"orderQuantity", 0}};
+  return Json{{"id", 0},           {"name", ""},        {"surname", ""},
+              {"gsm", number},     {"tableName", line}, {"customerAddress", Json::array()},
+              {"orderQuantity", 0}};
 }
 
 CallerIdRoutes& addCallerIdRoutes(FakeBackOffice& office, ConfigRoutes& config, CustomerRoutes* customers) {
@@ -68,8 +67,9 @@ CallerIdRoutes& addCallerIdRoutes(FakeBackOffice& office, ConfigRoutes& config, 
   state->customers = customers;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
 
-  office.route("GET", "/api/callerid/callhistory",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->history); });
+  office.route("GET", "/api/callerid/callhistory", [state](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(state->history);
+  });
 
   office.route("GET", "/api/callerid/callrequest", [state](const FakeRequest& r, const FakeSession* session) {
     const QString company = queryText(r, "CompanyID");
@@ -102,8 +102,8 @@ CallerIdRoutes& addCallerIdRoutes(FakeBackOffice& office, ConfigRoutes& config, 
         if (line.empty() && state->config && !state->config->callerIdDevices.empty())
           line = textOf(state->config->callerIdDevices.front(), "name");
         if (line.empty()) line = "Hat 1";
-        return FakeBackOffice::ok(
-            state->ring(number, state->callerFor(number, line), state->office->seed().company.value("id", 0)));
+        return FakeBackOffice::ok(state->ring(number, state->callerFor(number, line),
+                                              state->office->seed().company.value("id", 0)));
       },
       true);
   return *state;

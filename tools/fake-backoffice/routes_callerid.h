@@ -17,11 +17,10 @@
 //   calls.pushCall(rec::Json{{"id", 0}, {"gsm", "05321112233"}, {"tableName", "Hat 1"}});
 #pragma once
 
+#include <QUrlQuery>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <QUrlQuery>
 
 #include "FakeBackOffice.h"
 
@@ -33,7 +32,7 @@ struct CallerIdRoutes {
   ConfigRoutes* config = nullptr;       // the devices
   CustomerRoutes* customers = nullptr;  // where a calling number is looked up (may be null)
   rec::Json history = rec::Json::array();
-  std::vector<QUrlQuery> testCalls;     // the accepted test calls, as asked
+  std::vector<QUrlQuery> testCalls;  // the accepted test calls, as asked
 
   // Pushes a "Call" carrying `caller` (a Customers record) to every hub
   // client; answers how many got it.
@@ -47,4 +46,5 @@ struct CallerIdRoutes {
 };
 
 // Adds the routes to `office`; the returned state lives as long as the office.
-CallerIdRoutes& addCallerIdRoutes(FakeBackOffice& office, ConfigRoutes& config, CustomerRoutes* customers = nullptr);
+CallerIdRoutes& addCallerIdRoutes(FakeBackOffice& office, ConfigRoutes& config,
+                                  CustomerRoutes* customers = nullptr);

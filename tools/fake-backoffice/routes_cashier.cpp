@@ -1,9 +1,8 @@
 #include "routes_cashier.h"
 
-#include <cmath>
-
 #include <QDateTime>
 #include <QObject>
+#include <cmath>
 
 #include "Data/OrderTotals.h"
 #include "route_helpers.h"
@@ -42,13 +41,14 @@ Json balanceLines(const Json& sale) {
 
 Json defaultPaymentTypes() {
   auto type = [](int id, const char* name, const char* color) {
-    return Json{{"paymentTypeID", id}, {"paymentTypeName", name}, {"bankID", 0}, {"creditCardID", 0},
-                {"color", color},      {"isShowDiscountsInCheck", false}, {"cashregister_id", 0},
-                {"subPaymentTypes", Json::array()}};
+    return Json{{"paymentTypeID", id},  {"paymentTypeName", name},
+                {"bankID", 0},          {"creditCardID", 0},
+                {"color", color},       {"isShowDiscountsInCheck", false},
+                {"cashregister_id", 0}, {"subPaymentTypes", Json::array()}};
   };
-  return Json::array({type(1, "Nakit", "#2e7d32"), type(2, "Kredi Kartı", "#1565c0"), type(4, "Cari", "#6a1b9a"),
-                      type(9, "İndirim", "#ef6c00"), type(10, "Aşağı Yuvarla", "#455a64"),
-                      type(11, "Yukarı Yuvarla", "#455a64")});
+  return Json::array({type(1, "Nakit", "#2e7d32"), type(2, "Kredi Kartı", "#1565c0"),
+                      type(4, "Cari", "#6a1b9a"), type(9, "İndirim", "#ef6c00"),
+                      type(10, "Aşağı Yuvarla", "#455a64"), type(11, "Yukarı Yuvarla", "#455a64")});
 }
 
 }  // namespace
@@ -71,7 +71,8 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   const double amount = numberOf(body, "amount");
   if (!state.orders->saleById(checksId) && state.paidWithOrder.erase(checksId) == 1)
     return FakeBackOffice::ok(ordertext::shortest(0.0));
-  if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+  if (!state.orders->saleById(checksId))
+    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
   // A payment of 0 in cash closes a check that owes less than 1.
   const bool closing = amount == 0 && intOf(body, "paymentTypeID") == 1 && state.remaining(checksId) < 1;
   if (!(amount > 0) && !closing) return FakeBackOffice::invalid(QStringLiteral("Tutar sıfır olamaz"), 400);
@@ -87,16 +88,19 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   p["companyID"] = s ? s->companyId : 0;
   p["cashregister_index"] = intOf(body, "cashregister_index");
   p["refCode"] = body.value("RefCode", std::string());
-  p["paymentDate"] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+  p["paymentDate"] =
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
   if (const Json* sale = state.orders->saleById(checksId)) {
     const Json checks = sale->value("check", Json::array());
-    p["checkNo"] = sale->contains("checkNo") ? (*sale)["checkNo"]
-                                             : (!checks.empty() ? checks[0].value("checkNo", Json(0)) : Json(0));
+    p["checkNo"] = sale->contains("checkNo")
+                       ? (*sale)["checkNo"]
+                       : (!checks.empty() ? checks[0].value("checkNo", Json(0)) : Json(0));
   }
   if (const SeedUser* u = s && state.office ? state.office->seed().userById(s->userId) : nullptr)
     p["userName"] = u->user.value("name", std::string()) + " " + u->user.value("surname", std::string());
   for (const Json& t : state.paymentTypes)
-    if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) p["paymentTypeName"] = t.value("paymentTypeName", "");
+    if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID"))
+      p["paymentTypeName"] = t.value("paymentTypeName", "");
   if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
     p["customerName"] = body["name"];
   state.payments[checksId].push_back(p);
@@ -116,7 +120,6 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   }
   return FakeBackOffice::ok(ordertext::shortest(left <= 0.005 || closing ? 0.0 : left));
 }
-
 
 void CashierRoutes::payWithOrder(std::int64_t checksId, const Json& type, const FakeSession* s) {
   pay(Json{{"checksID", checksId},
@@ -157,14 +160,16 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
     return balance;
   };
 
-  office.route("POST", "/api/Cashier/getbalance", [&state, balanceOf](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
-    if (const Json* sale = state.orders->saleById(checksId)) return FakeBackOffice::ok(balanceOf(checksId, sale));
-    auto closed = state.closedBalances.find(checksId);
-    if (closed != state.closedBalances.end()) return FakeBackOffice::ok(closed->second);
-    return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
-  });
+  office.route("POST", "/api/Cashier/getbalance",
+               [&state, balanceOf](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
+                 if (const Json* sale = state.orders->saleById(checksId))
+                   return FakeBackOffice::ok(balanceOf(checksId, sale));
+                 auto closed = state.closedBalances.find(checksId);
+                 if (closed != state.closedBalances.end()) return FakeBackOffice::ok(closed->second);
+                 return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+               });
 
   state.balanceOf = balanceOf;
   office.route("POST", "/api/Cashier/pay",
@@ -202,7 +207,8 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
   }
 
   office.route("GET", "/api/report/balancereportsummary", [&state](const FakeRequest& r, const FakeSession*) {
-    const std::int64_t id = r.query.queryItemValue(QStringLiteral("customerID"), QUrl::FullyDecoded).toLongLong();
+    const std::int64_t id =
+        r.query.queryItemValue(QStringLiteral("customerID"), QUrl::FullyDecoded).toLongLong();
     if (state.customerBalanceOf) return FakeBackOffice::ok(state.customerBalanceOf(id));
     auto it = state.customerBalances.find(id);
     return FakeBackOffice::ok(it == state.customerBalances.end() ? 0.0 : it->second);
@@ -211,7 +217,8 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
   office.route("POST", "/api/order/printorder", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     const std::int64_t checksId = body.is_object() ? intOf(body, "checksID") : 0;
-    if (!state.orders->anySale(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+    if (!state.orders->anySale(checksId))
+      return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
     if (state.printOrderRequested) state.printOrderRequested(checksId, intOf(body, "orderID"));
     return FakeBackOffice::ok(nullptr);
   });

@@ -1,8 +1,7 @@
 #include "routes_cashier_actions.h"
 
-#include <cmath>
-
 #include <QObject>
+#include <cmath>
 
 #include "route_helpers.h"
 #include "routes_cashier.h"
@@ -42,7 +41,8 @@ Json* lineOf(Json& sale, std::int64_t itemId) {
 
 }  // namespace
 
-CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes& orders, CashierRoutes& cashier) {
+CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes& orders,
+                                            CashierRoutes& cashier) {
   auto* owned = new CashierActionRoutes;
   owned->office = &office;
   owned->orders = &orders;
@@ -54,9 +54,11 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
   office.route("POST", "/api/Cashier/check_discount", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
-    if (!state.refuseDiscount.empty()) return FakeBackOffice::invalid(QString::fromStdString(state.refuseDiscount), 200);
+    if (!state.refuseDiscount.empty())
+      return FakeBackOffice::invalid(QString::fromStdString(state.refuseDiscount), 200);
     const std::int64_t checksId = intOf(body, "checksID");
-    if (!state.orders->saleById(checksId)) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    if (!state.orders->saleById(checksId))
+      return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     const double amount = numberOf(body, "amount");
     if (!(amount > 0) || amount > state.cashier->remaining(checksId) + 0.005)
       return FakeBackOffice::invalid(QStringLiteral("İndirim tutarı geçersiz"), 200);
@@ -73,38 +75,42 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
     return FakeBackOffice::ok(nullptr);
   });
 
-  office.route("POST", "/api/table/updateservicefee_cancel", [&state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checksID")) : nullptr;
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
-    if (!(numberOf(*sale, "serviceFee") > 0)) return FakeBackOffice::invalid(QStringLiteral("Servis ücreti yok"), 200);
-    (*sale)["serviceFee"] = 0.0;
-    (*sale)["amount"] = OrderRoutes::saleTotal(*sale);
-    if (state.cashier->floor) state.cashier->floor->pushTableStatus();
-    return FakeBackOffice::ok(nullptr);
-  });
+  office.route("POST", "/api/table/updateservicefee_cancel",
+               [&state](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checksID")) : nullptr;
+                 if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+                 if (!(numberOf(*sale, "serviceFee") > 0))
+                   return FakeBackOffice::invalid(QStringLiteral("Servis ücreti yok"), 200);
+                 (*sale)["serviceFee"] = 0.0;
+                 (*sale)["amount"] = OrderRoutes::saleTotal(*sale);
+                 if (state.cashier->floor) state.cashier->floor->pushTableStatus();
+                 return FakeBackOffice::ok(nullptr);
+               });
 
-  office.route("POST", "/api/table/divide_and_print_bill", [&state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checks_id")) : nullptr;
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
-    const Json list = body.value("orders", Json::array());
-    if (!list.is_array() || list.empty()) return FakeBackOffice::invalid(QStringLiteral("Seçili ürün yok"), 200);
-    for (const Json& o : list) {
-      Json* line = lineOf(*sale, intOf(o, "order_item_id"));
-      const double q = numberOf(o, "quantity");
-      if (!line || !(q > 0) || q > numberOf(*line, "quantity"))
-        return FakeBackOffice::invalid(QStringLiteral("Ürün bulunamadı"), 200);
-    }
-    for (const Json& o : list) {
-      Json& line = *lineOf(*sale, intOf(o, "order_item_id"));
-      const double q = numberOf(o, "quantity");
-      const double unit = numberOf(line, "amount") / numberOf(line, "quantity");
-      line["quantity"] = numberOf(line, "quantity") - q;
-      line["amount"] = std::round(unit * numberOf(line, "quantity") * 100.0) / 100.0;
-    }
-    return FakeBackOffice::ok(state.divideTable);
-  });
+  office.route("POST", "/api/table/divide_and_print_bill",
+               [&state](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 Json* sale = body.is_object() ? state.orders->saleById(intOf(body, "checks_id")) : nullptr;
+                 if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+                 const Json list = body.value("orders", Json::array());
+                 if (!list.is_array() || list.empty())
+                   return FakeBackOffice::invalid(QStringLiteral("Seçili ürün yok"), 200);
+                 for (const Json& o : list) {
+                   Json* line = lineOf(*sale, intOf(o, "order_item_id"));
+                   const double q = numberOf(o, "quantity");
+                   if (!line || !(q > 0) || q > numberOf(*line, "quantity"))
+                     return FakeBackOffice::invalid(QStringLiteral("Ürün bulunamadı"), 200);
+                 }
+                 for (const Json& o : list) {
+                   Json& line = *lineOf(*sale, intOf(o, "order_item_id"));
+                   const double q = numberOf(o, "quantity");
+                   const double unit = numberOf(line, "amount") / numberOf(line, "quantity");
+                   line["quantity"] = numberOf(line, "quantity") - q;
+                   line["amount"] = std::round(unit * numberOf(line, "quantity") * 100.0) / 100.0;
+                 }
+                 return FakeBackOffice::ok(state.divideTable);
+               });
 
   office.route("POST", "/api/ChangePaymentType/search", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
@@ -113,7 +119,8 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
     const std::int64_t checkNo = intOf(body, "checkNo");
     for (const Json& c : state.correctionChecks) {
       const Json& checks = c["checks"];
-      if ((checksId != 0 && intOf(checks, "id") == checksId) || (checkNo != 0 && intOf(checks, "checkNo") == checkNo))
+      if ((checksId != 0 && intOf(checks, "id") == checksId) ||
+          (checkNo != 0 && intOf(checks, "checkNo") == checkNo))
         return FakeBackOffice::ok(c);
     }
     // A check of the store the cashier took payments for (the ledger keeps
@@ -121,7 +128,9 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
     for (const Json& first : state.cashier->ledger) {
       const std::int64_t id = intOf(first, "checksID");
       const Json* sale = state.orders->anySale(id);
-      if (!sale || !((checksId != 0 && id == checksId) || (checkNo != 0 && intOf(*sale, "checkNo") == checkNo))) continue;
+      if (!sale ||
+          !((checksId != 0 && id == checksId) || (checkNo != 0 && intOf(*sale, "checkNo") == checkNo)))
+        continue;
       Json taken = Json::array();
       double amount = 0;
       for (const Json& p : state.cashier->ledger)
@@ -142,16 +151,18 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
     return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
   });
 
-  office.route("GET", "/api/ChangePaymentType/getpaymenttypes", [&state](const FakeRequest&, const FakeSession*) {
-    return FakeBackOffice::ok(state.cashier->paymentTypes);
-  });
+  office.route("GET", "/api/ChangePaymentType/getpaymenttypes",
+               [&state](const FakeRequest&, const FakeSession*) {
+                 return FakeBackOffice::ok(state.cashier->paymentTypes);
+               });
 
   office.route("POST", "/api/ChangePaymentType/update", [&state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 200);
     std::string typeName;
     for (const Json& t : state.cashier->paymentTypes)
-      if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID")) typeName = t.value("paymentTypeName", "");
+      if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID"))
+        typeName = t.value("paymentTypeName", "");
     if (typeName.empty()) return FakeBackOffice::invalid(QStringLiteral("Ödeme tipi bulunamadı"), 200);
     for (Json& c : state.correctionChecks) {
       if (intOf(c["checks"], "id") != intOf(body, "checksID")) continue;

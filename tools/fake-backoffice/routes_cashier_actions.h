@@ -40,14 +40,15 @@ struct CashierActionRoutes {
   OrderRoutes* orders = nullptr;
   CashierRoutes* cashier = nullptr;
 
-  double serviceFee = 12.5;          // what "updateservicefee" puts on a sale
+  double serviceFee = 12.5;            // what "updateservicefee" puts on a sale
   std::string divideTable = "Masa 7";  // the table that receives divided lines
-  std::string refuseDiscount;        // not empty: every discount is refused with it
-  rec::Json priceTags;               // the price lists
+  std::string refuseDiscount;          // not empty: every discount is refused with it
+  rec::Json priceTags;                 // the price lists
   // The price tag each check was moved to, by check id.
   std::map<std::int64_t, std::int64_t> priceTagOfCheck;
   // Checks the correction page finds: {"checks": ChecksVendor, "payments": [...]}.
   std::vector<rec::Json> correctionChecks;
 };
 
-CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes& orders, CashierRoutes& cashier);
+CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes& orders,
+                                            CashierRoutes& cashier);

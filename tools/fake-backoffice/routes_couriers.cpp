@@ -1,9 +1,8 @@
 #include "routes_couriers.h"
 
-#include <memory>
-
 #include <QDateTime>
 #include <QTcpSocket>
+#include <memory>
 
 #include "routes_floor.h"
 
@@ -20,7 +19,9 @@ std::int64_t idOf(const Json& j, const char* key) {
   return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
-FakeReply refused(const QString& message) { return FakeBackOffice::invalid(message, 200); }
+FakeReply refused(const QString& message) {
+  return FakeBackOffice::invalid(message, 200);
+}
 
 Json messaging(const FakeBackOffice& office, int processType, const std::string& values) {
   return Json{{"UserGUID", ""},
@@ -33,7 +34,9 @@ Json messaging(const FakeBackOffice& office, int processType, const std::string&
 
 }  // namespace
 
-Json& CourierRoutes::list() { return floor ? floor->vendorOrders : orders; }
+Json& CourierRoutes::list() {
+  return floor ? floor->vendorOrders : orders;
+}
 
 Json* CourierRoutes::orderById(std::int64_t id) {
   for (Json& o : list())
@@ -57,7 +60,8 @@ void CourierRoutes::pushVendorStatus() {
 }
 
 void CourierRoutes::seedDemo() {
-  const std::string created = QDateTime::currentDateTime().addSecs(-20 * 60).toString(Qt::ISODate).toStdString();
+  const std::string created =
+      QDateTime::currentDateTime().addSecs(-20 * 60).toString(Qt::ISODate).toStdString();
   orders = Json::array();
   const struct {
     int id, checkNo, status;
@@ -72,23 +76,23 @@ void CourierRoutes::seedDemo() {
   };
   for (const auto& d : demo) {
     const Json row{{"id", d.id},
-                          {"vendorTypeID", 4},
-                          {"checkNo", d.checkNo},
-                          {"vendorCheckNo", d.vendorCheckNo},
-                          {"vendorID", 2},
-                          {"vendorName", "YemekSepeti"},
-                          {"vendorShortName", "Merkez"},
-                          {"vendorDeliveryStatusID", d.status},
-                          {"vendorDeliveryUserID", d.status == 2 ? 1 : 0},
-                          {"vendorDeliveryUserName", d.status == 2 ? "Kurye" : ""},
-                          {"customerName", d.customer},
-                          {"customerAddress", d.address},
-                          {"navigationAddress", d.position},
-                          {"amount", 245.5},
-                          {"netAmount", 220.0},
-                          {"paymentRequestTypeName", "Nakit"},
-                          {"createDate", created},
-                          {"dispatchedDate", d.status == 2 ? Json(created) : Json()}};
+                   {"vendorTypeID", 4},
+                   {"checkNo", d.checkNo},
+                   {"vendorCheckNo", d.vendorCheckNo},
+                   {"vendorID", 2},
+                   {"vendorName", "YemekSepeti"},
+                   {"vendorShortName", "Merkez"},
+                   {"vendorDeliveryStatusID", d.status},
+                   {"vendorDeliveryUserID", d.status == 2 ? 1 : 0},
+                   {"vendorDeliveryUserName", d.status == 2 ? "Kurye" : ""},
+                   {"customerName", d.customer},
+                   {"customerAddress", d.address},
+                   {"navigationAddress", d.position},
+                   {"amount", 245.5},
+                   {"netAmount", 220.0},
+                   {"paymentRequestTypeName", "Nakit"},
+                   {"createDate", created},
+                   {"dispatchedDate", d.status == 2 ? Json(created) : Json()}};
     if (floor) {
       floor->addVendorOrder(row);
     } else {
@@ -116,7 +120,8 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails, Floor
     const std::int64_t user = idOf(body, "vendorDeliveryUserID");
     Json out = Json::array();
     for (const Json& o : state->list()) {
-      if (state->floor && idOf(o, "vendorTypeID") != 4) continue;  // take-away and quick sales are no courier's
+      if (state->floor && idOf(o, "vendorTypeID") != 4)
+        continue;  // take-away and quick sales are no courier's
       if (idOf(o, "vendorDeliveryStatusID") != status) continue;
       if (status != 9 && idOf(o, "vendorDeliveryUserID") != user) continue;
       out.push_back(o);
@@ -124,26 +129,29 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails, Floor
     return FakeBackOffice::ok(out);
   });
 
-  if (!floor) office.route("POST", "/api/Carrier/SetCarrierUser", [state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    Json* order = state->orderById(idOf(body, "checksID"));
-    if (!order) return refused(QStringLiteral("Sipariş bulunamadı"));
-    if (idOf(*order, "vendorDeliveryStatusID") != 9) return refused(QStringLiteral("Sipariş teslim alınamaz"));
-    (*order)["vendorDeliveryStatusID"] = 2;
-    (*order)["vendorDeliveryUserID"] = idOf(body, "userID");
-    (*order)["dispatchedDate"] = nowText();
-    if (state->pushOnChange) state->pushVendorStatus();
-    return FakeBackOffice::ok(nullptr);
-  });
+  if (!floor)
+    office.route("POST", "/api/Carrier/SetCarrierUser", [state](const FakeRequest& r, const FakeSession*) {
+      const Json body = r.json();
+      Json* order = state->orderById(idOf(body, "checksID"));
+      if (!order) return refused(QStringLiteral("Sipariş bulunamadı"));
+      if (idOf(*order, "vendorDeliveryStatusID") != 9)
+        return refused(QStringLiteral("Sipariş teslim alınamaz"));
+      (*order)["vendorDeliveryStatusID"] = 2;
+      (*order)["vendorDeliveryUserID"] = idOf(body, "userID");
+      (*order)["dispatchedDate"] = nowText();
+      if (state->pushOnChange) state->pushVendorStatus();
+      return FakeBackOffice::ok(nullptr);
+    });
 
-  if (!floor) office.route("POST", "/api/Carrier/PaidByVendor", [state](const FakeRequest& r, const FakeSession*) {
-    Json* order = state->orderById(idOf(r.json(), "checksID"));
-    if (!order) return refused(QStringLiteral("Sipariş bulunamadı"));
-    (*order)["vendorDeliveryStatusID"] = 3;
-    (*order)["deliveredDate"] = nowText();
-    if (state->pushOnChange) state->pushVendorStatus();
-    return FakeBackOffice::ok(nullptr);
-  });
+  if (!floor)
+    office.route("POST", "/api/Carrier/PaidByVendor", [state](const FakeRequest& r, const FakeSession*) {
+      Json* order = state->orderById(idOf(r.json(), "checksID"));
+      if (!order) return refused(QStringLiteral("Sipariş bulunamadı"));
+      (*order)["vendorDeliveryStatusID"] = 3;
+      (*order)["deliveredDate"] = nowText();
+      if (state->pushOnChange) state->pushVendorStatus();
+      return FakeBackOffice::ok(nullptr);
+    });
 
   office.route("POST", "/api/order/OrderConfirmation", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
@@ -156,16 +164,19 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails, Floor
     return FakeBackOffice::ok(nullptr);
   });
 
-  if (!floor) office.route("POST", "/api/Carrier/VendorOrderCancelReasons", [state](const FakeRequest&, const FakeSession*) {
-    return FakeBackOffice::ok(state->cancelCategories);
-  });
+  if (!floor)
+    office.route("POST", "/api/Carrier/VendorOrderCancelReasons",
+                 [state](const FakeRequest&, const FakeSession*) {
+                   return FakeBackOffice::ok(state->cancelCategories);
+                 });
 
   if (serveDetails) {
-    office.route("POST", "/api/order/GetVendorOrderDetail", [state](const FakeRequest& r, const FakeSession*) {
-      auto it = state->details.find(idOf(r.json(), "checksID"));
-      if (it == state->details.end()) return refused(QStringLiteral("Adisyon bulunamadı"));
-      return FakeBackOffice::ok(it->second);
-    });
+    office.route("POST", "/api/order/GetVendorOrderDetail",
+                 [state](const FakeRequest& r, const FakeSession*) {
+                   auto it = state->details.find(idOf(r.json(), "checksID"));
+                   if (it == state->details.end()) return refused(QStringLiteral("Adisyon bulunamadı"));
+                   return FakeBackOffice::ok(it->second);
+                 });
   }
   return *state;
 }
@@ -182,8 +193,9 @@ FakeTileServer::FakeTileServer(QByteArray tile, QObject* parent) : QObject(paren
         const QList<QByteArray> first = buffer->left(buffer->indexOf("\r\n")).split(' ');
         const QString path = first.size() > 1 ? QString::fromUtf8(first[1]) : QString();
         paths << path;
-        QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " +
-                           QByteArray::number(tile_.size()) + "\r\n\r\n" + tile_;
+        QByteArray reply =
+            "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " +
+            QByteArray::number(tile_.size()) + "\r\n\r\n" + tile_;
         socket->write(reply);
         socket->disconnectFromHost();
       });
@@ -192,7 +204,9 @@ FakeTileServer::FakeTileServer(QByteArray tile, QObject* parent) : QObject(paren
   });
 }
 
-bool FakeTileServer::listen() { return server_.listen(QHostAddress::LocalHost, 0); }
+bool FakeTileServer::listen() {
+  return server_.listen(QHostAddress::LocalHost, 0);
+}
 
 QString FakeTileServer::urlTemplate() const {
   return QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(server_.serverPort());

@@ -25,13 +25,12 @@
 // records the paths asked for.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <vector>
-
 #include <QByteArray>
 #include <QStringList>
 #include <QTcpServer>
+#include <cstdint>
+#include <map>
+#include <vector>
 
 #include "FakeBackOffice.h"
 
@@ -61,7 +60,8 @@ struct CourierRoutes {
   void seedDemo();
 };
 
-CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails = true, FloorRoutes* floor = nullptr);
+CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails = true,
+                                FloorRoutes* floor = nullptr);
 
 class FakeTileServer : public QObject {
  public:

@@ -1,9 +1,8 @@
 #include "routes_customers.h"
 
-#include <algorithm>
-
 #include <QObject>
 #include <QString>
+#include <algorithm>
 
 #include "route_helpers.h"
 
@@ -22,9 +21,16 @@ std::string textOf(const Json& j, const char* key) {
 }
 
 Json addressDefaults() {
-  return Json{{"id", 0},           {"isSelected", false},     {"companyID", 0},  {"name", ""},
-              {"address", ""},     {"addressDescription", ""}, {"vendorAddressID", nullptr},
-              {"customerID", 0},   {"guid", nullptr},         {"navigationAddress", nullptr}};
+  return Json{{"id", 0},
+              {"isSelected", false},
+              {"companyID", 0},
+              {"name", ""},
+              {"address", ""},
+              {"addressDescription", ""},
+              {"vendorAddressID", nullptr},
+              {"customerID", 0},
+              {"guid", nullptr},
+              {"navigationAddress", nullptr}};
 }
 
 std::int64_t queryId(const FakeRequest& r, const char* key) {
@@ -100,7 +106,8 @@ CustomerRoutes& addCustomerRoutes(FakeBackOffice& office) {
   office.route("POST", "/api/Customer/search", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     const std::int64_t id = body.is_object() ? idOf(body, "customerId") : 0;
-    const QString word = QString::fromStdString(body.is_object() ? textOf(body, "word") : std::string()).trimmed();
+    const QString word =
+        QString::fromStdString(body.is_object() ? textOf(body, "word") : std::string()).trimmed();
     Json list = Json::array();
     for (const auto& c : state->customers) {
       if (id > 0 ? idOf(c, "id") == id : (!word.isEmpty() && holds(c, word))) list.push_back(c);
@@ -119,7 +126,8 @@ CustomerRoutes& addCustomerRoutes(FakeBackOffice& office) {
   office.route("POST", "/api/Customer/updatecustomer", [state](const FakeRequest& r, const FakeSession*) {
     Json body = r.json();
     if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz müşteri"), 200);
-    if (textOf(body, "name").empty()) return FakeBackOffice::invalid(QStringLiteral("Müşteri adı boş olamaz"), 200);
+    if (textOf(body, "name").empty())
+      return FakeBackOffice::invalid(QStringLiteral("Müşteri adı boş olamaz"), 200);
     const std::int64_t id = idOf(body, "id");
     if (id > 0) {
       Json* existing = state->byId(id);
@@ -151,16 +159,19 @@ CustomerRoutes& addCustomerRoutes(FakeBackOffice& office) {
   office.route("POST", "/api/CustomerAddress/updatecustomeraddress", saveAddress);
   office.route("POST", "/api/CustomerAddress/newcustomeraddress", saveAddress);
 
-  office.route("GET", "/api/customeraddress/get_by_customer_id", [state](const FakeRequest& r, const FakeSession*) {
-    Json* customer = state->byId(queryId(r, "customer_id"));
-    return FakeBackOffice::ok(customer ? customer->value("customerAddress", Json::array()) : Json::array());
-  });
+  office.route("GET", "/api/customeraddress/get_by_customer_id",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 Json* customer = state->byId(queryId(r, "customer_id"));
+                 return FakeBackOffice::ok(customer ? customer->value("customerAddress", Json::array())
+                                                    : Json::array());
+               });
 
   office.route("GET", "/api/customer/delete", [state](const FakeRequest& r, const FakeSession*) {
     const std::int64_t id = queryId(r, "customer_id");
     const auto before = state->customers.size();
     std::erase_if(state->customers, [id](const Json& c) { return idOf(c, "id") == id; });
-    if (before == state->customers.size()) return FakeBackOffice::invalid(QStringLiteral("Müşteri bulunamadı"), 200);
+    if (before == state->customers.size())
+      return FakeBackOffice::invalid(QStringLiteral("Müşteri bulunamadı"), 200);
     return FakeBackOffice::ok(true);
   });
 

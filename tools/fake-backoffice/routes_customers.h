@@ -3,7 +3,8 @@
 //                                                     customer of that id, else those whose name,
 //                                                     surname or gsm hold the word (empty list for
 //                                                     an empty word)
-//   POST "/api/Customer/updatecustomer"               saves a customer as sent (a name wanted), its address list
+//   POST "/api/Customer/updatecustomer"               saves a customer as sent (a name wanted), its address
+//   list
 //                                                     included (id 0: new, with new ids for its
 //                                                     addresses; "addressID" the first); answers it
 //   POST "/api/Customer/getcustomer"                  {"id"}: the customer; null result for id 0 (a

@@ -9,14 +9,18 @@ namespace {
 using Json = rec::Json;
 using fakeroutes::withDefaults;
 
-std::string now() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(); }
+std::string now() {
+  return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+}
 
 std::int64_t int64Of(const Json& j, const char* key, std::int64_t fallback = 0) {
   if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return fallback;
   return j[key].get<std::int64_t>();
 }
 
-bool isInt(const Json& j, const char* key) { return j.is_object() && j.contains(key) && j[key].is_number_integer(); }
+bool isInt(const Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_number_integer();
+}
 
 // A date text of the fake's own shape as a comparable value (invalid for none).
 QDateTime when(const Json& j, const char* key) {
@@ -25,7 +29,9 @@ QDateTime when(const Json& j, const char* key) {
 }
 
 // A refusal as the back office sends it: 200 with a validation message.
-FakeReply refuse(const QString& message) { return FakeBackOffice::invalid(message, 200); }
+FakeReply refuse(const QString& message) {
+  return FakeBackOffice::invalid(message, 200);
+}
 
 }  // namespace
 
@@ -109,7 +115,8 @@ Json DayRoutes::completeCheck(const Json& s) {
 
 Json& DayRoutes::addPlatform(const Json& shortForm) {
   Json full = completePlatform(shortForm);
-  if (int64Of(full, "vendorIntegrationID") == 0) full["vendorIntegrationID"] = 100 + std::int64_t(platforms.size());
+  if (int64Of(full, "vendorIntegrationID") == 0)
+    full["vendorIntegrationID"] = 100 + std::int64_t(platforms.size());
   platforms.push_back(full);
   return platforms.back();
 }
@@ -161,7 +168,8 @@ DayRoutes& addDayRoutes(FakeBackOffice& office) {
   });
   office.route("POST", "/api/periods/getall", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
-    if (!isInt(body, "branchID") || !isInt(body, "langID") || body.size() != 2 || body.begin().key() != "branchID")
+    if (!isInt(body, "branchID") || !isInt(body, "langID") || body.size() != 2 ||
+        body.begin().key() != "branchID")
       return refuse(QStringLiteral("Geçersiz istek"));
     auto other = state->periodsByBranch.find(body["branchID"].get<std::int64_t>());
     return FakeBackOffice::ok(other != state->periodsByBranch.end() ? other->second : state->periods);
@@ -179,8 +187,9 @@ DayRoutes& addDayRoutes(FakeBackOffice& office) {
   });
 
   // ---- online platforms
-  office.route("POST", "/api/periods/RestaurantState",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->platforms); });
+  office.route("POST", "/api/periods/RestaurantState", [state](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(state->platforms);
+  });
   // Selects the platform's status of that value; false when it offers none.
   auto select = [state](std::int64_t integration, std::int64_t value) {
     Json* p = state->platform(integration);
@@ -189,39 +198,44 @@ DayRoutes& addDayRoutes(FakeBackOffice& office) {
     for (const auto& s : (*p)["vendorRestaurantStatusMap"])
       if (int64Of(s, "vendorRestaurantStatus") == value) found = true;
     if (!found) return false;
-    for (auto& s : (*p)["vendorRestaurantStatusMap"]) s["selected"] = int64Of(s, "vendorRestaurantStatus") == value;
+    for (auto& s : (*p)["vendorRestaurantStatusMap"])
+      s["selected"] = int64Of(s, "vendorRestaurantStatus") == value;
     return true;
   };
-  office.route("POST", "/api/periods/UpdateRestaurantState", [select](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    if (!isInt(body, "restaurantStatus") || !isInt(body, "vendorIntegrationID"))
-      return refuse(QStringLiteral("Geçersiz istek"));
-    if (!select(int64Of(body, "vendorIntegrationID"), int64Of(body, "restaurantStatus")))
-      return refuse(QStringLiteral("Platform bu durumu desteklemiyor"));
-    return FakeBackOffice::ok(true);
-  });
-  office.route("POST", "/api/periods/updatebatchrestaurantstate", [select](const FakeRequest& r,
-                                                                          const FakeSession*) {
-    const Json body = r.json();
-    const std::int64_t value = int64Of(body, "restaurantStatus");
-    if ((value != 1 && value != 2) || !body.contains("vendorIntegrationID") || !body["vendorIntegrationID"].is_array())
-      return refuse(QStringLiteral("Geçersiz istek"));
-    bool all = true;
-    for (const auto& id : body["vendorIntegrationID"])
-      if (!id.is_number_integer() || !select(id.get<std::int64_t>(), value)) all = false;
-    if (!all) return refuse(QStringLiteral("Bazı mağazaların durumu değiştirilemedi"));
-    return FakeBackOffice::ok(true);
-  });
-  office.route("POST", "/api/periods/UpdateRestaurantCourierState", [state](const FakeRequest& r,
-                                                                           const FakeSession*) {
-    const Json body = r.json();
-    Json* p = state->platform(int64Of(body, "vendorIntegrationID"));
-    if (!p || !body.contains("isRestaurantCourierAvailable") || !body["isRestaurantCourierAvailable"].is_boolean())
-      return refuse(QStringLiteral("Geçersiz istek"));
-    if (int64Of(*p, "vendorID") != 3) return refuse(QStringLiteral("Bu platformda restoran kuryesi yok"));
-    (*p)["isRestaurantCourierAvailable"] = body["isRestaurantCourierAvailable"];
-    return FakeBackOffice::ok(true);
-  });
+  office.route("POST", "/api/periods/UpdateRestaurantState",
+               [select](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 if (!isInt(body, "restaurantStatus") || !isInt(body, "vendorIntegrationID"))
+                   return refuse(QStringLiteral("Geçersiz istek"));
+                 if (!select(int64Of(body, "vendorIntegrationID"), int64Of(body, "restaurantStatus")))
+                   return refuse(QStringLiteral("Platform bu durumu desteklemiyor"));
+                 return FakeBackOffice::ok(true);
+               });
+  office.route("POST", "/api/periods/updatebatchrestaurantstate",
+               [select](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 const std::int64_t value = int64Of(body, "restaurantStatus");
+                 if ((value != 1 && value != 2) || !body.contains("vendorIntegrationID") ||
+                     !body["vendorIntegrationID"].is_array())
+                   return refuse(QStringLiteral("Geçersiz istek"));
+                 bool all = true;
+                 for (const auto& id : body["vendorIntegrationID"])
+                   if (!id.is_number_integer() || !select(id.get<std::int64_t>(), value)) all = false;
+                 if (!all) return refuse(QStringLiteral("Bazı mağazaların durumu değiştirilemedi"));
+                 return FakeBackOffice::ok(true);
+               });
+  office.route("POST", "/api/periods/UpdateRestaurantCourierState",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 Json* p = state->platform(int64Of(body, "vendorIntegrationID"));
+                 if (!p || !body.contains("isRestaurantCourierAvailable") ||
+                     !body["isRestaurantCourierAvailable"].is_boolean())
+                   return refuse(QStringLiteral("Geçersiz istek"));
+                 if (int64Of(*p, "vendorID") != 3)
+                   return refuse(QStringLiteral("Bu platformda restoran kuryesi yok"));
+                 (*p)["isRestaurantCourierAvailable"] = body["isRestaurantCourierAvailable"];
+                 return FakeBackOffice::ok(true);
+               });
   office.route("POST", "/api/periods/orderautoconfirm", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     Json* p = state->platform(int64Of(body, "vendorIntegrationID"));
@@ -274,7 +288,8 @@ DayRoutes& addDayRoutes(FakeBackOffice& office) {
     Json* chosen = nullptr;
     for (Json* c : state->allChecks())
       if (numeric && int64Of(*c, "id") == id) chosen = c;
-    if (!chosen || (*chosen)["periodsID"] != (*open)["id"]) return refuse(QStringLiteral("Adisyon açık güne ait değil"));
+    if (!chosen || (*chosen)["periodsID"] != (*open)["id"])
+      return refuse(QStringLiteral("Adisyon açık güne ait değil"));
     const QDateTime cut = when(*chosen, "createDate");
     const Json oldId = (*open)["id"];
     state->closeDay("gün bölme");

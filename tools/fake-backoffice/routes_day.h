@@ -35,12 +35,12 @@
 struct DayRoutes {
   FakeBackOffice* office = nullptr;
 
-  rec::Json periods = rec::Json::array();    // `Periods` objects, oldest first
-  rec::Json platforms = rec::Json::array();  // `VendorRestaurantStatusList` objects
-  rec::Json rates = rec::Json::array();      // `Currency` objects
-  rec::Json autoRates = rec::Json::object(); // code -> the rate the automatic update fetches
-  rec::Json checks = rec::Json::array();     // `Checks` objects
-  std::vector<std::int64_t> divisions;       // check ids the day was divided after
+  rec::Json periods = rec::Json::array();     // `Periods` objects, oldest first
+  rec::Json platforms = rec::Json::array();   // `VendorRestaurantStatusList` objects
+  rec::Json rates = rec::Json::array();       // `Currency` objects
+  rec::Json autoRates = rec::Json::object();  // code -> the rate the automatic update fetches
+  rec::Json checks = rec::Json::array();      // `Checks` objects
+  std::vector<std::int64_t> divisions;        // check ids the day was divided after
   // The days of other branches the reports may ask for (branch id -> list);
   // every other branch id gets `periods`.
   std::map<std::int64_t, rec::Json> periodsByBranch;

@@ -38,41 +38,47 @@ Json receiptLine(const Json& line) {
 
 }  // namespace
 
-EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders, CustomerRoutes* customerList) {
+EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders,
+                                    CustomerRoutes* customerList) {
   auto* owned = new EDocumentRoutes;
   owned->orders = orders;
   QObject::connect(&office, &QObject::destroyed, [owned] { delete owned; });
   EDocumentRoutes& state = *owned;
 
-  if (!customerList) office.route("POST", "/api/Customer/getcustomer", [&state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    const std::int64_t id = body.is_object() && body.value("id", Json()).is_number_integer()
-                                ? body["id"].get<std::int64_t>()
-                                : 0;
-    auto it = state.customers.find(id);
-    return FakeBackOffice::ok(it == state.customers.end() ? Json() : it->second);
-  });
+  if (!customerList)
+    office.route("POST", "/api/Customer/getcustomer", [&state](const FakeRequest& r, const FakeSession*) {
+      const Json body = r.json();
+      const std::int64_t id = body.is_object() && body.value("id", Json()).is_number_integer()
+                                  ? body["id"].get<std::int64_t>()
+                                  : 0;
+      auto it = state.customers.find(id);
+      return FakeBackOffice::ok(it == state.customers.end() ? Json() : it->second);
+    });
 
   office.route("GET", "/api/edocument/search_tax", [&state](const FakeRequest& r, const FakeSession*) {
-    const std::string tax = r.query.queryItemValue(QStringLiteral("tax_no"), QUrl::FullyDecoded).toStdString();
+    const std::string tax =
+        r.query.queryItemValue(QStringLiteral("tax_no"), QUrl::FullyDecoded).toStdString();
     auto it = state.taxAnswers.find(tax);
     return FakeBackOffice::ok(it == state.taxAnswers.end() ? Json() : it->second);
   });
 
-  office.route("GET", "/api/cashregister/update_receiptno", [&state](const FakeRequest& r, const FakeSession*) {
-    state.receiptNumbers[checksIdOf(r)] = r.query;
-    return FakeBackOffice::ok(true);
-  });
+  office.route("GET", "/api/cashregister/update_receiptno",
+               [&state](const FakeRequest& r, const FakeSession*) {
+                 state.receiptNumbers[checksIdOf(r)] = r.query;
+                 return FakeBackOffice::ok(true);
+               });
 
-  office.route("GET", "/api/edocument/invoice_orderitems", [&state](const FakeRequest& r, const FakeSession*) {
-    const Json* sale = state.orders ? state.orders->saleById(checksIdOf(r)) : nullptr;
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("adisyon_bulunamadi"));
-    Json lines = Json::array();
-    for (const auto& c : sale->value("check", Json::array()))
-      for (const auto& o : c.value("orders", Json::array()))
-        for (const auto& line : o.value("ordersItem", Json::array())) lines.push_back(receiptLine(line));
-    return FakeBackOffice::ok(lines);
-  });
+  office.route("GET", "/api/edocument/invoice_orderitems",
+               [&state](const FakeRequest& r, const FakeSession*) {
+                 const Json* sale = state.orders ? state.orders->saleById(checksIdOf(r)) : nullptr;
+                 if (!sale) return FakeBackOffice::invalid(QStringLiteral("adisyon_bulunamadi"));
+                 Json lines = Json::array();
+                 for (const auto& c : sale->value("check", Json::array()))
+                   for (const auto& o : c.value("orders", Json::array()))
+                     for (const auto& line : o.value("ordersItem", Json::array()))
+                       lines.push_back(receiptLine(line));
+                 return FakeBackOffice::ok(lines);
+               });
 
   office.route("GET", "/api/cashregister/update_checks_cash_receipt",
                [&state](const FakeRequest& r, const FakeSession*) {

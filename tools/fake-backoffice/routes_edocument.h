@@ -41,4 +41,5 @@ struct EDocumentRoutes {
 };
 
 // With `customerList`, "/api/Customer/getcustomer" is theirs (one customer list).
-EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders, CustomerRoutes* customerList = nullptr);
+EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders,
+                                    CustomerRoutes* customerList = nullptr);

@@ -61,27 +61,30 @@ EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders, Custome
 
   office.route("POST", "/api/table/PrintBillV2", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
-    if (number(body, "checksID") <= 0) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+    if (number(body, "checksID") <= 0)
+      return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
     state->bills.push_back(body);
     if (state->billRequested) state->billRequested(body);
     return FakeBackOffice::ok(nullptr);
   });
 
-  if (!customers) office.route("POST", "/api/Customer/updatecustomer", [state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    if (text(body, "name").empty()) return FakeBackOffice::invalid(QStringLiteral("Müşteri adı boş olamaz"), 200);
-    std::int64_t id = number(body, "id");
-    if (id <= 0) id = state->nextCustomerId++;
-    Json customer = customerRecord(body, id);
-    bool replaced = false;
-    for (Json& c : state->customers)
-      if (number(c, "id") == id) {
-        c = customer;
-        replaced = true;
-      }
-    if (!replaced) state->customers.push_back(customer);
-    return FakeBackOffice::ok(customer);
-  });
+  if (!customers)
+    office.route("POST", "/api/Customer/updatecustomer", [state](const FakeRequest& r, const FakeSession*) {
+      const Json body = r.json();
+      if (text(body, "name").empty())
+        return FakeBackOffice::invalid(QStringLiteral("Müşteri adı boş olamaz"), 200);
+      std::int64_t id = number(body, "id");
+      if (id <= 0) id = state->nextCustomerId++;
+      Json customer = customerRecord(body, id);
+      bool replaced = false;
+      for (Json& c : state->customers)
+        if (number(c, "id") == id) {
+          c = customer;
+          replaced = true;
+        }
+      if (!replaced) state->customers.push_back(customer);
+      return FakeBackOffice::ok(customer);
+    });
 
   office.route("GET", "/api/order/movetotable", [state](const FakeRequest& r, const FakeSession*) {
     bool okChecks = false;

@@ -38,4 +38,5 @@ struct EntryRoutes {
 
 // Adds the routes to `office`; the returned state lives as long as the office.
 // With `customers`, "/api/Customer/updatecustomer" is theirs (one customer list).
-EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders = nullptr, CustomerRoutes* customers = nullptr);
+EntryRoutes& addEntryRoutes(FakeBackOffice& office, OrderRoutes* orders = nullptr,
+                            CustomerRoutes* customers = nullptr);

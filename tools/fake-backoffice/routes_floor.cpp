@@ -1,10 +1,10 @@
 #include "routes_floor.h"
 
-#include "route_helpers.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+
+#include "route_helpers.h"
 
 namespace {
 

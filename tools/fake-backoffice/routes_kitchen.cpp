@@ -1,9 +1,8 @@
 #include "routes_kitchen.h"
 
-#include <algorithm>
-
 #include <QDateTime>
 #include <QTimer>
+#include <algorithm>
 
 #include "route_helpers.h"
 #include "routes_orders.h"
@@ -106,15 +105,16 @@ Json KitchenRoutes::display() {
       }
     }
     if (items.empty()) continue;
-    out["checks"].push_back(Json{{"id", checksId},
-                                 {"vendorTypeID", idOf(sale, "vendorTypeID") == 0 ? 1 : idOf(sale, "vendorTypeID")},
-                                 {"checkNo", std::to_string(idOf(sale, "checkNo"))},
-                                 {"customerName", ""},
-                                 {"tableName", tableName(o, idOf(sale, "tableID"))},
-                                 {"vendorNotes", textOf(sale, "vendorNotes")},
-                                 {"lastOrderDate", lastOrder},
-                                 {"orderDate", lastOrder},
-                                 {"orderItems", items}});
+    out["checks"].push_back(
+        Json{{"id", checksId},
+             {"vendorTypeID", idOf(sale, "vendorTypeID") == 0 ? 1 : idOf(sale, "vendorTypeID")},
+             {"checkNo", std::to_string(idOf(sale, "checkNo"))},
+             {"customerName", ""},
+             {"tableName", tableName(o, idOf(sale, "tableID"))},
+             {"vendorNotes", textOf(sale, "vendorNotes")},
+             {"lastOrderDate", lastOrder},
+             {"orderDate", lastOrder},
+             {"orderItems", items}});
   }
   return out;
 }
@@ -138,7 +138,8 @@ std::string KitchenRoutes::checkNumber(std::int64_t checkId) const {
     auto open = orders->sales.find(checkId);
     const Json* sale = open != orders->sales.end() ? &open->second : nullptr;
     if (!sale)
-      if (auto closed = orders->closedSales.find(checkId); closed != orders->closedSales.end()) sale = &closed->second;
+      if (auto closed = orders->closedSales.find(checkId); closed != orders->closedSales.end())
+        sale = &closed->second;
     if (sale) return std::to_string(idOf(*sale, "checkNo"));
   }
   return {};
@@ -192,7 +193,8 @@ KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
       for (Json& c : *list)
         for (const char* key : {"lastOrderDate", "orderDate"})
           if (c.contains(key) && c[key].is_number_integer())
-            c[key] = QDateTime::currentDateTime().addSecs(60 * c[key].get<int>())
+            c[key] = QDateTime::currentDateTime()
+                         .addSecs(60 * c[key].get<int>())
                          .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
                          .toStdString();
   }
@@ -202,48 +204,50 @@ KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
   });
 
   // PUT .../update_orderstatus/{check} and .../update_orderstatus/{check}/{line}/{1|0}
-  office.routePrefix("PUT", "/api/kitchendisplay/update_orderstatus/", [state](const FakeRequest& r,
-                                                                             const FakeSession*) {
-    const QStringList parts = r.path.split(QLatin1Char('/'), Qt::SkipEmptyParts).mid(3);
-    std::vector<std::int64_t> ids;
-    for (const QString& p : parts) {
-      bool ok = false;
-      ids.push_back(p.toLongLong(&ok));
-      if (!ok) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
-    }
-    bool known = false;
-    if (ids.size() == 1) {
-      known = state->setReady(ids[0], std::nullopt, true);
-    } else if (ids.size() == 3 && (ids[2] == 0 || ids[2] == 1)) {
-      known = state->setReady(ids[0], ids[1], ids[2] == 1);
-    } else {
-      return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
-    }
-    if (!known) return FakeBackOffice::invalid(QStringLiteral("Sipariş bulunamadı"), 200);
-    if (state->pushOnChange) {
-      // A whole check ready is called on the order-ready board by its number.
-      const std::string number = ids.size() == 1 ? state->checkNumber(ids[0]) : std::string();
-      QTimer::singleShot(0, state->office, [state, number] {
-        state->pushKitchen(16);
-        if (!number.empty()) state->pushSequence(number);
+  office.routePrefix(
+      "PUT", "/api/kitchendisplay/update_orderstatus/", [state](const FakeRequest& r, const FakeSession*) {
+        const QStringList parts = r.path.split(QLatin1Char('/'), Qt::SkipEmptyParts).mid(3);
+        std::vector<std::int64_t> ids;
+        for (const QString& p : parts) {
+          bool ok = false;
+          ids.push_back(p.toLongLong(&ok));
+          if (!ok) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
+        }
+        bool known = false;
+        if (ids.size() == 1) {
+          known = state->setReady(ids[0], std::nullopt, true);
+        } else if (ids.size() == 3 && (ids[2] == 0 || ids[2] == 1)) {
+          known = state->setReady(ids[0], ids[1], ids[2] == 1);
+        } else {
+          return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
+        }
+        if (!known) return FakeBackOffice::invalid(QStringLiteral("Sipariş bulunamadı"), 200);
+        if (state->pushOnChange) {
+          // A whole check ready is called on the order-ready board by its number.
+          const std::string number = ids.size() == 1 ? state->checkNumber(ids[0]) : std::string();
+          QTimer::singleShot(0, state->office, [state, number] {
+            state->pushKitchen(16);
+            if (!number.empty()) state->pushSequence(number);
+          });
+        }
+        return FakeBackOffice::ok(true);
       });
-    }
-    return FakeBackOffice::ok(true);
-  });
-  office.routePrefix("PUT", "/api/kitchendisplay/call_waiter/", [state](const FakeRequest& r, const FakeSession*) {
-    const std::int64_t user = lastId(r.path);
-    if (user < 0) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
-    state->waiterCalls.push_back(user);
-    // The waiter's own terminals hear the call.
-    if (state->pushOnChange)
-      if (const SeedUser* u = state->office->seed().userById(static_cast<int>(user))) {
-        const std::string guid = textOf(u->user, "guid");
-        if (!guid.empty())
-          state->office->hub().pushText(QStringLiteral("ReceiveMessage"), message(*state->office, 5, "").dump(),
-                                        QString::fromStdString(guid));
-      }
-    return FakeBackOffice::ok(true);
-  });
+  office.routePrefix("PUT", "/api/kitchendisplay/call_waiter/",
+                     [state](const FakeRequest& r, const FakeSession*) {
+                       const std::int64_t user = lastId(r.path);
+                       if (user < 0) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"));
+                       state->waiterCalls.push_back(user);
+                       // The waiter's own terminals hear the call.
+                       if (state->pushOnChange)
+                         if (const SeedUser* u = state->office->seed().userById(static_cast<int>(user))) {
+                           const std::string guid = textOf(u->user, "guid");
+                           if (!guid.empty())
+                             state->office->hub().pushText(QStringLiteral("ReceiveMessage"),
+                                                           message(*state->office, 5, "").dump(),
+                                                           QString::fromStdString(guid));
+                         }
+                       return FakeBackOffice::ok(true);
+                     });
 
   office.route("POST", "/api/fireup/gets", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
@@ -300,12 +304,10 @@ KitchenRoutes& addKitchenRoutes(FakeBackOffice& office, OrderRoutes* orders) {
     }
     for (Json* line : held) (*line)["isReleaseOrder"] = false;
     if (!held.empty()) {
-      const Json tables{{"UserGUID", ""},
-                        {"CompanyGUID", state->office->seed().companyGuid().toStdString()},
-                        {"ProcessType", 2},
-                        {"ProcessValue", ""},
-                        {"Values", ""},
-                        {"sound_id", 2}};
+      const Json tables{
+          {"UserGUID", ""},   {"CompanyGUID", state->office->seed().companyGuid().toStdString()},
+          {"ProcessType", 2}, {"ProcessValue", ""},
+          {"Values", ""},     {"sound_id", 2}};
       state->office->hub().pushText("ReceiveMessage", tables.dump());
     }
     state->fireUpSets.push_back(body);

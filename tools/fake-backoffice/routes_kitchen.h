@@ -47,13 +47,13 @@ struct KitchenRoutes {
   FakeBackOffice* office = nullptr;
   OrderRoutes* orders = nullptr;
 
-  rec::Json checks = rec::Json::array();        // kitchen `Checks` as the back office sends them
+  rec::Json checks = rec::Json::array();  // kitchen `Checks` as the back office sends them
   rec::Json cancelChecks = rec::Json::array();
-  rec::Json fireUp = rec::Json::array();        // `FireUpTable` list
-  std::vector<std::int64_t> waiterCalls;        // user ids called
-  std::vector<rec::Json> fireUpSets;            // bodies of "/api/fireup/set"
-  std::set<std::int64_t> readyLines;            // lines of sales marked ready
-  std::set<std::int64_t> readyChecks;           // sales marked ready
+  rec::Json fireUp = rec::Json::array();          // `FireUpTable` list
+  std::vector<std::int64_t> waiterCalls;          // user ids called
+  std::vector<rec::Json> fireUpSets;              // bodies of "/api/fireup/set"
+  std::set<std::int64_t> readyLines;              // lines of sales marked ready
+  std::set<std::int64_t> readyChecks;             // sales marked ready
   std::map<std::int64_t, std::string> firstSeen;  // orders id -> when the kitchen first saw it
   bool pushOnChange = true;
 

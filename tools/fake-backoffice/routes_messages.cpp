@@ -67,8 +67,8 @@ int MessageRoutes::pushTicketAnswer(int processType, const std::optional<QString
 
 void MessageRoutes::seedDemo() {
   addMessage("Toplantı", "Yarın saat 10:00'da personel toplantısı var.", "Yönetici", "2026-12-16T17:45:00");
-  const int read = addMessage("Menü değişikliği", "Pazartesiden itibaren kahvaltı menüsü güncellendi.", "Merkez",
-                              "2026-12-15T08:10:00");
+  const int read = addMessage("Menü değişikliği", "Pazartesiden itibaren kahvaltı menüsü güncellendi.",
+                              "Merkez", "2026-12-15T08:10:00");
   for (auto& m : messages)
     if (m["id"] == read) m["isRead"] = true;
   addTicket("Adisyon yazıcısı kağıt sıkıştırıyor.", 2, "2026-12-16T11:02:00");
@@ -81,8 +81,9 @@ MessageRoutes& addMessageRoutes(FakeBackOffice& office) {
   state->office = &office;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
 
-  office.route("POST", "/api/message/GetAll",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->messages); });
+  office.route("POST", "/api/message/GetAll", [state](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(state->messages);
+  });
   office.route("POST", "/api/message/read", [state](const FakeRequest& r, const FakeSession*) {
     const auto id = idOfBody(r);
     for (auto& m : state->messages)
@@ -104,10 +105,12 @@ MessageRoutes& addMessageRoutes(FakeBackOffice& office) {
     state->messages = rec::Json::array();
     return FakeBackOffice::ok(true);
   });
-  office.route("GET", "/api/ticket/gets",
-               [state](const FakeRequest&, const FakeSession*) { return FakeBackOffice::ok(state->tickets); });
+  office.route("GET", "/api/ticket/gets", [state](const FakeRequest&, const FakeSession*) {
+    return FakeBackOffice::ok(state->tickets);
+  });
   office.route("POST", "/api/ticket/insert", [state](const FakeRequest& r, const FakeSession*) {
-    if (state->refuseTickets) return FakeBackOffice::invalid(QString::fromStdString(*state->refuseTickets), 200);
+    if (state->refuseTickets)
+      return FakeBackOffice::invalid(QString::fromStdString(*state->refuseTickets), 200);
     const rec::Json body = r.json();
     if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz talep"));
     state->addTicket(body.value("content", std::string()), 1, body.value("createDate", std::string()));

@@ -35,7 +35,8 @@ struct MessageRoutes {
   int addMessage(const std::string& subject, const std::string& body, const std::string& sender,
                  const std::string& createDate = "2026-12-17T09:30:00");
   // Puts a ticket at the head of the conversation; answers its id.
-  int addTicket(const std::string& content, int userId, const std::string& createDate = "2026-12-17T10:00:00");
+  int addTicket(const std::string& content, int userId,
+                const std::string& createDate = "2026-12-17T10:00:00");
   int unreadCount() const;
   // Pushes a "ReceiveMessage" of `processType` (13: TicketAnswer) to every
   // hub client, or to one user key; answers the number of clients reached.

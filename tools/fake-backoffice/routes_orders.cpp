@@ -1,10 +1,10 @@
 #include "routes_orders.h"
 
-#include "route_helpers.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+
+#include "route_helpers.h"
 
 namespace {
 
@@ -75,12 +75,9 @@ FakeReply okWithId(std::int64_t id) {
 // Tells every hub client that tables changed, as the back office does after
 // an order on a table or a table's release: the floors reload.
 void pushTableStatusOf(FakeBackOffice& office) {
-  const Json message{{"UserGUID", ""},
-                     {"CompanyGUID", office.seed().companyGuid().toStdString()},
-                     {"ProcessType", 2},
-                     {"ProcessValue", ""},
-                     {"Values", ""},
-                     {"sound_id", 2}};
+  const Json message{{"UserGUID", ""},   {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                     {"ProcessType", 2}, {"ProcessValue", ""},
+                     {"Values", ""},     {"sound_id", 2}};
   office.hub().pushText("ReceiveMessage", message.dump());
 }
 
@@ -88,21 +85,47 @@ void pushTableStatusOf(FakeBackOffice& office) {
 
 // ------------------------------------------------------------------ shapes
 
-Json OrderRoutes::completeItem(Json item, std::int64_t ordersId, std::int64_t checkId, std::int64_t parentId) {
-  static const Json defaults = {
-      {"categoryID", 0},          {"orderItemStatusID", 0},     {"orderItemStatusName", nullptr},
-      {"printerDeviceName", nullptr}, {"printerIPAddress", nullptr}, {"staticOrderNote", nullptr},
-      {"langID", 1},              {"id", 0},                    {"ordersID", 0},
-      {"checkID", 0},             {"name", ""},                 {"serviceTypeName", ""},
-      {"companyID", 1},           {"productID", 0},             {"productPriceID", 0},
-      {"parentID", 0},            {"quantity", 1.0},            {"status", 1},
-      {"note", ""},               {"labelProduct", ""},         {"fullCategoryName", ""},
-      {"isPrintCategory", false}, {"extraProduct", ""},         {"setMenuProduct", ""},
-      {"cookTypeID", 0},          {"cookTypeName", nullptr},    {"productTypeID", 1},
-      {"tableGUID", nullptr},     {"createDate", nullptr},      {"amount", 0.0},
-      {"serviceTypeID", 0},       {"costAmount", 0.0},          {"taxAmount", 0.0},
-      {"productPriceTagID", 1},   {"isReleaseOrder", false},    {"releaseOrderMinute", 0},
-      {"orderItemKey", ""},       {"ordersItems", Json::array()}, {"taxRate", 0.0}};
+Json OrderRoutes::completeItem(Json item, std::int64_t ordersId, std::int64_t checkId,
+                               std::int64_t parentId) {
+  static const Json defaults = {{"categoryID", 0},
+                                {"orderItemStatusID", 0},
+                                {"orderItemStatusName", nullptr},
+                                {"printerDeviceName", nullptr},
+                                {"printerIPAddress", nullptr},
+                                {"staticOrderNote", nullptr},
+                                {"langID", 1},
+                                {"id", 0},
+                                {"ordersID", 0},
+                                {"checkID", 0},
+                                {"name", ""},
+                                {"serviceTypeName", ""},
+                                {"companyID", 1},
+                                {"productID", 0},
+                                {"productPriceID", 0},
+                                {"parentID", 0},
+                                {"quantity", 1.0},
+                                {"status", 1},
+                                {"note", ""},
+                                {"labelProduct", ""},
+                                {"fullCategoryName", ""},
+                                {"isPrintCategory", false},
+                                {"extraProduct", ""},
+                                {"setMenuProduct", ""},
+                                {"cookTypeID", 0},
+                                {"cookTypeName", nullptr},
+                                {"productTypeID", 1},
+                                {"tableGUID", nullptr},
+                                {"createDate", nullptr},
+                                {"amount", 0.0},
+                                {"serviceTypeID", 0},
+                                {"costAmount", 0.0},
+                                {"taxAmount", 0.0},
+                                {"productPriceTagID", 1},
+                                {"isReleaseOrder", false},
+                                {"releaseOrderMinute", 0},
+                                {"orderItemKey", ""},
+                                {"ordersItems", Json::array()},
+                                {"taxRate", 0.0}};
   Json out = withDefaults(defaults, item);
   if (idOf(out, "id") == 0) out["id"] = nextItemId++;
   if (idOf(out, "ordersID") == 0) out["ordersID"] = ordersId;
@@ -110,15 +133,16 @@ Json OrderRoutes::completeItem(Json item, std::int64_t ordersId, std::int64_t ch
   if (idOf(out, "parentID") == 0 && parentId != 0) out["parentID"] = parentId;
   if (text(out, "orderItemKey").empty()) out["orderItemKey"] = "k" + std::to_string(idOf(out, "id"));
   Json subs = Json::array();
-  for (const auto& s : list(out, "ordersItems")) subs.push_back(completeItem(s, ordersId, checkId, idOf(out, "id")));
+  for (const auto& s : list(out, "ordersItems"))
+    subs.push_back(completeItem(s, ordersId, checkId, idOf(out, "id")));
   out["ordersItems"] = subs;
   return out;
 }
 
 Json OrderRoutes::completeOrder(Json order, std::int64_t checkId) {
-  static const Json defaults = {{"orderNo", 1},         {"id", 0},           {"checkID", 0},
-                                {"userID", 0},          {"companyID", 1},    {"guid", nullptr},
-                                {"createDate", nullptr}, {"userName", ""},   {"ordersItem", Json::array()}};
+  static const Json defaults = {{"orderNo", 1},          {"id", 0},        {"checkID", 0},
+                                {"userID", 0},           {"companyID", 1}, {"guid", nullptr},
+                                {"createDate", nullptr}, {"userName", ""}, {"ordersItem", Json::array()}};
   Json out = withDefaults(defaults, order);
   if (idOf(out, "id") == 0) out["id"] = nextOrdersId++;
   if (idOf(out, "checkID") == 0) out["checkID"] = checkId;
@@ -129,10 +153,17 @@ Json OrderRoutes::completeOrder(Json order, std::int64_t checkId) {
 }
 
 Json OrderRoutes::completeCheck(Json check, std::int64_t checksId) {
-  static const Json defaults = {{"checkNo", 1},         {"printBillUserID", 0}, {"printBillUserName", nullptr},
-                                {"userName", ""},       {"id", 0},              {"checksID", 0},
-                                {"companyID", 1},       {"userID", 0},          {"createDate", nullptr},
-                                {"closeDate", nullptr}, {"orders", Json::array()}};
+  static const Json defaults = {{"checkNo", 1},
+                                {"printBillUserID", 0},
+                                {"printBillUserName", nullptr},
+                                {"userName", ""},
+                                {"id", 0},
+                                {"checksID", 0},
+                                {"companyID", 1},
+                                {"userID", 0},
+                                {"createDate", nullptr},
+                                {"closeDate", nullptr},
+                                {"orders", Json::array()}};
   Json out = withDefaults(defaults, check);
   if (idOf(out, "id") == 0) out["id"] = nextCheckId++;
   if (idOf(out, "checksID") == 0) out["checksID"] = checksId;
@@ -148,16 +179,32 @@ Json OrderRoutes::completeCheck(Json check, std::int64_t checksId) {
 }
 
 Json OrderRoutes::completeSale(Json sale) {
-  static const Json defaults = {
-      {"invoiceNote", ""},          {"invoiceNo", ""},        {"amount", 0.0},
-      {"adultPax", 0},              {"childPax", 0},          {"id", 0},
-      {"periodsID", 1},             {"isVendorConfirm", nullptr}, {"createDate", nullptr},
-      {"closeDate", nullptr},       {"serviceFee", 0.0},      {"companyID", 1},
-      {"userID", 0},                {"customerID", 0},        {"vendorID", 0},
-      {"vendorTypeID", 1},          {"paymentRequestTypeID", 0}, {"vendorDeliveryStatusID", 0},
-      {"vendorNotes", ""},          {"paymentNote", ""},      {"vendorOrderSourcaData", nullptr},
-      {"vendorDeliveryUserID", 0},  {"vendorDeliveryTypeID", 0}, {"checkNo", 0},
-      {"checksTable", Json::array()}, {"check", Json::array()}};
+  static const Json defaults = {{"invoiceNote", ""},
+                                {"invoiceNo", ""},
+                                {"amount", 0.0},
+                                {"adultPax", 0},
+                                {"childPax", 0},
+                                {"id", 0},
+                                {"periodsID", 1},
+                                {"isVendorConfirm", nullptr},
+                                {"createDate", nullptr},
+                                {"closeDate", nullptr},
+                                {"serviceFee", 0.0},
+                                {"companyID", 1},
+                                {"userID", 0},
+                                {"customerID", 0},
+                                {"vendorID", 0},
+                                {"vendorTypeID", 1},
+                                {"paymentRequestTypeID", 0},
+                                {"vendorDeliveryStatusID", 0},
+                                {"vendorNotes", ""},
+                                {"paymentNote", ""},
+                                {"vendorOrderSourcaData", nullptr},
+                                {"vendorDeliveryUserID", 0},
+                                {"vendorDeliveryTypeID", 0},
+                                {"checkNo", 0},
+                                {"checksTable", Json::array()},
+                                {"check", Json::array()}};
   Json out = withDefaults(defaults, sale);
   if (idOf(out, "id") == 0) out["id"] = nextChecksId++;
   if (idOf(out, "checkNo") == 0) out["checkNo"] = nextCheckNo++;
@@ -396,15 +443,16 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     return FakeBackOffice::ok(*sale);
   });
 
-  office.route("POST", "/api/table/UpdateTableActiveUser", [state](const FakeRequest& r, const FakeSession* s) {
-    const int tableId = static_cast<int>(idOf(r.json(), "tableID"));
-    if (Json* t = state->table(tableId)) {
-      state->activeUsers[tableId] = s ? s->userId : 0;
-      (*t)["activeUserID"] = s ? s->userId : 0;
-      (*t)["activeUserName"] = sessionUserName(*state->office, s);
-    }
-    return FakeBackOffice::ok(nullptr);
-  });
+  office.route("POST", "/api/table/UpdateTableActiveUser",
+               [state](const FakeRequest& r, const FakeSession* s) {
+                 const int tableId = static_cast<int>(idOf(r.json(), "tableID"));
+                 if (Json* t = state->table(tableId)) {
+                   state->activeUsers[tableId] = s ? s->userId : 0;
+                   (*t)["activeUserID"] = s ? s->userId : 0;
+                   (*t)["activeUserName"] = sessionUserName(*state->office, s);
+                 }
+                 return FakeBackOffice::ok(nullptr);
+               });
 
   office.route("POST", "/api/table/RemoveTableActiveUser", [state](const FakeRequest& r, const FakeSession*) {
     const int tableId = static_cast<int>(idOf(r.json(), "tableID"));
@@ -417,14 +465,15 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     return FakeBackOffice::ok(nullptr);
   });
 
-  office.route("POST", "/api/order/UpdateOrderPaxQuantity", [state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    Json* sale = state->saleById(idOf(body, "checksID"));
-    if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
-    (*sale)["adultPax"] = idOf(body, "adultQuantity");
-    (*sale)["childPax"] = idOf(body, "childQuantity");
-    return FakeBackOffice::ok(nullptr);
-  });
+  office.route("POST", "/api/order/UpdateOrderPaxQuantity",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 Json* sale = state->saleById(idOf(body, "checksID"));
+                 if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);
+                 (*sale)["adultPax"] = idOf(body, "adultQuantity");
+                 (*sale)["childPax"] = idOf(body, "childQuantity");
+                 return FakeBackOffice::ok(nullptr);
+               });
 
   office.route("POST", "/api/order/new", [state](const FakeRequest& r, const FakeSession* s) {
     const Json body = r.json();
@@ -432,7 +481,8 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     if (lines.empty()) return FakeBackOffice::invalid(QStringLiteral("Sipariş boş olamaz"), 200);
     // With the days wired, an order needs an open day.
     if (state->openPeriodId && state->openPeriodId() == 0)
-      return FakeBackOffice::invalid(QStringLiteral("Açık gün yok, gün başı yapılmadan sipariş alınamaz"), 200);
+      return FakeBackOffice::invalid(QStringLiteral("Açık gün yok, gün başı yapılmadan sipariş alınamaz"),
+                                     200);
     const int tableId = static_cast<int>(idOf(body, "tableID"));
     const std::int64_t checksId = idOf(body, "checksID");
 
@@ -469,13 +519,14 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     if (!check && checkId > 0) return FakeBackOffice::invalid(QStringLiteral("Hesap bulunamadı"), 200);
     if (!check) {
       if (checks.empty())
-        checks.push_back(state->completeCheck(Json{{"checkNo", 1}, {"userName", sessionUserName(*state->office, s)}},
-                                              idOf(*sale, "id")));
+        checks.push_back(state->completeCheck(
+            Json{{"checkNo", 1}, {"userName", sessionUserName(*state->office, s)}}, idOf(*sale, "id")));
       check = &checks[0];
     }
 
     Json items = Json::array();
-    for (const auto& line : lines) items.push_back(lineFromProduct(line.value("Product", Json::object()), text(line, "Note")));
+    for (const auto& line : lines)
+      items.push_back(lineFromProduct(line.value("Product", Json::object()), text(line, "Note")));
     Json order{{"orderNo", static_cast<int>(list(*check, "orders").size()) + 1},
                {"userID", s ? s->userId : 0},
                {"createDate", nowText()},
@@ -499,19 +550,20 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     if (tableChanged) pushTableStatusOf(*state->office);
     // A quick sale sent with a payment type is paid at once, in full.
     const Json payment = body.value("paymentType", Json::object());
-    const bool paidAtOnce =
-        idOf(body, "vendorTypeID") == 3 && payment.is_object() && idOf(payment, "paymentTypeID") > 0 && state->payInFull;
+    const bool paidAtOnce = idOf(body, "vendorTypeID") == 3 && payment.is_object() &&
+                            idOf(payment, "paymentTypeID") > 0 && state->payInFull;
     if (idOf(body, "vendorTypeID") == 3 && state->quickSaleChanged) {
-      Json row{{"id", saleId},
-               {"checkNo", idOf(*check, "checkNo")},
-               {"createDate", (*sale).value("createDate", Json(nowText()))},
-               {"paymentRequestTypeName", payment.is_object() ? text(payment, "paymentTypeName") : std::string()},
-               {"customerName", text(body, "customerName")},
-               {"amount", (*sale)["amount"]},
-               {"vendorDeliveryStatusID", paidAtOnce ? 3 : 2},
-               {"vendorTypeID", 3},
-               {"tableID", tableId},
-               {"customerID", idOf(body, "customerID")}};
+      Json row{
+          {"id", saleId},
+          {"checkNo", idOf(*check, "checkNo")},
+          {"createDate", (*sale).value("createDate", Json(nowText()))},
+          {"paymentRequestTypeName", payment.is_object() ? text(payment, "paymentTypeName") : std::string()},
+          {"customerName", text(body, "customerName")},
+          {"amount", (*sale)["amount"]},
+          {"vendorDeliveryStatusID", paidAtOnce ? 3 : 2},
+          {"vendorTypeID", 3},
+          {"tableID", tableId},
+          {"customerID", idOf(body, "customerID")}};
       state->quickSaleChanged(row);
     }
     const std::int64_t kind = idOf(body, "vendorTypeID");

@@ -9,7 +9,9 @@ using Json = rec::Json;
 
 namespace {
 
-std::string nowText() { return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(); }
+std::string nowText() {
+  return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+}
 std::string minutesAgo(int m) {
   return QDateTime::currentDateTime().addSecs(-60LL * m).toString(Qt::ISODate).toStdString();
 }
@@ -17,7 +19,8 @@ std::string minutesAgo(int m) {
 // The courier's name as the back office shows it: from the users' couriers.
 std::string courierName(FakeBackOffice& office, std::int64_t userId) {
   for (const SeedUser& u : office.seed().users) {
-    if (u.id == userId) return u.user.value("name", std::string()) + " " + u.user.value("surname", std::string());
+    if (u.id == userId)
+      return u.user.value("name", std::string()) + " " + u.user.value("surname", std::string());
     if (!u.user.contains("carrierUsers") || !u.user["carrierUsers"].is_array()) continue;
     for (const Json& c : u.user["carrierUsers"])
       if (c.value("id", std::int64_t{0}) == userId)
@@ -92,13 +95,18 @@ void PackageRoutes::seedDemo() {
   ])");
   for (Json o : orders) {
     o["createDate"] = minutesAgo(o.value("checkNo", 300) - 290);
-    if (o["vendorDeliveryStatusID"] == 2 || o["vendorDeliveryStatusID"] == 3) o["dispatchedDate"] = minutesAgo(6);
+    if (o["vendorDeliveryStatusID"] == 2 || o["vendorDeliveryStatusID"] == 3)
+      o["dispatchedDate"] = minutesAgo(6);
     if (o["vendorDeliveryStatusID"] == 3) o["closeDate"] = minutesAgo(1);
     if (o["vendorDeliveryStatusID"] == 9) o["preparedDate"] = minutesAgo(3);
     floor->addVendorOrder(o);
   }
-  history.push_back(Json{{"rowID", 8104}, {"tableName", "Checks"}, {"tag", "PackageRedirectOrder"},
-                         {"userName", "Demo Kasiyer"}, {"userID", 1}, {"comment", "Merkez şubesinden Moda şubesine atandı"},
+  history.push_back(Json{{"rowID", 8104},
+                         {"tableName", "Checks"},
+                         {"tag", "PackageRedirectOrder"},
+                         {"userName", "Demo Kasiyer"},
+                         {"userID", 1},
+                         {"comment", "Merkez şubesinden Moda şubesine atandı"},
                          {"createDate", minutesAgo(12)}});
 }
 
@@ -129,7 +137,8 @@ PackageRoutes& addPackageRoutes(FakeBackOffice& office, FloorRoutes& floor) {
     if (now == 3 || now == 6 || now == 7) return FakeBackOffice::invalid("Sipariş teslim alınamaz", 200);
     const std::int64_t user = b.value("userID", std::int64_t{0});
     o["vendorDeliveryUserID"] = user;
-    o["vendorDeliveryUserName"] = user == 0 ? o.value("vendorName", std::string()) : courierName(*state->office, user);
+    o["vendorDeliveryUserName"] =
+        user == 0 ? o.value("vendorName", std::string()) : courierName(*state->office, user);
     o["vendorDeliveryStatusID"] = 2;
     o["dispatchedDate"] = nowText();
     return std::nullopt;
@@ -146,7 +155,8 @@ PackageRoutes& addPackageRoutes(FakeBackOffice& office, FloorRoutes& floor) {
     return std::nullopt;
   });
   change("/api/Carrier/setorderstatus", [state](Json& o, const Json& b) -> Result {
-    if (state->cancelRefusal) return FakeBackOffice::invalid(QString::fromStdString(*state->cancelRefusal), 200);
+    if (state->cancelRefusal)
+      return FakeBackOffice::invalid(QString::fromStdString(*state->cancelRefusal), 200);
     o["vendorDeliveryStatusID"] = b.value("vendorDeliveryStatus", 6);
     o["cancelReason"] = b.value("note", std::string());
     return std::nullopt;
@@ -159,10 +169,14 @@ PackageRoutes& addPackageRoutes(FakeBackOffice& office, FloorRoutes& floor) {
   });
   change("/api/order/SetRedirectOrderToBranch", [state](Json& o, const Json& b) -> Result {
     o["orderRedirectByBranchID"] = b.value("toBranchID", std::int64_t{0});
-    state->history.push_back(Json{{"rowID", o["id"]}, {"tableName", "Checks"}, {"tag", "PackageRedirectOrder"},
-                                  {"userName", "Demo"}, {"userID", 0},
-                                  {"comment", "Şube " + std::to_string(b.value("toBranchID", 0)) + " için atandı"},
-                                  {"createDate", nowText()}});
+    state->history.push_back(
+        Json{{"rowID", o["id"]},
+             {"tableName", "Checks"},
+             {"tag", "PackageRedirectOrder"},
+             {"userName", "Demo"},
+             {"userID", 0},
+             {"comment", "Şube " + std::to_string(b.value("toBranchID", 0)) + " için atandı"},
+             {"createDate", nowText()}});
     return std::nullopt;
   });
   change("/api/Carrier/change_courrier_provider_assignment", [](Json& o, const Json&) -> Result {
@@ -178,10 +192,11 @@ PackageRoutes& addPackageRoutes(FakeBackOffice& office, FloorRoutes& floor) {
     if (state->pushOnChange) state->floor->pushProcess(6);
     return FakeBackOffice::ok(true);
   });
-  office.route("POST", "/api/Carrier/VendorOrderCancelReasons", [state](const FakeRequest& r, const FakeSession*) {
-    state->bodies["/api/Carrier/VendorOrderCancelReasons"].push_back(r.json());
-    return FakeBackOffice::ok(state->cancelCategories);
-  });
+  office.route("POST", "/api/Carrier/VendorOrderCancelReasons",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 state->bodies["/api/Carrier/VendorOrderCancelReasons"].push_back(r.json());
+                 return FakeBackOffice::ok(state->cancelCategories);
+               });
   office.route("POST", "/api/history/GetAll", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     state->bodies["/api/history/GetAll"].push_back(body);

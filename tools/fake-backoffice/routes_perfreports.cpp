@@ -38,13 +38,22 @@ Json caseUser(std::int64_t id, const std::string& name, double cash, int cashQty
   const Json cardEntry{{"amount", card}, {"paymentTypeName", "Kredi Kartı"}, {"checksQuantity", cardQty}};
   cases.push_back(cardFirst ? cardEntry : cashEntry);
   cases.push_back(cardFirst ? cashEntry : cardEntry);
-  return Json{{"amount", cash + card}, {"userName", name}, {"userID", id}, {"checksQuantity", cashQty + cardQty},
+  return Json{{"amount", cash + card},
+              {"userName", name},
+              {"userID", id},
+              {"checksQuantity", cashQty + cardQty},
               {"cases", cases}};
 }
 
-Json courier(std::int64_t id, const std::string& name, int h1, int h2, double elapsed, double avg, int packages) {
-  return Json{{"firstOrderTime", isoAt(h1, 5)}, {"lastOrderTime", isoAt(h2, 40)}, {"elapsedTime", elapsed},
-              {"avg", avg}, {"userName", name}, {"checksQuantity", packages}, {"userID", id}};
+Json courier(std::int64_t id, const std::string& name, int h1, int h2, double elapsed, double avg,
+             int packages) {
+  return Json{{"firstOrderTime", isoAt(h1, 5)},
+              {"lastOrderTime", isoAt(h2, 40)},
+              {"elapsedTime", elapsed},
+              {"avg", avg},
+              {"userName", name},
+              {"checksQuantity", packages},
+              {"userID", id}};
 }
 
 // A day's curve: quiet mornings, a lunch peak and an evening peak.
@@ -98,8 +107,8 @@ PerfReportRoutes& addPerfReportRoutes(FakeBackOffice& office, PrintRoutes* print
   auto* state = new PerfReportRoutes;
   state->print = print;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
-  const std::vector<std::string> perfKeys = {"userID", "branchID", "beginPeriodID", "endPeriodID",
-                                             "beginDate", "endDate", "langID", "companyID"};
+  const std::vector<std::string> perfKeys = {"userID",    "branchID", "beginPeriodID", "endPeriodID",
+                                             "beginDate", "endDate",  "langID",        "companyID"};
   const auto refuse = [] { return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek")); };
   for (const char* path : {"/api/report/CasePerformanceReport", "/api/report/CarrierPerformanceReport"}) {
     const std::string p = path;

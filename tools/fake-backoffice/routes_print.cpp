@@ -8,9 +8,15 @@
 namespace {
 
 rec::Json jobDefaults() {
-  return rec::Json{{"id", 0},          {"processValue", nullptr}, {"jobs", nullptr},
-                   {"userID", 0},      {"printerGuid", nullptr},  {"serviceFee", 0.0},
-                   {"isComplate", false}, {"companyID", 1},       {"createDate", "2024-03-05T09:07:00"}};
+  return rec::Json{{"id", 0},
+                   {"processValue", nullptr},
+                   {"jobs", nullptr},
+                   {"userID", 0},
+                   {"printerGuid", nullptr},
+                   {"serviceFee", 0.0},
+                   {"isComplate", false},
+                   {"companyID", 1},
+                   {"createDate", "2024-03-05T09:07:00"}};
 }
 
 using Json = rec::Json;
@@ -34,7 +40,8 @@ Json list(const Json& j, const char* key) {
 
 double linesTotal(const Json& lines, int depth) {
   double sum = 0;
-  for (const auto& l : lines) sum += number(l, "amount") + (depth < 3 ? linesTotal(list(l, "ordersItems"), depth + 1) : 0);
+  for (const auto& l : lines)
+    sum += number(l, "amount") + (depth < 3 ? linesTotal(list(l, "ordersItems"), depth + 1) : 0);
   return sum;
 }
 
@@ -97,12 +104,9 @@ Json billOrder(const Json& sale, const Json& printer, const std::string& tableNa
 namespace {
 
 void announce(FakeBackOffice& office, const std::string& kind) {
-  const Json message{{"UserGUID", ""},
-                     {"CompanyGUID", office.seed().companyGuid().toStdString()},
-                     {"ProcessType", 1},
-                     {"ProcessValue", kind},
-                     {"Values", ""},
-                     {"sound_id", 0}};
+  const Json message{{"UserGUID", ""},   {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                     {"ProcessType", 1}, {"ProcessValue", kind},
+                     {"Values", ""},     {"sound_id", 0}};
   office.hub().pushText("ReceiveMessage", message.dump());
 }
 
@@ -146,7 +150,9 @@ int PrintRoutes::queueBill(const Json& sale, const Json& printer, int billTempla
   return id;
 }
 
-void PrintRoutes::queue(rec::Json job) { jobs.push_back(fakeroutes::withDefaults(jobDefaults(), job)); }
+void PrintRoutes::queue(rec::Json job) {
+  jobs.push_back(fakeroutes::withDefaults(jobDefaults(), job));
+}
 
 void PrintRoutes::queue(int id, const std::string& kind, const rec::Json& payload) {
   queue(rec::Json{{"id", id}, {"processValue", kind}, {"jobs", payload.dump()}});
@@ -179,8 +185,9 @@ PrintRoutes& addPrintRoutes(FakeBackOffice& office) {
     const int id = body["id"].get<int>();
     state->completions.push_back(id);
     auto& list = state->jobs;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const rec::Json& j) { return j.value("id", 0) == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [id](const rec::Json& j) { return j.value("id", 0) == id; }),
+        list.end());
     return FakeBackOffice::ok(nullptr);
   });
   return *state;

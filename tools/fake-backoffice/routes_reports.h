@@ -24,12 +24,11 @@
 //                              "/files/urun_durum_raporu.xlsx") as a JSON string
 #pragma once
 
+#include <QByteArray>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
-
-#include <QByteArray>
 
 #include "FakeBackOffice.h"
 
@@ -50,14 +49,14 @@ struct ReportRoutes {
   std::map<std::int64_t, rec::Json>& periodsByBranch;
   rec::Json vendors = rec::Json::array();
   rec::Json branches = rec::Json::array();
-  rec::Json caseReport;                               // one `Reconciliations`, or null
+  rec::Json caseReport;  // one `Reconciliations`, or null
   // The till report of a request body; given, it answers in place of
   // `caseReport` (the demo run sums the till).
   std::function<rec::Json(const rec::Json& body)> caseReportFor;
   // The lines of an order status; given, it answers in place of `statusLines`.
   std::function<rec::Json(std::int64_t status)> statusLinesFor;
-  std::map<std::int64_t, rec::Json> statusLines;      // order status -> lines
-  std::string excelLink;                              // empty: this fake's own file below
+  std::map<std::int64_t, rec::Json> statusLines;  // order status -> lines
+  std::string excelLink;                          // empty: this fake's own file below
   QByteArray excelBytes = "PK\x03\x04 kestrun spreadsheet";
 
   // The demo's figures: two days of the second branch, three platforms, a

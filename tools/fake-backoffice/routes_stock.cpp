@@ -9,13 +9,19 @@ namespace {
 using Json = rec::Json;
 using fakeroutes::withDefaults;
 
-bool isInt(const Json& j, const char* key) { return j.is_object() && j.contains(key) && j[key].is_number_integer(); }
+bool isInt(const Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_number_integer();
+}
 std::int64_t int64Of(const Json& j, const char* key, std::int64_t fallback = 0) {
   return isInt(j, key) ? j[key].get<std::int64_t>() : fallback;
 }
 
-FakeReply refuse(const QString& message) { return FakeBackOffice::invalid(message, 200); }
-FakeReply badRequest() { return refuse(QStringLiteral("Geçersiz istek")); }
+FakeReply refuse(const QString& message) {
+  return FakeBackOffice::invalid(message, 200);
+}
+FakeReply badRequest() {
+  return refuse(QStringLiteral("Geçersiz istek"));
+}
 
 // {"id": 0, "pageIndex", "pageSize", "branchID", "status"} in this order.
 bool isWarehouseQuery(const Json& b) {
@@ -34,7 +40,8 @@ bool isCategoryQuery(const Json& b) {
   std::size_t i = 0;
   for (auto it = b.begin(); it != b.end(); ++it, ++i) {
     if (it.key() != keys[i]) return false;
-    if (it.key() == std::string("name") ? !it.value().is_null() : !it.value().is_number_integer()) return false;
+    if (it.key() == std::string("name") ? !it.value().is_null() : !it.value().is_number_integer())
+      return false;
   }
   return b["id"] == 0;
 }
@@ -58,7 +65,8 @@ Json StockRoutes::completeWarehouse(const Json& s) {
 }
 
 Json StockRoutes::completeCategory(const Json& s) {
-  return withDefaults(Json{{"id", 0}, {"name", nullptr}, {"categoryType", 1}, {"categoryTypeName", nullptr}}, s);
+  return withDefaults(Json{{"id", 0}, {"name", nullptr}, {"categoryType", 1}, {"categoryTypeName", nullptr}},
+                      s);
 }
 
 Json StockRoutes::completeProduct(const Json& s) {
@@ -174,47 +182,52 @@ StockRoutes& addStockRoutes(FakeBackOffice& office) {
     if (!isCategoryQuery(body)) return badRequest();
     return FakeBackOffice::ok(listOf(state->products, int64Of(body, "wareHouseID")));
   });
-  office.route("POST", "/api/inventory/inventory_count_report", [state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    if (!isCategoryQuery(body)) return badRequest();
-    const std::int64_t category = int64Of(body, "categoryType");
-    Json list = Json::array();
-    for (const auto& row : listOf(state->counts, int64Of(body, "wareHouseID")))
-      if (category == 0 || int64Of(row, "inventoryCategoryID") == category) list.push_back(row);
-    return FakeBackOffice::ok(list);
-  });
-  office.route("POST", "/api/inventory/inventory_count_update", [state](const FakeRequest& r, const FakeSession*) {
-    const Json body = r.json();
-    if (!body.is_array()) return badRequest();
-    for (const auto& row : body)
-      if (!row.is_object() || !isInt(row, "warehouseID") || !isInt(row, "inventoryProductID") ||
-          !row.contains("update_quantity") || !row["update_quantity"].is_number_float() || row.contains("categoryName"))
-        return badRequest();
-    state->savedCounts.push_back(body);
-    for (const auto& row : body) {
-      auto it = state->counts.find(int64Of(row, "warehouseID"));
-      if (it == state->counts.end()) continue;
-      for (auto& stored : it->second)
-        if (stored["inventoryProductID"] == row["inventoryProductID"]) {
-          stored["quantity"] = row["update_quantity"];
-          stored["update_quantity"] = row["update_quantity"];
-        }
-    }
-    return FakeBackOffice::ok(true);
-  });
-  office.route("POST", "/api/inventory/WarehouseProductDemand/getcategories", [state](const FakeRequest& r,
-                                                                                      const FakeSession*) {
-    const Json body = r.json();
-    if (!body.is_object() || !body.contains("inventoryList") || !body["inventoryList"].is_array() ||
-        !body.contains("note") || !(body["note"].is_string() || body["note"].is_null()) ||
-        !isInt(body, "sourceWarehouseID") || !isInt(body, "targetWarehouseID"))
-      return badRequest();
-    if (body["inventoryList"].empty()) return refuse(QStringLiteral("Talep listesi boş"));
-    if (int64Of(body, "targetWarehouseID") == 0) return refuse(QStringLiteral("Hedef depo seçilmedi"));
-    if (int64Of(body, "targetWarehouseID") == int64Of(body, "sourceWarehouseID"))
-      return refuse(QStringLiteral("Kaynak ve hedef depo aynı"));
-    state->demands.push_back(body);
-    return FakeBackOffice::ok(nullptr);
-  });
+  office.route("POST", "/api/inventory/inventory_count_report",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 if (!isCategoryQuery(body)) return badRequest();
+                 const std::int64_t category = int64Of(body, "categoryType");
+                 Json list = Json::array();
+                 for (const auto& row : listOf(state->counts, int64Of(body, "wareHouseID")))
+                   if (category == 0 || int64Of(row, "inventoryCategoryID") == category) list.push_back(row);
+                 return FakeBackOffice::ok(list);
+               });
+  office.route("POST", "/api/inventory/inventory_count_update",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 if (!body.is_array()) return badRequest();
+                 for (const auto& row : body)
+                   if (!row.is_object() || !isInt(row, "warehouseID") || !isInt(row, "inventoryProductID") ||
+                       !row.contains("update_quantity") || !row["update_quantity"].is_number_float() ||
+                       row.contains("categoryName"))
+                     return badRequest();
+                 state->savedCounts.push_back(body);
+                 for (const auto& row : body) {
+                   auto it = state->counts.find(int64Of(row, "warehouseID"));
+                   if (it == state->counts.end()) continue;
+                   for (auto& stored : it->second)
+                     if (stored["inventoryProductID"] == row["inventoryProductID"]) {
+                       stored["quantity"] = row["update_quantity"];
+                       stored["update_quantity"] = row["update_quantity"];
+                     }
+                 }
+                 return FakeBackOffice::ok(true);
+               });
+  office.route("POST", "/api/inventory/WarehouseProductDemand/getcategories",
+               [state](const FakeRequest& r, const FakeSession*) {
+                 const Json body = r.json();
+                 if (!body.is_object() || !body.contains("inventoryList") ||
+                     !body["inventoryList"].is_array() || !body.contains("note") ||
+                     !(body["note"].is_string() || body["note"].is_null()) ||
+                     !isInt(body, "sourceWarehouseID") || !isInt(body, "targetWarehouseID"))
+                   return badRequest();
+                 if (body["inventoryList"].empty()) return refuse(QStringLiteral("Talep listesi boş"));
+                 if (int64Of(body, "targetWarehouseID") == 0)
+                   return refuse(QStringLiteral("Hedef depo seçilmedi"));
+                 if (int64Of(body, "targetWarehouseID") == int64Of(body, "sourceWarehouseID"))
+                   return refuse(QStringLiteral("Kaynak ve hedef depo aynı"));
+                 state->demands.push_back(body);
+                 return FakeBackOffice::ok(nullptr);
+               });
   return *state;
 }

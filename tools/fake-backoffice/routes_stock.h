@@ -40,8 +40,8 @@
 struct StockRoutes {
   FakeBackOffice* office = nullptr;
 
-  rec::Json warehouses = rec::Json::array();  // `Warehouse` objects
-  rec::Json categories = rec::Json::array();  // `InventoryAndProductCategory` objects
+  rec::Json warehouses = rec::Json::array();   // `Warehouse` objects
+  rec::Json categories = rec::Json::array();   // `InventoryAndProductCategory` objects
   std::map<std::int64_t, rec::Json> products;  // warehouse id -> `InventoryAndProductList` rows
   std::map<std::int64_t, rec::Json> counts;    // warehouse id -> count report rows
   std::vector<rec::Json> savedCounts;          // every saved count list, in arrival order

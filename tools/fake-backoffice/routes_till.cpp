@@ -1,18 +1,19 @@
 #include "routes_till.h"
 
-#include "route_helpers.h"
-#include "routes_print.h"
-
+#include <QDateTime>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
-#include <QDateTime>
+#include "route_helpers.h"
+#include "routes_print.h"
 
 namespace {
 
-QString isoNow() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
+QString isoNow() {
+  return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
 
 QDateTime parseDate(const rec::Json& v) {
   if (!v.is_string()) return {};
@@ -53,8 +54,8 @@ std::string TillRoutes::transactionTypeName(int id) {
   return id == 1 ? "Gider" : id == 2 ? "Gelir" : "";
 }
 
-int TillRoutes::addTransaction(int userId, int transactionTypeID, int paymentTypeID, double amount, int isApprove,
-                               const std::string& description, int itemTypeId) {
+int TillRoutes::addTransaction(int userId, int transactionTypeID, int paymentTypeID, double amount,
+                               int isApprove, const std::string& description, int itemTypeId) {
   int next = 1;
   for (const rec::Json& t : transactions) next = std::max(next, t["id"].get<int>() + 1);
   std::string itemName;
@@ -139,7 +140,8 @@ rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
 
   std::map<std::pair<int, int>, double> sums;
   for (const rec::Json& t : list)
-    if (t["isApprove"] == 1) sums[{t["transactionTypeID"].get<int>(), t["paymentTypeID"].get<int>()}] += t["amount"].get<double>();
+    if (t["isApprove"] == 1)
+      sums[{t["transactionTypeID"].get<int>(), t["paymentTypeID"].get<int>()}] += t["amount"].get<double>();
   rec::Json summaries = rec::Json::array();
   for (const auto& [key, amount] : sums) {
     rec::Json s;
@@ -155,7 +157,8 @@ rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
   rec::Json r;
   // Payments are served in the back office's full shape, whatever a test gave.
   rec::Json fullPayments = rec::Json::array();
-  for (const rec::Json& p : payments) fullPayments.push_back(fakeroutes::withDefaults(fakeroutes::paymentDefaults(), p));
+  for (const rec::Json& p : payments)
+    fullPayments.push_back(fakeroutes::withDefaults(fakeroutes::paymentDefaults(), p));
   r["payment"] = fullPayments;
   r["summaryPayment"] = summaryPayment;
   r["caseTransaction"] = list;
@@ -217,8 +220,8 @@ TillRoutes& addTillRoutes(FakeBackOffice& office, PrintRoutes* print) {
   auto* state = new TillRoutes;
   state->office = &office;
   state->print = print;
-  state->itemTypes = {{1, "Tedarikçi Ödemesi", 1, 1}, {2, "Kira", 1, 1},         {3, "Personel Avansı", 1, 1},
-                      {4, "Eski Tip", 1, 0},          {5, "Bahşiş", 2, 1},       {6, "Diğer Gelir", 2, 1}};
+  state->itemTypes = {{1, "Tedarikçi Ödemesi", 1, 1}, {2, "Kira", 1, 1},   {3, "Personel Avansı", 1, 1},
+                      {4, "Eski Tip", 1, 0},          {5, "Bahşiş", 2, 1}, {6, "Diğer Gelir", 2, 1}};
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
 
   office.route("POST", "/api/CaseTransaction/CaseTransactionItemTypes",
@@ -249,9 +252,11 @@ TillRoutes& addTillRoutes(FakeBackOffice& office, PrintRoutes* print) {
     if (it == state->itemTypes.end() || it->caseTransactionTypeID != type)
       return FakeBackOffice::invalid("Hareket tipi seçiniz", 200);
     const int payment = intOf(body, "paymentTypeID");
-    if (TillRoutes::paymentTypeName(payment).empty()) return FakeBackOffice::invalid("Ödeme tipi geçersiz", 200);
+    if (TillRoutes::paymentTypeName(payment).empty())
+      return FakeBackOffice::invalid("Ödeme tipi geçersiz", 200);
     // The transaction belongs to the session's user, whatever the body says.
-    state->addTransaction(s ? s->userId : 0, type, payment, amount, 0, body["name"].get<std::string>(), itemType);
+    state->addTransaction(s ? s->userId : 0, type, payment, amount, 0, body["name"].get<std::string>(),
+                          itemType);
     return FakeBackOffice::ok(true);
   });
 
@@ -262,10 +267,10 @@ TillRoutes& addTillRoutes(FakeBackOffice& office, PrintRoutes* print) {
   office.route("POST", "/api/CaseTransaction/GetMyReconciliationsPrint",
                [state](const FakeRequest& r, const FakeSession* s) {
                  if (state->print) {
-                   const rec::Json& printer = state->office->seed().printers.is_array() &&
-                                                      !state->office->seed().printers.empty()
-                                                  ? state->office->seed().printers[0]
-                                                  : rec::Json::object();
+                   const rec::Json& printer =
+                       state->office->seed().printers.is_array() && !state->office->seed().printers.empty()
+                           ? state->office->seed().printers[0]
+                           : rec::Json::object();
                    state->print->queueJob(
                        "ReconciliationsPrint",
                        rec::Json{{"printerName", printer.value("name", std::string())},

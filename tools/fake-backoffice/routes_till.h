@@ -22,12 +22,11 @@
 //        pending transaction of the session's user, a validation message otherwise
 #pragma once
 
+#include <QDateTime>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QDateTime>
 
 #include "FakeBackOffice.h"
 
@@ -71,7 +70,8 @@ struct TillRoutes {
   static std::string paymentTypeName(int id);
 
  private:
-  void salesSide(rec::Json& r, int userId, const QDateTime& start, const QDateTime& end, int paymentTypeId) const;
+  void salesSide(rec::Json& r, int userId, const QDateTime& start, const QDateTime& end,
+                 int paymentTypeId) const;
 
  public:
   static std::string transactionTypeName(int id);

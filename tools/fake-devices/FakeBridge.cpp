@@ -38,11 +38,21 @@ class FakeBridge::Server : public QAbstractHttpServer {
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
     BridgeRequest r;
     switch (request.method()) {
-      case QHttpServerRequest::Method::Get: r.method = "GET"; break;
-      case QHttpServerRequest::Method::Post: r.method = "POST"; break;
-      case QHttpServerRequest::Method::Put: r.method = "PUT"; break;
-      case QHttpServerRequest::Method::Delete: r.method = "DELETE"; break;
-      default: r.method = "OTHER"; break;
+      case QHttpServerRequest::Method::Get:
+        r.method = "GET";
+        break;
+      case QHttpServerRequest::Method::Post:
+        r.method = "POST";
+        break;
+      case QHttpServerRequest::Method::Put:
+        r.method = "PUT";
+        break;
+      case QHttpServerRequest::Method::Delete:
+        r.method = "DELETE";
+        break;
+      default:
+        r.method = "OTHER";
+        break;
     }
     const QUrl url = request.url();
     r.path = url.path();
@@ -67,7 +77,9 @@ class FakeBridge::Server : public QAbstractHttpServer {
 };
 
 FakeBridge::FakeBridge() : server_(new Server(*this)) {}
-FakeBridge::~FakeBridge() { delete server_; }
+FakeBridge::~FakeBridge() {
+  delete server_;
+}
 
 bool FakeBridge::start(quint16 port) {
   port_ = server_->listen(QHostAddress::LocalHost, port);
@@ -140,7 +152,9 @@ FakeBridge::Reply FakeBridge::play(const BridgeRequest& r, const QString& key) {
     const rec::Json body = r.json();
     TransactionReload line;
     line.payment_index = nextPaymentIndex++;
-    line.amount = body.is_object() && body.contains("price") && body["price"].is_number() ? body["price"].get<double>() : 0;
+    line.amount = body.is_object() && body.contains("price") && body["price"].is_number()
+                      ? body["price"].get<double>()
+                      : 0;
     lines.push_back(line);
     return Reply{200, ok(line.payment_index)};
   }

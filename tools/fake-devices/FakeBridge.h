@@ -20,23 +20,22 @@
 // Test tool only: single thread, loopback only.
 #pragma once
 
-#include <functional>
-#include <map>
-#include <vector>
-
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "Models/CashRegister/CashRegisterEntities.h"
 #include "platform/json/Record.h"
 
 struct BridgeRequest {
-  QByteArray method;     // "GET", "POST", ...
-  QString path;          // without the query
-  QByteArray rawQuery;   // the query as it arrived, still percent-encoded
+  QByteArray method;                     // "GET", "POST", ...
+  QString path;                          // without the query
+  QByteArray rawQuery;                   // the query as it arrived, still percent-encoded
   QList<QPair<QString, QString>> query;  // decoded items, in order
   QList<QPair<QByteArray, QByteArray>> headers;
   QByteArray body;

@@ -19,10 +19,18 @@ class FakeDevice::Server : public QAbstractHttpServer {
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
     DeviceRequest r;
     switch (request.method()) {
-      case QHttpServerRequest::Method::Get: r.method = "GET"; break;
-      case QHttpServerRequest::Method::Post: r.method = "POST"; break;
-      case QHttpServerRequest::Method::Put: r.method = "PUT"; break;
-      default: r.method = "OTHER"; break;
+      case QHttpServerRequest::Method::Get:
+        r.method = "GET";
+        break;
+      case QHttpServerRequest::Method::Post:
+        r.method = "POST";
+        break;
+      case QHttpServerRequest::Method::Put:
+        r.method = "PUT";
+        break;
+      default:
+        r.method = "OTHER";
+        break;
     }
     r.path = request.url().path();
     r.headers = request.headers();
@@ -40,7 +48,9 @@ class FakeDevice::Server : public QAbstractHttpServer {
 };
 
 FakeDevice::FakeDevice() : server_(new Server(*this)) {}
-FakeDevice::~FakeDevice() { delete server_; }
+FakeDevice::~FakeDevice() {
+  delete server_;
+}
 
 bool FakeDevice::start(quint16 port) {
   port_ = server_->listen(QHostAddress::LocalHost, port);

@@ -4,12 +4,11 @@
 // and answers each with a settable reply. Test tool only.
 #pragma once
 
-#include <vector>
-
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <vector>
 
 class QHttpServer;
 

@@ -6,7 +6,9 @@
 
 FakeScale::FakeScale() = default;
 
-FakeScale::~FakeScale() { stop(); }
+FakeScale::~FakeScale() {
+  stop();
+}
 
 bool FakeScale::start(quint16 port) {
   stop();

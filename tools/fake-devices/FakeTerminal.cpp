@@ -9,7 +9,8 @@ namespace {
 constexpr const char* kPrefix = "pavopay.intent.action.";
 
 rec::Json envelope(int code, const std::string& message, const rec::Json& data) {
-  return rec::Json{{"ErrorCode", code}, {"Message", message}, {"HasError", code != -1}, {"Data", data.dump()}};
+  return rec::Json{
+      {"ErrorCode", code}, {"Message", message}, {"HasError", code != -1}, {"Data", data.dump()}};
 }
 
 std::string orderNoOf(const rec::Json& payload) {
@@ -59,7 +60,9 @@ bool FakeTerminal::start(quint16 port) {
   return true;
 }
 
-QByteArray FakeTerminal::address() const { return "127.0.0.1:" + QByteArray::number(port_); }
+QByteArray FakeTerminal::address() const {
+  return "127.0.0.1:" + QByteArray::number(port_);
+}
 
 std::vector<std::string> FakeTerminal::actions() const {
   std::vector<std::string> out;
@@ -106,7 +109,8 @@ QByteArray FakeTerminal::answer(const QByteArray& line) {
     }
   }
   requests_.push_back(Request{action, payload});
-  const std::string verb = action.rfind(kPrefix, 0) == 0 ? action.substr(std::char_traits<char>::length(kPrefix)) : action;
+  const std::string verb =
+      action.rfind(kPrefix, 0) == 0 ? action.substr(std::char_traits<char>::length(kPrefix)) : action;
   const std::string orderNo = payload.is_object() ? orderNoOf(payload) : std::string();
 
   rec::Json extras = envelope(-1, "", rec::Json::object());
@@ -122,10 +126,14 @@ QByteArray FakeTerminal::answer(const QByteArray& line) {
   } else if (verb == "add.payment.and.finalize.sale") {
     rec::Json& sale = sales_[orderNo];
     if (!sale.is_object())
-      sale = rec::Json{{"SaleNumber", orderNo},         {"OrderNo", orderNo},
-                       {"StatusId", 1},                 {"AddedPayments", rec::Json::array()},
-                       {"AddedPriceEffects", rec::Json::array()}, {"FinancialDocuments", rec::Json::array()}};
-    rec::Json lines = payload.is_object() ? payload.value("PaymentInformations", rec::Json::array()) : rec::Json::array();
+      sale = rec::Json{{"SaleNumber", orderNo},
+                       {"OrderNo", orderNo},
+                       {"StatusId", 1},
+                       {"AddedPayments", rec::Json::array()},
+                       {"AddedPriceEffects", rec::Json::array()},
+                       {"FinancialDocuments", rec::Json::array()}};
+    rec::Json lines =
+        payload.is_object() ? payload.value("PaymentInformations", rec::Json::array()) : rec::Json::array();
     for (const rec::Json& p : lines) {
       if (!p.is_object()) continue;
       const std::string ref = "DEMO-" + std::to_string(nextReference_++);
@@ -135,8 +143,9 @@ QByteArray FakeTerminal::answer(const QByteArray& line) {
                                                 {"StatusId", 2}});
     }
     if (sale["FinancialDocuments"].empty())
-      sale["FinancialDocuments"].push_back(
-          rec::Json{{"InvoiceNo", "DEMO-" + orderNo}, {"DocumentNo", std::to_string(nextReference_)}, {"Type", {{"Id", 1}}}});
+      sale["FinancialDocuments"].push_back(rec::Json{{"InvoiceNo", "DEMO-" + orderNo},
+                                                     {"DocumentNo", std::to_string(nextReference_)},
+                                                     {"Type", {{"Id", 1}}}});
     sale["StatusId"] = 2;
     rec::Json data = sale;
     data["PaymentInformations"] = lines;

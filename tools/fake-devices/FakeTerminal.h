@@ -22,14 +22,13 @@
 //   ... terminal.actions() ...
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/json/Record.h"
 

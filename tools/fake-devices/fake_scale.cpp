@@ -2,11 +2,10 @@
 // (default port 7003, the demo's "Kasa Terazisi") for the demo run. Every
 // client gets the weight on the pan as the scale sends it ("  1.250 kg"),
 // again every half second. Test tool only.
-#include <cstdio>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
 
 #include "FakeScale.h"
 
@@ -23,7 +22,8 @@ int main(int argc, char** argv) {
   bool number = false;
   const double kg = parser.value(weightOption).toDouble(&number);
   if (!number || kg < 0) {
-    std::fprintf(stderr, "fake-scale: --weight takes a number of kg, not %s\n", qPrintable(parser.value(weightOption)));
+    std::fprintf(stderr, "fake-scale: --weight takes a number of kg, not %s\n",
+                 qPrintable(parser.value(weightOption)));
     return 2;
   }
   const QByteArray frame = "  " + QByteArray::number(kg, 'f', 3) + " kg\n";
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   QTimer tick;
   QObject::connect(&tick, &QTimer::timeout, [&] { scale.send(frame); });
   tick.start(500);
-  std::printf("fake-scale listening on 127.0.0.1:%u (%s kg)\n", scale.port(), QByteArray::number(kg, 'f', 3).constData());
+  std::printf("fake-scale listening on 127.0.0.1:%u (%s kg)\n", scale.port(),
+              QByteArray::number(kg, 'f', 3).constData());
   std::fflush(stdout);
   return app.exec();
 }

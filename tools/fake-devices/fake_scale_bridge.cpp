@@ -7,12 +7,11 @@
 //     127.0.0.1:FAKE_SCALE_SERVE_PORT when that is set, one frame every
 //     100 ms.
 // It ends by itself after FAKE_SCALE_LIFETIME_MS (default 20000).
-#include <cstdio>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <cstdio>
 
 #include "FakeScale.h"
 
@@ -30,7 +29,8 @@ int main(int argc, char** argv) {
       f.write(text);
     }
   }
-  const QStringList lines = qEnvironmentVariable("FAKE_SCALE_LINES").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  const QStringList lines =
+      qEnvironmentVariable("FAKE_SCALE_LINES").split(QLatin1Char('|'), Qt::SkipEmptyParts);
   auto print = [lines] {
     for (const QString& l : lines) std::printf("%s\n", l.toUtf8().constData());
     std::fflush(stdout);
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   const int servePort = qEnvironmentVariableIntValue("FAKE_SCALE_SERVE_PORT");
   if (servePort > 0) {
     if (!server.start(static_cast<quint16>(servePort))) return 2;
-    const QStringList frames = qEnvironmentVariable("FAKE_SCALE_FRAMES").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    const QStringList frames =
+        qEnvironmentVariable("FAKE_SCALE_FRAMES").split(QLatin1Char('|'), Qt::SkipEmptyParts);
     if (!frames.isEmpty()) {
       auto* t = new QTimer(&app);
       auto next = std::make_shared<int>(0);

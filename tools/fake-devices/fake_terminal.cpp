@@ -1,10 +1,9 @@
 // fake-terminal [--port N]: a stand-in of the payment terminal's payment
 // application on 127.0.0.1 (default port 9003) for the demo run; the app
 // reaches it when KESTRUN_PAYMENT_TERMINAL names it. Test tool only.
-#include <cstdio>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
 
 #include "FakeTerminal.h"
 

@@ -1,10 +1,9 @@
 // fake-bridge [--port N]: a recording fiscal-register bridge on 127.0.0.1
 // (default port 9000) that plays a register which accepts every step. Each
 // request is written to standard output: method, path and query, then the body.
-#include <cstdio>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
 
 #include "FakeBridge.h"
 
@@ -24,7 +23,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   };
   if (!bridge.start(static_cast<quint16>(parser.value(portOption).toUInt()))) {
-    std::fprintf(stderr, "fake-bridge: cannot listen on 127.0.0.1:%s\n", qPrintable(parser.value(portOption)));
+    std::fprintf(stderr, "fake-bridge: cannot listen on 127.0.0.1:%s\n",
+                 qPrintable(parser.value(portOption)));
     return 1;
   }
   std::printf("fake-bridge listening on 127.0.0.1:%u\n", bridge.port());

@@ -36,7 +36,8 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& b) {
     if (i + n > b.size()) throw std::runtime_error("truncated command at byte " + std::to_string(i));
   };
   auto startSegment = [&](int position) {
-    line.segments.push_back(Segment{position, {}, st.align, st.bold, st.underline, st.font, st.height, st.width});
+    line.segments.push_back(
+        Segment{position, {}, st.align, st.bold, st.underline, st.font, st.height, st.width});
     seg = &line.segments.back();
   };
   auto restyle = [&] {
@@ -67,14 +68,50 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& b) {
       need(2);
       const std::uint8_t cmd = b[i + 1];
       switch (cmd) {
-        case '@': st = State{}; out.events.push_back("reset"); i += 2; break;
-        case '$': need(4); startSegment(b[i + 2] | (b[i + 3] << 8)); i += 4; break;
-        case 'a': need(3); st.align = "LCR"[digitArg(b[i + 2]) % 3]; restyle(); i += 3; break;
-        case 'E': need(3); st.bold = digitArg(b[i + 2]) & 1; restyle(); i += 3; break;
-        case '-': need(3); st.underline = digitArg(b[i + 2]) != 0; restyle(); i += 3; break;
-        case 'M': need(3); st.font = digitArg(b[i + 2]) == 1 ? 'B' : 'A'; restyle(); i += 3; break;
-        case 't': need(3); out.events.push_back("codetable " + std::to_string(b[i + 2])); i += 3; break;
-        case 'd': need(3); out.events.push_back("feed " + std::to_string(b[i + 2])); i += 3; break;
+        case '@':
+          st = State{};
+          out.events.push_back("reset");
+          i += 2;
+          break;
+        case '$':
+          need(4);
+          startSegment(b[i + 2] | (b[i + 3] << 8));
+          i += 4;
+          break;
+        case 'a':
+          need(3);
+          st.align = "LCR"[digitArg(b[i + 2]) % 3];
+          restyle();
+          i += 3;
+          break;
+        case 'E':
+          need(3);
+          st.bold = digitArg(b[i + 2]) & 1;
+          restyle();
+          i += 3;
+          break;
+        case '-':
+          need(3);
+          st.underline = digitArg(b[i + 2]) != 0;
+          restyle();
+          i += 3;
+          break;
+        case 'M':
+          need(3);
+          st.font = digitArg(b[i + 2]) == 1 ? 'B' : 'A';
+          restyle();
+          i += 3;
+          break;
+        case 't':
+          need(3);
+          out.events.push_back("codetable " + std::to_string(b[i + 2]));
+          i += 3;
+          break;
+        case 'd':
+          need(3);
+          out.events.push_back("feed " + std::to_string(b[i + 2]));
+          i += 3;
+          break;
         case 'B':
           need(4);
           out.events.push_back("beep " + std::to_string(b[i + 2]) + " " + std::to_string(b[i + 3]));
@@ -82,12 +119,17 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& b) {
           break;
         case 'p':
           need(5);
-          out.events.push_back("drawer " + std::string(1, char(b[i + 2])) + " " + std::string(1, char(b[i + 3])) +
-                               " " + std::string(1, char(b[i + 4])));
+          out.events.push_back("drawer " + std::string(1, char(b[i + 2])) + " " +
+                               std::string(1, char(b[i + 3])) + " " + std::string(1, char(b[i + 4])));
           i += 5;
           break;
-        case '3': need(3); i += 3; break;
-        case '2': i += 2; break;
+        case '3':
+          need(3);
+          i += 3;
+          break;
+        case '2':
+          i += 2;
+          break;
         case '*': {
           need(5);
           const int w = b[i + 3] | (b[i + 4] << 8);
@@ -97,7 +139,9 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& b) {
           i += 5 + n;
           break;
         }
-        default: throw std::runtime_error("unknown ESC command " + std::to_string(cmd) + " at byte " + std::to_string(i));
+        default:
+          throw std::runtime_error("unknown ESC command " + std::to_string(cmd) + " at byte " +
+                                   std::to_string(i));
       }
     } else if (c == 0x1D) {
       need(2);
@@ -110,14 +154,24 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& b) {
           restyle();
           i += 3;
           break;
-        case 'B': need(3); i += 3; break;
+        case 'B':
+          need(3);
+          i += 3;
+          break;
         case 'V':
           need(3);
           out.events.push_back(digitArg(b[i + 2]) == 1 ? "cut partial" : "cut full");
           i += 3;
           break;
-        case 'H': need(3); i += 3; break;
-        case 'h': need(3); out.events.push_back("barcode-height " + std::to_string(b[i + 2])); i += 3; break;
+        case 'H':
+          need(3);
+          i += 3;
+          break;
+        case 'h':
+          need(3);
+          out.events.push_back("barcode-height " + std::to_string(b[i + 2]));
+          i += 3;
+          break;
         case 'k': {
           need(3);
           std::size_t j = i + 3;
@@ -149,21 +203,25 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& b) {
           need(5);
           const std::size_t len = b[i + 3] | (b[i + 4] << 8);
           need(5 + len);
-          if (len >= 3 && b[i + 5] == 49 && b[i + 6] == 67) out.events.push_back("qr-size " + std::to_string(b[i + 7]));
+          if (len >= 3 && b[i + 5] == 49 && b[i + 6] == 67)
+            out.events.push_back("qr-size " + std::to_string(b[i + 7]));
           if (len >= 3 && b[i + 5] == 49 && b[i + 6] == 80)
             out.events.push_back("qr-data " + std::string(b.begin() + i + 8, b.begin() + i + 5 + len));
           if (len >= 3 && b[i + 5] == 49 && b[i + 6] == 81) out.events.push_back("qr-print");
           i += 5 + len;
           break;
         }
-        default: throw std::runtime_error("unknown GS command " + std::to_string(cmd) + " at byte " + std::to_string(i));
+        default:
+          throw std::runtime_error("unknown GS command " + std::to_string(cmd) + " at byte " +
+                                   std::to_string(i));
       }
     } else if (c == 0x1C) {
       need(2);
       if (b[i + 1] != '.') throw std::runtime_error("unknown FS command");
       i += 2;
     } else if (c < 0x20 && c != '\t' && c != '\r') {
-      throw std::runtime_error("unexpected control byte " + std::to_string(c) + " at byte " + std::to_string(i));
+      throw std::runtime_error("unexpected control byte " + std::to_string(c) + " at byte " +
+                               std::to_string(i));
     } else {
       if (!seg) startSegment(-1);
       seg->text += char(c);

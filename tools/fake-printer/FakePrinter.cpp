@@ -1,16 +1,16 @@
 #include "FakePrinter.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTcpSocket>
-#include <QThread>
-
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QThread>
 
 namespace fakeprinter {
 
@@ -65,11 +65,17 @@ FakePrinter::~FakePrinter() {
   stop();
 }
 
-bool FakePrinter::listen(quint16 port) { return server_.listen(QHostAddress::LocalHost, port); }
+bool FakePrinter::listen(quint16 port) {
+  return server_.listen(QHostAddress::LocalHost, port);
+}
 
-quint16 FakePrinter::port() const { return server_.serverPort(); }
+quint16 FakePrinter::port() const {
+  return server_.serverPort();
+}
 
-void FakePrinter::stop() { server_.close(); }
+void FakePrinter::stop() {
+  server_.close();
+}
 
 QByteArray FakePrinter::received() const {
   QByteArray all;
@@ -114,8 +120,8 @@ BlackholePort::BlackholePort() {
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;
   socklen_t len = sizeof addr;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 0) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listener_, 0) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
     return;
   // Fill the accept queue; further connection requests are dropped unanswered.
   for (int i = 0; i < 3; ++i) {
@@ -144,8 +150,8 @@ StalledPrinter::StalledPrinter() {
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;
   socklen_t len = sizeof addr;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 8) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
     return;
   port_ = ntohs(addr.sin_port);
 }

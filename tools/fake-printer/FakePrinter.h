@@ -11,13 +11,12 @@
 // connects never complete (for connect time-outs), both on 127.0.0.1.
 #pragma once
 
+#include <QByteArray>
+#include <QTcpServer>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <QByteArray>
-#include <QTcpServer>
 
 namespace fakeprinter {
 
@@ -58,7 +57,8 @@ class FakePrinter {
 };
 
 // Runs the Qt event loop until `done` answers true or `timeout` passes.
-bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+bool spinUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5));
 // Runs the Qt event loop for a while.
 void spinFor(std::chrono::milliseconds time);
 

@@ -3,14 +3,13 @@
 // dump when the connection closes, followed by the slip as text when they are
 // ESC/POS commands of our generator. With --out each slip is also written as
 // text into DIR, one file a connection ("<port>-<job>.txt").
-#include <cstdio>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cstdio>
 
 #include "EscPosReader.h"
 
@@ -54,7 +53,8 @@ int main(int argc, char** argv) {
         QByteArray text;
         try {
           const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(data->begin(), data->end()));
-          std::printf("--- job %d as printed (%s)\n", job, slip.events.empty() ? "" : slip.events.back().c_str());
+          std::printf("--- job %d as printed (%s)\n", job,
+                      slip.events.empty() ? "" : slip.events.back().c_str());
           for (const auto& line : slip.lines) {
             std::printf("| %s\n", line.text().c_str());
             text += QByteArray::fromStdString(line.text()) + '\n';
@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
           text = "(" + QByteArray::number(data->size()) + " bytes that are no slip of ours)\n";
         }
         if (!out.isEmpty() && !data->isEmpty()) {
-          QFile file(QDir(out).filePath(QStringLiteral("%1-%2.txt").arg(server.serverPort()).arg(job, 4, 10, QChar('0'))));
+          QFile file(QDir(out).filePath(
+              QStringLiteral("%1-%2.txt").arg(server.serverPort()).arg(job, 4, 10, QChar('0'))));
           if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
         }
         std::fflush(stdout);

@@ -11,16 +11,13 @@ CaseTransaction::CaseTransaction() {
 
 namespace {
 constexpr auto kCaseTransactionFields = rec::fields<CaseTransaction>(
-    rec::req("id", &CaseTransaction::id),
-    rec::opt("approveUserName", &CaseTransaction::approveUserName),
+    rec::req("id", &CaseTransaction::id), rec::opt("approveUserName", &CaseTransaction::approveUserName),
     rec::opt("userName", &CaseTransaction::userName),
     rec::opt("transactionUserName", &CaseTransaction::transactionUserName),
-    rec::opt("name", &CaseTransaction::name),
-    rec::opt("isApprove", &CaseTransaction::isApprove),
+    rec::opt("name", &CaseTransaction::name), rec::opt("isApprove", &CaseTransaction::isApprove),
     rec::opt("approveUserID", &CaseTransaction::approveUserID),
     rec::opt("branchName", &CaseTransaction::branchName).readOnly(),
-    rec::date("approveDate", &CaseTransaction::approveDate),
-    rec::opt("amount", &CaseTransaction::amount),
+    rec::date("approveDate", &CaseTransaction::approveDate), rec::opt("amount", &CaseTransaction::amount),
     rec::opt("currencyTypeID", &CaseTransaction::currencyTypeID),
     rec::opt("currencyTypeSymbol", &CaseTransaction::currencyTypeSymbol),
     rec::opt("currencyTypeCode", &CaseTransaction::currencyTypeCode),
@@ -30,15 +27,13 @@ constexpr auto kCaseTransactionFields = rec::fields<CaseTransaction>(
     rec::date("reconciliationsApprovalDate", &CaseTransaction::reconciliationsApprovalDate),
     rec::opt("reconciliationsApprovalUserID", &CaseTransaction::reconciliationsApprovalUserID),
     rec::opt("isReconciliations", &CaseTransaction::isReconciliations),
-    rec::opt("companyID", &CaseTransaction::companyID),
-    rec::date("createDate", &CaseTransaction::createDate),
+    rec::opt("companyID", &CaseTransaction::companyID), rec::date("createDate", &CaseTransaction::createDate),
     rec::opt("paymentTypeID", &CaseTransaction::paymentTypeID),
     rec::opt("paymentTypeName", &CaseTransaction::paymentTypeName),
     rec::opt("caseTransactionItemTypeID", &CaseTransaction::caseTransactionItemTypeID),
     rec::opt("caseTransactionItemTypeName", &CaseTransaction::caseTransactionItemTypeName),
     rec::opt("transactionUserID", &CaseTransaction::transactionUserID),
-    rec::opt("specialCode", &CaseTransaction::specialCode),
-    rec::opt("status", &CaseTransaction::status));
+    rec::opt("specialCode", &CaseTransaction::specialCode), rec::opt("status", &CaseTransaction::status));
 }  // namespace
 
 CaseTransaction CaseTransaction::fromJson(rec::Element e) {

@@ -15,7 +15,7 @@ struct CaseTransaction {
   std::string userName;
   std::string branchName;  // read, never written
   std::string transactionUserName;
-  std::string name;  // description
+  std::string name;            // description
   std::int64_t isApprove = 0;  // 0 waiting, 1 approved, 2 rejected
   std::int64_t approveUserID = 0;
   OptDateTime approveDate;  // the three dates start at the local time of creation

@@ -4,8 +4,7 @@
 
 namespace {
 constexpr auto kCaseTransactionItemTypeFields = rec::fields<CaseTransactionItemType>(
-    rec::req("id", &CaseTransactionItemType::id),
-    rec::opt("name", &CaseTransactionItemType::name),
+    rec::req("id", &CaseTransactionItemType::id), rec::opt("name", &CaseTransactionItemType::name),
     rec::req("status", &CaseTransactionItemType::status),
     rec::req("caseTransactionTypeID", &CaseTransactionItemType::caseTransactionTypeID));
 }  // namespace

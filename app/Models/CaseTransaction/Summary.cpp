@@ -6,8 +6,7 @@ namespace till {
 
 namespace {
 constexpr auto kSummaryFields = rec::fields<Summary>(
-    rec::req("amount", &Summary::amount).at(0),
-    rec::opt("symbol", &Summary::symbol).at(1),
+    rec::req("amount", &Summary::amount).at(0), rec::opt("symbol", &Summary::symbol).at(1),
     rec::opt("paymentTypeName", &Summary::paymentTypeName).at(5),
     rec::req("paymentTypeID", &Summary::paymentTypeID).at(3),
     rec::req("transactionTypeID", &Summary::transactionTypeID).at(2),

@@ -27,9 +27,9 @@ struct CashRegister {
   // "p2p": a payment terminal driven through app-to-app intents by the
   // holder's station; anything else: reached through the local bridge.
   std::string connectionType;
-  bool isCordless = false;  // a wireless register: no bridge program is started
-  std::int64_t providerID = 0;       // bridge family: 1 Hugin, 2 Ingenico, 3 InPos
-  std::string userGuid;     // GUID of the user who holds the register
+  bool isCordless = false;      // a wireless register: no bridge program is started
+  std::int64_t providerID = 0;  // bridge family: 1 Hugin, 2 Ingenico, 3 InPos
+  std::string userGuid;         // GUID of the user who holds the register
 
   // Every key is optional; only a value of the wrong type fails.
   static CashRegister fromJson(rec::Element e);
@@ -42,8 +42,8 @@ struct CashRegister {
 struct cash_register_Items {
   std::string name;
   std::int64_t quantity = 0;
-  double price = 0.0;  // the unit price
-  std::int64_t dept_id = 0;     // the register department
+  double price = 0.0;        // the unit price
+  std::int64_t dept_id = 0;  // the register department
   std::int64_t product_id = 0;
   double vat_rate = 0.0;
   std::string order_id;  // the check id as text

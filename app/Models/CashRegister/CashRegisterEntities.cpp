@@ -17,16 +17,25 @@ rec::Json cash_register_Header::toJson() const {
 
 int cash_register_PaymentItems::subPaymentTypeId(const PaymentTypes& type) {
   switch (type.paymentTypeID) {
-    case 1: return 0;
+    case 1:
+      return 0;
     case 2:
-    case 3: return type.creditCardID;
-    case 4: return 1;
-    case 6: return 4;
-    case 7: return 5;
-    case 9: return -1;
-    case 16: return 3;
-    case 1042: return 2;
-    default: return 0;
+    case 3:
+      return type.creditCardID;
+    case 4:
+      return 1;
+    case 6:
+      return 4;
+    case 7:
+      return 5;
+    case 9:
+      return -1;
+    case 16:
+      return 3;
+    case 1042:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -80,8 +89,7 @@ rec::Json cash_register_Connection::toJson() const {
 namespace {
 constexpr auto kcashregister_sale_infoFields = rec::fields<cashregister_sale_info>(
     rec::req("receipt_no", &cashregister_sale_info::receipt_no),
-    rec::req("z_no", &cashregister_sale_info::z_no),
-    rec::req("date", &cashregister_sale_info::date),
+    rec::req("z_no", &cashregister_sale_info::z_no), rec::req("date", &cashregister_sale_info::date),
     rec::req("time", &cashregister_sale_info::time),
     rec::req("okc_serial_no", &cashregister_sale_info::okc_serial_no));
 }  // namespace
@@ -95,9 +103,9 @@ rec::Json cashregister_sale_info::toJson() const {
 }
 
 namespace {
-constexpr auto kTransactionReloadFields = rec::fields<TransactionReload>(
-    rec::opt("payment_index", &TransactionReload::payment_index),
-    rec::opt("amount", &TransactionReload::amount));
+constexpr auto kTransactionReloadFields =
+    rec::fields<TransactionReload>(rec::opt("payment_index", &TransactionReload::payment_index),
+                                   rec::opt("amount", &TransactionReload::amount));
 }  // namespace
 
 TransactionReload TransactionReload::fromJson(rec::Element e) {

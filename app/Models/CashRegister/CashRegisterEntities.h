@@ -20,18 +20,18 @@
 // Opens a receipt (and travels, empty, inside the close request).
 struct cash_register_Header {
   // Document types of the header.
-  static constexpr int kPlainReceipt = 0;   // fiscal receipt, no document
-  static constexpr int kTypedInvoice = 1;   // an invoice number the cashier typed
-  static constexpr int kEDocumentType1 = 2; // the tax-number search answered type 1
-  static constexpr int kEDocumentType2 = 3; // ... answered type 2
+  static constexpr int kPlainReceipt = 0;    // fiscal receipt, no document
+  static constexpr int kTypedInvoice = 1;    // an invoice number the cashier typed
+  static constexpr int kEDocumentType1 = 2;  // the tax-number search answered type 1
+  static constexpr int kEDocumentType2 = 3;  // ... answered type 2
 
-  std::string tckvkn;     // buyer's tax or identity number; "" when no document
-  std::string table_id;   // the table's display name, not its id
-  std::string name;       // always ""
-  double amount = 0.0;    // the check total for a provider-1 register, else 0.0
+  std::string tckvkn;    // buyer's tax or identity number; "" when no document
+  std::string table_id;  // the table's display name, not its id
+  std::string name;      // always ""
+  double amount = 0.0;   // the check total for a provider-1 register, else 0.0
   std::string order_id;
   LocalDateTime issueDate = localNow();  // the moment the header was made
-  std::string docSerial;  // the document number; "" when no document
+  std::string docSerial;                 // the document number; "" when no document
   int docType = kPlainReceipt;
 
   rec::Json toJson() const;
@@ -58,7 +58,7 @@ struct cash_register_PaymentItems {
 struct cash_register_remarks {
   std::vector<std::string> remarks;  // footer lines, in print order
   std::string order_id;
-  cash_register_Header header;       // left as newly made: the bridge wants the key
+  cash_register_Header header;  // left as newly made: the bridge wants the key
 
   rec::Json toJson() const;
 };

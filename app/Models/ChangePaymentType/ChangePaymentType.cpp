@@ -4,8 +4,7 @@
 
 namespace {
 constexpr auto kChangePaymentTypesFields = rec::fields<ChangePaymentTypes>(
-    rec::opt("payments", &ChangePaymentTypes::payments),
-    rec::opt("checks", &ChangePaymentTypes::checks));
+    rec::opt("payments", &ChangePaymentTypes::payments), rec::opt("checks", &ChangePaymentTypes::checks));
 }  // namespace
 
 ChangePaymentTypes ChangePaymentTypes::fromJson(rec::Element e) {

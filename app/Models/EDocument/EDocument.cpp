@@ -20,8 +20,8 @@ Title Title::fromJson(rec::Element e) {
 }
 
 rec::Json Title::toJson() const {
-  return rec::Json{{"title", title},     {"mersisno", mersisno},   {"address", address}, {"website", website},
-                   {"taxno", taxno},     {"taxoffice", taxoffice}, {"phone", phone}};
+  return rec::Json{{"title", title}, {"mersisno", mersisno},   {"address", address}, {"website", website},
+                   {"taxno", taxno}, {"taxoffice", taxoffice}, {"phone", phone}};
 }
 
 void EDocument::fromjsons(rec::Element e) {

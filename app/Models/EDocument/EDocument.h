@@ -40,11 +40,11 @@ struct EDocument {
 
   std::string document_title;
   int printerConnectionType = 0;
-  std::string qr_code;  // e-bill: the QR text; e-invoice: a Base64 picture of the symbol
+  std::string qr_code;           // e-bill: the QR text; e-invoice: a Base64 picture of the symbol
   std::string printerIPAddress;  // "host:port"; empty = the user's own printer
-  std::string gib_logo;  // Base64 PNG or JPEG of the revenue administration's logo
-  std::string logo;      // Base64 picture of the company's logo
-  std::string stamp;     // Base64 picture of a stamp
+  std::string gib_logo;          // Base64 PNG or JPEG of the revenue administration's logo
+  std::string logo;              // Base64 picture of the company's logo
+  std::string stamp;             // Base64 picture of a stamp
   Title company;
   Title customer;
   std::string scenario;

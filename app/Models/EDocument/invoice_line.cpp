@@ -4,15 +4,11 @@
 
 namespace {
 constexpr auto kinvoice_lineFields = rec::fields<invoice_line>(
-    rec::opt("name", &invoice_line::name),
-    rec::opt("description", &invoice_line::description),
+    rec::opt("name", &invoice_line::name), rec::opt("description", &invoice_line::description),
     rec::opt("cashregister_dept_id", &invoice_line::cashregister_dept_id),
-    rec::opt("taxRate", &invoice_line::taxRate),
-    rec::opt("stockCode", &invoice_line::stockCode),
-    rec::opt("quantity", &invoice_line::quantity),
-    rec::opt("stockType", &invoice_line::stockType),
-    rec::opt("amount", &invoice_line::amount),
-    rec::opt("taxAmount", &invoice_line::taxAmount));
+    rec::opt("taxRate", &invoice_line::taxRate), rec::opt("stockCode", &invoice_line::stockCode),
+    rec::opt("quantity", &invoice_line::quantity), rec::opt("stockType", &invoice_line::stockType),
+    rec::opt("amount", &invoice_line::amount), rec::opt("taxAmount", &invoice_line::taxAmount));
 }  // namespace
 
 invoice_line invoice_line::fromJson(rec::Element e) {

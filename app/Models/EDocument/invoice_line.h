@@ -11,10 +11,10 @@ struct invoice_line {
   std::string description;
   int cashregister_dept_id = 0;  // the register department
   double taxRate = 0.0;
-  std::string stockCode;         // the product's code on the register, decimal digits
-  double quantity = 0.0;         // may be fractional (weighed goods)
+  std::string stockCode;  // the product's code on the register, decimal digits
+  double quantity = 0.0;  // may be fractional (weighed goods)
   std::string stockType;
-  double amount = 0.0;           // the whole line
+  double amount = 0.0;  // the whole line
   double taxAmount = 0.0;
 
   static invoice_line fromJson(rec::Element e);

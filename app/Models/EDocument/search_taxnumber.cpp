@@ -4,16 +4,19 @@
 
 int search_taxnumber::headerDocType() const {
   switch (eDocumentInvoiceType) {
-    case 1: return 2;
-    case 2: return 3;
-    default: return 0;
+    case 1:
+      return 2;
+    case 2:
+      return 3;
+    default:
+      return 0;
   }
 }
 
 namespace {
-constexpr auto ksearch_taxnumberFields = rec::fields<search_taxnumber>(
-    rec::req("eDocumentInvoiceType", &search_taxnumber::eDocumentInvoiceType),
-    rec::req("last_serial", &search_taxnumber::last_serial));
+constexpr auto ksearch_taxnumberFields =
+    rec::fields<search_taxnumber>(rec::req("eDocumentInvoiceType", &search_taxnumber::eDocumentInvoiceType),
+                                  rec::req("last_serial", &search_taxnumber::last_serial));
 }  // namespace
 
 search_taxnumber search_taxnumber::fromJson(rec::Element e) {

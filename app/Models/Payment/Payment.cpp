@@ -1,8 +1,7 @@
 #include "Models/Payment/Payment.h"
 
-#include <exception>
-
 #include <QDebug>
+#include <exception>
 
 Payment Payment::fromJson(rec::Element e) {
   rec::Reader r(e, "Payment");

@@ -17,8 +17,8 @@ std::vector<PaymentTypes> readChoices(const rec::Reader& r) {
   }
   simdjson::dom::array arr;
   if (v->get_array().get(arr) != simdjson::SUCCESS) {
-    qDebug().noquote() << QString::fromStdString(r.record()) << "subPaymentTypes is not a list:"
-                       << rec::typeName(*v);
+    qDebug().noquote() << QString::fromStdString(r.record())
+                       << "subPaymentTypes is not a list:" << rec::typeName(*v);
     return out;
   }
   std::size_t i = 0;

@@ -50,7 +50,7 @@ struct PaymentParameter {
   std::int64_t creditCardID = 0;
   std::int64_t paymentTypeID = 0;
   std::int64_t cashregister_index = 0;  // the payment's index on the fiscal receipt
-  std::string RefCode;         // reference of a terminal payment
+  std::string RefCode;                  // reference of a terminal payment
   std::int64_t currencyTypeID = 0;
   double amount = 0.0;
   std::optional<std::string> orderItemKey;  // the order items a partial payment covers

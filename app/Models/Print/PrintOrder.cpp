@@ -6,13 +6,11 @@ namespace {
 constexpr auto kPaymentItemFields = rec::fields<PaymentItem>(
     rec::req("paymentTypeID", &PaymentItem::paymentTypeID).at(1),
     rec::nul("customerName", &PaymentItem::customerName).at(4),
-    rec::nul("customerPhone", &PaymentItem::customerPhone).at(5),
-    rec::nul("name", &PaymentItem::name).at(2),
+    rec::nul("customerPhone", &PaymentItem::customerPhone).at(5), rec::nul("name", &PaymentItem::name).at(2),
     rec::nul("paymentTypeName", &PaymentItem::paymentTypeName).at(3),
     rec::nul("currencyTypeSymbol", &PaymentItem::currencyTypeSymbol).at(6),
     rec::nul("currencyTypeCode", &PaymentItem::currencyTypeCode).at(7),
-    rec::nul("payNote", &PaymentItem::payNote).at(8),
-    rec::req("amount", &PaymentItem::amount).at(9),
+    rec::nul("payNote", &PaymentItem::payNote).at(8), rec::req("amount", &PaymentItem::amount).at(9),
     rec::opt("isShowDiscountsInCheck", &PaymentItem::isShowDiscountsInCheck).at(0));
 }  // namespace
 
@@ -26,8 +24,7 @@ rec::Json PaymentItem::toJson() const {
 
 namespace {
 constexpr auto kPaymentsFields = rec::fields<Payments>(
-    rec::req("remainingAmount", &Payments::remainingAmount),
-    rec::req("totalAmount", &Payments::totalAmount),
+    rec::req("remainingAmount", &Payments::remainingAmount), rec::req("totalAmount", &Payments::totalAmount),
     rec::opt("paymentItem", &Payments::paymentItem));
 }  // namespace
 
@@ -57,9 +54,8 @@ rec::Json CheckSummaryProductGroup::toJson() const {
 }
 
 namespace {
-constexpr auto kExchangeFields = rec::fields<Exchange>(
-    rec::opt("name", &Exchange::name),
-    rec::opt("amount", &Exchange::amount));
+constexpr auto kExchangeFields =
+    rec::fields<Exchange>(rec::opt("name", &Exchange::name), rec::opt("amount", &Exchange::amount));
 }  // namespace
 
 Exchange Exchange::fromJson(rec::Element e) {
@@ -69,8 +65,7 @@ Exchange Exchange::fromJson(rec::Element e) {
 namespace {
 constexpr auto kPrintOrderFields = rec::fields<PrintOrder>(
     rec::req("checksID", &PrintOrder::checksID).at(25),
-    rec::opt("exchange", &PrintOrder::exchange).readOnly(),
-    rec::skip("qrCode", rec::Reader::Kind::String),
+    rec::opt("exchange", &PrintOrder::exchange).readOnly(), rec::skip("qrCode", rec::Reader::Kind::String),
     rec::opt("orderCount", &PrintOrder::orderCount).readOnly(),
     rec::opt("isDivideBill", &PrintOrder::isDivideBill).readOnly(),
     rec::opt("billFooterNote", &PrintOrder::billFooterNote).readOnly(),
@@ -86,29 +81,22 @@ constexpr auto kPrintOrderFields = rec::fields<PrintOrder>(
     rec::opt("customerPhone", &PrintOrder::customerPhone).at(28),
     rec::req("fontType", &PrintOrder::fontType).at(14),
     rec::opt("billTemplateID", &PrintOrder::billTemplateID).at(24),
-    rec::nul("paymentNote", &PrintOrder::paymentNote).at(32),
-    rec::nul("footer", &PrintOrder::footer).at(2),
+    rec::nul("paymentNote", &PrintOrder::paymentNote).at(32), rec::nul("footer", &PrintOrder::footer).at(2),
     rec::opt("branchName", &PrintOrder::branchName).at(20),
     rec::opt("printerDeviceName", &PrintOrder::printerDeviceName).at(3),
     rec::opt("printerIPAddress", &PrintOrder::printerIPAddress).at(21),
-    rec::req("orderNo", &PrintOrder::orderNo).at(0),
-    rec::req("checkNo", &PrintOrder::checkNo).at(4),
-    rec::nul("title", &PrintOrder::title).at(5),
-    rec::date("dateTime", &PrintOrder::dateTime).at(8),
+    rec::req("orderNo", &PrintOrder::orderNo).at(0), rec::req("checkNo", &PrintOrder::checkNo).at(4),
+    rec::nul("title", &PrintOrder::title).at(5), rec::date("dateTime", &PrintOrder::dateTime).at(8),
     rec::date("scheduledDeliveryTime", &PrintOrder::scheduledDeliveryTime).at(33),
-    rec::opt("token", &PrintOrder::token).at(7),
-    rec::opt("companyID", &PrintOrder::companyID).at(6),
-    rec::req("vendorType", &PrintOrder::vendorType).at(9),
-    rec::req("minSlipY", &PrintOrder::minSlipY).at(10),
-    rec::opt("tableName", &PrintOrder::tableName).at(11),
-    rec::nul("logo", &PrintOrder::logo).at(13),
+    rec::opt("token", &PrintOrder::token).at(7), rec::opt("companyID", &PrintOrder::companyID).at(6),
+    rec::req("vendorType", &PrintOrder::vendorType).at(9), rec::req("minSlipY", &PrintOrder::minSlipY).at(10),
+    rec::opt("tableName", &PrintOrder::tableName).at(11), rec::nul("logo", &PrintOrder::logo).at(13),
     rec::opt("userName", &PrintOrder::userName).at(15),
     rec::req("printerConnectionType", &PrintOrder::printerConnectionType).at(16),
     rec::optNul("printerName", &PrintOrder::printerName).at(17),
     rec::opt("vendorName", &PrintOrder::vendorName).at(19),
     rec::opt("customerName", &PrintOrder::customerName).at(22),
-    rec::opt("orderNote", &PrintOrder::orderNote).at(23),
-    rec::opt("payment", &PrintOrder::payment).at(30),
+    rec::opt("orderNote", &PrintOrder::orderNote).at(23), rec::opt("payment", &PrintOrder::payment).at(30),
     rec::opt("paymentRequestTypeName", &PrintOrder::paymentRequestTypeName).at(1),
     rec::opt("orderItems", &PrintOrder::orderItems).at(29),
     rec::opt("checkSummaryProductGroup", &PrintOrder::checkSummaryProductGroup).at(31));

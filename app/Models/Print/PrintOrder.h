@@ -81,7 +81,7 @@ struct PrintOrder {
   std::string customerAddressDescription;
   std::string customerAddress;
   std::string customerPhone;
-  int fontType = 0;  // kitchen slips: 1 small, 2 medium, 3 large
+  int fontType = 0;        // kitchen slips: 1 small, 2 medium, 3 large
   int billTemplateID = 1;  // 1 standard, 2 mini, 3 simple
   std::optional<std::string> paymentNote;
   std::optional<std::string> footer;

@@ -1,8 +1,7 @@
 #include "Models/Print/Printer.h"
 
-#include "platform/json/Fields.h"
-
 #include "Enums/EnumRead.h"
+#include "platform/json/Fields.h"
 
 Printer Printer::placeholder() {
   Printer p;
@@ -12,18 +11,12 @@ Printer Printer::placeholder() {
 
 namespace {
 constexpr auto kPrinterFields = rec::fields<Printer>(
-    rec::opt("printerColumnSizeID", &Printer::printerColumnSizeID).readOnly(),
-    rec::req("id", &Printer::id),
-    rec::req("name", &Printer::name),
-    rec::nul("branchName", &Printer::branchName),
-    rec::req("companyID", &Printer::companyID),
-    rec::req("status", &Printer::status),
-    rec::opt("deviceName", &Printer::deviceName),
-    rec::opt("ipAddress", &Printer::ipAddress),
-    rec::req("itemLineHeight", &Printer::itemLineHeight),
-    rec::req("branchID", &Printer::branchID),
-    rec::nul("guid", &Printer::guid),
-    rec::opt("timeOut", &Printer::timeOut),
+    rec::opt("printerColumnSizeID", &Printer::printerColumnSizeID).readOnly(), rec::req("id", &Printer::id),
+    rec::req("name", &Printer::name), rec::nul("branchName", &Printer::branchName),
+    rec::req("companyID", &Printer::companyID), rec::req("status", &Printer::status),
+    rec::opt("deviceName", &Printer::deviceName), rec::opt("ipAddress", &Printer::ipAddress),
+    rec::req("itemLineHeight", &Printer::itemLineHeight), rec::req("branchID", &Printer::branchID),
+    rec::nul("guid", &Printer::guid), rec::opt("timeOut", &Printer::timeOut),
     rec::req("printerConnectionTypeID", &Printer::printerConnectionTypeID));
 }  // namespace
 
@@ -91,16 +84,14 @@ void checkCreateDate(const rec::Reader& r, std::string_view key, PrinterTask&) {
 }
 
 constexpr auto kPrinterTaskFields = rec::fields<PrinterTask>(
-    rec::req("id", &PrinterTask::id).at(0),
-    rec::req("userID", &PrinterTask::userID).at(1),
+    rec::req("id", &PrinterTask::id).at(0), rec::req("userID", &PrinterTask::userID).at(1),
     rec::nul("processValue", &PrinterTask::processValue).at(2),
     rec::custom<PrinterTask>("createDate", checkCreateDate),
     rec::nul("printerGuid", &PrinterTask::printerGuid).at(3),
     // Any JSON number: a whole-number fee (12) is the real 12.0.
     rec::req("serviceFee", &PrinterTask::serviceFee).at(6),
     rec::req("isComplate", &PrinterTask::isComplate).at(4),
-    rec::req("companyID", &PrinterTask::companyID).at(5),
-    rec::nul("jobs", &PrinterTask::jobs).at(7));
+    rec::req("companyID", &PrinterTask::companyID).at(5), rec::nul("jobs", &PrinterTask::jobs).at(7));
 }  // namespace
 
 PrinterTask PrinterTask::fromJson(rec::Element e) {
@@ -130,10 +121,9 @@ rec::Json PrintOrderParameter::toJson() const {
 }
 
 namespace {
-constexpr auto kPrintLabelFields = rec::fields<PrintLabel>(
-    rec::opt("ip_address", &PrintLabel::ip_address),
-    rec::opt("epl_command", &PrintLabel::epl_command),
-    rec::opt("port", &PrintLabel::port));
+constexpr auto kPrintLabelFields = rec::fields<PrintLabel>(rec::opt("ip_address", &PrintLabel::ip_address),
+                                                           rec::opt("epl_command", &PrintLabel::epl_command),
+                                                           rec::opt("port", &PrintLabel::port));
 }  // namespace
 
 PrintLabel PrintLabel::fromJson(rec::Element e) {

@@ -19,8 +19,8 @@ struct Printer {
   std::optional<std::string> branchName;
   std::int64_t companyID = 0;
   std::int64_t status = 0;
-  std::string deviceName;  // the printer's name for a USB connection
-  std::string ipAddress;   // "host:port" of a network printer
+  std::string deviceName;           // the printer's name for a USB connection
+  std::string ipAddress;            // "host:port" of a network printer
   std::int64_t itemLineHeight = 0;  // carried only
   std::int64_t branchID = 0;
   std::optional<std::string> guid;
@@ -40,7 +40,7 @@ struct UserPrintMode {
   std::int64_t id = 0;
   PrintMode billPrintModeID = PrintMode::Undefined;   // the mode for bills
   PrintMode orderPrintModeID = PrintMode::Undefined;  // the mode for kitchen order slips
-  std::int64_t tableID = 0;                                    // the table or area the row is for
+  std::int64_t tableID = 0;                           // the table or area the row is for
   std::optional<std::string> tableName;
   std::int64_t userID = 0;
   VendorType vendorTypeID = VendorType::Undefined;  // the order channel the row is for

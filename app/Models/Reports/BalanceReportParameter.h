@@ -10,8 +10,8 @@
 
 // Body of "/api/report/balancereport" and "/api/report/balancereportprint".
 struct BalanceReportParameter {
-  std::string customerName;      // as typed, may be empty
-  bool isHaveRestAmount = false; // only customers with a balance
+  std::string customerName;       // as typed, may be empty
+  bool isHaveRestAmount = false;  // only customers with a balance
   std::int64_t langID = 0;
   std::int64_t customerTypeID = 0;
   OptDateTime beginDate;  // none: null
@@ -28,9 +28,9 @@ struct BalanceReportDetailParameter {
   std::int64_t customerID = 0;
   std::int64_t year = 0;
   std::int64_t langID = 0;
-  std::string paymentNote;       // as typed, may be empty
-  std::int64_t paymentTypeID = 0; // 0: every type
-  OptDateTime startDate;  // none: null
+  std::string paymentNote;         // as typed, may be empty
+  std::int64_t paymentTypeID = 0;  // 0: every type
+  OptDateTime startDate;           // none: null
   OptDateTime endDate;
 
   // "customerID", "year", "langID", "paymentNote", "paymentTypeID",

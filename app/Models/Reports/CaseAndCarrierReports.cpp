@@ -21,12 +21,9 @@ rec::Json CaseAndCarrierReportsParameter::toJson() const {
 
 namespace {
 constexpr auto kCaseFields = rec::fields<Case>(
-    rec::opt("amount", &Case::amount),
-    rec::opt("paymentTypeName", &Case::paymentTypeName),
-    rec::opt("userName", &Case::userName),
-    rec::opt("checksQuantity", &Case::checksQuantity),
-    rec::opt("userID", &Case::userID),
-    rec::opt("cases", &Case::cases));
+    rec::opt("amount", &Case::amount), rec::opt("paymentTypeName", &Case::paymentTypeName),
+    rec::opt("userName", &Case::userName), rec::opt("checksQuantity", &Case::checksQuantity),
+    rec::opt("userID", &Case::userID), rec::opt("cases", &Case::cases));
 }  // namespace
 
 Case Case::fromJson(rec::Element e) {
@@ -36,12 +33,9 @@ Case Case::fromJson(rec::Element e) {
 namespace {
 constexpr auto kCarrierFields = rec::fields<Carrier>(
     rec::date("firstOrderTime", &Carrier::firstOrderTime),
-    rec::date("lastOrderTime", &Carrier::lastOrderTime),
-    rec::opt("elapsedTime", &Carrier::elapsedTime),
-    rec::opt("avg", &Carrier::avg),
-    rec::opt("userName", &Carrier::userName),
-    rec::opt("checksQuantity", &Carrier::checksQuantity),
-    rec::opt("userID", &Carrier::userID));
+    rec::date("lastOrderTime", &Carrier::lastOrderTime), rec::opt("elapsedTime", &Carrier::elapsedTime),
+    rec::opt("avg", &Carrier::avg), rec::opt("userName", &Carrier::userName),
+    rec::opt("checksQuantity", &Carrier::checksQuantity), rec::opt("userID", &Carrier::userID));
 }  // namespace
 
 Carrier Carrier::fromJson(rec::Element e) {
@@ -50,8 +44,7 @@ Carrier Carrier::fromJson(rec::Element e) {
 
 namespace {
 constexpr auto kCaseAndCarrierReportsFields = rec::fields<CaseAndCarrierReports>(
-    rec::opt("case", &CaseAndCarrierReports::case_),
-    rec::opt("carrier", &CaseAndCarrierReports::carrier));
+    rec::opt("case", &CaseAndCarrierReports::case_), rec::opt("carrier", &CaseAndCarrierReports::carrier));
 }  // namespace
 
 CaseAndCarrierReports CaseAndCarrierReports::fromJson(rec::Element e) {

@@ -11,9 +11,9 @@
 
 // The filter of a performance report and the body of its requests.
 struct CaseAndCarrierReportsParameter {
-  std::int64_t userID = 0;  // 0: all
-  std::string selectedUserName;  // shown on the filter page; not sent
-  std::int64_t branchID = 0;     // 0: all branches
+  std::int64_t userID = 0;         // 0: all
+  std::string selectedUserName;    // shown on the filter page; not sent
+  std::int64_t branchID = 0;       // 0: all branches
   std::string selectedBranchName;  // not sent
   std::int64_t beginPeriodID = 0;
   std::int64_t endPeriodID = 0;

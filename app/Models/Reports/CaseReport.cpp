@@ -1,8 +1,7 @@
 #include "Models/Reports/CaseReport.h"
 
-#include "platform/json/Fields.h"
-
 #include "Utulity/CustomDateTimeConvert.h"
+#include "platform/json/Fields.h"
 
 namespace {
 rec::Json dateOrNull(const OptDateTime& d) {
@@ -29,9 +28,8 @@ rec::Json CaseReportParameter::toJson() const {
 }
 
 namespace {
-constexpr auto kvendorsFields = rec::fields<vendors>(
-    rec::opt("name", &vendors::name),
-    rec::opt("id", &vendors::id));
+constexpr auto kvendorsFields =
+    rec::fields<vendors>(rec::opt("name", &vendors::name), rec::opt("id", &vendors::id));
 }  // namespace
 
 vendors vendors::fromJson(rec::Element e) {

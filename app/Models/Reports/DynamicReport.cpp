@@ -1,8 +1,8 @@
 #include "Models/Reports/DynamicReport.h"
 
-#include "platform/json/Fields.h"
-
 #include <cstdio>
+
+#include "platform/json/Fields.h"
 
 namespace {
 
@@ -39,14 +39,16 @@ dynamic_report_option dynamic_report_option::fromJson(rec::Element e) {
 }
 
 rec::Json dynamic_report_option::toJson() const {
-  return rec::Json{
-      {"bold", bold}, {"font_size", font_size}, {"column_size", column_size}, {"align", align}, {"color", hex(color)}};
+  return rec::Json{{"bold", bold},
+                   {"font_size", font_size},
+                   {"column_size", column_size},
+                   {"align", align},
+                   {"color", hex(color)}};
 }
 
 namespace {
 constexpr auto kdynamic_report_cellFields = rec::fields<dynamic_report_cell>(
-    rec::opt("value_str", &dynamic_report_cell::value_str),
-    rec::opt("value", &dynamic_report_cell::value),
+    rec::opt("value_str", &dynamic_report_cell::value_str), rec::opt("value", &dynamic_report_cell::value),
     rec::opt("option", &dynamic_report_cell::option));
 }  // namespace
 

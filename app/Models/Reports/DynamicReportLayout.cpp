@@ -17,8 +17,8 @@ constexpr Argb kBlack = 0xff000000;
 constexpr Argb kOrange = 0xffff9800;
 constexpr Argb kTeal = 0xff009688;
 constexpr Argb kBlue = 0xff2196f3;
-constexpr std::array<Argb, 8> kRun = {kRedAccent, kBlueGrey, kDeepPurpleAccent, kYellow,
-                                      kBlack,     kOrange,   kTeal,              kBlue};
+constexpr std::array<Argb, 8> kRun = {kRedAccent, kBlueGrey, kDeepPurpleAccent, kYellow, kBlack, kOrange,
+                                      kTeal,      kBlue};
 
 std::vector<Argb> buildPalette() {
   std::vector<Argb> p;

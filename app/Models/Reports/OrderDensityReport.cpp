@@ -4,7 +4,9 @@
 
 namespace {
 
-std::string hourKey(int n) { return "h" + std::to_string(n); }
+std::string hourKey(int n) {
+  return "h" + std::to_string(n);
+}
 
 }  // namespace
 
@@ -42,8 +44,7 @@ rate rate::fromJson(rec::Element e) {
 
 namespace {
 constexpr auto kOrderDensityReportFields = rec::fields<OrderDensityReport>(
-    rec::opt("days", &OrderDensityReport::days),
-    rec::opt("totals", &OrderDensityReport::totals),
+    rec::opt("days", &OrderDensityReport::days), rec::opt("totals", &OrderDensityReport::totals),
     rec::opt("rates", &OrderDensityReport::rates));
 }  // namespace
 

@@ -29,7 +29,7 @@ struct OrderDensityReportByHoursParameter {
 // One row of "days" or "totals": the count of each hour.
 struct hours {
   std::string branchName;
-  LocalDateTime dates;  // the moment of reading when missing or null
+  LocalDateTime dates;               // the moment of reading when missing or null
   std::array<std::int64_t, 24> h{};  // "h0" … "h23", JSON integers
 
   static hours fromJson(rec::Element e);
@@ -37,7 +37,7 @@ struct hours {
 
 // One chart line: the rate of each hour, a percentage.
 struct rate {
-  std::string branchName;  // "ORTALAMA" is the average line
+  std::string branchName;      // "ORTALAMA" is the average line
   std::array<double, 24> h{};  // any JSON number
 
   static rate fromJson(rec::Element e);

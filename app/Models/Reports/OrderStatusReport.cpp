@@ -1,9 +1,8 @@
 #include "Models/Reports/OrderStatusReport.h"
 
-#include <cstdio>
-
 #include <QByteArray>
 #include <QDebug>
+#include <cstdio>
 
 #include "Utulity/CustomDateTimeConvert.h"
 
@@ -52,8 +51,8 @@ std::string queryDate(const OptDateTime& d) {
   if (!d) return "null";
   const LocalFields f = localFields(*d);
   char text[40];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d.%03d", f.year, f.month, f.day, f.hour, f.minute,
-                f.second, f.microsecond / 1000);
+  std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d.%03d", f.year, f.month, f.day, f.hour,
+                f.minute, f.second, f.microsecond / 1000);
   return text;
 }
 

@@ -1,10 +1,9 @@
 #include "Models/Reports/PerformanceReportView.h"
 
+#include <QString>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-
-#include <QString>
 
 #include "Utulity/CustomDateTimeConvert.h"
 #include "localization/AppLocalizations.h"
@@ -13,7 +12,9 @@ namespace perfreport {
 
 namespace {
 // A record's UTF-8 text as a QString.
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
 }  // namespace
 
 CaseAndCarrierReportsParameter requestBody(const CaseAndCarrierReportsParameter& page, std::int64_t langID) {
@@ -135,22 +136,25 @@ QString courierElapsedText(double minutes) {
   return QString::number(static_cast<long long>(std::llround(minutes))) + QStringLiteral(" dk");
 }
 
-QString courierAvgText(double minutes) { return realText(minutes) + QStringLiteral(" dk"); }
+QString courierAvgText(double minutes) {
+  return realText(minutes) + QStringLiteral(" dk");
+}
 
 std::vector<std::vector<QString>> courierRows(const CaseAndCarrierReports& r) {
   std::vector<std::vector<QString>> rows;
   double elapsed = 0, avg = 0, packages = 0;
   for (const Carrier& c : r.carrier) {
     rows.push_back({qs(c.userName), qs(DateToString(c.firstOrderTime)), qs(DateToString(c.lastOrderTime)),
-                    courierElapsedText(c.elapsedTime), courierAvgText(c.avg), QString::number(c.checksQuantity)});
+                    courierElapsedText(c.elapsedTime), courierAvgText(c.avg),
+                    QString::number(c.checksQuantity)});
     elapsed += c.elapsedTime;
     avg += c.avg;
     packages += static_cast<double>(c.checksQuantity);
   }
   // Without couriers there is nothing to average: the means read 0.00.
   const double n = r.carrier.empty() ? 1.0 : static_cast<double>(r.carrier.size());
-  rows.push_back({QStringLiteral("ORTALAMA"), QString(), QString(), amountText(elapsed / n), amountText(avg / n),
-                  amountText(packages / n)});
+  rows.push_back({QStringLiteral("ORTALAMA"), QString(), QString(), amountText(elapsed / n),
+                  amountText(avg / n), amountText(packages / n)});
   return rows;
 }
 
@@ -179,15 +183,20 @@ double maxRate(const OrderDensityReport& r) {
   return max;
 }
 
-int leftLabelStep(double max) { return max > 40 ? 5 : 2; }
+int leftLabelStep(double max) {
+  return max > 40 ? 5 : 2;
+}
 
-QString leftLabel(double v) { return QStringLiteral("%") + QString::number(static_cast<long long>(std::llround(v))); }
+QString leftLabel(double v) {
+  return QStringLiteral("%") + QString::number(static_cast<long long>(std::llround(v)));
+}
 
 QString tooltipName(const QString& branchName) {
   return displayUpper(branchName.size() > 10 ? branchName.left(9) : branchName);
 }
 
-std::optional<std::int64_t> totalsValue(const OrderDensityReport& r, const std::string& branchName, double hour) {
+std::optional<std::int64_t> totalsValue(const OrderDensityReport& r, const std::string& branchName,
+                                        double hour) {
   const double whole = std::floor(hour);
   if (!(hour >= 0 && hour <= 23) || whole != hour) return 0;
   for (const hours& row : r.totals)
@@ -211,7 +220,8 @@ QString tableHeader(const QString& tarih, const QString& subeler) {
 
 QString tableFirstColumn(const hours& row) {
   const QString name = qs(row.branchName);
-  return qs(dateToStringWithouthHour(row.dates)) + QStringLiteral(" / ") + (name.size() > 9 ? name.left(9) : name);
+  return qs(dateToStringWithouthHour(row.dates)) + QStringLiteral(" / ") +
+         (name.size() > 9 ? name.left(9) : name);
 }
 
 }  // namespace perfreport

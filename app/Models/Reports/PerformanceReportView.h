@@ -4,12 +4,11 @@
 // lines of the order density chart and table. No widgets here.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QString>
 
 #include "Models/Reports/CaseAndCarrierReports.h"
 #include "Models/Reports/OrderDensityReport.h"
@@ -43,13 +42,13 @@ struct TillLabels {
   QString amount;
   QString quantity;
   QString grandTotal;
-  QString total;        // first cell of the totals row
+  QString total;  // first cell of the totals row
 };
 
 // The till performance table: header[0] and firstColumn belong to the fixed
 // column; rows hold the scrolling part; the last row is the totals row.
 struct TillTable {
-  std::vector<Cell> header;  // the name heading, then n groups and the grand total
+  std::vector<Cell> header;          // the name heading, then n groups and the grand total
   std::vector<QString> firstColumn;  // user names, then the totals row's name
   std::vector<std::vector<Cell>> rows;
   int scrollWidth = 150;
@@ -86,7 +85,8 @@ QString leftLabel(double v);  // "%10"
 QString tooltipName(const QString& branchName);
 // The count of `hour` in the first totals row of that exact name; none for
 // a name without a row, 0 for an hour that is not one of 0 … 23.
-std::optional<std::int64_t> totalsValue(const OrderDensityReport& r, const std::string& branchName, double hour);
+std::optional<std::int64_t> totalsValue(const OrderDensityReport& r, const std::string& branchName,
+                                        double hour);
 // "MODA: %12.5/37" or "ORTALAMA: %9.75".
 QString tooltipLine(const OrderDensityReport& r, std::size_t line, double hour, double value);
 

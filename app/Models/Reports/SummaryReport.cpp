@@ -6,16 +6,11 @@ namespace reports {
 
 namespace {
 constexpr auto kSummaryFields = rec::fields<Summary>(
-    rec::date("createDate", &Summary::createDate),
-    rec::req("dayOfTheWeek", &Summary::dayOfTheWeek),
-    rec::req("adultPax", &Summary::adultPax),
-    rec::req("childPax", &Summary::childPax),
-    rec::req("totalPax", &Summary::totalPax),
-    rec::req("checksQuantity", &Summary::checksQuantity),
-    rec::req("creditCardAmount", &Summary::creditCardAmount),
-    rec::req("cashAmount", &Summary::cashAmount),
-    rec::req("totalAmount", &Summary::totalAmount),
-    rec::req("branchName", &Summary::branchName));
+    rec::date("createDate", &Summary::createDate), rec::req("dayOfTheWeek", &Summary::dayOfTheWeek),
+    rec::req("adultPax", &Summary::adultPax), rec::req("childPax", &Summary::childPax),
+    rec::req("totalPax", &Summary::totalPax), rec::req("checksQuantity", &Summary::checksQuantity),
+    rec::req("creditCardAmount", &Summary::creditCardAmount), rec::req("cashAmount", &Summary::cashAmount),
+    rec::req("totalAmount", &Summary::totalAmount), rec::req("branchName", &Summary::branchName));
 }  // namespace
 
 Summary Summary::fromJson(rec::Element e) {
@@ -27,13 +22,13 @@ rec::Json Summary::toJson() const {
 }
 
 namespace {
-constexpr auto kSummaryReportFields = rec::fields<SummaryReport>(
-    rec::nul("reportParameter", &SummaryReport::reportParameter).readOnly(),
-    rec::req("totalPax", &SummaryReport::totalPax),
-    rec::req("totalChecksQuantity", &SummaryReport::totalChecksQuantity),
-    rec::req("totalAmount", &SummaryReport::totalAmount),
-    rec::req("avaragePerPersonAmount", &SummaryReport::avaragePerPersonAmount),
-    rec::opt("summary", &SummaryReport::summary));
+constexpr auto kSummaryReportFields =
+    rec::fields<SummaryReport>(rec::nul("reportParameter", &SummaryReport::reportParameter).readOnly(),
+                               rec::req("totalPax", &SummaryReport::totalPax),
+                               rec::req("totalChecksQuantity", &SummaryReport::totalChecksQuantity),
+                               rec::req("totalAmount", &SummaryReport::totalAmount),
+                               rec::req("avaragePerPersonAmount", &SummaryReport::avaragePerPersonAmount),
+                               rec::opt("summary", &SummaryReport::summary));
 }  // namespace
 
 SummaryReport SummaryReport::fromJson(rec::Element e) {

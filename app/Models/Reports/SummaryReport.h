@@ -14,7 +14,7 @@ namespace reports {
 
 // One business day of the report.
 struct Summary {
-  OptDateTime createDate;  // the day; no value when absent or not a text
+  OptDateTime createDate;         // the day; no value when absent or not a text
   std::int64_t dayOfTheWeek = 0;  // as the back office numbers the days
   std::int64_t adultPax = 0;
   std::int64_t childPax = 0;

@@ -4,8 +4,7 @@
 
 namespace {
 constexpr auto kInventoryAndProductCategoryFields = rec::fields<InventoryAndProductCategory>(
-    rec::req("id", &InventoryAndProductCategory::id),
-    rec::nul("name", &InventoryAndProductCategory::name),
+    rec::req("id", &InventoryAndProductCategory::id), rec::nul("name", &InventoryAndProductCategory::name),
     rec::req("categoryType", &InventoryAndProductCategory::categoryType),
     rec::nul("categoryTypeName", &InventoryAndProductCategory::categoryTypeName));
 }  // namespace
@@ -24,9 +23,8 @@ InventoryAndProductCategory InventoryAndProductCategory::all(std::string n) {
   return c;
 }
 
-WarehouseProductDemandCategoriesParameter WarehouseProductDemandCategoriesParameter::make(std::int64_t branchID,
-                                                                                        std::int64_t categoryType,
-                                                                                        std::int64_t wareHouseID) {
+WarehouseProductDemandCategoriesParameter WarehouseProductDemandCategoriesParameter::make(
+    std::int64_t branchID, std::int64_t categoryType, std::int64_t wareHouseID) {
   WarehouseProductDemandCategoriesParameter p;
   p.branchID = branchID;
   p.categoryType = categoryType;

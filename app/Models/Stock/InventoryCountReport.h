@@ -19,7 +19,7 @@ struct InventoryCountReport {
   double quantity = 0;         // recorded stock in the base unit
   double update_quantity = 0;  // the counted quantity
   std::int64_t inventoryProductUnitTypeID = 0;
-  double multipler = 0;        // unit multiplier, passed through
+  double multipler = 0;  // unit multiplier, passed through
   std::int64_t warehouseID = 0;
 
   // Every key is optional: missing or null keeps the default. A value of

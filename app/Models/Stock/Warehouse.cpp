@@ -4,12 +4,9 @@
 
 namespace {
 constexpr auto kWarehouseFields = rec::fields<Warehouse>(
-    rec::req("id", &Warehouse::id),
-    rec::req("isMainWarehouse", &Warehouse::isMainWarehouse),
-    rec::nul("name", &Warehouse::name),
-    rec::req("status", &Warehouse::status),
-    rec::req("sort", &Warehouse::sort),
-    rec::req("companyID", &Warehouse::companyID),
+    rec::req("id", &Warehouse::id), rec::req("isMainWarehouse", &Warehouse::isMainWarehouse),
+    rec::nul("name", &Warehouse::name), rec::req("status", &Warehouse::status),
+    rec::req("sort", &Warehouse::sort), rec::req("companyID", &Warehouse::companyID),
     rec::req("branchID", &Warehouse::branchID));
 }  // namespace
 

@@ -1,6 +1,4 @@
 #include "Pages/admin/PrinterScanner.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -16,16 +14,18 @@
 #include <QVBoxLayout>
 
 #include "Pages/widgets/TitleBar.h"
-#include "ui/Navigator.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/Completion.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Navigator.h"
 
 namespace {
 
@@ -61,7 +61,9 @@ std::vector<ListItem> PrinterScanner::portList() {
   return out;
 }
 
-void PrinterScanner::setFirstPort(int port) { firstOfferedPort() = port; }
+void PrinterScanner::setFirstPort(int port) {
+  firstOfferedPort() = port;
+}
 
 PrinterScanner::PrinterScanner() {
   setObjectName(QStringLiteral("printerScanner"));
@@ -72,9 +74,9 @@ PrinterScanner::PrinterScanner() {
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  const TitleBar bar = makeTitleBar(this, QStringLiteral("printerScannerBar"), QStringLiteral("printerScannerBack"),
-                                    QStringLiteral("printerScannerTitle"),
-                                    AppLocalizations::of(QStringLiteral("yazici_bul")));
+  const TitleBar bar =
+      makeTitleBar(this, QStringLiteral("printerScannerBar"), QStringLiteral("printerScannerBack"),
+                   QStringLiteral("printerScannerTitle"), AppLocalizations::of(QStringLiteral("yazici_bul")));
   bar.title->setAlignment(Qt::AlignCenter);
   connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
   column->addWidget(bar.bar);
@@ -101,7 +103,8 @@ PrinterScanner::PrinterScanner() {
   search_ = new QToolButton(controls);
   search_->setObjectName(QStringLiteral("printerScannerSearch"));
   icons::set(search_, Icon::Search, 24, palette::kText);
-  connect(search_, &QToolButton::clicked, this, [this] { app::runReported(scanPrinters(), "PrinterScanner.scan"); });
+  connect(search_, &QToolButton::clicked, this,
+          [this] { app::runReported(scanPrinters(), "PrinterScanner.scan"); });
   line->addWidget(firstBox_, 1);
   line->addWidget(lastBox_, 1);
   line->addWidget(addressField_, 1);
@@ -212,9 +215,8 @@ QCoro::Task<bool> PrinterScanner::checkPortOpen(QString host, int port, std::chr
   auto* sock = new QTcpSocket();
   const escpos::Completion done;
   QObject::connect(sock, &QAbstractSocket::connected, sock, [done] { done.finish(true); });
-  QObject::connect(sock, &QAbstractSocket::errorOccurred, sock, [done](QAbstractSocket::SocketError) {
-    done.finish(false);
-  });
+  QObject::connect(sock, &QAbstractSocket::errorOccurred, sock,
+                   [done](QAbstractSocket::SocketError) { done.finish(false); });
   done.expireAfter(TaskRunner::instance(), timeout, [] {});
   sock->connectToHost(host, static_cast<quint16>(port));
   const bool open = co_await done;
@@ -240,6 +242,7 @@ QCoro::Task<bool> PrinterScanner::printTest(QString hostAndPort) {
     sent = out.sent;
   }
   if (!sent && self && !self->isClosed())
-    co_await Dialogs::messageDialog(QStringLiteral("Test yazıcısı çıktısı alınamadı"), DialogIcon::Info, self.data());
+    co_await Dialogs::messageDialog(QStringLiteral("Test yazıcısı çıktısı alınamadı"), DialogIcon::Info,
+                                    self.data());
   co_return sent;
 }

@@ -7,11 +7,10 @@
 // is stored.
 #pragma once
 
-#include <chrono>
-#include <vector>
-
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <vector>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>

@@ -1,7 +1,5 @@
 #include "Pages/admin/ProductsPage.h"
 
-#include <cmath>
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,21 +11,22 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Utulity/SearchText.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "style/Theme.h"
-#include "style/Palette.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ ProductsPageState::ProductsPageState() {
   setObjectName(QStringLiteral("productsPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new AppBar(this, QStringLiteral("productsBar"), AppLocalizations::of(QStringLiteral("urunler")));
+  auto* bar =
+      new AppBar(this, QStringLiteral("productsBar"), AppLocalizations::of(QStringLiteral("urunler")));
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
   save_ = bar->addAction(Icon::Save, QStringLiteral("productsSave"), QStringLiteral("Kaydet"));
   save_->setText(QStringLiteral("Kaydet"));
@@ -52,7 +52,8 @@ ProductsPageState::ProductsPageState() {
   publish_ = bar->addAction(Icon::Sync, QStringLiteral("productsPublish"), QStringLiteral("Yayımla"));
   publish_->setText(QStringLiteral("Yayımla"));
   publish_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  connect(save_, &QToolButton::clicked, this, [this] { ui::spawn(this, update_product(), "ProductsPage.save"); });
+  connect(save_, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, update_product(), "ProductsPage.save"); });
   connect(publish_, &QToolButton::clicked, this,
           [this] { ui::spawn(this, update_product_cache(), "ProductsPage.publish"); });
   column->addWidget(bar);
@@ -101,9 +102,15 @@ void ProductsPageState::setFlag(std::size_t index, Flag flag, bool value) {
   Products& p = allProducts_[index];
   changedProductIDs_.push_back(p.id);
   switch (flag) {
-    case Flag::StopSale: p.isStopSale = value; break;
-    case Flag::StopSaleQRMenu: p.isStopSaleQRMenu = value; break;
-    case Flag::WebSales: p.isWebSales = value; break;
+    case Flag::StopSale:
+      p.isStopSale = value;
+      break;
+    case Flag::StopSaleQRMenu:
+      p.isStopSaleQRMenu = value;
+      break;
+    case Flag::WebSales:
+      p.isWebSales = value;
+      break;
   }
 }
 
@@ -149,9 +156,8 @@ QCoro::Task<> ProductsPageState::getproductApi() {
   ApiResult r = co_await RestApi().get("/api/product/search?product_type_id=1", this);
   if (!mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
-  if (!co_await answer::read(this, [&] {
-        allProducts_ = r.result ? r.result.readList<Products>() : std::vector<Products>{};
-      }))
+  if (!co_await answer::read(
+          this, [&] { allProducts_ = r.result ? r.result.readList<Products>() : std::vector<Products>{}; }))
     co_return;
   onSearchTextChanged(QString());
   co_await getproduct_cache_Api();
@@ -286,7 +292,8 @@ QWidget* ProductsPageState::row(std::size_t index) {
     int gridRow = 1;
     grid->addWidget(divider(w, "#BDBDBD"), gridRow++, 0, 1, static_cast<int>(firstPrices.size() + 1));
     for (std::size_t m = 0; m < p.productPriceMap.size(); ++m) {
-      if (m > 0) grid->addWidget(divider(w, "#EEEEEE"), gridRow++, 0, 1, static_cast<int>(firstPrices.size() + 1));
+      if (m > 0)
+        grid->addWidget(divider(w, "#EEEEEE"), gridRow++, 0, 1, static_cast<int>(firstPrices.size() + 1));
       const ProductPriceMap& map = p.productPriceMap[m];
       auto* service = new QLabel(qs(map.serviceTypeName), w);
       service->setTextFormat(Qt::PlainText);

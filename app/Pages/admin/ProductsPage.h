@@ -14,11 +14,10 @@
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include <QString>
 
 #include "Models/Products.h"
 #include "platform/json/Record.h"

@@ -12,14 +12,14 @@
 
 #include "Data/RestApi.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ ScaleDeviceState::ScaleDeviceState(std::vector<Scale> scales) : scales_(std::mov
                                           AppLocalizations::of("otomatik_secimli_yap"));
   automatic->setText(AppLocalizations::of("otomatik_secimli_yap"));
   automatic->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  connect(automatic, &QToolButton::clicked, this, [this] { ui::spawn(this, setdefault(0), "ScaleDevice.clear"); });
+  connect(automatic, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, setdefault(0), "ScaleDevice.clear"); });
   column->addWidget(bar);
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -147,8 +148,8 @@ QWidget* ScaleDeviceState::card(int index) {
   const bool isDefault = s.id == session().user().user.scaleID;
   std::vector<QWidget*> widgets = {
       detail(card, QStringLiteral("scaleId_%1").arg(index),
-             AppLocalizations::of("aygit_adi") + QStringLiteral(" : ") + QString::number(s.id) + QStringLiteral(" - ") +
-                 QString::fromStdString(s.name)),
+             AppLocalizations::of("aygit_adi") + QStringLiteral(" : ") + QString::number(s.id) +
+                 QStringLiteral(" - ") + QString::fromStdString(s.name)),
       detail(card, QStringLiteral("scaleAddress_%1").arg(index),
              AppLocalizations::of("ip_adres") + QStringLiteral(" : ") + QString::fromStdString(s.ipAddress)),
       detail(card, QStringLiteral("scaleDefault_%1").arg(index),
@@ -163,7 +164,8 @@ QWidget* ScaleDeviceState::card(int index) {
   make->setMinimumHeight(theme::kMinTouch);
   make->setStyleSheet(theme::filledButton(palette::kGreen));
   const std::int64_t id = s.id;
-  connect(make, &QPushButton::clicked, this, [this, id] { ui::spawn(this, setdefault(id), "ScaleDevice.setdefault"); });
+  connect(make, &QPushButton::clicked, this,
+          [this, id] { ui::spawn(this, setdefault(id), "ScaleDevice.setdefault"); });
   row->addWidget(make, 2);
   column->addLayout(row);
   parts_.push_back(CardParts{row, details, widgets});

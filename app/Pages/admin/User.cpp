@@ -15,16 +15,16 @@
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace screens {
 
@@ -32,7 +32,8 @@ UserState::UserState(std::vector<Users> users) : users_(std::move(users)) {
   setObjectName(QStringLiteral("usersPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new AppBar(this, QStringLiteral("usersBar"), AppLocalizations::of(QStringLiteral("kullancilar")));
+  auto* bar =
+      new AppBar(this, QStringLiteral("usersBar"), AppLocalizations::of(QStringLiteral("kullancilar")));
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
   QToolButton* add = bar->addAction(Icon::Add, QStringLiteral("usersNew"), QStringLiteral("YENİ KULLANICI"));
   add->setText(QStringLiteral("YENİ KULLANICI"));
@@ -53,7 +54,8 @@ void UserState::afterFirstFrame() {
 }
 
 QString UserState::title(const Users& u) {
-  return displayUpper(qs(u.name) + QStringLiteral(" ") + qs(u.surname) + QStringLiteral(" / ") + qs(u.branchName));
+  return displayUpper(qs(u.name) + QStringLiteral(" ") + qs(u.surname) + QStringLiteral(" / ") +
+                      qs(u.branchName));
 }
 
 std::vector<std::pair<QString, QString>> UserState::getProperties(const Users& u) {
@@ -62,7 +64,8 @@ std::vector<std::pair<QString, QString>> UserState::getProperties(const Users& u
       {QStringLiteral("Cep : "), qs(u.gsm)},
       {QStringLiteral("PinPad : "), u.isActivePinPad ? QStringLiteral("Aktif") : QStringLiteral("Pasif")},
       {QStringLiteral("Pin : "), u.pin.empty() ? QString() : QString::fromUtf8(kPinMask)},
-      {QStringLiteral("Yazdırma Sunucusu : "), u.isPrintServer ? QStringLiteral("Evet") : QStringLiteral("Hayır")},
+      {QStringLiteral("Yazdırma Sunucusu : "),
+       u.isPrintServer ? QStringLiteral("Evet") : QStringLiteral("Hayır")},
       {QStringLiteral("Kurye : "), u.isCarrier ? QStringLiteral("Evet") : QStringLiteral("Hayır")},
   };
 }
@@ -153,10 +156,11 @@ void UserState::redraw() {
     edit->setObjectName(QStringLiteral("userEdit_%1").arg(i));
     icons::set(edit, Icon::Edit, theme::kIcon, palette::kText);
     edit->setAccessibleName(QStringLiteral("edit"));
-    edit->setStyleSheet(QStringLiteral("QToolButton { border-radius: %1px; min-width: %2px; min-height: %2px; "
-                                       "background: #E0E0E0; }")
-                            .arg(theme::kPrimaryTouch / 2)
-                            .arg(theme::kPrimaryTouch));
+    edit->setStyleSheet(
+        QStringLiteral("QToolButton { border-radius: %1px; min-width: %2px; min-height: %2px; "
+                       "background: #E0E0E0; }")
+            .arg(theme::kPrimaryTouch / 2)
+            .arg(theme::kPrimaryTouch));
     connect(edit, &QToolButton::clicked, this, [this, i] { ui::spawn(this, openForm(i), "Users.edit"); });
     row->addWidget(edit);
     auto* middle = new QVBoxLayout();
@@ -172,7 +176,8 @@ void UserState::redraw() {
       chip->setTextFormat(Qt::RichText);
       chip->setText(QStringLiteral("<span style='color:green'>%1</span>%2")
                         .arg(label.toHtmlEscaped(), value.toHtmlEscaped()));
-      chip->setStyleSheet(QStringLiteral("QLabel { background: #E0E0E0; border-radius: 10px; padding: 4px 8px; }"));
+      chip->setStyleSheet(
+          QStringLiteral("QLabel { background: #E0E0E0; border-radius: 10px; padding: 4px 8px; }"));
       chips->addWidget(chip);
     }
     chips->addStretch(1);
@@ -183,7 +188,8 @@ void UserState::redraw() {
     status->setObjectName(QStringLiteral("userStatus_%1").arg(i));
     const Argb colour = active ? 0xFF4CAF50u : 0xFF9E9E9Eu;
     status->setStyleSheet(buttonStyle::button(colour, colour, 10, 10, 6, 6, 6));
-    connect(status, &QPushButton::clicked, this, [this, i] { ui::spawn(this, udateUserStatus(i), "Users.status"); });
+    connect(status, &QPushButton::clicked, this,
+            [this, i] { ui::spawn(this, udateUserStatus(i), "Users.status"); });
     row->addWidget(status);
     listLayout_->addWidget(w);
   }

@@ -17,12 +17,11 @@
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <QString>
 
 #include "Models/Users.h"
 #include "ui/Navigator.h"

@@ -1,8 +1,4 @@
 #include "Pages/admin/UserUpdate.h"
-#include "style/Palette.h"
-#include "style/Sheets.h"
-
-#include <cmath>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,28 +12,35 @@
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Data/RestApi.h"
-#include "Session/Session.h"
 #include "Data/SlipText.h"
-#include "ui/Dialogs.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "style/Palette.h"
+#include "style/Sheets.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
-std::string freshGuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(); }
+std::string freshGuid() {
+  return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString();
+}
 
 // The copy counts in the order of the form.
 std::int64_t Users::*const kCopies[] = {
-    &Users::quickSaleOrderCopyQuantity, &Users::deliveryOrderCopyQuantity, &Users::restaurantOrderCopyQuantity,
-    &Users::quickSaleBillCopyQuantity,  &Users::deliveryBillCopyQuantity,  &Users::restaurantBillCopyQuantity};
-const char* const kCopyLabels[] = {"Hızlı Sipariş Kopya Sayısı",        "Paket Satış Sipariş Kopya Sayısı",
-                                   "Restoran Satış Sipariş Kopya Sayısı", "Hızlı Satış Adisyon Kopya Sayısı",
-                                   "Paket Satış Adisyon Kopya Sayısı",    "Restoran Satış Adisyon Kopya Sayısı"};
+    &Users::quickSaleOrderCopyQuantity,  &Users::deliveryOrderCopyQuantity,
+    &Users::restaurantOrderCopyQuantity, &Users::quickSaleBillCopyQuantity,
+    &Users::deliveryBillCopyQuantity,    &Users::restaurantBillCopyQuantity};
+const char* const kCopyLabels[] = {
+    "Hızlı Sipariş Kopya Sayısı",          "Paket Satış Sipariş Kopya Sayısı",
+    "Restoran Satış Sipariş Kopya Sayısı", "Hızlı Satış Adisyon Kopya Sayısı",
+    "Paket Satış Adisyon Kopya Sayısı",    "Restoran Satış Adisyon Kopya Sayısı"};
 
 // Selects the entry whose data is `value`, or none (a blank) when there is
 // no such entry.
@@ -60,7 +63,8 @@ UserUpdateState::UserUpdateState(Users user) : user_(std::move(user)) {
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new AppBar(this, QStringLiteral("userUpdateBar"), AppLocalizations::of(QStringLiteral("kullancilar")));
+  auto* bar =
+      new AppBar(this, QStringLiteral("userUpdateBar"), AppLocalizations::of(QStringLiteral("kullancilar")));
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
   column->addWidget(bar);
 
@@ -77,9 +81,11 @@ UserUpdateState::UserUpdateState(Users user) : user_(std::move(user)) {
   password_ = field(QStringLiteral("passwordField"), QStringLiteral("Şifre"), true);
   email_ = field(QStringLiteral("emailField"), QStringLiteral("Eposta"));
   discount_ = field(QStringLiteral("discountField"), QStringLiteral("İndirim %"));
-  connect(userName_, &QLineEdit::textEdited, this, [this](const QString& t) { user_.userName = t.toStdString(); });
+  connect(userName_, &QLineEdit::textEdited, this,
+          [this](const QString& t) { user_.userName = t.toStdString(); });
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { user_.name = t.toStdString(); });
-  connect(surname_, &QLineEdit::textEdited, this, [this](const QString& t) { user_.surname = t.toStdString(); });
+  connect(surname_, &QLineEdit::textEdited, this,
+          [this](const QString& t) { user_.surname = t.toStdString(); });
   connect(email_, &QLineEdit::textEdited, this, [this](const QString& t) { user_.email = t.toStdString(); });
   connect(discount_, &QLineEdit::textEdited, this, [this](const QString& t) {
     bool ok = false;
@@ -140,7 +146,8 @@ UserUpdateState::UserUpdateState(Users user) : user_(std::move(user)) {
   pinPad_ = switchRow(QStringLiteral("pinPadSwitch"), QStringLiteral("Pin Aktif Olsun"));
   pin_ = field(QStringLiteral("pinField"), QStringLiteral("Pin Kodu"), true);
   pin_->setInputMethodHints(Qt::ImhDigitsOnly);
-  pinAutoLogout_ = switchRow(QStringLiteral("pinAutoLogoutSwitch"), QStringLiteral("Pin Pad Çikista Otomatik Kilitle"));
+  pinAutoLogout_ =
+      switchRow(QStringLiteral("pinAutoLogoutSwitch"), QStringLiteral("Pin Pad Çikista Otomatik Kilitle"));
   active_ = switchRow(QStringLiteral("activeSwitch"), QStringLiteral("Kullanıcı Aktif"));
   carrier_ = switchRow(QStringLiteral("carrierSwitch"), QStringLiteral("Kurye Kullanıcısı"));
   location_ = switchRow(QStringLiteral("locationSwitch"), QStringLiteral("Konum İzni Zorunlu"));
@@ -175,8 +182,10 @@ UserUpdateState::UserUpdateState(Users user) : user_(std::move(user)) {
   column->addWidget(scroll, 1);
 
   auto* bottom = new BottomBar(this, QStringLiteral("userUpdateBottom"));
-  cancel_ = bottom->item(Icon::Cancel, QStringLiteral("userCancel"), displayUpper(AppLocalizations::of(QStringLiteral("iptal"))));
-  save_ = bottom->item(Icon::Check, QStringLiteral("userSave"), displayUpper(AppLocalizations::of(QStringLiteral("kaydet"))));
+  cancel_ = bottom->item(Icon::Cancel, QStringLiteral("userCancel"),
+                         displayUpper(AppLocalizations::of(QStringLiteral("iptal"))));
+  save_ = bottom->item(Icon::Check, QStringLiteral("userSave"),
+                       displayUpper(AppLocalizations::of(QStringLiteral("kaydet"))));
   bottom->row()->addWidget(cancel_, 1);
   bottom->row()->addWidget(save_, 1);
   connect(cancel_, &QToolButton::clicked, this, [this] {
@@ -212,8 +221,9 @@ QCheckBox* UserUpdateState::switchRow(const QString& name, const QString& label)
   caption->setWordWrap(true);
   auto* box = new QCheckBox(body_);
   box->setObjectName(name);
-  box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
-                     "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
+  box->setStyleSheet(QStringLiteral(
+      "QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
+      "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
   row->addWidget(caption, 1);
   row->addWidget(box);
   form_->addLayout(row);
@@ -244,7 +254,8 @@ rec::Json UserUpdateState::body() const {
 }
 
 void UserUpdateState::setCallerId(std::int64_t deviceId, bool on) {
-  user_.callerID = on ? CallerId::switchedOn(user_.callerID, deviceId) : CallerId::switchedOff(user_.callerID, deviceId);
+  user_.callerID =
+      on ? CallerId::switchedOn(user_.callerID, deviceId) : CallerId::switchedOff(user_.callerID, deviceId);
   redraw();
 }
 
@@ -292,13 +303,15 @@ void UserUpdateState::redrawCallerIds() {
   ui::clearLayout(callerLayout_, ui::Old::Detached);
   for (const CallerId& device : callerIds_) {
     auto* row = new QHBoxLayout();
-    auto* caption = new QLabel(qs(device.name) + QStringLiteral(" cihazına ait telefon çağrılarını göster"), body_);
+    auto* caption =
+        new QLabel(qs(device.name) + QStringLiteral(" cihazına ait telefon çağrılarını göster"), body_);
     caption->setTextFormat(Qt::PlainText);
     caption->setWordWrap(true);
     auto* box = new QCheckBox(body_);
     box->setObjectName(QStringLiteral("callerSwitch_%1").arg(device.id));
-    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
-                     "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
+    box->setStyleSheet(QStringLiteral(
+        "QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
+        "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
     box->setChecked(CallerId::assigned(user_.callerID, device.id));
     const std::int64_t id = device.id;
     connect(box, &QCheckBox::clicked, this, [this, id](bool on) { setCallerId(id, on); });
@@ -320,16 +333,20 @@ void UserUpdateState::redraw() {
   {
     QSignalBlocker b1(role_), b2(printer_), b3(userType_), b4(branch_), b5(language_);
     role_->clear();
-    for (const Role& r : session().roles()) role_->addItem(qs(r.roleName), QVariant::fromValue<qlonglong>(r.id));
+    for (const Role& r : session().roles())
+      role_->addItem(qs(r.roleName), QVariant::fromValue<qlonglong>(r.id));
     printer_->clear();
     for (const Printer& p : session().printers())
-      printer_->addItem(qs(p.name) + QStringLiteral(" / ") + qs(p.ipAddress), QVariant::fromValue<qlonglong>(p.id));
+      printer_->addItem(qs(p.name) + QStringLiteral(" / ") + qs(p.ipAddress),
+                        QVariant::fromValue<qlonglong>(p.id));
     userType_->clear();
     userType_->addItem(QStringLiteral("Mobil Kullanıcı"), QVariant::fromValue<qlonglong>(2));
     branch_->clear();
-    for (const Branch& b : session().user().branches) branch_->addItem(qs(b.name), QVariant::fromValue<qlonglong>(b.id));
+    for (const Branch& b : session().user().branches)
+      branch_->addItem(qs(b.name), QVariant::fromValue<qlonglong>(b.id));
     language_->clear();
-    for (const SystemType& l : session().languages()) language_->addItem(qs(l.name), QVariant::fromValue<qlonglong>(l.id));
+    for (const SystemType& l : session().languages())
+      language_->addItem(qs(l.name), QVariant::fromValue<qlonglong>(l.id));
   }
   selectData(role_, user_.roleID);
   selectData(printer_, user_.billPrinterID);

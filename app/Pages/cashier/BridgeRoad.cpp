@@ -1,9 +1,8 @@
 #include "Pages/cashier/BridgeRoad.h"
 
-#include <map>
-
 #include <QDebug>
 #include <QPointer>
+#include <map>
 
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
@@ -14,9 +13,9 @@
 #include "Models/EDocument/search_taxnumber.h"
 #include "Pages/cashier/Cashier.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "platform/PageClosed.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 
 namespace {
@@ -25,7 +24,8 @@ constexpr const char* kOtherRegister =
     "Sipariş başka bir yazar kasada işlem başlatmış lütfen aynı yazar kasada işlemi sonlandırınız.";
 constexpr const char* kAskInvoiceNo = "Fatura numarası giriniz";
 constexpr const char* kAskTaxNo = "Eğer varsa Vergi no veya TC no giriniz yoksa bırakınız";
-constexpr const char* kVoidFailed = ". Fiş iptal edilemedi. Lütfen Fişi iptal ederek işlemi yeniden başlatınız";
+constexpr const char* kVoidFailed =
+    ". Fiş iptal edilemedi. Lütfen Fişi iptal ederek işlemi yeniden başlatınız";
 constexpr const char* kTookTooLong =
     "Yazarkasada ödeme işleminin uzun sürdüğünü farkettik. Cihazı şarj ünitesine takın. Yazarkasada işlem "
     "tamamlandı mı?";
@@ -62,7 +62,9 @@ QCoro::Task<> warning(CashierState& page, std::string text) {
   co_await Dialogs::messageDialog(qs(text), DialogIcon::Warning, &page);
 }
 
-std::string orderIdOf(const CashierState& page) { return std::to_string(page.balance.checks.id); }
+std::string orderIdOf(const CashierState& page) {
+  return std::to_string(page.balance.checks.id);
+}
 
 // What the header's e-document decision gives; nullopt when the road stops.
 struct DocumentChoice {
@@ -94,7 +96,8 @@ cash_register_Header FiscalBridgeRoad::header(const CashierState& page, int prov
 
 QCoro::Task<ApiResult> FiscalBridgeRoad::casRegisterPayment(CashierState& page, PaymentTypes type) {
   const std::optional<double> amount = Cashier::parseAmount(page.amountText().toStdString());
-  if (!amount) co_return ApiResult::failure(AppLocalizations::of(QStringLiteral("sifir_olamaz")).toStdString());
+  if (!amount)
+    co_return ApiResult::failure(AppLocalizations::of(QStringLiteral("sifir_olamaz")).toStdString());
   cash_register_PaymentItems item = cash_register_PaymentItems::of(type, *amount, orderIdOf(page));
   co_return co_await cash_register_api().CashRegisterPaymentItem(std::move(item), &page);
 }
@@ -106,9 +109,13 @@ QCoro::Task<ApiResult> FiscalBridgeRoad::casRegisterPaymentTransactionReload(Cas
   co_return co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(page), &page);
 }
 
-void FiscalBridgeRoad::forgetUnsettledReceipts() { unsettledChecks().clear(); }
+void FiscalBridgeRoad::forgetUnsettledReceipts() {
+  unsettledChecks().clear();
+}
 
-bool FiscalBridgeRoad::unsettled(std::int64_t checksId) { return unsettledChecks().count(checksId) > 0; }
+bool FiscalBridgeRoad::unsettled(std::int64_t checksId) {
+  return unsettledChecks().count(checksId) > 0;
+}
 
 QCoro::Task<ApiResult> FiscalBridgeRoad::receiptLine(CashierState& page) {
   QPointer<CashierState> self(&page);
@@ -148,7 +155,8 @@ QCoro::Task<bool> FiscalBridgeRoad::closeOpenReceipt(QWidget* page, std::string 
   co_return true;
 }
 
-QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page, PaymentTypes type, QString) {
+QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page, PaymentTypes type,
+                                                              QString) {
   QPointer<CashierState> self(&page);
   const CashRegister reg = session().user().cashRegister;
   const Branch branch = session().user().branch;
@@ -269,7 +277,8 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(CashierState& page
         }
       }
     } else if (total >= branch.eInvoiceAmountLimit || page.balance.checks.customerID > 0) {
-      const QString invoiceNo = co_await Dialogs::inputDialog(QString::fromUtf8(kAskInvoiceNo), QString(), &page);
+      const QString invoiceNo =
+          co_await Dialogs::inputDialog(QString::fromUtf8(kAskInvoiceNo), QString(), &page);
       if (!self || invoiceNo == Dialogs::kCancel || invoiceNo.isEmpty()) co_return std::nullopt;
       doc.docType = cash_register_Header::kTypedInvoice;
       doc.docSerial = invoiceNo.toStdString();

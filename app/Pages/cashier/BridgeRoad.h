@@ -34,11 +34,11 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
-#include <optional>
-#include <string>
+#include <qcoro/qcorotask.h>
 
 #include <QString>
-#include <qcoro/qcorotask.h>
+#include <optional>
+#include <string>
 
 #include "Models/ApiResult.h"
 #include "Models/CashRegister/CashRegisterEntities.h"
@@ -51,7 +51,8 @@ class FiscalBridgeRoad final : public BridgeRoad {
   // The buyer's tax number where there is none.
   static constexpr const char* kAnonymousTaxNumber = "11111111111";
 
-  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) override;
+  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type,
+                                              QString customerName) override;
   // The receipt recall's reload: casRegisterPaymentTransactionReload.
   QCoro::Task<ApiResult> transactionReload(CashierState& page) override;
 

@@ -13,20 +13,22 @@
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/RestApi.h"
-#include "Pages/widgets/TitleBar.h"
 #include "Pages/cashier/TerminalScreen.h"
+#include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/ClearLayout.h"
-#include "ui/LocalizedText.h"
 #include "platform/text/Guid.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) {
+  return QString::fromUtf8(text);
+}
 
 constexpr const char* kListPath = "/api/CashRegister/gets";
 constexpr const char* kPairFailed = "Yazarkasa eşleştirilemedi Hata:";
@@ -44,7 +46,9 @@ constexpr const char* kPrintQuestion = "Rapor yazdırılsın mı?";
 constexpr const char* kPrinted = "Rapor yazdırıldı";
 constexpr const char* kFailurePrefix = "Hata:";
 
-bool isTerminal(const CashRegister& r) { return r.connectionType == "p2p"; }
+bool isTerminal(const CashRegister& r) {
+  return r.connectionType == "p2p";
+}
 
 // The session's register is the card's.
 bool isSessionRegister(const CashRegister& card) {
@@ -86,13 +90,20 @@ bool CashRegisterPageState::acts(Action action, const CashRegister& r) {
 
 const char* CashRegisterPageState::key(Action action) {
   switch (action) {
-    case Action::Connect: return "baglan";
-    case Action::LoadParameters: return "parameterleri_yukle";
-    case Action::Unpair: return "kaldir";
-    case Action::VoidLast: return "son_fis_iptal";
-    case Action::CloseLast: return "son_fisi_kapa";
-    case Action::ZReport: return "z_raporu";
-    case Action::XReport: return "x_raporu";
+    case Action::Connect:
+      return "baglan";
+    case Action::LoadParameters:
+      return "parameterleri_yukle";
+    case Action::Unpair:
+      return "kaldir";
+    case Action::VoidLast:
+      return "son_fis_iptal";
+    case Action::CloseLast:
+      return "son_fisi_kapa";
+    case Action::ZReport:
+      return "z_raporu";
+    case Action::XReport:
+      return "x_raporu";
   }
   return "";
 }
@@ -126,22 +137,25 @@ QCoro::Task<> CashRegisterPageState::load() {
 
 void CashRegisterPageState::redraw() {
   ui::clearLayout(cardsLayout_, ui::Old::Detached);
-  for (std::size_t i = 0; i < registers_.size(); ++i) cardsLayout_->addWidget(card(static_cast<int>(i), registers_[i]));
+  for (std::size_t i = 0; i < registers_.size(); ++i)
+    cardsLayout_->addWidget(card(static_cast<int>(i), registers_[i]));
 }
 
 QWidget* CashRegisterPageState::card(int index, const CashRegister& reg) {
   auto* card = new QFrame(cards_);
   card->setObjectName(QStringLiteral("cashRegisterCard_%1").arg(index));
-  card->setStyleSheet(QStringLiteral("QFrame#cashRegisterCard_%1 { border: 1px solid #d0d0d0; border-radius: 8px; }")
-                          .arg(index));
+  card->setStyleSheet(
+      QStringLiteral("QFrame#cashRegisterCard_%1 { border: 1px solid #d0d0d0; border-radius: 8px; }")
+          .arg(index));
   auto* column = new QVBoxLayout(card);
   column->setContentsMargins(0, 0, 0, 8);
 
   auto* header = new QLabel(qs(reg.name), card);
   header->setObjectName(QStringLiteral("cashRegisterName"));
   header->setTextFormat(Qt::PlainText);
-  header->setStyleSheet(QStringLiteral("background: #1565C0; color: white; padding: 8px; "
-                                       "border-top-left-radius: 8px; border-top-right-radius: 8px;"));
+  header->setStyleSheet(
+      QStringLiteral("background: #1565C0; color: white; padding: 8px; "
+                     "border-top-left-radius: 8px; border-top-right-radius: 8px;"));
   QFont hf = header->font();
   hf.setBold(true);
   hf.setPointSizeF(session().fontSizeMedium());
@@ -175,9 +189,12 @@ QWidget* CashRegisterPageState::card(int index, const CashRegister& reg) {
     b->setObjectName(QStringLiteral("cashRegister_%1_%2").arg(index).arg(QLatin1String(key(action))));
     b->setEnabled(acting);
     b->setProperty("acts", acting);
-    const QString colour = !acting ? QStringLiteral("#9E9E9E") : red ? QStringLiteral("#C62828") : QStringLiteral("#2E7D32");
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; padding: 8px; border-radius: 6px; }")
-                         .arg(colour));
+    const QString colour = !acting ? QStringLiteral("#9E9E9E")
+                           : red   ? QStringLiteral("#C62828")
+                                   : QStringLiteral("#2E7D32");
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; padding: 8px; border-radius: 6px; }")
+            .arg(colour));
     if (acting) {
       connect(b, &QPushButton::clicked, this,
               [this, action, index] { ui::spawn(this, run(action, index), "CashRegisterPage.run"); });
@@ -247,8 +264,8 @@ QCoro::Task<> CashRegisterPageState::connectRegister(CashRegister card) {
   }
   // Only the session's own register is marked paired.
   if (isSessionRegister(card)) session().editUser()->cashRegister.isConnected = true;
-  const std::string path =
-      "/api/CashRegister/set_connection?cashregister_id=" + cash_register_api::queryValue(std::to_string(card.id));
+  const std::string path = "/api/CashRegister/set_connection?cashregister_id=" +
+                           cash_register_api::queryValue(std::to_string(card.id));
   ui::spawn(this, RestApi().get(path), "CashRegisterPage.setConnection");
   const QString text = utf8(kPaired);
   co_await Dialogs::messageDialog(text, DialogIcon::Success, this);
@@ -264,13 +281,26 @@ QCoro::Task<> CashRegisterPageState::bridgeStep(Action action, CashRegister card
   cash_register_api bridge;
   ApiResult r;
   switch (action) {
-    case Action::LoadParameters: r = co_await bridge.CashRegisterUpdateParameter(this); break;
-    case Action::Unpair: r = co_await bridge.CashRegisterDisConnection(this); break;
-    case Action::VoidLast: r = co_await bridge.CashRegisterVoidLastReceipt(this); break;
-    case Action::CloseLast: r = co_await bridge.CashRegisterCloseLastReceipt(this); break;
-    case Action::ZReport: r = co_await bridge.CashRegisterZReport(this); break;
-    case Action::XReport: r = co_await bridge.CashRegisterXReport(this); break;
-    case Action::Connect: co_return;
+    case Action::LoadParameters:
+      r = co_await bridge.CashRegisterUpdateParameter(this);
+      break;
+    case Action::Unpair:
+      r = co_await bridge.CashRegisterDisConnection(this);
+      break;
+    case Action::VoidLast:
+      r = co_await bridge.CashRegisterVoidLastReceipt(this);
+      break;
+    case Action::CloseLast:
+      r = co_await bridge.CashRegisterCloseLastReceipt(this);
+      break;
+    case Action::ZReport:
+      r = co_await bridge.CashRegisterZReport(this);
+      break;
+    case Action::XReport:
+      r = co_await bridge.CashRegisterXReport(this);
+      break;
+    case Action::Connect:
+      co_return;
   }
   if (!self) co_return;
   if (!r.ok()) {
@@ -278,7 +308,8 @@ QCoro::Task<> CashRegisterPageState::bridgeStep(Action action, CashRegister card
     co_await Dialogs::messageDialog(text, DialogIcon::Warning, this);
     co_return;
   }
-  if (action == Action::Unpair && isSessionRegister(card)) session().editUser()->cashRegister.isConnected = false;
+  if (action == Action::Unpair && isSessionRegister(card))
+    session().editUser()->cashRegister.isConnected = false;
   co_await Dialogs::messageDialog(success, DialogIcon::Success, this);
 }
 

@@ -17,12 +17,12 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <qcoro/qcorotask.h>
+
+#include <QString>
 #include <array>
 #include <string>
 #include <vector>
-
-#include <QString>
-#include <qcoro/qcorotask.h>
 
 #include "Models/CashRegister/CashRegister.h"
 #include "ui/Navigator.h"

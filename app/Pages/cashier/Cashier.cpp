@@ -1,16 +1,4 @@
 #include "Pages/cashier/Cashier.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-#include "style/Sheets.h"
-#include "style/Theme.h"
-#include "ui/AppBar.h"
-
-#include "ui/Qs.h"
-
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <memory>
 
 #include <QApplication>
 #include <QDebug>
@@ -31,8 +19,13 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
 
 #include "CashRegister/cash_register_api.h"
+#include "Data/LabelPrinting.h"
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
@@ -41,18 +34,23 @@
 #include "Models/MessagingData.h"
 #include "Models/Print/Printer.h"
 #include "Pages/cashier/BridgeRoad.h"
-#include "Pages/widgets/EDocumentPopups.h"
 #include "Pages/cashier/PavoTerminalRoad.h"
 #include "Pages/customers/CustomersRoutes.h"
+#include "Pages/widgets/EDocumentPopups.h"
+#include "Session/DualScreen.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
-#include "Session/DualScreen.h"
-#include "Data/LabelPrinting.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
-#include "platform/text/Guid.h"
 #include "main.h"
+#include "platform/text/Guid.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
+#include "ui/Qs.h"
 
 namespace {
 
@@ -83,10 +81,14 @@ std::string hex(Argb c) {
 }
 
 // Money as the page shows it: 2 decimals.
-QString moneyText(double value) { return qs(till::fixed2(value)); }
+QString moneyText(double value) {
+  return qs(till::fixed2(value));
+}
 
 // What is wrong with the amount text, in the user's language.
-QString amountRefusal(const QString& text) { return l10n::text(Cashier::amountRefusalKey(text.toStdString())); }
+QString amountRefusal(const QString& text) {
+  return l10n::text(Cashier::amountRefusalKey(text.toStdString()));
+}
 
 // Frees the payment-type buttons when the road ends, whichever way it ends.
 struct PaymentGuard {
@@ -109,10 +111,16 @@ CashierState::CashierState(TableInfo info) : tableInfo(std::move(info)) {
 
 CashierState::~CashierState() = default;
 
-BridgeRoad& CashierState::bridgeRoad() { return fiscalBridgeRoad(); }
-TerminalRoad& CashierState::terminalRoad() { return PavoTerminalRoad::instance(); }
+BridgeRoad& CashierState::bridgeRoad() {
+  return fiscalBridgeRoad();
+}
+TerminalRoad& CashierState::terminalRoad() {
+  return PavoTerminalRoad::instance();
+}
 
-QString CashierState::amountText() const { return amount_ ? amount_->text() : QString(); }
+QString CashierState::amountText() const {
+  return amount_ ? amount_->text() : QString();
+}
 
 void CashierState::setAmountText(const QString& text) {
   if (amount_) amount_->setText(text);
@@ -120,7 +128,9 @@ void CashierState::setAmountText(const QString& text) {
 
 // ---- opening and closing ------------------------------------------------------
 
-void CashierState::afterFirstFrame() { app::runReported(start(), "cashier start"); }
+void CashierState::afterFirstFrame() {
+  app::runReported(start(), "cashier start");
+}
 
 QCoro::Task<> CashierState::start() {
   QPointer<CashierState> self(this);
@@ -135,7 +145,8 @@ QCoro::Task<> CashierState::start() {
   listenerMessage();
   co_await getData();
   if (!self || !mounted()) co_return;
-  if (tableInfo.cashRegisterDemandingUserGuid.empty()) tableInfo.cashRegisterDemandingUserGuid = session().user().user.guid;
+  if (tableInfo.cashRegisterDemandingUserGuid.empty())
+    tableInfo.cashRegisterDemandingUserGuid = session().user().user.guid;
   if (relayed) co_await runRelayed();
 }
 
@@ -231,7 +242,8 @@ void CashierState::fillData(const ApiResult& answer) {
     try {
       if (!answer.result) throw std::runtime_error("no balance in the answer");
       Balance b = rec::read<Balance>(*answer.result);
-      std::erase_if(b.paymentTypes, [](const PaymentTypes& t) { return t.paymentTypeID == Cashier::kDiscount; });
+      std::erase_if(b.paymentTypes,
+                    [](const PaymentTypes& t) { return t.paymentTypeID == Cashier::kDiscount; });
       balance = std::move(b);
       balanceRead_ = true;
       setAmountText(qs(Cashier::amountText(balance.remainingAmount)));
@@ -248,7 +260,9 @@ void CashierState::fillData(const ApiResult& answer) {
 
 // ---- the payment ------------------------------------------------------------------
 
-QCoro::Task<> CashierState::payTapped(PaymentTypes type) { co_await Pay(std::move(type)); }
+QCoro::Task<> CashierState::payTapped(PaymentTypes type) {
+  co_await Pay(std::move(type));
+}
 
 void CashierState::setPaymentBusy(bool busy) {
   paymentBusy_ = busy;
@@ -278,7 +292,8 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
     co_return true;
   }
   // Never more than the check owes: cash gives the rest back as change.
-  const Cashier::PaymentAmount paid = Cashier::paymentAmount(*typed, balance.remainingAmount, type.paymentTypeID);
+  const Cashier::PaymentAmount paid =
+      Cashier::paymentAmount(*typed, balance.remainingAmount, type.paymentTypeID);
   if (paid.refused) {
     co_await Dialogs::messageDialog(l10n::text("bakiyeden_fazla_tutar"), DialogIcon::Info, this);
     co_return true;
@@ -303,7 +318,8 @@ QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerNam
   QPointer<CashierState> self(this);
   QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + amountText() +
                      QStringLiteral(" - ") + l10n::text("olarak_kaydedilecek");
-  if (change_ > 0) question += QStringLiteral(" - ") + l10n::text("para_ustu") + QStringLiteral(": ") + moneyText(change_);
+  if (change_ > 0)
+    question += QStringLiteral(" - ") + l10n::text("para_ustu") + QStringLiteral(": ") + moneyText(change_);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self || !yes) co_return;
   if (type.paymentTypeID == Cashier::kOpenAccount) {
@@ -319,8 +335,8 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
   std::int64_t customerId = 0;
   bool askBalance = true;
   if (balance.checks.customerID >= 1) {
-    const bool yes =
-        co_await Dialogs::YesNoDialog(qs(tableInfo.tableName) + QStringLiteral(" carisine mi kaydedilecek?"), this);
+    const bool yes = co_await Dialogs::YesNoDialog(
+        qs(tableInfo.tableName) + QStringLiteral(" carisine mi kaydedilecek?"), this);
     if (!self) co_return;
     if (yes) {
       customerId = balance.checks.customerID;
@@ -340,7 +356,8 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
       co_return;
     }
     if (*debt > 0) {
-      const bool go = co_await Dialogs::YesNoDialog(moneyText(*debt) + QString::fromUtf8(kDebtQuestion), this);
+      const bool go =
+          co_await Dialogs::YesNoDialog(moneyText(*debt) + QString::fromUtf8(kDebtQuestion), this);
       if (!self || !go) co_return;
     }
   }
@@ -362,7 +379,8 @@ QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t custom
 QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type) {
   QPointer<CashierState> self(this);
   if (type.paymentTypeID == Cashier::kDiscount || tableInfo.vendorType != VendorType::Restaurant ||
-      session().user().branch.eBill_EDocumentProviderSettingID <= 0 || session().user().user.cash_Register_ID != 0)
+      session().user().branch.eBill_EDocumentProviderSettingID <= 0 ||
+      session().user().user.cash_Register_ID != 0)
     co_return true;
   std::optional<bool> answer = co_await receiptInformation(balance.checks);
   if (!self) co_return false;
@@ -461,8 +479,8 @@ QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
   q.addQueryItem(QStringLiteral("ChecksID"), QString::number(balance.checks.id));
   q.addQueryItem(QStringLiteral("tableid"), QString::number(tableInfo.tableId));
   q.addQueryItem(QStringLiteral("amount"), qs(text));
-  const std::string base =
-      type.paymentTypeID == Cashier::kRoundDown ? "/api/order/checks_down_round?" : "/api/order/checks_up_round?";
+  const std::string base = type.paymentTypeID == Cashier::kRoundDown ? "/api/order/checks_down_round?"
+                                                                     : "/api/order/checks_up_round?";
   ApiResult r = co_await RestApi().get(base + q.toString(QUrl::FullyEncoded).toStdString(), this);
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
@@ -502,7 +520,8 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
     p.orderItemKey = tableInfo.paymentOrderItemKey;
   } else {
     const double selected = sumSelectedProductAmount();
-    if (selected > 0 && Cashier::sameCent(selected, *amount)) p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
+    if (selected > 0 && Cashier::sameCent(selected, *amount))
+      p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
   }
   p.name = customerName.toStdString();
   // A payment the register or the terminal took is recorded whatever
@@ -522,7 +541,8 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
 
 QCoro::Task<> CashierState::relayMessage(std::string text) {
   // Only a request of another terminal has someone to tell.
-  if (tableInfo.cashRegisterDemandingUserGuid.empty() || guid::same(tableInfo.cashRegisterDemandingUserGuid, session().user().user.guid))
+  if (tableInfo.cashRegisterDemandingUserGuid.empty() ||
+      guid::same(tableInfo.cashRegisterDemandingUserGuid, session().user().user.guid))
     co_return;
   co_await terminalRoad().relay(*this, "message", std::move(text));
 }
@@ -544,7 +564,8 @@ QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, 
   // Decided on the number, not on its text ("0", "-0.0" and an overpayment
   // count as paid too).
   const std::optional<double> left = resultNumber(answer);
-  const bool nothingLeft = left ? Cashier::nothingRemains(*left) : Cashier::nothingRemains(balance.remainingAmount);
+  const bool nothingLeft =
+      left ? Cashier::nothingRemains(*left) : Cashier::nothingRemains(balance.remainingAmount);
   if (nothingLeft) {
     if (fiscal) {
       const bool closed = co_await closeCashRegister();
@@ -591,8 +612,8 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
   const VendorType vt = tableInfo.vendorType;
   const PrintMode billMode =
       UserPrintMode::choose(session().user().user.userPrintMode, 2, Cashier::printModeTableId(tableInfo), vt);
-  const Cashier::PrintAction bill =
-      Cashier::billAction(vt, type.paymentTypeID, balance.table.tableStatusID, billMode, tableInfo.paymentType > 0);
+  const Cashier::PrintAction bill = Cashier::billAction(vt, type.paymentTypeID, balance.table.tableStatusID,
+                                                        billMode, tableInfo.paymentType > 0);
   if (bill == Cashier::PrintAction::Print) {
     co_await processbillPrint();
   } else if (bill == Cashier::PrintAction::Ask) {
@@ -601,7 +622,8 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
     if (yes) co_await processbillPrint();
   }
   if (!self) co_return;
-  const PrintMode orderMode = UserPrintMode::choose(session().user().user.userPrintMode, 1, tableInfo.tableId, vt);
+  const PrintMode orderMode =
+      UserPrintMode::choose(session().user().user.userPrintMode, 1, tableInfo.tableId, vt);
   const Cashier::PrintAction slip =
       Cashier::orderSlipAction(vt, type.paymentTypeID, balance.remainingAmount, orderMode);
   if (slip == Cashier::PrintAction::Print) {
@@ -615,9 +637,10 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
 
 QCoro::Task<> CashierState::processbillPrint() {
   if (session().user().user.labelPrinterID > 0) {
-    app::runReported(Utulity::print_order_label(std::to_string(tableInfo.checksId), this,
-                                                [](std::string path) { return RestApi().get(std::move(path)); },
-                                                Dialogs::messageSink(this, "cashier label message")),
+    app::runReported(Utulity::print_order_label(
+                         std::to_string(tableInfo.checksId), this,
+                         [](std::string path) { return RestApi().get(std::move(path)); },
+                         Dialogs::messageSink(this, "cashier label message")),
                      "cashier labels");
   }
   PrintBillParameter p;
@@ -677,7 +700,9 @@ QCoro::Task<> CashierState::divide() {
   setAmountText(qs(Cashier::amountText(s.front())));
 }
 
-void CashierState::all() { setAmountText(qs(Cashier::amountText(balance.remainingAmount))); }
+void CashierState::all() {
+  setAmountText(qs(Cashier::amountText(balance.remainingAmount)));
+}
 
 void CashierState::selectLine(int index) {
   if (index < 0 || index >= static_cast<int>(balance.ordersItem.size())) return;
@@ -703,8 +728,7 @@ QCoro::Task<> CashierState::deletePaymentAsked(int index) {
   QPointer<CashierState> self(this);
   if (index < 0 || index >= static_cast<int>(balance.payment.size())) co_return;
   const ::Payment p = balance.payment[static_cast<std::size_t>(index)];
-  const bool yes =
-      co_await Dialogs::YesNoDialog(moneyText(p.amount) + l10n::text("odeme_silmek"), this);
+  const bool yes = co_await Dialogs::YesNoDialog(moneyText(p.amount) + l10n::text("odeme_silmek"), this);
   if (!self || !yes) co_return;
   co_await DeletePayment(p.id, p.cashregister_index);
   if (!self) co_return;
@@ -715,7 +739,8 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
   QPointer<CashierState> self(this);
   const CashRegister& reg = session().user().cashRegister;
   if (reg.id > 0 && reg.connectionType == "p2p") {
-    auto it = std::find_if(balance.payment.begin(), balance.payment.end(), [id](const ::Payment& p) { return p.id == id; });
+    auto it = std::find_if(balance.payment.begin(), balance.payment.end(),
+                           [id](const ::Payment& p) { return p.id == id; });
     if (it != balance.payment.end() && !it->refCode.empty()) {
       co_await Dialogs::messageDialog(QString::fromUtf8(kTerminalDeleteRefused), DialogIcon::Info, this);
       co_return;
@@ -747,17 +772,23 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
 
 // ---- the screen ---------------------------------------------------------------------------
 
-bool CashierState::narrow() const { return width() < 600; }
+bool CashierState::narrow() const {
+  return width() < 600;
+}
 
 namespace {
 
 // The page's bars above the pay panel: the app bar and the tab bar, with the
 // tab frame and the panel's margins.
-int chromeHeight(int barHeight, int tabBarHeight) { return barHeight + tabBarHeight + 14; }
+int chromeHeight(int barHeight, int tabBarHeight) {
+  return barHeight + tabBarHeight + 14;
+}
 
 // Payment-type buttons a row: 3 on small screens, 4 on medium and large
 // ones, 6 on extra-large ones.
-int typesPerRow(int width) { return width < 768 ? 3 : (width < 1200 ? 4 : 6); }
+int typesPerRow(int width) {
+  return width < 768 ? 3 : (width < 1200 ? 4 : 6);
+}
 
 }  // namespace
 
@@ -856,7 +887,9 @@ void CashierState::measureChrome() {
   if (next.row != payLayout_.row || next.divideInRow != payLayout_.divideInRow) redraw();
 }
 
-void CashierState::redraw() { build(); }
+void CashierState::redraw() {
+  build();
+}
 
 void CashierState::build() {
   lastNarrow_ = narrow();
@@ -917,7 +950,8 @@ void CashierState::build() {
   labels();
   // The pay panel is sized for the room the bars leave.
   if (!chromeMeasured_)
-    chrome_ = chromeHeight(std::max(bar->sizeHint().height(), theme::kAppBarHeight), tabs_->tabBar()->sizeHint().height());
+    chrome_ = chromeHeight(std::max(bar->sizeHint().height(), theme::kAppBarHeight),
+                           tabs_->tabBar()->sizeHint().height());
   payLayout_ = computePayLayout(chrome_);
   auto* collectRow = narrow() ? static_cast<QBoxLayout*>(new QVBoxLayout(collect))
                               : static_cast<QBoxLayout*>(new QHBoxLayout(collect));
@@ -948,14 +982,15 @@ QWidget* CashierState::buildOrderLines() {
     rowWidget->setObjectName(QStringLiteral("orderLineRow_%1").arg(i));
     rowWidget->setAttribute(Qt::WA_StyledBackground, true);
     // Black; dimmed while the line has a selection.
-    rowWidget->setStyleSheet(sheet::background(line.selectedQuantity > 0 ? sheet::kShade : QColor(Qt::black)));
+    rowWidget->setStyleSheet(
+        sheet::background(line.selectedQuantity > 0 ? sheet::kShade : QColor(Qt::black)));
     auto* r = new QHBoxLayout(rowWidget);
     r->setContentsMargins(0, 0, 0, 0);
     auto* lineButton = new QPushButton();
     lineButton->setObjectName(QStringLiteral("orderLine_%1").arg(i));
     lineButton->setFlat(true);
-    lineButton->setText(qs(line.name) + QStringLiteral("\n") + qs(line.serviceTypeName) + QStringLiteral("\n") +
-                        moneyText(line.amount) + QStringLiteral("   ") +
+    lineButton->setText(qs(line.name) + QStringLiteral("\n") + qs(line.serviceTypeName) +
+                        QStringLiteral("\n") + moneyText(line.amount) + QStringLiteral("   ") +
                         qs(ordertext::shortest(line.quantity - line.selectedQuantity)));
     lineButton->setStyleSheet(sheet::flatText(Qt::white, base, true));
     connect(lineButton, &QPushButton::clicked, this, [this, i] { selectLine(i); });
@@ -1028,9 +1063,10 @@ QWidget* CashierState::buildPayPanel() {
   // The numeric pad.
   auto* pad = new QGridLayout();
   pad->setSpacing(kPayGap);
-  const QStringList keys = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),  QStringLiteral("4"),
-                            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),  QStringLiteral("8"),
-                            QStringLiteral("9"), QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral(".")};
+  const QStringList keys = {QStringLiteral("1"),   QStringLiteral("2"), QStringLiteral("3"),
+                            QStringLiteral("4"),   QStringLiteral("5"), QStringLiteral("6"),
+                            QStringLiteral("7"),   QStringLiteral("8"), QStringLiteral("9"),
+                            QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral(".")};
   for (int k = 0; k < keys.size(); ++k) {
     auto* b = new QPushButton(keys[k]);
     const QString key = keys[k];
@@ -1088,7 +1124,8 @@ QWidget* CashierState::buildPayPanel() {
   const int typeWidth = m.panelWidth / perRow - kPayGap;
   // One label size for the row of types: the largest at which every name fits.
   double typePt = m.keyPt;
-  for (const PaymentTypes& t : balance.paymentTypes) typePt = std::min(typePt, fitPt(qs(t.paymentTypeName), m.keyPt, typeWidth));
+  for (const PaymentTypes& t : balance.paymentTypes)
+    typePt = std::min(typePt, fitPt(qs(t.paymentTypeName), m.keyPt, typeWidth));
   for (int i = 0; i < static_cast<int>(balance.paymentTypes.size()); ++i) {
     const PaymentTypes& t = balance.paymentTypes[static_cast<std::size_t>(i)];
     auto* b = new QPushButton(qs(t.paymentTypeName));
@@ -1098,7 +1135,8 @@ QWidget* CashierState::buildPayPanel() {
     b->setFixedHeight(m.row);
     b->setStyleSheet(sheet::filledKey(QColor(qs(hex(ColorHex::getColorFromHex(t.color)))), typePt, m.row));
     const PaymentTypes type = t;
-    connect(b, &QPushButton::clicked, this, [this, type] { app::runReported(payTapped(type), "cashier pay"); });
+    connect(b, &QPushButton::clicked, this,
+            [this, type] { app::runReported(payTapped(type), "cashier pay"); });
     grid->addWidget(b, i / perRow, i % perRow);
   }
   for (int c = 0; c < perRow; ++c) grid->setColumnStretch(c, 1);
@@ -1151,7 +1189,8 @@ QWidget* CashierState::buildPayments() {
     del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
     del->setStyleSheet(sheet::pushButton(sheet::kError));
     icons::set(del, Icon::Close, theme::kIcon, palette::textOn(sheet::kError));
-    connect(del, &QPushButton::clicked, this, [this, i] { app::runReported(deletePaymentAsked(i), "cashier delete"); });
+    connect(del, &QPushButton::clicked, this,
+            [this, i] { app::runReported(deletePaymentAsked(i), "cashier delete"); });
     r->addWidget(del, 1);
     list->addWidget(card);
   }

@@ -20,13 +20,13 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <qcoro/qcorotask.h>
+
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QString>
-#include <qcoro/qcorotask.h>
 
 #include "Data/Cashier.h"
 #include "Models/ApiResult.h"
@@ -55,8 +55,8 @@ class CashierState : public Page {
   TableInfo tableInfo;
   Balance balance;
   ApiResult balanceResult;
-  int tabIndex = 0;              // 0 collection, 1 payments
-  bool showOrderItems = false;   // narrow screens: the order lines are shown
+  int tabIndex = 0;             // 0 collection, 1 payments
+  bool showOrderItems = false;  // narrow screens: the order lines are shown
   double buttonFontSize = 0;
   PaymentTypes selectedPaymentType;
 
@@ -82,8 +82,9 @@ class CashierState : public Page {
   QCoro::Task<bool> eadisyon_fisno_kontrol(PaymentTypes type);
   QCoro::Task<QString> Payment(PaymentTypes type, QString customerName);
   QCoro::Task<> Yuvarlama(PaymentTypes type);
-  QCoro::Task<QString> payment_process(PaymentTypes type, QString customerName, bool fiscal, std::int64_t receiptIndex,
-                                       std::string refCode, std::string invoiceNo, std::string documentNo);
+  QCoro::Task<QString> payment_process(PaymentTypes type, QString customerName, bool fiscal,
+                                       std::int64_t receiptIndex, std::string refCode, std::string invoiceNo,
+                                       std::string documentNo);
   QCoro::Task<> PaymentSuccess(ApiResult answer, PaymentTypes type, bool fiscal);
   QCoro::Task<bool> closeCashRegister();
   double sumSelectedProductAmount() const { return Cashier::sumSelectedProductAmount(balance.ordersItem); }
@@ -112,14 +113,14 @@ class CashierState : public Page {
   QCoro::Task<> Alert(QString text);
 
   // ---- actions on the check (CashierActions.cpp) ----
-  QWidget* getActionMenu();                // the menu row above the amount
-  QWidget* getOpenDraw();                  // bill, service fee, drawer
+  QWidget* getActionMenu();                  // the menu row above the amount
+  QWidget* getOpenDraw();                    // bill, service fee, drawer
   void addDiscountButtons(QBoxLayout* row);  // "indirim" and "%indirim"
-  QWidget* getDivideButton();              // "Adisyon Böl - Yazdır"
-  QCoro::Task<> receiptRecall();           // "fis_cagir"
-  QCoro::Task<> receiptCancel();           // "fis_iptal"
+  QWidget* getDivideButton();                // "Adisyon Böl - Yazdır"
+  QCoro::Task<> receiptRecall();             // "fis_cagir"
+  QCoro::Task<> receiptCancel();             // "fis_iptal"
   QCoro::Task<> p2p_invoice_cancel();
-  QCoro::Task<> closeCheck();              // "hesabi_kapat"
+  QCoro::Task<> closeCheck();  // "hesabi_kapat"
   QCoro::Task<> service_fee_update();
   QCoro::Task<> service_fee_remove();
   QCoro::Task<> openDrawer();
@@ -199,15 +200,15 @@ class CashierState : public Page {
   QVBoxLayout* root_ = nullptr;
   bool balanceRead_ = false;
   bool paymentBusy_ = false;
-  double change_ = 0;              // cash to give back on the payment being confirmed
+  double change_ = 0;  // cash to give back on the payment being confirmed
   bool actionBusy_ = false;
   bool lastNarrow_ = false;
   PayLayout payLayout_;
-  int chrome_ = 110;               // height of the bars above the pay panel
-  bool chromeMeasured_ = false;    // chrome_ was measured on the laid-out page
+  int chrome_ = 110;             // height of the bars above the pay panel
+  bool chromeMeasured_ = false;  // chrome_ was measured on the laid-out page
   bool measurePending_ = false;
-  int payScroll_ = 0;              // the pay panel's scroll, kept across rebuilds
-  std::uint64_t readSerial_ = 0;   // only the latest balance answer counts
+  int payScroll_ = 0;             // the pay panel's scroll, kept across rebuilds
+  std::uint64_t readSerial_ = 0;  // only the latest balance answer counts
   std::optional<hub::HandlerId> hubHandler_;
 };
 

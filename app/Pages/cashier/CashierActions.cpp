@@ -2,28 +2,27 @@
 // recall and cancel, price-list change, closing a check that owes less than 1,
 // the order lines on narrow screens), the bottom group (bill, service fee,
 // drawer), the two discounts and divide and print.
-#include "Pages/cashier/Cashier.h"
-
-#include <algorithm>
+#include "Data/CashierActions.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "CashRegister/cash_register_api.h"
-#include "Data/CashierActions.h"
 #include "Data/RestApi.h"
 #include "Models/DeletePaymentParameter.h"
 #include "Models/ProductPriceTag.h"
+#include "Pages/cashier/Cashier.h"
 #include "Pages/cashier/ChoosePaymentType.h"
 #include "Pages/order/OrderRoutes.h"
-#include "style/Sheets.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
+#include "style/Sheets.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 
 namespace {
@@ -31,7 +30,9 @@ namespace {
 using CashierActions::RegisterKind;
 
 // What is wrong with the amount text, in the user's language.
-QString amountRefusal(const QString& text) { return l10n::text(Cashier::amountRefusalKey(text.toStdString())); }
+QString amountRefusal(const QString& text) {
+  return l10n::text(Cashier::amountRefusalKey(text.toStdString()));
+}
 
 constexpr const char* kNoDiscountRight = "İndirim girme yetkiniz yok";
 constexpr const char* kNoSelection = "Seçili ürün yok";
@@ -40,10 +41,14 @@ constexpr const char* kDivideQuestion =
     "<bold>Tüm ürünler</bold> başka bir masaya taşınarak adisyon yazdıralacak. Emin Misiniz?";
 constexpr const char* kDividePrint = "Adisyon Böl - Yazdır";
 
-RegisterKind sessionRegister() { return CashierActions::registerKind(session().user().cashRegister); }
+RegisterKind sessionRegister() {
+  return CashierActions::registerKind(session().user().cashRegister);
+}
 
 // The user id a payment is recorded for: the requester's on a relayed request.
-std::int64_t payingUser(const TableInfo& info) { return info.paymentUserID >= 1 ? info.paymentUserID : session().user().user.id; }
+std::int64_t payingUser(const TableInfo& info) {
+  return info.paymentUserID >= 1 ? info.paymentUserID : session().user().user.id;
+}
 
 struct ActionGuard {
   QPointer<CashierState> page;
@@ -95,14 +100,17 @@ QWidget* CashierState::getActionMenu() {
     b->setFixedHeight(payLayout().row);
     b->setStyleSheet(sheet::rowButton(pt, payLayout().row));
     if (e.key == "fis_cagir") {
-      connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
+      connect(b, &QPushButton::clicked, this,
+              [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
     } else if (e.key == "fis_iptal") {
-      connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::receiptCancel, "cashier fis_iptal"); });
+      connect(b, &QPushButton::clicked, this,
+              [this] { startAction(&CashierState::receiptCancel, "cashier fis_iptal"); });
     } else if (e.key == "fiyat_degistir") {
       connect(b, &QPushButton::clicked, this,
               [this] { startAction(&CashierState::changePriceList, "cashier fiyat_degistir"); });
     } else if (e.key == "hesabi_kapat") {
-      connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::closeCheck, "cashier hesabi_kapat"); });
+      connect(b, &QPushButton::clicked, this,
+              [this] { startAction(&CashierState::closeCheck, "cashier hesabi_kapat"); });
     } else if (e.key == "parcali") {
       connect(b, &QPushButton::clicked, this, [this] {
         showOrderItems = !showOrderItems;
@@ -154,7 +162,8 @@ void CashierState::addDiscountButtons(QBoxLayout* row) {
   const QString name = l10n::text("indirim");
   auto* amount = new QPushButton(name);
   amount->setObjectName(QStringLiteral("cashierDiscount"));
-  connect(amount, &QPushButton::clicked, this, [this] { startAction(&CashierState::add_discount, "cashier indirim"); });
+  connect(amount, &QPushButton::clicked, this,
+          [this] { startAction(&CashierState::add_discount, "cashier indirim"); });
   auto* percent = new QPushButton(QStringLiteral("%") + name);
   percent->setObjectName(QStringLiteral("cashierPercentDiscount"));
   connect(percent, &QPushButton::clicked, this,
@@ -169,8 +178,10 @@ QWidget* CashierState::getDivideButton() {
   // Its share when it joins the discount row: its label's length.
   b->setProperty("share", static_cast<int>(b->text().size()));
   b->setFixedHeight(payLayout().row);
-  b->setStyleSheet(sheet::rowButton(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth), payLayout().row));
-  connect(b, &QPushButton::clicked, this, [this] { startAction(&CashierState::divide_checks, "cashier divide print"); });
+  b->setStyleSheet(
+      sheet::rowButton(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth), payLayout().row));
+  connect(b, &QPushButton::clicked, this,
+          [this] { startAction(&CashierState::divide_checks, "cashier divide print"); });
   return b;
 }
 
@@ -179,7 +190,8 @@ QWidget* CashierState::getDivideButton() {
 QCoro::Task<ApiResult> CashierState::casRegisterPaymentTransactionReload() {
   QPointer<CashierState> self(this);
   const CashRegister& reg = session().user().cashRegister;
-  if (CashierActions::registerKind(reg) != RegisterKind::Terminal) co_return co_await bridgeRoad().transactionReload(*this);
+  if (CashierActions::registerKind(reg) != RegisterKind::Terminal)
+    co_return co_await bridgeRoad().transactionReload(*this);
   if (CashierActions::holdsTerminal(reg, session().user().user.guid)) {
     co_await terminalRoad().recallPayments(*this);
     if (self) app::runReported(getData(), "cashier reload");
@@ -218,8 +230,8 @@ QCoro::Task<> CashierState::receiptRecall() {
     if (!self || !v || !v->canConvert<PaymentTypes>()) co_return;
     type = v->value<PaymentTypes>();
   }
-  co_await payment_process(type, QString(), true, reload->payment_index, std::string(), balance.checks.invoiceNo,
-                           std::string());
+  co_await payment_process(type, QString(), true, reload->payment_index, std::string(),
+                           balance.checks.invoiceNo, std::string());
 }
 
 QCoro::Task<> CashierState::receiptCancel() {
@@ -237,7 +249,8 @@ QCoro::Task<> CashierState::receiptCancel() {
       co_await DeletePayment(p.id, p.cashregister_index);
       if (!self) co_return;
     }
-    ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(std::to_string(balance.checks.id), this);
+    ApiResult voided =
+        co_await cash_register_api().CashRegisterVoidReceipt(std::to_string(balance.checks.id), this);
     if (!self) co_return;
     if (!voided.ok()) {
       co_await Dialogs::messageDialog(qs(voided.firstMessage()), DialogIcon::Warning, this);
@@ -247,7 +260,8 @@ QCoro::Task<> CashierState::receiptCancel() {
       co_await getData();
       if (!self) co_return;
       const std::vector<std::int64_t> left = CashierActions::paymentsLeftToDelete(listed, balance.payment);
-      app::runReported(Dialogs::messageDialog(QString::fromUtf8(kVoided), DialogIcon::Info, this), "cashier voided");
+      app::runReported(Dialogs::messageDialog(QString::fromUtf8(kVoided), DialogIcon::Info, this),
+                       "cashier voided");
       for (std::int64_t id : left) {
         DeletePaymentParameter d;
         d.RefCode = "";
@@ -332,7 +346,9 @@ QCoro::Task<> CashierState::service_fee_remove() {
   }
 }
 
-QCoro::Task<> CashierState::openDrawer() { co_await RestApi().get("/api/drawer/open", this); }
+QCoro::Task<> CashierState::openDrawer() {
+  co_await RestApi().get("/api/drawer/open", this);
+}
 
 // ---- discounts -----------------------------------------------------------------------------
 
@@ -377,7 +393,8 @@ QCoro::Task<> CashierState::discountFor() {
   // The user's right is a share of what the check still owes.
   const double rate = session().user().user.discountRate;
   if (!Cashier::discountAllowed(*amount, balance.remainingAmount, rate)) {
-    co_await Dialogs::messageDialog(l10n::text("indirim_yetkisi_asildi") + QString::number(rate), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(l10n::text("indirim_yetkisi_asildi") + QString::number(rate),
+                                    DialogIcon::Info, this);
     co_return;
   }
   PaymentParameter p;
@@ -392,7 +409,8 @@ QCoro::Task<> CashierState::discountFor() {
   p.customerID = tableInfo.customerID;
   p.cashregister_id = session().user().cashRegister.id;
   const double selected = sumSelectedProductAmount();
-  if (selected > 0 && Cashier::sameCent(selected, *amount)) p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
+  if (selected > 0 && Cashier::sameCent(selected, *amount))
+    p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
   p.RefCode = "";
   p.name = "";
   p.invoiceNo = "";
@@ -422,17 +440,18 @@ QCoro::Task<> CashierState::divide_checks() {
   const bool yes =
       co_await Dialogs::YesNoDialog(RichText::Tagged::markup(QString::fromUtf8(kDivideQuestion)), this);
   if (!self || !yes) co_return;
-  const CashierActions::divide_and_print_bill body = CashierActions::divideBody(balance.checks.id, balance.ordersItem);
+  const CashierActions::divide_and_print_bill body =
+      CashierActions::divideBody(balance.checks.id, balance.ordersItem);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/divide_and_print_bill", this);
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
   const std::string table = r.resultString().value_or(r.result.value_or(""));
-  co_await Dialogs::messageDialog(RichText::Tagged::markup(QStringLiteral("Ürünler <bold><red>")) +
-                                      RichText::Tagged::plain(qs(table)) +
-                                      RichText::Tagged::markup(QStringLiteral("</red></bold> nolu masaya taşınmıştır.")),
-                                  DialogIcon::Notification, this);
+  co_await Dialogs::messageDialog(
+      RichText::Tagged::markup(QStringLiteral("Ürünler <bold><red>")) + RichText::Tagged::plain(qs(table)) +
+          RichText::Tagged::markup(QStringLiteral("</red></bold> nolu masaya taşınmıştır.")),
+      DialogIcon::Notification, this);
   if (self) actionBack(true);
 }
 
@@ -441,7 +460,8 @@ QCoro::Task<> CashierState::divide_checks() {
 QCoro::Task<> CashierState::changePriceList() {
   QPointer<CashierState> self(this);
   if (!Navigator::of(this)) co_return;
-  QCoro::Task<std::optional<Check>> pick = wing::OrderRoutes::current().chooseCheck(this, balance.checks.check);
+  QCoro::Task<std::optional<Check>> pick =
+      wing::OrderRoutes::current().chooseCheck(this, balance.checks.check);
   const std::optional<Check> chosen = co_await std::move(pick);
   if (!self || !chosen) co_return;
   const Check check = *chosen;
@@ -453,7 +473,8 @@ QCoro::Task<> CashierState::changePriceList() {
   co_await sendChangePrice(check.id, *tag, checksId);
 }
 
-QCoro::Task<> CashierState::sendChangePrice(std::int64_t checkId, std::int64_t priceTagId, std::int64_t checksId) {
+QCoro::Task<> CashierState::sendChangePrice(std::int64_t checkId, std::int64_t priceTagId,
+                                            std::int64_t checksId) {
   QPointer<CashierState> self(this);
   ChangepricetagParameter p;
   p.priceTagID = priceTagId;

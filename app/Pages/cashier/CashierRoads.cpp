@@ -3,8 +3,8 @@
 #include <QDebug>
 
 #include "Pages/cashier/Cashier.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -14,12 +14,14 @@ QCoro::Task<> notAvailable(CashierState& page, const char* key) {
 
 }  // namespace
 
-QCoro::Task<std::optional<RoadOutcome>> UnavailableBridgeRoad::pay(CashierState& page, PaymentTypes, QString) {
+QCoro::Task<std::optional<RoadOutcome>> UnavailableBridgeRoad::pay(CashierState& page, PaymentTypes,
+                                                                   QString) {
   co_await notAvailable(page, "yazarkasa_kullanilamiyor");
   co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<RoadOutcome>> UnavailableTerminalRoad::pay(CashierState& page, PaymentTypes, QString) {
+QCoro::Task<std::optional<RoadOutcome>> UnavailableTerminalRoad::pay(CashierState& page, PaymentTypes,
+                                                                     QString) {
   co_await notAvailable(page, "odeme_cihazi_kullanilamiyor");
   co_return std::nullopt;
 }
@@ -39,7 +41,8 @@ QCoro::Task<> UnavailableTerminalRoad::recallPayments(CashierState& page) {
 }
 
 QCoro::Task<ApiResult> BridgeRoad::transactionReload(CashierState&) {
-  co_return ApiResult::failure(AppLocalizations::of(QStringLiteral("yazarkasa_kullanilamiyor")).toStdString());
+  co_return ApiResult::failure(
+      AppLocalizations::of(QStringLiteral("yazarkasa_kullanilamiyor")).toStdString());
 }
 
 QCoro::Task<> TerminalRoad::relayToHolder(CashierState& page, std::string, TableInfo) {

@@ -13,12 +13,12 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <qcoro/qcorotask.h>
+
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <QString>
-#include <qcoro/qcorotask.h>
 
 #include "Models/ApiResult.h"
 #include "Models/Payment/PaymentTypes.h"
@@ -28,9 +28,9 @@ class CashierState;
 
 // What a road hands back to be recorded.
 struct RoadOutcome {
-  bool fiscal = false;             // a line on the bridge's receipt or a terminal sale took part
-  std::int64_t receiptIndex = 0;   // the payment's line on the bridge's receipt
-  std::string refCode;             // the terminal's reference
+  bool fiscal = false;            // a line on the bridge's receipt or a terminal sale took part
+  std::int64_t receiptIndex = 0;  // the payment's line on the bridge's receipt
+  std::string refCode;            // the terminal's reference
   std::string invoiceNo;
   std::string documentNo;
 };
@@ -41,7 +41,8 @@ class BridgeRoad {
   virtual ~BridgeRoad() = default;
   // Takes the payment of `type` for the page's amount on the register;
   // nullopt when it stopped (it told the user why) and nothing is recorded.
-  virtual QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) = 0;
+  virtual QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type,
+                                                      QString customerName) = 0;
   // Reads the balance again and asks the register for the transaction that
   // follows the check's last recorded payment: the bridge's answer (its
   // result a TransactionReload). By default a failure saying the register
@@ -55,7 +56,8 @@ class TerminalRoad {
   virtual ~TerminalRoad() = default;
   // As BridgeRoad::pay (a terminal that does not hold the register relays
   // the request and answers nullopt).
-  virtual QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) = 0;
+  virtual QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type,
+                                                      QString customerName) = 0;
   // Tells the terminal that asked for the running request: "payment_reload",
   // "payment_close", or "message" with a text for its user.
   virtual QCoro::Task<> relay(CashierState& page, std::string kind, std::string message) = 0;
@@ -72,11 +74,13 @@ class TerminalRoad {
 // The roads of a build without the bridge client or the terminal.
 class UnavailableBridgeRoad final : public BridgeRoad {
  public:
-  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) override;
+  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type,
+                                              QString customerName) override;
 };
 class UnavailableTerminalRoad : public TerminalRoad {
  public:
-  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) override;
+  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type,
+                                              QString customerName) override;
   QCoro::Task<> relay(CashierState& page, std::string kind, std::string message) override;
   QCoro::Task<> saleCancel(CashierState& page) override;
   QCoro::Task<> recallPayments(CashierState& page) override;

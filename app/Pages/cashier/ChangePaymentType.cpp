@@ -1,7 +1,5 @@
 #include "Pages/cashier/ChangePaymentType.h"
 
-#include <charconv>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QDebug>
@@ -15,6 +13,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <charconv>
 
 #include "Data/Money.h"
 #include "Data/OrderTotals.h"
@@ -34,8 +33,10 @@ namespace {
 
 constexpr const char* kEmptySearch = "Lütfen adisyon no veya sipariş no giriniz";
 constexpr const char* kHelp =
-    "Arama yapmak istediğiniz Adisyon No 'yu veya Adisyon cıktısında en altta yer alan barkod altındaki Sipariş No'yu "
-    "yazarak arama yapabilirsiniz. Aramada yer alan anahtarı kaydırarak Adisyon No ve Sipariş numarasıyla aramayı "
+    "Arama yapmak istediğiniz Adisyon No 'yu veya Adisyon cıktısında en altta yer alan barkod altındaki "
+    "Sipariş No'yu "
+    "yazarak arama yapabilirsiniz. Aramada yer alan anahtarı kaydırarak Adisyon No ve Sipariş numarasıyla "
+    "aramayı "
     "değiştirebilirsiniz.";
 
 QFrame* rule() {
@@ -52,8 +53,9 @@ ChangePaymentType::ChangePaymentType(bool byCheckNo, ChangePaymentTypes shown)
   setAutoFillBackground(true);
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);
-  const TitleBar bar = makeTitleBar(this, QStringLiteral("changePaymentTypeBar"),
-                                    QStringLiteral("changePaymentTypeBack"), QStringLiteral("changePaymentTypeTitle"));
+  const TitleBar bar =
+      makeTitleBar(this, QStringLiteral("changePaymentTypeBar"), QStringLiteral("changePaymentTypeBack"),
+                   QStringLiteral("changePaymentTypeTitle"));
   connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
   switch_ = new QCheckBox(bar.bar);
   switch_->setObjectName(QStringLiteral("changePaymentTypeMode"));
@@ -68,7 +70,8 @@ ChangePaymentType::ChangePaymentType(bool byCheckNo, ChangePaymentTypes shown)
   icons::set(find, Icon::Search, theme::kIcon, palette::textOn(palette::primary()));
   find->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
   // Only the button searches; the field's own action key does not.
-  connect(find, &QToolButton::clicked, this, [this] { ui::spawn(this, searchTapped(), "ChangePaymentType.search"); });
+  connect(find, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, searchTapped(), "ChangePaymentType.search"); });
   bar.row->addWidget(switch_);
   bar.row->addWidget(field_, 1);
   bar.row->addWidget(find);
@@ -76,8 +79,12 @@ ChangePaymentType::ChangePaymentType(bool byCheckNo, ChangePaymentTypes shown)
   redraw();
 }
 
-QString ChangePaymentType::searchText() const { return field_->text(); }
-void ChangePaymentType::setSearchText(const QString& text) { field_->setText(text); }
+QString ChangePaymentType::searchText() const {
+  return field_->text();
+}
+void ChangePaymentType::setSearchText(const QString& text) {
+  field_->setText(text);
+}
 
 void ChangePaymentType::setByCheckNo(bool on) {
   byCheckNo_ = on;
@@ -98,7 +105,8 @@ QCoro::Task<> ChangePaymentType::search() {
   const std::string text = searchText().toStdString();
   std::int64_t number = 0;
   auto res = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size()) co_return;  // no whole number
+  if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
+    co_return;  // no whole number
   ChangePaymentTypeSearchParameter p;
   (byCheckNo_ ? p.checkNo : p.checksID) = number;
   const std::uint64_t serial = ++serial_;
@@ -156,8 +164,9 @@ void ChangePaymentType::redraw() {
   field_->setPlaceholderText(byCheckNo_ ? QStringLiteral("Adisyon No") : QStringLiteral("Sipariş No"));
   // The hint's icon: numbers for the check number, a chart for the order number.
   if (fieldIcon_) field_->removeAction(fieldIcon_);
-  fieldIcon_ = field_->addAction(icons::icon(byCheckNo_ ? Icon::Numbers : Icon::BarChart, theme::kIcon, palette::kTextSecondary),
-                                 QLineEdit::LeadingPosition);
+  fieldIcon_ = field_->addAction(
+      icons::icon(byCheckNo_ ? Icon::Numbers : Icon::BarChart, theme::kIcon, palette::kTextSecondary),
+      QLineEdit::LeadingPosition);
   if (body_) {
     column_->removeWidget(body_);
     body_->hide();
@@ -190,7 +199,8 @@ void ChangePaymentType::redraw() {
       {QStringLiteral("Sipariş No"), QString::number(c.id)},
       {QStringLiteral("Adisyon No"), QString::number(c.checkNo)},
       {QStringLiteral("Sipariş Tarihi"), qs(DateToString(c.createDate))},
-      {restaurant ? QStringLiteral("Masa") : QStringLiteral("Mağaza Kanalı"), qs(restaurant ? c.tableName : c.vendorName)},
+      {restaurant ? QStringLiteral("Masa") : QStringLiteral("Mağaza Kanalı"),
+       qs(restaurant ? c.tableName : c.vendorName)},
       {QStringLiteral("Kurye"), qs(c.vendorDeliveryUserName)},
       {QStringLiteral("Tutar"), qs(ordertext::fixed2(c.amount))},
   };
@@ -236,7 +246,8 @@ void ChangePaymentType::getpayments(QVBoxLayout* card) {
     edit->setObjectName(QStringLiteral("correctionPaymentEdit_%1").arg(i));
     icons::set(edit, Icon::Edit, theme::kIcon, palette::kBlue);
     edit->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
-    connect(edit, &QToolButton::clicked, this, [this, i] { ui::spawn(this, editPayment(i), "ChangePaymentType.edit"); });
+    connect(edit, &QToolButton::clicked, this,
+            [this, i] { ui::spawn(this, editPayment(i), "ChangePaymentType.edit"); });
     h->addWidget(name, 1);
     h->addWidget(amount);
     h->addWidget(edit);

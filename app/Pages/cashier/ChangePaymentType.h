@@ -9,10 +9,10 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <qcoro/qcorotask.h>
+
 #include <cstdint>
 #include <optional>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/ChangePaymentType/ChangePaymentType.h"
 #include "Models/Payment/PaymentTypes.h"

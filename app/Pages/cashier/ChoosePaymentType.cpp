@@ -13,9 +13,9 @@
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "ui/ClearLayout.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 ChoosePaymentType::ChoosePaymentType(std::optional<std::vector<PaymentTypes>> offered) {
   setObjectName(QStringLiteral("choosePaymentType"));
@@ -26,9 +26,9 @@ ChoosePaymentType::ChoosePaymentType(std::optional<std::vector<PaymentTypes>> of
   }
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  const TitleBar bar =
-      makeTitleBar(this, QStringLiteral("choosePaymentTypeBar"), QStringLiteral("choosePaymentTypeBack"),
-                   QStringLiteral("choosePaymentTypeTitle"), AppLocalizations::of(QStringLiteral("odeme_tipleri")));
+  const TitleBar bar = makeTitleBar(
+      this, QStringLiteral("choosePaymentTypeBar"), QStringLiteral("choosePaymentTypeBack"),
+      QStringLiteral("choosePaymentTypeTitle"), AppLocalizations::of(QStringLiteral("odeme_tipleri")));
   connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
   column->addWidget(bar.bar);
   auto* scroll = new QScrollArea(this);
@@ -63,14 +63,17 @@ QCoro::Task<> ChoosePaymentType::Search() {
   getSearchResult();
 }
 
-void ChoosePaymentType::choose(const PaymentTypes& type) { finish(QVariant::fromValue(type)); }
+void ChoosePaymentType::choose(const PaymentTypes& type) {
+  finish(QVariant::fromValue(type));
+}
 
 void ChoosePaymentType::getSearchResult() {
   ui::clearLayout(list_, ui::Old::Later);
   const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeSmall() + 7);
   for (std::size_t i = 0; i < types_.size(); ++i) {
     const PaymentTypes& t = types_[i];
-    QToolButton* pick = pickrows::addRow(list_, i, QStringLiteral("paymentType"), qs(t.paymentTypeName), textCss, 20);
+    QToolButton* pick =
+        pickrows::addRow(list_, i, QStringLiteral("paymentType"), qs(t.paymentTypeName), textCss, 20);
     const PaymentTypes chosen = t;
     connect(pick, &QToolButton::clicked, this, [this, chosen] { choose(chosen); });
   }

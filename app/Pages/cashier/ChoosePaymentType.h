@@ -10,10 +10,10 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <qcoro/qcorotask.h>
+
 #include <optional>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Payment/PaymentTypes.h"
 #include "ui/Navigator.h"

@@ -1,9 +1,8 @@
 #include "Pages/cashier/PavoTerminalRoad.h"
 
-#include <algorithm>
-
 #include <QDebug>
 #include <QPointer>
+#include <algorithm>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "CashRegister/cash_register_api.h"
@@ -12,9 +11,9 @@
 #include "Pages/cashier/Cashier.h"
 #include "Pages/cashier/TerminalScreen.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 
 namespace {
@@ -39,17 +38,21 @@ TableInfo holderRequest(const CashierState& page, const char* kind) {
   request.paymentProcessType = kind;
   request.paymentUserID = session().user().user.id;
   request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
-  if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = session().user().user.guid;
+  if (request.cashRegisterDemandingUserGuid.empty())
+    request.cashRegisterDemandingUserGuid = session().user().user.guid;
   return request;
 }
 
-bool pendingDiscount(const ::Payment& p) { return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty(); }
+bool pendingDiscount(const ::Payment& p) {
+  return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty();
+}
 
 // The check's recorded payments as the terminal operations compare them.
 std::vector<PavoRecordedPayment> recordedOf(const CashierState& page) {
   std::vector<PavoRecordedPayment> out;
   for (const ::Payment& p : page.balance.payment)
-    out.push_back(PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status), p.amount});
+    out.push_back(
+        PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status), p.amount});
   return out;
 }
 
@@ -68,7 +71,8 @@ bool PavoTerminalRoad::isDeviceType(std::int64_t id) {
 
 // ---- payment ------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(CashierState& page, PaymentTypes type, QString) {
+QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(CashierState& page, PaymentTypes type,
+                                                              QString) {
   const std::optional<double> amount = Cashier::parseAmount(page.amountText().toStdString());
   if (!amount) {
     const QString text = AppLocalizations::of(QStringLiteral("sifir_olamaz"));
@@ -77,13 +81,14 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(CashierState& page
   }
   const PavoSession terminal = terminalSession();
   const double value = *amount;
-  QCoro::Task<std::optional<RoadOutcome>> road =
-      terminal.holdsRegister() ? holderPay(page, std::move(type), value) : relayPayment(page, std::move(type), value);
+  QCoro::Task<std::optional<RoadOutcome>> road = terminal.holdsRegister()
+                                                     ? holderPay(page, std::move(type), value)
+                                                     : relayPayment(page, std::move(type), value);
   co_return co_await std::move(road);
 }
 
 QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(CashierState& page, PaymentTypes type,
-                                                                      double amount) {
+                                                                       double amount) {
   QPointer<CashierState> self(&page);
   TableInfo request;
   request.paymentAmount = amount;
@@ -121,7 +126,7 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(CashierSt
 }
 
 QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(CashierState& page, PaymentTypes type,
-                                                                   double amount) {
+                                                                    double amount) {
   QPointer<CashierState> self(&page);
   const CashRegister& reg = session().user().cashRegister;
   const std::vector<::Payment> payments = page.balance.payment;
@@ -155,7 +160,8 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(CashierState
     }
     co_return RoadOutcome{};  // recorded without the device
   }
-  const bool offDevice = std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
+  const bool offDevice =
+      std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
   if (offDevice) {
     const std::string text = kTypeNotOnDevice;
     co_await refuse(page, text, true);
@@ -204,7 +210,8 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(CashierState
   co_return outcome;
 }
 
-QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(CashierState& page, std::int64_t paymentId, double amount) {
+QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(CashierState& page, std::int64_t paymentId,
+                                                    double amount) {
   QPointer<CashierState> self(&page);
   TerminalScreen screen(&page);
   pavo_app2app client(terminalSession(), &screen);
@@ -228,11 +235,12 @@ QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(CashierState& page, std::int
     co_return;
   }
   if (!sale.isSuccess) co_return;
-  const std::string path = "/api/payment/update_payment_refcode?checks_id=" +
-                           cash_register_api::queryValue(std::to_string(check.id)) +
-                           "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
-                           "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
-                           "&cashregister_serialno=" + cash_register_api::queryValue(session().user().cashRegister.terminalID);
+  const std::string path =
+      "/api/payment/update_payment_refcode?checks_id=" +
+      cash_register_api::queryValue(std::to_string(check.id)) +
+      "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
+      "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
+      "&cashregister_serialno=" + cash_register_api::queryValue(session().user().cashRegister.terminalID);
   // The terminal has taken the sale: its reference is stored whatever
   // becomes of the page.
   co_await RestApi().outlivingContext().get(path, &page);
@@ -313,7 +321,8 @@ QCoro::Task<> PavoTerminalRoad::recallPayments(CashierState& page) {
   QPointer<CashierState> self(&page);
   const PavoSession terminal = terminalSession();
   if (!terminal.holdsRegister()) {
-    co_await relayToHolder(page, "payment_transaction_reload", holderRequest(page, "payment_transaction_reload"));
+    co_await relayToHolder(page, "payment_transaction_reload",
+                           holderRequest(page, "payment_transaction_reload"));
     co_return;
   }
   // What the check holds now decides what the recall still posts.

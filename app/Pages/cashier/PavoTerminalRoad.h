@@ -26,7 +26,8 @@ class PavoTerminalRoad final : public TerminalRoad {
   // The road has no state: one serves every page.
   static PavoTerminalRoad& instance();
 
-  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type, QString customerName) override;
+  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type,
+                                              QString customerName) override;
   QCoro::Task<> relay(CashierState& page, std::string kind, std::string message) override;
   QCoro::Task<> saleCancel(CashierState& page) override;
   QCoro::Task<> recallPayments(CashierState& page) override;

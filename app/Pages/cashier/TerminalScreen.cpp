@@ -5,12 +5,14 @@
 
 #include "Pages/widgets/SnackBar.h"
 #include "Session/Session.h"
+#include "style/Icons.h"
 #include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
-#include "style/Icons.h"
 
-PavoSession terminalSession() { return PavoSession::of(session().user(), session().appVersion()); }
+PavoSession terminalSession() {
+  return PavoSession::of(session().user(), session().appVersion());
+}
 
 QCoro::Task<> TerminalScreen::messageDialog(std::string text, PavoIcon icon) {
   QPointer<QWidget> page = page_;

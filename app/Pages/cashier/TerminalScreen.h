@@ -5,10 +5,9 @@
 //   pavo_app2app client(terminalSession(), &screen);
 #pragma once
 
-#include <string>
-
 #include <QPointer>
 #include <QWidget>
+#include <string>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 

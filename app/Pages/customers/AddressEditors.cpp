@@ -1,8 +1,5 @@
 #include "Pages/customers/AddressEditors.h"
 
-#include <optional>
-#include <string>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,13 +7,15 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
+#include <string>
 
 #include "Data/CustomerRules.h"
 #include "Data/RestApi.h"
-#include "ui/Dialogs.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
 namespace customerpages {
@@ -127,7 +126,8 @@ NewCustomerAddress::NewCustomerAddress(Customers customer) : customer_(std::move
     finish(QVariant::fromValue(empty));
   });
   QToolButton* save = saveAction(bar);
-  connect(save, &QToolButton::clicked, this, [this] { ui::spawn(this, this->save(), "NewCustomerAddress.save"); });
+  connect(save, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, this->save(), "NewCustomerAddress.save"); });
   column->addWidget(bar);
   const scrolled::Body body = scrolled::addBody(column, this);
   name_ = lineField(this, QStringLiteral("addressName"));

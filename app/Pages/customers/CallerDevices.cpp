@@ -13,14 +13,14 @@
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace {
 // Below this width a card lists its model and serial number one under the
@@ -87,14 +87,13 @@ QWidget* CallerDevicesState::getList(int index) {
   column->addWidget(name);
   auto* details = new QBoxLayout(QBoxLayout::LeftToRight);
   details->setContentsMargins(8, 4, 8, 4);
-  auto* model = new QLabel(AppLocalizations::of("model") + QStringLiteral(" : ") +
-                               QString::fromStdString(device.typeName),
-                           card);
+  auto* model = new QLabel(
+      AppLocalizations::of("model") + QStringLiteral(" : ") + QString::fromStdString(device.typeName), card);
   model->setObjectName(QStringLiteral("callerDeviceModel_%1").arg(index));
   model->setTextFormat(Qt::PlainText);
-  auto* serial = new QLabel(AppLocalizations::of("cihaz_seri_no") + QStringLiteral(" : ") +
-                                QString::fromStdString(device.ncid),
-                            card);
+  auto* serial = new QLabel(
+      AppLocalizations::of("cihaz_seri_no") + QStringLiteral(" : ") + QString::fromStdString(device.ncid),
+      card);
   serial->setObjectName(QStringLiteral("callerDeviceSerial_%1").arg(index));
   serial->setTextFormat(Qt::PlainText);
   details->addWidget(model, 1);
@@ -105,7 +104,8 @@ QWidget* CallerDevicesState::getList(int index) {
   test->setObjectName(QStringLiteral("callerDeviceTest_%1").arg(index));
   test->setIcon(icons::icon(Icon::Check, theme::kIcon, Qt::white));
   test->setStyleSheet(theme::filledButton(palette::kGreen));
-  connect(test, &QPushButton::clicked, this, [this, index] { ui::spawn(this, sendTest(index), "CallerDevices.test"); });
+  connect(test, &QPushButton::clicked, this,
+          [this, index] { ui::spawn(this, sendTest(index), "CallerDevices.test"); });
   auto* buttonRow = new QHBoxLayout();
   buttonRow->setContentsMargins(8, 0, 8, 0);
   buttonRow->addWidget(test);
@@ -129,7 +129,8 @@ QCoro::Task<> CallerDevicesState::sendTest(int index) {
   QPointer<CallerDevicesState> self(this);
   QPointer<QPushButton> button = findChild<QPushButton*>(QStringLiteral("callerDeviceTest_%1").arg(index));
   if (button) button->setEnabled(false);  // one test at a time per device
-  const std::string path = callers::testCallPath(session().user().user.companyID, devices_[static_cast<std::size_t>(index)].ncid);
+  const std::string path =
+      callers::testCallPath(session().user().user.companyID, devices_[static_cast<std::size_t>(index)].ncid);
   ApiResult r = co_await RestApi().get(path, this);
   if (button) button->setEnabled(true);
   if (!self || !self->mounted()) co_return;

@@ -10,19 +10,19 @@
 
 #include "Data/CallerRules.h"
 #include "Data/RestApi.h"
-#include "Pages/widgets/ReadAnswer.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
+#include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 CallerHistoryState::CallerHistoryState(std::vector<CallerLogs> logs) : logs_(std::move(logs)) {
   setObjectName(QStringLiteral("callerHistory"));

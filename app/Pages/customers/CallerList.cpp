@@ -10,29 +10,29 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/customers/CustomerMetaTypes.h"
-#include "Pages/customers/EditCustomer.h"
 #include "Pages/customers/CallerHistory.h"
 #include "Pages/customers/CustomerAddress.h"
+#include "Pages/customers/CustomerMetaTypes.h"
+#include "Pages/customers/EditCustomer.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
 // How many call lists are open; the session flag follows it.
 int openLists = 0;
 
-const QColor kDarkGreen{0x2E, 0x7D, 0x32};    // green, shade 800
-const QColor kChipGrey{0xF5, 0xF5, 0xF5};     // grey, shade 100
+const QColor kDarkGreen{0x2E, 0x7D, 0x32};  // green, shade 800
+const QColor kChipGrey{0xF5, 0xF5, 0xF5};   // grey, shade 100
 const QColor kDeepPurple{0x67, 0x3A, 0xB7};
 
 // Lays its items out in rows, wrapping onto the next row when one is full.
@@ -41,9 +41,7 @@ class FlowLayout final : public QLayout {
   explicit FlowLayout(QWidget* parent, int spacing = 6) : QLayout(parent), spacing_(spacing) {
     setContentsMargins(0, 0, 0, 0);
   }
-  ~FlowLayout() override {
-    ui::clearLayout(this, ui::Old::Kept);
-  }
+  ~FlowLayout() override { ui::clearLayout(this, ui::Old::Kept); }
   void addItem(QLayoutItem* item) override { items_.append(item); }
   int count() const override { return static_cast<int>(items_.size()); }
   QLayoutItem* itemAt(int i) const override { return items_.value(i); }

@@ -16,8 +16,8 @@
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Spawn.h"
 
 ChooseAddress::ChooseAddress(std::int64_t customerId, std::int64_t addressId, std::string title,
                              std::vector<CustomerAddress> addresses)
@@ -36,7 +36,8 @@ void ChooseAddress::afterFirstFrame() {
 }
 
 QCoro::Task<> ChooseAddress::get_address() {
-  ApiResult r = co_await RestApi().get(customers::kAddressesOfCustomerPath + std::to_string(customerId_), this);
+  ApiResult r =
+      co_await RestApi().get(customers::kAddressesOfCustomerPath + std::to_string(customerId_), this);
   if (!mounted()) co_return;
   if (!r.ok() || !r.result || r.result->empty()) co_return;
   try {
@@ -60,7 +61,8 @@ void ChooseAddress::redraw() {
       row->setStyleSheet(QStringLiteral("QFrame#chooseAddressRow_%1 { background:#B3E5FC; }").arg(index));
     auto* h = new QHBoxLayout(row);
     auto* texts = new QVBoxLayout();
-    auto* head = new QLabel(QString::number(index + 1) + QStringLiteral(" - ") + QString::fromStdString(a.name), row);
+    auto* head =
+        new QLabel(QString::number(index + 1) + QStringLiteral(" - ") + QString::fromStdString(a.name), row);
     head->setTextFormat(Qt::PlainText);
     QFont f = head->font();
     f.setBold(true);

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Data/CustomerRules.h"
@@ -18,8 +18,8 @@
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ PopUp_CustomerAddress::PopUp_CustomerAddress(int scrollPosition, Customers custo
                         AppLocalizations::of("adres_secimi");
   auto* bar = new AppBar(this, QStringLiteral("customerAddressBar"), title);
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
-  QToolButton* add = bar->addTextAction(QStringLiteral("customerAddressNew"), AppLocalizations::of("yeni_adres_ekle"), Icon::Add);
+  QToolButton* add = bar->addTextAction(QStringLiteral("customerAddressNew"),
+                                        AppLocalizations::of("yeni_adres_ekle"), Icon::Add);
   connect(add, &QToolButton::clicked, this,
           [this] { ui::spawn(this, _openNewCustomerAddress(), "PopUp_CustomerAddress.new"); });
   column->addWidget(bar);
@@ -109,8 +110,8 @@ void PopUp_CustomerAddress::confirm(int index) {
 QCoro::Task<> PopUp_CustomerAddress::edit(int index) {
   if (index < 0 || index >= static_cast<int>(customer_.customerAddress.size())) co_return;
   QPointer<PopUp_CustomerAddress> self(this);
-  std::optional<QVariant> v =
-      co_await Navigator::of(this)->push(new EditAddress(customer_.customerAddress[static_cast<std::size_t>(index)]));
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(
+      new EditAddress(customer_.customerAddress[static_cast<std::size_t>(index)]));
   if (!self || !self->mounted()) co_return;
   if (!v || !v->canConvert<CustomerAddress>()) co_return;
   const CustomerAddress saved = v->value<CustomerAddress>();

@@ -12,12 +12,12 @@
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/AppHelpers.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace {
 constexpr const char* kPath = "/api/Customer/getcustomer";
@@ -88,7 +88,8 @@ void CustomerInfoState::buildContext() {
       auto* b = new QPushButton(value, row);
       b->setObjectName(name);
       b->setFlat(true);
-      b->setStyleSheet(QStringLiteral("QPushButton { color:%1; text-align:right; }").arg(palette::css(palette::kBlue)));
+      b->setStyleSheet(
+          QStringLiteral("QPushButton { color:%1; text-align:right; }").arg(palette::css(palette::kBlue)));
       const std::string number = r.value;
       connect(b, &QPushButton::clicked, this, [number] { Utulity::makingPhoneCall(number); });
       h->addWidget(b, 0, Qt::AlignRight);

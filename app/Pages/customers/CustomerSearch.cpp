@@ -14,16 +14,16 @@
 #include "Data/RestApi.h"
 #include "Pages/customers/AddressEditors.h"
 #include "Pages/customers/EditCustomer.h"
-#include "ui/LinkLauncher.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LinkLauncher.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ CustomerSearchState::CustomerSearchState(Customers record) : record_(std::move(r
   auto* bar = new AppBar(this, QStringLiteral("customerSearchBar"), AppLocalizations::of("musteri_arama"));
   connect(bar, &AppBar::backClicked, this, [this] { finish(QVariant::fromValue(emptyRecord())); });
   QToolButton* add = bar->addAction(Icon::Add, QStringLiteral("customerAdd"));
-  connect(add, &QToolButton::clicked, this, [this] { ui::spawn(this, _openAddEntryDialog(), "CustomerSearch.add"); });
+  connect(add, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _openAddEntryDialog(), "CustomerSearch.add"); });
   column->addWidget(bar);
 
   auto* searchRow = new QHBoxLayout();
@@ -71,7 +72,8 @@ CustomerSearchState::CustomerSearchState(Customers record) : record_(std::move(r
   auto* searchButton = new QToolButton(this);
   searchButton->setObjectName(QStringLiteral("customerSearchButton"));
   icons::set(searchButton, Icon::Search, theme::kIcon, palette::kText);
-  connect(searchButton, &QToolButton::clicked, this, [this] { ui::spawn(this, Search(), "CustomerSearch.search"); });
+  connect(searchButton, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, Search(), "CustomerSearch.search"); });
   searchRow->addWidget(field_, 1);
   searchRow->addWidget(searchButton);
   column->addLayout(searchRow);
@@ -101,7 +103,9 @@ void CustomerSearchState::afterFirstFrame() {
   if (record_.id > 0) ui::spawn(this, Search(), "CustomerSearch.search");
 }
 
-void CustomerSearchState::dispose() { found_.clear(); }
+void CustomerSearchState::dispose() {
+  found_.clear();
+}
 
 void CustomerSearchState::onTextChanged(const QString& text) {
   searchText_ = text;
@@ -146,7 +150,9 @@ QCoro::Task<> CustomerSearchState::Search() {
   redraw();
 }
 
-QString CustomerSearchState::searchError() const { return error_->isHidden() ? QString() : error_->text(); }
+QString CustomerSearchState::searchError() const {
+  return error_->isHidden() ? QString() : error_->text();
+}
 
 void CustomerSearchState::redraw() {
   ui::clearLayout(listLayout_, ui::Old::Later);
@@ -171,9 +177,12 @@ void CustomerSearchState::redraw() {
     auto* del = roundButton(row, QStringLiteral("customerDelete_%1").arg(index), Icon::Close, "#D32F2F");
     auto* edit = roundButton(row, QStringLiteral("customerEdit_%1").arg(index), Icon::Edit, "#1976D2");
     auto* ok = roundButton(row, QStringLiteral("customerConfirm_%1").arg(index), Icon::Check, "#388E3C");
-    connect(del, &QPushButton::clicked, this, [this, index] { ui::spawn(this, delete_customer(index), "CustomerSearch.delete"); });
-    connect(edit, &QPushButton::clicked, this, [this, index] { ui::spawn(this, _openEditCustomer(index), "CustomerSearch.edit"); });
-    connect(ok, &QPushButton::clicked, this, [this, index] { ui::spawn(this, confirm(index), "CustomerSearch.confirm"); });
+    connect(del, &QPushButton::clicked, this,
+            [this, index] { ui::spawn(this, delete_customer(index), "CustomerSearch.delete"); });
+    connect(edit, &QPushButton::clicked, this,
+            [this, index] { ui::spawn(this, _openEditCustomer(index), "CustomerSearch.edit"); });
+    connect(ok, &QPushButton::clicked, this,
+            [this, index] { ui::spawn(this, confirm(index), "CustomerSearch.confirm"); });
     h->addWidget(del);
     h->addWidget(edit);
     h->addWidget(ok);
@@ -273,7 +282,8 @@ void CustomerSearchState::closeDialog() {
   dialog_ = nullptr;
 }
 
-Customers CustomerSearchState::chosenAddressRecord(const Customers& customer, const CustomerAddress& a) const {
+Customers CustomerSearchState::chosenAddressRecord(const Customers& customer,
+                                                   const CustomerAddress& a) const {
   Customers r;
   r.id = customer.id;
   r.addressID = a.id;
@@ -397,7 +407,8 @@ CustomerAddressDialog::CustomerAddressDialog(CustomerSearchState* search, const 
       row->setStyleSheet(QStringLiteral("QFrame#addressRow_%1 { background:#B3E5FC; }").arg(i));
     auto* h = new QHBoxLayout(row);
     auto* texts = new QVBoxLayout();
-    auto* head = new QLabel(QString::number(i + 1) + QStringLiteral(" - ") + QString::fromStdString(a.name), row);
+    auto* head =
+        new QLabel(QString::number(i + 1) + QStringLiteral(" - ") + QString::fromStdString(a.name), row);
     head->setTextFormat(Qt::PlainText);
     QFont hf = head->font();
     hf.setBold(true);
@@ -413,10 +424,18 @@ CustomerAddressDialog::CustomerAddressDialog(CustomerSearchState* search, const 
     auto* edit = roundButton(row, QStringLiteral("addressEdit_%1").arg(i), Icon::Edit, "#1976D2");
     auto* ok = roundButton(row, QStringLiteral("addressConfirm_%1").arg(i), Icon::Check, "#388E3C");
     QPointer<CustomerSearchState> s(search);
-    connect(del, &QPushButton::clicked, this, [s, i] { if (s) ui::spawn(s, s->delete_address(i), "CustomerSearch.deleteAddress"); });
-    connect(pin, &QPushButton::clicked, this, [s, i] { if (s) s->openLocation(i); });
-    connect(edit, &QPushButton::clicked, this, [s, i] { if (s) ui::spawn(s, s->_openEditCustomerAddress(i), "CustomerSearch.editAddress"); });
-    connect(ok, &QPushButton::clicked, this, [s, i] { if (s) ui::spawn(s, s->confirmAddress(i), "CustomerSearch.confirmAddress"); });
+    connect(del, &QPushButton::clicked, this, [s, i] {
+      if (s) ui::spawn(s, s->delete_address(i), "CustomerSearch.deleteAddress");
+    });
+    connect(pin, &QPushButton::clicked, this, [s, i] {
+      if (s) s->openLocation(i);
+    });
+    connect(edit, &QPushButton::clicked, this, [s, i] {
+      if (s) ui::spawn(s, s->_openEditCustomerAddress(i), "CustomerSearch.editAddress");
+    });
+    connect(ok, &QPushButton::clicked, this, [s, i] {
+      if (s) ui::spawn(s, s->confirmAddress(i), "CustomerSearch.confirmAddress");
+    });
     h->addWidget(del);
     h->addWidget(pin);
     h->addWidget(edit);
@@ -435,7 +454,9 @@ CustomerAddressDialog::CustomerAddressDialog(CustomerSearchState* search, const 
   auto* close = new QPushButton(AppLocalizations::of("kapat"), this);
   close->setObjectName(QStringLiteral("addressClose"));
   QPointer<CustomerSearchState> s(search);
-  connect(add, &QPushButton::clicked, this, [s] { if (s) ui::spawn(s, s->_openNewCustomerAddress(), "CustomerSearch.newAddress"); });
+  connect(add, &QPushButton::clicked, this, [s] {
+    if (s) ui::spawn(s, s->_openNewCustomerAddress(), "CustomerSearch.newAddress");
+  });
   connect(close, &QPushButton::clicked, this, [this] { back(); });
   buttons->addWidget(add);
   buttons->addWidget(close);

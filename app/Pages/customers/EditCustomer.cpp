@@ -6,24 +6,26 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Data/CustomerRules.h"
 #include "Data/RestApi.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
 namespace {
 
 const char* const kKinds[] = {"ev_adresi", "is_adresi", "diger"};
 
-QString trimmed(const QLineEdit* f) { return f->text().trimmed(); }
+QString trimmed(const QLineEdit* f) {
+  return f->text().trimmed();
+}
 
 }  // namespace
 
@@ -206,8 +208,8 @@ Customers EditCustomerState::bodyFromForm() const {
 QCoro::Task<> EditCustomerState::save() {
   QPointer<EditCustomerState> self(this);
   if (!taxNumber_->text().isEmpty() && taxOffice_->text().isEmpty()) {
-    co_await Dialogs::messageDialog(QStringLiteral("Lütfen vergi dairesi alanını doldurunuz"), DialogIcon::Warning,
-                                    this);
+    co_await Dialogs::messageDialog(QStringLiteral("Lütfen vergi dairesi alanını doldurunuz"),
+                                    DialogIcon::Warning, this);
     co_return;
   }
   if (record_.id > 0 && record_.customerAddress.empty()) {

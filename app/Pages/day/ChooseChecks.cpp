@@ -1,5 +1,4 @@
 #include "Pages/day/ChooseChecks.h"
-#include "ui/AppBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,15 +13,16 @@
 #include "Data/BusinessDay.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
-#include "style/Sheets.h"
 #include "style/Icons.h"
-#include "style/Theme.h"
 #include "style/Palette.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ ChooseChecksState::ChooseChecksState() {
   setObjectName(QStringLiteral("chooseChecksPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new AppBar(this, QStringLiteral("chooseChecksBar"), AppLocalizations::of(QStringLiteral("adisyon_seciniz")),
+  auto* bar = new AppBar(this, QStringLiteral("chooseChecksBar"),
+                         AppLocalizations::of(QStringLiteral("adisyon_seciniz")),
                          QStringLiteral("chooseChecksBack"), QStringLiteral("chooseChecksTitle"));
   // The back arrow answers an empty check: the earlier choice is cleared.
   connect(bar, &AppBar::backClicked, this, [this] { choose(Checks()); });
@@ -61,9 +62,13 @@ void ChooseChecksState::afterFirstFrame() {
   if (mounted()) app::runReported(get_checks(), "divide day: checks");
 }
 
-void ChooseChecksState::dispose() { checks_.clear(); }
+void ChooseChecksState::dispose() {
+  checks_.clear();
+}
 
-void ChooseChecksState::choose(const Checks& check) { finish(QVariant::fromValue(check)); }
+void ChooseChecksState::choose(const Checks& check) {
+  finish(QVariant::fromValue(check));
+}
 
 QCoro::Task<> ChooseChecksState::get_checks() {
   if (loading_) co_return;
@@ -83,7 +88,8 @@ QCoro::Task<> ChooseChecksState::get_checks() {
   loading_ = false;
   if (!self->mounted()) co_return;
   if (!answer.api.ok()) {
-    co_await Dialogs::messageDialog(QString::fromStdString(answer.api.firstMessage()), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(QString::fromStdString(answer.api.firstMessage()), DialogIcon::Info,
+                                    this);
     co_return;
   }
   if (!answer.value) co_return;
@@ -104,7 +110,8 @@ void ChooseChecksState::redraw() {
     line->addWidget(cell(checkNo, row, QStringLiteral("checkNo")), 2);
     line->addWidget(cell(id, row, QStringLiteral("checkId")), 2);
     if (check) {
-      auto* pick = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)), QString(), row);
+      auto* pick = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)),
+                                   QString(), row);
       pick->setObjectName(QStringLiteral("pickCheck"));
       pick->setProperty("checksId", static_cast<qlonglong>(check->id));
       pick->setStyleSheet(buttonStyle::button(0xFF4CAF50u, 0xFF4CAF50u, 8, 8, 4, 4, 16));
@@ -116,11 +123,11 @@ void ChooseChecksState::redraw() {
     }
     rows_->addWidget(row);
   };
-  addRow(QStringLiteral("Tarih"), QStringLiteral("Adisyon No"), QStringLiteral("Sipariş No"), QStringLiteral("#EEEEEE"),
-         nullptr);
+  addRow(QStringLiteral("Tarih"), QStringLiteral("Adisyon No"), QStringLiteral("Sipariş No"),
+         QStringLiteral("#EEEEEE"), nullptr);
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     const Checks& c = checks_[i];
-    addRow(QString::fromStdString(DateToString(c.createDate)), QString::number(c.checkNo), QString::number(c.id),
-           i % 2 == 0 ? QStringLiteral("#F5F5F5") : QStringLiteral("white"), &c);
+    addRow(QString::fromStdString(DateToString(c.createDate)), QString::number(c.checkNo),
+           QString::number(c.id), i % 2 == 0 ? QStringLiteral("#F5F5F5") : QStringLiteral("white"), &c);
   }
 }

@@ -1,5 +1,4 @@
 #include "Pages/day/DivideDay.h"
-#include "ui/AppBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,11 +11,12 @@
 #include "Pages/day/ChooseChecks.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
+#include "ui/AppBar.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -51,13 +51,15 @@ DivideDayState::DivideDayState(Checks chosen) : chosen_(std::move(chosen)) {
   choose_->setObjectName(QStringLiteral("chooseCheckButton"));
   choose_->setMinimumHeight(48);
   choose_->setStyleSheet(buttonStyle::button(0xFF2196F3u, 0xFF2196F3u, 12, 12, 8, 8, 6));
-  connect(choose_, &QPushButton::clicked, this, [this] { app::runReported(chooseCheck(), "divide day: choose"); });
+  connect(choose_, &QPushButton::clicked, this,
+          [this] { app::runReported(chooseCheck(), "divide day: choose"); });
   chosenLine_ = boldLine(QStringLiteral("chosenCheck"), this);
   chosenNote_ = boldLine(QStringLiteral("chosenNote"), this);
   divide_ = new QPushButton(this);
   divide_->setObjectName(QStringLiteral("divideButton"));
   divide_->setMinimumHeight(48);
-  connect(divide_, &QPushButton::clicked, this, [this] { app::runReported(divide_day(), "divide day: divide"); });
+  connect(divide_, &QPushButton::clicked, this,
+          [this] { app::runReported(divide_day(), "divide day: divide"); });
   body->addWidget(choose_);
   body->addStretch(1);
   body->addWidget(chosenLine_);
@@ -68,7 +70,9 @@ DivideDayState::DivideDayState(Checks chosen) : chosen_(std::move(chosen)) {
   redraw();
 }
 
-void DivideDayState::retranslate() { redraw(); }
+void DivideDayState::retranslate() {
+  redraw();
+}
 
 void DivideDayState::redraw() {
   title_->setText(l10n::text("gun_bolme"));
@@ -77,7 +81,8 @@ void DivideDayState::redraw() {
   const bool hasChoice = chosen_.id != 0;
   if (hasChoice) {
     chosenLine_->setText(QString::fromStdString(DateToString(chosen_.createDate)) + QStringLiteral(" / ") +
-                         QString::number(chosen_.checkNo) + QStringLiteral(" / ") + QString::number(chosen_.id));
+                         QString::number(chosen_.checkNo) + QStringLiteral(" / ") +
+                         QString::number(chosen_.id));
     chosenNote_->setText(l10n::text("secili_adisyonlar_yeni_gune_aktarilacak"));
     chosenNote_->show();
   } else {

@@ -1,7 +1,4 @@
 #include "Pages/day/Periods.h"
-#include "ui/AppBar.h"
-
-#include "ui/Qs.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -21,17 +18,19 @@
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "Utulity/SearchText.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
-#include "ui/Spawn.h"
-#include "style/Sheets.h"
 #include "style/Icons.h"
-#include "style/Theme.h"
 #include "style/Palette.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -73,13 +72,15 @@ QFrame* section(const QString& name, QWidget* parent) {
 }
 
 // A rate as the field shows it: two decimals, a point.
-QString rateText(double value) { return QString::number(value, 'f', 2); }
+QString rateText(double value) {
+  return QString::number(value, 'f', 2);
+}
 
 }  // namespace
 
 const std::vector<PeriodsState::PlatformChoice>& PeriodsState::platformTable() {
   static const std::vector<PlatformChoice> table{
-      {"Tümü", std::nullopt}, {"YemekSepeti", 2}, {"DeliveryHero", 8}, {"Getir", 3},       {"Trendyol", 4},
+      {"Tümü", std::nullopt}, {"YemekSepeti", 2}, {"DeliveryHero", 8}, {"Getir", 3},  {"Trendyol", 4},
       {"MigrosYemek", 5},     {"Fuudy", 6},       {"GetiriVerdim", 9}, {"FeedME", 10}};
   return table;
 }
@@ -132,7 +133,8 @@ PeriodsState::PeriodsState() {
   dayColumn->addWidget(dateLine_);
   auto* deliveryRow = new QHBoxLayout();
   deliveryLine_ = plainLabel(QString(), QStringLiteral("deliveryLine"), day);
-  auto* deliveryButton = colouredButton(QStringLiteral("Değştir"), kDeepOrange, QStringLiteral("deliveryButton"), day);
+  auto* deliveryButton =
+      colouredButton(QStringLiteral("Değştir"), kDeepOrange, QStringLiteral("deliveryButton"), day);
   connect(deliveryButton, &QPushButton::clicked, this,
           [this] { app::runReported(changeDeliveryTime(), "business day: delivery time"); });
   deliveryRow->addWidget(deliveryLine_, 1);
@@ -169,11 +171,13 @@ PeriodsState::PeriodsState() {
   rateGrid_->setContentsMargins(0, 0, 0, 0);
   rateColumn->addWidget(rateFields_);
   auto* rateButtons = new QHBoxLayout();
-  rateAuto_ = colouredButton(QStringLiteral("Otomatik Güncelle"), kDeepOrange, QStringLiteral("rateAutoButton"), rates);
+  rateAuto_ = colouredButton(QStringLiteral("Otomatik Güncelle"), kDeepOrange,
+                             QStringLiteral("rateAutoButton"), rates);
   rateSave_ = colouredButton(QStringLiteral("Güncelle"), kGreen, QStringLiteral("rateSaveButton"), rates);
   connect(rateAuto_, &QPushButton::clicked, this,
           [this] { app::runReported(autoUpdateRates(), "business day: automatic rates"); });
-  connect(rateSave_, &QPushButton::clicked, this, [this] { app::runReported(saveRates(), "business day: rates"); });
+  connect(rateSave_, &QPushButton::clicked, this,
+          [this] { app::runReported(saveRates(), "business day: rates"); });
   rateButtons->addWidget(rateAuto_, 1);
   rateButtons->addWidget(rateSave_, 1);
   rateColumn->addLayout(rateButtons);
@@ -193,7 +197,8 @@ PeriodsState::PeriodsState() {
   platformBox_ = new QComboBox(strip);
   platformBox_->setObjectName(QStringLiteral("platformFilter"));
   for (const auto& choice : platformTable()) platformBox_->addItem(QString::fromUtf8(choice.name));
-  connect(platformBox_, &QComboBox::textActivated, this, [this](const QString& name) { choosePlatform(name); });
+  connect(platformBox_, &QComboBox::textActivated, this,
+          [this](const QString& name) { choosePlatform(name); });
   openAll_ = colouredButton(QStringLiteral("AÇ"), kGreen, QStringLiteral("openAllButton"), strip);
   closeAll_ = colouredButton(QStringLiteral("KAPAT"), kRed, QStringLiteral("closeAllButton"), strip);
   connect(openAll_, &QPushButton::clicked, this,
@@ -225,7 +230,9 @@ void PeriodsState::afterFirstFrame() {
   app::runReported(get_currency(), "business day: rates");
 }
 
-void PeriodsState::retranslate() { redraw(); }
+void PeriodsState::retranslate() {
+  redraw();
+}
 
 void PeriodsState::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
@@ -264,12 +271,13 @@ QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
   if (!mounted() || generation != periodGeneration_) co_return;
   if (!answer.api.ok()) {
     using RichText::Tagged;
-    ui::spawn(this,
-              Dialogs::messageDialog(Tagged::markup(QStringLiteral("<bold>")) + Tagged::plain(l10n::text("dalvoth_pos")) +
-                                         Tagged::markup(QStringLiteral("</bold>\n")) +
-                                         Tagged::plain(qs(answer.api.firstMessage())),
-                                     DialogIcon::Info, this),
-              "Periods.refusal");
+    ui::spawn(
+        this,
+        Dialogs::messageDialog(
+            Tagged::markup(QStringLiteral("<bold>")) + Tagged::plain(l10n::text("dalvoth_pos")) +
+                Tagged::markup(QStringLiteral("</bold>\n")) + Tagged::plain(qs(answer.api.firstMessage())),
+            DialogIcon::Info, this),
+        "Periods.refusal");
     // The state stays unknown: the button stays disabled; the page says why
     // and offers to read the day again.
     dayError_ = qs(answer.api.firstMessage());
@@ -301,7 +309,8 @@ QCoro::Task<> PeriodsState::pressDayButton() {
       l10n::text(starting ? "gun_basi_yap_emin_misiniz" : "gun_sonu_yap_emin_misiniz"), this);
   if (!self) co_return;
   std::optional<QString> note;
-  if (sure && self->mounted()) note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), l10n::text("notunuz"), this);
+  if (sure && self->mounted())
+    note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), l10n::text("notunuz"), this);
   if (!self) co_return;
   if (note && self->mounted()) co_await gunislem(*note);
   if (!self) co_return;
@@ -341,7 +350,8 @@ QCoro::Task<> PeriodsState::loadPlatforms(unsigned generation) {
   applySearch();
   redraw();
   if (!answer.api.ok())
-    ui::spawn(this, Dialogs::messageDialog(qs(answer.api.firstMessage()), DialogIcon::Info, this), "Periods.refusal");
+    ui::spawn(this, Dialogs::messageDialog(qs(answer.api.firstMessage()), DialogIcon::Info, this),
+              "Periods.refusal");
 }
 
 std::int64_t PeriodsState::deliveryTime() const {
@@ -372,13 +382,15 @@ void PeriodsState::applySearch() {
   }
 }
 
-QCoro::Task<> PeriodsState::setVendorStatus(std::int64_t status, std::int64_t vendorIntegrationID, QString statusName) {
+QCoro::Task<> PeriodsState::setVendorStatus(std::int64_t status, std::int64_t vendorIntegrationID,
+                                            QString statusName) {
   if (changing_) co_return;
   QPointer<PeriodsState> self(this);
   using RichText::Tagged;
-  const bool sure = co_await Dialogs::YesNoDialog(Tagged::plain(QStringLiteral("Restorant ") + statusName +
-                                                                QStringLiteral(" Olarak Seçildi emin misiniz?")),
-                                                  this);
+  const bool sure =
+      co_await Dialogs::YesNoDialog(Tagged::plain(QStringLiteral("Restorant ") + statusName +
+                                                  QStringLiteral(" Olarak Seçildi emin misiniz?")),
+                                    this);
   if (!self || !self->mounted() || !sure || !beginChange()) co_return;
   VendorRestaurantStatus body;
   body.langID = session().user().user.languageID;
@@ -426,10 +438,10 @@ QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
 QCoro::Task<> PeriodsState::changeAutoConfirm(bool value, std::int64_t vendorIntegrationID) {
   if (changing_) co_return;
   QPointer<PeriodsState> self(this);
-  const QString question = QStringLiteral("Siparişleriniz ") +
-                           (value ? QStringLiteral(" otomatik onaylanacaktır ")
-                                  : QStringLiteral(" otomatik onaylanmyacaktır.")) +
-                           QStringLiteral(" emin misiniz?");
+  const QString question =
+      QStringLiteral("Siparişleriniz ") +
+      (value ? QStringLiteral(" otomatik onaylanacaktır ") : QStringLiteral(" otomatik onaylanmyacaktır.")) +
+      QStringLiteral(" emin misiniz?");
   const bool sure = co_await Dialogs::YesNoDialog(question, this);
   if (!self || !self->mounted() || !sure || !beginChange()) co_return;
   OrderAutoConfirmParameter body;
@@ -538,7 +550,8 @@ void PeriodsState::redraw() {
 
 void PeriodsState::redrawDay() {
   const Users& user = session().user().user;
-  title_->setText(l10n::text("gunislemleri") + QStringLiteral("-") + qs(user.name) + QStringLiteral(" ") + qs(user.surname));
+  title_->setText(l10n::text("gunislemleri") + QStringLiteral("-") + qs(user.name) + QStringLiteral(" ") +
+                  qs(user.surname));
   periodLine_->setText(l10n::text("calisma_peryodu") + QStringLiteral(" : ") + QString::number(period_.id));
   dateLine_->setText(l10n::text("gunbasi") + QStringLiteral(" : ") + qs(DateToString(period_.workBegin)) +
                      QStringLiteral(" / ") + l10n::text("gunsonu") + QStringLiteral(" : ") +
@@ -547,7 +560,8 @@ void PeriodsState::redrawDay() {
                          QStringLiteral(" dk "));
   const bool start = dayState_ != DayState::Known;
   dayButton_->setText(l10n::text(start ? "gun_basi_yap" : "gun_sonu_yap"));
-  icons::set(dayButton_, start ? Icon::PlayArrow : Icon::Stop, theme::kIcon, dayButton_->palette().color(QPalette::ButtonText));
+  icons::set(dayButton_, start ? Icon::PlayArrow : Icon::Stop, theme::kIcon,
+             dayButton_->palette().color(QPalette::ButtonText));
   dayButton_->setProperty("action", start ? QStringLiteral("start") : QStringLiteral("end"));
   const Argb colour = dayState_ == DayState::Unknown ? 0xFF9E9E9Eu : (start ? kGreen : kRed);
   dayButton_->setStyleSheet(buttonStyle::button(colour, colour, 12, 12, 8, 8, 6));
@@ -574,7 +588,8 @@ void PeriodsState::redrawRates() {
     field->setObjectName(QStringLiteral("rateField"));
     field->setProperty("code", qs(rate.code));
     field->setPlaceholderText(qs(rate.code));
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid %1; }").arg(sheet::css(sheet::kGrey500)));
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid %1; }")
+                             .arg(sheet::css(sheet::kGrey500)));
     connect(field, &QLineEdit::textEdited, this, [this, k](const QString& text) {
       bool ok = false;
       QString normal = text;
@@ -618,7 +633,8 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
 
   // First row: auto-confirm switch and the status display.
   auto* first = new QHBoxLayout();
-  auto* autoLabel = plainLabel(QStringLiteral("Otomatik Onaylansın"), QStringLiteral("autoConfirmLabel"), card);
+  auto* autoLabel =
+      plainLabel(QStringLiteral("Otomatik Onaylansın"), QStringLiteral("autoConfirmLabel"), card);
   autoLabel->setStyleSheet(sheet::noBorder());
   auto* autoSwitch = new QCheckBox(card);
   autoSwitch->setObjectName(QStringLiteral("autoConfirm"));
@@ -663,8 +679,8 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
   }
   if (entry.vendorID == 3) {
     const bool available = entry.isRestaurantCourierAvailable;
-    auto* courier = colouredButton(available ? QStringLiteral("KURYEYİ KAPAT") : QStringLiteral("KURYEYİ AÇ"), kBlue,
-                                   QStringLiteral("courierButton"), card);
+    auto* courier = colouredButton(available ? QStringLiteral("KURYEYİ KAPAT") : QStringLiteral("KURYEYİ AÇ"),
+                                   kBlue, QStringLiteral("courierButton"), card);
     connect(courier, &QPushButton::clicked, this, [this, integration, available] {
       app::runReported(setCourier(integration, !available), "business day: courier");
     });

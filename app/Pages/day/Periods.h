@@ -146,8 +146,8 @@ class PeriodsState final : public Page {
   unsigned periodGeneration_ = 0;
   unsigned platformGeneration_ = 0;
   unsigned rateGeneration_ = 0;
-  bool changing_ = false;     // a change request (day, status, rates) is under way
-  bool dayPressed_ = false;   // the day button's question, note or request is open
+  bool changing_ = false;    // a change request (day, status, rates) is under way
+  bool dayPressed_ = false;  // the day button's question, note or request is open
 
   QLabel* title_ = nullptr;
   QBoxLayout* sections_ = nullptr;

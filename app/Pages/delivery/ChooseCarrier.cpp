@@ -5,7 +5,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "Session/Session.h"
@@ -31,7 +30,9 @@ ChooseCarrier::ChooseCarrier(Users selectedCarrier) : selectedCarrier_(std::move
   getSearchResult();
 }
 
-int ChooseCarrier::columnsFor(int width) { return width >= 1080 ? 3 : width >= 720 ? 2 : 1; }
+int ChooseCarrier::columnsFor(int width) {
+  return width >= 1080 ? 3 : width >= 720 ? 2 : 1;
+}
 
 void ChooseCarrier::getSearchResult() {
   // Sorted in the session's list itself, by the names' code units, Z before A.
@@ -71,7 +72,9 @@ void ChooseCarrier::resizeEvent(QResizeEvent* e) {
   if (columnsFor(e->size().width()) != columns_) getSearchResult();
 }
 
-void ChooseCarrier::SubesSecim() { finish(QVariant::fromValue(selectedCarrier_)); }
+void ChooseCarrier::SubesSecim() {
+  finish(QVariant::fromValue(selectedCarrier_));
+}
 
 bool ChooseCarrier::onBackRequested() {
   SubesSecim();

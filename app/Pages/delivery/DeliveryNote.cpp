@@ -1,7 +1,5 @@
 #include "Pages/delivery/DeliveryNote.h"
 
-#include <cmath>
-
 #include <QDate>
 #include <QDebug>
 #include <QGridLayout>
@@ -14,6 +12,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Data/Money.h"
 #include "Models/Parameters.h"
@@ -21,18 +20,20 @@
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
 
 namespace deliverynote {
 
-bool offered(std::int64_t id) { return id != 9 && id != 10 && id != 11 && id != 14; }
+bool offered(std::int64_t id) {
+  return id != 9 && id != 10 && id != 11 && id != 14;
+}
 
 std::string tagText(const std::vector<DeliveryTag>& tags) {
   std::string out;
@@ -110,12 +111,15 @@ class TimePicker final : public Page {
 DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
     : parameter_(std::move(parameter)), orderTotal_(orderTotal) {
   setObjectName(QStringLiteral("deliveryNotePage"));
-  const ActionFrame f = makeActionFrame(this, QStringLiteral("deliveryNote"), QString::fromStdString(parameter_.title));
+  const ActionFrame f =
+      makeActionFrame(this, QStringLiteral("deliveryNote"), QString::fromStdString(parameter_.title));
   closeItem_ = f.close;
   okItem_ = f.ok;
   connect(f.back, &QToolButton::clicked, this, [this] { back(); });
-  connect(f.close, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(0), "DeliveryNote.close"); });
-  connect(f.ok, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(1), "DeliveryNote.ok"); });
+  connect(f.close, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(0), "DeliveryNote.close"); });
+  connect(f.ok, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(1), "DeliveryNote.ok"); });
 
   column_ = f.body->parentWidget();
   QWidget* body = column_;
@@ -130,9 +134,7 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
     b->setCheckable(true);
     b->setMinimumHeight(40);
     // A tap selects the tag; a selected tag stays selected.
-    connect(b, &QPushButton::clicked, this, [b] {
-      b->setChecked(true);
-    });
+    connect(b, &QPushButton::clicked, this, [b] { b->setChecked(true); });
     connect(b, &QPushButton::toggled, this, [this] { redraw(); });
     tagGrid->addWidget(b, static_cast<int>(i / 4), static_cast<int>(i % 4));
   }
@@ -147,8 +149,10 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   total_ = new QLabel(body);
   total_->setObjectName(QStringLiteral("deliveryNoteTotal"));
   total_->setTextFormat(Qt::PlainText);
-  total_->setStyleSheet(QStringLiteral("color: black; font-weight: bold; font-size: %1pt;").arg(fontB.size + 2));
-  total_->setText(l10n::text("toplam") + QStringLiteral(": ") + QString::fromStdString(money::text(orderTotal_)));
+  total_->setStyleSheet(
+      QStringLiteral("color: black; font-weight: bold; font-size: %1pt;").arg(fontB.size + 2));
+  total_->setText(l10n::text("toplam") + QStringLiteral(": ") +
+                  QString::fromStdString(money::text(orderTotal_)));
   f.body->addWidget(total_);
 
   f.body->addWidget(new QLabel(l10n::text("indirim_tutari"), body));
@@ -172,7 +176,8 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
   auto* calendar = new QToolButton(body);
   calendar->setObjectName(QStringLiteral("deliveryNoteTimePicker"));
   icons::set(calendar, Icon::Calendar, theme::kIcon, palette::kTextSecondary);
-  connect(calendar, &QToolButton::clicked, this, [this] { ui::spawn(this, openTimePicker(), "DeliveryNote.time"); });
+  connect(calendar, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, openTimePicker(), "DeliveryNote.time"); });
   timeRow->addWidget(time_, 1);
   timeRow->addWidget(calendar);
   f.body->addLayout(timeRow);
@@ -189,9 +194,10 @@ DeliveryNote::DeliveryNote(DeliveryNoteParameter parameter, double orderTotal)
     b->setProperty("paymentTypeId", QVariant::fromValue<qint64>(t.id));
     b->setMinimumHeight(48);
     const Argb fill = ColorHex::getColorFromHex(t.color);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; border: none; }")
-                         .arg(cssColour(fill), palette::css(palette::textOn(toQColor(fill))))
-                         .arg(fontB.size + 15));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; font-size: %3pt; border: none; }")
+            .arg(cssColour(fill), palette::css(palette::textOn(toQColor(fill))))
+            .arg(fontB.size + 15));
     const std::int64_t id = t.id;
     connect(b, &QPushButton::clicked, this, [this, id] {
       parameter_.paymentRequestTypeID = id;
@@ -243,8 +249,9 @@ void DeliveryNote::resizeEvent(QResizeEvent* e) {
 
 void DeliveryNote::redraw() {
   for (QPushButton* b : tagButtons())
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; padding: 6px; }")
-                         .arg(b->isChecked() ? QStringLiteral("red") : QStringLiteral("black")));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; padding: 6px; }")
+            .arg(b->isChecked() ? QStringLiteral("red") : QStringLiteral("black")));
   for (QPushButton* b : paymentButtons()) {
     const std::int64_t id = b->property("paymentTypeId").toLongLong();
     QString name;
@@ -256,7 +263,8 @@ void DeliveryNote::redraw() {
       }
     b->setText(name);
     // The chosen type carries the icon set's check mark.
-    b->setIcon(id == parameter_.paymentRequestTypeID ? icons::icon(Icon::Check, theme::kIcon, text) : QIcon());
+    b->setIcon(id == parameter_.paymentRequestTypeID ? icons::icon(Icon::Check, theme::kIcon, text)
+                                                     : QIcon());
     b->setIconSize(QSize(theme::kIcon, theme::kIcon));
   }
 }
@@ -321,7 +329,8 @@ QCoro::Task<> DeliveryNote::confirm() {
     if (when.size() == 5)
       when = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + when;
     if (!when.isEmpty() && when.size() <= 10) {
-      co_await Dialogs::messageDialog(QString::fromUtf8(deliverynote::kChooseTimeText), DialogIcon::Info, this);
+      co_await Dialogs::messageDialog(QString::fromUtf8(deliverynote::kChooseTimeText), DialogIcon::Info,
+                                      this);
       co_return;
     }
     if (!when.isEmpty()) {
@@ -339,7 +348,8 @@ QCoro::Task<> DeliveryNote::confirm() {
   for (std::size_t i = 0; i < tags.size(); ++i)
     tags[i].selected = static_cast<int>(i) < buttons.size() && buttons[static_cast<int>(i)]->isChecked();
   const std::string tagPart = deliverynote::tagText(tags);
-  parameter_.note = deliverynote::compose(tagPart, deliverynote::withoutTagText(note_->text().toStdString(), tags));
+  parameter_.note =
+      deliverynote::compose(tagPart, deliverynote::withoutTagText(note_->text().toStdString(), tags));
   parameter_.discount_amount = discount;
   parameter_.scheduledDeliveryTime = scheduled;
   for (QPushButton* b : buttons) b->setChecked(false);

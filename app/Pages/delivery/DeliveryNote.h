@@ -14,11 +14,10 @@
 // picked; a picked time is for today.
 #pragma once
 
+#include <QTime>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QTime>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>

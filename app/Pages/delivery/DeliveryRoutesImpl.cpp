@@ -61,7 +61,9 @@ std::optional<PackageAction> packageSwipeAction(const std::string& key) {
 }
 
 namespace {
-QCoro::Task<> nothing() { co_return; }
+QCoro::Task<> nothing() {
+  co_return;
+}
 }  // namespace
 
 // Not a coroutine: each flow starts with its arguments while this call runs.
@@ -69,16 +71,24 @@ QCoro::Task<> DeliveryRoutesImpl::runPackageAction(QWidget* from, PackageAction 
                                                    PackageHooks hooks) {
   using namespace packageactions;
   switch (action) {
-    case PackageAction::ChangeCourier: return SelectCarrierUser(from, std::move(hooks), std::move(order));
-    case PackageAction::CourierPayment: return payment(from, std::move(hooks), std::move(order), true);
-    case PackageAction::Cancel: return cancelCarrierOrder(from, std::move(hooks), std::move(order));
-    case PackageAction::StepBack: return returnStep1(from, std::move(hooks), std::move(order));
-    case PackageAction::AssignToBranch: return DirectToBranch(from, std::move(hooks), std::move(order));
-    case PackageAction::Payment: return payment(from, std::move(hooks), std::move(order), false);
-    case PackageAction::SetReady: return SetOrderReady(from, std::move(hooks), std::move(order));
+    case PackageAction::ChangeCourier:
+      return SelectCarrierUser(from, std::move(hooks), std::move(order));
+    case PackageAction::CourierPayment:
+      return payment(from, std::move(hooks), std::move(order), true);
+    case PackageAction::Cancel:
+      return cancelCarrierOrder(from, std::move(hooks), std::move(order));
+    case PackageAction::StepBack:
+      return returnStep1(from, std::move(hooks), std::move(order));
+    case PackageAction::AssignToBranch:
+      return DirectToBranch(from, std::move(hooks), std::move(order));
+    case PackageAction::Payment:
+      return payment(from, std::move(hooks), std::move(order), false);
+    case PackageAction::SetReady:
+      return SetOrderReady(from, std::move(hooks), std::move(order));
     case PackageAction::CancelCourierAssignment:
       return courrier_provider_assignment_cancel(from, std::move(hooks), std::move(order));
-    case PackageAction::CancelCourierCall: return courierCompanyCancel(from, std::move(hooks), std::move(order));
+    case PackageAction::CancelCourierCall:
+      return courierCompanyCancel(from, std::move(hooks), std::move(order));
   }
   return nothing();
 }

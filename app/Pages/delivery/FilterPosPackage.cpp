@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "Pages/delivery/ChooseCarrier.h"
-#include "ui/Dialogs.h"
 #include "style/Icons.h"
 #include "style/PackageStyle.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -55,7 +55,8 @@ FilterPosPackage::FilterPosPackage(FilterPosPackageParameter parameter) : parame
   icons::set(user_, Icon::Person, packageStyle::kSmallIcon, palette::textOn(toQColor(packageStyle::kGreen)));
   user_->setStyleSheet(packageStyle::barButton(packageStyle::kGreen));
   user_->setMinimumHeight(packageStyle::kTouch);
-  connect(user_, &QPushButton::clicked, this, [this] { ui::spawn(this, SelectCarrierUser(), "FilterPosPackage.SelectCarrierUser"); });
+  connect(user_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, SelectCarrierUser(), "FilterPosPackage.SelectCarrierUser"); });
   users->addWidget(all, 1);
   users->addWidget(user_, 1);
   body->addLayout(users);
@@ -81,9 +82,7 @@ FilterPosPackage::FilterPosPackage(FilterPosPackageParameter parameter) : parame
   cancelled_->setObjectName(QStringLiteral("filterOnlyCancelled"));
   cancelled_->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
   cancelled_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 36px; height: 36px; }"));
-  connect(cancelled_, &QCheckBox::toggled, this, [this](bool on) {
-    parameter_.onlyCancelled = on;
-  });
+  connect(cancelled_, &QCheckBox::toggled, this, [this](bool on) { parameter_.onlyCancelled = on; });
   body->addWidget(cancelled_);
   body->addStretch(1);
   column->addLayout(body, 1);
@@ -91,7 +90,8 @@ FilterPosPackage::FilterPosPackage(FilterPosPackageParameter parameter) : parame
 }
 
 void FilterPosPackage::redraw() {
-  user_->setText(parameter_.deliveryUserID != 0 ? QString::fromStdString(parameter_.deliveryUserName) : kChooseUser);
+  user_->setText(parameter_.deliveryUserID != 0 ? QString::fromStdString(parameter_.deliveryUserName)
+                                                : kChooseUser);
   // A stored text that is not among the entries shows the hint.
   platform_->setCurrentIndex(platform_->findText(QString::fromStdString(parameter_.platformName)));
   branch_->setCurrentIndex(branch_->findText(QString::fromStdString(parameter_.branchName)));
@@ -122,7 +122,9 @@ QCoro::Task<> FilterPosPackage::SelectCarrierUser() {
   redraw();
 }
 
-void FilterPosPackage::close() { finish(QVariant::fromValue(parameter_)); }
+void FilterPosPackage::close() {
+  finish(QVariant::fromValue(parameter_));
+}
 
 bool FilterPosPackage::onBackRequested() {
   close();

@@ -10,15 +10,16 @@
 #include "localization/AppLocalizations.h"
 #include "style/PackageStyle.h"
 #include "ui/AppBar.h"
-#include "ui/Spawn.h"
 #include "ui/ClearLayout.h"
+#include "ui/Spawn.h"
 
 HistoryState::HistoryState(std::vector<History> historyList, HistoryParamater historyParamater)
     : historyList_(std::move(historyList)), historyParamater_(std::move(historyParamater)) {
   setObjectName(QStringLiteral("history"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new AppBar(this, QStringLiteral("historyBar"), AppLocalizations::of("gecmis"), QStringLiteral("historyBarBack"));
+  auto* bar = new AppBar(this, QStringLiteral("historyBar"), AppLocalizations::of("gecmis"),
+                         QStringLiteral("historyBarBack"));
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
   column->addWidget(bar);
   error_ = new QLabel(this);
@@ -90,4 +91,6 @@ void HistoryState::getSearchResult() {
   rows_->addStretch(1);
 }
 
-void HistoryState::dispose() { historyList_.clear(); }
+void HistoryState::dispose() {
+  historyList_.clear();
+}

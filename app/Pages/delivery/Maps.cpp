@@ -1,8 +1,5 @@
 #include "Pages/delivery/Maps.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -12,6 +9,8 @@
 #include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "Data/Couriers.h"
 #include "Pages/widgets/TitleBar.h"
@@ -52,8 +51,8 @@ MapsState::MapsState(std::vector<MapMarker> list, std::optional<MapMarker> origi
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);
-  TitleBar bar = makeTitleBar(this, QStringLiteral("mapsBar"), QStringLiteral("mapsBack"), QStringLiteral("mapsTitle"),
-                              QStringLiteral("Müşteri Konumları"));
+  TitleBar bar = makeTitleBar(this, QStringLiteral("mapsBar"), QStringLiteral("mapsBack"),
+                              QStringLiteral("mapsTitle"), QStringLiteral("Müşteri Konumları"));
   connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
   auto* refresh = new QToolButton(bar.bar);
   refresh->setObjectName(QStringLiteral("mapsRefresh"));
@@ -84,8 +83,12 @@ void MapsState::afterFirstFrame() {
   getMarker();
 }
 
-int MapsState::markerCount() const { return int(map_->markers().size()); }
-int MapsState::lineCount() const { return int(map_->polylines().size()); }
+int MapsState::markerCount() const {
+  return int(map_->markers().size());
+}
+int MapsState::lineCount() const {
+  return int(map_->polylines().size());
+}
 
 void MapsState::getMarker() {
   map_->clearMarkers();
@@ -124,7 +127,8 @@ void MapsState::aimCamera(bool animated) {
   std::vector<MapLatLon> points;
   for (const MapMarker& m : markers)
     points.push_back({couriers::clampLatitude(m.latitude), couriers::wrapLongitude(m.longitude)});
-  if (origin) points.push_back({couriers::clampLatitude(origin->latitude), couriers::wrapLongitude(origin->longitude)});
+  if (origin)
+    points.push_back({couriers::clampLatitude(origin->latitude), couriers::wrapLongitude(origin->longitude)});
   if (points.empty()) return;  // the camera stays where it opened
   double minLat = points[0].latitude, maxLat = minLat, minLon = points[0].longitude, maxLon = minLon;
   for (const MapLatLon& p : points) {
@@ -137,8 +141,8 @@ void MapsState::aimCamera(bool animated) {
     zoom = kZoom;
   } else {
     // Room for the marker pictures above their positions.
-    zoom = maps::fitZoom(minLat, minLon, maxLat, maxLon, std::max(map_->width(), 200), std::max(map_->height(), 200),
-                         kImageHeight, 17);
+    zoom = maps::fitZoom(minLat, minLon, maxLat, maxLon, std::max(map_->width(), 200),
+                         std::max(map_->height(), 200), kImageHeight, 17);
   }
   const MapLatLon target{(minLat + maxLat) / 2, (minLon + maxLon) / 2};
   if (animated)

@@ -11,11 +11,10 @@
 // elsewhere.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include <QByteArray>
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "Models/MapMarker.h"
 #include "ui/Navigator.h"

@@ -1,7 +1,5 @@
 #include "Pages/delivery/NewPackageOrderDetail.h"
 
-#include <algorithm>
-
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,18 +7,19 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/Couriers.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -31,7 +30,9 @@ std::function<LocalDateTime()>& clockFn() {
   return fn;
 }
 
-LocalDateTime now() { return clockFn() ? clockFn()() : localNow(); }
+LocalDateTime now() {
+  return clockFn() ? clockFn()() : localNow();
+}
 
 QLabel* text(const QString& t, QWidget* parent, bool bold = false, const QString& name = QString()) {
   auto* l = new QLabel(t, parent);
@@ -80,7 +81,9 @@ class CancelReasonsDialog final : public Page {
 
 }  // namespace
 
-void NewPackageOrderDetailState::setClock(std::function<LocalDateTime()> fn) { clockFn() = std::move(fn); }
+void NewPackageOrderDetailState::setClock(std::function<LocalDateTime()> fn) {
+  clockFn() = std::move(fn);
+}
 
 NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, VendorOrderDetail detail)
     : remainingSeconds(seconds), orderDetail(std::move(detail)) {
@@ -127,8 +130,9 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   // platforms' own screens show them).
   const Customers& c = orderDetail.customer;
   const CustomerAddress& a = orderDetail.customerAddress;
-  for (const QString& line : {customerName(orderDetail), qs(c.phone) + qs(c.phoneExtension), qs(c.gsm), qs(a.name),
-                              qs(c.name) + qs(c.surname), qs(a.name), qs(a.address), qs(a.addressDescription)})
+  for (const QString& line :
+       {customerName(orderDetail), qs(c.phone) + qs(c.phoneExtension), qs(c.gsm), qs(a.name),
+        qs(c.name) + qs(c.surname), qs(a.name), qs(a.address), qs(a.addressDescription)})
     body->addWidget(text(line, host, false, QStringLiteral("orderCustomerLine")));
 
   body->addWidget(divider(host));
@@ -137,21 +141,26 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   for (const Check& check : order.check) {
     for (const Orders& o : check.orders) {
       for (const OrdersItem& item : o.ordersItem) {
-        body->addWidget(text(qs(item.name) + QStringLiteral("   ") + qs(couriers::decimalText(item.quantity)) +
-                                 QStringLiteral("   ") + qs(couriers::decimalText(item.amount)),
+        body->addWidget(text(qs(item.name) + QStringLiteral("   ") +
+                                 qs(couriers::decimalText(item.quantity)) + QStringLiteral("   ") +
+                                 qs(couriers::decimalText(item.amount)),
                              host, false, QStringLiteral("orderItemRow")));
         if (!item.labelProduct.empty())
-          body->addWidget(text(QStringLiteral("--") + qs(item.labelProduct), host, false, QStringLiteral("orderItemRow")));
+          body->addWidget(text(QStringLiteral("--") + qs(item.labelProduct), host, false,
+                               QStringLiteral("orderItemRow")));
         if (!item.extraProduct.empty())
-          body->addWidget(text(QStringLiteral("--") + qs(item.extraProduct), host, false, QStringLiteral("orderItemRow")));
+          body->addWidget(text(QStringLiteral("--") + qs(item.extraProduct), host, false,
+                               QStringLiteral("orderItemRow")));
       }
     }
     if (order.scheduledDeliveryTime)
-      body->addWidget(text(QStringLiteral("DİKKAT İLERİ TARİHLİ SİPARİŞ : ") + qs(DateToString(order.scheduledDeliveryTime)),
-                           host, true, QStringLiteral("orderScheduled")));
-    body->addWidget(text(QStringLiteral("Toplam Tutar : ") + qs(couriers::decimalText(order.amount)), host, true,
-                         QStringLiteral("orderTotal")));
-    body->addWidget(text(qs(orderDetail.paymentNote.value_or("")), host, false, QStringLiteral("orderPaymentNote")));
+      body->addWidget(text(
+          QStringLiteral("DİKKAT İLERİ TARİHLİ SİPARİŞ : ") + qs(DateToString(order.scheduledDeliveryTime)),
+          host, true, QStringLiteral("orderScheduled")));
+    body->addWidget(text(QStringLiteral("Toplam Tutar : ") + qs(couriers::decimalText(order.amount)), host,
+                         true, QStringLiteral("orderTotal")));
+    body->addWidget(
+        text(qs(orderDetail.paymentNote.value_or("")), host, false, QStringLiteral("orderPaymentNote")));
   }
   body->addStretch(1);
   scroll->setWidget(host);
@@ -194,7 +203,8 @@ NewPackageOrderDetailState::~NewPackageOrderDetailState() = default;
 QString NewPackageOrderDetailState::countdownText() const {
   if (!counting_ && orderDetail.checksVendor.isVendorConfirm.has_value())
     return QStringLiteral("Siparişiniz otomatik onaylanmıştır");
-  return QStringLiteral("ONAY İÇİN KALAN SÜRE : ") + QString::number(remainingSeconds) + QStringLiteral("Sn.");
+  return QStringLiteral("ONAY İÇİN KALAN SÜRE : ") + QString::number(remainingSeconds) +
+         QStringLiteral("Sn.");
 }
 
 // ---- the countdown -----------------------------------------------------------------------
@@ -397,7 +407,8 @@ void NewPackageOrderDetailState::togglePanel(std::size_t index) {
   }
 }
 
-QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReasons reason, QPointer<QWidget> button) {
+QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReasons reason,
+                                                 QPointer<QWidget> button) {
   QPointer<NewPackageOrderDetailState> self(this);
   if (busy_) co_return;
   couriers::OrderConfirmationParameter body;

@@ -8,21 +8,23 @@
 #include "Data/RestApi.h"
 #include "Models/CourierParameters.h"
 #include "Models/Parameters.h"
-#include "Pages/delivery/ChooseCarrier.h"
-#include "Pages/widgets/ChooseBranch.h"
-#include "Pages/delivery/VendorCancelReasons.h"
-#include "Pages/widgets/ReadAnswer.h"
 #include "Pages/cashier/CashierRoutes.h"
+#include "Pages/delivery/ChooseCarrier.h"
+#include "Pages/delivery/VendorCancelReasons.h"
+#include "Pages/widgets/ChooseBranch.h"
+#include "Pages/widgets/ReadAnswer.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 
 namespace packageactions {
 
 namespace {
 
-std::int64_t langId() { return session().user().user.languageID; }
+std::int64_t langId() {
+  return session().user().user.languageID;
+}
 
 void reload(const Hooks& hooks) {
   if (hooks.getVendorOrders) hooks.getVendorOrders();
@@ -33,19 +35,24 @@ QCoro::Task<> showFailure(QWidget* from, const ApiResult& r, DialogIcon icon) {
 }
 
 QCoro::Task<> noOrder(QWidget* from) {
-  co_await Dialogs::messageDialog(AppLocalizations::of("dalvoth_pos") + QStringLiteral("\n") +
-                                      AppLocalizations::of("kullanici_seciniz"),
-                                  DialogIcon::Info, from);
+  co_await Dialogs::messageDialog(
+      AppLocalizations::of("dalvoth_pos") + QStringLiteral("\n") + AppLocalizations::of("kullanici_seciniz"),
+      DialogIcon::Info, from);
 }
 
 }  // namespace
 
 QCoro::Task<> swipe(QWidget* from, Hooks hooks, std::string key, ChecksVendor order) {
-  if (key == "kurye_degistir") co_await SelectCarrierUser(from, hooks, order);
-  else if (key == "kurye_odeme") co_await payment(from, hooks, order, true);
-  else if (key == "iptal") co_await cancelCarrierOrder(from, hooks, order);
-  else if (key == "1_adima_don") co_await returnStep1(from, hooks, order);
-  else if (key == "subeye_ata") co_await DirectToBranch(from, hooks, order);
+  if (key == "kurye_degistir")
+    co_await SelectCarrierUser(from, hooks, order);
+  else if (key == "kurye_odeme")
+    co_await payment(from, hooks, order, true);
+  else if (key == "iptal")
+    co_await cancelCarrierOrder(from, hooks, order);
+  else if (key == "1_adima_don")
+    co_await returnStep1(from, hooks, order);
+  else if (key == "subeye_ata")
+    co_await DirectToBranch(from, hooks, order);
 }
 
 QCoro::Task<> payment(QWidget* from, Hooks hooks, ChecksVendor order, bool takeAway) {
@@ -58,7 +65,8 @@ QCoro::Task<> payment(QWidget* from, Hooks hooks, ChecksVendor order, bool takeA
     co_return;
   }
   QPointer<QWidget> guard(from);
-  co_await wing::CashierRoutes::current().openCashier(from, PackageRules::cashierInfo(order, hooks.area, takeAway));
+  co_await wing::CashierRoutes::current().openCashier(from,
+                                                      PackageRules::cashierInfo(order, hooks.area, takeAway));
   if (guard) reload(hooks);
 }
 
@@ -131,8 +139,9 @@ QCoro::Task<> vendorPayment(QWidget* from, Hooks hooks, ChecksVendor order) {
                     QStringLiteral(" ödemeli olarak kaydedilip teslim edildi olarak güncellenecektir. ");
   const bool yes = co_await Dialogs::YesNoDialog(q, from);
   if (!guard || !yes) co_return;
-  ApiResult r = co_await RestApi().post(SetOrderStatusParameter::paidByVendor(order.id).toJson(session().user().user),
-                                        "/api/Carrier/PaidByVendor", from);
+  ApiResult r =
+      co_await RestApi().post(SetOrderStatusParameter::paidByVendor(order.id).toJson(session().user().user),
+                              "/api/Carrier/PaidByVendor", from);
   if (!guard) co_return;
   if (!r.ok()) {
     co_await showFailure(from, r, DialogIcon::Warning);
@@ -177,8 +186,10 @@ QCoro::Task<> DirectToBranch(QWidget* from, Hooks hooks, ChecksVendor order) {
   }
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, from);
   if (!guard) co_return;
-  if (hooks.fillTables) hooks.fillTables();
-  else reload(hooks);
+  if (hooks.fillTables)
+    hooks.fillTables();
+  else
+    reload(hooks);
 }
 
 QCoro::Task<> courrier_provider_assignment_cancel(QWidget* from, Hooks hooks, ChecksVendor order) {
@@ -198,9 +209,11 @@ QCoro::Task<> courrier_provider_assignment_cancel(QWidget* from, Hooks hooks, Ch
 
 QCoro::Task<> courierCompanyCancel(QWidget* from, Hooks hooks, ChecksVendor order) {
   QPointer<QWidget> guard(from);
-  const bool yes = co_await Dialogs::YesNoDialog(QStringLiteral("Kurye firması iptal edilecek emin misiniz?"), from);
+  const bool yes =
+      co_await Dialogs::YesNoDialog(QStringLiteral("Kurye firması iptal edilecek emin misiniz?"), from);
   if (!guard || !yes) co_return;
-  ApiResult r = co_await RestApi().put(std::nullopt, "/api/courierprovider/" + std::to_string(order.id) + "/cancel", from);
+  ApiResult r = co_await RestApi().put(std::nullopt,
+                                       "/api/courierprovider/" + std::to_string(order.id) + "/cancel", from);
   if (!guard) co_return;
   if (!r.ok()) {
     co_await showFailure(from, r, DialogIcon::Info);
@@ -211,7 +224,8 @@ QCoro::Task<> courierCompanyCancel(QWidget* from, Hooks hooks, ChecksVendor orde
 
 QCoro::Task<> cancelCarrierOrder(QWidget* from, Hooks hooks, ChecksVendor order) {
   QPointer<QWidget> guard(from);
-  couriers::VendorOrderCancelReasonsParameter body{langId(), order.vendorID, order.vendorDeliveryStatusID, order.id};
+  couriers::VendorOrderCancelReasonsParameter body{langId(), order.vendorID, order.vendorDeliveryStatusID,
+                                                   order.id};
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/VendorOrderCancelReasons", from);
   if (!guard) co_return;
   if (!r.ok()) {
@@ -221,8 +235,8 @@ QCoro::Task<> cancelCarrierOrder(QWidget* from, Hooks hooks, ChecksVendor order)
   }
   if (!r.result || r.result->empty()) co_return;
   std::vector<couriers::VendorOrderCancelCategory> categories;
-  if (!co_await answer::read(
-          from, [&] { categories = r.result.readList<couriers::VendorOrderCancelCategory>(); }))
+  if (!co_await answer::read(from,
+                             [&] { categories = r.result.readList<couriers::VendorOrderCancelCategory>(); }))
     co_return;
   Navigator* nav = Navigator::of(from);
   if (!nav) co_return;

@@ -9,8 +9,8 @@
 #include "Pages/cashier/CashierRoutes.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
-#include "Session/Session.h"
 #include "Session/DualScreen.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/Navigator.h"
 
@@ -100,7 +100,8 @@ QCoro::Task<> PackageOrderStart::navigateNewPackageOrder(Customers customer) {
   Utulity::dualscreen_slider();
   if (!from_) co_return;
   if (hooks_.getVendorOrders) hooks_.getVendorOrders();
-  if (result > 0 && (customer.vendorType == VendorType::GelAL || customer.vendorType == VendorType::HizliSatis)) {
+  if (result > 0 &&
+      (customer.vendorType == VendorType::GelAL || customer.vendorType == VendorType::HizliSatis)) {
     info.checksId = result;
     co_await wing::CashierRoutes::current().openCashier(from_, info);
     if (!from_) co_return;

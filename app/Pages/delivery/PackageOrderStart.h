@@ -12,11 +12,10 @@
 // package list (each may be empty).
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "Models/Customers.h"
 #include "Models/Tables.h"

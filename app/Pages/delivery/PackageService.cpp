@@ -1,5 +1,4 @@
 #include "Pages/delivery/PackageService.h"
-#include "Data/Money.h"
 
 #include <QFile>
 #include <QFrame>
@@ -17,6 +16,7 @@
 
 #include "Auth/PermissionControl.h"
 #include "Data/Couriers.h"
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Enums/ProcessTypes.h"
 #include "Models/CourierParameters.h"
@@ -24,31 +24,32 @@
 #include "Models/OrderMenuParameters.h"
 #include "Models/Parameters.h"
 #include "Models/TableInfo.h"
-#include "Pages/delivery/Maps.h"
-#include "Pages/shell/ShellRoutes.h"
 #include "Pages/cashier/CashierRoutes.h"
 #include "Pages/delivery/DeliveryRoutes.h"
-#include "Pages/widgets/TitleBar.h"
+#include "Pages/delivery/Maps.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "Pages/widgets/EDocumentPopups.h"
+#include "Pages/widgets/TitleBar.h"
+#include "Session/AppHelpers.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
-#include "Session/AppHelpers.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "platform/channels/Channels.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
 constexpr auto kFlashDelay = std::chrono::milliseconds(500);
 constexpr const char* kSearchUrl = "https://www.openstreetmap.org/search?query=";
 
-QLabel* label(const QString& text, QWidget* parent, const QString& style = QString(), const QString& name = QString()) {
+QLabel* label(const QString& text, QWidget* parent, const QString& style = QString(),
+              const QString& name = QString()) {
   auto* l = new QLabel(text, parent);
   l->setTextFormat(Qt::PlainText);
   if (!style.isEmpty()) l->setStyleSheet(style);
@@ -129,9 +130,11 @@ QPushButton* chipButton(const QString& text, QWidget* parent, const QString& nam
 }
 
 QLabel* chipBox(Icon icon, const QString& text, QWidget* parent, const QString& name) {
-  auto* l = label(icons::available() ? icons::glyph(icon) + QLatin1Char(' ') + text : text, parent,
-                  QStringLiteral("background: #F44336; color: white; font-weight: bold; border-radius: 4px; padding: 2px;"),
-                  name);
+  auto* l =
+      label(icons::available() ? icons::glyph(icon) + QLatin1Char(' ') + text : text, parent,
+            QStringLiteral(
+                "background: #F44336; color: white; font-weight: bold; border-radius: 4px; padding: 2px;"),
+            name);
   if (icons::available()) l->setText(text);
   l->setFixedWidth(140);
   return l;
@@ -163,10 +166,13 @@ PackageServiceState::PackageServiceState() {
   };
   if (session().user().user.isActivePinPad) {
     QToolButton* exit = barButton(QStringLiteral("packageServiceExit"), Icon::Close, QStringLiteral("Çıkış"));
-    connect(exit, &QToolButton::clicked, this, [this] { ui::spawn(this, openPinPad(), "PackageService.openPinPad"); });
+    connect(exit, &QToolButton::clicked, this,
+            [this] { ui::spawn(this, openPinPad(), "PackageService.openPinPad"); });
   }
-  QToolButton* map = barButton(QStringLiteral("packageServiceMap"), Icon::Place, QStringLiteral("Haritada Göster"));
-  connect(map, &QToolButton::clicked, this, [this] { ui::spawn(this, openMaps(), "PackageService.openMaps"); });
+  QToolButton* map =
+      barButton(QStringLiteral("packageServiceMap"), Icon::Place, QStringLiteral("Haritada Göster"));
+  connect(map, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, openMaps(), "PackageService.openMaps"); });
   QToolButton* add = barButton(QStringLiteral("packageServiceAdd"), Icon::Add, QString());
   connect(add, &QToolButton::clicked, this,
           [this] { ui::spawn(this, carrierrInputCheckcsID(), "PackageService.orderNumber"); });
@@ -186,8 +192,9 @@ PackageServiceState::PackageServiceState() {
   tabs_->setObjectName(QStringLiteral("packageServiceTabs"));
   tabs_->setExpanding(true);
   tabs_->setDrawBase(false);
-  tabs_->setStyleSheet(QStringLiteral("QTabBar { background: #673AB7; } QTabBar::tab { color: white; padding: 8px; "
-                                      "background: #673AB7; } QTabBar::tab:selected { border-bottom: 3px solid white; }"));
+  tabs_->setStyleSheet(
+      QStringLiteral("QTabBar { background: #673AB7; } QTabBar::tab { color: white; padding: 8px; "
+                     "background: #673AB7; } QTabBar::tab:selected { border-bottom: 3px solid white; }"));
   for (int i = 0; i < 3; ++i) tabs_->addTab(qs(couriers::tabLabel(i, i == 1, 0)));
   tabs_->setCurrentIndex(1);
   page->addWidget(tabs_);
@@ -215,7 +222,9 @@ PackageServiceState::PackageServiceState() {
 
 PackageServiceState::~PackageServiceState() = default;
 
-LocalDateTime PackageServiceState::now() const { return now_ ? now_() : localNow(); }
+LocalDateTime PackageServiceState::now() const {
+  return now_ ? now_() : localNow();
+}
 
 // ---- life ------------------------------------------------------------------------------
 
@@ -259,8 +268,8 @@ QCoro::Task<> PackageServiceState::getVendorOrdersApi() {
   QPointer<PackageServiceState> self(this);
   if (!mounted()) co_return;
   const int askedTab = tabsReady_ ? tabIndex : 1;
-  const VendorChecksParameter body =
-      VendorChecksParameter::courierPackages(couriers::deliveryStatusOfTab(askedTab), session().user().user.id);
+  const VendorChecksParameter body = VendorChecksParameter::courierPackages(
+      couriers::deliveryStatusOfTab(askedTab), session().user().user.id);
   const std::uint64_t seq = ++loadSeq_;
   ApiResult answer = co_await RestApi().post(body.toJson(), "/api/carrier/GetPackageAll", this);
   if (self) ++self->answersArrived_;
@@ -329,7 +338,9 @@ QWidget* PackageServiceState::row(std::size_t index) {
   frame->setAttribute(Qt::WA_StyledBackground);
   const QString background = index % 2 == 0 ? QStringLiteral("#ECEFF1") : QStringLiteral("white");
   frame->setProperty("background", background);
-  frame->setStyleSheet(QStringLiteral("#packageRow { background: %1; border-bottom: 1px solid rgba(0,0,0,66); }").arg(background));
+  frame->setStyleSheet(
+      QStringLiteral("#packageRow { background: %1; border-bottom: 1px solid rgba(0,0,0,66); }")
+          .arg(background));
   const std::int64_t id = order.id;
   frame->onTap = [this, id] { ui::spawn(this, openDetail(id), "PackageService.detail"); };
 
@@ -365,7 +376,8 @@ QWidget* PackageServiceState::leftColumn(const ChecksVendor& order, QWidget* par
   connect(logo, &QToolButton::clicked, this,
           [this, order] { ui::spawn(this, logoTapped(order), "PackageService.logo"); });
   v->addWidget(logo);
-  v->addWidget(label(QString::number(order.id), column, QStringLiteral("font-size: 9pt;"), QStringLiteral("packageId")));
+  v->addWidget(label(QString::number(order.id), column, QStringLiteral("font-size: 9pt;"),
+                     QStringLiteral("packageId")));
   if (!order.eInvoiceNo.empty()) {
     auto* invoice = new QPushButton(qs(order.eInvoiceNo), column);
     invoice->setObjectName(QStringLiteral("packageInvoice"));
@@ -386,13 +398,14 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
   auto* v = new QVBoxLayout(column);
   v->setContentsMargins(4, 4, 4, 4);
   auto* line1 = new QHBoxLayout();
-  QLabel* numbers = label(QStringLiteral("#") + QString::number(order.checkNo) + QStringLiteral(" / ") +
-                              qs(order.vendorCheckNo),
-                          column, QStringLiteral("font-weight: bold;"), QStringLiteral("packageNumbers"));
+  QLabel* numbers = label(
+      QStringLiteral("#") + QString::number(order.checkNo) + QStringLiteral(" / ") + qs(order.vendorCheckNo),
+      column, QStringLiteral("font-weight: bold;"), QStringLiteral("packageNumbers"));
   numbers->setFixedWidth(140);
   line1->addWidget(numbers);
   line1->addWidget(label(qs(order.customerName), column, QStringLiteral("font-weight: bold;"),
-                         QStringLiteral("packageCustomer")), 1);
+                         QStringLiteral("packageCustomer")),
+                   1);
   v->addLayout(line1);
   auto* line2 = new QHBoxLayout();
   QLabel* time = label(qs(couriers::stepTime(step, order, now(), l10n::text("dk").toStdString())), column,
@@ -400,26 +413,31 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
   time->setFixedWidth(140);
   line2->addWidget(time);
   line2->addWidget(label(qs(order.vendorShortName), column, QStringLiteral("font-weight: bold;"),
-                         QStringLiteral("packageBranch")), 1);
+                         QStringLiteral("packageBranch")),
+                   1);
   v->addLayout(line2);
 
   auto* chips = new QHBoxLayout();
   const std::int64_t status = order.vendorDeliveryStatusID;
-  if (status == 6 || status == 7) chips->addWidget(chipBox(Icon::Cancel, l10n::text("iptal"), column, QStringLiteral("packageCancelled")));
+  if (status == 6 || status == 7)
+    chips->addWidget(chipBox(Icon::Cancel, l10n::text("iptal"), column, QStringLiteral("packageCancelled")));
   if (status == 9 || status == 1) {
-    QString text = l10n::text(status == 9 ? "siparis_hazirlandi" : "sipairs_hazirlaniyor") + QLatin1Char(' ') +
+    QString text = l10n::text(status == 9 ? "siparis_hazirlandi" : "sipairs_hazirlaniyor") +
+                   QLatin1Char(' ') +
                    qs(couriers::preparedTime(order.preparedDate, now(), l10n::text("dk").toStdString()));
     auto* prepared = new QPushButton(text.trimmed(), column);
     prepared->setObjectName(QStringLiteral("packagePrepared"));
     icons::set(prepared, Icon::Check, 16, Qt::white);
-    prepared->setStyleSheet(QStringLiteral("color: white; border-radius: 4px; padding: 2px 6px; background: %1;")
-                                .arg(status == 9 ? QStringLiteral("#4CAF50") : QStringLiteral("#FF5722")));
+    prepared->setStyleSheet(
+        QStringLiteral("color: white; border-radius: 4px; padding: 2px 6px; background: %1;")
+            .arg(status == 9 ? QStringLiteral("#4CAF50") : QStringLiteral("#FF5722")));
     chips->addWidget(prepared);  // nothing to do on this page
   }
   if (order.scheduledDeliveryTime)
     chips->addWidget(chipBox(Icon::Timer, qs(HourString(order.scheduledDeliveryTime)), column,
                              QStringLiteral("packageScheduled")));
-  auto textChip = [&](Icon icon, const QColor& colour, const std::string& text, const QString& name, DialogIcon dialogIcon) {
+  auto textChip = [&](Icon icon, const QColor& colour, const std::string& text, const QString& name,
+                      DialogIcon dialogIcon) {
     auto* i = new QLabel(column);
     icons::set(i, icon, 16, colour);
     chips->addWidget(i);
@@ -432,11 +450,14 @@ QWidget* PackageServiceState::middleColumn(const ChecksVendor& order, QWidget* p
     chips->addWidget(b);
   };
   if (!order.customerAddress.empty())
-    textChip(Icon::Place, palette::kRed, order.customerAddress, QStringLiteral("packageAddress"), DialogIcon::Info);
+    textChip(Icon::Place, palette::kRed, order.customerAddress, QStringLiteral("packageAddress"),
+             DialogIcon::Info);
   if (!order.vendorNotes.empty())
-    textChip(Icon::Info, palette::kRed, order.vendorNotes, QStringLiteral("packageVendorNotes"), DialogIcon::Info);
+    textChip(Icon::Info, palette::kRed, order.vendorNotes, QStringLiteral("packageVendorNotes"),
+             DialogIcon::Info);
   if (!order.paymentNote.empty())
-    textChip(Icon::Info, palette::kRed, order.paymentNote, QStringLiteral("packagePaymentNote"), DialogIcon::Info);
+    textChip(Icon::Info, palette::kRed, order.paymentNote, QStringLiteral("packagePaymentNote"),
+             DialogIcon::Info);
   auto* pin = new QLabel(column);
   icons::set(pin, Icon::Place, 16, palette::kGreen);
   chips->addWidget(pin);
@@ -456,13 +477,15 @@ QWidget* PackageServiceState::rightColumn(const ChecksVendor& order, QWidget* pa
                          QStringLiteral("font-weight: bold; font-size: 16pt; text-decoration: line-through;"),
                          QStringLiteral("packageAmount"));
   amount->setAlignment(Qt::AlignRight);
-  QLabel* net = label(QString::fromStdString(money::text(order.netAmount)), column,
-                      QStringLiteral("font-weight: bold; font-size: 16pt;"), QStringLiteral("packageNetAmount"));
+  QLabel* net =
+      label(QString::fromStdString(money::text(order.netAmount)), column,
+            QStringLiteral("font-weight: bold; font-size: 16pt;"), QStringLiteral("packageNetAmount"));
   net->setAlignment(Qt::AlignRight);
   v->addWidget(amount);
   v->addWidget(net);
   if (step == 2) {
-    QLabel* request = label(qs(order.paymentRequestTypeName), column, QString(), QStringLiteral("packagePaymentRequest"));
+    QLabel* request =
+        label(qs(order.paymentRequestTypeName), column, QString(), QStringLiteral("packagePaymentRequest"));
     request->setAlignment(Qt::AlignRight);
     v->addWidget(request);
   }
@@ -499,8 +522,9 @@ QCoro::Task<> PackageServiceState::logoTapped(ChecksVendor order) {
 
 QCoro::Task<> PackageServiceState::setCarrierOrder(ChecksVendor order) {
   QPointer<PackageServiceState> self(this);
-  const QString question = QStringLiteral("#") + QString::number(order.checkNo) +
-                           QStringLiteral(" numaralı sipariş taşınmak üzere teslim alıyorsunuz emin misiniz?");
+  const QString question =
+      QStringLiteral("#") + QString::number(order.checkNo) +
+      QStringLiteral(" numaralı sipariş taşınmak üzere teslim alıyorsunuz emin misiniz?");
   if (!co_await Dialogs::YesNoDialog(question, this)) co_return;
   if (!self || !self->mounted()) co_return;
   NotificationAlerts().show(2);
@@ -524,7 +548,8 @@ QCoro::Task<> PackageServiceState::vendorPayment(ChecksVendor order) {
   if (!co_await Dialogs::YesNoDialog(question, this)) co_return;
   if (!self || !self->mounted()) co_return;
   const SetOrderStatusParameter body = SetOrderStatusParameter::paidByVendor(order.id);
-  ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/PaidByVendor", self.data());
+  ApiResult r =
+      co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/PaidByVendor", self.data());
   if (!self || !self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self.data());
@@ -547,7 +572,8 @@ QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
   info.checkId = order.id;
   info.adultQuantity = 1;
   info.vendorType = VendorType::GelAL;
-  QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, std::move(info));
+  QCoro::Task<std::optional<bool>> cashier =
+      wing::CashierRoutes::current().openCashier(this, std::move(info));
   co_await std::move(cashier);
   if (!self || !self->mounted()) co_return;
   co_await self->getVendorOrdersApi();
@@ -615,8 +641,8 @@ QCoro::Task<bool> PackageServiceState::takeOverByNumber(QString entry, QPointer<
   if (!self || !self->mounted()) co_return false;
   if (!r.ok()) {
     QWidget* shownOver = context ? context.data() : static_cast<QWidget*>(self.data());
-    co_await Dialogs::messageDialog(qs(r.firstMessage()) + QLatin1Char(' ') + qs(number.orderNo), DialogIcon::Warning,
-                                    shownOver);
+    co_await Dialogs::messageDialog(qs(r.firstMessage()) + QLatin1Char(' ') + qs(number.orderNo),
+                                    DialogIcon::Warning, shownOver);
     co_return false;
   }
   ui::spawn(self.data(), self->getVendorOrdersApi(), "PackageService.afterTakeOver");

@@ -78,7 +78,8 @@ PackageServiceDetailState::PackageServiceDetailState(VendorOrderDetail d) : deta
   phone->setObjectName(QStringLiteral("detailPhone"));
   phone->setFlat(true);
   phone->setStyleSheet(QStringLiteral("text-align: left; font-size: 18pt;"));
-  connect(phone, &QPushButton::clicked, this, [number = phoneWithExtension(c)] { Utulity::makingPhoneCall(number); });
+  connect(phone, &QPushButton::clicked, this,
+          [number = phoneWithExtension(c)] { Utulity::makingPhoneCall(number); });
   grid->addWidget(phone, row_, 1);
   QLabel* extension = plain(qs(c.phoneExtension), host, kValueStyle);
   extension->setObjectName(QStringLiteral("detailPhoneExtension"));
@@ -90,9 +91,11 @@ PackageServiceDetailState::PackageServiceDetailState(VendorOrderDetail d) : deta
   heading(grid, host, l10n::text("adres"));
   line(grid, host, l10n::text("adres_adi"), qs(a.name), QStringLiteral("detailAddressName"));
   line(grid, host, l10n::text("adres"), qs(a.address), QStringLiteral("detailAddress"));
-  line(grid, host, l10n::text("adres_tarifi"), qs(a.addressDescription), QStringLiteral("detailAddressDescription"));
+  line(grid, host, l10n::text("adres_tarifi"), qs(a.addressDescription),
+       QStringLiteral("detailAddressDescription"));
   heading(grid, host, l10n::text("not"));
-  line(grid, host, l10n::text("notunuz"), qs(detail.paymentNote.value_or("")), QStringLiteral("detailPaymentNote"));
+  line(grid, host, l10n::text("notunuz"), qs(detail.paymentNote.value_or("")),
+       QStringLiteral("detailPaymentNote"));
   line(grid, host, QStringLiteral("Ödeme İsteği"), qs(detail.paymentRequestTypeName.value_or("")),
        QStringLiteral("detailPaymentRequest"));
   line(grid, host, QStringLiteral("Entegrasyon Notu"), qs(detail.vendorNote.value_or("")),
@@ -108,8 +111,8 @@ void PackageServiceDetailState::heading(QGridLayout* grid, QWidget* host, const 
   grid->addWidget(l, row_++, 0, 1, 3);
 }
 
-QWidget* PackageServiceDetailState::line(QGridLayout* grid, QWidget* host, const QString& label, const QString& value,
-                                         const QString& name) {
+QWidget* PackageServiceDetailState::line(QGridLayout* grid, QWidget* host, const QString& label,
+                                         const QString& value, const QString& name) {
   QLabel* l = plain(label, host, kLabelStyle);
   l->setObjectName(QStringLiteral("detailLabel"));
   grid->addWidget(l, row_, 0);

@@ -25,7 +25,8 @@ class PackageServiceDetailState final : public Page {
  private:
   int row_ = 0;
   void heading(QGridLayout* grid, QWidget* host, const QString& text);
-  QWidget* line(QGridLayout* grid, QWidget* host, const QString& label, const QString& value, const QString& name);
+  QWidget* line(QGridLayout* grid, QWidget* host, const QString& label, const QString& value,
+                const QString& name);
 };
 
 using PackageServiceDetail = PackageServiceDetailState;

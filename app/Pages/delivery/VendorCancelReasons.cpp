@@ -11,14 +11,15 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/PackageStyle.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
-VendorCancelReasons::VendorCancelReasons(ChecksVendor order, std::vector<couriers::VendorOrderCancelCategory> categories)
+VendorCancelReasons::VendorCancelReasons(ChecksVendor order,
+                                         std::vector<couriers::VendorOrderCancelCategory> categories)
     : order_(std::move(order)), categories_(std::move(categories)) {
   setObjectName(QStringLiteral("cancelReasons"));
   setKind(Kind::Dialog);
@@ -89,7 +90,8 @@ QCoro::Task<> VendorCancelReasons::choose(couriers::VendorOrderCancelCategory ca
   busy_ = true;
   const SetOrderStatusParameter body =
       SetOrderStatusParameter::cancelled(order_.id, category.name, reason.name, reason.vendorCancelID);
-  ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/setorderstatus", this);
+  ApiResult r =
+      co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/setorderstatus", this);
   busy_ = false;
   if (!r.ok()) {
     // The dialog stays for another choice.

@@ -26,7 +26,8 @@ class VendorCancelReasons final : public Page {
   VendorCancelReasons(ChecksVendor order, std::vector<couriers::VendorOrderCancelCategory> categories);
 
   // A tap on a reason (what its row runs).
-  QCoro::Task<> choose(couriers::VendorOrderCancelCategory category, couriers::VendorOrderCancelReasons reason);
+  QCoro::Task<> choose(couriers::VendorOrderCancelCategory category,
+                       couriers::VendorOrderCancelReasons reason);
 
  protected:
   void showEvent(QShowEvent* e) override;

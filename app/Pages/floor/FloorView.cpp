@@ -1,7 +1,5 @@
 #include "Pages/floor/FloorView.h"
 
-#include <algorithm>
-
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -11,9 +9,10 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "Pages/widgets/PackageOrderList.h"
 #include "Pages/floor/QuickSaleList.h"
+#include "Pages/widgets/PackageOrderList.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "style/FloorStyle.h"
@@ -66,7 +65,9 @@ class TileLine final : public QLabel {
   double leastPt_ = 0;
 };
 
-QString trimmed(const std::string& s) { return QString::fromStdString(s).trimmed(); }
+QString trimmed(const std::string& s) {
+  return QString::fromStdString(s).trimmed();
+}
 
 }  // namespace
 
@@ -93,7 +94,8 @@ void TableTile::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), colour_);
 }
 
-bool TableTile::draw(const std::shared_ptr<const Tables>& area, const Tables& table, bool showPrice, bool wide) {
+bool TableTile::draw(const std::shared_ptr<const Tables>& area, const Tables& table, bool showPrice,
+                     bool wide) {
   area_ = area;
   table_ = table;
   setObjectName(QStringLiteral("table_%1").arg(table.id));
@@ -120,9 +122,10 @@ bool TableTile::draw(const std::shared_ptr<const Tables>& area, const Tables& ta
                {texts.line3, fontW.size - 3, false},
                {texts.line4, fontW.size, false}};
   for (int n = 0; n < 4; ++n) {
-    static_cast<TileLine*>(lines_[n])
-        ->setLine(QString::fromStdString(lines[n].text), TextStyle{floorStyle::kTileText, lines[n].size, lines[n].bold}.font(),
-               std::max(floorStyle::kTileLeastPt, lines[n].size - floorStyle::kTileShrinkPt));
+    static_cast<TileLine*>(lines_[n])->setLine(
+        QString::fromStdString(lines[n].text),
+        TextStyle{floorStyle::kTileText, lines[n].size, lines[n].bold}.font(),
+        std::max(floorStyle::kTileLeastPt, lines[n].size - floorStyle::kTileShrinkPt));
   }
   if (fireUp && !fireUp_) {
     fireUp_ = new QLabel(this);
@@ -168,7 +171,8 @@ int TableGrid::setTables(const std::vector<Entry>& entries, bool showPrice, bool
       old.erase(it);
     } else {
       tile = new TableTile(this);
-      connect(tile, &QPushButton::clicked, this, [this, tile] { emit tableClicked(tile->area(), tile->table()); });
+      connect(tile, &QPushButton::clicked, this,
+              [this, tile] { emit tableClicked(tile->area(), tile->table()); });
       tile->show();
     }
     if (tile->draw(shell(*e.area), *e.table, showPrice, wide)) ++redrawn;
@@ -233,7 +237,8 @@ FloorView::FloorView(QWidget* page) : QWidget(page), page_(page) {
 
   filterButton_ = new QToolButton(this);
   filterButton_->setObjectName(QStringLiteral("posFilter"));
-  icons::set(filterButton_, Icon::Filter, floorStyle::kFilterIcon, palette::textOn(floorStyle::kFilterButton));
+  icons::set(filterButton_, Icon::Filter, floorStyle::kFilterIcon,
+             palette::textOn(floorStyle::kFilterButton));
   filterButton_->setFixedSize(floorStyle::kFilterButtonSize, floorStyle::kFilterButtonSize);
   filterButton_->setStyleSheet(floorStyle::filterButton());
   connect(filterButton_, &QToolButton::clicked, this, [this] { toggleFilterMenu(); });
@@ -291,7 +296,9 @@ FloorView::Body FloorView::makeBody(const Tables& area) {
       b.packages = new PackageOrderView;
       b.widget = b.packages;
       break;
-    case VendorType::Undefined: b.widget = new QWidget; break;
+    case VendorType::Undefined:
+      b.widget = new QWidget;
+      break;
   }
   return b;
 }
@@ -306,8 +313,10 @@ void FloorView::setFloor(const std::vector<Tables>& areas, int selected, const G
   for (std::size_t i = 0; i < areas.size(); ++i) {
     const int at = static_cast<int>(i);
     const QString label = QStringLiteral(" ") + trimmed(areas[i].name);
-    if (at >= tabBar_->count()) tabBar_->addTab(label);
-    else if (tabBar_->tabText(at) != label) tabBar_->setTabText(at, label);
+    if (at >= tabBar_->count())
+      tabBar_->addTab(label);
+    else if (tabBar_->tabText(at) != label)
+      tabBar_->setTabText(at, label);
     tabBar_->setTabData(at, static_cast<qlonglong>(areas[i].id));
   }
 
@@ -317,8 +326,10 @@ void FloorView::setFloor(const std::vector<Tables>& areas, int selected, const G
     const Tables& area = areas[i];
     if (i < bodies_.size() && bodies_[i].areaId == area.id && bodies_[i].type == area.vendorType) continue;
     Body fresh = makeBody(area);
-    if (i < bodies_.size()) bodies_[i] = fresh;
-    else bodies_.push_back(fresh);
+    if (i < bodies_.size())
+      bodies_[i] = fresh;
+    else
+      bodies_.push_back(fresh);
   }
   // The stack follows the bodies; replaced widgets leave at once and are
   // deleted once their events are done.
@@ -403,7 +414,8 @@ void FloorView::updateMarks(const std::vector<Tables>& areas) {
     }
   }
 
-  const Tables* area = selected_ < static_cast<int>(areas.size()) ? &areas[static_cast<std::size_t>(selected_)] : nullptr;
+  const Tables* area =
+      selected_ < static_cast<int>(areas.size()) ? &areas[static_cast<std::size_t>(selected_)] : nullptr;
   const bool dark = !area || area->vendorType == VendorType::Restaurant;
   const QString sheet = floorStyle::body(dark);
   if (body_->styleSheet() != sheet) body_->setStyleSheet(sheet);
@@ -417,7 +429,9 @@ void FloorView::updateMarks(const std::vector<Tables>& areas) {
   placeFilter();
 }
 
-void FloorView::closeFilterMenu() { filterMenu_->hide(); }
+void FloorView::closeFilterMenu() {
+  filterMenu_->hide();
+}
 
 void FloorView::toggleFilterMenu() {
   if (filterMenu_->isVisible()) {

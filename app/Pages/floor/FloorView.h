@@ -19,15 +19,14 @@
 // "posLoading" for a body still loading.
 #pragma once
 
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QPointer>
-#include <QPushButton>
-#include <QWidget>
 
 #include "Data/Floor.h"
 #include "Models/Tables.h"

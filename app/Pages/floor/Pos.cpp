@@ -10,13 +10,13 @@
 #include "Data/RestApi.h"
 #include "Models/MessagingData.h"
 #include "Pages/floor/FloorView.h"
-#include "Pages/shell/ShellRoutes.h"
 #include "Pages/floor/PosTitleBar.h"
 #include "Pages/floor/QuickSaleList.h"
 #include "Pages/order/OrderRoutes.h"
+#include "Pages/shell/ShellRoutes.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
 PosState::PosState() {
@@ -56,13 +56,25 @@ void PosState::afterFirstFrame() {
   if (mounted()) reloadFloor();
 }
 
-void PosState::dispose() { floor_->closeFilterMenu(); }
+void PosState::dispose() {
+  floor_->closeFilterMenu();
+}
 
-QTabBar* PosState::tabBar() const { return floor_->tabBar(); }
-QStackedWidget* PosState::body() const { return floor_->body(); }
-QLabel* PosState::titleLabel() const { return titleBar_->title(); }
-QToolButton* PosState::filterButton() const { return floor_->filterButton(); }
-QWidget* PosState::filterMenu() const { return floor_->filterMenu(); }
+QTabBar* PosState::tabBar() const {
+  return floor_->tabBar();
+}
+QStackedWidget* PosState::body() const {
+  return floor_->body();
+}
+QLabel* PosState::titleLabel() const {
+  return titleBar_->title();
+}
+QToolButton* PosState::filterButton() const {
+  return floor_->filterButton();
+}
+QWidget* PosState::filterMenu() const {
+  return floor_->filterMenu();
+}
 
 const Tables* PosState::selectedArea() const {
   if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(session().tables().size())) return nullptr;
@@ -79,7 +91,8 @@ QCoro::Task<> PosState::FillTables() {
   if (self && request != floorRequest_) co_return;
   std::optional<std::vector<Tables>> areas = FloorRules::readAreas(answer);
   const QString failure =
-      areas ? QString() : QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
+      areas ? QString()
+            : QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
   // A failed reload keeps the floor shown and says why, once at a time.
   if (!areas && !session().tables().empty()) {
     qWarning().noquote() << "floor reload failed:" << failure;
@@ -98,16 +111,18 @@ QCoro::Task<> PosState::FillTables() {
   if (!self) co_return;
   // A reload may bring fewer areas than before: the selected one stays inside them.
   selectedIndex_ = FloorRules::clampIndex(selectedIndex_, session().tables().size());
-  if (auto t = FloorRules::titleAfterLoad(session().tables(), selectedIndex_)) title_ = QString::fromStdString(*t);
+  if (auto t = FloorRules::titleAfterLoad(session().tables(), selectedIndex_))
+    title_ = QString::fromStdString(*t);
   if (!mounted()) co_return;
   refresh();
   if (session().tables().empty()) {
     // A failed first load says why; an answer without areas says so (not
     // awaited: the next reload does not wait for the dialog).
-    ui::spawn(this,
-              Dialogs::messageDialog(failure.isEmpty() ? QStringLiteral("Tanımlı departman bulunamadı") : failure,
-                                     DialogIcon::Info, this),
-              "Pos.noAreas");
+    ui::spawn(
+        this,
+        Dialogs::messageDialog(failure.isEmpty() ? QStringLiteral("Tanımlı departman bulunamadı") : failure,
+                               DialogIcon::Info, this),
+        "Pos.noAreas");
     co_return;
   }
   switch (FloorRules::areaType(session().tables(), selectedIndex_)) {
@@ -115,9 +130,12 @@ QCoro::Task<> PosState::FillTables() {
       ui::spawn(this, getVendorHizliSatisOrders(), "Pos.getVendorHizliSatisOrders");
       break;
     case VendorType::GelAL:
-    case VendorType::Paket: getVendorOrders(); break;
+    case VendorType::Paket:
+      getVendorOrders();
+      break;
     case VendorType::Restaurant:
-    case VendorType::Undefined: break;
+    case VendorType::Undefined:
+      break;
   }
 }
 

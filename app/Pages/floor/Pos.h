@@ -26,9 +26,9 @@
 #include "Models/ApiResult.h"
 #include "Models/Checks.h"
 #include "Models/PackageFilter.h"
-#include "Utulity/CustomDateTimeConvert.h"
 #include "Models/Tables.h"
 #include "Pages/delivery/DeliveryRoutes.h"
+#include "Utulity/CustomDateTimeConvert.h"
 #include "platform/hub/HubProtocol.h"
 #include "ui/Navigator.h"
 

@@ -10,14 +10,14 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/floor/FloorView.h"
-#include "Pages/widgets/PackageOrderList.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/order/OrderRoutes.h"
-#include "ui/LinkLauncher.h"
 #include "Pages/widgets/EDocumentPopups.h"
+#include "Pages/widgets/PackageOrderList.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Dialogs.h"
+#include "ui/LinkLauncher.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -39,8 +39,9 @@ void PosState::connectPackages() {
   for (PackageOrderView* view : floor_->packageViews()) {
     if (view->property("posConnected").toBool()) continue;
     view->setProperty("posConnected", true);
-    connect(view, &PackageOrderView::newOrderClicked, this,
-            [this](int type) { ui::spawn(this, startDeliveryOrder(type), "PackageList.startDeliveryOrder"); });
+    connect(view, &PackageOrderView::newOrderClicked, this, [this](int type) {
+      ui::spawn(this, startDeliveryOrder(type), "PackageList.startDeliveryOrder");
+    });
     connect(view, &PackageOrderView::filterClicked, this,
             [this] { ui::spawn(this, filterPosPackage(), "PackageList.filterPosPackage"); });
     connect(view, &PackageOrderView::statusClicked, this, [this](int status) {
@@ -48,10 +49,12 @@ void PosState::connectPackages() {
       deliveryStatus_ = status;
       getVendorOrders();
     });
-    connect(view, &PackageOrderView::rowTapped, this,
-            [this](const ChecksVendor& o) { ui::spawn(this, openPackageOrder(o), "PackageList.openPackageOrder"); });
-    connect(view, &PackageOrderView::statusAction, this,
-            [this](const ChecksVendor& o) { ui::spawn(this, packageStatusAction(o), "PackageList.statusAction"); });
+    connect(view, &PackageOrderView::rowTapped, this, [this](const ChecksVendor& o) {
+      ui::spawn(this, openPackageOrder(o), "PackageList.openPackageOrder");
+    });
+    connect(view, &PackageOrderView::statusAction, this, [this](const ChecksVendor& o) {
+      ui::spawn(this, packageStatusAction(o), "PackageList.statusAction");
+    });
     connect(view, &PackageOrderView::courierClicked, this, [this](const ChecksVendor& o) {
       ui::spawn(this, packageAction(wing::PackageAction::ChangeCourier, o), "PackageList.courier");
     });
@@ -65,10 +68,11 @@ void PosState::connectPackages() {
       if (Navigator* nav = Navigator::of(this)) nav->push(new eInvoiceRecentState(o));
     });
     connect(view, &PackageOrderView::minutesClicked, this, [this](const ChecksVendor& o) {
-      ui::spawn(this,
-                Dialogs::messageDialog(QString::fromStdString(PackageRules::timeDialogText(o, packageDrawnAt_)),
-                                       DialogIcon::Info, this),
-                "PackageList.minutes");
+      ui::spawn(
+          this,
+          Dialogs::messageDialog(QString::fromStdString(PackageRules::timeDialogText(o, packageDrawnAt_)),
+                                 DialogIcon::Info, this),
+          "PackageList.minutes");
     });
     // A body made after the list was loaded shows it at once.
     if (packageLoaded_) drawPackages();
@@ -86,7 +90,8 @@ void PosState::drawPackages() {
   model.filter = packageFilter_;
   model.search = search;
   model.courierCompany = PackageRules::hasCourierCompany(session().user().user);
-  model.mayAssignToBranch = PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
+  model.mayAssignToBranch =
+      PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
   if (const Tables* area = selectedArea()) model.area = *area;
   model.now = localNow();
   packageDrawnAt_ = model.now;
@@ -165,11 +170,15 @@ QCoro::Task<> PosState::packageStatusAction(ChecksVendor order) {
   // By the status whose list is shown, not the order's own.
   switch (shownStatus_) {
     case 1:
-      co_await packageAction(
-          order.vendorDeliveryTypeID == 2 ? wing::PackageAction::SetReady : wing::PackageAction::ChangeCourier, order);
+      co_await packageAction(order.vendorDeliveryTypeID == 2 ? wing::PackageAction::SetReady
+                                                             : wing::PackageAction::ChangeCourier,
+                             order);
       break;
-    case 2: co_await packageAction(wing::PackageAction::Payment, order); break;
-    default: break;
+    case 2:
+      co_await packageAction(wing::PackageAction::Payment, order);
+      break;
+    default:
+      break;
   }
 }
 
@@ -181,46 +190,66 @@ QCoro::Task<> PosState::packageSwipe(std::string key, ChecksVendor order) {
 QCoro::Task<> PosState::packageAction(wing::PackageAction action, ChecksVendor order) {
   // Arguments as named values (see ui/Spawn.h).
   wing::PackageHooks hooks = hooksOf(this);
-  QCoro::Task<> run = wing::DeliveryRoutes::current().runPackageAction(this, action, std::move(order), std::move(hooks));
+  QCoro::Task<> run =
+      wing::DeliveryRoutes::current().runPackageAction(this, action, std::move(order), std::move(hooks));
   co_await std::move(run);
 }
 
 QCoro::Task<> PosState::packageMark(int mark, ChecksVendor o) {
   using PackageRules::Mark;
-  const auto say = [this](QString text, DialogIcon icon) { return Dialogs::messageDialog(std::move(text), icon, this); };
+  const auto say = [this](QString text, DialogIcon icon) {
+    return Dialogs::messageDialog(std::move(text), icon, this);
+  };
   switch (static_cast<Mark>(mark)) {
-    case Mark::Ready: co_await packageAction(wing::PackageAction::SetReady, o); break;
-    case Mark::CourierCallStop: co_await packageAction(wing::PackageAction::CancelCourierAssignment, o); break;
-    case Mark::CourierCalled: co_await packageAction(wing::PackageAction::CancelCourierCall, o); break;
+    case Mark::Ready:
+      co_await packageAction(wing::PackageAction::SetReady, o);
+      break;
+    case Mark::CourierCallStop:
+      co_await packageAction(wing::PackageAction::CancelCourierAssignment, o);
+      break;
+    case Mark::CourierCalled:
+      co_await packageAction(wing::PackageAction::CancelCourierCall, o);
+      break;
     case Mark::RedirectHistory: {
       QCoro::Task<> history = wing::DeliveryRoutes::current().openRedirectHistory(this, o.id);
       co_await std::move(history);
       break;
     }
-    case Mark::Address: co_await say(QString::fromStdString(o.customerAddress), DialogIcon::Info); break;
+    case Mark::Address:
+      co_await say(QString::fromStdString(o.customerAddress), DialogIcon::Info);
+      break;
     case Mark::Maps: {
       const std::string url = PackageRules::mapsUrl(o);
       if (!url.empty()) Utulity::openBrowser(url);
       break;
     }
-    case Mark::VendorNotes: co_await say(QString::fromStdString(o.vendorNotes), DialogIcon::Info); break;
-    case Mark::WebSale: co_await say(QStringLiteral("Bu sipariş web sayfanız üzerinden gelmiştir."), DialogIcon::Info); break;
+    case Mark::VendorNotes:
+      co_await say(QString::fromStdString(o.vendorNotes), DialogIcon::Info);
+      break;
+    case Mark::WebSale:
+      co_await say(QStringLiteral("Bu sipariş web sayfanız üzerinden gelmiştir."), DialogIcon::Info);
+      break;
     case Mark::ClosedUser:
-      co_await say(QStringLiteral("Hesabı Kapatan: ") + QString::fromStdString(o.closedUser), DialogIcon::Info);
+      co_await say(QStringLiteral("Hesabı Kapatan: ") + QString::fromStdString(o.closedUser),
+                   DialogIcon::Info);
       break;
-    case Mark::PaymentNote: co_await say(QString::fromStdString(o.paymentNote), DialogIcon::Info); break;
+    case Mark::PaymentNote:
+      co_await say(QString::fromStdString(o.paymentNote), DialogIcon::Info);
+      break;
     case Mark::CancelReason:
-      co_await say(QStringLiteral("Sipariş İptal Nedeni : ") + QString::fromStdString(o.cancelReason), DialogIcon::Info);
+      co_await say(QStringLiteral("Sipariş İptal Nedeni : ") + QString::fromStdString(o.cancelReason),
+                   DialogIcon::Info);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 QCoro::Task<> PosState::startDeliveryOrder(int vendorType) {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
-  QCoro::Task<> start =
-      wing::DeliveryRoutes::current().startPackageOrderOfKind(this, *selected, packageStartHooks(), vendorType);
+  QCoro::Task<> start = wing::DeliveryRoutes::current().startPackageOrderOfKind(
+      this, *selected, packageStartHooks(), vendorType);
   co_await std::move(start);
 }
 

@@ -5,15 +5,15 @@
 #include "Auth/PermissionControl.h"
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
+#include "Pages/cashier/CashierRoutes.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/floor/FloorView.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/floor/QuickSaleList.h"
-#include "Pages/cashier/CashierRoutes.h"
-#include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
 void PosState::connectQuickSales() {
@@ -26,7 +26,8 @@ void PosState::connectQuickSales() {
     connect(view, &QuickSaleView::tapped, this, [this](const ChecksVendor& row) {
       ui::spawn(this, openQuickSale(row), "QuickSaleList.openQuickSale");
     });
-    connect(view, &QuickSaleView::longPressed, this, [this](const ChecksVendor& row) { quickSaleLongPress(row); });
+    connect(view, &QuickSaleView::longPressed, this,
+            [this](const ChecksVendor& row) { quickSaleLongPress(row); });
     connect(view, &QuickSaleView::payClicked, this, [this](const ChecksVendor& row) {
       quickSaleSelection_ = {};
       drawQuickSales();
@@ -44,7 +45,8 @@ void PosState::connectQuickSales() {
 }
 
 void PosState::drawQuickSales() {
-  const bool mayAssign = PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
+  const bool mayAssign =
+      PermissionControl().isPermission(session().user().userRole, Permission::AssignToBranch);
   // Before a first list has come, a failure shows no list at all (no "hareket_yok").
   const ApiResult notLoaded = ApiResult::failure(quickSaleError_.toStdString());
   const ApiResult& shown = quickSaleLoaded_ ? quickSaleAnswer_ : notLoaded;
@@ -78,7 +80,8 @@ void PosState::GetVendorHizliSatisOrderSuccess(ApiResult answer, int filter, std
   if (!FloorRules::quickSaleRows(answer)) {
     // A failure keeps the list shown (and the status it shows) and says why;
     // it never looks like "no movement".
-    quickSaleError_ = QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
+    quickSaleError_ =
+        QString::fromStdString(answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage());
     if (quickSaleLoaded_) quickSaleFilter_ = shownQuickSaleFilter_;
   } else {
     quickSaleError_.clear();
@@ -150,6 +153,7 @@ QCoro::Task<> PosState::vendorAction(wing::PackageAction action, ChecksVendor ro
   // Arguments as named values (see ui/Spawn.h).
   wing::PackageHooks hooks;
   if (const Tables* area = selectedArea()) hooks.area = *area;
-  QCoro::Task<> run = wing::DeliveryRoutes::current().runPackageAction(this, action, std::move(row), std::move(hooks));
+  QCoro::Task<> run =
+      wing::DeliveryRoutes::current().runPackageAction(this, action, std::move(row), std::move(hooks));
   co_await std::move(run);
 }

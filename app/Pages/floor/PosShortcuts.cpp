@@ -8,19 +8,19 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Pages/floor/Pos.h"
-#include "Pages/floor/PosTitleBar.h"
 #include "Pages/cashier/CashierRoutes.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/delivery/DeliveryRoutes.h"
+#include "Pages/floor/Pos.h"
+#include "Pages/floor/PosTitleBar.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
-#include "ui/LinkLauncher.h"
-#include "Session/Session.h"
 #include "Session/DualScreen.h"
-#include "ui/Dialogs.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
+#include "ui/LinkLauncher.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -65,15 +65,27 @@ class PosSearchDialog final : public Page {
 
 void PosState::titleButtonClicked(FloorRules::TitleButton button) {
   switch (button) {
-    case FloorRules::TitleButton::CourierMap: openCourierMap(); break;
-    case FloorRules::TitleButton::Lock: ui::spawn(this, lockNow(), "PosTitleBar.lockNow"); break;
-    case FloorRules::TitleButton::Search: openSearch(); break;
-    case FloorRules::TitleButton::Drawer: ui::spawn(this, openDrawer(), "PosTitleBar.openDrawer"); break;
-    case FloorRules::TitleButton::Phone: openCallerList(); break;
+    case FloorRules::TitleButton::CourierMap:
+      openCourierMap();
+      break;
+    case FloorRules::TitleButton::Lock:
+      ui::spawn(this, lockNow(), "PosTitleBar.lockNow");
+      break;
+    case FloorRules::TitleButton::Search:
+      openSearch();
+      break;
+    case FloorRules::TitleButton::Drawer:
+      ui::spawn(this, openDrawer(), "PosTitleBar.openDrawer");
+      break;
+    case FloorRules::TitleButton::Phone:
+      openCallerList();
+      break;
     case FloorRules::TitleButton::NoTableOrder:
       ui::spawn(this, orderWithoutTable(), "PosTitleBar.orderWithoutTable");
       break;
-    case FloorRules::TitleButton::Plus: ui::spawn(this, plusPressed(), "PosTitleBar.plusPressed"); break;
+    case FloorRules::TitleButton::Plus:
+      ui::spawn(this, plusPressed(), "PosTitleBar.plusPressed");
+      break;
   }
 }
 
@@ -81,7 +93,9 @@ void PosState::openCourierMap() {
   Utulity::openBrowser(FloorRules::courierMapUrl(webBaseUrl(), session().user().user.guid));
 }
 
-QCoro::Task<> PosState::lockNow() { co_await pushPinPad(); }
+QCoro::Task<> PosState::lockNow() {
+  co_await pushPinPad();
+}
 
 void PosState::openSearch() {
   if (Navigator* nav = Navigator::of(this)) nav->push(new PosSearchDialog(this));
@@ -133,16 +147,19 @@ QCoro::Task<> PosState::plusPressed() {
   const Tables area = *selected;
   switch (area.vendorType) {
     case VendorType::GelAL:
-    case VendorType::Paket:
-    {
+    case VendorType::Paket: {
       // Arguments as named values (see ui/Spawn.h).
-      QCoro::Task<> start = wing::DeliveryRoutes::current().startPackageOrder(this, area, packageStartHooks());
+      QCoro::Task<> start =
+          wing::DeliveryRoutes::current().startPackageOrder(this, area, packageStartHooks());
       co_await std::move(start);
       co_return;
     }
-    case VendorType::HizliSatis: co_await openHizliSatis(); co_return;
+    case VendorType::HizliSatis:
+      co_await openHizliSatis();
+      co_return;
     case VendorType::Restaurant:
-    case VendorType::Undefined: break;
+    case VendorType::Undefined:
+      break;
   }
   QPointer<PosState> self(this);
   std::optional<Tables> table = co_await wing::OrderRoutes::current().openNewTempTable(this, area.id, 0);

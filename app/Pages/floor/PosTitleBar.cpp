@@ -18,29 +18,40 @@ struct ButtonLook {
 
 ButtonLook lookOf(FloorRules::TitleButton b) {
   switch (b) {
-    case FloorRules::TitleButton::CourierMap: return {"posCourierMap", Icon::Place};
-    case FloorRules::TitleButton::Lock: return {"posLock", Icon::Lock};
-    case FloorRules::TitleButton::Search: return {"posSearch", Icon::Search};
-    case FloorRules::TitleButton::Drawer: return {"posDrawer", Icon::PointOfSale};
-    case FloorRules::TitleButton::Phone: return {"posPhone", Icon::Phone};
-    case FloorRules::TitleButton::NoTableOrder: return {"posNoTableOrder", Icon::Help};
-    case FloorRules::TitleButton::Plus: return {"posPlus", Icon::Add};
+    case FloorRules::TitleButton::CourierMap:
+      return {"posCourierMap", Icon::Place};
+    case FloorRules::TitleButton::Lock:
+      return {"posLock", Icon::Lock};
+    case FloorRules::TitleButton::Search:
+      return {"posSearch", Icon::Search};
+    case FloorRules::TitleButton::Drawer:
+      return {"posDrawer", Icon::PointOfSale};
+    case FloorRules::TitleButton::Phone:
+      return {"posPhone", Icon::Phone};
+    case FloorRules::TitleButton::NoTableOrder:
+      return {"posNoTableOrder", Icon::Help};
+    case FloorRules::TitleButton::Plus:
+      return {"posPlus", Icon::Add};
   }
   return {"posButton", Icon::Help};
 }
 
 QString tipOf(FloorRules::TitleButton b) {
   switch (b) {
-    case FloorRules::TitleButton::CourierMap: return QStringLiteral("CourierMaps");
-    case FloorRules::TitleButton::Search: return AppLocalizations::of("ara");
-    default: return QString();
+    case FloorRules::TitleButton::CourierMap:
+      return QStringLiteral("CourierMaps");
+    case FloorRules::TitleButton::Search:
+      return AppLocalizations::of("ara");
+    default:
+      return QString();
   }
 }
 
 }  // namespace
 
 PosTitleBar::PosTitleBar(QWidget* parent)
-    : AppBar(parent, QStringLiteral("posTitleBar"), QString(), QStringLiteral("posBack"), QStringLiteral("posTitle")) {
+    : AppBar(parent, QStringLiteral("posTitleBar"), QString(), QStringLiteral("posBack"),
+             QStringLiteral("posTitle")) {
   logo_ = new QLabel(this);
   logo_->setObjectName(QStringLiteral("posLogo"));
   logo_->setAlignment(Qt::AlignCenter);

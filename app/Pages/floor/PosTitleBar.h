@@ -7,9 +7,8 @@
 // "posNoTableOrder", "posPlus".
 #pragma once
 
-#include <vector>
-
 #include <QPixmap>
+#include <vector>
 
 #include "Data/Floor.h"
 #include "ui/AppBar.h"

@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-
 #include "localization/AppLocalizations.h"
 #include "style/FloorStyle.h"
 #include "style/Icons.h"
@@ -16,7 +15,8 @@ namespace {
 
 std::chrono::milliseconds g_longPress{500};
 
-QLabel* cell(const QString& text, const char* name, double size, bool bold, Qt::Alignment align, bool cancelled) {
+QLabel* cell(const QString& text, const char* name, double size, bool bold, Qt::Alignment align,
+             bool cancelled) {
   auto* l = new QLabel(text);
   l->setObjectName(QString::fromLatin1(name));
   QFont f = TextStyle{fontB.color, size, bold}.font();
@@ -38,8 +38,12 @@ QPushButton* redButton(const QString& text, const char* name) {
 
 // ---------------------------------------------------------------- row
 
-std::chrono::milliseconds QuickSaleRow::longPressInterval() { return g_longPress; }
-void QuickSaleRow::setLongPressInterval(std::chrono::milliseconds interval) { g_longPress = interval; }
+std::chrono::milliseconds QuickSaleRow::longPressInterval() {
+  return g_longPress;
+}
+void QuickSaleRow::setLongPressInterval(std::chrono::milliseconds interval) {
+  g_longPress = interval;
+}
 
 QuickSaleRow::QuickSaleRow(const ChecksVendor& row, std::vector<std::string> startKeys,
                            std::vector<std::string> endKeys, QWidget* parent)
@@ -82,8 +86,8 @@ QuickSaleList::QuickSaleList(const ApiResult& answer, int filter, FloorRules::Qu
   } else {
     rowsLayout->addWidget(header(filter));
     for (std::size_t i = 0; i < rows_.size(); ++i)
-      rowsLayout->addWidget(row(rows_[i], static_cast<int>(i), FloorRules::showsRowButtons(selection, rows_[i].id),
-                                mayAssignToBranch));
+      rowsLayout->addWidget(row(rows_[i], static_cast<int>(i),
+                                FloorRules::showsRowButtons(selection, rows_[i].id), mayAssignToBranch));
   }
   rowsLayout->addStretch(1);
   scrolled::place(column, area);
@@ -100,8 +104,10 @@ QWidget* QuickSaleList::bar(int filter) {
     Argb colour;
     int status;
   } buttons[] = {{"yeni", "qsNew", Icon::Add, floorStyle::kNewSale, 0},
-                 {"bekleyen", "qsWaiting", Icon::Hourglass, filter == 2 ? floorStyle::kFilterOn : floorStyle::kFilterOff, 2},
-                 {"teslim", "qsDelivered", Icon::Check, filter == 3 ? floorStyle::kFilterOn : floorStyle::kFilterOff, 3}};
+                 {"bekleyen", "qsWaiting", Icon::Hourglass,
+                  filter == 2 ? floorStyle::kFilterOn : floorStyle::kFilterOff, 2},
+                 {"teslim", "qsDelivered", Icon::Check,
+                  filter == 3 ? floorStyle::kFilterOn : floorStyle::kFilterOff, 3}};
   for (const auto& b : buttons) {
     auto* button = new QPushButton(AppLocalizations::of(QString::fromLatin1(b.key)));
     icons::set(button, b.icon, floorStyle::kBarIcon, palette::textOn(toQColor(b.colour)));
@@ -110,8 +116,10 @@ QWidget* QuickSaleList::bar(int filter) {
     button->setStyleSheet(floorStyle::barButton(b.colour));
     const int status = b.status;
     connect(button, &QPushButton::clicked, this, [this, status] {
-      if (status == 0) emit newSaleClicked();
-      else emit filterClicked(status);
+      if (status == 0)
+        emit newSaleClicked();
+      else
+        emit filterClicked(status);
     });
     row->addWidget(button, 1);
   }
@@ -159,16 +167,20 @@ QuickSaleRow* QuickSaleList::row(const ChecksVendor& sale, int index, bool selec
     connect(pay, &QPushButton::clicked, this, [this, sale] { emit payClicked(sale); });
     cells->addWidget(pay);
   }
-  cells->addWidget(cell(QString::fromStdString(texts.checkNo), "qsCheckNo", fontB.size + 3, true, Qt::AlignLeft,
-                        cancelled), 1);
-  cells->addWidget(cell(QString::fromStdString(texts.dateTime), "qsDate", fontB.size, false, Qt::AlignLeft,
-                        cancelled), 3);
-  cells->addWidget(cell(QString::fromStdString(texts.paymentType), "qsPayment", fontB.size, false, Qt::AlignLeft,
-                        cancelled), 2);
-  cells->addWidget(cell(QString::fromStdString(texts.customer), "qsCustomer", fontB.size, false, Qt::AlignRight,
-                        cancelled), 1);
-  cells->addWidget(cell(QString::fromStdString(texts.amount), "qsAmount", fontB.size, false, Qt::AlignRight,
-                        cancelled), 1);
+  cells->addWidget(cell(QString::fromStdString(texts.checkNo), "qsCheckNo", fontB.size + 3, true,
+                        Qt::AlignLeft, cancelled),
+                   1);
+  cells->addWidget(
+      cell(QString::fromStdString(texts.dateTime), "qsDate", fontB.size, false, Qt::AlignLeft, cancelled), 3);
+  cells->addWidget(cell(QString::fromStdString(texts.paymentType), "qsPayment", fontB.size, false,
+                        Qt::AlignLeft, cancelled),
+                   2);
+  cells->addWidget(cell(QString::fromStdString(texts.customer), "qsCustomer", fontB.size, false,
+                        Qt::AlignRight, cancelled),
+                   1);
+  cells->addWidget(
+      cell(QString::fromStdString(texts.amount), "qsAmount", fontB.size, false, Qt::AlignRight, cancelled),
+      1);
   if (selected) {
     auto* cancel = redButton(AppLocalizations::of("iptal"), "qsCancel");
     connect(cancel, &QPushButton::clicked, this, [this, sale] { emit cancelClicked(sale); });
@@ -179,7 +191,9 @@ QuickSaleRow* QuickSaleList::row(const ChecksVendor& sale, int index, bool selec
 
 // ---------------------------------------------------------------- view
 
-void QuickSaleSignals::passOn(QuickSaleSignals* list) { orderlist::passOnSignals(list, this, staticMetaObject); }
+void QuickSaleSignals::passOn(QuickSaleSignals* list) {
+  orderlist::passOnSignals(list, this, staticMetaObject);
+}
 
 QuickSaleView::QuickSaleView(QWidget* parent) : QuickSaleSignals(parent) {
   setObjectName(QStringLiteral("quickSaleView"));

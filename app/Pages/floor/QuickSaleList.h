@@ -15,12 +15,11 @@
 // "qsPay" and "qsCancel", and the swipe buttons "swipe_<key>".
 #pragma once
 
+#include <QWidget>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QWidget>
 
 #include "Data/Floor.h"
 #include "Models/Checks.h"
@@ -88,8 +87,8 @@ class QuickSaleView final : public QuickSaleSignals {
   // Draws the list anew from an answer (see QuickSaleList); the scroll
   // position stays. `error`, when not empty, stands above the list
   // ("qsError"): the last load failed and the list is the one before it.
-  void show(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection, bool mayAssignToBranch,
-            const QString& error = QString());
+  void show(const ApiResult& answer, int filter, FloorRules::QuickSaleSelection selection,
+            bool mayAssignToBranch, const QString& error = QString());
   using QWidget::show;
 
   QuickSaleList* list() const { return list_; }

@@ -1,10 +1,4 @@
 #include "Pages/kitchen/FireUp.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-
-#include "ui/Qs.h"
-
-#include "Pages/kitchen/KitchenWidgets.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -18,14 +12,18 @@
 #include "Data/Kitchen.h"
 #include "Data/RestApi.h"
 #include "Pages/floor/FloorRoutes.h"
+#include "Pages/kitchen/KitchenWidgets.h"
 #include "Pages/widgets/ChooseUser.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Qs.h"
 
 namespace {
 
@@ -35,7 +33,6 @@ using kitchenui::plainLabel;
 constexpr const char* kDeepPurple = "#673AB7";
 constexpr const char* kBlue = "#1E88E5";
 constexpr const char* kLightBlue = "#BBDEFB";
-
 
 QPushButton* fireButton(QWidget* parent, const QString& name) {
   auto* b = new QPushButton(AppLocalizations::of(QStringLiteral("marsla")), parent);
@@ -74,13 +71,15 @@ FireUpState::FireUpState() {
   auto* userButton = new QToolButton(card);
   userButton->setObjectName(QStringLiteral("fireUpUserButton"));
   icons::set(userButton, Icon::Person, 24, palette::kText);
-  connect(userButton, &QToolButton::clicked, this, [this] { app::runReported(pickUser(), "FireUp.pickUser"); });
+  connect(userButton, &QToolButton::clicked, this,
+          [this] { app::runReported(pickUser(), "FireUp.pickUser"); });
   userLabel_ = plainLabel(QString(), card);
   userLabel_->setObjectName(QStringLiteral("fireUpUserText"));
   auto* tableButton = new QToolButton(card);
   tableButton->setObjectName(QStringLiteral("fireUpTableButton"));
   icons::set(tableButton, Icon::Table, 24, palette::kText);
-  connect(tableButton, &QToolButton::clicked, this, [this] { app::runReported(pickTable(), "FireUp.pickTable"); });
+  connect(tableButton, &QToolButton::clicked, this,
+          [this] { app::runReported(pickTable(), "FireUp.pickTable"); });
   tableLabel_ = plainLabel(QString(), card);
   tableLabel_->setObjectName(QStringLiteral("fireUpTableText"));
   auto* search = new QToolButton(card);
@@ -234,8 +233,12 @@ QCoro::Task<> FireUpState::pickTable() {
 
 // ---- drawing ---------------------------------------------------------------------------
 
-QString FireUpState::userText() const { return userLabel_->text(); }
-QString FireUpState::tableText() const { return tableLabel_->text(); }
+QString FireUpState::userText() const {
+  return userLabel_->text();
+}
+QString FireUpState::tableText() const {
+  return tableLabel_->text();
+}
 
 QList<QWidget*> FireUpState::tableCards() const {
   QList<QWidget*> out;
@@ -263,7 +266,8 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
 
   auto* header = filled(card, QString::fromLatin1(kDeepPurple), QStringLiteral("fireUpTableHeader"));
   auto* headerRow = new QHBoxLayout(header);
-  QLabel* name = plainLabel(qs(table.tableName), header, QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
+  QLabel* name = plainLabel(qs(table.tableName), header,
+                            QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
   name->setObjectName(QStringLiteral("fireUpTableName"));
   headerRow->addWidget(name);
   column->addWidget(header);
@@ -276,7 +280,8 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
     auto* catLayout = new QHBoxLayout(catRow);
     catLayout->addWidget(
         plainLabel(qs(category.name), catRow,
-                   QStringLiteral("color: %1;").arg(palette::css(palette::textOn(QColor(QString::fromLatin1(kBlue)))))),
+                   QStringLiteral("color: %1;")
+                       .arg(palette::css(palette::textOn(QColor(QString::fromLatin1(kBlue)))))),
         1);
     QPushButton* catButton = fireButton(catRow, QStringLiteral("fireUpCategoryButton"));
     connect(catButton, &QPushButton::clicked, this, [this, category, tableId, catButton] {
@@ -295,9 +300,8 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
       itemLayout->addWidget(plainLabel(qs(item.productName), itemRow, QStringLiteral("color: black;")), 1);
       itemLayout->addWidget(plainLabel(qs(item.categoryName), itemRow, QStringLiteral("color: black;")), 1);
       QPushButton* itemButton = fireButton(itemRow, QStringLiteral("fireUpItemButton"));
-      connect(itemButton, &QPushButton::clicked, this, [this, item, itemButton] {
-        app::runReported(fireUpSet(item, itemButton), "FireUp.item");
-      });
+      connect(itemButton, &QPushButton::clicked, this,
+              [this, item, itemButton] { app::runReported(fireUpSet(item, itemButton), "FireUp.item"); });
       itemLayout->addWidget(itemButton);
       column->addWidget(itemRow);
     }

@@ -1,10 +1,4 @@
 #include "Pages/kitchen/KitchenDisplay.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-
-#include "ui/Qs.h"
-
-#include <algorithm>
 
 #include <QDebug>
 #include <QFrame>
@@ -13,8 +7,9 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <algorithm>
 
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
@@ -24,14 +19,17 @@
 #include "Pages/kitchen/KitchenWidgets.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Pages/widgets/TitleBar.h"
-#include "Session/Session.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Qs.h"
 
 namespace {
 
@@ -56,7 +54,9 @@ constexpr const char* kRed = "#F44336";
 constexpr const char* kLightGrey = "#E0E0E0";
 
 // The text colour that reads on a header of `background`.
-QString textOn(const QString& background) { return palette::css(palette::textOn(QColor(background))); }
+QString textOn(const QString& background) {
+  return palette::css(palette::textOn(QColor(background)));
+}
 
 QFrame* divider(QWidget* parent, const QColor& colour) {
   auto* f = new QFrame(parent);
@@ -65,7 +65,6 @@ QFrame* divider(QWidget* parent, const QColor& colour) {
   f->setStyleSheet(sheet::line(colour));
   return f;
 }
-
 
 }  // namespace
 
@@ -86,7 +85,8 @@ KitchenDisplayState::KitchenDisplayState() : now_([] { return localNow(); }) {
   auto* body = filled(this, QStringLiteral("#212121"), QStringLiteral("kitchenBody"));
   auto* bodyColumn = new QVBoxLayout(body);
   bodyColumn->setContentsMargins(4, 4, 4, 4);
-  error_ = plainLabel(QString(), body, QStringLiteral("background: %1; color: white; padding: 4px;").arg(kRed));
+  error_ =
+      plainLabel(QString(), body, QStringLiteral("background: %1; color: white; padding: 4px;").arg(kRed));
   error_->setObjectName(QStringLiteral("kitchenLoadError"));
   error_->hide();
   bodyColumn->addWidget(error_);
@@ -127,7 +127,9 @@ KitchenDisplayState::KitchenDisplayState() : now_([] { return localNow(); }) {
 
 KitchenDisplayState::~KitchenDisplayState() = default;
 
-void KitchenDisplayState::setClock(std::function<LocalDateTime()> now) { now_ = std::move(now); }
+void KitchenDisplayState::setClock(std::function<LocalDateTime()> now) {
+  now_ = std::move(now);
+}
 
 // ---- life ------------------------------------------------------------------------------
 
@@ -273,7 +275,9 @@ QCoro::Task<> KitchenDisplayState::openCancelledPackage(std::int64_t checksId) {
 
 // ---- drawing -------------------------------------------------------------------------------
 
-QList<QWidget*> KitchenDisplayState::cards() const { return cards_; }
+QList<QWidget*> KitchenDisplayState::cards() const {
+  return cards_;
+}
 
 int KitchenDisplayState::columnOf(QWidget* card) const {
   const qsizetype i = cards_.indexOf(card);
@@ -287,7 +291,9 @@ QList<QWidget*> KitchenDisplayState::summaryBoxes() const {
   return out;
 }
 
-QString KitchenDisplayState::loadError() const { return error_->isVisibleTo(this) ? error_->text() : QString(); }
+QString KitchenDisplayState::loadError() const {
+  return error_->isVisibleTo(this) ? error_->text() : QString();
+}
 
 void KitchenDisplayState::redraw() {
   columns_ = kitchen::cardColumns(width());
@@ -315,9 +321,8 @@ void KitchenDisplayState::redraw() {
     QWidget* card = makeCard(check);
     const auto shortest = std::min_element(heights.begin(), heights.end()) - heights.begin();
     columns[static_cast<std::size_t>(shortest)]->addWidget(card);
-    heights[static_cast<std::size_t>(shortest)] += card->heightForWidth(cardWidth) > 0
-                                                       ? card->heightForWidth(cardWidth)
-                                                       : card->sizeHint().height();
+    heights[static_cast<std::size_t>(shortest)] +=
+        card->heightForWidth(cardWidth) > 0 ? card->heightForWidth(cardWidth) : card->sizeHint().height();
     cards_ << card;
     cardColumnOf_ << static_cast<int>(shortest);
   }
@@ -354,8 +359,8 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
       if (cancelType == 1) {
         text = qs(c.checkNo) + QLatin1Char(' ') + qs(c.tableName);
       } else if (cancelType == 4) {
-        text = qs(HourString(c.orderDate)) + QStringLiteral("\n#") + qs(c.checkNo) + QLatin1Char(' ') + qs(c.tableName) +
-               QLatin1Char('\n') + qs(c.customerName);
+        text = qs(HourString(c.orderDate)) + QStringLiteral("\n#") + qs(c.checkNo) + QLatin1Char(' ') +
+               qs(c.tableName) + QLatin1Char('\n') + qs(c.customerName);
       } else {
         text = QStringLiteral("#") + qs(c.checkNo) + QLatin1Char(' ') + qs(c.tableName) + QLatin1Char('\n') +
                qs(c.customerName);
@@ -381,8 +386,8 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     }
   } else {
     for (const kitchen::OrderItem& o : kitchen::itemsOf(kitchen::Summary{summaryItems, {}}, key)) {
-      const QString total = qs(ordertext::shortest(get_product_count(key, o.productID, o.serviceTypeName))) + QStringLiteral(" x ") +
-                            qs(o.serviceTypeName);
+      const QString total = qs(ordertext::shortest(get_product_count(key, o.productID, o.serviceTypeName))) +
+                            QStringLiteral(" x ") + qs(o.serviceTypeName);
       QLabel* right = plainLabel(total, rows, sheet::text(Qt::black));
       right->setObjectName(QStringLiteral("summaryTotal"));
       right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -395,8 +400,9 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
   auto* header = filled(box, headerColour, QStringLiteral("summaryHeaderBar"));
   auto* headerRow = new QHBoxLayout(header);
   headerRow->setContentsMargins(4, 4, 4, 4);
-  QLabel* headerText = plainLabel(title + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')'), header,
-                                  QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(headerColour)));
+  QLabel* headerText =
+      plainLabel(title + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')'), header,
+                 QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(headerColour)));
   headerText->setObjectName(QStringLiteral("summaryHeader"));
   headerRow->addWidget(headerText);
   column->addWidget(header);
@@ -422,8 +428,9 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   QLabel* no = plainLabel(QStringLiteral("Ads : ") + qs(check.checkNo), header,
                           QStringLiteral("color: %1; font-size: 12pt;").arg(textOn(shade.strong)));
   no->setObjectName(QStringLiteral("cardNumber"));
-  QLabel* hour = plainLabel(qs(HourString(check.lastOrderDate)), header,
-                            QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(shade.strong)));
+  QLabel* hour =
+      plainLabel(qs(HourString(check.lastOrderDate)), header,
+                 QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(shade.strong)));
   hour->setObjectName(QStringLiteral("cardHour"));
   hour->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   headerRow->addWidget(no, 3);
@@ -433,8 +440,9 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   auto* table = filled(card, qs(shade.strong), QStringLiteral("cardTable"));
   auto* tableRow = new QHBoxLayout(table);
   tableRow->setContentsMargins(6, 0, 6, 4);
-  QLabel* tableName = plainLabel(qs(check.tableName), table,
-                                 QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(shade.strong)));
+  QLabel* tableName =
+      plainLabel(qs(check.tableName), table,
+                 QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(textOn(shade.strong)));
   tableName->setObjectName(QStringLiteral("cardTableName"));
   tableRow->addWidget(tableName);
   column->addWidget(table);
@@ -443,11 +451,13 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   auto* customerColumn = new QVBoxLayout(customer);
   customerColumn->setContentsMargins(6, 2, 6, 2);
   if (!check.customerName.empty()) {
-    customerColumn->addWidget(plainLabel(qs(check.customerName), customer,
-                                         QStringLiteral("color: black; font-weight: bold; font-size: 12pt;")));
+    customerColumn->addWidget(
+        plainLabel(qs(check.customerName), customer,
+                   QStringLiteral("color: black; font-weight: bold; font-size: 12pt;")));
   }
   if (!check.vendorNotes.empty()) {
-    QLabel* note = plainLabel(qs(check.vendorNotes), customer, QStringLiteral("color: black; font-size: 12pt;"));
+    QLabel* note =
+        plainLabel(qs(check.vendorNotes), customer, QStringLiteral("color: black; font-size: 12pt;"));
     note->setAlignment(Qt::AlignCenter);
     customerColumn->addWidget(note);
   }
@@ -472,13 +482,15 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   ready->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   icons::set(ready, Icon::Check, 24, palette::textOn(QColor(qs(shade.button))));
   ready->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  ready->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none; }").arg(qs(shade.button), palette::css(palette::textOn(QColor(qs(shade.button))))));
+  ready->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none; }")
+                           .arg(qs(shade.button), palette::css(palette::textOn(QColor(qs(shade.button))))));
   const std::int64_t checkId = check.id;
   connect(ready, &QToolButton::clicked, this, [this, checkId, ready] {
     app::runReported(send(kitchen::checkReadyPath(checkId), ready), "KitchenDisplay.checkReady");
   });
-  QLabel* elapsed = plainLabel(qs(kitchen::elapsedText(check.lastOrderDate, now_())), foot,
-                               QStringLiteral("background: %1; color: black; font-size: 14pt;").arg(kLightGrey));
+  QLabel* elapsed =
+      plainLabel(qs(kitchen::elapsedText(check.lastOrderDate, now_())), foot,
+                 QStringLiteral("background: %1; color: black; font-size: 14pt;").arg(kLightGrey));
   elapsed->setObjectName(QStringLiteral("elapsedLabel"));
   elapsed->setAlignment(Qt::AlignCenter);
   elapsed->setWordWrap(false);
@@ -486,8 +498,8 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   bell->setObjectName(QStringLiteral("bellButton"));
   icons::set(bell, Icon::Notifications, 28, QColor(qs(shade.strong)));
   bell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  bell->setStyleSheet(
-      QStringLiteral("QToolButton { background: %1; color: %2; border: none; }").arg(kLightGrey, qs(shade.strong)));
+  bell->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none; }")
+                          .arg(kLightGrey, qs(shade.strong)));
   // A check without lines has no one to call.
   const std::optional<std::int64_t> waiter = kitchen::waiterOf(check);
   bell->setEnabled(waiter.has_value());
@@ -508,7 +520,8 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   return card;
 }
 
-QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitchen::OrderItem& line, QWidget* parent) {
+QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitchen::OrderItem& line,
+                                       QWidget* parent) {
   const Shades shade = shadesOf(check.vendorTypeID);
   auto* w = new QWidget(parent);
   w->setObjectName(QStringLiteral("kitchenLine"));
@@ -523,9 +536,11 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
   if (!key.empty()) prefix = displayUpper(AppLocalizations::of(qs(key))) + QStringLiteral(" - ");
   const bool isVoid = kitchen::isVoid(line.orderItemStatusID);
   // A void line in the red that reads on white.
-  const QString colour = isVoid ? palette::css(palette::kRed) : line.isready ? QString::fromLatin1(kDeepPurple)
-                                                                              : QStringLiteral("black");
-  QLabel* text = plainLabel(prefix + qs(kitchen::lineText(line)), w, QStringLiteral("color: %1;").arg(colour));
+  const QString colour = isVoid         ? palette::css(palette::kRed)
+                         : line.isready ? QString::fromLatin1(kDeepPurple)
+                                        : QStringLiteral("black");
+  QLabel* text =
+      plainLabel(prefix + qs(kitchen::lineText(line)), w, QStringLiteral("color: %1;").arg(colour));
   text->setObjectName(QStringLiteral("lineText"));
   QFont f = text->font();
   f.setStrikeOut(line.isready);
@@ -543,9 +558,9 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
     b->setObjectName(QStringLiteral("lineButton"));
     b->setAutoRaise(true);
     icons::set(b, line.isready ? Icon::Undo : Icon::PlayArrow, 24,
-              line.isready ? QColor(QString::fromLatin1(kDeepPurple)) : QColor(qs(shade.strong)));
-    b->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(line.isready ? QString::fromLatin1(kDeepPurple)
-                                                                                    : qs(shade.strong)));
+               line.isready ? QColor(QString::fromLatin1(kDeepPurple)) : QColor(qs(shade.strong)));
+    b->setStyleSheet(QStringLiteral("QToolButton { color: %1; }")
+                         .arg(line.isready ? QString::fromLatin1(kDeepPurple) : qs(shade.strong)));
     const std::string path = kitchen::lineStatusPath(check.id, line.id, !line.isready);
     connect(b, &QToolButton::clicked, this,
             [this, path, b] { app::runReported(send(path, b), "KitchenDisplay.lineStatus"); });

@@ -1,13 +1,13 @@
 #include "Pages/kitchen/KitchenWidgets.h"
-#include "style/Sheets.h"
-
-#include <QLabel>
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QVariantAnimation>
+
+#include "style/Sheets.h"
 
 namespace kitchenui {
 
@@ -27,7 +27,6 @@ QWidget* filled(QWidget* parent, const QString& colour, const QString& name) {
   return w;
 }
 
-
 FitText::FitText(QColor color, bool bold, Qt::Alignment align, QWidget* parent)
     : QWidget(parent), color_(color), bold_(bold), align_(align) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -40,7 +39,9 @@ void FitText::setText(const QString& text) {
   update();
 }
 
-QSize FitText::sizeHint() const { return {80, 40}; }
+QSize FitText::sizeHint() const {
+  return {80, 40};
+}
 
 void FitText::paintEvent(QPaintEvent*) {
   if (text_.isEmpty() || width() < 4 || height() < 4) return;
@@ -53,7 +54,8 @@ void FitText::paintEvent(QPaintEvent*) {
   for (int i = 0; i < 20; ++i) {
     const double mid = (lo + hi) / 2;
     f.setPointSizeF(mid);
-    const QRectF need = QFontMetricsF(f).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text_);
+    const QRectF need =
+        QFontMetricsF(f).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text_);
     if (need.width() <= box.width() && need.height() <= box.height()) {
       lo = mid;
     } else {
@@ -81,10 +83,9 @@ QGraphicsOpacityEffect* followPulse(QWidget* w, QVariantAnimation* pulse) {
   effect->setOpacity(pulse->currentValue().isValid() ? pulse->currentValue().toDouble() : 1.0);
   w->setGraphicsEffect(effect);
   QPointer<QGraphicsOpacityEffect> guard(effect);
-  QObject::connect(pulse, &QVariantAnimation::valueChanged, effect,
-                   [guard](const QVariant& v) {
-                     if (guard) guard->setOpacity(v.toDouble());
-                   });
+  QObject::connect(pulse, &QVariantAnimation::valueChanged, effect, [guard](const QVariant& v) {
+    if (guard) guard->setOpacity(v.toDouble());
+  });
   return effect;
 }
 

@@ -6,18 +6,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
-#include <QSvgWidget>
-#include <QResizeEvent>
 #include <QSvgRenderer>
-#include <QVariantAnimation>
+#include <QSvgWidget>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include "Models/MessagingData.h"
 #include "Pages/kitchen/KitchenWidgets.h"
-#include "Session/Session.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
 #include "ui/AppBar.h"
@@ -55,7 +55,8 @@ SequenceMaticState::SequenceMaticState() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* bar = new AppBar(this, QStringLiteral("sequenceBar"), AppLocalizations::of(QStringLiteral("sira_matik")));
+  auto* bar =
+      new AppBar(this, QStringLiteral("sequenceBar"), AppLocalizations::of(QStringLiteral("sira_matik")));
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
   column->addWidget(bar);
   auto* stackHost = new QWidget(this);
@@ -174,17 +175,24 @@ void SequenceMaticState::redraw() {
   }
 }
 
-bool SequenceMaticState::showsIdle() const { return stack_->currentWidget() == idle_; }
+bool SequenceMaticState::showsIdle() const {
+  return stack_->currentWidget() == idle_;
+}
 
-QString SequenceMaticState::shownText() const { return board_.idle() ? QString() : shown_->text(); }
+QString SequenceMaticState::shownText() const {
+  return board_.idle() ? QString() : shown_->text();
+}
 
 QStringList SequenceMaticState::listTexts() const {
   QStringList out;
-  for (auto* t : listHost_->findChildren<kitchenui::FitText*>(QStringLiteral("sequenceListText"))) out << t->text();
+  for (auto* t : listHost_->findChildren<kitchenui::FitText*>(QStringLiteral("sequenceListText")))
+    out << t->text();
   return out;
 }
 
-double SequenceMaticState::pulseOpacity() const { return opacity_ ? opacity_->opacity() : 1.0; }
+double SequenceMaticState::pulseOpacity() const {
+  return opacity_ ? opacity_->opacity() : 1.0;
+}
 
 void SequenceMaticState::mousePressEvent(QMouseEvent* e) {
   e->accept();

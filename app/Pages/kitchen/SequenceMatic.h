@@ -13,9 +13,8 @@
 // is ignored.
 #pragma once
 
-#include <memory>
-
 #include <QPointer>
+#include <memory>
 
 #include "Data/Kitchen.h"
 #include "platform/TaskRunner.h"
@@ -50,7 +49,7 @@ class SequenceMaticState final : public Page {
 
   // What is drawn (tests).
   bool showsIdle() const;
-  QString shownText() const;     // the big text, "" when idle
+  QString shownText() const;      // the big text, "" when idle
   QStringList listTexts() const;  // the list at the left, newest first
   double pulseOpacity() const;
 

@@ -1,9 +1,4 @@
 #include "Pages/messages/Announcements.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-#include "ui/AppBar.h"
-
-#include "ui/Qs.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,25 +11,29 @@
 
 #include "Data/RestApi.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
-#include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
 #include "style/Theme.h"
+#include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
 // The title bar of both pages: a back arrow and a title.
 QLabel* addTitleBar(QVBoxLayout* column, QWidget* page, const QString& title, const QString& backName,
                     std::function<void()> onBack) {
-  auto* bar = new AppBar(page, QStringLiteral("announcementBar"), title, backName, QStringLiteral("announcementTitle"));
+  auto* bar = new AppBar(page, QStringLiteral("announcementBar"), title, backName,
+                         QStringLiteral("announcementTitle"));
   QObject::connect(bar, &AppBar::backClicked, page, [onBack] { onBack(); });
   column->addWidget(bar);
   return bar->title();
 }
-
 
 }  // namespace
 
@@ -43,8 +42,8 @@ QLabel* addTitleBar(QVBoxLayout* column, QWidget* page, const QString& title, co
 AnnouncementsState::AnnouncementsState(std::vector<Announcement> list) : list_(std::move(list)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  addTitleBar(column, this, AppLocalizations::of(QStringLiteral("duyurular")), QStringLiteral("announcementsBack"),
-              [this] { back(); });
+  addTitleBar(column, this, AppLocalizations::of(QStringLiteral("duyurular")),
+              QStringLiteral("announcementsBack"), [this] { back(); });
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -90,8 +89,7 @@ QCoro::Task<> AnnouncementsState::getannouncement() {
 
 QList<QToolButton*> AnnouncementsState::openButtons() const {
   QList<QToolButton*> out;
-  for (QToolButton* b : rows_->findChildren<QToolButton*>(QStringLiteral("announcementOpen")))
-    out << b;
+  for (QToolButton* b : rows_->findChildren<QToolButton*>(QStringLiteral("announcementOpen"))) out << b;
   std::sort(out.begin(), out.end(), [](QToolButton* a, QToolButton* b) {
     return a->property("row").toInt() < b->property("row").toInt();
   });

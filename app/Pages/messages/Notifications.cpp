@@ -1,7 +1,5 @@
 #include "Pages/messages/Notifications.h"
 
-#include <algorithm>
-
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,19 +8,20 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/RestApi.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -52,7 +51,8 @@ class MessageDialog final : public Page {
     setStyleSheet(QStringLiteral("#messageDialog { background-color: white; border-radius: 8px; }"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
-    auto* title = plainLabel(qs(m.subject), QStringLiteral("messageDialogTitle"), session().fontSizeSmall() + 4, this);
+    auto* title =
+        plainLabel(qs(m.subject), QStringLiteral("messageDialogTitle"), session().fontSizeSmall() + 4, this);
     QFont tf = title->font();
     tf.setBold(true);
     title->setFont(tf);
@@ -60,7 +60,8 @@ class MessageDialog final : public Page {
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    auto* body = plainLabel(qs(m.body), QStringLiteral("messageDialogBody"), session().fontSizeSmall(), scroll);
+    auto* body =
+        plainLabel(qs(m.body), QStringLiteral("messageDialogBody"), session().fontSizeSmall(), scroll);
     body->setMinimumWidth(360);
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
@@ -116,7 +117,8 @@ NotificationsState::NotificationsState() {
   auto* bar = new AppBar(this, QStringLiteral("notificationsBar"), l10n::text("bildirimler"));
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
   QToolButton* all = bar->addTextAction(QStringLiteral("notificationsDeleteAll"), l10n::text("tumunu_sil"));
-  connect(all, &QToolButton::clicked, this, [this] { ui::spawn(this, deleteAll(), "Notifications.deleteAll"); });
+  connect(all, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, deleteAll(), "Notifications.deleteAll"); });
   column->addWidget(bar);
 
   auto* scroll = new QScrollArea(this);
@@ -186,7 +188,9 @@ QCoro::Task<> NotificationsState::deleteAll() {
   co_await GetReport();
 }
 
-std::optional<int> NotificationsState::unreadCount(const ApiResult& answer) { return unreadMessageCount(answer); }
+std::optional<int> NotificationsState::unreadCount(const ApiResult& answer) {
+  return unreadMessageCount(answer);
+}
 
 QCoro::Task<> NotificationsState::openMessage(Message message) {
   QPointer<NotificationsState> self(this);
@@ -198,7 +202,8 @@ QCoro::Task<> NotificationsState::openMessage(Message message) {
   if (!mounted()) co_return;
   // The message was marked read: it is shown even when the count is not
   // readable (the count then stays as it was).
-  if (const std::optional<int> count = unreadCount(counted)) session().editUser()->user.unReadMessageCount = *count;
+  if (const std::optional<int> count = unreadCount(counted))
+    session().editUser()->user.unReadMessageCount = *count;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   const std::optional<QVariant> closed = co_await nav->push(new MessageDialog(message));
@@ -208,15 +213,17 @@ QCoro::Task<> NotificationsState::openMessage(Message message) {
 
 QList<QToolButton*> NotificationsState::openButtons() const {
   QList<QToolButton*> out = body_->findChildren<QToolButton*>(QStringLiteral("messageOpen"));
-  std::sort(out.begin(), out.end(),
-            [](QToolButton* a, QToolButton* b) { return a->property("row").toInt() < b->property("row").toInt(); });
+  std::sort(out.begin(), out.end(), [](QToolButton* a, QToolButton* b) {
+    return a->property("row").toInt() < b->property("row").toInt();
+  });
   return out;
 }
 
 void NotificationsState::redraw() {
   ui::clearLayout(bodyLayout_, ui::Old::Detached);
   if (!loadError_.isEmpty()) {
-    auto* error = plainLabel(loadError_, QStringLiteral("notificationsError"), session().fontSizeSmall() + 2, body_);
+    auto* error =
+        plainLabel(loadError_, QStringLiteral("notificationsError"), session().fontSizeSmall() + 2, body_);
     error->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::kRed)));
     error->setAlignment(Qt::AlignCenter);
     bodyLayout_->addWidget(error);
@@ -238,9 +245,14 @@ void NotificationsState::redraw() {
     auto* rowWidget = new QWidget(body_);
     rowWidget->setObjectName(QStringLiteral("messageRow"));
     auto* row = new QHBoxLayout(rowWidget);
-    row->addWidget(plainLabel(qs(DateToString(m.createDate)), QStringLiteral("messageDate"), session().fontSizeSmall(), rowWidget), 2);
-    row->addWidget(plainLabel(qs(m.sendUserName), QStringLiteral("messageSender"), session().fontSizeSmall(), rowWidget), 2);
-    row->addWidget(plainLabel(qs(m.subject), QStringLiteral("messageSubject"), session().fontSizeSmall(), rowWidget), 6);
+    row->addWidget(plainLabel(qs(DateToString(m.createDate)), QStringLiteral("messageDate"),
+                              session().fontSizeSmall(), rowWidget),
+                   2);
+    row->addWidget(
+        plainLabel(qs(m.sendUserName), QStringLiteral("messageSender"), session().fontSizeSmall(), rowWidget),
+        2);
+    row->addWidget(
+        plainLabel(qs(m.subject), QStringLiteral("messageSubject"), session().fontSizeSmall(), rowWidget), 6);
     auto* open = new QToolButton(rowWidget);
     open->setObjectName(QStringLiteral("messageOpen"));
     open->setProperty("row", static_cast<int>(i));
@@ -275,12 +287,14 @@ MessageViewState::MessageViewState(Message message) : message_(std::move(message
   auto* inner = new QWidget(scroll);
   auto* texts = new QVBoxLayout(inner);
   texts->setAlignment(Qt::AlignTop);
-  auto* subject = plainLabel(qs(message_.subject), QStringLiteral("messageViewSubject"), session().fontSizeSmall() + 4, inner);
+  auto* subject = plainLabel(qs(message_.subject), QStringLiteral("messageViewSubject"),
+                             session().fontSizeSmall() + 4, inner);
   QFont sf = subject->font();
   sf.setBold(true);
   subject->setFont(sf);
   texts->addWidget(subject);
-  texts->addWidget(plainLabel(qs(message_.body), QStringLiteral("messageViewBody"), session().fontSizeSmall(), inner));
+  texts->addWidget(
+      plainLabel(qs(message_.body), QStringLiteral("messageViewBody"), session().fontSizeSmall(), inner));
   scroll->setWidget(inner);
   column->addWidget(scroll, 1);
 }

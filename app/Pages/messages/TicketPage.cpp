@@ -13,19 +13,19 @@
 
 #include "Data/RestApi.h"
 #include "Models/MessagingData.h"
-#include "Session/Session.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 TicketPageState::TicketPageState(std::vector<Ticket> list) : list_(std::move(list)) {
   setObjectName(QStringLiteral("ticketPage"));
@@ -67,7 +67,8 @@ TicketPageState::TicketPageState(std::vector<Ticket> list) : list_(std::move(lis
   send_->setObjectName(QStringLiteral("ticketSend"));
   send_->setAutoRaise(true);
   icons::set(send_, Icon::Send, 28, primary);
-  connect(send_, &QToolButton::clicked, this, [this] { ui::spawn(this, sendTicket(), "TicketPage.sendTicket"); });
+  connect(send_, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, sendTicket(), "TicketPage.sendTicket"); });
   row->addWidget(chat);
   row->addWidget(entry_, 1);
   row->addWidget(send_);
@@ -122,7 +123,8 @@ QCoro::Task<> TicketPageState::sendTicket() {
   }
   // Sent: the field is emptied, unless the user has typed something new meanwhile.
   if (entry_->text() == text) entry_->clear();
-  co_await Dialogs::messageDialog(l10n::text("talebiniz_basariyla_gonderilmistir"), DialogIcon::Success, this);
+  co_await Dialogs::messageDialog(l10n::text("talebiniz_basariyla_gonderilmistir"), DialogIcon::Success,
+                                  this);
   if (!self || !self->mounted()) co_return;
   co_await getmessages();
 }
@@ -142,7 +144,8 @@ QList<QWidget*> TicketPageState::bubbles() const {
 void TicketPageState::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
   const int max = static_cast<int>(width() * 0.8);
-  for (QWidget* b : conversation_->findChildren<QWidget*>(QStringLiteral("ticketBubble"))) b->setMaximumWidth(max);
+  for (QWidget* b : conversation_->findChildren<QWidget*>(QStringLiteral("ticketBubble")))
+    b->setMaximumWidth(max);
 }
 
 void TicketPageState::redraw() {
@@ -164,8 +167,9 @@ void TicketPageState::redraw() {
     bubble->setMaximumWidth(max);
     const QColor background = own ? primary : QColor(Qt::white);
     const QColor foreground = own ? QColor(Qt::white) : QColor(Qt::black);
-    bubble->setStyleSheet(QStringLiteral("#ticketBubble { background: %1; border-radius: 10px; } QLabel { color: %2; }")
-                              .arg(palette::css(background), palette::css(foreground)));
+    bubble->setStyleSheet(
+        QStringLiteral("#ticketBubble { background: %1; border-radius: 10px; } QLabel { color: %2; }")
+            .arg(palette::css(background), palette::css(foreground)));
     auto* shadow = new QGraphicsDropShadowEffect(bubble);
     shadow->setBlurRadius(8);
     shadow->setOffset(0, 2);

@@ -8,11 +8,11 @@
 #include "Data/RestApi.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
 namespace PopUp {
@@ -23,9 +23,10 @@ QPushButton* typeButton(const QString& name, QWidget* parent) {
   auto* b = new QPushButton(parent);
   b->setObjectName(name);
   b->setMinimumHeight(56);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: #BF360C; color: white; font-size: %1pt; border: none; }"
-                                  "QPushButton:disabled { background: #FFAB91; }")
-                       .arg(fontB.size + 15));
+  b->setStyleSheet(
+      QStringLiteral("QPushButton { background: #BF360C; color: white; font-size: %1pt; border: none; }"
+                     "QPushButton:disabled { background: #FFAB91; }")
+          .arg(fontB.size + 15));
   return b;
 }
 
@@ -36,9 +37,9 @@ ChangeOrderType::ChangeOrderType(changeordertypeParameter parameter) : parameter
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  const TitleBar bar = makeTitleBar(this, QStringLiteral("changeOrderTypeTitleBar"), QStringLiteral("changeOrderTypeBack"),
-                                    QStringLiteral("changeOrderTypeTitle"),
-                                    AppLocalizations::of(QStringLiteral("paket_tipini_degistir")));
+  const TitleBar bar = makeTitleBar(
+      this, QStringLiteral("changeOrderTypeTitleBar"), QStringLiteral("changeOrderTypeBack"),
+      QStringLiteral("changeOrderTypeTitle"), AppLocalizations::of(QStringLiteral("paket_tipini_degistir")));
   connect(bar.back, &QToolButton::clicked, this, [this] {
     if (!sending_) back();
   });
@@ -47,8 +48,10 @@ ChangeOrderType::ChangeOrderType(changeordertypeParameter parameter) : parameter
   auto* buttons = new QVBoxLayout(column_);
   takeAway_ = typeButton(QStringLiteral("changeOrderTypeTakeAway"), column_);
   package_ = typeButton(QStringLiteral("changeOrderTypePackage"), column_);
-  connect(takeAway_, &QPushButton::clicked, this, [this] { ui::spawn(this, choose(2), "ChangeOrderType.choose"); });
-  connect(package_, &QPushButton::clicked, this, [this] { ui::spawn(this, choose(4), "ChangeOrderType.choose"); });
+  connect(takeAway_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, choose(2), "ChangeOrderType.choose"); });
+  connect(package_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, choose(4), "ChangeOrderType.choose"); });
   buttons->addWidget(takeAway_);
   buttons->addWidget(package_);
   buttons->addStretch(1);

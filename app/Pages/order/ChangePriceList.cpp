@@ -13,18 +13,18 @@
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "ui/ClearLayout.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 ChangePriceList::ChangePriceList() {
   setObjectName(QStringLiteral("changePriceList"));
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  const TitleBar bar = makeTitleBar(this, QStringLiteral("changePriceListBar"), QStringLiteral("changePriceListBack"),
-                                    QStringLiteral("changePriceListTitle"),
-                                    AppLocalizations::of(QStringLiteral("fiyat_tipi_degistir")));
+  const TitleBar bar = makeTitleBar(
+      this, QStringLiteral("changePriceListBar"), QStringLiteral("changePriceListBack"),
+      QStringLiteral("changePriceListTitle"), AppLocalizations::of(QStringLiteral("fiyat_tipi_degistir")));
   connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
   column->addWidget(bar.bar);
   auto* scroll = new QScrollArea(this);
@@ -39,7 +39,9 @@ ChangePriceList::ChangePriceList() {
   getSearchResult();
 }
 
-void ChangePriceList::afterFirstFrame() { ui::spawn(this, getproductpricetag(), "ChangePriceList.load"); }
+void ChangePriceList::afterFirstFrame() {
+  ui::spawn(this, getproductpricetag(), "ChangePriceList.load");
+}
 
 QCoro::Task<> ChangePriceList::getproductpricetag() {
   QPointer<ChangePriceList> self(this);
@@ -58,16 +60,20 @@ QCoro::Task<> ChangePriceList::getproductpricetag() {
   getSearchResult();
 }
 
-void ChangePriceList::choose(const ProductPriceTag& tag) { finish(QVariant(static_cast<int>(tag.id))); }
+void ChangePriceList::choose(const ProductPriceTag& tag) {
+  finish(QVariant(static_cast<int>(tag.id)));
+}
 
 void ChangePriceList::getSearchResult() {
   ui::clearLayout(list_, ui::Old::Later);
-  const QString textCss = QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeMedium() + 10);
+  const QString textCss =
+      QStringLiteral("font-size: %1pt; color: black;").arg(session().fontSizeMedium() + 10);
   for (std::size_t i = 0; i < tags_.size(); ++i) {
     const ProductPriceTag& t = tags_[i];
     // A tag without a name shows its code, else "-".
-    QToolButton* pick = pickrows::addRow(list_, i, QStringLiteral("priceTag"), qs(t.tag.value_or(t.code.value_or("-"))),
-                                         textCss, session().fontSizeLarge() + 20);
+    QToolButton* pick =
+        pickrows::addRow(list_, i, QStringLiteral("priceTag"), qs(t.tag.value_or(t.code.value_or("-"))),
+                         textCss, session().fontSizeLarge() + 20);
     const ProductPriceTag chosen = t;
     connect(pick, &QToolButton::clicked, this, [this, chosen] { choose(chosen); });
   }

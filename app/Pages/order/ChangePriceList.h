@@ -9,9 +9,9 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
-#include <vector>
-
 #include <qcoro/qcorotask.h>
+
+#include <vector>
 
 #include "Models/ProductPriceTag.h"
 #include "ui/Navigator.h"

@@ -1,19 +1,18 @@
 #include "Pages/order/ChooseCheck.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-
-#include <functional>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
-#include "Session/Session.h"
 #include "Pages/widgets/TitleBar.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
 
 namespace {
@@ -32,7 +31,8 @@ class RowTap final : public QObject {
     auto* me = static_cast<QMouseEvent*>(e);
     if (me->button() != Qt::LeftButton) return false;
     auto* row = static_cast<QWidget*>(watched);
-    if (e->type() == QEvent::MouseButtonRelease && row->rect().contains(row->mapFromGlobal(me->globalPosition().toPoint())))
+    if (e->type() == QEvent::MouseButtonRelease &&
+        row->rect().contains(row->mapFromGlobal(me->globalPosition().toPoint())))
       tapped_();
     return true;
   }
@@ -72,8 +72,9 @@ ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks))
     row->setObjectName(QStringLiteral("chooseCheckRow"));
     row->setAttribute(Qt::WA_StyledBackground);
     // Rows alternate: light grey first, then white.
-    row->setStyleSheet(i % 2 == 0 ? sheet::background(QStringLiteral("QWidget#chooseCheckRow"), sheet::kStripe)
-                                  : sheet::background(QStringLiteral("QWidget#chooseCheckRow"), Qt::white));
+    row->setStyleSheet(i % 2 == 0
+                           ? sheet::background(QStringLiteral("QWidget#chooseCheckRow"), sheet::kStripe)
+                           : sheet::background(QStringLiteral("QWidget#chooseCheckRow"), Qt::white));
     auto* h = new QHBoxLayout(row);
     auto* no = new QLabel(QString::number(c.checkNo), row);
     no->setObjectName(QStringLiteral("chooseCheckNo"));
@@ -100,4 +101,6 @@ ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks))
   column->addWidget(scroll, 1);
 }
 
-void ChooseCheck::SubesSecim(const Check& check) { finish(QVariant::fromValue(check)); }
+void ChooseCheck::SubesSecim(const Check& check) {
+  finish(QVariant::fromValue(check));
+}

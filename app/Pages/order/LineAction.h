@@ -1,10 +1,9 @@
 // One action revealed by swiping a line's card on the Order page.
 #pragma once
 
-#include <functional>
-
 #include <QColor>
 #include <QString>
+#include <functional>
 
 struct LineAction {
   QString text;

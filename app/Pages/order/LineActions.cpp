@@ -1,39 +1,37 @@
 #include "Pages/order/LineActions.h"
 
-#include <cmath>
-#include <functional>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
+#include <functional>
 
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Models/Tables.h"
-#include "Pages/order/Order.h"
 #include "Pages/floor/FloorRoutes.h"
 #include "Pages/order/NewTempTable.h"
+#include "Pages/order/Order.h"
+#include "Pages/order/PriceDialog.h"
 #include "Pages/order/Refund.h"
 #include "Pages/order/TableMarge.h"
 #include "Pages/order/Treat.h"
-#include "Pages/order/PriceDialog.h"
 #include "Session/Session.h"
-#include "style/ButtonStyle.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
+#include "style/Sheets.h"
+#include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
-#include "style/Sheets.h"
 
 namespace orderpage {
 
 namespace {
 
-
-
 // The body of "/api/fireup/set": one line of one order.
-rec::Json fireUpBody(std::int64_t itemId, std::int64_t ordersId, std::int64_t checksId, std::int64_t tableId) {
+rec::Json fireUpBody(std::int64_t itemId, std::int64_t ordersId, std::int64_t checksId,
+                     std::int64_t tableId) {
   rec::Json j;
   j["orderItemID"] = rec::Json::array({itemId});
   j["orderID"] = ordersId;
@@ -43,7 +41,9 @@ rec::Json fireUpBody(std::int64_t itemId, std::int64_t ordersId, std::int64_t ch
 }
 
 // A copy through the line's JSON form, its own sub-lines included.
-OrdersItem fullCopy(const OrdersItem& line) { return rec::read<OrdersItem>(line.toJson().dump()); }
+OrdersItem fullCopy(const OrdersItem& line) {
+  return rec::read<OrdersItem>(line.toJson().dump());
+}
 
 bool contains(const std::vector<OrdersItem>& lines, std::int64_t id) {
   for (const OrdersItem& l : lines)
@@ -65,12 +65,16 @@ bool offersSwipeActions(const OrdersItem& item, std::int64_t vendorID) {
   return vendor == 1 && item.orderItemStatusID == 0 && item.parentID == 0;
 }
 
-std::vector<LineAction> getIconSlideAction(QPointer<OrderState> page, const OrdersItem& item, std::int64_t vendorID) {
+std::vector<LineAction> getIconSlideAction(QPointer<OrderState> page, const OrdersItem& item,
+                                           std::int64_t vendorID) {
   if (!offersSwipeActions(item, vendorID)) return {};
   return {
-      {l10n::text("ikram"), QColor(QStringLiteral("#FF9800")), [page, item] { ui::spawn(page, treat(page, item), "Order.treat"); }},
-      {l10n::text("zayi"), QColor(QStringLiteral("#2196F3")), [page, item] { ui::spawn(page, wantage(page, item), "Order.wantage"); }},
-      {l10n::text("fiyat"), QColor(QStringLiteral("#4CAF50")), [page, item] { ui::spawn(page, changePrice(page, item), "Order.changePrice"); }},
+      {l10n::text("ikram"), QColor(QStringLiteral("#FF9800")),
+       [page, item] { ui::spawn(page, treat(page, item), "Order.treat"); }},
+      {l10n::text("zayi"), QColor(QStringLiteral("#2196F3")),
+       [page, item] { ui::spawn(page, wantage(page, item), "Order.wantage"); }},
+      {l10n::text("fiyat"), QColor(QStringLiteral("#4CAF50")),
+       [page, item] { ui::spawn(page, changePrice(page, item), "Order.changePrice"); }},
   };
 }
 
@@ -78,9 +82,12 @@ std::vector<LineAction> getIconSlideActionSecondary(QPointer<OrderState> page, c
                                                     std::int64_t vendorID) {
   if (!offersSwipeActions(item, vendorID)) return {};
   return {
-      {l10n::text("tasi"), QColor(QStringLiteral("#4CAF50")), [page, item] { ui::spawn(page, moveOrderItem(page, item), "Order.moveOrderItem"); }},
-      {l10n::text("iade"), QColor(QStringLiteral("#F44336")), [page, item] { ui::spawn(page, refund(page, item), "Order.refund"); }},
-      {l10n::text("tekrarla"), QColor(QStringLiteral("#FF5722")), [page, item] { ui::spawn(page, repeat(page, item), "Order.repeat"); }},
+      {l10n::text("tasi"), QColor(QStringLiteral("#4CAF50")),
+       [page, item] { ui::spawn(page, moveOrderItem(page, item), "Order.moveOrderItem"); }},
+      {l10n::text("iade"), QColor(QStringLiteral("#F44336")),
+       [page, item] { ui::spawn(page, refund(page, item), "Order.refund"); }},
+      {l10n::text("tekrarla"), QColor(QStringLiteral("#FF5722")),
+       [page, item] { ui::spawn(page, repeat(page, item), "Order.repeat"); }},
   };
 }
 
@@ -90,7 +97,9 @@ bool quantityAllowed(double q, double lineQuantity) {
   return std::isfinite(q) && q > 0 && q <= lineQuantity + 1e-9;
 }
 
-bool accepted(const ApiResult& r) { return r.status == 200 && r.ok(); }
+bool accepted(const ApiResult& r) {
+  return r.status == 200 && r.ok();
+}
 
 QString refusalText(const ApiResult& r, bool localized) {
   if (r.valid.empty() || r.firstMessage().empty()) return QString::fromUtf8(RestApi::kErrorText);
@@ -147,13 +156,15 @@ OrdersItem refundCopy(const Checks& checks, const OrdersItem& line) {
 
 QCoro::Task<> treat(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
-  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::Treat(fullCopy(item), page->tableInfo));
+  std::optional<QVariant> v =
+      co_await page->navigator()->push(new PopUp::Treat(fullCopy(item), page->tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
 QCoro::Task<> wantage(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
-  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::Wantage(fullCopy(item), page->tableInfo));
+  std::optional<QVariant> v =
+      co_await page->navigator()->push(new PopUp::Wantage(fullCopy(item), page->tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
@@ -166,7 +177,8 @@ QCoro::Task<> refund(QPointer<OrderState> page, OrdersItem item) {
       for (const OrdersItem& l : o.ordersItem)
         if (l.id == item.id) own = &l;
   OrdersItem copy = refundCopy(page->checks, own ? *own : item);
-  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::Refund(std::move(copy), page->tableInfo));
+  std::optional<QVariant> v =
+      co_await page->navigator()->push(new PopUp::Refund(std::move(copy), page->tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
@@ -178,8 +190,8 @@ QCoro::Task<> changePrice(QPointer<OrderState> page, OrdersItem item) {
 
 QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
-  QCoro::Task<std::optional<Tables>> pick =
-      wing::FloorRoutes::current().chooseTable(page.data(), page->tableInfo.tableId, false, l10n::text("masa_secimi").toStdString());
+  QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
+      page.data(), page->tableInfo.tableId, false, l10n::text("masa_secimi").toStdString());
   const std::optional<Tables> picked = co_await std::move(pick);
   if (!page || page->isClosed()) co_return;
   if (!picked) co_return;
@@ -192,10 +204,12 @@ QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/productTransferToTable", page.data());
   if (!page || page->isClosed()) co_return;
   if (!r.ok()) {
-    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Warning, page.data());
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Warning,
+                                    page.data());
     co_return;
   }
-  co_await Dialogs::messageDialog(l10n::text("urun_secilen_masaya_tasinmistir"), DialogIcon::Info, page.data());
+  co_await Dialogs::messageDialog(l10n::text("urun_secilen_masaya_tasinmistir"), DialogIcon::Info,
+                                  page.data());
   // Leaving releases the table once (the page's own closing step).
   if (page && !page->isClosed()) page->back();
 }
@@ -209,13 +223,15 @@ QCoro::Task<> repeat(QPointer<OrderState> page, OrdersItem item) {
   co_await page->new_order(std::move(item));
 }
 
-QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::int64_t ordersId, std::int64_t tableId,
-                        std::int64_t itemId, std::string name) {
+QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::int64_t ordersId,
+                        std::int64_t tableId, std::int64_t itemId, std::string name) {
   if (!page || page->isClosed()) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(
-      QString::fromStdString(name) + QStringLiteral("\n") + l10n::text("urun_marslanacak_onayliyormusunuz"), page.data());
+      QString::fromStdString(name) + QStringLiteral("\n") + l10n::text("urun_marslanacak_onayliyormusunuz"),
+      page.data());
   if (!yes || !page || page->isClosed()) co_return;
-  ApiResult r = co_await RestApi().post(fireUpBody(itemId, ordersId, checksId, tableId), "/api/fireup/set", page.data());
+  ApiResult r = co_await RestApi().post(fireUpBody(itemId, ordersId, checksId, tableId), "/api/fireup/set",
+                                        page.data());
   if (!page || page->isClosed()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, page.data());

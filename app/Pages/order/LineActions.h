@@ -13,12 +13,11 @@
 // move or merge closes the Order page, which releases a table once.
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <QPointer>
-#include <QString>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -37,7 +36,8 @@ namespace orderpage {
 bool offersSwipeActions(const OrdersItem& item, std::int64_t vendorID);
 
 // The start-side buttons: treat, waste, price.
-std::vector<LineAction> getIconSlideAction(QPointer<OrderState> page, const OrdersItem& item, std::int64_t vendorID);
+std::vector<LineAction> getIconSlideAction(QPointer<OrderState> page, const OrdersItem& item,
+                                           std::int64_t vendorID);
 // The end-side buttons: move, refund, repeat.
 std::vector<LineAction> getIconSlideActionSecondary(QPointer<OrderState> page, const OrdersItem& item,
                                                     std::int64_t vendorID);
@@ -58,8 +58,8 @@ QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item);
 // page's "yeni_siparis" refuses it.
 QCoro::Task<> repeat(QPointer<OrderState> page, OrdersItem item);
 // The timer button of a held line: confirms and releases it in the kitchen.
-QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::int64_t ordersId, std::int64_t tableId,
-                        std::int64_t itemId, std::string name);
+QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::int64_t ordersId,
+                        std::int64_t tableId, std::int64_t itemId, std::string name);
 
 // Table actions of the Order page's menu.
 // "masa_adi_degistir": renames the table; the page shows the new name.

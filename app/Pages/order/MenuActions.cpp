@@ -1,11 +1,11 @@
 #include "Pages/order/MenuActions.h"
 
-#include <string>
-
 #include <QDebug>
 #include <QVariant>
+#include <string>
 
 #include "Auth/PermissionControl.h"
+#include "Data/LabelPrinting.h"
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
 #include "Models/DeliveryNoteParameter.h"
@@ -13,18 +13,17 @@
 #include "Models/Parameters.h"
 #include "Models/PosMenu.h"
 #include "Models/VendorOrderDetail.h"
-#include "Pages/order/Order.h"
-#include "Pages/order/ChangeOrderType.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/floor/FloorRoutes.h"
+#include "Pages/order/ChangeOrderType.h"
 #include "Pages/order/LineActions.h"
+#include "Pages/order/Order.h"
 #include "Session/Session.h"
-#include "Data/LabelPrinting.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 
 namespace orderpage {
 
@@ -41,9 +40,13 @@ std::optional<T> readOrWarn(const std::string& json, const char* what) {
   return std::nullopt;
 }
 
-bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
+bool permitted(int number) {
+  return PermissionControl().isPermission(session().user().userRole, number);
+}
 
-bool gone(const QPointer<OrderState>& page) { return !page || page->isClosed(); }
+bool gone(const QPointer<OrderState>& page) {
+  return !page || page->isClosed();
+}
 
 // The answer's first message, or the general failure text when it has none.
 QString refusal(const ApiResult& r) {
@@ -132,8 +135,8 @@ QCoro::Task<> printEDocument(QPointer<OrderState> page, const char* path) {
 }
 
 QCoro::Task<> bringBack(QPointer<OrderState> page) {
-  ApiResult r = co_await RestApi().put(std::nullopt, "/api/order/bring_back_order/" + std::to_string(page->checksId),
-                                       page.data());
+  ApiResult r = co_await RestApi().put(
+      std::nullopt, "/api/order/bring_back_order/" + std::to_string(page->checksId), page.data());
   if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
@@ -175,7 +178,8 @@ QCoro::Task<> changePaymentRequestType(QPointer<OrderState> page) {
       wing::DeliveryRoutes::current().deliveryNote(page.data(), std::move(parameter), page->checks.amount);
   std::optional<DeliveryNoteParameter> edited = co_await std::move(note);
   if (gone(page) || !edited) co_return;
-  ApiResult r = co_await RestApi().post(edited->toJson(), "/api/cashier/UpdatePaymentRequestTypeID", page.data());
+  ApiResult r =
+      co_await RestApi().post(edited->toJson(), "/api/cashier/UpdatePaymentRequestTypeID", page.data());
   if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
@@ -210,7 +214,9 @@ QCoro::Task<> printLabels(QPointer<OrderState> page) {
 
 }  // namespace
 
-bool entryRunning(const OrderState& page) { return Busy::on(page); }
+bool entryRunning(const OrderState& page) {
+  return Busy::on(page);
+}
 
 QStringList menuChoices(const OrderState& page) {
   const bool full = !page.checks.closeDate && page.tableInfo.vendorType == VendorType::Restaurant;
@@ -285,15 +291,16 @@ QCoro::Task<> changetable(QPointer<OrderState> page) {
     co_await show(page, l10n::text("bos_masa_bulanamadi"), DialogIcon::Warning);
     co_return;
   }
-  QCoro::Task<std::optional<Tables>> pick =
-      wing::FloorRoutes::current().chooseTable(page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
+  QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
+      page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
   std::optional<Tables> chosen = co_await std::move(pick);
   if (gone(page) || !chosen || chosen->id <= 0) co_return;
   ChangeTableParameter body;
   body.fromTableID = page->tableInfo.tableId;
   body.toTableID = chosen->id;
   body.checksID = page->tableInfo.checksId;
-  ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/table/changetable", page.data());
+  ApiResult r =
+      co_await RestApi().post(body.toJson(session().user().user), "/api/table/changetable", page.data());
   if (gone(page)) co_return;
   // The follow-up of the change.
   if (!r.ok()) {
@@ -307,8 +314,8 @@ QCoro::Task<> changetable(QPointer<OrderState> page) {
 QCoro::Task<> hizli_satisi_masaya_tasi(QPointer<OrderState> page) {
   if (gone(page) || Busy::on(*page)) co_return;
   Busy busy(page);
-  QCoro::Task<std::optional<Tables>> pick =
-      wing::FloorRoutes::current().chooseTable(page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
+  QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
+      page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
   std::optional<Tables> chosen = co_await std::move(pick);
   if (gone(page) || !chosen) co_return;
   if (page->tableInfo.checksId == 0) {
@@ -359,8 +366,8 @@ ChangeCustomerParameter changeCustomerBody(const OrderState& page, const Custome
 
 QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
   if (gone(page)) co_return;
-  QCoro::Task<Customers> search =
-      wing::CustomersRoutes::current().customerSearch(page.data(), selectQuery(page->tableInfo.customerID, page->tableInfo.addressID, true));
+  QCoro::Task<Customers> search = wing::CustomersRoutes::current().customerSearch(
+      page.data(), selectQuery(page->tableInfo.customerID, page->tableInfo.addressID, true));
   const Customers chosen = co_await std::move(search);
   if (gone(page) || chosen.id == 0) co_return;
   const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
@@ -380,8 +387,8 @@ QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
 
 QCoro::Task<> selectInvoiceCustomer(QPointer<OrderState> page, std::int64_t customerId) {
   if (gone(page)) co_return;
-  QCoro::Task<Customers> search =
-      wing::CustomersRoutes::current().customerSearch(page.data(), selectQuery(customerId, page->tableInfo.addressID, false));
+  QCoro::Task<Customers> search = wing::CustomersRoutes::current().customerSearch(
+      page.data(), selectQuery(customerId, page->tableInfo.addressID, false));
   const Customers chosen = co_await std::move(search);
   if (gone(page) || chosen.id == 0) co_return;
   const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);

@@ -8,11 +8,10 @@
 // closing step, which releases a table-service table exactly once.
 #pragma once
 
-#include <cstdint>
-
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>

@@ -10,8 +10,8 @@
 #include "Models/Parameters.h"
 #include "Pages/widgets/ActionFrame.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
 namespace PopUp {
@@ -35,11 +35,13 @@ NewTempTable::NewTempTable(std::int64_t parentTableID, std::int64_t tableID)
     : parentTableID_(parentTableID), tableID_(tableID) {
   setObjectName(QStringLiteral("newTempTablePage"));
   for (TableTags& t : session().editUser()->tableTag) t.selected = false;  // every opening starts afresh
-  const ActionFrame f =
-      makeActionFrame(this, QStringLiteral("tempTable"), AppLocalizations::of(QStringLiteral("kisiye_ozel_masa")));
+  const ActionFrame f = makeActionFrame(this, QStringLiteral("tempTable"),
+                                        AppLocalizations::of(QStringLiteral("kisiye_ozel_masa")));
   connect(f.back, &QToolButton::clicked, this, [this] { back(); });
-  connect(f.close, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(0), "NewTempTable.close"); });
-  connect(f.ok, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(1), "NewTempTable.ok"); });
+  connect(f.close, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(0), "NewTempTable.close"); });
+  connect(f.ok, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(1), "NewTempTable.ok"); });
   QWidget* body = f.body->parentWidget();
   auto* tags = new QWidget(body);
   auto* flow = new QGridLayout(tags);
@@ -60,7 +62,9 @@ NewTempTable::NewTempTable(std::int64_t parentTableID, std::int64_t tableID)
   redrawTags();
 }
 
-void NewTempTable::afterFirstFrame() { name_->setFocus(); }
+void NewTempTable::afterFirstFrame() {
+  name_->setFocus();
+}
 
 void NewTempTable::redrawTags() {
   for (int i = 0; i < tagButtons_.size() && i < static_cast<int>(session().user().tableTag.size()); ++i) {

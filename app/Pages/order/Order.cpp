@@ -1,6 +1,4 @@
 #include "Pages/order/Order.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -16,29 +14,33 @@
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
+#include "Pages/cashier/CashierRoutes.h"
 #include "Pages/order/ChooseCheck.h"
+#include "Pages/order/LineActions.h"
+#include "Pages/order/MenuActions.h"
 #include "Pages/order/OrderCheckList.h"
 #include "Pages/order/PaxSheet.h"
-#include "Pages/cashier/CashierRoutes.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
-#include "Pages/order/MenuActions.h"
 #include "Pages/widgets/TitleBar.h"
-#include "Pages/order/LineActions.h"
-#include "Session/Session.h"
 #include "Session/DualScreen.h"
-#include "ui/Dialogs.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
 
 namespace {
 
 constexpr const char* kWaitText = "Lütfen yüklenmesini bekleyin ve tekrar deneyiniz";
 
-bool permitted(int number) { return PermissionControl().isPermission(session().user().userRole, number); }
+bool permitted(int number) {
+  return PermissionControl().isPermission(session().user().userRole, number);
+}
 
 QToolButton* barButton(Icon icon, const char* key, const QString& name, QWidget* parent) {
   auto* b = new QToolButton(parent);
@@ -126,7 +128,8 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
     ui::spawn(this, orderpage::hizli_satisi_masaya_tasi(this), "Order.moveQuickSaleToTable");
   });
   connect(newOrderButton_, &QToolButton::clicked, this, [this] { newOrderButton(); });
-  for (QToolButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_}) bottomRow->addWidget(b, 1);
+  for (QToolButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_})
+    bottomRow->addWidget(b, 1);
   column->addWidget(bottom);
 
   redraw();
@@ -302,7 +305,8 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   QPointer<OrderState> self(this);
   entryOpen_ = true;
   TableInfo context = orderEntryContext(tableInfo, values());
-  std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
+  std::vector<OrdersItem> shown =
+      session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   // The call stays outside the co_await (see ui/Spawn.h).
   QCoro::Task<wing::OrderEntryResult> entry =
       wing::OrderEntryRoutes::current().openOrderEntry(this, context, OrdersItem{}, shown);
@@ -325,7 +329,8 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   entryOpen_ = true;
   tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
   TableInfo context = orderEntryContext(tableInfo, values());
-  std::vector<OrdersItem> shown = session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
+  std::vector<OrdersItem> shown =
+      session().isActiveDualScreen() ? customerDisplayItems(checks) : std::vector<OrdersItem>{};
   QCoro::Task<wing::OrderEntryResult> entry =
       wing::OrderEntryRoutes::current().openOrderEntry(this, context, std::move(item), shown);
   wing::OrderEntryResult left = co_await std::move(entry);
@@ -346,8 +351,10 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
     const std::optional<bool> paid = co_await std::move(cashier);
     if (!self || isClosed()) co_return;
     Utulity::dualscreen_slider();
-    if (paid.value_or(false)) finish(true);
-    else redraw();
+    if (paid.value_or(false))
+      finish(true);
+    else
+      redraw();
     co_return;
   }
 
@@ -432,7 +439,8 @@ QCoro::Task<> OrderState::takePayment() {
   }
   if (cashierOpen_) co_return;  // a second tap while the cashier page opens
   cashierOpen_ = true;
-  QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, cashierContext(tableInfo, values()));
+  QCoro::Task<std::optional<bool>> cashier =
+      wing::CashierRoutes::current().openCashier(this, cashierContext(tableInfo, values()));
   const std::optional<bool> paid = co_await std::move(cashier);
   if (!self || isClosed()) co_return;
   cashierOpen_ = false;
@@ -468,15 +476,17 @@ void OrderState::openMenu() {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("orderMenuList"));
   for (const QString& choice : choices) {
-    menu.addAction(choice, this, [this, choice] { ui::spawn(this, orderpage::choiceAction(this, choice), "Order.choiceAction"); });
+    menu.addAction(choice, this, [this, choice] {
+      ui::spawn(this, orderpage::choiceAction(this, choice), "Order.choiceAction");
+    });
   }
   menu.exec(menu_->mapToGlobal(QPoint(0, menu_->height())));
 }
 
 void OrderState::redraw() {
   title_->setText(QString::fromStdString(tableInfo.tableName));
-  checkLabel_->setText(
-      QString::fromStdString(checkLabelText(l10n::text("adisyon").toStdString(), tableInfo.checkNo, tableInfo.checksId)));
+  checkLabel_->setText(QString::fromStdString(
+      checkLabelText(l10n::text("adisyon").toStdString(), tableInfo.checkNo, tableInfo.checksId)));
   totalText_->setText(QString::fromStdString(
       totalBarText(checks, l10n::text("toplam").toStdString(), l10n::text("servis_bedeli").toStdString())));
   totalAmount_->setText(QString::fromStdString(ordertext::fixed2(OrderTotal(checks))));
@@ -497,7 +507,9 @@ void OrderState::redraw() {
       },
       [self](const OrdersItem& item) {
         if (!self) return;
-        ui::spawn(self, orderpage::fireUpSet(self, self->checksId, item.ordersID, self->tableInfo.tableId, item.id, item.name),
+        ui::spawn(self,
+                  orderpage::fireUpSet(self, self->checksId, item.ordersID, self->tableInfo.tableId, item.id,
+                                       item.name),
                   "Order.fireUpSet");
       });
   if (checks.id > 0 && !checks.check.empty()) {

@@ -1,6 +1,4 @@
 #include "Pages/order/OrderCheckList.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -14,6 +12,8 @@
 
 #include "Session/Session.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
 
 namespace {
@@ -21,11 +21,16 @@ namespace {
 QString colourOf(CheckListRow::Background b) {
   switch (b) {
     // Blue 800: the white header text reads at 4.5:1 or more on it.
-    case CheckListRow::Background::Blue: return QStringLiteral("#1565C0");
-    case CheckListRow::Background::LightBlue: return QStringLiteral("#E3F2FD");
-    case CheckListRow::Background::White: return QStringLiteral("#FFFFFF");
-    case CheckListRow::Background::LightOrange: return QStringLiteral("#FFE0B2");
-    case CheckListRow::Background::DeepOrange: return QStringLiteral("#FFCC80");
+    case CheckListRow::Background::Blue:
+      return QStringLiteral("#1565C0");
+    case CheckListRow::Background::LightBlue:
+      return QStringLiteral("#E3F2FD");
+    case CheckListRow::Background::White:
+      return QStringLiteral("#FFFFFF");
+    case CheckListRow::Background::LightOrange:
+      return QStringLiteral("#FFE0B2");
+    case CheckListRow::Background::DeepOrange:
+      return QStringLiteral("#FFCC80");
   }
   return QStringLiteral("#FFFFFF");
 }
@@ -39,7 +44,9 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 QWidget* headerCard(const CheckListRow& row) {
   auto* card = new QFrame;
   card->setObjectName(QStringLiteral("orderHeader"));
-  card->setStyleSheet(sheet::background(QStringLiteral("QFrame#orderHeader"), QColor(colourOf(row.background))) + QStringLiteral(" QFrame#orderHeader { border: none; }"));
+  card->setStyleSheet(
+      sheet::background(QStringLiteral("QFrame#orderHeader"), QColor(colourOf(row.background))) +
+      QStringLiteral(" QFrame#orderHeader { border: none; }"));
   auto* h = new QHBoxLayout(card);
   h->setContentsMargins(8, 6, 8, 6);
   auto* left = plainLabel(QString::fromStdString(row.text), card);
@@ -68,7 +75,8 @@ QWidget* extraRow(const CheckListRow& row) {
                      : row.kind == CheckListRow::Kind::LabelRow ? "orderLabelRow"
                                                                 : "orderExtrasRow";
   card->setObjectName(QString::fromLatin1(name));
-  card->setStyleSheet(sheet::card(QStringLiteral("QFrame#") + QLatin1String(name), QColor(colourOf(row.background))));
+  card->setStyleSheet(
+      sheet::card(QStringLiteral("QFrame#") + QLatin1String(name), QColor(colourOf(row.background))));
   auto* h = new QHBoxLayout(card);
   h->setContentsMargins(10, 5, 4, 5);
   auto* text = plainLabel(QString::fromStdString(row.text), card);
@@ -87,8 +95,8 @@ QWidget* extraRow(const CheckListRow& row) {
 
 // ------------------------------------------------------------------ item card
 
-OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn end, std::function<void()> onRelease,
-                             QWidget* parent)
+OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn end,
+                             std::function<void()> onRelease, QWidget* parent)
     : QFrame(parent), row_(row), start_(std::move(start)), end_(std::move(end)) {
   setObjectName(QStringLiteral("orderItemCard"));
   setStyleSheet(sheet::card(QStringLiteral("QFrame#orderItemCard"), QColor(colourOf(row.background))));
@@ -143,7 +151,8 @@ bool OrderItemCard::openActions(bool startSide) {
   if (!startSide && end_) actions = end_();
   if (actions.empty()) return false;
   actionsPanel_ = new QWidget(this);
-  actionsPanel_->setObjectName(startSide ? QStringLiteral("orderStartActions") : QStringLiteral("orderEndActions"));
+  actionsPanel_->setObjectName(startSide ? QStringLiteral("orderStartActions")
+                                         : QStringLiteral("orderEndActions"));
   auto* h = new QHBoxLayout(actionsPanel_);
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(0);
@@ -223,8 +232,12 @@ void OrderCheckList::setRows(std::vector<CheckListRow> rows,
   layout->setSpacing(0);
   for (const CheckListRow& row : rows_) {
     switch (row.kind) {
-      case CheckListRow::Kind::OrderHeader: layout->addWidget(headerCard(row)); break;
-      case CheckListRow::Kind::Divider: layout->addWidget(divider()); break;
+      case CheckListRow::Kind::OrderHeader:
+        layout->addWidget(headerCard(row));
+        break;
+      case CheckListRow::Kind::Divider:
+        layout->addWidget(divider());
+        break;
       case CheckListRow::Kind::ItemCard: {
         const OrdersItem item = row.item;
         auto* card = new OrderItemCard(
@@ -239,7 +252,9 @@ void OrderCheckList::setRows(std::vector<CheckListRow> rows,
       }
       case CheckListRow::Kind::NoteRow:
       case CheckListRow::Kind::LabelRow:
-      case CheckListRow::Kind::ExtrasRow: layout->addWidget(extraRow(row)); break;
+      case CheckListRow::Kind::ExtrasRow:
+        layout->addWidget(extraRow(row));
+        break;
     }
   }
   layout->addStretch(1);

@@ -6,11 +6,10 @@
 // each over half the card; a tap closes them again.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QFrame>
 #include <QScrollArea>
+#include <functional>
+#include <vector>
 
 #include "Data/OrderTotals.h"
 #include "Pages/order/LineAction.h"

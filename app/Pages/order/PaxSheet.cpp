@@ -1,6 +1,4 @@
 #include "Pages/order/PaxSheet.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,10 +8,12 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/order/Order.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -69,9 +69,10 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
   connect(cPlus, &QPushButton::clicked, this, [this] { childPlus(); });
 
   auto* buttons = new QHBoxLayout();
-  auto* cancelButton =
-      Dialogs::button(AppLocalizations::of(QStringLiteral("iptal")), Dialogs::ButtonKind::Cancel, QStringLiteral("paxCancel"));
-  ok_ = Dialogs::button(AppLocalizations::of(QStringLiteral("tamam")), Dialogs::ButtonKind::Confirm, QStringLiteral("paxOk"));
+  auto* cancelButton = Dialogs::button(AppLocalizations::of(QStringLiteral("iptal")),
+                                       Dialogs::ButtonKind::Cancel, QStringLiteral("paxCancel"));
+  ok_ = Dialogs::button(AppLocalizations::of(QStringLiteral("tamam")), Dialogs::ButtonKind::Confirm,
+                        QStringLiteral("paxOk"));
   connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
   connect(ok_, &QPushButton::clicked, this, [this] { ui::spawn(this, confirm(), "PaxSheet.confirm"); });
   buttons->addWidget(cancelButton, 1);
@@ -126,7 +127,8 @@ QCoro::Task<> PaxSheet::confirm() {
   body.checksID = page->checksId;
   body.adultQuantity = page->adultQuantity;
   body.childQuantity = page->childQuantity;
-  ApiResult r = co_await RestApi().post(body.toJson(session().user().user), "/api/order/UpdateOrderPaxQuantity", this);
+  ApiResult r =
+      co_await RestApi().post(body.toJson(session().user().user), "/api/order/UpdateOrderPaxQuantity", this);
   sending_ = false;
   ok_->setEnabled(true);
   if (!r.ok()) {

@@ -1,28 +1,27 @@
 #include "Pages/order/PriceDialog.h"
 
-#include "Data/Money.h"
-
-#include <cmath>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
-#include "Pages/order/Order.h"
 #include "Pages/order/LineActions.h"
+#include "Pages/order/Order.h"
 #include "Session/Session.h"
-#include "style/ButtonStyle.h"
 #include "localization/AppLocalizations.h"
-#include "ui/Spawn.h"
+#include "style/ButtonStyle.h"
 #include "style/Sheets.h"
+#include "ui/Spawn.h"
 
 namespace orderpage {
 
-PriceDialog::PriceDialog(QPointer<OrderState> page, OrdersItem line) : page_(std::move(page)), line_(std::move(line)) {
+PriceDialog::PriceDialog(QPointer<OrderState> page, OrdersItem line)
+    : page_(std::move(page)), line_(std::move(line)) {
   setObjectName(QStringLiteral("priceDialog"));
   setKind(Kind::Dialog);
   setBarrierDismissible(true);
@@ -61,7 +60,9 @@ PriceDialog::PriceDialog(QPointer<OrderState> page, OrdersItem line) : page_(std
   column->addLayout(row);
 }
 
-void PriceDialog::afterFirstFrame() { price_->setFocus(); }
+void PriceDialog::afterFirstFrame() {
+  price_->setFocus();
+}
 
 QCoro::Task<> PriceDialog::confirm() {
   if (sending_ || !page_) co_return;

@@ -6,9 +6,8 @@
 // false, a tap outside nothing.
 #pragma once
 
-#include <cstdint>
-
 #include <QPointer>
+#include <cstdint>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>

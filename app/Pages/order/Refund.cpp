@@ -10,15 +10,15 @@
 #include "Data/Product.h"
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
-#include "Pages/widgets/ActionFrame.h"
 #include "Pages/order/LineActions.h"
+#include "Pages/widgets/ActionFrame.h"
 #include "Session/Session.h"
-#include "style/ButtonStyle.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/Spawn.h"
+#include "style/ButtonStyle.h"
 #include "style/Palette.h"
 #include "style/Sheets.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace PopUp {
 
@@ -57,7 +57,9 @@ QLineEdit* noteField(QWidget* parent, const QString& name) {
   return note;
 }
 
-QString qty(double v) { return QString::fromStdString(Product::realText(v)); }
+QString qty(double v) {
+  return QString::fromStdString(Product::realText(v));
+}
 
 // The answer of an accepted refund, or why it was refused; the page stays
 // open on a refusal.
@@ -77,15 +79,18 @@ QCoro::Task<bool> settle(const ApiResult& r, Page* page) {
 Refund::Refund(OrdersItem line, TableInfo tableInfo)
     : line_(std::move(line)), tableInfo_(std::move(tableInfo)), refundQuantity_(line_.quantity) {
   setObjectName(QStringLiteral("refundPage"));
-  const ActionFrame f = makeActionFrame(this, QStringLiteral("refund"), AppLocalizations::of(QStringLiteral("iade")));
+  const ActionFrame f =
+      makeActionFrame(this, QStringLiteral("refund"), AppLocalizations::of(QStringLiteral("iade")));
   ok_ = f.ok;
   connect(f.back, &QToolButton::clicked, this, [this] { finish(false); });
-  connect(f.close, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(0), "Refund.close"); });
+  connect(f.close, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(0), "Refund.close"); });
   connect(f.ok, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(1), "Refund.ok"); });
 
   QWidget* body = f.body->parentWidget();
   if (hasSubLines()) {
-    auto* notice = plain(QString::fromUtf8(kSetMenuRefundNotice), body, QStringLiteral("refundNotice"), true, 2);
+    auto* notice =
+        plain(QString::fromUtf8(kSetMenuRefundNotice), body, QStringLiteral("refundNotice"), true, 2);
     notice->setStyleSheet(sheet::boldText(Qt::red, fontB.size + 2));
     f.body->addWidget(notice);
   }
@@ -132,7 +137,9 @@ void Refund::addRows(const std::vector<OrdersItem>& lines, int depth) {
 
 // The quantity starts at the line's quantity when the page is made, so that
 // nothing typed before the first frame is overwritten.
-void Refund::afterFirstFrame() { redraw(); }
+void Refund::afterFirstFrame() {
+  redraw();
+}
 
 void Refund::redraw() {
   if (hasSubLines()) refundQuantity_ = line_.quantity;
@@ -181,7 +188,8 @@ QCoro::Task<> Refund::_onItemTapped(int index) {
     typed(quantity_->text());
   }
   if (!quantityReadable_) {
-    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")),
+                                    DialogIcon::Info, this);
     co_return;
   }
   if (refundQuantity_ < 0) {
@@ -189,8 +197,8 @@ QCoro::Task<> Refund::_onItemTapped(int index) {
     co_return;
   }
   if (!orderpage::quantityAllowed(refundQuantity_, line_.quantity)) {
-    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("islem_miktari_gecersiz")), DialogIcon::Info,
-                                    this);
+    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("islem_miktari_gecersiz")),
+                                    DialogIcon::Info, this);
     co_return;
   }
   sending_ = true;
@@ -214,10 +222,12 @@ RefundAll::RefundAll(TableInfo tableInfo) : tableInfo_(std::move(tableInfo)) {
       makeActionFrame(this, QStringLiteral("refundAll"), AppLocalizations::of(QStringLiteral("iade")));
   ok_ = f.ok;
   connect(f.back, &QToolButton::clicked, this, [this] { finish(false); });
-  connect(f.close, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(0), "Refund.close"); });
+  connect(f.close, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(0), "Refund.close"); });
   connect(f.ok, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(1), "Refund.ok"); });
   QWidget* body = f.body->parentWidget();
-  f.body->addWidget(plain(QStringLiteral("Tüm ürünler iade edilecek"), body, QStringLiteral("refundAllText"), true, 4));
+  f.body->addWidget(
+      plain(QStringLiteral("Tüm ürünler iade edilecek"), body, QStringLiteral("refundAllText"), true, 4));
   note_ = noteField(body, QStringLiteral("refundAllNote"));
   f.body->addWidget(note_);
   f.body->addStretch(1);

@@ -11,14 +11,15 @@
 #include "Models/Parameters.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/Spawn.h"
 #include "style/Sheets.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace PopUp {
 
-std::vector<TableChecks> TableMarge::candidates(std::vector<TableChecks> listed, std::int64_t currentTableId) {
+std::vector<TableChecks> TableMarge::candidates(std::vector<TableChecks> listed,
+                                                std::int64_t currentTableId) {
   std::vector<TableChecks> out;
   for (TableChecks& t : listed)
     if (t.tableID != currentTableId) out.push_back(std::move(t));
@@ -31,11 +32,13 @@ TableMarge::TableMarge(TableInfo tableInfo) : tableInfo_(std::move(tableInfo)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  const TitleBar bar = makeTitleBar(this, QStringLiteral("margeTitleBar"), QStringLiteral("margeBack"),
-                                    QStringLiteral("margeTitle"), AppLocalizations::of(QStringLiteral("masa_birlestir")));
+  const TitleBar bar =
+      makeTitleBar(this, QStringLiteral("margeTitleBar"), QStringLiteral("margeBack"),
+                   QStringLiteral("margeTitle"), AppLocalizations::of(QStringLiteral("masa_birlestir")));
   connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
   column->addWidget(bar.bar);
-  auto* heading = new QLabel(AppLocalizations::of(QStringLiteral("birlestirmek_istediginiz_masayi_seciniz")), this);
+  auto* heading =
+      new QLabel(AppLocalizations::of(QStringLiteral("birlestirmek_istediginiz_masayi_seciniz")), this);
   heading->setObjectName(QStringLiteral("margeHeading"));
   heading->setAlignment(Qt::AlignCenter);
   heading->setStyleSheet(sheet::fontSize(session().fontSizeSmall() + 7) + QStringLiteral(" padding: 8px;"));
@@ -106,7 +109,8 @@ void TableMarge::redraw() {
     auto* row = new QWidget(rows_);
     row->setObjectName(QStringLiteral("margeRow"));
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(sheet::background(QStringLiteral("QWidget#margeRow"), i % 2 == 0 ? sheet::kStripe : QColor(Qt::white)));
+    row->setStyleSheet(sheet::background(QStringLiteral("QWidget#margeRow"),
+                                         i % 2 == 0 ? sheet::kStripe : QColor(Qt::white)));
     auto* h = new QHBoxLayout(row);
     auto* name = new QLabel(QString::fromStdString(tableChecks_[i].name), row);
     name->setObjectName(QStringLiteral("margeName"));
@@ -115,7 +119,8 @@ void TableMarge::redraw() {
     auto* button = new QPushButton(QStringLiteral("Birleştir"), row);
     button->setObjectName(QStringLiteral("margeButton"));
     button->setStyleSheet(sheet::fontSize(session().fontSizeMedium() + 4));
-    connect(button, &QPushButton::clicked, this, [this, i] { ui::spawn(this, margeTable(i), "TableMarge.merge"); });
+    connect(button, &QPushButton::clicked, this,
+            [this, i] { ui::spawn(this, margeTable(i), "TableMarge.merge"); });
     h->addWidget(name, 1);
     h->addWidget(button);
     v->addWidget(row);
@@ -127,9 +132,10 @@ QCoro::Task<> TableMarge::margeTable(int index) {
   if (sending_ || index < 0 || index >= static_cast<int>(tableChecks_.size())) co_return;
   QPointer<TableMarge> self(this);
   const TableChecks chosen = tableChecks_[index];
-  const QString question = QString::fromStdString(tableInfo_.tableName) + QStringLiteral(" ile ") +
-                           QString::fromStdString(chosen.name) + QStringLiteral("\n") +
-                           AppLocalizations::of(QStringLiteral("masayi_birlestirmek_istediginizden_emin_misiniz"));
+  const QString question =
+      QString::fromStdString(tableInfo_.tableName) + QStringLiteral(" ile ") +
+      QString::fromStdString(chosen.name) + QStringLiteral("\n") +
+      AppLocalizations::of(QStringLiteral("masayi_birlestirmek_istediginizden_emin_misiniz"));
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self || isClosed() || !yes) co_return;
   co_await margeTableSet(chosen);

@@ -1,27 +1,26 @@
 #include "Pages/order/Treat.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "Data/Product.h"
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
-#include "Pages/widgets/ActionFrame.h"
 #include "Pages/order/LineActions.h"
+#include "Pages/widgets/ActionFrame.h"
 #include "Session/Session.h"
-#include "style/ButtonStyle.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/Spawn.h"
+#include "style/ButtonStyle.h"
 #include "style/Palette.h"
 #include "style/Sheets.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace PopUp {
 
@@ -35,7 +34,9 @@ QPushButton* stepButton(const QString& text, const QString& name, QWidget* paren
   return b;
 }
 
-QString qty(double v) { return QString::fromStdString(Product::realText(v)); }
+QString qty(double v) {
+  return QString::fromStdString(Product::realText(v));
+}
 
 }  // namespace
 
@@ -43,12 +44,15 @@ QuantityActionPage::QuantityActionPage(Action action, OrdersItem line, TableInfo
     : action_(action), line_(std::move(line)), tableInfo_(std::move(tableInfo)) {
   const bool treat = action_ == Action::Treat;
   setObjectName(treat ? QStringLiteral("treatPage") : QStringLiteral("wantagePage"));
-  const ActionFrame f = makeActionFrame(this, QStringLiteral("quantityAction"),
-                                        AppLocalizations::of(treat ? QStringLiteral("ikram") : QStringLiteral("zayi")));
+  const ActionFrame f =
+      makeActionFrame(this, QStringLiteral("quantityAction"),
+                      AppLocalizations::of(treat ? QStringLiteral("ikram") : QStringLiteral("zayi")));
   ok_ = f.ok;
   connect(f.back, &QToolButton::clicked, this, [this] { finish(false); });
-  connect(f.close, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(0), "QuantityAction.close"); });
-  connect(f.ok, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(1), "QuantityAction.ok"); });
+  connect(f.close, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(0), "QuantityAction.close"); });
+  connect(f.ok, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(1), "QuantityAction.ok"); });
 
   QWidget* body = f.body->parentWidget();
   auto* name = new QLabel(QString::fromStdString(line_.name), body);
@@ -88,7 +92,9 @@ QuantityActionPage::QuantityActionPage(Action action, OrdersItem line, TableInfo
 }
 
 // The field was filled with the line's quantity when the page was made.
-void QuantityActionPage::afterFirstFrame() { quantity_->setFocus(); }
+void QuantityActionPage::afterFirstFrame() {
+  quantity_->setFocus();
+}
 
 std::optional<double> QuantityActionPage::quantity() const {
   bool ok = false;
@@ -118,12 +124,13 @@ QCoro::Task<> QuantityActionPage::_onItemTapped(int index) {
   if (sending_) co_return;
   const auto v = quantity();
   if (!v) {
-    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")),
+                                    DialogIcon::Info, this);
     co_return;
   }
   if (!orderpage::quantityAllowed(*v, line_.quantity)) {
-    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("islem_miktari_gecersiz")), DialogIcon::Info,
-                                    this);
+    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("islem_miktari_gecersiz")),
+                                    DialogIcon::Info, this);
     co_return;
   }
   sending_ = true;
@@ -132,7 +139,8 @@ QCoro::Task<> QuantityActionPage::_onItemTapped(int index) {
   const std::string note = note_->text().toStdString();
   const OrderItemActions body = treat ? OrderItemActions::treat(line_.id, *v, tableInfo_.tableId, note)
                                       : OrderItemActions::wantage(line_.id, *v, tableInfo_.tableId, note);
-  ApiResult r = co_await RestApi().post(body.toJson(), treat ? "/api/order/SaveTreat" : "/api/order/SaveWantage", this);
+  ApiResult r =
+      co_await RestApi().post(body.toJson(), treat ? "/api/order/SaveTreat" : "/api/order/SaveWantage", this);
   if (isClosed()) co_return;
   if (orderpage::accepted(r)) {
     finish(true);
@@ -140,7 +148,8 @@ QCoro::Task<> QuantityActionPage::_onItemTapped(int index) {
   }
   sending_ = false;
   ok_->setEnabled(true);
-  co_await orderpage::alert(AppLocalizations::of(QStringLiteral("Dalvoth")), orderpage::refusalText(r, true), this);
+  co_await orderpage::alert(AppLocalizations::of(QStringLiteral("Dalvoth")), orderpage::refusalText(r, true),
+                            this);
 }
 
 }  // namespace PopUp

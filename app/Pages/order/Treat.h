@@ -61,7 +61,8 @@ class QuantityActionPage : public Page {
 class Treat final : public QuantityActionPage {
   Q_OBJECT
  public:
-  Treat(OrdersItem line, TableInfo tableInfo) : QuantityActionPage(Action::Treat, std::move(line), std::move(tableInfo)) {}
+  Treat(OrdersItem line, TableInfo tableInfo)
+      : QuantityActionPage(Action::Treat, std::move(line), std::move(tableInfo)) {}
 };
 
 // "zayi": "/api/order/SaveWantage".

@@ -1,5 +1,4 @@
 #include "Pages/orderentry/AdditionalProductsPage.h"
-#include "ui/AppBar.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,11 +15,12 @@
 #include "Utulity/ColorHex.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
-#include "ui/Navigator.h"
-#include "style/Sheets.h"
 #include "style/Icons.h"
-#include "style/Theme.h"
 #include "style/Palette.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
+#include "ui/Navigator.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ QColor candidateColour(const Products& p) {
 }
 
 QString flatStyle(const QColor& background) {
-  return QStringLiteral("QPushButton { background-color: %1; color: white; border: 1px solid white; border-radius: 0; "
-                        "font-size: %2pt; }")
+  return QStringLiteral(
+             "QPushButton { background-color: %1; color: white; border: 1px solid white; border-radius: 0; "
+             "font-size: %2pt; }")
       .arg(background.name(QColor::HexArgb))
       .arg(session().fontSizeMedium() + 2);
 }
@@ -49,8 +50,8 @@ AdditionalProductsPageState::AdditionalProductsPageState(ProductPage::Candidates
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
 
-  auto* bar = new AppBar(this, QStringLiteral("appBar"), AppLocalizations::of("ilave_urunler"), QStringLiteral("backButton"),
-                         QStringLiteral("titleLabel"));
+  auto* bar = new AppBar(this, QStringLiteral("appBar"), AppLocalizations::of("ilave_urunler"),
+                         QStringLiteral("backButton"), QStringLiteral("titleLabel"));
   connect(bar, &AppBar::backClicked, this, [this] { closeWithEdited(); });
   sum_ = new QLabel(bar);
   sum_->setObjectName(QStringLiteral("sumLabel"));
@@ -165,7 +166,8 @@ void AdditionalProductsPageState::redraw() {
       rowLayout->addWidget(minus, 1);
     }
     // "&" in a name is shown as it is, not taken for a mnemonic.
-    auto* name = new QPushButton(QString::fromStdString(p.name).replace(QLatin1Char('&'), QStringLiteral("&&")), row);
+    auto* name =
+        new QPushButton(QString::fromStdString(p.name).replace(QLatin1Char('&'), QStringLiteral("&&")), row);
     name->setObjectName(QStringLiteral("candidate_%1").arg(c));
     name->setMinimumHeight(60);
     name->setStyleSheet(flatStyle(chosen ? dim : candidateColour(p)));

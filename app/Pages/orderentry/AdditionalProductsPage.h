@@ -32,7 +32,8 @@ class AdditionalProductsPageState final : public Page {
 
   // Pushes the page over `from` and answers its list (nothing when it was
   // closed by other means).
-  static QCoro::Task<std::optional<std::vector<Products>>> open(QWidget* from, ProductPage::Candidates candidates);
+  static QCoro::Task<std::optional<std::vector<Products>>> open(QWidget* from,
+                                                                ProductPage::Candidates candidates);
 
   const ProductPage::Candidates& candidates() const { return candidates_; }
   QLabel* sumLabel() const { return sum_; }

@@ -1,32 +1,35 @@
 #include "Pages/orderentry/CategoryBrowser.h"
-#include "style/Palette.h"
-#include "ui/AppBar.h"
 
-#include <algorithm>
-
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QFontMetrics>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/Product.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Theme.h"
+#include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
 
 namespace {
 
-QString colourName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
+QString colourName(Argb c) {
+  return toQColor(c).name(QColor::HexRgb);
+}
 
 // A name shown on a button as it is: "&" would otherwise be taken for a
 // mnemonic (dropped from the text and bound to Alt and the next key).
-QString literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString literal(QString text) {
+  return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 // `text` with each of its lines broken between words where it is wider than
 // `room` in `fm`.
@@ -50,8 +53,9 @@ QString wrapWords(const QString& text, const QFontMetrics& fm, int room) {
 
 QString buttonSheet(Argb background) {
   // The back office's colours may be light: the text takes the colour that reads on them.
-  return QStringLiteral("QPushButton { background-color: %1; color: %3; border: none; border-radius: 4px; "
-                        "font-size: %2pt; padding: 2px; }")
+  return QStringLiteral(
+             "QPushButton { background-color: %1; color: %3; border: none; border-radius: 4px; "
+             "font-size: %2pt; padding: 2px; }")
       .arg(colourName(background))
       .arg(fontW.size)
       .arg(palette::css(palette::textOn(toQColor(background))));
@@ -59,7 +63,8 @@ QString buttonSheet(Argb background) {
 
 }  // namespace
 
-CategoryBrowser::CategoryBrowser(OrderEntry::Layout layout, QWidget* parent) : QWidget(parent), layout_(layout) {
+CategoryBrowser::CategoryBrowser(OrderEntry::Layout layout, QWidget* parent)
+    : QWidget(parent), layout_(layout) {
   setObjectName(QStringLiteral("categoryBrowser"));
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +99,8 @@ void CategoryBrowser::clear() {
 QPushButton* CategoryBrowser::categoryButton(const Categories& c, bool highlighted) {
   auto* b = new QPushButton(literal(QString::fromStdString(OrderEntry::upper(c.name))));
   b->setObjectName(QStringLiteral("category_%1").arg(c.id));
-  b->setStyleSheet(buttonSheet(highlighted ? OrderEntry::kSelectedCategoryColour : OrderEntry::categoryColour(c)));
+  b->setStyleSheet(
+      buttonSheet(highlighted ? OrderEntry::kSelectedCategoryColour : OrderEntry::categoryColour(c)));
   const std::int64_t id = c.id;
   connect(b, &QPushButton::clicked, this, [this, id] {
     if (callbacks_.category) callbacks_.category(id);
@@ -157,8 +163,8 @@ QWidget* CategoryBrowser::grid(const std::vector<QPushButton*>& buttons, int col
   return scroll;
 }
 
-void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, std::int64_t highlighted, const TableInfo& info,
-                                  std::int64_t languageID, bool showPriceOnButton) {
+void CategoryBrowser::showBrowser(const OrderEntry::BrowserView& view, std::int64_t highlighted,
+                                  const TableInfo& info, std::int64_t languageID, bool showPriceOnButton) {
   clear();
   shown_ = view.products;
   if (view.topLevel) {

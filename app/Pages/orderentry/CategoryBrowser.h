@@ -7,11 +7,10 @@
 // bar), "product_<id>", "categoryBack", "aramayi_kapat".
 #pragma once
 
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include <QWidget>
 
 #include "Data/OrderEntry.h"
 #include "Models/TableInfo.h"
@@ -36,8 +35,8 @@ class CategoryBrowser final : public QWidget {
   void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
   // The browser for a category (`highlighted` is the category the bar marks).
-  void showBrowser(const OrderEntry::BrowserView& view, std::int64_t highlighted, const TableInfo& info, std::int64_t languageID,
-                   bool showPriceOnButton);
+  void showBrowser(const OrderEntry::BrowserView& view, std::int64_t highlighted, const TableInfo& info,
+                   std::int64_t languageID, bool showPriceOnButton);
   // The search results, after the red "aramayi_kapat" cell.
   void showSearch(const std::vector<const Products*>& results, const TableInfo& info, std::int64_t languageID,
                   bool showPriceOnButton);
@@ -48,8 +47,8 @@ class CategoryBrowser final : public QWidget {
  private:
   void clear();
   QPushButton* categoryButton(const Categories& c, bool highlighted);
-  QPushButton* productButton(const Products& p, bool searchResult, const TableInfo& info, std::int64_t languageID,
-                             bool showPriceOnButton);
+  QPushButton* productButton(const Products& p, bool searchResult, const TableInfo& info,
+                             std::int64_t languageID, bool showPriceOnButton);
   QWidget* grid(const std::vector<QPushButton*>& buttons, int columns);
   int columns(bool categories) const;
   QSize windowSize() const;

@@ -26,13 +26,14 @@ ChooseScaleState::ChooseScaleState(std::vector<Scale> scales) : scales_(std::mov
   rows->setContentsMargins(8, 8, 8, 8);
   rows->setSpacing(0);
   for (std::size_t i = 0; i < scales_.size(); ++i) {
-    auto* row = new QPushButton(QString::number(i + 1) + QStringLiteral(" - ") + QString::fromStdString(scales_[i].name),
-                                body);
+    auto* row = new QPushButton(
+        QString::number(i + 1) + QStringLiteral(" - ") + QString::fromStdString(scales_[i].name), body);
     row->setObjectName(QStringLiteral("scaleRow_%1").arg(i));
     row->setMinimumHeight(theme::kMinTouch);
-    row->setStyleSheet(QStringLiteral("QPushButton { text-align:left; padding:8px 12px; font-size:16px; color:%1;"
-                                      " background:white; border:none; border-bottom:1px solid %2; }")
-                           .arg(palette::css(palette::kText), palette::css(palette::kDivider)));
+    row->setStyleSheet(
+        QStringLiteral("QPushButton { text-align:left; padding:8px 12px; font-size:16px; color:%1;"
+                       " background:white; border:none; border-bottom:1px solid %2; }")
+            .arg(palette::css(palette::kText), palette::css(palette::kDivider)));
     const int index = static_cast<int>(i);
     connect(row, &QPushButton::clicked, this, [this, index] { finish(index); });
     rows->addWidget(row);

@@ -1,25 +1,24 @@
 #include "Pages/orderentry/DirectPayment.h"
 
-#include <charconv>
-#include <exception>
-
 #include <QDebug>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <charconv>
+#include <exception>
 
+#include "Data/LabelPrinting.h"
 #include "Data/RestApi.h"
 #include "Models/Print/Printer.h"
 #include "Pages/cashier/CashierRoutes.h"
 #include "Pages/orderentry/OrderEntryPage.h"
+#include "Session/DualScreen.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
-#include "Session/DualScreen.h"
-#include "Data/LabelPrinting.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
@@ -28,9 +27,13 @@
 namespace DirectPayment {
 namespace {
 
-bool compact(const NewOrderActions::Screen& s) { return s.layout == OrderScreen::Compact; }
+bool compact(const NewOrderActions::Screen& s) {
+  return s.layout == OrderScreen::Compact;
+}
 
-OrderEntryPage* entryPage(const NewOrderActions::Screen& s) { return qobject_cast<OrderEntryPage*>(s.page); }
+OrderEntryPage* entryPage(const NewOrderActions::Screen& s) {
+  return qobject_cast<OrderEntryPage*>(s.page);
+}
 
 std::string hexOf(Argb c) {
   char buf[16];
@@ -60,8 +63,9 @@ class ButtonListDialog final : public Page {
   QPushButton* add(const QString& name, const QString& text, const QString& colour) {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; padding: 12px; border: none; }")
-                         .arg(colour));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; padding: 12px; border: none; }")
+            .arg(colour));
     list_->addWidget(b);
     return b;
   }
@@ -78,7 +82,8 @@ QCoro::Task<std::optional<int>> chooseCard(QWidget* page, const std::vector<Paym
                                  qs(hexOf(ColorHex::getColorFromHex(c.color))));
     QObject::connect(b, &QPushButton::clicked, dialog, [dialog, i] { dialog->finish(i); });
   }
-  QPushButton* cancel = dialog->add(QStringLiteral("directPaymentCancel"), l10n::text("iptal"), QStringLiteral("red"));
+  QPushButton* cancel =
+      dialog->add(QStringLiteral("directPaymentCancel"), l10n::text("iptal"), QStringLiteral("red"));
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->back(); });
   std::optional<QVariant> v = co_await Navigator::of(page)->push(dialog);
   if (!v) co_return std::nullopt;
@@ -138,17 +143,21 @@ QCoro::Task<> afterSaleDialog(NewOrderActions::Screen s, ApiResult answer) {
                                    QStringLiteral("#1565c0"));
   QPushButton* bill = dialog->add(QStringLiteral("directPaymentPrintBill"), l10n::text("adisyonu_yazdir"),
                                   QStringLiteral("#1565c0"));
-  QPushButton* close = dialog->add(QStringLiteral("directPaymentClose"), l10n::text("kapat"), QStringLiteral("red"));
+  QPushButton* close =
+      dialog->add(QStringLiteral("directPaymentClose"), l10n::text("kapat"), QStringLiteral("red"));
   QObject::connect(order, &QPushButton::clicked, dialog, [self, dialog, isCompact, info, answer] {
     OrderEntryPage* p = qobject_cast<OrderEntryPage*>(self.data());
     if (!p || p->isPrinted) return;
     p->isPrinted = true;  // one print of the kitchen order, however often it is tapped
     QPointer<OrderEntryPage> pp(p);
-    ui::spawn(dialog, [](QPointer<OrderEntryPage> pp, bool isCompact, TableInfo info, ApiResult answer) -> QCoro::Task<> {
-      if (!pp) co_return;
-      const bool printed = co_await printOrder(pp.data(), isCompact, info, answer);
-      if (pp) pp->isPrinted = printed;
-    }(pp, isCompact, info, answer), "DirectPayment.printOrder");
+    ui::spawn(
+        dialog,
+        [](QPointer<OrderEntryPage> pp, bool isCompact, TableInfo info, ApiResult answer) -> QCoro::Task<> {
+          if (!pp) co_return;
+          const bool printed = co_await printOrder(pp.data(), isCompact, info, answer);
+          if (pp) pp->isPrinted = printed;
+        }(pp, isCompact, info, answer),
+        "DirectPayment.printOrder");
   });
   QObject::connect(bill, &QPushButton::clicked, dialog, [self, dialog, info, answer] {
     if (!self) return;
@@ -252,14 +261,17 @@ QCoro::Task<> DirectPaymentSuccess(NewOrderActions::Screen s, ApiResult answer) 
   const bool isCompact = compact(s);
   if (isCompact && session().user().user.labelPrinterID > 0) {
     ui::spawn(s.page,
-              Utulity::print_order_label(std::to_string(answer.id), s.page,
-                                         [](std::string path) { return RestApi().get(std::move(path)); },
-                                         Dialogs::messageSink(s.page, "DirectPayment.labelMessage")),
+              Utulity::print_order_label(
+                  std::to_string(answer.id), s.page,
+                  [](std::string path) { return RestApi().get(std::move(path)); },
+                  Dialogs::messageSink(s.page, "DirectPayment.labelMessage")),
               "DirectPayment.labels");
   }
   const std::int64_t modeId = printModeId(info);
-  const PrintMode billMode = UserPrintMode::choose(session().user().user.userPrintMode, 2, modeId, info.vendorType);
-  const PrintMode orderMode = UserPrintMode::choose(session().user().user.userPrintMode, 1, modeId, info.vendorType);
+  const PrintMode billMode =
+      UserPrintMode::choose(session().user().user.userPrintMode, 2, modeId, info.vendorType);
+  const PrintMode orderMode =
+      UserPrintMode::choose(session().user().user.userPrintMode, 1, modeId, info.vendorType);
   if (billMode == PrintMode::Direct) {
     co_await printBill(s.page, info, answer.id);
     if (!self) co_return;

@@ -20,9 +20,9 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
-#include <optional>
-
 #include <qcoro/qcorotask.h>
+
+#include <optional>
 
 #include "Models/ApiResult.h"
 #include "Models/Payment/PaymentTypes.h"
@@ -32,7 +32,8 @@ namespace DirectPayment {
 
 // Confirms the tapped type (cash: a question; card: its only card, or a pick
 // among several) and runs Payment. Answers nullopt: the screen stays.
-QCoro::Task<std::optional<int>> PaymentOption(NewOrderActions::Screen s, PaymentTypes entry, double orderTotal);
+QCoro::Task<std::optional<int>> PaymentOption(NewOrderActions::Screen s, PaymentTypes entry,
+                                              double orderTotal);
 // Sends the order with the payment type.
 QCoro::Task<> Payment(NewOrderActions::Screen s, PaymentTypes type);
 // The prints of the paid sale and the after-sale dialog.

@@ -1,6 +1,4 @@
 #include "Pages/orderentry/NewOrder.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,18 +6,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/orderentry/NewOrderProduct.h"
 #include "Pages/orderentry/CategoryBrowser.h"
+#include "Pages/orderentry/NewOrderProduct.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "Session/Session.h"
 #include "Session/DualScreen.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
 #include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
-#include "style/Sheets.h"
-#include "style/Theme.h"
 
 using namespace OrderEntry;
 
@@ -37,7 +37,8 @@ bool poolActive(std::int64_t tableId) {
 
 }  // namespace
 
-NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems, TableInfo tableInfo)
+NewOrderState::NewOrderState(OrdersItem orderItem, std::vector<OrdersItem> checkOrderItems,
+                             TableInfo tableInfo)
     : OrderEntryPage(Layout::Compact, std::move(orderItem), std::move(tableInfo)),
       checkOrderItems(std::move(checkOrderItems)) {
   layOut();
@@ -75,7 +76,9 @@ std::vector<LineRow> NewOrderState::buildRows() {
   return compactRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization());
 }
 
-bool NewOrderState::labelButton() const { return session().user().user.labelPrinterID != 0; }
+bool NewOrderState::labelButton() const {
+  return session().user().user.labelPrinterID != 0;
+}
 
 void NewOrderState::lineAdded(int lineIndex, PressSource source) {
   const Products& line = newOrders.order[static_cast<std::size_t>(lineIndex)].product;
@@ -108,7 +111,9 @@ void NewOrderState::rowTapped(const LineRow& row) {
   ui::spawn(this, openProductPage(line, *p), "NewOrder.openProductPage");
 }
 
-void NewOrderState::removeLine(int lineIndex) { removeLineCompact(newOrders, lineIndex); }
+void NewOrderState::removeLine(int lineIndex) {
+  removeLineCompact(newOrders, lineIndex);
+}
 
 void NewOrderState::removeSeparator(int lineIndex) {
   if (lineIndex < 0 || lineIndex >= static_cast<int>(newOrders.order.size())) return;

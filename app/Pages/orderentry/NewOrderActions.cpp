@@ -1,9 +1,4 @@
 #include "Pages/orderentry/NewOrderActions.h"
-#include "Data/Money.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-
-#include "ui/Qs.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -12,18 +7,22 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Data/Money.h"
 #include "Models/NewOrderMenu.h"
-#include "ui/Dialogs.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/floor/FloorRoutes.h"
 #include "Pages/order/OrderRoutes.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Sheets.h"
+#include "ui/Dialogs.h"
+#include "ui/MenuPlacement.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
+#include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/MenuPlacement.h"
-#include "style/Sheets.h"
 
 namespace NewOrderActions {
 
@@ -31,14 +30,17 @@ namespace {
 
 DialogIcon dialogIcon(NoticeIcon icon) {
   switch (icon) {
-    case NoticeIcon::Error: return DialogIcon::Error;
-    case NoticeIcon::Info: return DialogIcon::Info;
-    case NoticeIcon::Warning: return DialogIcon::Warning;
-    case NoticeIcon::Notification: return DialogIcon::Notification;
+    case NoticeIcon::Error:
+      return DialogIcon::Error;
+    case NoticeIcon::Info:
+      return DialogIcon::Info;
+    case NoticeIcon::Warning:
+      return DialogIcon::Warning;
+    case NoticeIcon::Notification:
+      return DialogIcon::Notification;
   }
   return DialogIcon::Info;
 }
-
 
 // The order-entry page as the send chain sees it: the app's dialogs over the
 // page, and the pages it opens through the app's router.
@@ -70,7 +72,7 @@ class PageUi final : public NewOrderUi {
                                                  std::string title) override {
     if (!alive()) co_return std::nullopt;
     co_return co_await wing::FloorRoutes::current().chooseTable(page_.data(), currentTableId, onlyEmptyTables,
-                                                     std::move(title));
+                                                                std::move(title));
   }
   QCoro::Task<Customers> customerSearch(Customers query) override {
     if (!alive()) co_return Customers();
@@ -79,7 +81,8 @@ class PageUi final : public NewOrderUi {
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter parameter,
                                                                  double orderTotal) override {
     if (!alive()) co_return std::nullopt;
-    co_return co_await wing::DeliveryRoutes::current().deliveryNote(page_.data(), std::move(parameter), orderTotal);
+    co_return co_await wing::DeliveryRoutes::current().deliveryNote(page_.data(), std::move(parameter),
+                                                                    orderTotal);
   }
   QCoro::Task<std::optional<int>> changePriceList() override {
     if (!alive()) co_return std::nullopt;
@@ -88,8 +91,8 @@ class PageUi final : public NewOrderUi {
   QCoro::Task<std::optional<CustomerAddress>> chooseAddress(std::int64_t customerId, std::int64_t addressId,
                                                             std::string tableName) override {
     if (!alive()) co_return std::nullopt;
-    co_return co_await wing::CustomersRoutes::current().chooseAddress(page_.data(), customerId, addressId, std::move(tableName),
-                                                       {});
+    co_return co_await wing::CustomersRoutes::current().chooseAddress(page_.data(), customerId, addressId,
+                                                                      std::move(tableName), {});
   }
 
  private:
@@ -97,7 +100,9 @@ class PageUi final : public NewOrderUi {
   std::function<void()> redraw_;
 };
 
-bool usable(const Screen& s) { return s.page && s.tableInfo && s.newOrders && s.isSendEnabled; }
+bool usable(const Screen& s) {
+  return s.page && s.tableInfo && s.newOrders && s.isSendEnabled;
+}
 
 // Runs one app-bar action to its end; the task keeps its own copy of the screen.
 QCoro::Task<void> quickSaleCustomer(Screen s) {
@@ -163,9 +168,11 @@ QWidget* action_menu(Screen s, double orderTotal, QWidget* parent, QWidget* tare
     QAbstractButton* b = nullptr;
     if (info.customerID > 0) {
       // "&" in the name is shown as it is, not taken for a mnemonic.
-      auto* named = new QPushButton(qs(info.customerName).replace(QLatin1Char('&'), QStringLiteral("&&")), row);
+      auto* named =
+          new QPushButton(qs(info.customerName).replace(QLatin1Char('&'), QStringLiteral("&&")), row);
       named->setFlat(true);
-      if (s.layout == OrderScreen::Wide) named->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(sheet::text(Qt::white)));
+      if (s.layout == OrderScreen::Wide)
+        named->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(sheet::text(Qt::white)));
       b = named;
     } else {
       auto* icon = new QToolButton(row);

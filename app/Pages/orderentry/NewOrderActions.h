@@ -17,13 +17,13 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <qcoro/qcorotask.h>
+
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QPointer>
-#include <qcoro/qcorotask.h>
 
 #include "Data/NewOrder.h"
 

@@ -1,8 +1,4 @@
 #include "Pages/orderentry/NewOrderExpanded.h"
-#include "Data/Money.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-#include "style/Theme.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -11,18 +7,22 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "Data/Money.h"
 #include "Data/Product.h"
 #include "Data/ProductPanel.h"
-#include "Pages/orderentry/ProductPanelView.h"
-#include "Pages/orderentry/ScaleInput.h"
 #include "Pages/orderentry/CategoryBrowser.h"
 #include "Pages/orderentry/OrderLinesView.h"
+#include "Pages/orderentry/ProductPanelView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
+#include "Pages/orderentry/ScaleInput.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
 #include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
-#include "style/Sheets.h"
 
 using namespace OrderEntry;
 
@@ -41,7 +41,9 @@ NewOrderExpandedState::NewOrderExpandedState(OrdersItem orderItem, TableInfo tab
   layOut();
 }
 
-NewOrderExpandedState::~NewOrderExpandedState() { stopScale(); }
+NewOrderExpandedState::~NewOrderExpandedState() {
+  stopScale();
+}
 
 void NewOrderExpandedState::layOut() {
   setObjectName(QStringLiteral("NewOrderExpanded"));
@@ -101,9 +103,13 @@ void NewOrderExpandedState::layOut() {
   column->addWidget(bottomBar_);
 }
 
-Products* NewOrderExpandedState::selectedProduct() { return OrderEntry::selectedProduct(newOrders, selection_); }
+Products* NewOrderExpandedState::selectedProduct() {
+  return OrderEntry::selectedProduct(newOrders, selection_);
+}
 
-void NewOrderExpandedState::started() { _initState(); }
+void NewOrderExpandedState::started() {
+  _initState();
+}
 
 void NewOrderExpandedState::setUpPanelFields() {
   ++panelGeneration_;
@@ -112,7 +118,8 @@ void NewOrderExpandedState::setUpPanelFields() {
   noteField = p->note;
   quantityField = p->isRequestQuantityChange ? std::string() : Product::realText(p->quantity);
   if (p->isRequestPriceChange) {
-    const std::int64_t tag = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].productPriceTagID;
+    const std::int64_t tag =
+        newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].productPriceTagID;
     priceField = money::text(Product().getProductItemSelectedProductPrice(*p, tag));
   } else {
     priceField = Product::realText(p->amount);
@@ -156,8 +163,8 @@ std::vector<LineRow> NewOrderExpandedState::buildRows() {
   const int h = window() ? window()->height() : height();
   lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, static_cast<int>(h / 2.5)));
   if (isSearchMode) return {};
-  return wideRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization(), selection_.lineIndex,
-                  selectedCategoryID);
+  return wideRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization(),
+                  selection_.lineIndex, selectedCategoryID);
 }
 
 void NewOrderExpandedState::lineAdded(int lineIndex, PressSource) {
@@ -182,9 +189,13 @@ void NewOrderExpandedState::removeLine(int lineIndex) {
   }
 }
 
-void NewOrderExpandedState::removeSeparator(int lineIndex) { removeLine(lineIndex); }
+void NewOrderExpandedState::removeSeparator(int lineIndex) {
+  removeLine(lineIndex);
+}
 
-Products* NewOrderExpandedState::treatAlso(const LineRow&) { return selectedProduct(); }
+Products* NewOrderExpandedState::treatAlso(const LineRow&) {
+  return selectedProduct();
+}
 
 bool NewOrderExpandedState::separatorPrice() const {
   auto* self = const_cast<NewOrderExpandedState*>(this);
@@ -265,14 +276,16 @@ void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {
       if (t.paymentTypeID != 1 && t.paymentTypeID != 2) continue;
       const int payIndex = static_cast<int>(paymentTypes.size());
       paymentTypes.push_back(t);
-      QToolButton* b = barItem(QStringLiteral("payment_%1").arg(payIndex), QString::fromStdString(t.paymentTypeName),
-                               t.paymentTypeID == 1 ? Icon::Payments : Icon::CreditCard);
+      QToolButton* b =
+          barItem(QStringLiteral("payment_%1").arg(payIndex), QString::fromStdString(t.paymentTypeName),
+                  t.paymentTypeID == 1 ? Icon::Payments : Icon::CreditCard);
       b->setEnabled(sendOn);
       b->setProperty("paymentIndex", payIndex);
       add(b, kPayment);
     }
   }
-  if (session().user().branch.isUseSeperator) add(barItem(QStringLiteral("ayrac"), l10n::text("ayrac"), Icon::List), kSeparator);
+  if (session().user().branch.isUseSeperator)
+    add(barItem(QStringLiteral("ayrac"), l10n::text("ayrac"), Icon::List), kSeparator);
   QToolButton* send = barItem(QStringLiteral("gonder"), l10n::text("gonder"), Icon::Send);
   send->setEnabled(sendOn);
   add(send, kSend);
@@ -321,4 +334,6 @@ void NewOrderExpandedState::_onItemTapped(int index) {
   redraw();
 }
 
-void NewOrderExpandedState::disposeOwn() { stopScale(); }
+void NewOrderExpandedState::disposeOwn() {
+  stopScale();
+}

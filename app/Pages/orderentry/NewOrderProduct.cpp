@@ -1,10 +1,5 @@
 #include "Pages/orderentry/NewOrderProduct.h"
 
-#include "Data/Product.h"
-#include "ui/AppBar.h"
-
-#include "ui/Qs.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,24 +13,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/widgets/CustomNumPad.h"
-#include "Pages/orderentry/ReleaseSetTimer.h"
-#include "Pages/orderentry/ScaleInput.h"
+#include "Data/Product.h"
+#include "Pages/orderentry/AdditionalProductsPage.h"
 #include "Pages/orderentry/ProductFrame.h"
 #include "Pages/orderentry/ProductSections.h"
-#include "Pages/orderentry/AdditionalProductsPage.h"
+#include "Pages/orderentry/ReleaseSetTimer.h"
+#include "Pages/orderentry/ScaleInput.h"
+#include "Pages/widgets/CustomNumPad.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
-#include "ui/Spawn.h"
-#include "style/Sheets.h"
 #include "style/Icons.h"
-#include "style/Theme.h"
 #include "style/Palette.h"
+#include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
+#include "ui/Dialogs.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
 
 using namespace productpage;
-
 
 NewOrderProductState::NewOrderProductState(NewOrders order, int lineIndex, Products product, TableInfo info,
                                            Result result)
@@ -49,21 +46,33 @@ NewOrderProductState::NewOrderProductState(NewOrders order, int lineIndex, Produ
   qApp->installEventFilter(this);
 }
 
-NewOrderProductState::~NewOrderProductState() { qApp->removeEventFilter(this); }
+NewOrderProductState::~NewOrderProductState() {
+  qApp->removeEventFilter(this);
+}
 
-QCoro::Task<std::optional<NewOrders>> NewOrderProductState::open(QWidget* from, NewOrders order, int lineIndex,
-                                                                Products product, TableInfo info) {
+QCoro::Task<std::optional<NewOrders>> NewOrderProductState::open(QWidget* from, NewOrders order,
+                                                                 int lineIndex, Products product,
+                                                                 TableInfo info) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
   auto result = std::make_shared<std::optional<NewOrders>>();
-  co_await nav->push(new NewOrderProductState(std::move(order), lineIndex, std::move(product), std::move(info), result));
+  co_await nav->push(
+      new NewOrderProductState(std::move(order), lineIndex, std::move(product), std::move(info), result));
   co_return *result;
 }
 
-QLabel* NewOrderProductState::titleLabel() const { return titleBar_->title(); }
-QLabel* NewOrderProductState::totalLabel() const { return titleBar_->total(); }
-QLineEdit* NewOrderProductState::quantityField() const { return quantity_->field(); }
-CustomNumPad* NewOrderProductState::numPad() const { return quantity_->numPad(); }
+QLabel* NewOrderProductState::titleLabel() const {
+  return titleBar_->title();
+}
+QLabel* NewOrderProductState::totalLabel() const {
+  return titleBar_->total();
+}
+QLineEdit* NewOrderProductState::quantityField() const {
+  return quantity_->field();
+}
+CustomNumPad* NewOrderProductState::numPad() const {
+  return quantity_->numPad();
+}
 
 void NewOrderProductState::buildFrame() {
   auto* column = new QVBoxLayout(this);
@@ -109,9 +118,11 @@ void NewOrderProductState::buildFrame() {
   price_->setAlignment(Qt::AlignCenter);
   price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   productpage::allowOnlyAmounts(price_);
-  price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
+  price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary),
+                    QLineEdit::LeadingPosition);
   price_->installEventFilter(this);
-  connect(price_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.priceText = t.toStdString(); });
+  connect(price_, &QLineEdit::textChanged, this,
+          [this](const QString& t) { model_.priceText = t.toStdString(); });
   connect(price_, &QLineEdit::textEdited, this, [this](const QString& t) {
     model_.priceTyped(t.toStdString());
     redraw();
@@ -127,9 +138,11 @@ void NewOrderProductState::buildFrame() {
   note_->setObjectName(QStringLiteral("noteField"));
   note_->setPlaceholderText(AppLocalizations::of("notunuz"));
   note_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  note_->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
+  note_->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary),
+                   QLineEdit::LeadingPosition);
   note_->setText(qs(model_.noteText));
-  connect(note_, &QLineEdit::textChanged, this, [this](const QString& t) { model_.noteText = t.toStdString(); });
+  connect(note_, &QLineEdit::textChanged, this,
+          [this](const QString& t) { model_.noteText = t.toStdString(); });
   bodyColumn->addWidget(note_);
   bodyColumn->addStretch(1);
   scroll->setWidget(body);
@@ -181,23 +194,30 @@ void NewOrderProductState::connectSections(ProductSections* s) {
       redraw();
     };
   };
-  connect(s, &ProductSections::portionPressed, this, change([this](std::int64_t id) { model_.pressPortion(id); }));
+  connect(s, &ProductSections::portionPressed, this,
+          change([this](std::int64_t id) { model_.pressPortion(id); }));
   connect(s, &ProductSections::releaseOnCommandPressed, this, change([this] { model_.releaseOnCommand(); }));
   connect(s, &ProductSections::releaseNowPressed, this, change([this] { model_.releaseNow(); }));
-  connect(s, &ProductSections::cookTypePressed, this, change([this](std::int64_t id) { model_.setCookType(id); }));
-  connect(s, &ProductSections::extraPressed, this, change([this](std::int64_t id) { model_.pressExtra(id); }));
-  connect(s, &ProductSections::labelPressed, this, change([this](std::int64_t id) { model_.pressLabel(id); }));
-  connect(s, &ProductSections::setMemberPressed, this, change([this](std::size_t i) { model_.pressSetMember(i); }));
+  connect(s, &ProductSections::cookTypePressed, this,
+          change([this](std::int64_t id) { model_.setCookType(id); }));
+  connect(s, &ProductSections::extraPressed, this,
+          change([this](std::int64_t id) { model_.pressExtra(id); }));
+  connect(s, &ProductSections::labelPressed, this,
+          change([this](std::int64_t id) { model_.pressLabel(id); }));
+  connect(s, &ProductSections::setMemberPressed, this,
+          change([this](std::size_t i) { model_.pressSetMember(i); }));
   connect(s, &ProductSections::tagMinusPressed, this,
           change([this](std::size_t g, std::size_t i) { model_.pressTagMinus(g, i); }));
   connect(s, &ProductSections::timedReleasePressed, this,
           [this] { ui::spawn(this, openFireUpTimer(), "NewOrderProduct.openFireUpTimer"); });
-  connect(s, &ProductSections::tagPressed, this,
-          [this](std::size_t g, std::size_t i) { ui::spawn(this, pressTag(g, i), "NewOrderProduct.pressTag"); });
+  connect(s, &ProductSections::tagPressed, this, [this](std::size_t g, std::size_t i) {
+    ui::spawn(this, pressTag(g, i), "NewOrderProduct.pressTag");
+  });
   connect(s, &ProductSections::additionalPressed, this,
           [this](std::size_t i) { ui::spawn(this, openAdditional(i), "NewOrderProduct.openAdditional"); });
-  connect(s, &ProductSections::chosenAdditionalPressed, this,
-          [this](std::size_t i) { ui::spawn(this, removeAdditional(i), "NewOrderProduct.removeAdditional"); });
+  connect(s, &ProductSections::chosenAdditionalPressed, this, [this](std::size_t i) {
+    ui::spawn(this, removeAdditional(i), "NewOrderProduct.removeAdditional");
+  });
 }
 
 void NewOrderProductState::setWeighedQuantity(double quantity) {
@@ -220,7 +240,8 @@ QCoro::Task<> NewOrderProductState::openAdditional(std::size_t entryIndex) {
   QPointer<NewOrderProductState> self(this);
   const AdditionalProducts entry = model_.product.additionalProducts[entryIndex];
   ProductPage::Candidates candidates = model_.additionalCandidates(entry, session().products());
-  std::optional<std::vector<Products>> list = co_await AdditionalProductsPage::open(this, std::move(candidates));
+  std::optional<std::vector<Products>> list =
+      co_await AdditionalProductsPage::open(this, std::move(candidates));
   if (!self || !self->mounted() || !list) co_return;
   model_.mergeAdditional(*list, entry);
   redraw();
@@ -230,7 +251,8 @@ QCoro::Task<> NewOrderProductState::removeAdditional(std::size_t subIndex) {
   if (subIndex >= model_.product.subProduct.size()) co_return;
   QPointer<NewOrderProductState> self(this);
   const std::string uuid = model_.product.subProduct[subIndex].uuid;
-  const bool yes = co_await Dialogs::YesNoDialog(AppLocalizations::of("silmek_istediginizden_emin_misiniz"), this);
+  const bool yes =
+      co_await Dialogs::YesNoDialog(AppLocalizations::of("silmek_istediginizden_emin_misiniz"), this);
   if (!self || !self->mounted() || !yes) co_return;
   // The list may have changed meanwhile: find the product again.
   auto& subs = model_.product.subProduct;

@@ -47,8 +47,8 @@ class NewOrderProductState final : public Page {
   ~NewOrderProductState() override;
 
   // Pushes the page over `from` and answers the confirmed order.
-  static QCoro::Task<std::optional<NewOrders>> open(QWidget* from, NewOrders order, int lineIndex, Products product,
-                                                   TableInfo info);
+  static QCoro::Task<std::optional<NewOrders>> open(QWidget* from, NewOrders order, int lineIndex,
+                                                    Products product, TableInfo info);
 
   const ProductPage& model() const { return model_; }
 

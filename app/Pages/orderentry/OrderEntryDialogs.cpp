@@ -10,12 +10,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/Sheets.h"
+#include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
-#include "style/Sheets.h"
 
 namespace OrderEntryDialogs {
 
@@ -70,7 +70,8 @@ QCoro::Task<> onPriceOk(QPointer<DialogBox> box, QLineEdit* field,
       box->finish(true);
       break;
     case OrderEntry::PriceOutcome::TooLow:
-      co_await Dialogs::messageDialog(l10n::text("Urun_Fiyati_listenin_altinda_olamaz"), DialogIcon::Info, box);
+      co_await Dialogs::messageDialog(l10n::text("Urun_Fiyati_listenin_altinda_olamaz"), DialogIcon::Info,
+                                      box);
       break;
     case OrderEntry::PriceOutcome::NotANumber:
       co_await wrongPriceNotice(box);
@@ -92,7 +93,8 @@ QCoro::Task<> priceDialog(QWidget* context, std::string productName,
   auto* box = new DialogBox(false);
   const QSize screen = screenSize();
   box->setMinimumSize(screen.width() / 2, screen.height() / 2);
-  auto* title = new QLabel(l10n::text("fiyat_degistir") + QStringLiteral("\n") + QString::fromStdString(productName));
+  auto* title =
+      new QLabel(l10n::text("fiyat_degistir") + QStringLiteral("\n") + QString::fromStdString(productName));
   title->setObjectName(QStringLiteral("priceTitle"));
   title->setTextFormat(Qt::PlainText);
   title->setStyleSheet(sheet::bold());

@@ -5,11 +5,11 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
-#include <functional>
-#include <string>
+#include <qcoro/qcorotask.h>
 
 #include <QString>
-#include <qcoro/qcorotask.h>
+#include <functional>
+#include <string>
 
 #include "Data/OrderEntry.h"
 

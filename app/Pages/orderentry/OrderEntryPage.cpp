@@ -1,9 +1,4 @@
 #include "Pages/orderentry/OrderEntryPage.h"
-#include "Data/Money.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-#include "style/Theme.h"
-#include "ui/AppBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,19 +6,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Pages/orderentry/DirectPayment.h"
+#include "Data/Money.h"
 #include "Pages/orderentry/CategoryBrowser.h"
+#include "Pages/orderentry/DirectPayment.h"
 #include "Pages/orderentry/OrderEntryDialogs.h"
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
-#include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
+#include "ui/Spawn.h"
 
 using namespace OrderEntry;
 
@@ -67,8 +67,8 @@ NewOrderActions::Screen OrderEntryPage::screen() {
 
 void OrderEntryPage::buildShared() {
   // App bar: back arrow, title, the action row.
-  auto* appBar = new AppBar(nullptr, QStringLiteral("newOrderAppBar"), QString(), QStringLiteral("newOrderBack"),
-                            QStringLiteral("newOrderTitle"));
+  auto* appBar = new AppBar(nullptr, QStringLiteral("newOrderAppBar"), QString(),
+                            QStringLiteral("newOrderBack"), QStringLiteral("newOrderTitle"));
   appBar_ = appBar;
   connect(appBar, &AppBar::backClicked, this, [this] { actionBack(); });
   QHBoxLayout* bar = appBar->row();
@@ -114,7 +114,8 @@ void OrderEntryPage::buildShared() {
     redraw();
   };
   bc.back = [this] {
-    selectedCategoryID = backArrowTarget(selectedCategoryID, layout_, session().categories(), session().products());
+    selectedCategoryID =
+        backArrowTarget(selectedCategoryID, layout_, session().categories(), session().products());
     redraw();
   };
   bc.product = [this](const std::vector<const Products*>& shown, int index) { productButton(shown, index); };
@@ -166,7 +167,8 @@ QCoro::Task<> OrderEntryPage::leave() {
   if (OrderEntry::hasUnsentLines(newOrders)) {
     leaving_ = true;
     QPointer<OrderEntryPage> self(this);
-    const bool yes = co_await Dialogs::YesNoDialog(l10n::text("eklenen_urunler_silinecek_emin_misiniz"), this);
+    const bool yes =
+        co_await Dialogs::YesNoDialog(l10n::text("eklenen_urunler_silinecek_emin_misiniz"), this);
     if (!self) co_return;
     leaving_ = false;
     if (!yes || isClosed()) co_return;
@@ -181,7 +183,9 @@ QString OrderEntryPage::titleText() const {
   return QString::fromStdString(tableInfo().tableName) + QStringLiteral(" - ") + l10n::text("yeni_siparis");
 }
 
-double OrderEntryPage::total() const { return CalculatePriceTotal(newOrders.order, layout_); }
+double OrderEntryPage::total() const {
+  return CalculatePriceTotal(newOrders.order, layout_);
+}
 
 void OrderEntryPage::redraw() {
   if (isClosed()) return;
@@ -190,8 +194,9 @@ void OrderEntryPage::redraw() {
   const bool addressLine = layout_ == Layout::Compact
                                ? (vt != VendorType::HizliSatis && vt != VendorType::Restaurant)
                                : vt != VendorType::Restaurant;
-  title_->setText(addressLine ? titleText() + QStringLiteral("\n") + QString::fromStdString(tableInfo().address)
-                              : titleText());
+  title_->setText(addressLine
+                      ? titleText() + QStringLiteral("\n") + QString::fromStdString(tableInfo().address)
+                      : titleText());
 
   // The action row follows every redraw (total, customer, address); a new
   // total alone changes only its label.
@@ -234,7 +239,8 @@ void OrderEntryPage::redraw() {
                               win ? win->size() : QSize()};
   if (!browserKey_ || !(*browserKey_ == browserKey)) {
     if (isSearchMode) {
-      browser_->showSearch(searchResults(searchText.toStdString(), layout_, session().products(), session().categories(), session().user().branch.id),
+      browser_->showSearch(searchResults(searchText.toStdString(), layout_, session().products(),
+                                         session().categories(), session().user().branch.id),
                            tableInfo(), languageID, priceOnButton);
     } else {
       const std::int64_t highlighted = selectedCategoryID;
@@ -292,8 +298,9 @@ void OrderEntryPage::addPaymentItems(QHBoxLayout* row, bool onlyWithoutRegister)
     if (t.paymentTypeID != 1 && t.paymentTypeID != 2) continue;
     const int index = static_cast<int>(paymentTypes.size());
     paymentTypes.push_back(t);
-    QToolButton* b = barItem(QStringLiteral("payment_%1").arg(index), QString::fromStdString(t.paymentTypeName),
-                             t.paymentTypeID == 1 ? Icon::Payments : Icon::CreditCard);
+    QToolButton* b =
+        barItem(QStringLiteral("payment_%1").arg(index), QString::fromStdString(t.paymentTypeName),
+                t.paymentTypeID == 1 ? Icon::Payments : Icon::CreditCard);
     b->setEnabled(!sendBusy_ && isSendEnabled);
     connect(b, &QToolButton::clicked, this,
             [this, index] { ui::spawn(this, paymentPressed(index), "OrderEntryPage.paymentPressed"); });
@@ -317,8 +324,8 @@ void OrderEntryPage::productButton(const std::vector<const Products*>& shown, in
 }
 
 QCoro::Task<> OrderEntryPage::productPress(const Products& pressed, PressSource source) {
-  const std::optional<int> line =
-      OrderEntry::productPress(newOrders, pressed, quantityText, tableInfo(), layout_, source, session().products());
+  const std::optional<int> line = OrderEntry::productPress(newOrders, pressed, quantityText, tableInfo(),
+                                                           layout_, source, session().products());
   keypad_->showTyped(QString::fromStdString(quantityText));
   if (!line) co_return;  // the typed quantity is no number: nothing is added
   isSearchMode = false;
@@ -368,7 +375,8 @@ QCoro::Task<> OrderEntryPage::treatAction(int rowIndex) {
   const std::string lineUuid = newOrders.order[static_cast<std::size_t>(line)].product.uuid;
   const std::string rowUuid = row.product ? row.product->uuid : std::string();
   QPointer<OrderEntryPage> self(this);
-  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("ikram_olarak_siparisiniz_kaydedilecek_emin_misiniz"), this);
+  const bool yes =
+      co_await Dialogs::YesNoDialog(l10n::text("ikram_olarak_siparisiniz_kaydedilecek_emin_misiniz"), this);
   if (!self || !yes) co_return;
   const QString reason = co_await Dialogs::inputDialog(l10n::text("not"), QString(), this);
   if (!self) co_return;

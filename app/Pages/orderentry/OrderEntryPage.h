@@ -11,17 +11,18 @@
 #pragma once
 
 #ifndef Q_MOC_RUN
-#include <cstdint>
-#include "style/Icons.h"
 #include <coroutine>
+#include <cstdint>
+
+#include "style/Icons.h"
 #endif
-#include <optional>
-#include <string>
-#include <vector>
+#include <qcoro/qcorotask.h>
 
 #include <QSize>
 #include <QString>
-#include <qcoro/qcorotask.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Data/OrderEntry.h"
 #include "Models/Checks.h"
@@ -46,14 +47,14 @@ class OrderEntryPage : public Page {
   ~OrderEntryPage() override;
 
   // ---- the page's fields ----
-  OrdersItem orderItem;                          // the check line to order again (id 0: none)
-  NewOrders newOrders;                           // the order being built
-  std::string quantityText;                      // typed on the keypad, not yet used
-  std::int64_t selectedCategoryID = 0;                    // 0: the top level
+  OrdersItem orderItem;                 // the check line to order again (id 0: none)
+  NewOrders newOrders;                  // the order being built
+  std::string quantityText;             // typed on the keypad, not yet used
+  std::int64_t selectedCategoryID = 0;  // 0: the top level
   bool isSearchMode = false;
   QString searchText;
-  bool isSendEnabled = true;                     // one press sends once
-  std::vector<PaymentTypes> paymentTypes;        // the payment types the bar offers
+  bool isSendEnabled = true;                       // one press sends once
+  std::vector<PaymentTypes> paymentTypes;          // the payment types the bar offers
   std::vector<PaymentTypes> selectedPaymentTypes;  // chosen for a direct payment
   bool isPrinted = false;
 

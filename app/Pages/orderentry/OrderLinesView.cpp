@@ -1,8 +1,4 @@
 #include "Pages/orderentry/OrderLinesView.h"
-#include "style/Theme.h"
-#include "Data/Money.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,15 +10,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Money.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "style/Theme.h"
 
 namespace {
 
 constexpr int kSwipeDistance = 40;
 
-QString rgbName(Argb c) { return toQColor(c).name(QColor::HexRgb); }
+QString rgbName(Argb c) {
+  return toQColor(c).name(QColor::HexRgb);
+}
 
 // Escapes the text for a rich-text label and keeps what rich text would
 // collapse: a line break becomes <br>, and a space at the start of a line or
@@ -111,8 +113,12 @@ void SwipeRow::closePanes() {
   end_->hide();
 }
 
-bool SwipeRow::startShown() const { return !start_->isHidden(); }
-bool SwipeRow::endShown() const { return !end_->isHidden(); }
+bool SwipeRow::startShown() const {
+  return !start_->isHidden();
+}
+bool SwipeRow::endShown() const {
+  return !end_->isHidden();
+}
 
 void SwipeRow::mousePressEvent(QMouseEvent* e) {
   pressAt_ = e->position().toPoint();
@@ -141,7 +147,8 @@ void SwipeRow::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- OrderLinesView ---------------------------------------------------------------
 
-OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent) : QScrollArea(parent), layout_(layout) {
+OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent)
+    : QScrollArea(parent), layout_(layout) {
   setObjectName(QStringLiteral("orderLines"));
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
@@ -267,7 +274,8 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
   auto* content = new QWidget();
   content->setObjectName(QStringLiteral("rowContent"));
   content->setAttribute(Qt::WA_StyledBackground, true);
-  content->setStyleSheet(sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(OrderEntry::kRowOrange))));
+  content->setStyleSheet(
+      sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(OrderEntry::kRowOrange))));
   auto* h = new QHBoxLayout(content);
   h->setContentsMargins(6, 2, 6, 2);
   const int line = r.lineIndex;
@@ -279,13 +287,15 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
     connect(b, &QToolButton::clicked, this, [this, act] { QTimer::singleShot(0, this, act); });
     return b;
   };
-  h->addWidget(tool("separatorUp", Icon::ArrowUp, [this, line] {
-                 if (callbacks_.up) callbacks_.up(line);
-               }),
+  h->addWidget(tool("separatorUp", Icon::ArrowUp,
+                    [this, line] {
+                      if (callbacks_.up) callbacks_.up(line);
+                    }),
                1);
-  h->addWidget(tool("separatorDown", Icon::ArrowDown, [this, line] {
-                 if (callbacks_.down) callbacks_.down(line);
-               }),
+  h->addWidget(tool("separatorDown", Icon::ArrowDown,
+                    [this, line] {
+                      if (callbacks_.down) callbacks_.down(line);
+                    }),
                1);
   auto* text = new QLabel(QString::fromLatin1(OrderEntry::kSeparatorText));
   text->setObjectName(QStringLiteral("rowName"));
@@ -313,7 +323,9 @@ namespace {
 
 // Whether a row drawn for `a` shows and does exactly what one drawn for `b`
 // would (same texts, colour, panes and the line its buttons act on).
-std::string customerOf(const OrderEntry::LineRow& r) { return r.product ? r.product->customer_name : std::string(); }
+std::string customerOf(const OrderEntry::LineRow& r) {
+  return r.product ? r.product->customer_name : std::string();
+}
 
 bool sameRow(const OrderEntry::LineRow& a, const std::string& aCustomer, const OrderEntry::LineRow& b) {
   return a.separator == b.separator && a.lineIndex == b.lineIndex && a.subIndex == b.subIndex &&
@@ -324,7 +336,8 @@ bool sameRow(const OrderEntry::LineRow& a, const std::string& aCustomer, const O
 
 }  // namespace
 
-void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton, bool separatorPrice) {
+void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton,
+                             bool separatorPrice) {
   // Rows that stay as they were are kept (a tap that adds a line draws one
   // row, not the whole order); the others are replaced in place.
   // The label button changes product rows, the price pane separator rows.

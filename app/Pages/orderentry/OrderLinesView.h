@@ -12,13 +12,12 @@
 // "rowAmount".
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include <QFrame>
 #include <QPoint>
 #include <QScrollArea>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Data/OrderEntry.h"
 

@@ -46,7 +46,8 @@ void styleStepButton(QPushButton* b, bool enabled) {
 }  // namespace
 
 ProductTitleBar::ProductTitleBar(QWidget* parent)
-    : AppBar(parent, QStringLiteral("appBar"), QString(), QStringLiteral("backButton"), QStringLiteral("titleLabel")) {
+    : AppBar(parent, QStringLiteral("appBar"), QString(), QStringLiteral("backButton"),
+             QStringLiteral("titleLabel")) {
   connect(this, &AppBar::backClicked, this, &ProductTitleBar::backPressed);
   title_ = AppBar::title();
   QHBoxLayout* barRow = row();
@@ -60,7 +61,9 @@ ProductTitleBar::ProductTitleBar(QWidget* parent)
   barRow->addWidget(total_);
 }
 
-void ProductTitleBar::addTareAction(QWidget* action) { tareHost_->layout()->addWidget(action); }
+void ProductTitleBar::addTareAction(QWidget* action) {
+  tareHost_->layout()->addWidget(action);
+}
 
 QuantityEntry::QuantityEntry(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
@@ -110,7 +113,8 @@ ProductConfirmBar::ProductConfirmBar(QWidget* parent) : QWidget(parent) {
   setStyleSheet(sheet::buttonBar(QStringLiteral("#bottomBar"), palette::primary(), 14, 10));
   auto* bottomRow = new QHBoxLayout(this);
   const QColor fg = palette::textOn(palette::primary());
-  auto* close = new QPushButton(icons::icon(Icon::Close, theme::kIcon, fg), AppLocalizations::of("kapat"), this);
+  auto* close =
+      new QPushButton(icons::icon(Icon::Close, theme::kIcon, fg), AppLocalizations::of("kapat"), this);
   close->setObjectName(QStringLiteral("closeButton"));
   connect(close, &QPushButton::clicked, this, &ProductConfirmBar::closePressed);
   auto* ok = new QPushButton(icons::icon(Icon::Check, theme::kIcon, fg), AppLocalizations::of("tamam"), this);

@@ -17,16 +17,20 @@ inline const QString kRed = QStringLiteral("#F44336");
 inline const QString kRed800 = QStringLiteral("#C62828");
 inline const QString kRed900 = QStringLiteral("#B71C1C");
 
-inline QString argbName(Argb c) { return toQColor(c).name(QColor::HexArgb); }
+inline QString argbName(Argb c) {
+  return toQColor(c).name(QColor::HexArgb);
+}
 
 // A name shown on a button as it is: "&" would otherwise be taken for a
 // mnemonic (dropped from the text and bound to Alt and the next key).
-inline QString literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+inline QString literal(QString text) {
+  return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 // A flat choice button in one colour (background and border), its text in
 // the colour that reads on it, the check icon in front when `checked`.
-inline QPushButton* choiceButton(const QString& text, const QString& name, const QString& colour, bool checked,
-                                 QWidget* parent) {
+inline QPushButton* choiceButton(const QString& text, const QString& name, const QString& colour,
+                                 bool checked, QWidget* parent) {
   auto* b = new QPushButton(literal(text), parent);
   b->setObjectName(name);
   b->setFocusPolicy(Qt::NoFocus);

@@ -8,15 +8,15 @@
 
 #include "Pages/orderentry/AdditionalProductsPage.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
-#include "Pages/orderentry/ReleaseSetTimer.h"
 #include "Pages/orderentry/ProductFrame.h"
 #include "Pages/orderentry/ProductSections.h"
+#include "Pages/orderentry/ReleaseSetTimer.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -50,7 +50,8 @@ bool inside(const QWidget* field, QObject* watched) {
 
 }  // namespace
 
-ProductPanelView::ProductPanelView(NewOrderExpandedState* page, QWidget* parent) : QWidget(parent), page_(page) {
+ProductPanelView::ProductPanelView(NewOrderExpandedState* page, QWidget* parent)
+    : QWidget(parent), page_(page) {
   setObjectName(QStringLiteral("productPanelBody"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -79,7 +80,8 @@ ProductPanelView::ProductPanelView(NewOrderExpandedState* page, QWidget* parent)
   price_->setAlignment(Qt::AlignCenter);
   price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   productpage::allowOnlyAmounts(price_);
-  price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
+  price_->addAction(icons::icon(Icon::Payments, theme::kIcon, palette::kTextSecondary),
+                    QLineEdit::LeadingPosition);
   connect(price_, &QLineEdit::textEdited, this, [this](const QString& t) {
     act([s = t.toStdString()](ProductPanel& m) { m.priceTyped(s); });
     price_->setCursorPosition(static_cast<int>(price_->text().size()));
@@ -96,7 +98,8 @@ ProductPanelView::ProductPanelView(NewOrderExpandedState* page, QWidget* parent)
   note_->setObjectName(QStringLiteral("noteField"));
   note_->setPlaceholderText(AppLocalizations::of("notunuz"));
   note_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  note_->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary), QLineEdit::LeadingPosition);
+  note_->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary),
+                   QLineEdit::LeadingPosition);
   connect(note_, &QLineEdit::textEdited, this,
           [this](const QString& t) { act([s = t.toStdString()](ProductPanel& m) { m.noteTyped(s); }); });
   connect(note_, &QLineEdit::editingFinished, this,
@@ -108,18 +111,21 @@ ProductPanelView::ProductPanelView(NewOrderExpandedState* page, QWidget* parent)
   refresh();
 }
 
-ProductPanelView::~ProductPanelView() { qApp->removeEventFilter(this); }
+ProductPanelView::~ProductPanelView() {
+  qApp->removeEventFilter(this);
+}
 
-QLineEdit* ProductPanelView::quantityField() const { return quantity_->field(); }
+QLineEdit* ProductPanelView::quantityField() const {
+  return quantity_->field();
+}
 
 std::optional<ProductPanel> ProductPanelView::model() {
   if (!page_) return std::nullopt;
   Products* p = page_->selectedProduct();
   if (!p) return std::nullopt;
   Order& line = page_->newOrders.order[static_cast<std::size_t>(page_->selectedLineIndex())];
-  return std::optional<ProductPanel>(
-      std::in_place, line, *p, page_->tableInfo(),
-      Fields{&page_->quantityField, &page_->priceField, &page_->noteField});
+  return std::optional<ProductPanel>(std::in_place, line, *p, page_->tableInfo(),
+                                     Fields{&page_->quantityField, &page_->priceField, &page_->noteField});
 }
 
 template <class F>
@@ -157,7 +163,8 @@ void ProductPanelView::connectSections(ProductSections* s) {
           [this](std::int64_t id) { act([id](ProductPanel& m) { m.pressPortion(id); }); });
   connect(s, &ProductSections::releaseOnCommandPressed, this,
           [this] { act([](ProductPanel& m) { m.releaseOnCommand(); }); });
-  connect(s, &ProductSections::releaseNowPressed, this, [this] { act([](ProductPanel& m) { m.releaseNow(); }); });
+  connect(s, &ProductSections::releaseNowPressed, this,
+          [this] { act([](ProductPanel& m) { m.releaseNow(); }); });
   connect(s, &ProductSections::cookTypePressed, this,
           [this](std::int64_t id) { act([id](ProductPanel& m) { m.setCookType(id); }); });
   connect(s, &ProductSections::extraPressed, this,
@@ -206,7 +213,8 @@ QCoro::Task<> ProductPanelView::openAdditional(std::size_t entryIndex) {
   const AdditionalProducts entry = m->product.additionalProducts[entryIndex];
   ProductPage::Candidates candidates = m->additionalCandidates(entry, session().products());
   m.reset();
-  QCoro::Task<std::optional<std::vector<Products>>> picker = AdditionalProductsPage::open(this, std::move(candidates));
+  QCoro::Task<std::optional<std::vector<Products>>> picker =
+      AdditionalProductsPage::open(this, std::move(candidates));
   std::optional<std::vector<Products>> list = co_await std::move(picker);
   if (!self || !list || !stillShows(generation, uuid)) co_return;
   act([&list, &entry](ProductPanel& p) { p.mergeAdditional(*list, entry); });
@@ -220,7 +228,8 @@ QCoro::Task<> ProductPanelView::removeAdditional(std::size_t subIndex) {
   const std::string uuid = m->product.uuid;
   const std::string subUuid = m->product.subProduct[subIndex].uuid;
   m.reset();
-  const bool yes = co_await Dialogs::YesNoDialog(AppLocalizations::of("silmek_istediginizden_emin_misiniz"), this);
+  const bool yes =
+      co_await Dialogs::YesNoDialog(AppLocalizations::of("silmek_istediginizden_emin_misiniz"), this);
   if (!self || !yes || !stillShows(generation, uuid)) co_return;
   // The list may have changed meanwhile: find the product again.
   act([&subUuid](ProductPanel& p) {
@@ -254,7 +263,8 @@ bool ProductPanelView::eventFilter(QObject* watched, QEvent* event) {
       if (m && m->priceTapped()) {
         price_->clear();
       } else if (m && !m->product.isRequestQuantityChange) {
-        QTimer::singleShot(0, price_, [f = price_] { f->setCursorPosition(static_cast<int>(f->text().size())); });
+        QTimer::singleShot(0, price_,
+                           [f = price_] { f->setCursorPosition(static_cast<int>(f->text().size())); });
       }
     } else if (watched == quantityField()) {
       // A tap on the quantity field only moves the cursor to the end.

@@ -8,11 +8,11 @@
 // selected product up again, so a removed line is never edited.
 #pragma once
 
-#include <optional>
+#include <qcoro/qcorotask.h>
 
 #include <QPointer>
 #include <QWidget>
-#include <qcoro/qcorotask.h>
+#include <optional>
 
 #include "Data/ProductPanel.h"
 

@@ -47,11 +47,12 @@ QString offerColour(const std::string& hex) {
 }  // namespace
 
 ProductSections::ProductSections(const ProductPage& model, int tagCellsPerRow, QWidget* parent)
-    : ProductSections(model.product, model.linePriceTag(), model.visiblePortions(), tagCellsPerRow, SectionOptions{},
-                      parent) {}
+    : ProductSections(model.product, model.linePriceTag(), model.visiblePortions(), tagCellsPerRow,
+                      SectionOptions{}, parent) {}
 
-ProductSections::ProductSections(const Products& product, std::int64_t priceTagID, std::vector<std::size_t> portions,
-                                 int tagCellsPerRow, SectionOptions options, QWidget* parent)
+ProductSections::ProductSections(const Products& product, std::int64_t priceTagID,
+                                 std::vector<std::size_t> portions, int tagCellsPerRow,
+                                 SectionOptions options, QWidget* parent)
     : QWidget(parent),
       product_(product),
       priceTag_(priceTagID),
@@ -135,17 +136,17 @@ QWidget* ProductSections::releaseSection() {
   auto* command = choiceButton(AppLocalizations::of("komut_ile"), QStringLiteral("release_command"),
                                mode == 1 ? kRed : kOrange700, false, box);
   connect(command, &QPushButton::clicked, this, [this] { emit releaseOnCommandPressed(); });
-  auto* now = choiceButton(AppLocalizations::of("simdi"), QStringLiteral("release_now"), mode == 2 ? kRed : kOrange700,
-                           false, box);
+  auto* now = choiceButton(AppLocalizations::of("simdi"), QStringLiteral("release_now"),
+                           mode == 2 ? kRed : kOrange700, false, box);
   connect(now, &QPushButton::clicked, this, [this] { emit releaseNowPressed(); });
   row->addWidget(command);
   row->addWidget(now);
   if (!options_.timedOnlyWhenAllowed || !product_.isFireUpNoDirectPrint) {
     const QString text =
         AppLocalizations::of("sureli") + QStringLiteral("(%1)").arg(product_.releaseOrderMinute);
-    auto* timed = choiceButton(text, QStringLiteral("release_timed"), mode == 3 ? kRed800 : kOrange700, false, box);
-    connect(timed, &QPushButton::clicked, this,
-            [this] { emit timedReleasePressed(); });
+    auto* timed =
+        choiceButton(text, QStringLiteral("release_timed"), mode == 3 ? kRed800 : kOrange700, false, box);
+    connect(timed, &QPushButton::clicked, this, [this] { emit timedReleasePressed(); });
     row->addWidget(timed);
   }
   col->addLayout(row);
@@ -162,8 +163,8 @@ QWidget* ProductSections::cookingSection() {
   for (std::int64_t id = 1; id <= 3; ++id) {
     const bool current = product_.cookTypeID == id;
     const QString colour = current ? (id == 3 ? kRed800 : kRed) : kOrange700;
-    auto* b = choiceButton(AppLocalizations::of(QLatin1String(keys[id - 1])), QStringLiteral("cook_%1").arg(id), colour,
-                           false, box);
+    auto* b = choiceButton(AppLocalizations::of(QLatin1String(keys[id - 1])),
+                           QStringLiteral("cook_%1").arg(id), colour, false, box);
     connect(b, &QPushButton::clicked, this, [this, id] { emit cookTypePressed(id); });
     row->addWidget(b);
   }
@@ -191,8 +192,9 @@ QWidget* ProductSections::labels() {
     const LabelProduct& label = product_.labelProduct[i];
     const std::int64_t id = label.id;
     const QString chosen = options_.labelsRed800 ? kRed800 : kRed900;
-    auto* b = choiceButton(qs(label.name), QStringLiteral("label_%1").arg(i), label.selected ? chosen : kOrange700,
-                           label.selected && options_.checkMarksOnExtrasAndLabels, rows.box);
+    auto* b =
+        choiceButton(qs(label.name), QStringLiteral("label_%1").arg(i), label.selected ? chosen : kOrange700,
+                     label.selected && options_.checkMarksOnExtrasAndLabels, rows.box);
     connect(b, &QPushButton::clicked, this, [this, id] { emit labelPressed(id); });
     rows.add(b);
   }
@@ -203,11 +205,12 @@ QWidget* ProductSections::setMenuProducts(const ProductPage::SetMenuGroup& group
   Rows rows(4);
   for (std::size_t i : group.members) {
     const Products& m = product_.subProduct[i];
-    const QString colour = options_.setMembersByType ? argbName(ColorHex::getButtonColor(m.productTypeID, m.selected))
-                                                     : (m.selected ? kRed800 : kOrange700);
+    const QString colour = options_.setMembersByType
+                               ? argbName(ColorHex::getButtonColor(m.productTypeID, m.selected))
+                               : (m.selected ? kRed800 : kOrange700);
     QString text = options_.setMembersByType ? qs(ProductPage::setMemberText(m)) : qs(m.name);
-    auto* b = choiceButton(text, QStringLiteral("setMember_%1").arg(i), colour, m.selected && !m.isReleaseOrder,
-                           rows.box);
+    auto* b = choiceButton(text, QStringLiteral("setMember_%1").arg(i), colour,
+                           m.selected && !m.isReleaseOrder, rows.box);
     // Held members show a timer in place of the check mark.
     if (m.isReleaseOrder) icons::set(b, Icon::Timer, 18, palette::textOn(QColor(colour)));
     connect(b, &QPushButton::clicked, this, [this, i] { emit setMemberPressed(i); });
@@ -231,22 +234,23 @@ QWidget* ProductSections::productTags(std::size_t groupIndex) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     const QString buttonStyle =
-        QStringLiteral("QPushButton { background: transparent; border: none; color: white; font-size: %1pt; }")
+        QStringLiteral(
+            "QPushButton { background: transparent; border: none; color: white; font-size: %1pt; }")
             .arg(fontW.size + 2);
     if (p.quantity > 0) {
       auto* minus = new QPushButton(QStringLiteral("−"), cell);
       minus->setObjectName(QStringLiteral("tagMinus_%1_%2").arg(groupIndex).arg(i));
       minus->setFocusPolicy(Qt::NoFocus);
       minus->setStyleSheet(buttonStyle);
-      connect(minus, &QPushButton::clicked, this, [this, groupIndex, i] { emit tagMinusPressed(groupIndex, i); });
+      connect(minus, &QPushButton::clicked, this,
+              [this, groupIndex, i] { emit tagMinusPressed(groupIndex, i); });
       row->addWidget(minus, 1);
     }
     auto* b = new QPushButton(literal(qs(ProductPage::tagProductText(p, priceTag_))), cell);
     b->setObjectName(QStringLiteral("tag_%1_%2").arg(groupIndex).arg(i));
     b->setFocusPolicy(Qt::NoFocus);
     b->setStyleSheet(buttonStyle);
-    connect(b, &QPushButton::clicked, this,
-            [this, groupIndex, i] { emit tagPressed(groupIndex, i); });
+    connect(b, &QPushButton::clicked, this, [this, groupIndex, i] { emit tagPressed(groupIndex, i); });
     row->addWidget(b, 5);
     rows.add(cell);
   }
@@ -259,10 +263,9 @@ QWidget* ProductSections::additionalProducts() {
   grid->setSpacing(5);
   const auto& entries = product_.additionalProducts;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    auto* b = choiceButton(qs(ProductPage::additionalEntryText(entries[i])), QStringLiteral("additional_%1").arg(i),
-                           offerColour(entries[i].color), false, box);
-    connect(b, &QPushButton::clicked, this,
-            [this, i] { emit additionalPressed(i); });
+    auto* b = choiceButton(qs(ProductPage::additionalEntryText(entries[i])),
+                           QStringLiteral("additional_%1").arg(i), offerColour(entries[i].color), false, box);
+    connect(b, &QPushButton::clicked, this, [this, i] { emit additionalPressed(i); });
     grid->addWidget(b, static_cast<int>(i / 4), static_cast<int>(i % 4));
   }
   return box;
@@ -278,10 +281,9 @@ QWidget* ProductSections::selectedAdditionalProducts() {
     QString colour = QStringLiteral("#ff000000");
     for (const auto& entry : product_.additionalProducts)
       if (entry.id == sub.additionalProductID) colour = offerColour(entry.color);
-    auto* b = choiceButton(qs(ProductPage::chosenAdditionalText(sub)), QStringLiteral("chosenAdditional_%1").arg(i),
-                           colour, false, box);
-    connect(b, &QPushButton::clicked, this,
-            [this, i] { emit chosenAdditionalPressed(i); });
+    auto* b = choiceButton(qs(ProductPage::chosenAdditionalText(sub)),
+                           QStringLiteral("chosenAdditional_%1").arg(i), colour, false, box);
+    connect(b, &QPushButton::clicked, this, [this, i] { emit chosenAdditionalPressed(i); });
     grid->addWidget(b, n / 4, n % 4);
     ++n;
   }

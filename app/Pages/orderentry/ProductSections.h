@@ -5,10 +5,9 @@
 // state and draws the sections anew).
 #pragma once
 
-#include <cstdint>
-
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 #include "Data/ProductPage.h"
 

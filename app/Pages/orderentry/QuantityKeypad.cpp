@@ -1,5 +1,4 @@
 #include "Pages/orderentry/QuantityKeypad.h"
-#include "style/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,9 +7,11 @@
 #include "Data/OrderEntry.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Theme.h"
 
-QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey, QWidget* parent) : QWidget(parent) {
+QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey, QWidget* parent)
+    : QWidget(parent) {
   setObjectName(QStringLiteral("quantityKeypad"));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 2, 0, 2);
@@ -26,7 +27,8 @@ QuantityKeypad::QuantityKeypad(std::function<void(const std::string& key)> onKey
   for (const char* key : OrderEntry::kKeypadKeys) {
     const std::string k(key);
     auto* b = new QPushButton(k.empty() ? QString() : QString::fromStdString(k));
-    b->setObjectName(k.empty() ? QStringLiteral("keyDelete") : QStringLiteral("key_%1").arg(QString::fromStdString(k)));
+    b->setObjectName(k.empty() ? QStringLiteral("keyDelete")
+                               : QStringLiteral("key_%1").arg(QString::fromStdString(k)));
     b->setMinimumHeight(44);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const Argb colour = k.empty() ? OrderEntry::kCloseSearchColour : 0xFF616161u;

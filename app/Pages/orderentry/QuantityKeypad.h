@@ -5,10 +5,9 @@
 // shown quantity "quantityTyped".
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <string>
-
-#include <QWidget>
 
 class QLabel;
 

@@ -1,5 +1,4 @@
 #include "Pages/orderentry/ReleaseSetTimer.h"
-#include "ui/AppBar.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,13 +8,15 @@
 
 #include "localization/AppLocalizations.h"
 #include "style/PopupStyle.h"
+#include "ui/AppBar.h"
 
 ReleaseSetTimerState::ReleaseSetTimerState(int minutes) : minutes_(minutes) {
   setObjectName(QStringLiteral("releaseSetTimer"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new AppBar(this, QStringLiteral("releaseSetTimerBar"), AppLocalizations::of("mars_zamani_ayarla"),
-                         QStringLiteral("backButton"), QStringLiteral("titleLabel"));
+  auto* bar =
+      new AppBar(this, QStringLiteral("releaseSetTimerBar"), AppLocalizations::of("mars_zamani_ayarla"),
+                 QStringLiteral("backButton"), QStringLiteral("titleLabel"));
   connect(bar, &AppBar::backClicked, this, [this] { finish(minutes_); });
   column->addWidget(bar);
 

@@ -1,23 +1,22 @@
 #include "Pages/orderentry/ScaleInput.h"
 
-#include <chrono>
-
 #include <QBoxLayout>
 #include <QDebug>
 #include <QLabel>
 #include <QPushButton>
+#include <chrono>
 
 #include "Data/ScaleChoice.h"
+#include "Pages/orderentry/ChooseScale.h"
 #include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/NewOrderProduct.h"
-#include "Pages/orderentry/ChooseScale.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/scale/ScaleLink.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Spawn.h"
 
@@ -25,7 +24,9 @@ namespace scaleui {
 
 namespace {
 
-QString fixed(const char* text) { return QString::fromUtf8(text); }
+QString fixed(const char* text) {
+  return QString::fromUtf8(text);
+}
 
 // Applies a weight read: the net weight goes to the page unless it is below
 // 0, which is shown instead. Answers whether it was applied.
@@ -33,7 +34,8 @@ template <class Apply>
 bool applyNet(QWidget* page, double reading, Apply apply) {
   const double net = scale::netWeight(reading, session().tareWeight());
   if (net < 0) {
-    showNotice(page, AppLocalizations::of("net_agirlik_sifirin_altinda") + QString::number(net), Icon::Warning);
+    showNotice(page, AppLocalizations::of("net_agirlik_sifirin_altinda") + QString::number(net),
+               Icon::Warning);
     return false;
   }
   apply(net);
@@ -103,7 +105,9 @@ ProductScaleInput* ProductScaleInput::of(NewOrderProductState* page) {
   return input ? input : new ProductScaleInput(page);
 }
 
-bool ProductScaleInput::connected() const { return link_->isConnected(); }
+bool ProductScaleInput::connected() const {
+  return link_->isConnected();
+}
 
 void ProductScaleInput::start() {
   if (closed_ || !page_) return;
@@ -159,7 +163,8 @@ QCoro::Task<> ProductScaleInput::connectScale(Scale s) {
   }
   const scale::ScaleConnection::Result r = co_await link_->open(host, port);
   if (!self || closed_ || !page_) co_return;
-  if (r == scale::ScaleConnection::Result::ProbeFailed) showNotice(page_, fixed(kConnectFailed), Icon::WifiOff);
+  if (r == scale::ScaleConnection::Result::ProbeFailed)
+    showNotice(page_, fixed(kConnectFailed), Icon::WifiOff);
 }
 
 void ProductScaleInput::messageTeraziReceived(const QString& frame) {
@@ -186,7 +191,10 @@ void ProductScaleInput::messageTeraziReceived(const QString& frame) {
 // ---- the wide screen -----------------------------------------------------------------
 
 WideScaleInput::WideScaleInput(NewOrderExpandedState* page)
-    : QObject(page), page_(page), link_(new scale::ScaleConnection(this)), bridge_(new scale::BridgeProcess(this)) {
+    : QObject(page),
+      page_(page),
+      link_(new scale::ScaleConnection(this)),
+      bridge_(new scale::BridgeProcess(this)) {
   setObjectName(QStringLiteral("wideScaleInput"));
   connect(link_, &scale::ScaleConnection::textReceived, this,
           [this](const QString& text) { messageTeraziReceived(text, generation_); });
@@ -202,7 +210,9 @@ WideScaleInput* WideScaleInput::of(NewOrderExpandedState* page) {
   return input ? input : new WideScaleInput(page);
 }
 
-bool WideScaleInput::connected() const { return link_->isConnected() || bridge_->running(); }
+bool WideScaleInput::connected() const {
+  return link_->isConnected() || bridge_->running();
+}
 
 bool WideScaleInput::current(int generation) const {
   return page_ && generation >= 0 && generation == generation_ && page_->panelGeneration() == generation;
@@ -300,8 +310,9 @@ std::vector<QWidget*> tareButtons(QWidget* page, std::function<double()> lastWei
   take->setObjectName(QStringLiteral("tareTake"));
   take->setMinimumHeight(theme::kMinTouch);
   take->setStyleSheet(theme::filledButton(palette::kBlue));
-  QObject::connect(take, &QPushButton::clicked, take,
-                   [lastWeight = std::move(lastWeight)] { session().setTareWeight(lastWeight ? lastWeight() : 0.0); });
+  QObject::connect(take, &QPushButton::clicked, take, [lastWeight = std::move(lastWeight)] {
+    session().setTareWeight(lastWeight ? lastWeight() : 0.0);
+  });
   return {reset, take};
 }
 

@@ -22,13 +22,12 @@
 // "scaleNoticeText" and icon "scaleNoticeIcon" (property "icon": the Icon).
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -134,7 +133,8 @@ class WideScaleInput final : public QObject {
 
 // The tare buttons: "Dara Sıfırla" then "Dara Al". `lastWeight` answers the
 // weight "Dara Al" takes.
-std::vector<QWidget*> tareButtons(QWidget* page, std::function<double()> lastWeight, QWidget* parent = nullptr);
+std::vector<QWidget*> tareButtons(QWidget* page, std::function<double()> lastWeight,
+                                  QWidget* parent = nullptr);
 
 // ---- the two order-entry screens' scale input (ScaleHooks.cpp) -------------
 

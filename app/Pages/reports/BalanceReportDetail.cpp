@@ -18,18 +18,18 @@
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
 #include "Models/TableInfo.h"
-#include "Pages/widgets/ReadAnswer.h"
-#include "Pages/reports/BalanceReportDetailPay.h"
-#include "Pages/widgets/BalanceWidgets.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/order/OrderRoutes.h"
+#include "Pages/reports/BalanceReportDetailPay.h"
+#include "Pages/widgets/BalanceWidgets.h"
+#include "Pages/widgets/ReadAnswer.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -70,12 +70,14 @@ BalanceReportDetailState::BalanceReportDetailState(std::int64_t customerId, QStr
   bar->title()->setAlignment(Qt::AlignCenter);
   connect(bar, &AppBar::backClicked, this, [this] { back(); });
   print_ = bar->addAction(Icon::Print, QStringLiteral("balanceDetailPrint"), l10n::text("yazdir"));
-  connect(print_, &QToolButton::clicked, this, [this] { ui::spawn(this, print(), "BalanceReportDetail.print"); });
+  connect(print_, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, print(), "BalanceReportDetail.print"); });
   QToolButton* info = bar->addAction(Icon::Info, QStringLiteral("balanceDetailInfo"), l10n::text("musteri"));
   connect(info, &QToolButton::clicked, this,
           [this] { ui::spawn(this, openCustomerCard(), "BalanceReportDetail.customer"); });
   QToolButton* pay = bar->addAction(Icon::Payments, QStringLiteral("balanceDetailPay"), l10n::text("odeme"));
-  connect(pay, &QToolButton::clicked, this, [this] { ui::spawn(this, openPayment(), "BalanceReportDetail.pay"); });
+  connect(pay, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, openPayment(), "BalanceReportDetail.pay"); });
   column->addWidget(bar);
 
   auto* filters = new QWidget(this);
@@ -225,7 +227,8 @@ void BalanceReportDetailState::getSearchResult() {
       note->setWordWrap(true);
       v->addWidget(note);
     }
-    connect(static_cast<balanceui::TapRow*>(row), &balanceui::TapRow::tapped, this, [this, i] { openRow(i); });
+    connect(static_cast<balanceui::TapRow*>(row), &balanceui::TapRow::tapped, this,
+            [this, i] { openRow(i); });
     listLayout_->addWidget(row);
   }
 
@@ -238,10 +241,10 @@ void BalanceReportDetailState::getSearchResult() {
                                  {QString(), 3, false, "totalEmpty2"},
                                  {QStringLiteral("Borç\n") + qs(balance::amountText(totals_.debt)), 2, true,
                                   "totalDebt", true},
-                                 {QStringLiteral("Alacak\n") + qs(balance::amountText(totals_.credit)), 2, true,
-                                  "totalCredit", true},
-                                 {last + QStringLiteral("\n") + qs(balance::amountText(totals_.balance())), 2, true,
-                                  "totalBalance", true}}));
+                                 {QStringLiteral("Alacak\n") + qs(balance::amountText(totals_.credit)), 2,
+                                  true, "totalCredit", true},
+                                 {last + QStringLiteral("\n") + qs(balance::amountText(totals_.balance())), 2,
+                                  true, "totalBalance", true}}));
   listLayout_->addWidget(totals);
   listLayout_->addStretch(1);
 }

@@ -15,10 +15,9 @@
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
+#include <QString>
 #include <cstdint>
 #include <vector>
-
-#include <QString>
 
 #include "Data/BalanceFigures.h"
 #include "Models/ApiResult.h"
@@ -60,7 +59,6 @@ class BalanceReportDetailState final : public balanceui::ListPage {
   void getSearchResult() override;
 
  private:
-
   std::int64_t customerId_ = 0;
   QString title_;
   double balance_ = 0;

@@ -1,7 +1,5 @@
 #include "Pages/reports/BalanceReportDetailPay.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,28 +9,30 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/BalanceFigures.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
 QString buttonCss(const QColor& background) {
-  return QStringLiteral("QPushButton { background-color: %1; color: %3; border: none; border-radius: 6px; "
-                        "padding: 12px; font-size: %2pt; }"
-                        "QPushButton:disabled { background-color: %1; color: #DDDDDD; }")
+  return QStringLiteral(
+             "QPushButton { background-color: %1; color: %3; border: none; border-radius: 6px; "
+             "padding: 12px; font-size: %2pt; }"
+             "QPushButton:disabled { background-color: %1; color: #DDDDDD; }")
       .arg(background.name(QColor::HexRgb))
       .arg(session().fontSizeMedium() + 15)
       .arg(palette::css(palette::textOn(background)));
@@ -51,7 +51,8 @@ void styleButton(QPushButton* b, const QColor& background) {
 
 }  // namespace
 
-BalanceReportDetailPayState::BalanceReportDetailPayState(std::int64_t customerId, QString title, double balance)
+BalanceReportDetailPayState::BalanceReportDetailPayState(std::int64_t customerId, QString title,
+                                                         double balance)
     : customerId_(customerId), title_(std::move(title)) {
   setObjectName(QStringLiteral("balancePayPage"));
   auto* column = new QVBoxLayout(this);
@@ -98,7 +99,9 @@ BalanceReportDetailPayState::BalanceReportDetailPayState(std::int64_t customerId
   getPaymentType();
 }
 
-QString BalanceReportDetailPayState::amountText() const { return amount_->text(); }
+QString BalanceReportDetailPayState::amountText() const {
+  return amount_->text();
+}
 
 void BalanceReportDetailPayState::afterFirstFrame() {
   if (!mounted()) return;
@@ -132,7 +135,8 @@ void BalanceReportDetailPayState::getPaymentType() {
     b->setEnabled(!busy_);
     const bool payable = t.subPaymentTypes.empty();
     if (payable)
-      connect(b, &QPushButton::clicked, this, [this, t] { ui::spawn(this, Pay(t), "BalanceReportDetailPay.pay"); });
+      connect(b, &QPushButton::clicked, this,
+              [this, t] { ui::spawn(this, Pay(t), "BalanceReportDetailPay.pay"); });
     listLayout_->addWidget(b);
     buttons_.push_back({b, t, payable});
   };
@@ -165,7 +169,8 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
                                             ? balance::PaymentAmount{balance::PaymentAmount::Refusal::Zero, 0}
                                             : balance::readPaymentAmount(typed.toStdString());
   if (!amount.ok()) {
-    co_await Dialogs::messageDialog(l10n::text(balance::refusalKey(amount.refusal)), DialogIcon::Warning, this);
+    co_await Dialogs::messageDialog(l10n::text(balance::refusalKey(amount.refusal)), DialogIcon::Warning,
+                                    this);
     co_return;
   }
   // The question shows the amount that will be posted (read and rounded to

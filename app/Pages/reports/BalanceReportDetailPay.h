@@ -13,10 +13,9 @@
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
+#include <QString>
 #include <cstdint>
 #include <vector>
-
-#include <QString>
 
 #include "Models/ApiResult.h"
 #include "Models/Payment/PaymentTypes.h"

@@ -7,13 +7,13 @@
 
 #include "Data/RestApi.h"
 #include "Models/Reports/PerformanceReportView.h"
-#include "Pages/reports/PerformanceFilter.h"
 #include "Pages/reports/FrozenTable.h"
+#include "Pages/reports/PerformanceFilter.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -32,7 +32,8 @@ std::optional<CaseAndCarrierReports> readReports(const ApiResult& r) {
 
 }  // namespace
 
-PerformanceReportPage::PerformanceReportPage(const QString& name, const char* titleKey) : titleKey_(titleKey) {
+PerformanceReportPage::PerformanceReportPage(const QString& name, const char* titleKey)
+    : titleKey_(titleKey) {
   setObjectName(name);
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);
@@ -40,9 +41,12 @@ PerformanceReportPage::PerformanceReportPage(const QString& name, const char* ti
   bar_ = new AppBar(this, name + QStringLiteral("Bar"));
   connect(bar_, &AppBar::backClicked, this, [this] { back(); });
   print_ = bar_->addAction(Icon::Print, name + QStringLiteral("Print"), QStringLiteral("Yazdır"));
-  connect(print_, &QToolButton::clicked, this, [this] { ui::spawn(this, Search(true), "performanceReport.print"); });
-  QToolButton* search = bar_->addAction(Icon::Search, name + QStringLiteral("Search"), QStringLiteral("Filtre"));
-  connect(search, &QToolButton::clicked, this, [this] { ui::spawn(this, openFilter(), "performanceReport.filter"); });
+  connect(print_, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, Search(true), "performanceReport.print"); });
+  QToolButton* search =
+      bar_->addAction(Icon::Search, name + QStringLiteral("Search"), QStringLiteral("Filtre"));
+  connect(search, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, openFilter(), "performanceReport.filter"); });
   column_->addWidget(bar_);
   retranslate();
 }
@@ -104,17 +108,21 @@ QCoro::Task<> PerformanceReportPage::openFilter() {
 CasePerformanceReportsState::CasePerformanceReportsState()
     : PerformanceReportPage(QStringLiteral("casePerformanceReports"), "kasa_performans_raporu") {}
 
-Page* CasePerformanceReportsState::makeFilter() { return new CasePerformanceReportsFilter(parameter_); }
+Page* CasePerformanceReportsState::makeFilter() {
+  return new CasePerformanceReportsFilter(parameter_);
+}
 
 QCoro::Task<> CasePerformanceReportsState::Search(bool print) {
   if (print && printing_) co_return;  // one print request at a time
   const int request = print ? request_ : ++request_;
-  const CaseAndCarrierReportsParameter body = perfreport::requestBody(*parameter_, session().user().user.languageID);
+  const CaseAndCarrierReportsParameter body =
+      perfreport::requestBody(*parameter_, session().user().user.languageID);
   if (print) {
     printing_ = true;
     print_->setEnabled(false);
   }
-  const std::string path = std::string("/api/report/") + (print ? "CasePerformanceReportPrint" : "CasePerformanceReport");
+  const std::string path =
+      std::string("/api/report/") + (print ? "CasePerformanceReportPrint" : "CasePerformanceReport");
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), path, this);
   ApiResult r = co_await std::move(call);
   if (print) {
@@ -152,8 +160,8 @@ void CasePerformanceReportsState::redraw() {
   std::vector<perfreport::Cell> header(t.header.begin() + 1, t.header.end());
   reportui::FrozenSizes sizes;
   sizes.headerHeight = 100;
-  setTable(reportui::frozenTable(this, QStringLiteral("casePerformanceTable"), t.header.front(), header, t.firstColumn,
-                                 t.rows, sizes));
+  setTable(reportui::frozenTable(this, QStringLiteral("casePerformanceTable"), t.header.front(), header,
+                                 t.firstColumn, t.rows, sizes));
 }
 
 CarrierPerformanceReportsState::CarrierPerformanceReportsState()
@@ -162,12 +170,15 @@ CarrierPerformanceReportsState::CarrierPerformanceReportsState()
   print_->hide();
 }
 
-Page* CarrierPerformanceReportsState::makeFilter() { return new CarrierPerformanceReportsFilter(parameter_); }
+Page* CarrierPerformanceReportsState::makeFilter() {
+  return new CarrierPerformanceReportsFilter(parameter_);
+}
 
 QCoro::Task<> CarrierPerformanceReportsState::Search(bool print) {
   if (print) co_return;
   const int request = ++request_;
-  const CaseAndCarrierReportsParameter body = perfreport::requestBody(*parameter_, session().user().user.languageID);
+  const CaseAndCarrierReportsParameter body =
+      perfreport::requestBody(*parameter_, session().user().user.languageID);
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), "/api/report/CarrierPerformanceReport", this);
   ApiResult r = co_await std::move(call);
   if (!mounted()) co_return;
@@ -202,6 +213,7 @@ void CarrierPerformanceReportsState::redraw() {
     cells.push_back(std::move(row));
     bold.push_back(i + 1 == rows.size());
   }
-  setTable(reportui::frozenTable(this, QStringLiteral("carrierPerformanceTable"), {AppLocalizations::of(QStringLiteral("kullanici")), 70, true},
-                                 header, names, cells, reportui::FrozenSizes{}, bold));
+  setTable(reportui::frozenTable(this, QStringLiteral("carrierPerformanceTable"),
+                                 {AppLocalizations::of(QStringLiteral("kullanici")), 70, true}, header, names,
+                                 cells, reportui::FrozenSizes{}, bold));
 }

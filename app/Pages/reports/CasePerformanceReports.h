@@ -49,7 +49,8 @@ class PerformanceReportPage : public Page {
   void setTable(QTableWidget* t);
 
   CaseAndCarrierReports reports_;
-  std::shared_ptr<CaseAndCarrierReportsParameter> parameter_ = std::make_shared<CaseAndCarrierReportsParameter>();
+  std::shared_ptr<CaseAndCarrierReportsParameter> parameter_ =
+      std::make_shared<CaseAndCarrierReportsParameter>();
   std::vector<Periods> periods_;
   int request_ = 0;
   const char* titleKey_;

@@ -69,7 +69,8 @@ QChartView* densityChartView(QWidget* parent, const OrderDensityReport& report) 
       QString text;
       for (std::size_t k = 0; k < shared->rates.size(); ++k) {
         const QColor c = QColor::fromRgb(perfreport::lineColour(k));
-        const QString line = perfreport::tooltipLine(*shared, k, hour, shared->rates[k].h[static_cast<std::size_t>(hour)]);
+        const QString line =
+            perfreport::tooltipLine(*shared, k, hour, shared->rates[k].h[static_cast<std::size_t>(hour)]);
         text += QStringLiteral("<div style=\"color:%1\">%2</div>").arg(c.name(), line.toHtmlEscaped());
       }
       QToolTip::showText(QCursor::pos(), text);

@@ -1,10 +1,8 @@
 #include "Pages/reports/DynamicTable.h"
 
-#include <algorithm>
-
 #include <QDateTime>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,24 +14,25 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/RestApi.h"
 #include "Models/Reports/DynamicReportLayout.h"
 #include "Pages/widgets/ReportPrinting.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/AppHelpers.h"
-#include "ui/AppHelpersUi.h"
-#include "ui/Dialogs.h"
-#include "ui/LinkLauncher.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
+#include "ui/AppHelpersUi.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LinkLauncher.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -109,7 +108,8 @@ class PaintedTable final : public QWidget {
     for (const dynamic_report_body& b : r.body) add(b.values, QColor::fromRgba(b.color), QColor(), false);
     for (const dynamic_report_body& f : r.footer)
       add(f.values, QColor(),
-          HexColor::toHex(f.color) == "#ffffffff" ? QColor(QString::fromLatin1(kLightBlueAccent)) : QColor(Qt::white),
+          HexColor::toHex(f.color) == "#ffffffff" ? QColor(QString::fromLatin1(kLightBlueAccent))
+                                                  : QColor(Qt::white),
           false);
     measure();
   }
@@ -216,16 +216,18 @@ QWidget* horizontal(const dynamic_report& r, QWidget* parent) {
   const std::size_t cols = r.headers.size();
   int row = 0;
   for (std::size_t i = 0; i < cols; ++i)
-    grid->addWidget(cell(w, &r.headers[i], row, static_cast<int>(i), {}, {}, false, true), row, static_cast<int>(i));
+    grid->addWidget(cell(w, &r.headers[i], row, static_cast<int>(i), {}, {}, false, true), row,
+                    static_cast<int>(i));
   ++row;
   for (const dynamic_report_body& b : r.body) {
     for (std::size_t i = 0; i < cols; ++i)
-      grid->addWidget(cell(w, at(b.values, i), row, static_cast<int>(i), css(b.color), {}), row, static_cast<int>(i));
+      grid->addWidget(cell(w, at(b.values, i), row, static_cast<int>(i), css(b.color), {}), row,
+                      static_cast<int>(i));
     ++row;
   }
   for (const dynamic_report_body& f : r.footer) {
     const QString line = HexColor::toHex(f.color) == "#ffffffff" ? QString::fromLatin1(kLightBlueAccent)
-                                                             : QStringLiteral("white");
+                                                                 : QStringLiteral("white");
     for (std::size_t i = 0; i < cols; ++i)
       grid->addWidget(cell(w, at(f.values, i), row, static_cast<int>(i), {}, line), row, static_cast<int>(i));
     ++row;
@@ -237,7 +239,8 @@ QWidget* horizontal(const dynamic_report& r, QWidget* parent) {
 // A grid with thin blue lines between its cells and equal columns.
 QGridLayout* linedGrid(QWidget* w) {
   w->setAttribute(Qt::WA_StyledBackground, true);
-  w->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }").arg(w->objectName(), QString::fromLatin1(kBlue)));
+  w->setStyleSheet(
+      QStringLiteral("QWidget#%1 { background: %2; }").arg(w->objectName(), QString::fromLatin1(kBlue)));
   auto* grid = new QGridLayout(w);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(1);
@@ -259,8 +262,8 @@ QWidget* vertical(const dynamic_report& r, QWidget* parent) {
     if (i < r.body.size()) {
       const auto& values = r.body[i].values;
       for (std::size_t k = 0; k < values.size(); ++k)
-        grid->addWidget(cell(body, &values[k], row, static_cast<int>(k) + 1, QStringLiteral("white"), {}), row,
-                        static_cast<int>(k) + 1);
+        grid->addWidget(cell(body, &values[k], row, static_cast<int>(k) + 1, QStringLiteral("white"), {}),
+                        row, static_cast<int>(k) + 1);
       cols = std::max(cols, static_cast<int>(values.size()) + 1);
     }
   }
@@ -332,9 +335,10 @@ QWidget* getCard(const dynamic_report& report, Page* context) {
   auto* band = new QWidget(card);
   band->setObjectName(QStringLiteral("dynamicReportBand"));
   band->setAttribute(Qt::WA_StyledBackground, true);
-  band->setStyleSheet(QStringLiteral("QWidget#dynamicReportBand { background: %1; border-top-left-radius: 8px; "
-                                     "border-top-right-radius: 8px; }")
-                          .arg(QString::fromLatin1(kBandBlue)));
+  band->setStyleSheet(
+      QStringLiteral("QWidget#dynamicReportBand { background: %1; border-top-left-radius: 8px; "
+                     "border-top-right-radius: 8px; }")
+          .arg(QString::fromLatin1(kBandBlue)));
   auto* head = new QHBoxLayout(band);
   head->setContentsMargins(8, 4, 0, 4);
   QLabel* title = plain(band, QStringLiteral("dynamicReportTitle"), report.title);
@@ -351,7 +355,8 @@ QWidget* getCard(const dynamic_report& report, Page* context) {
     const QString description = qs(report.description);
     QPointer<Page> ctx(context);
     QObject::connect(info, &QToolButton::clicked, info, [ctx, description] {
-      if (ctx) ui::spawn(ctx, Dialogs::messageDialog(description, DialogIcon::Info, ctx), "dynamic_table.info");
+      if (ctx)
+        ui::spawn(ctx, Dialogs::messageDialog(description, DialogIcon::Info, ctx), "dynamic_table.info");
     });
     head->addWidget(info);
     head->addSpacing(8);
@@ -360,9 +365,10 @@ QWidget* getCard(const dynamic_report& report, Page* context) {
       detail->setObjectName(QStringLiteral("dynamicReportDetail"));
       detail->setMinimumHeight(44);
       detail->setMinimumWidth(44);
-      detail->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid white; "
-                                           "border-radius: 6px; font-size: 12px; padding: 0 8px; }")
-                                .arg(QString::fromLatin1(kBandBlue)));
+      detail->setStyleSheet(
+          QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid white; "
+                         "border-radius: 6px; font-size: 12px; padding: 0 8px; }")
+              .arg(QString::fromLatin1(kBandBlue)));
       const std::string parameters = report.parameters;
       const std::string key = report.report_type;
       QPointer<QPushButton> button(detail);
@@ -471,7 +477,8 @@ QCoro::Task<DetailAnswer> fetchDetail(std::string parameters, std::string report
   co_return answer;
 }
 
-QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string parameters, std::string reportType) {
+QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string parameters,
+                         std::string reportType) {
   QPointer<Page> self(page);
   if (button && !button->isEnabled()) co_return;  // already asking
   if (button) button->setEnabled(false);
@@ -490,7 +497,8 @@ QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string p
 
 }  // namespace dynreportui
 
-DynamicReportsDetailState* DynamicReportsDetailState::withTables(std::string parameters, std::string reportType,
+DynamicReportsDetailState* DynamicReportsDetailState::withTables(std::string parameters,
+                                                                 std::string reportType,
                                                                  std::vector<dynamic_report> tables) {
   auto* page = new DynamicReportsDetailState(std::move(parameters), std::move(reportType), std::move(tables));
   page->loaded_ = true;

@@ -13,12 +13,11 @@
 //   ui::spawn(this, dynreportui::openDetail(this, button, table.parameters, table.report_type), "detail");
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QPointer>
-#include <QString>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -71,14 +70,16 @@ QCoro::Task<DetailAnswer> fetchDetail(std::string parameters, std::string report
 // The detail button: asks first, then pushes the detail page with the
 // tables; an error shows in a dialog over `page`, which stays. The button is
 // disabled while it asks.
-QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string parameters, std::string reportType);
+QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string parameters,
+                         std::string reportType);
 }  // namespace dynreportui
 
 class DynamicReportsDetailState final : public Page {
   Q_OBJECT
  public:
   // A page that asks for its tables after its first frame.
-  DynamicReportsDetailState(std::string parameters, std::string reportType, std::vector<dynamic_report> tables);
+  DynamicReportsDetailState(std::string parameters, std::string reportType,
+                            std::vector<dynamic_report> tables);
   // A page over tables already asked for: it asks nothing.
   static DynamicReportsDetailState* withTables(std::string parameters, std::string reportType,
                                                std::vector<dynamic_report> tables);

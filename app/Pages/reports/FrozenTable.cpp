@@ -6,7 +6,8 @@
 namespace reportui {
 
 QTableWidget* frozenTable(QWidget* parent, const QString& name, const perfreport::Cell& corner,
-                          const std::vector<perfreport::Cell>& header, const std::vector<QString>& firstColumn,
+                          const std::vector<perfreport::Cell>& header,
+                          const std::vector<QString>& firstColumn,
                           const std::vector<std::vector<perfreport::Cell>>& rows, const FrozenSizes& sizes,
                           const std::vector<bool>& boldRows) {
   auto* t = new QTableWidget(parent);

@@ -22,7 +22,8 @@ struct FrozenSizes {
 // `header` and each row hold the scrolling cells; a row may be longer than
 // the header (its extra cells get columns of their own, without heading).
 QTableWidget* frozenTable(QWidget* parent, const QString& name, const perfreport::Cell& corner,
-                          const std::vector<perfreport::Cell>& header, const std::vector<QString>& firstColumn,
+                          const std::vector<perfreport::Cell>& header,
+                          const std::vector<QString>& firstColumn,
                           const std::vector<std::vector<perfreport::Cell>>& rows, const FrozenSizes& sizes,
                           const std::vector<bool>& boldRows = {});
 // The corner's heading.

@@ -14,19 +14,18 @@
 
 #include "Data/RestApi.h"
 #include "Models/Reports/PerformanceReportView.h"
-#include "Pages/widgets/ChooseBranch.h"
-#include "Pages/widgets/ReadAnswer.h"
-#include "Pages/reports/FrozenTable.h"
 #include "Pages/reports/DensityChart.h"
-#include "Pages/widgets/ReportFilterFrame.h"
-#include "ui/Dialogs.h"
+#include "Pages/reports/FrozenTable.h"
+#include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/DatePicker.h"
+#include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ReportFilterFrame.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -52,8 +51,10 @@ OrderDensityReportByHoursState::OrderDensityReportByHoursState() {
   column->setSpacing(0);
   bar_ = new AppBar(this, QStringLiteral("orderDensityBar"));
   connect(bar_, &AppBar::backClicked, this, [this] { back(); });
-  QToolButton* filter = bar_->addAction(Icon::Search, QStringLiteral("orderDensityFilter"), l10n::text("filtre"));
-  connect(filter, &QToolButton::clicked, this, [this] { ui::spawn(this, openFilter(), "orderDensity.filter"); });
+  QToolButton* filter =
+      bar_->addAction(Icon::Search, QStringLiteral("orderDensityFilter"), l10n::text("filtre"));
+  connect(filter, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, openFilter(), "orderDensity.filter"); });
   column->addWidget(bar_);
 
   tabs_ = new QTabWidget(this);
@@ -136,9 +137,10 @@ void OrderDensityReportByHoursState::redraw() {
     tableBox_->removeWidget(table_);
     table_->deleteLater();
   }
-  table_ = reportui::frozenTable(tableBox_->parentWidget(), QStringLiteral("densityTable"),
-                                 {perfreport::tableHeader(l10n::text("tarih"), l10n::text("subeler")), 150, false}, header, first,
-                                 rows, reportui::FrozenSizes{});
+  table_ =
+      reportui::frozenTable(tableBox_->parentWidget(), QStringLiteral("densityTable"),
+                            {perfreport::tableHeader(l10n::text("tarih"), l10n::text("subeler")), 150, false},
+                            header, first, rows, reportui::FrozenSizes{});
   tableBox_->addWidget(table_);
 }
 
@@ -163,7 +165,8 @@ OrderDensityReportByHoursFilter::OrderDensityReportByHoursFilter(
   branch_ = new QPushButton(body);
   branch_->setObjectName(QStringLiteral("densityBranch"));
   branch_->setStyleSheet(theme::filledButton(QColor(0x4CAF50)));
-  connect(branch_, &QPushButton::clicked, this, [this] { ui::spawn(this, SelectBranch(), "densityFilter.branch"); });
+  connect(branch_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, SelectBranch(), "densityFilter.branch"); });
   for (QPushButton* b : {all, branch_}) {
     b->setIcon(icons::icon(Icon::Person, 20, Qt::white));
     b->setMinimumHeight(48);

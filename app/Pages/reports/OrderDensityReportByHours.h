@@ -49,7 +49,8 @@ class OrderDensityReportByHoursState final : public Page {
   void redraw();
 
   OrderDensityReport report_;
-  std::shared_ptr<OrderDensityReportByHoursParameter> parameter_ = std::make_shared<OrderDensityReportByHoursParameter>();
+  std::shared_ptr<OrderDensityReportByHoursParameter> parameter_ =
+      std::make_shared<OrderDensityReportByHoursParameter>();
   int request_ = 0;
   AppBar* bar_ = nullptr;
   QTabWidget* tabs_ = nullptr;

@@ -9,22 +9,22 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Pages/widgets/ReportFilterFrame.h"
-#include "Pages/widgets/ReportWidgets.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Pages/widgets/NotAvailable.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportWidgets.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
-#include "ui/LinkLauncher.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LinkLauncher.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ order_status_reportState::order_status_reportState() {
   statusBox_ = new QComboBox();
   statusBox_->setObjectName(QStringLiteral("orderStatusMenu"));
   for (const StatusEntry& s : kStatuses)
-    statusBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), l10n::text(s.menuKey), QVariant::fromValue<qlonglong>(s.code));
+    statusBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), l10n::text(s.menuKey),
+                        QVariant::fromValue<qlonglong>(s.code));
   connect(statusBox_, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { chooseStatus(statusBox_->itemData(i).toLongLong()); });
   filters_->addPiece(statusBox_);
@@ -98,12 +99,14 @@ order_status_reportState::order_status_reportState() {
 }
 
 void order_status_reportState::retranslate() {
-  bar_->setTitle(l10n::text("order_status_report") + QStringLiteral("-") + qs(session().user().user.name) + QLatin1Char(' ') +
-                 qs(session().user().user.surname));
+  bar_->setTitle(l10n::text("order_status_report") + QStringLiteral("-") + qs(session().user().user.name) +
+                 QLatin1Char(' ') + qs(session().user().user.surname));
   redraw();
 }
 
-void order_status_reportState::afterFirstFrame() { filters_->start(); }
+void order_status_reportState::afterFirstFrame() {
+  filters_->start();
+}
 
 void order_status_reportState::chooseStatus(std::int64_t status) {
   if (status < 1 || status > 3) return;
@@ -208,19 +211,22 @@ void order_status_reportState::redraw() {
   const std::size_t lineCount = rows_.size();
   if (complete_) {
     for (const OrderStatusTotal& t : orderStatusTotals(rows_)) {
-      texts.push_back({l10n::text("toplam"), QString(), qs(t.productName), statusLabel, reportui::fixed2(t.quantity),
-                       reportui::fixed2(t.amount), QString()});
+      texts.push_back({l10n::text("toplam"), QString(), qs(t.productName), statusLabel,
+                       reportui::fixed2(t.quantity), reportui::fixed2(t.amount), QString()});
       bold.push_back(true);
     }
   }
   const QColor purple(0x67, 0x3A, 0xB7);
-  const QString headerStyle = QStringLiteral("background-color: %1; color: white; padding: 4px;").arg(purple.name());
+  const QString headerStyle =
+      QStringLiteral("background-color: %1; color: white; padding: 4px;").arg(purple.name());
   QPointer<order_status_reportState> self(this);
   std::vector<std::int64_t> checks;
   for (const order_status_report_model& l : rows_) checks.push_back(l.checksID);
   QWidget* table = reportui::table(
       tableArea_, QStringLiteral("orderStatusTable"),
-      {l10n::text("tarih"), l10n::text("sube"), l10n::text("urun"), l10n::text("durum"), l10n::text("birim"), l10n::text("fiyat"), QString()}, texts,
+      {l10n::text("tarih"), l10n::text("sube"), l10n::text("urun"), l10n::text("durum"), l10n::text("birim"),
+       l10n::text("fiyat"), QString()},
+      texts,
       [self, checks, lineCount, &texts, &bold](int row, int c, QWidget* parent) -> QWidget* {
         const auto r = static_cast<std::size_t>(row);
         if (c == 6 && r < lineCount) {
@@ -235,14 +241,16 @@ void order_status_reportState::redraw() {
           return open;
         }
         if (bold[r]) {
-          return reportui::text(parent, QStringLiteral("orderStatusTable_%1_%2").arg(row).arg(c), texts[r].value(c), true);
+          return reportui::text(parent, QStringLiteral("orderStatusTable_%1_%2").arg(row).arg(c),
+                                texts[r].value(c), true);
         }
         return nullptr;
       },
       headerStyle, true);
   tableLayout_->addWidget(table);
   if (!complete_) {
-    QLabel* notice = reportui::text(tableArea_, QStringLiteral("orderStatusIncomplete"), l10n::text("rapor_eksik"), true);
+    QLabel* notice =
+        reportui::text(tableArea_, QStringLiteral("orderStatusIncomplete"), l10n::text("rapor_eksik"), true);
     notice->setStyleSheet(QStringLiteral("color: #B71C1C;"));
     tableLayout_->addWidget(notice);
   }

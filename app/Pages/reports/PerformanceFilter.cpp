@@ -11,15 +11,14 @@
 #include "Data/RestApi.h"
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/ChooseUser.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ReportFilterFrame.h"
-#include "Pages/widgets/DatePicker.h"
-#include "Pages/widgets/ReportFilterFrame.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -61,7 +60,8 @@ PerformanceReportsFilter::PerformanceReportsFilter(std::shared_ptr<CaseAndCarrie
   all->setText(QStringLiteral("Tüm Şubeleri Getir"));
   connect(all, &QPushButton::clicked, this, [this] { allBranches(); });
   branch_ = button(body, "filterBranch", QColor(0x4CAF50));
-  connect(branch_, &QPushButton::clicked, this, [this] { ui::spawn(this, SelectBranch(), "perfFilter.branch"); });
+  connect(branch_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, SelectBranch(), "perfFilter.branch"); });
   auto* allUsersButton = button(body, "filterAllUsers", QColor(0x9E9E9E));
   allUsersButton->setText(QStringLiteral("Tüm Kulanıcılar"));
   connect(allUsersButton, &QPushButton::clicked, this, [this] { allUsers(); });
@@ -95,7 +95,8 @@ PerformanceReportsFilter::PerformanceReportsFilter(std::shared_ptr<CaseAndCarrie
   endPeriod_->setObjectName(QStringLiteral("filterEndPeriod"));
   endPeriod_->setToolTip(QStringLiteral("Bitiş Peryodu"));
   for (QComboBox* c : {beginPeriod_, endPeriod_}) c->setMinimumHeight(48);
-  connect(beginPeriod_, qOverload<int>(&QComboBox::activated), this, [this](int i) { choosePeriod(true, i); });
+  connect(beginPeriod_, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { choosePeriod(true, i); });
   connect(endPeriod_, qOverload<int>(&QComboBox::activated), this, [this](int i) { choosePeriod(false, i); });
   periodLayout->addWidget(beginPeriod_, 0, 0);
   periodLayout->addWidget(endPeriod_, 0, 1);
@@ -181,7 +182,8 @@ void PerformanceReportsFilter::chooseMode(int index) {
 
 void PerformanceReportsFilter::choosePeriod(bool begin, int index) {
   if (index < 0 || index >= static_cast<int>(periods_.size())) return;
-  (begin ? parameter_->beginPeriodID : parameter_->endPeriodID) = periods_[static_cast<std::size_t>(index)].id;
+  (begin ? parameter_->beginPeriodID : parameter_->endPeriodID) =
+      periods_[static_cast<std::size_t>(index)].id;
   redraw();
 }
 
@@ -196,7 +198,8 @@ QCoro::Task<> PerformanceReportsFilter::pickDate(bool begin) {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? parameter_->beginDate : parameter_->endDate);
-  PageFuture dialog = nav->push(new DatePicker(current.isValid() ? current.date() : QDate::currentDate(), QStringLiteral("report")));
+  PageFuture dialog = nav->push(
+      new DatePicker(current.isValid() ? current.date() : QDate::currentDate(), QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();
@@ -236,7 +239,8 @@ QCoro::Task<> PerformanceReportsFilter::SelectUser() {
 
 void PerformanceReportsFilter::redraw() {
   const CaseAndCarrierReportsParameter& p = *parameter_;
-  branch_->setText(p.branchID != 0 ? QStringLiteral("Şube : ") + qs(p.selectedBranchName) : QStringLiteral("Şube Seç"));
+  branch_->setText(p.branchID != 0 ? QStringLiteral("Şube : ") + qs(p.selectedBranchName)
+                                   : QStringLiteral("Şube Seç"));
   user_->setText(p.userID != 0 ? QStringLiteral("Kullanıcı : ") + qs(p.selectedUserName)
                                : QStringLiteral("Kullanıcı Seç"));
   byPeriod_->setChecked(p.isPeriod);

@@ -25,36 +25,49 @@ void openCustomers(TileMenu* menu) {
 }  // namespace
 
 ReportsState::ReportsState()
-    : TileMenu(QStringLiteral("raporlar"), QStringLiteral("- "),
-               {
-                   {QStringLiteral("satis_raporlari"), MenuId::SalesReports, Icon::TrendingUp, QStringLiteral("#00BCD4"),
-                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().salesReportsPage()); }},
-                   {QStringLiteral("urun_durum_raporu"), MenuId::OrderStatusReport, Icon::Numbers, QStringLiteral("#512DA8"),
-                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().orderStatusReportPage()); }},
-                   {QStringLiteral("yogunluk_raporu"), MenuId::DensityReport, Icon::BarChart, QStringLiteral("#4CAF50"),
-                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().orderDensityReportPage()); }},
-                   {QStringLiteral("kasa_performans_raporu"), MenuId::CasePerformance, Icon::PointOfSale, QStringLiteral("#FF5722"),
-                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().casePerformanceReportPage()); }},
-                   {QStringLiteral("kurye_performans_raporu"), MenuId::CarrierPerformance, Icon::Delivery, QStringLiteral("#607D8B"),
-                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().carrierPerformanceReportPage()); }},
-                   {QStringLiteral("stok"), MenuId::Stock, Icon::Warehouse, QStringLiteral("#EF6C00"),
-                    [](TileMenu* m) { m->pushPage(new Inventory()); }},
-                   {QStringLiteral("musteriler"), MenuId::Customers, Icon::Group, QStringLiteral("#1565C0"), openCustomers},
-                   {QStringLiteral("cari_raporu"), MenuId::BalanceReport, Icon::Payments, QStringLiteral("#673AB7"),
-                    [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().balanceReportPage()); }},
-               }) {
+    : TileMenu(
+          QStringLiteral("raporlar"), QStringLiteral("- "),
+          {
+              {QStringLiteral("satis_raporlari"), MenuId::SalesReports, Icon::TrendingUp,
+               QStringLiteral("#00BCD4"),
+               [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().salesReportsPage()); }},
+              {QStringLiteral("urun_durum_raporu"), MenuId::OrderStatusReport, Icon::Numbers,
+               QStringLiteral("#512DA8"),
+               [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().orderStatusReportPage()); }},
+              {QStringLiteral("yogunluk_raporu"), MenuId::DensityReport, Icon::BarChart,
+               QStringLiteral("#4CAF50"),
+               [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().orderDensityReportPage()); }},
+              {QStringLiteral("kasa_performans_raporu"), MenuId::CasePerformance, Icon::PointOfSale,
+               QStringLiteral("#FF5722"),
+               [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().casePerformanceReportPage()); }},
+              {QStringLiteral("kurye_performans_raporu"), MenuId::CarrierPerformance, Icon::Delivery,
+               QStringLiteral("#607D8B"),
+               [](TileMenu* m) {
+                 m->pushPage(wing::ReportsRoutes::current().carrierPerformanceReportPage());
+               }},
+              {QStringLiteral("stok"), MenuId::Stock, Icon::Warehouse, QStringLiteral("#EF6C00"),
+               [](TileMenu* m) { m->pushPage(new Inventory()); }},
+              {QStringLiteral("musteriler"), MenuId::Customers, Icon::Group, QStringLiteral("#1565C0"),
+               openCustomers},
+              {QStringLiteral("cari_raporu"), MenuId::BalanceReport, Icon::Payments,
+               QStringLiteral("#673AB7"),
+               [](TileMenu* m) { m->pushPage(wing::ReportsRoutes::current().balanceReportPage()); }},
+          }) {
   setObjectName(QStringLiteral("reportsMenu"));
 }
 
 InventoryState::InventoryState()
-    : TileMenu(QStringLiteral("stok"), QStringLiteral("- "),
-               {
-                   {QStringLiteral("sayim_raporu"), MenuId::StockPages, Icon::Numbers, QStringLiteral("#1E88E5"),
-                    [](TileMenu* m) { m->pushPage(wing::StockRoutes::current().stocktakingPage()); }},
-                   {QStringLiteral("depo_urun_talebi"), MenuId::StockPages, Icon::Inventory, QStringLiteral("#E53935"),
-                    [](TileMenu* m) { m->pushPage(wing::StockRoutes::current().warehouseProductDemandPage()); }},
-                   // Shown, but opens nothing.
-                   {QStringLiteral("stok_raporlari"), MenuId::StockPages, Icon::List, QStringLiteral("#4CAF50"), nullptr},
-               }) {
+    : TileMenu(
+          QStringLiteral("stok"), QStringLiteral("- "),
+          {
+              {QStringLiteral("sayim_raporu"), MenuId::StockPages, Icon::Numbers, QStringLiteral("#1E88E5"),
+               [](TileMenu* m) { m->pushPage(wing::StockRoutes::current().stocktakingPage()); }},
+              {QStringLiteral("depo_urun_talebi"), MenuId::StockPages, Icon::Inventory,
+               QStringLiteral("#E53935"),
+               [](TileMenu* m) { m->pushPage(wing::StockRoutes::current().warehouseProductDemandPage()); }},
+              // Shown, but opens nothing.
+              {QStringLiteral("stok_raporlari"), MenuId::StockPages, Icon::List, QStringLiteral("#4CAF50"),
+               nullptr},
+          }) {
   setObjectName(QStringLiteral("inventoryMenu"));
 }

@@ -1,26 +1,25 @@
 #include "Pages/reports/SalesReports.h"
 
-#include <algorithm>
-
 #include <QDate>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/RestApi.h"
 #include "Pages/reports/DynamicTable.h"
 #include "Pages/widgets/ReportFilterFrame.h"
 #include "Pages/widgets/ReportPrinting.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -52,7 +51,8 @@ SalesReportsState::SalesReportsState() {
 
   ReportFilterFrame::Options options;
   options.withTime = false;
-  options.sort = options.paymentType = options.platform = options.note = options.courier = options.user = false;
+  options.sort = options.paymentType = options.platform = options.note = options.courier = options.user =
+      false;
   filters_ = new ReportFilterFrame(this, options, this);
   filters_->selectedBranchID = session().user().user.branchID;
   filters_->selectedBranchName = qs(session().user().user.branchName);
@@ -65,7 +65,8 @@ SalesReportsState::SalesReportsState() {
   list_ = dynreportui::addCardList(column, this, QStringLiteral("salesReportsContent"));
 
   auto* bottom = new BottomBar(this, QStringLiteral("salesReportsBottom"), palette::primary());
-  QToolButton* filter = bottom->item(Icon::Filter, QStringLiteral("salesReportsFilter"), l10n::text("filtre"));
+  QToolButton* filter =
+      bottom->item(Icon::Filter, QStringLiteral("salesReportsFilter"), l10n::text("filtre"));
   QToolButton* excel = bottom->item(Icon::Print, QStringLiteral("salesReportsExcel"), l10n::text("excel"));
   QToolButton* print = bottom->item(Icon::Print, QStringLiteral("salesReportsPrint"), l10n::text("yazdir"));
   for (QToolButton* b : {filter, excel, print}) bottom->row()->addWidget(b);
@@ -81,7 +82,9 @@ void SalesReportsState::retranslate() {
   branch_->setText(l10n::text("sube_sec"));
 }
 
-void SalesReportsState::afterFirstFrame() { filters_->start(); }  // business days, then the report
+void SalesReportsState::afterFirstFrame() {
+  filters_->start();
+}  // business days, then the report
 
 std::string SalesReportsState::reportPath() const {
   const ReportFilterFrame& f = *filters_;

@@ -1,8 +1,4 @@
 #include "Pages/shell/BaseScreen.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-
-#include "Data/Cashier.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -13,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "Data/Cashier.h"
 #include "Data/RestApi.h"
 #include "Models/CaseTransaction/CaseTransaction.h"
 #include "Models/Customers.h"
@@ -23,26 +20,30 @@
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/messages/MessagesRoutes.h"
+#include "Pages/shell/SplashPage.h"
 #include "Pages/till/TillRoutes.h"
 #include "Pages/widgets/SnackBar.h"
-#include "Pages/shell/SplashPage.h"
 #include "PrinterServices/CashDrawer.h"
-#include "Session/Session.h"
+#include "Services/MobileServices.h"
 #include "Session/AppHelpers.h"
 #include "Session/CatalogueCache.h"
-#include "ui/Dialogs.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/text/Guid.h"
-#include "Services/MobileServices.h"
-#include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-void console(const std::string& line) { qInfo().noquote() << QString::fromStdString(line); }
+void console(const std::string& line) {
+  qInfo().noquote() << QString::fromStdString(line);
+}
 
 // The print service's drawer opener sits next to the base screen's: both send
 // through the same drawer code.
@@ -92,7 +93,9 @@ bool forcedLogoutUnderWay = false;
 }  // namespace
 
 BaseScreen::BaseScreen(QWidget* parent)
-    : Page(parent), productReload_(this, [this] { return Utulity::loadProducts(this); }, "BaseScreen.getProducts") {}
+    : Page(parent),
+      productReload_(
+          this, [this] { return Utulity::loadProducts(this); }, "BaseScreen.getProducts") {}
 
 BaseScreen::~BaseScreen() {
   Channels::unsubscribe(windowSub_);
@@ -108,7 +111,8 @@ void BaseScreen::initState() {
   // page is first shown.
   QPointer<BaseScreen> self(this);
   windowSub_ = Channels::subscribe(channel::kWindowManager, [self](const rec::Json& e) {
-    if (self && eventName(e) == "close") ui::spawn(self.data(), self->onWindowClose(), "BaseScreen.onWindowClose");
+    if (self && eventName(e) == "close")
+      ui::spawn(self.data(), self->onWindowClose(), "BaseScreen.onWindowClose");
   });
   traySub_ = Channels::subscribe(channel::kTrayManager, [self](const rec::Json& e) {
     if (!self) return;
@@ -140,8 +144,8 @@ void BaseScreen::dispose() {
 // ---- tray and window ---------------------------------------------------------------
 
 std::string BaseScreen::windowTitle() {
-  return "Kestrun POS " + std::to_string(session().user().user.companyID) + "-" + std::to_string(session().user().user.branchID) +
-         "-" + kVersion;
+  return "Kestrun POS " + std::to_string(session().user().user.companyID) + "-" +
+         std::to_string(session().user().user.branchID) + "-" + kVersion;
 }
 
 std::string BaseScreen::trayToolTip() {
@@ -151,7 +155,9 @@ std::string BaseScreen::trayToolTip() {
 namespace {
 QCoro::Task<> callLogged(std::string channelName, std::string method, rec::Json args) {
   ChannelResult r = co_await Channels::call(channelName, method, std::move(args));
-  if (!r.ok()) console("base screen: " + channelName + "." + method + " failed: " + r.error.code + " " + r.error.message);
+  if (!r.ok())
+    console("base screen: " + channelName + "." + method + " failed: " + r.error.code + " " +
+            r.error.message);
 }
 }  // namespace
 
@@ -308,7 +314,8 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
         // the cashier page.
         std::optional<TableInfo> info = Cashier::relayedRequest(m, session().user());
         if (!info) {
-          console(std::string("ReceiveMessage ") + processTypeName(m.ProcessType) + ": not for this terminal, dropped");
+          console(std::string("ReceiveMessage ") + processTypeName(m.ProcessType) +
+                  ": not for this terminal, dropped");
           co_return;
         }
         co_await openCashier(std::move(*info));
@@ -387,12 +394,15 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
   if (msg.messageType != 2) co_return;
   VendorOrderDetail detail = rec::read<VendorOrderDetail>(msg.data);
   const std::string orderId = detail.checksVendor.vendorOrderID;
-  if (std::find(session().packageReminder().begin(), session().packageReminder().end(), orderId) != session().packageReminder().end()) co_return;
+  if (std::find(session().packageReminder().begin(), session().packageReminder().end(), orderId) !=
+      session().packageReminder().end())
+    co_return;
   session().editPackageReminder()->push_back(orderId);
   msg.body.clear();
   const bool openPopUp = !detail.checksVendor.isVendorConfirm.has_value() || msg.isOpenPopUp;
   ui::spawn(this, Dialogs::message(m.sound_id, std::move(msg), this), "BaseScreen.message");
-  if (openPopUp) co_await wing::DeliveryRoutes::current().openNewPackageOrderDetail(this, 120, std::move(detail));
+  if (openPopUp)
+    co_await wing::DeliveryRoutes::current().openNewPackageOrderDetail(this, 120, std::move(detail));
 }
 
 // ---- incoming calls ---------------------------------------------------------------------
@@ -413,7 +423,8 @@ QCoro::Task<> BaseScreen::callermessage(QWidget* context) {
 
 QString BaseScreen::callerLine(const Customers& caller) {
   if (caller.id < 1)
-    return QString::fromStdString(caller.gsm + " " + " / " + caller.tableName) + AppLocalizations::of("ariyor");
+    return QString::fromStdString(caller.gsm + " " + " / " + caller.tableName) +
+           AppLocalizations::of("ariyor");
   return QString::fromStdString(caller.name + " " + caller.surname);
 }
 
@@ -463,7 +474,9 @@ QCoro::Task<> BaseScreen::checkVersion() {
   Channels::invoke(channel::kUrlLauncher, "launch", args);
 }
 
-bool BaseScreen::isVersion(const std::string& text) { return versionParts(text).has_value(); }
+bool BaseScreen::isVersion(const std::string& text) {
+  return versionParts(text).has_value();
+}
 
 bool BaseScreen::isNewerVersion(const std::string& serverResult) {
   auto server = versionParts(serverResult);
@@ -475,7 +488,8 @@ bool BaseScreen::isNewerVersion(const std::string& serverResult) {
 
 QCoro::Task<> BaseScreen::openDrawer() {
   QPointer<BaseScreen> self(this);
-  cashdrawer::Result r = co_await cashdrawer::pulse(session().user().billPrinter, cashdrawer::baseScreenBytes());
+  cashdrawer::Result r =
+      co_await cashdrawer::pulse(session().user().billPrinter, cashdrawer::baseScreenBytes());
   if (r.sent() || r.outcome == cashdrawer::Outcome::BadAddress) co_return;
   console("drawer: " + r.error);
   if (self)
@@ -489,7 +503,9 @@ void BaseScreen::onLogOutConnection(const hub::HubArgs&) {
   ui::spawn(this, forcedLogoutFlow(this), "BaseScreen.forcedLogoutFlow");
 }
 
-QCoro::Task<> BaseScreen::forcedLogout() { co_await forcedLogoutFlow(this); }
+QCoro::Task<> BaseScreen::forcedLogout() {
+  co_await forcedLogoutFlow(this);
+}
 
 QCoro::Task<> BaseScreen::forcedLogoutFlow(QPointer<QWidget> context) {
   if (forcedLogoutUnderWay) co_return;  // one notice and one exit, however many messages come

@@ -35,13 +35,12 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <qcoro/qcorotask.h>
+
+#include <QPointer>
 #include <chrono>
 #include <optional>
 #include <string>
-
-#include <QPointer>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Customers.h"
 #include "Models/MessagingData.h"

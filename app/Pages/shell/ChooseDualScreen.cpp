@@ -37,7 +37,9 @@ void ChooseDualScreenState::afterFirstFrame() {
   if (mounted()) getTables();
 }
 
-QString ChooseDualScreenState::displayFile() { return QDir::currentPath() + QStringLiteral("/dualscreen/display.txt"); }
+QString ChooseDualScreenState::displayFile() {
+  return QDir::currentPath() + QStringLiteral("/dualscreen/display.txt");
+}
 
 QStringList ChooseDualScreenState::parseDisplays(const QString& text) {
   QStringList out;

@@ -7,20 +7,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/LinkLauncher.h"
-#include "Session/Session.h"
 #include "Session/AppHelpers.h"
-#include "ui/Dialogs.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
+#include "ui/LinkLauncher.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -120,7 +120,8 @@ ContactState::ContactState(const ContactData& data) : data_(data) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(
-      QStringLiteral("QScrollArea#contactBody { background: white; border-image: url(%1) 0 0 0 0 stretch stretch; }")
+      QStringLiteral(
+          "QScrollArea#contactBody { background: white; border-image: url(%1) 0 0 0 0 stretch stretch; }")
           .arg(AppLocalizations::assetRoot() + QStringLiteral("/images/contact_bg.jpg")));
   auto* inner = new QWidget(scroll);
   inner->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -145,21 +146,24 @@ ContactState::ContactState(const ContactData& data) : data_(data) {
   // A datum that the deployment does not set hides its line.
   if (!d.phoneDialled.empty())
     addLine(block, QStringLiteral("contactPhone"), Icon::Phone, qs(d.phoneShown), call, call);
-  if (!d.email.empty()) addLine(block, QStringLiteral("contactMail"), Icon::MailOutline, qs(d.email), mail, mail);
+  if (!d.email.empty())
+    addLine(block, QStringLiteral("contactMail"), Icon::MailOutline, qs(d.email), mail, mail);
   if (!d.productUrl.empty())
     addLine(block, QStringLiteral("contactProductSite"), Icon::Link, qs(d.productHost), product, product);
   if (!d.companyUrl.empty())
     addLine(block, QStringLiteral("contactCompanySite"), Icon::Link, qs(d.companyHost), company, company);
   // Both address lines open the map, from the icon as from the text; without
   // a map link they are plain text.
-  const std::function<void()> openMap = d.mapUrl.empty() ? std::function<void()>() : std::function<void()>(map);
+  const std::function<void()> openMap =
+      d.mapUrl.empty() ? std::function<void()>() : std::function<void()>(map);
   if (!d.addressLine1.empty())
     addLine(block, QStringLiteral("contactAddress1"), Icon::PinDrop, qs(d.addressLine1), openMap, openMap);
   if (!d.addressLine2.empty())
     addLine(block, QStringLiteral("contactAddress2"), std::nullopt, qs(d.addressLine2), openMap, openMap);
   // The bank block needs the account: the IBAN.
   if (!d.ibanCopied.empty()) {
-    lines->addWidget(heading(QStringLiteral("Eft Hesap Bilgileri"), QStringLiteral("contactBankHeading"), 5, block));
+    lines->addWidget(
+        heading(QStringLiteral("Eft Hesap Bilgileri"), QStringLiteral("contactBankHeading"), 5, block));
     lines->addWidget(divider(block));
     auto iban = [this] { copy(qs(data_.ibanCopied), kIbanCopied); };
     addLine(block, QStringLiteral("contactIban"), Icon::Payments, qs(d.ibanShown), iban, iban);
@@ -170,7 +174,8 @@ ContactState::ContactState(const ContactData& data) : data_(data) {
           [this] { copy(qs(data_.company), kHolderTextCopied); });
     // The company code of whoever is logged in at the moment of the tap.
     auto code = [this] { copy(QString::number(session().user().user.companyID), kCompanyCodeCopied); };
-    addLine(block, QStringLiteral("contactCompanyCode"), Icon::Info, QString::fromUtf8(kCompanyCodeHint), code, code);
+    addLine(block, QStringLiteral("contactCompanyCode"), Icon::Info, QString::fromUtf8(kCompanyCodeHint),
+            code, code);
   }
   if (lines->count() == 0) {  // nothing set: say so rather than show a blank page
     auto* none = new QLabel(AppLocalizations::of(QStringLiteral("kayit_bulunamadi")), block);
@@ -211,5 +216,6 @@ void ContactState::addLine(QWidget* block, const QString& name, std::optional<Ic
 
 void ContactState::copy(const QString& text, const char* notice) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
-  ui::spawn(this, Dialogs::messageDialog(QString::fromUtf8(notice), DialogIcon::Success, this), "Contact.copy");
+  ui::spawn(this, Dialogs::messageDialog(QString::fromUtf8(notice), DialogIcon::Success, this),
+            "Contact.copy");
 }

@@ -17,9 +17,9 @@
 
 // The service company's contact and bank data.
 struct ContactData {
-  std::string company;        // also the bank account holder's name
-  std::string phoneShown;     // grouped for reading
-  std::string phoneDialled;   // without blanks
+  std::string company;       // also the bank account holder's name
+  std::string phoneShown;    // grouped for reading
+  std::string phoneDialled;  // without blanks
   std::string email;
   std::string productUrl;
   std::string productHost;
@@ -28,8 +28,8 @@ struct ContactData {
   std::string addressLine1;
   std::string addressLine2;
   std::string mapUrl;
-  std::string ibanShown;      // in groups of four
-  std::string ibanCopied;     // without blanks
+  std::string ibanShown;   // in groups of four
+  std::string ibanCopied;  // without blanks
 
   // Names of the deployment settings, read from the environment as the
   // back-office address is. The dialled phone, the host names and both IBAN
@@ -72,8 +72,8 @@ class ContactState final : public Page {
 
  private:
   void copy(const QString& text, const char* notice);
-  void addLine(QWidget* block, const QString& name, std::optional<Icon> icon, const QString& text, std::function<void()> onIcon,
-               std::function<void()> onText);
+  void addLine(QWidget* block, const QString& name, std::optional<Icon> icon, const QString& text,
+               std::function<void()> onIcon, std::function<void()> onText);
 
   ContactData data_;
 };

@@ -1,8 +1,4 @@
 #include "Pages/shell/Home.h"
-#include "ui/AppBar.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-#include "style/Theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,28 +17,32 @@
 #include "LoadingScreen.h"
 #include "Models/Announcement.h"
 #include "Models/Message.h"
-#include "Pages/shell/PinPad.h"
-#include "ui/Dialogs.h"
 #include "Pages/day/DayRoutes.h"
 #include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/floor/FloorRoutes.h"
 #include "Pages/kitchen/KitchenRoutes.h"
 #include "Pages/messages/MessagesRoutes.h"
 #include "Pages/reports/ReportsRoutes.h"
+#include "Pages/shell/LoginPage.h"
+#include "Pages/shell/PinPad.h"
 #include "Pages/shell/ShellRoutes.h"
 #include "Pages/till/TillRoutes.h"
 #include "Pages/widgets/NotAvailable.h"
-#include "Pages/shell/LoginPage.h"
-#include "Session/Session.h"
 #include "Session/AppHelpers.h"
+#include "Session/Session.h"
+#include "Session/SignalR.h"
 #include "Utulity/ColorHex.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
-#include "Session/SignalR.h"
 #include "style/ButtonStyle.h"
-#include "ui/Spawn.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ class HomeBody final : public QWidget {
       p.fillRect(rect(), QColor(0xEC, 0xEF, 0xF1));
       return;
     }
-    const QPixmap scaled = background_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPixmap scaled =
+        background_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     p.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
   }
 
@@ -137,7 +138,8 @@ HomeState::HomeState() {
   scroll->setObjectName(QStringLiteral("homeTiles"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(sheet::background(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"), Qt::transparent));
+  scroll->setStyleSheet(
+      sheet::background(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"), Qt::transparent));
   tilesHost_ = new QWidget(scroll);
   tilesHost_->setObjectName(QStringLiteral("homeTileGrid"));
   grid_ = new QGridLayout(tilesHost_);
@@ -413,7 +415,8 @@ QCoro::Task<> HomeState::openAnnouncements() {
 
 QCoro::Task<> HomeState::openNotifications() {
   QPointer<HomeState> self(this);
-  QCoro::Task<bool> shown = showOver(this, tilePage(this, wing::MessagesRoutes::current().notificationsPage()));
+  QCoro::Task<bool> shown =
+      showOver(this, tilePage(this, wing::MessagesRoutes::current().notificationsPage()));
   if (!co_await std::move(shown)) co_return;
   if (self) co_await self->loadMessageCount();
 }
@@ -462,10 +465,16 @@ QCoro::Task<> HomeState::userSwitch() {
   nav->pushAndRemoveAll(new LoginPage(true, true));
 }
 
-void HomeState::remoteHelp() { HomeRemoteHelp::start(session().user().user, session().userCredentials()); }
+void HomeState::remoteHelp() {
+  HomeRemoteHelp::start(session().user().user, session().userCredentials());
+}
 
-void HomeState::exitApp() { Utulity::close(); }
+void HomeState::exitApp() {
+  Utulity::close();
+}
 
-void HomeState::dispose() { BaseScreen::dispose(); }
+void HomeState::dispose() {
+  BaseScreen::dispose();
+}
 
 #include "Home.moc"

@@ -19,24 +19,25 @@
 // in a dialog.
 #pragma once
 
-#include <set>
-
 #include <cstdint>
-#include "style/Icons.h"
+#include <set>
 #include <vector>
+
+#include "style/Icons.h"
 
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
 
-#include <QColor>
-#include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <QColor>
+#include <QString>
+
 // Navigator before the base screen: Page.h needs it complete.
-#include "ui/Navigator.h"
 #include "Pages/shell/BaseScreen.h"
 #include "platform/hub/HubConnection.h"
+#include "ui/Navigator.h"
 
 class QGridLayout;
 class QLabel;
@@ -45,10 +46,10 @@ class QWidget;
 
 // One tile of the Home menu.
 struct HomeTile {
-  QString key;       // the label's localisation key; also names the tile
-  Icon icon;        // drawn above the label
-  std::int64_t menuId = 0;    // 0: always available
-  QColor colour;     // the tile's own colour
+  QString key;              // the label's localisation key; also names the tile
+  Icon icon;                // drawn above the label
+  std::int64_t menuId = 0;  // 0: always available
+  QColor colour;            // the tile's own colour
   bool granted = true;
 };
 

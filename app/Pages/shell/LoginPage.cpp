@@ -1,6 +1,7 @@
 #include "Pages/shell/LoginPage.h"
 
-#include <functional>
+#include <qcoro/qcorosignal.h>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDebug>
@@ -14,7 +15,7 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QToolButton>
-#include <qcoro/qcorosignal.h>
+#include <functional>
 
 #include "Data/RestApi.h"
 #include "Data/User.h"
@@ -22,22 +23,22 @@
 #include "Models/AuthenticatedUser.h"
 #include "Models/Print/Printer.h"
 #include "Pages/shell/LoginIcons.h"
-#include "Pages/shell/show_record_member.h"
 #include "Pages/shell/ShellRoutes.h"
-#include "Session/Session.h"
+#include "Pages/shell/show_record_member.h"
 #include "Session/CatalogueCache.h"
 #include "Session/DualScreen.h"
+#include "Session/Login.h"
+#include "Session/Session.h"
 #include "Session/SideProgramConfig.h"
-#include "ui/Dialogs.h"
+#include "Session/SignalR.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
-#include "Session/Login.h"
-#include "Session/SignalR.h"
 #include "platform/settings/SettingsStore.h"
-#include "ui/LocalizedText.h"
-#include "ui/Navigator.h"
 #include "style/Sheets.h"
 #include "style/Theme.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
+#include "ui/Navigator.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& hintKey, logi
 
 }  // namespace
 
-LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enabled), afterLogout_(afterLogout) {
+LoginPageState::LoginPageState(bool enabled, bool afterLogout)
+    : enabled_(enabled), afterLogout_(afterLogout) {
   setObjectName(QStringLiteral("loginPage"));
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -173,7 +175,9 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout) : enabled_(enable
   relayout();
 }
 
-bool LoginPageState::sideBySide() const { return blocks_->direction() == QBoxLayout::LeftToRight; }
+bool LoginPageState::sideBySide() const {
+  return blocks_->direction() == QBoxLayout::LeftToRight;
+}
 
 void LoginPageState::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
@@ -279,7 +283,9 @@ QCoro::Task<> LoginPageState::DataLoad() {
   changeLanguage();
   // The arguments are made before the co_await expression (GCC destroys
   // temporaries made inside it twice).
-  login::Runner run = [](QCoro::Task<void> task, const char* where) { app::runReported(std::move(task), where); };
+  login::Runner run = [](QCoro::Task<void> task, const char* where) {
+    app::runReported(std::move(task), where);
+  };
   std::function<bool()> wanted = [self] { return self && self->mounted(); };
   co_await login::startServices(this, std::move(run), std::move(wanted));
   if (!self || !mounted()) co_return;

@@ -12,8 +12,9 @@
 #pragma once
 
 #ifndef Q_MOC_RUN
-#include <coroutine>
 #include <qcoro/qcorotask.h>
+
+#include <coroutine>
 #endif
 #include <optional>
 #include <string>

@@ -150,7 +150,8 @@ QString PinPad::branchLogoUrl() {
   // The file name comes from the back office: it goes into the path encoded.
   return QString::fromStdString(storageBaseUrl()) + QStringLiteral("/img/branch/") +
          QString::number(session().user().user.branchID) + QStringLiteral("/logo/") +
-         QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(session().user().branch.branchLogo)));
+         QString::fromUtf8(
+             QUrl::toPercentEncoding(QString::fromStdString(session().user().branch.branchLogo)));
 }
 
 void PinPad::afterFirstFrame() {
@@ -165,7 +166,8 @@ QCoro::Task<> PinPad::loadBranchLogo() {
   co_await reply.get();
   if (!self || !self->mounted()) co_return;
   QPixmap logo;
-  if (reply->error() != QNetworkReply::NoError || !logo.loadFromData(reply->readAll())) co_return;  // the name stays
+  if (reply->error() != QNetworkReply::NoError || !logo.loadFromData(reply->readAll()))
+    co_return;  // the name stays
   self->branch_->setPixmap(logo.scaledToWidth(std::min(360, logo.width()), Qt::SmoothTransformation));
 }
 

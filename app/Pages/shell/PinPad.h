@@ -11,12 +11,12 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
-#include <functional>
+#include <qcoro/qcorotask.h>
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <qcoro/qcorotask.h>
+#include <functional>
 
 #include "ui/Navigator.h"
 
@@ -30,7 +30,8 @@ class QPushButton;
 class KeyPad final : public QWidget {
   Q_OBJECT
  public:
-  KeyPad(std::function<QString()> text, std::function<void(const QString&)> onChanged, QWidget* parent = nullptr);
+  KeyPad(std::function<QString()> text, std::function<void(const QString&)> onChanged,
+         QWidget* parent = nullptr);
 
   // The button of a digit (objectName "pinKey<digit>").
   QPushButton* key(int digit) const { return keys_[digit]; }

@@ -47,7 +47,9 @@ SplashPage::~SplashPage() {
   if (!isClosed()) session().setIsSplashShown(false);
 }
 
-int SplashPage::nameFontSize() { return static_cast<int>(fontB.size) + 20; }
+int SplashPage::nameFontSize() {
+  return static_cast<int>(fontB.size) + 20;
+}
 
 void SplashPage::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -67,4 +69,6 @@ void SplashPage::mouseReleaseEvent(QMouseEvent* e) {
   if (session().user().user.userType != 3) back();
 }
 
-void SplashPage::dispose() { session().setIsSplashShown(false); }
+void SplashPage::dispose() {
+  session().setIsSplashShown(false);
+}

@@ -13,13 +13,13 @@
 
 #include "Data/RememberedUsers.h"
 #include "Pages/shell/ChooseDualScreen.h"
-#include "Session/Session.h"
 #include "Session/DualScreen.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/AppBar.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -28,8 +28,9 @@ namespace {
 QCheckBox* makeSwitch(const QString& name, QWidget* parent) {
   auto* s = new QCheckBox(parent);
   s->setObjectName(name);
-  s->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
-                     "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
+  s->setStyleSheet(QStringLiteral(
+      "QCheckBox::indicator { width: 44px; height: 44px; border: 2px solid #9E9E9E; border-radius: 8px; "
+      "background: white; } QCheckBox::indicator:checked { background: #4CAF50; border-color: #388E3C; }"));
   return s;
 }
 
@@ -55,7 +56,8 @@ UserProfileState::UserProfileState(std::vector<LoginRegisteredUser> registeredUs
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(
-      QStringLiteral("QScrollArea#userProfileBody { background: white; border-image: url(%1) 0 0 0 0 stretch stretch; }")
+      QStringLiteral(
+          "QScrollArea#userProfileBody { background: white; border-image: url(%1) 0 0 0 0 stretch stretch; }")
           .arg(AppLocalizations::assetRoot() + QStringLiteral("/images/contact_bg.jpg")));
   auto* inner = new QWidget(scroll);
   inner->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -111,13 +113,16 @@ void UserProfileState::afterFirstFrame() {
   if (mounted()) get_reminder_users();
 }
 
-void UserProfileState::retranslate() { redraw(); }
+void UserProfileState::retranslate() {
+  redraw();
+}
 
 void UserProfileState::redraw() {
   title_->setText(l10n::text("kullanici_bilgileri"));
   const Users& u = session().user().user;
-  const QString labelTexts[] = {l10n::text("name_surname"),       l10n::text("kullanici_adi"),         l10n::text("eposta_adresi"),
-                                l10n::text("sube"),               l10n::text("yazici_sunucusu"),       QStringLiteral("Tanımlı Kullanıcı"),
+  const QString labelTexts[] = {l10n::text("name_surname"),     l10n::text("kullanici_adi"),
+                                l10n::text("eposta_adresi"),    l10n::text("sube"),
+                                l10n::text("yazici_sunucusu"),  QStringLiteral("Tanımlı Kullanıcı"),
                                 QStringLiteral("İkinci Ekran"), QStringLiteral("Siparişte Geniş Ekran")};
   for (int i = 0; i < labels_.size(); ++i) labels_[i]->setText(labelTexts[i]);
   values_[0]->setText(qs(u.name));
@@ -149,8 +154,8 @@ void UserProfileState::addrecorder_users() {
   // it an entry could not log in, and none is written.
   const std::optional<std::string> typed = s ? remembered::sessionPassword(*s) : std::nullopt;
   if (list && typed) {
-    const LoginRegisteredUser entry = remembered::entryFor(session().user().user, session().user().company.name,
-                                                           session().user().branch.name, *typed);
+    const LoginRegisteredUser entry = remembered::entryFor(
+        session().user().user, session().user().company.name, session().user().branch.name, *typed);
     remembered::store(*s, remembered::added(std::move(*list), entry, session().user().company.name));
   }
   get_reminder_users();
@@ -182,8 +187,10 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
   // is stopped and nothing further happens. The screen keeps working while
   // it runs; the switch waits, disabled.
   QPointer<UserProfileState> self(this);
-  LaunchRequest request{ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram)), {},
-                        QDir::currentPath(), LaunchMode::Attached};
+  LaunchRequest request{ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram)),
+                        {},
+                        QDir::currentPath(),
+                        LaunchMode::Attached};
   settingUp_ = true;
   redraw();
   std::optional<RunResult> run;

@@ -16,9 +16,8 @@
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
-#include <vector>
-
 #include <QList>
+#include <vector>
 
 #include "Models/LoginRegisteredUser.h"
 #include "ui/Navigator.h"

@@ -1,7 +1,5 @@
 #include "Pages/shell/show_record_member.h"
 
-#include <random>
-
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,9 +8,10 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <random>
 
-#include "Pages/widgets/ChooseBranchRows.h"
 #include "Pages/shell/LoginIcons.h"
+#include "Pages/widgets/ChooseBranchRows.h"
 #include "Session/AppHelpers.h"
 #include "localization/AppLocalizations.h"
 #include "style/Palette.h"
@@ -52,8 +51,9 @@ class RecordCard final : public QFrame {
     const std::string upper = displayUpper(QString::fromStdString(u.user_name)).toStdString();
     avatar->setText(QString::fromStdString(Utulity::getInitials(upper)));
     const QColor fill = avatarColour();
-    avatar->setStyleSheet(QStringLiteral("background-color: %1; color: %2; font-weight: bold; border-radius: 24px;")
-                              .arg(palette::css(fill), palette::css(palette::textOn(fill))));
+    avatar->setStyleSheet(
+        QStringLiteral("background-color: %1; color: %2; font-weight: bold; border-radius: 24px;")
+            .arg(palette::css(fill), palette::css(palette::textOn(fill))));
     row->addWidget(avatar);
 
     auto* texts = new QVBoxLayout();
@@ -94,7 +94,8 @@ class RecordCard final : public QFrame {
 
 }  // namespace
 
-show_record_memberState::show_record_memberState(std::vector<LoginRegisteredUser> users) : users_(std::move(users)) {
+show_record_memberState::show_record_memberState(std::vector<LoginRegisteredUser> users)
+    : users_(std::move(users)) {
   setObjectName(QStringLiteral("registeredUsersPage"));
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
@@ -158,7 +159,8 @@ void show_record_memberState::redraw() {
   }
   for (const LoginRegisteredUser& u : shown_) {
     const int id = u.id;
-    cardColumn_->addWidget(new RecordCard(u, [this, id] { finish(QVariant(id)); }, cards_));
+    cardColumn_->addWidget(new RecordCard(
+        u, [this, id] { finish(QVariant(id)); }, cards_));
   }
 }
 

@@ -1,28 +1,28 @@
 #include "Pages/stock/ChooseWarehouse.h"
 
-#include <algorithm>
-
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/Stock.h"
 #include "Pages/stock/StockUi.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Sheets.h"
 #include "ui/ClearLayout.h"
+#include "ui/LocalizedText.h"
 
 ChooseWarehouseState::ChooseWarehouseState(Warehouse warehouse) : selectedWarehouse_(std::move(warehouse)) {
   setObjectName(QStringLiteral("chooseWarehousePage"));
   selectedWarehouse_ = emptyWarehouse_;
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto bar = stockui::appBar(QStringLiteral("chooseWarehouseBar"), l10n::text("depolar"), this, [this] { onBackRequested(); });
+  auto bar = stockui::appBar(QStringLiteral("chooseWarehouseBar"), l10n::text("depolar"), this,
+                             [this] { onBackRequested(); });
   column->addWidget(bar.bar);
   error_ = stockui::plainLabel(QString(), QStringLiteral("chooseWarehouseError"), this);
   error_->setWordWrap(true);
@@ -40,7 +40,9 @@ ChooseWarehouseState::ChooseWarehouseState(Warehouse warehouse) : selectedWareho
   redraw();
 }
 
-QString ChooseWarehouseState::errorText() const { return error_->isHidden() ? QString() : error_->text(); }
+QString ChooseWarehouseState::errorText() const {
+  return error_->isHidden() ? QString() : error_->text();
+}
 
 void ChooseWarehouseState::afterFirstFrame() {
   if (mounted()) app::runReported(Search(), "warehouse picker: read");
@@ -48,7 +50,8 @@ void ChooseWarehouseState::afterFirstFrame() {
 
 QCoro::Task<> ChooseWarehouseState::Search() {
   QPointer<ChooseWarehouseState> self(this);
-  auto answer = co_await stock::getWarehouseChoices(WarehouseParamater::forBranch(session().user().branch.id), this);
+  auto answer =
+      co_await stock::getWarehouseChoices(WarehouseParamater::forBranch(session().user().branch.id), this);
   if (!self || !self->mounted()) co_return;  // closed meanwhile: the answer is dropped
   if (!answer.ok()) {
     // The list keeps its first row; the reason is shown above it.
@@ -88,7 +91,8 @@ void ChooseWarehouseState::redraw() {
     line->addWidget(pick, 1);
     rowsLayout_->addWidget(row);
   };
-  addRow(l10n::text("seciniz"), true, 0, [this] { finish(QVariant::fromValue(Warehouse::named(l10n::text("depolar").toStdString()))); });
+  addRow(l10n::text("seciniz"), true, 0,
+         [this] { finish(QVariant::fromValue(Warehouse::named(l10n::text("depolar").toStdString()))); });
   for (std::size_t i = 0; i < warehouses_.size(); ++i) {
     const Warehouse& w = warehouses_[i];
     // A warehouse without a name shows its number.
@@ -102,11 +106,15 @@ void ChooseWarehouseState::redraw() {
   rowsLayout_->addStretch(1);
 }
 
-void ChooseWarehouseState::SubesSecim() { finish(QVariant::fromValue(selectedWarehouse_)); }
+void ChooseWarehouseState::SubesSecim() {
+  finish(QVariant::fromValue(selectedWarehouse_));
+}
 
 bool ChooseWarehouseState::onBackRequested() {
   finish(QVariant::fromValue(Warehouse::named(l10n::text("seciniz").toStdString())));
   return false;
 }
 
-void ChooseWarehouseState::dispose() { warehouses_.clear(); }
+void ChooseWarehouseState::dispose() {
+  warehouses_.clear();
+}

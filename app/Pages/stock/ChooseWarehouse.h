@@ -9,9 +9,8 @@
 // "seciniz" (both id 0); nothing when it is closed otherwise.
 #pragma once
 
-#include <vector>
-
 #include <QMetaType>
+#include <vector>
 
 #include "Models/Stock/Warehouse.h"
 #include "ui/Navigator.h"

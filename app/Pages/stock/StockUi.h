@@ -2,13 +2,12 @@
 // with its back arrow, plain-text labels, and icon buttons.
 #pragma once
 
-#include <functional>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
 
 #include "Session/Session.h"
 #include "style/Icons.h"
@@ -17,7 +16,9 @@
 
 namespace stockui {
 
-inline QString primaryColour() { return palette::css(palette::primary()); }
+inline QString primaryColour() {
+  return palette::css(palette::primary());
+}
 
 inline QLabel* plainLabel(const QString& text, const QString& name, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -48,7 +49,8 @@ struct AppBar {
   QLabel* title = nullptr;
 };
 
-inline AppBar appBar(const QString& name, const QString& title, QWidget* parent, std::function<void()> onBack) {
+inline AppBar appBar(const QString& name, const QString& title, QWidget* parent,
+                     std::function<void()> onBack) {
   auto* bar = new ::AppBar(parent, name, title.isNull() ? QString() : title);
   QObject::connect(bar, &::AppBar::backClicked, parent, [onBack] { onBack(); });
   AppBar a{bar, bar->row(), bar->back(), title.isNull() ? nullptr : bar->title()};

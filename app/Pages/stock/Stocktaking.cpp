@@ -1,10 +1,5 @@
 #include "Pages/stock/Stocktaking.h"
 
-#include "ui/Qs.h"
-
-#include "Pages/widgets/ReportPrinting.h"
-#include "ui/Spawn.h"
-
 #include <QComboBox>
 #include <QDebug>
 #include <QEvent>
@@ -19,19 +14,20 @@
 #include "Data/OrderTotals.h"
 #include "Data/Stock.h"
 #include "Pages/stock/StockUi.h"
+#include "Pages/widgets/ReportPrinting.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Sheets.h"
+#include "ui/Dialogs.h"
+#include "ui/Qs.h"
+#include "ui/Spawn.h"
 
 namespace {
-
 
 const char* const kRowProperty = "countRow";
 
 }  // namespace
-
 
 StocktakingState::StocktakingState() {
   setObjectName(QStringLiteral("stocktakingPage"));
@@ -60,9 +56,12 @@ StocktakingState::StocktakingState() {
   boxRow->addWidget(categoryBox_, 1);
   boxRow->addWidget(warehouseBox_, 1);
   bar.row->addWidget(box, 1);
-  const QString round = QStringLiteral("QToolButton { background: white; color: #673AB7; border-radius: 20px; }");
-  print_ = stockui::iconButton(Icon::Print, QStringLiteral("stocktakingPrint"), bar.bar, static_cast<::AppBar*>(bar.bar)->foreground());
-  save_ = stockui::iconButton(Icon::Save, QStringLiteral("stocktakingSave"), bar.bar, static_cast<::AppBar*>(bar.bar)->foreground());
+  const QString round =
+      QStringLiteral("QToolButton { background: white; color: #673AB7; border-radius: 20px; }");
+  print_ = stockui::iconButton(Icon::Print, QStringLiteral("stocktakingPrint"), bar.bar,
+                               static_cast<::AppBar*>(bar.bar)->foreground());
+  save_ = stockui::iconButton(Icon::Save, QStringLiteral("stocktakingSave"), bar.bar,
+                              static_cast<::AppBar*>(bar.bar)->foreground());
   print_->setStyleSheet(round);
   save_->setStyleSheet(round);
   bar.row->addWidget(print_);
@@ -89,8 +88,8 @@ StocktakingState::StocktakingState() {
 
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("stocktakingTable"));
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("Ürün Adı"), QStringLiteral("Birim"), QStringLiteral("Stok"), QStringLiteral("S.Stok")});
+  table_->setHorizontalHeaderLabels({QStringLiteral("Ürün Adı"), QStringLiteral("Birim"),
+                                     QStringLiteral("Stok"), QStringLiteral("S.Stok")});
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -108,7 +107,9 @@ StocktakingState::StocktakingState() {
   updateButtons();
 }
 
-QString StocktakingState::errorText() const { return errors_.join(QLatin1Char('\n')); }
+QString StocktakingState::errorText() const {
+  return errors_.join(QLatin1Char('\n'));
+}
 
 QLineEdit* StocktakingState::countField(std::size_t row) const {
   return row < controllers_.size() ? controllers_[row] : nullptr;
@@ -128,8 +129,8 @@ void StocktakingState::showError(const QString& text) {
 }
 
 QCoro::Task<> StocktakingState::getCategories() {
-  auto answer =
-      co_await stock::getCategories(WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
+  auto answer = co_await stock::getCategories(
+      WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
   if (!mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
@@ -143,7 +144,8 @@ QCoro::Task<> StocktakingState::getCategories() {
 }
 
 QCoro::Task<> StocktakingState::getWarehouse() {
-  auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
+  auto answer =
+      co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
   if (!mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
@@ -174,7 +176,8 @@ QCoro::Task<> StocktakingState::getProducts() {
   ++reading_;
   updateButtons();
   auto answer = co_await stock::getCountReport(
-      WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, selectedCategory_.id, selectedWarehouse_.id),
+      WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, selectedCategory_.id,
+                                                      selectedWarehouse_.id),
       this);
   --reading_;
   updateButtons();
@@ -243,7 +246,8 @@ void StocktakingState::refill(std::size_t i) {
 
 void StocktakingState::markRefused(QLineEdit* field, bool refused) {
   field->setProperty("refused", refused);
-  field->setStyleSheet(refused ? QStringLiteral("border: 1px solid %1;").arg(sheet::css(sheet::kErrorDark)) : QString());
+  field->setStyleSheet(refused ? QStringLiteral("border: 1px solid %1;").arg(sheet::css(sheet::kErrorDark))
+                               : QString());
 }
 
 QLineEdit* StocktakingState::refusedField() const {
@@ -269,7 +273,8 @@ QCoro::Task<> StocktakingState::save() {
   if (QLineEdit* wrong = refusedField()) {
     // A negative or unreadable count is never saved, nor is the count it hides.
     wrong->setFocus();
-    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")), DialogIcon::Warning, this);
+    co_await Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")),
+                                    DialogIcon::Warning, this);
     co_return;
   }
   saving_ = true;
@@ -282,7 +287,8 @@ QCoro::Task<> StocktakingState::save() {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
-  app::runReported(Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this), "stocktaking: saved");
+  app::runReported(Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this),
+                   "stocktaking: saved");
   co_await getProducts();
 }
 

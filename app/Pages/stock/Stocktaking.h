@@ -15,11 +15,10 @@
 // nothing.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QString>
 
 #include "Models/Stock/InventoryAndProductCategory.h"
 #include "Models/Stock/InventoryCountReport.h"

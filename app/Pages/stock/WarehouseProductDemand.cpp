@@ -1,9 +1,5 @@
 #include "Pages/stock/WarehouseProductDemand.h"
 
-#include "ui/Qs.h"
-
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -13,6 +9,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/OrderTotals.h"
 #include "Data/Stock.h"
@@ -21,24 +18,31 @@
 #include "Pages/stock/WarehouseProductDemandPrint.h"
 #include "Session/Session.h"
 #include "Utulity/SearchText.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/Sheets.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
+#include "ui/Qs.h"
 
 namespace {
 
-QString qs(const std::optional<std::string>& s) { return QString::fromStdString(s.value_or(std::string())); }
-QString shortest(double v) { return qs(ordertext::shortest(v)); }
+QString qs(const std::optional<std::string>& s) {
+  return QString::fromStdString(s.value_or(std::string()));
+}
+QString shortest(double v) {
+  return qs(ordertext::shortest(v));
+}
 
 // The quantity a row's stepper edits.
 double& stepped(InventoryAndProductList& row) {
   return row.hasTransactionUnit() ? row.demandTransactionUnitQuantity : row.demandBaseUnitQuantity;
 }
 // The field's text: nothing for 0.
-QString fieldText(double q) { return q == 0 ? QString() : shortest(q); }
+QString fieldText(double q) {
+  return q == 0 ? QString() : shortest(q);
+}
 
 }  // namespace
 
@@ -48,9 +52,12 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  auto bar = stockui::appBar(QStringLiteral("demandBar"), QStringLiteral("Depo Ürün Talebi"), this, [this] { back(); });
-  send_ = stockui::iconButton(Icon::Print, QStringLiteral("demandSend"), bar.bar, static_cast<::AppBar*>(bar.bar)->foreground());
-  warehouseButton_ = stockui::iconButton(Icon::Warehouse, QStringLiteral("demandWarehouse"), bar.bar, static_cast<::AppBar*>(bar.bar)->foreground());
+  auto bar = stockui::appBar(QStringLiteral("demandBar"), QStringLiteral("Depo Ürün Talebi"), this,
+                             [this] { back(); });
+  send_ = stockui::iconButton(Icon::Print, QStringLiteral("demandSend"), bar.bar,
+                              static_cast<::AppBar*>(bar.bar)->foreground());
+  warehouseButton_ = stockui::iconButton(Icon::Warehouse, QStringLiteral("demandWarehouse"), bar.bar,
+                                         static_cast<::AppBar*>(bar.bar)->foreground());
   bar.row->addWidget(send_);
   bar.row->addWidget(warehouseButton_);
   connect(send_, &QToolButton::clicked, this, [this] { app::runReported(send(), "demand: send"); });
@@ -62,7 +69,8 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
   auto* strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("demandFilterStrip"));
   strip->setAttribute(Qt::WA_StyledBackground, true);
-  strip->setStyleSheet(sheet::background(QStringLiteral("QWidget#demandFilterStrip"), QColor(stockui::primaryColour())));
+  strip->setStyleSheet(
+      sheet::background(QStringLiteral("QWidget#demandFilterStrip"), QColor(stockui::primaryColour())));
   auto* stripRow = new QHBoxLayout(strip);
   auto* card = new QFrame(strip);
   card->setObjectName(QStringLiteral("demandFilterCard"));
@@ -152,7 +160,8 @@ QCoro::Task<bool> WarehouseProductDemandState::getCategories() {
 }
 
 QCoro::Task<bool> WarehouseProductDemandState::getWarehouse() {
-  auto answer = co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
+  auto answer =
+      co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
   if (!mounted()) co_return false;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
@@ -182,7 +191,8 @@ QCoro::Task<bool> WarehouseProductDemandState::getProducts(Warehouse warehouse) 
   error_.clear();
   selectedWarehouse_ = std::move(warehouse);
   productList_.clear();
-  for (auto& row : answer.value) productList_.push_back(std::make_shared<InventoryAndProductList>(std::move(row)));
+  for (auto& row : answer.value)
+    productList_.push_back(std::make_shared<InventoryAndProductList>(std::move(row)));
   search();
   co_return true;
 }
@@ -224,8 +234,9 @@ QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
   nf.setPointSizeF(nf.pointSizeF() + 2);
   name->setFont(nf);
   info->addWidget(name);
-  info->addWidget(stockui::plainLabel(QStringLiteral("Depo Stok : ") + shortest(row->currentWarehouseQuantity),
-                                      QStringLiteral("rowStock"), card));
+  info->addWidget(
+      stockui::plainLabel(QStringLiteral("Depo Stok : ") + shortest(row->currentWarehouseQuantity),
+                          QStringLiteral("rowStock"), card));
   info->addWidget(stockui::plainLabel(QStringLiteral("Ana Depo Stok  ") + qs(row->transactionUnitName) +
                                           QStringLiteral(":") + shortest(row->warehouseBaseUnitQuantity),
                                       QStringLiteral("rowMainStock"), card));
@@ -251,7 +262,9 @@ QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
     const bool taken = q && *q >= 0;
     if (taken) stepped(*row) = *q + 0.0;  // -0 is 0
     field->setProperty("refused", !taken && !text.trimmed().isEmpty());
-    field->setStyleSheet(field->property("refused").toBool() ? QStringLiteral("border: 1px solid %1;").arg(sheet::css(sheet::kErrorDark)) : QString());
+    field->setStyleSheet(field->property("refused").toBool()
+                             ? QStringLiteral("border: 1px solid %1;").arg(sheet::css(sheet::kErrorDark))
+                             : QString());
   });
   steps->addWidget(minus, 1);
   steps->addWidget(field, 2);
@@ -297,7 +310,8 @@ QCoro::Task<> WarehouseProductDemandState::send() {
     for (const auto& row : demand.inventoryList) ids.push_back(row.id);
     return ids;
   }();
-  std::optional<QVariant> saved = co_await nav->push(new WarehouseProductDemandPrint(std::move(demand), QString()));
+  std::optional<QVariant> saved =
+      co_await nav->push(new WarehouseProductDemandPrint(std::move(demand), QString()));
   if (!self) co_return;
   sending_ = false;
   // A saved demand is done: its quantities are cleared, so the send icon

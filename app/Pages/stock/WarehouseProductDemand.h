@@ -16,10 +16,9 @@
 // demand the pop-up saved has its quantities cleared, so it is sent once.
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <vector>
-
-#include <QString>
 
 #include "Models/Stock/InventoryAndProductCategory.h"
 #include "Models/Stock/InventoryAndProductList.h"

@@ -9,18 +9,18 @@
 
 #include "Data/Stock.h"
 #include "Pages/stock/StockUi.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 
 WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDemand demand, QString note)
     : demand_(std::move(demand)) {
   setObjectName(QStringLiteral("demandPrintPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto bar = stockui::appBar(QStringLiteral("demandPrintBar"), QStringLiteral("Depo Ürün Talebi Yazdır"), this,
-                             [this] { leave(); });
+  auto bar = stockui::appBar(QStringLiteral("demandPrintBar"), QStringLiteral("Depo Ürün Talebi Yazdır"),
+                             this, [this] { leave(); });
   column->addWidget(bar.bar);
   auto* body = new QVBoxLayout();
   body->setContentsMargins(16, 16, 16, 16);
@@ -69,7 +69,8 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   saving_ = false;
   if (!r.ok()) {
     save_->setEnabled(true);
-    if (self->mounted()) co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
+    if (self->mounted())
+      co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
   saved_ = true;

@@ -1,11 +1,4 @@
 #include "Pages/till/AddCaseTransaction.h"
-#include "ui/AppBar.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-
-#include "Data/Money.h"
-
-#include <cmath>
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -18,17 +11,22 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
-#include "Pages/widgets/ScrolledBody.h"
 #include "Pages/till/TillRows.h"
+#include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "ui/AppBar.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -62,8 +60,8 @@ AddCaseTransactionState::AddCaseTransactionState() {
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  const tillrows::Bar bar =
-      tillrows::makeBar(this, QStringLiteral("addBar"), QStringLiteral("addBack"), QStringLiteral("addTitle"));
+  const tillrows::Bar bar = tillrows::makeBar(this, QStringLiteral("addBar"), QStringLiteral("addBack"),
+                                              QStringLiteral("addTitle"));
   connect(bar.back, &QToolButton::clicked, this, [this] { this->back(); });
   bar.title->setText(l10n::text("kasa_hareketi_girisi"));
   column->addWidget(bar.widget);
@@ -101,13 +99,15 @@ AddCaseTransactionState::AddCaseTransactionState() {
   auto* payRow = new QHBoxLayout();
   paymentBox_ = new QComboBox(body);
   paymentBox_->setObjectName(QStringLiteral("addPaymentBox"));
-  for (const PaymentType& p : paymentTypes_) paymentBox_->addItem(QString::fromStdString(p.name), QVariant::fromValue<qlonglong>(p.id));
+  for (const PaymentType& p : paymentTypes_)
+    paymentBox_->addItem(QString::fromStdString(p.name), QVariant::fromValue<qlonglong>(p.id));
   amount_ = new QLineEdit(body);
   amount_->setObjectName(QStringLiteral("addAmount"));
   amount_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   currencyBox_ = new QComboBox(body);
   currencyBox_->setObjectName(QStringLiteral("addCurrencyBox"));
-  currencyBox_->addItem(QString::fromStdString(currency_.symbol), QVariant::fromValue<qlonglong>(currency_.id));
+  currencyBox_->addItem(QString::fromStdString(currency_.symbol),
+                        QVariant::fromValue<qlonglong>(currency_.id));
   payRow->addWidget(paymentBox_, 2);
   payRow->addWidget(amount_, 2);
   payRow->addWidget(currencyBox_, 1);
@@ -129,17 +129,21 @@ AddCaseTransactionState::AddCaseTransactionState() {
   bottomRow->addWidget(save_);
   column->addWidget(bottom);
 
-  connect(close_, &QPushButton::clicked, this, [this] { app::runReported(OnTabSelectedEvent(0), "AddCaseTransaction.kapat"); });
-  connect(save_, &QPushButton::clicked, this, [this] { app::runReported(OnTabSelectedEvent(1), "AddCaseTransaction.kaydet"); });
+  connect(close_, &QPushButton::clicked, this,
+          [this] { app::runReported(OnTabSelectedEvent(0), "AddCaseTransaction.kapat"); });
+  connect(save_, &QPushButton::clicked, this,
+          [this] { app::runReported(OnTabSelectedEvent(1), "AddCaseTransaction.kaydet"); });
   connect(typeBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     transactionType_ = typeBox_->itemData(i).toLongLong();
     app::runReported(GetCaseTransactionItemTypes(), "AddCaseTransaction.itemTypes");
   });
   connect(itemTypeBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    if (i >= 0 && static_cast<std::size_t>(i) < itemTypes_.size()) itemType_ = itemTypes_[static_cast<std::size_t>(i)];
+    if (i >= 0 && static_cast<std::size_t>(i) < itemTypes_.size())
+      itemType_ = itemTypes_[static_cast<std::size_t>(i)];
   });
   connect(paymentBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    if (i >= 0 && static_cast<std::size_t>(i) < paymentTypes_.size()) paymentType_ = paymentTypes_[static_cast<std::size_t>(i)];
+    if (i >= 0 && static_cast<std::size_t>(i) < paymentTypes_.size())
+      paymentType_ = paymentTypes_[static_cast<std::size_t>(i)];
   });
   updateSaveState();
 }
@@ -171,7 +175,8 @@ void AddCaseTransactionState::fillItemTypes(const ApiResult& r) {
   itemTypeBox_->clear();
   QString error;
   if (!r.ok()) {
-    error = l10n::text("hareket_tipi_yuklenemedi") + QStringLiteral(": ") + QString::fromStdString(r.firstMessage());
+    error = l10n::text("hareket_tipi_yuklenemedi") + QStringLiteral(": ") +
+            QString::fromStdString(r.firstMessage());
   } else {
     try {
       if (r.result) itemTypes_ = r.result.readList<CaseTransactionItemType>();
@@ -193,7 +198,9 @@ void AddCaseTransactionState::fillItemTypes(const ApiResult& r) {
   updateSaveState();
 }
 
-void AddCaseTransactionState::updateSaveState() { save_->setEnabled(itemTypesLoaded_ && !saving_); }
+void AddCaseTransactionState::updateSaveState() {
+  save_->setEnabled(itemTypesLoaded_ && !saving_);
+}
 
 std::optional<double> AddCaseTransactionState::parseAmount(const QString& text) {
   static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));

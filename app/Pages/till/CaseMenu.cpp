@@ -1,13 +1,4 @@
 #include "Pages/till/CaseMenu.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-#include "ui/AppBar.h"
-
-#include "ui/Dialogs.h"
-#include "Pages/customers/CustomersRoutes.h"
-#include "Pages/order/OrderRoutes.h"
-#include "Pages/till/TillRoutes.h"
-#include "Pages/widgets/NotAvailable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,10 +10,18 @@
 #include <QVBoxLayout>
 
 #include "Auth/PermissionControl.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/order/OrderRoutes.h"
 #include "Pages/till/CaseTransaction.h"
+#include "Pages/till/TillRoutes.h"
+#include "Pages/widgets/NotAvailable.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 
 const CashierMenuState::Card CashierMenuState::kCards[5] = {
     {"kasa_hareketleri", static_cast<int>(MenuId::CaseTransactions), Icon::List, "#E040FB"},
@@ -34,7 +33,9 @@ const CashierMenuState::Card CashierMenuState::kCards[5] = {
 
 namespace {
 
-bool granted(int menuId) { return PermissionControl().isAccessMenu(session().user().userRole, menuId); }
+bool granted(int menuId) {
+  return PermissionControl().isAccessMenu(session().user().userRole, menuId);
+}
 
 }  // namespace
 
@@ -49,12 +50,17 @@ CashierMenuState::CashierMenuState() {
       return wing::OrderRoutes::current().orderPage(std::move(info));
     });
     // A payment on a customer's account opens the customer's card.
-    movements->setCustomerOpener(
-        [](std::int64_t customerId) -> Page* { return wing::CustomersRoutes::current().customerInfoPage(customerId); });
+    movements->setCustomerOpener([](std::int64_t customerId) -> Page* {
+      return wing::CustomersRoutes::current().customerInfoPage(customerId);
+    });
     return movements;
   };
-  openers_[static_cast<int>(MenuId::TakeAccount)] = [] { return wing::TillRoutes::current().takeAccountPage(); };
-  openers_[static_cast<int>(MenuId::ExpenseApproval)] = [] { return wing::TillRoutes::current().expenseApprovalPage(); };
+  openers_[static_cast<int>(MenuId::TakeAccount)] = [] {
+    return wing::TillRoutes::current().takeAccountPage();
+  };
+  openers_[static_cast<int>(MenuId::ExpenseApproval)] = [] {
+    return wing::TillRoutes::current().expenseApprovalPage();
+  };
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -131,7 +137,9 @@ Page* CashierMenuState::openCard(int menuId) {
   return page;
 }
 
-void CashierMenuState::retranslate() { redraw(); }
+void CashierMenuState::retranslate() {
+  redraw();
+}
 
 void CashierMenuState::showEvent(QShowEvent* e) {
   Page::showEvent(e);

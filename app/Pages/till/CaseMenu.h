@@ -12,9 +12,9 @@
 #pragma once
 
 #include <functional>
-#include "style/Icons.h"
 #include <map>
 
+#include "style/Icons.h"
 #include "ui/Navigator.h"
 
 class QGridLayout;

@@ -1,48 +1,53 @@
 #include "Pages/till/CaseReport.h"
 
-#include <cmath>
-
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Data/Money.h"
 #include "Data/RestApi.h"
-#include "Pages/widgets/ReportFilterFrame.h"
-#include "Pages/widgets/ReportPrinting.h"
-#include "Pages/widgets/ReportWidgets.h"
+#include "Data/SlipText.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Pages/widgets/NotAvailable.h"
+#include "Pages/widgets/ReportFilterFrame.h"
+#include "Pages/widgets/ReportPrinting.h"
+#include "Pages/widgets/ReportWidgets.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "Data/SlipText.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
-double headingSize() { return (session().fontSizeSmall() > 0 ? session().fontSizeSmall() : 12) + 5; }
-double summaryHeadingSize() { return (session().fontSizeSmall() > 0 ? session().fontSizeSmall() : 12) + 3; }
+double headingSize() {
+  return (session().fontSizeSmall() > 0 ? session().fontSizeSmall() : 12) + 5;
+}
+double summaryHeadingSize() {
+  return (session().fontSizeSmall() > 0 ? session().fontSizeSmall() : 12) + 3;
+}
 
 // A section heading: the text in upper case (language-neutral), bold, centred.
 QLabel* heading(QWidget* parent, const char* key) {
-  QLabel* l = reportui::text(parent, QStringLiteral("caseReportHeading"), displayUpper(l10n::text(key)), true, headingSize());
+  QLabel* l = reportui::text(parent, QStringLiteral("caseReportHeading"), displayUpper(l10n::text(key)), true,
+                             headingSize());
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
 
 QLabel* summaryHeading(QWidget* parent, const char* key) {
-  return reportui::text(parent, QStringLiteral("caseReportSummaryHeading"), l10n::text(key), true, summaryHeadingSize());
+  return reportui::text(parent, QStringLiteral("caseReportSummaryHeading"), l10n::text(key), true,
+                        summaryHeadingSize());
 }
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
@@ -99,12 +104,14 @@ CaseReportState::CaseReportState() {
 }
 
 void CaseReportState::retranslate() {
-  bar_->setTitle(l10n::text("kasa_raporu") + QStringLiteral("-") + qs(session().user().user.name) + QLatin1Char(' ') +
-                 qs(session().user().user.surname));
+  bar_->setTitle(l10n::text("kasa_raporu") + QStringLiteral("-") + qs(session().user().user.name) +
+                 QLatin1Char(' ') + qs(session().user().user.surname));
   redraw();
 }
 
-void CaseReportState::afterFirstFrame() { filters_->start(); }
+void CaseReportState::afterFirstFrame() {
+  filters_->start();
+}
 
 void CaseReportState::dispose() {
   lastResult_ = ApiResult();
@@ -201,8 +208,9 @@ void CaseReportState::redraw() {
                       qs(money::text(t.amount, t.currencyTypeSymbol))});
     add(reportui::table(
         s, QStringLiteral("caseTransactionTable"),
-        {l10n::text("tarih"), l10n::text("kullanici_adi"), l10n::text("islem_tipi"), l10n::text("hareket_tipi"), l10n::text("odeme_tipi"), l10n::text("aciklama"),
-         l10n::text("durum"), l10n::text("tutar")},
+        {l10n::text("tarih"), l10n::text("kullanici_adi"), l10n::text("islem_tipi"),
+         l10n::text("hareket_tipi"), l10n::text("odeme_tipi"), l10n::text("aciklama"), l10n::text("durum"),
+         l10n::text("tutar")},
         rows, [&r](int row, int c, QWidget* parent) -> QWidget* {
           if (c == 6) {
             auto* icon = new QLabel(parent);
@@ -213,9 +221,10 @@ void CaseReportState::redraw() {
             return icon;
           }
           if (c == 7) {
-            QLabel* l = reportui::text(parent, QStringLiteral("caseTransactionTable_%1_7").arg(row),
-                                       qs(money::text(r.caseTransaction[static_cast<std::size_t>(row)].amount,
-                                                      r.caseTransaction[static_cast<std::size_t>(row)].currencyTypeSymbol)));
+            QLabel* l = reportui::text(
+                parent, QStringLiteral("caseTransactionTable_%1_7").arg(row),
+                qs(money::text(r.caseTransaction[static_cast<std::size_t>(row)].amount,
+                               r.caseTransaction[static_cast<std::size_t>(row)].currencyTypeSymbol)));
             l->setAlignment(kRight);
             return l;
           }
@@ -231,15 +240,17 @@ void CaseReportState::redraw() {
     for (const Payment& p : r.payment) {
       QString table = qs(p.tableName.value_or(std::string()));
       if (!p.package_delivered_username.empty())
-        table += QLatin1Char('\n') + l10n::text("paketi_teslim_eden") + QStringLiteral(": ") + qs(p.package_delivered_username);
+        table += QLatin1Char('\n') + l10n::text("paketi_teslim_eden") + QStringLiteral(": ") +
+                 qs(p.package_delivered_username);
       const QString amount = qs(money::text(p.amount, p.currencyTypeSymbol.value_or(std::string())));
-      rows.push_back({qs(DateToString(p.paymentDate)), table, QString::number(p.checkNo), qs(p.paymentTypeName),
-                      amount, QString()});
+      rows.push_back({qs(DateToString(p.paymentDate)), table, QString::number(p.checkNo),
+                      qs(p.paymentTypeName), amount, QString()});
     }
     QPointer<CaseReportState> self(this);
     add(reportui::table(s, QStringLiteral("salesTable"),
-                        {l10n::text("tarih"), l10n::text("masa"), l10n::text("belge_no"), l10n::text("odeme_tipi"), l10n::text("tutar"), QString()}, rows,
-                        [self, &r](int row, int c, QWidget* parent) -> QWidget* {
+                        {l10n::text("tarih"), l10n::text("masa"), l10n::text("belge_no"),
+                         l10n::text("odeme_tipi"), l10n::text("tutar"), QString()},
+                        rows, [self, &r](int row, int c, QWidget* parent) -> QWidget* {
                           if (c != 5) return nullptr;
                           const Payment p = r.payment[static_cast<std::size_t>(row)];
                           auto* info = new QToolButton(parent);
@@ -269,8 +280,9 @@ void CaseReportState::redraw() {
       add(reportui::divider(s, QStringLiteral("#EEEEEE")));
     }
     if (!r.summaryPayment.empty())
-      add(reportui::row(s, QStringLiteral("salesSummaryTotal"),
-                        {{l10n::text("toplam"), 2}, {QStringLiteral("%100"), 2}, {reportui::fixed2(total), 1, kRight}}));
+      add(reportui::row(
+          s, QStringLiteral("salesSummaryTotal"),
+          {{l10n::text("toplam"), 2}, {QStringLiteral("%100"), 2}, {reportui::fixed2(total), 1, kRight}}));
     else
       add(reportui::row(s, QStringLiteral("salesSummaryEmpty"), {{l10n::text("kayit_bulunamadi"), 1}}));
     add(reportui::divider(s));
@@ -287,10 +299,12 @@ void CaseReportState::redraw() {
   }
   if (!r.summaryCaseTransaction.empty()) {
     add(reportui::row(s, QStringLiteral("tillInTotal"),
-                      {{l10n::text("toplam_kasa_girisi"), 4}, {reportui::fixed2(approvedTotal(r, 2)) + QStringLiteral(" ₺"), 1, kRight}}));
+                      {{l10n::text("toplam_kasa_girisi"), 4},
+                       {reportui::fixed2(approvedTotal(r, 2)) + QStringLiteral(" ₺"), 1, kRight}}));
     add(reportui::divider(s));
     add(reportui::row(s, QStringLiteral("tillOutTotal"),
-                      {{l10n::text("toplam_kasa_cikisi"), 4}, {reportui::fixed2(approvedTotal(r, 1)) + QStringLiteral(" ₺"), 1, kRight}}));
+                      {{l10n::text("toplam_kasa_cikisi"), 4},
+                       {reportui::fixed2(approvedTotal(r, 1)) + QStringLiteral(" ₺"), 1, kRight}}));
   } else {
     add(reportui::row(s, QStringLiteral("tillSummaryEmpty"), {{l10n::text("kayit_bulunamadi"), 1}}));
   }
@@ -308,11 +322,13 @@ void CaseReportState::redraw() {
   }
 
   // 6. Checks.
-  add(reportui::row(s, QStringLiteral("checksRow"), {{l10n::text("toplam_adisyon"), 4}, {QString::number(r.totalChecks), 1, kRight}},
-                    true));
+  add(reportui::row(s, QStringLiteral("checksRow"),
+                    {{l10n::text("toplam_adisyon"), 4}, {QString::number(r.totalChecks), 1, kRight}}, true));
   add(reportui::divider(s));
-  add(reportui::row(s, QStringLiteral("deliveryChecksRow"),
-                    {{l10n::text("toplam_tasidigi_adisyon"), 4}, {QString::number(r.totalDeliveryChecks), 1, kRight}}, true));
+  add(reportui::row(
+      s, QStringLiteral("deliveryChecksRow"),
+      {{l10n::text("toplam_tasidigi_adisyon"), 4}, {QString::number(r.totalDeliveryChecks), 1, kRight}},
+      true));
 
   // 7. Back to the top.
   auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), s);
@@ -347,7 +363,8 @@ std::vector<std::string> CaseReportState::printHeaderLines() const {
   const ReportFilterFrame& f = *filters_;
   std::vector<std::string> lines;
   const auto day = [](const Periods& p) {
-    return std::to_string(p.id) + " / " + (p.workBegin ? dateToStringWithouthHour(p.workBegin) : std::string());
+    return std::to_string(p.id) + " / " +
+           (p.workBegin ? dateToStringWithouthHour(p.workBegin) : std::string());
   };
   if (f.selectedBranchID == 0) {
     lines.push_back("Tüm Şubeler");
@@ -360,9 +377,11 @@ std::vector<std::string> CaseReportState::printHeaderLines() const {
   }
   lines.push_back("Kullanıcı    : " + f.selectedUserName.toStdString());
   lines.push_back("Kurye        : " + f.selectedCourierName.toStdString());
-  lines.push_back(f.selectedPaymentType.paymentTypeID < 1 ? std::string("Ödeme Tipi   : Tümü")
-                                                          : "Ödeme Tipi   : " + f.selectedPaymentType.paymentTypeName);
-  lines.push_back(f.selectedVendor.id < 1 ? std::string("Pazaryeri    : Tümü") : "Pazaryeri    : " + f.selectedVendor.name);
+  lines.push_back(f.selectedPaymentType.paymentTypeID < 1
+                      ? std::string("Ödeme Tipi   : Tümü")
+                      : "Ödeme Tipi   : " + f.selectedPaymentType.paymentTypeName);
+  lines.push_back(f.selectedVendor.id < 1 ? std::string("Pazaryeri    : Tümü")
+                                          : "Pazaryeri    : " + f.selectedVendor.name);
   if (!f.noteText.isEmpty()) lines.push_back("Arama Notu   : " + f.noteText.toStdString());
   return lines;
 }
@@ -381,5 +400,9 @@ QCoro::Task<> CaseReportState::print() {
   print_->setEnabled(true);
 }
 
-void CaseReportState::scrollToEnd() { reportui::scrollToEnd(scroll_); }
-void CaseReportState::scrollToTop() { reportui::scrollToTop(scroll_); }
+void CaseReportState::scrollToEnd() {
+  reportui::scrollToEnd(scroll_);
+}
+void CaseReportState::scrollToTop() {
+  reportui::scrollToTop(scroll_);
+}

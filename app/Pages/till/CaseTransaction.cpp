@@ -1,13 +1,4 @@
 #include "Pages/till/CaseTransaction.h"
-#include "Data/Money.h"
-#include "Pages/widgets/BalanceWidgets.h"
-#include "Pages/widgets/DatePicker.h"
-#include "Pages/widgets/ScrolledBody.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-#include "ui/AppBar.h"
-
-#include "ui/Qs.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -27,20 +18,28 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Money.h"
 #include "Data/RestApi.h"
+#include "Data/SlipText.h"
 #include "Data/TillFigures.h"
 #include "Pages/till/AddCaseTransaction.h"
 #include "Pages/till/TillRows.h"
+#include "Pages/widgets/BalanceWidgets.h"
+#include "Pages/widgets/DatePicker.h"
+#include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "style/Theme.h"
-#include "Data/SlipText.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "main.h"
 #include "style/ButtonStyle.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
 #include "style/Sheets.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
+#include "ui/Qs.h"
 
 namespace {
 
@@ -181,7 +180,9 @@ void MyCaseTransactionState::afterFirstFrame() {
   if (mounted()) app::runReported(getPayments(), "MyCaseTransaction.load");
 }
 
-void MyCaseTransactionState::dispose() { result_ = ApiResult(); }
+void MyCaseTransactionState::dispose() {
+  result_ = ApiResult();
+}
 
 ReconciliationsParameter MyCaseTransactionState::parameter() const {
   ReconciliationsParameter p;
@@ -208,7 +209,8 @@ ReconciliationsParameter MyCaseTransactionState::parameter() const {
 QCoro::Task<> MyCaseTransactionState::getPayments() {
   QPointer<MyCaseTransactionState> self(this);
   const int request = ++request_;
-  ApiResult r = co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliations", this);
+  ApiResult r =
+      co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliations", this);
   if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
   if (!r.ok()) {
     // The message above what was shown: a failure never reads as "no movements".
@@ -318,7 +320,9 @@ void MyCaseTransactionState::openPaymentSource(const Payment& p) {
   if (page) nav->push(page);  // nothing is awaited, nothing reloads
 }
 
-void MyCaseTransactionState::retranslate() { redraw(); }
+void MyCaseTransactionState::retranslate() {
+  redraw();
+}
 
 void MyCaseTransactionState::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);
@@ -338,7 +342,9 @@ void MyCaseTransactionState::placeFilters() {
                         widthClass_);
 }
 
-void MyCaseTransactionState::scrollTo(bool end) { tillrows::scrollTo(scroll_, end, this); }
+void MyCaseTransactionState::scrollTo(bool end) {
+  tillrows::scrollTo(scroll_, end, this);
+}
 
 bool MyCaseTransactionState::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == startDate_ || watched == endDate_) && event->type() == QEvent::MouseButtonRelease) {
@@ -371,8 +377,8 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
 }
 
 void MyCaseTransactionState::redraw() {
-  title_->setText(l10n::text("kasa_hareketleri") + QStringLiteral("-") + qs(session().user().user.name) + QStringLiteral(" ") +
-                  qs(session().user().user.surname));
+  title_->setText(l10n::text("kasa_hareketleri") + QStringLiteral("-") + qs(session().user().user.name) +
+                  QStringLiteral(" ") + qs(session().user().user.surname));
   // Keep the drop-down showing the page's sort code.
   for (int i = 0; i < sortBox_->count(); ++i)
     if (sortBox_->itemData(i).toLongLong() == sort_) sortBox_->setCurrentIndex(i);
@@ -401,9 +407,14 @@ void MyCaseTransactionState::redraw() {
   // Till transactions.
   if (!rc.caseTransaction.empty()) {
     tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillTransactionsTitle"),
-                             l10n::text("kasa_hareketleri"), titleSize, QStringLiteral("tillTransactionHeader"),
-                             {{l10n::text("tarih"), 3}, {l10n::text("islem_tipi"), 2}, {l10n::text("hareket_tipi"), 2},
-                              {l10n::text("odeme_tipi"), 2}, {l10n::text("aciklama"), 2}, {l10n::text("durum"), 1, centre},
+                             l10n::text("kasa_hareketleri"), titleSize,
+                             QStringLiteral("tillTransactionHeader"),
+                             {{l10n::text("tarih"), 3},
+                              {l10n::text("islem_tipi"), 2},
+                              {l10n::text("hareket_tipi"), 2},
+                              {l10n::text("odeme_tipi"), 2},
+                              {l10n::text("aciklama"), 2},
+                              {l10n::text("durum"), 1, centre},
                               {l10n::text("tutar"), 2, right}});
     for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
       const CaseTransaction& ct = rc.caseTransaction[i];
@@ -445,15 +456,20 @@ void MyCaseTransactionState::redraw() {
       rowsLayout_->addWidget(row);
     }
     for (const till::Summary& s : rc.summaryCaseTransaction)
-      rowsLayout_->addWidget(tillrows::movementSummaryRow(rows_, QStringLiteral("tillTransactionSummary"), s));
+      rowsLayout_->addWidget(
+          tillrows::movementSummaryRow(rows_, QStringLiteral("tillTransactionSummary"), s));
   }
 
   // Sales.
   if (!rc.payment.empty()) {
-    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillSalesTitle"), l10n::text("satis_hareketleri"),
-                             titleSize, QStringLiteral("tillSalesHeader"),
-                             {{l10n::text("tarih"), 3}, {l10n::text("masa"), 1}, {l10n::text("belge_no"), 1},
-                              {l10n::text("odeme_tipi"), 2}, {l10n::text("tutar"), 1, right}, {QString(), 1}});
+    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillSalesTitle"),
+                             l10n::text("satis_hareketleri"), titleSize, QStringLiteral("tillSalesHeader"),
+                             {{l10n::text("tarih"), 3},
+                              {l10n::text("masa"), 1},
+                              {l10n::text("belge_no"), 1},
+                              {l10n::text("odeme_tipi"), 2},
+                              {l10n::text("tutar"), 1, right},
+                              {QString(), 1}});
     for (std::size_t i = 0; i < rc.payment.size(); ++i) {
       const Payment& p = rc.payment[i];
       const std::string amount = tillrows::paymentAmount(p);
@@ -482,7 +498,8 @@ void MyCaseTransactionState::redraw() {
       static_cast<QHBoxLayout*>(row->layout())->addWidget(info, 1, Qt::AlignCenter);
       rowsLayout_->addWidget(row);
     }
-    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillSummaryTitle"), l10n::text("hareket_ozeti"), sectionSize));
+    rowsLayout_->addWidget(
+        titleLabel(rows_, QStringLiteral("tillSummaryTitle"), l10n::text("hareket_ozeti"), sectionSize));
     for (const till::Summary& s : rc.summaryPayment) {
       rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("tillPaymentSummary"),
                                                          QStringLiteral("tillShare"), s, fig.total, false));
@@ -497,7 +514,8 @@ void MyCaseTransactionState::redraw() {
   // Totals and the reconciliation.
   rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("tillTotalRow"), l10n::text("toplam"),
                                             QStringLiteral("tillValue_toplam"), fig.total, false));
-  rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("tillReconciliationTitle"), l10n::text("mutabakat"), sectionSize));
+  rowsLayout_->addWidget(
+      titleLabel(rows_, QStringLiteral("tillReconciliationTitle"), l10n::text("mutabakat"), sectionSize));
   struct Figure {
     const char* key;
     QString value;
@@ -518,10 +536,11 @@ void MyCaseTransactionState::redraw() {
       {"toplam_tasidigi_adisyon", QString::number(rc.totalDeliveryChecks), false},
   };
   for (const Figure& f : figures) {
-    QWidget* row = makeRow(rows_, QStringLiteral("tillFigureRow"),
-                           {{l10n::text(f.key), 2, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tillFigureLabel")},
-                            {f.value, 1, right, QStringLiteral("tillValue_%1").arg(QString::fromLatin1(f.key))}},
-                           false);
+    QWidget* row =
+        makeRow(rows_, QStringLiteral("tillFigureRow"),
+                {{l10n::text(f.key), 2, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tillFigureLabel")},
+                 {f.value, 1, right, QStringLiteral("tillValue_%1").arg(QString::fromLatin1(f.key))}},
+                false);
     if (f.bold) {
       auto* l = row->findChild<QLabel*>(QStringLiteral("tillFigureLabel"));
       QFont font = l->font();
@@ -537,4 +556,3 @@ void MyCaseTransactionState::redraw() {
   connect(top, &QPushButton::clicked, this, [this] { scrollTo(false); });
   rowsLayout_->addWidget(top);
 }
-

@@ -1,7 +1,5 @@
 #include "Pages/till/CaseTransactionList.h"
 
-#include <set>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -9,25 +7,26 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <set>
 
 #include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
+#include "Pages/till/TillRows.h"
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/ScrolledBody.h"
-#include "Pages/till/TillRows.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "style/Palette.h"
-#include "ui/AppBar.h"
-#include "style/Icons.h"
-#include "style/Theme.h"
-#include "ui/ClearLayout.h"
 
 CaseTransactionListState::CaseTransactionListState() {
   setObjectName(QStringLiteral("caseTransactionList"));
@@ -46,8 +45,9 @@ CaseTransactionListState::CaseTransactionListState() {
   connect(branch_, &QPushButton::clicked, this,
           [this] { ui::spawn(this, SubeSecimi(), "CaseTransactionList.branch"); });
   // Text actions of the bar: flat, in the bar's text colour.
-  const QString actionSheet = QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
-                                             "padding: 0 12px; font-weight: bold; }")
+  const QString actionSheet = QStringLiteral(
+                                  "QPushButton { background: transparent; border: none; color: %1; "
+                                  "padding: 0 12px; font-weight: bold; }")
                                   .arg(palette::css(frame.bar.widget->foreground()));
   approveAll_->setStyleSheet(actionSheet);
   branch_->setStyleSheet(actionSheet);
@@ -121,7 +121,8 @@ QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
   if (self) busy_ = false;
 }
 
-QCoro::Task<bool> CaseTransactionListState::confirmation_process(CaseTransactionConfirmationParameter parameter) {
+QCoro::Task<bool> CaseTransactionListState::confirmation_process(
+    CaseTransactionConfirmationParameter parameter) {
   RestApi api;
   ApiResult r = co_await api.post(parameter.toJson(), "/api/CaseTransaction/confirmation", this);
   if (!mounted()) co_return r.ok();
@@ -139,8 +140,8 @@ QCoro::Task<> CaseTransactionListState::confirmation_all() {
   busy_ = true;
   // The question names the action, how many expenses and of which branches.
   const QString scope = branchId_ == 0 ? l10n::text("tum_subeler") : qs(branchName_);
-  const QString question =
-      l10n::text("giderler_onaylansin_mi").arg(scope, QString::number(static_cast<qulonglong>(transactions_.size())));
+  const QString question = l10n::text("giderler_onaylansin_mi")
+                               .arg(scope, QString::number(static_cast<qulonglong>(transactions_.size())));
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self) co_return;
   if (!yes || !self->mounted()) {
@@ -198,7 +199,9 @@ QPushButton* CaseTransactionListState::approveButton(int row) const {
   return nullptr;
 }
 
-void CaseTransactionListState::retranslate() { redraw(); }
+void CaseTransactionListState::retranslate() {
+  redraw();
+}
 
 void CaseTransactionListState::redraw() {
   using tillrows::Cell;
@@ -229,14 +232,13 @@ void CaseTransactionListState::redraw() {
     auto* blockColumn = new QVBoxLayout(block);
     blockColumn->setContentsMargins(0, 0, 0, 0);
     blockColumn->setSpacing(0);
-    QWidget* main = tillrows::makeRow(
-        block, QStringLiteral("approvalMain"),
-        {{qs(DateToString(t.createDate)), 3},
-         {qs(t.userName), 3},
-         {qs(t.branchName), 2},
-         {qs(money::text(t.amount, t.currencyTypeSymbol)), 2, Qt::AlignRight | Qt::AlignVCenter,
-          QStringLiteral("approvalAmount")}},
-        false);
+    QWidget* main = tillrows::makeRow(block, QStringLiteral("approvalMain"),
+                                      {{qs(DateToString(t.createDate)), 3},
+                                       {qs(t.userName), 3},
+                                       {qs(t.branchName), 2},
+                                       {qs(money::text(t.amount, t.currencyTypeSymbol)), 2,
+                                        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("approvalAmount")}},
+                                      false);
     auto* mainRow = static_cast<QHBoxLayout*>(main->layout());
     const int row = static_cast<int>(i);
     auto* reject = new QPushButton(main);
@@ -244,7 +246,8 @@ void CaseTransactionListState::redraw() {
     reject->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     reject->setObjectName(QStringLiteral("approvalReject"));
     reject->setProperty("row", row);
-    reject->setStyleSheet(QStringLiteral("color: white; background-color: #F44336; border: none; padding: 6px;"));
+    reject->setStyleSheet(
+        QStringLiteral("color: white; background-color: #F44336; border: none; padding: 6px;"));
     connect(reject, &QPushButton::clicked, this,
             [this, row] { ui::spawn(this, confirmation(false, row), "CaseTransactionList.reject"); });
     auto* approve = new QPushButton(main);
@@ -252,13 +255,15 @@ void CaseTransactionListState::redraw() {
     approve->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
     approve->setObjectName(QStringLiteral("approvalApprove"));
     approve->setProperty("row", row);
-    approve->setStyleSheet(QStringLiteral("color: white; background-color: #4CAF50; border: none; padding: 6px;"));
+    approve->setStyleSheet(
+        QStringLiteral("color: white; background-color: #4CAF50; border: none; padding: 6px;"));
     connect(approve, &QPushButton::clicked, this,
             [this, row] { ui::spawn(this, confirmation(true, row), "CaseTransactionList.approve"); });
     mainRow->addWidget(reject, 1);
     mainRow->addWidget(approve, 1);
     blockColumn->addWidget(main);
-    auto* detail = new QLabel(qs(t.caseTransactionItemTypeName + "/" + t.transactionTypeName + "/" + t.name), block);
+    auto* detail =
+        new QLabel(qs(t.caseTransactionItemTypeName + "/" + t.transactionTypeName + "/" + t.name), block);
     detail->setObjectName(QStringLiteral("approvalDetail"));
     detail->setTextFormat(Qt::PlainText);
     detail->setWordWrap(true);

@@ -13,15 +13,15 @@
 #include "Data/RestApi.h"
 #include "Data/TillFigures.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
+#include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "style/Icons.h"
-#include "style/Palette.h"
-#include "ui/AppBar.h"
-#include "style/Theme.h"
 
 CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState(CaseTransaction transaction)
     : transaction_(std::move(transaction)) {
@@ -30,8 +30,8 @@ CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  auto* bar = new AppBar(this, QStringLiteral("confirmBar"), qs(transaction_.userName), QStringLiteral("confirmBack"),
-                         QStringLiteral("confirmTitle"));
+  auto* bar = new AppBar(this, QStringLiteral("confirmBar"), qs(transaction_.userName),
+                         QStringLiteral("confirmBack"), QStringLiteral("confirmTitle"));
   connect(bar, &AppBar::backClicked, this, [this] { this->back(); });
   title_ = bar->title();
   column->addWidget(bar);
@@ -64,8 +64,9 @@ CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState
   no_->setObjectName(QStringLiteral("confirmNo"));
   // Red and green text on the page's white, readable as the audit asks.
   const auto answerStyle = [](const QColor& text) {
-    return QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 4px; "
-                          "padding: 6px 12px; font-size: 14pt; }")
+    return QStringLiteral(
+               "QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 4px; "
+               "padding: 6px 12px; font-size: 14pt; }")
         .arg(palette::css(text), palette::css(palette::kSurface), palette::css(palette::kDivider));
   };
   no_->setStyleSheet(answerStyle(palette::kRed));

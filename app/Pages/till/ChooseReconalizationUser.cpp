@@ -10,27 +10,30 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Pages/widgets/ScrolledBody.h"
 #include "Pages/till/TillRows.h"
+#include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "style/Icons.h"
-#include "style/Theme.h"
-#include "style/Palette.h"
-#include "ui/ClearLayout.h"
 
-ChooseReconalizationUserState::ChooseReconalizationUserState(Users selected) : selected_(std::move(selected)) {
+ChooseReconalizationUserState::ChooseReconalizationUserState(Users selected)
+    : selected_(std::move(selected)) {
   setObjectName(QStringLiteral("chooseReconalizationUser"));
   const tillrows::Frame frame =
       tillrows::makeFrame(this, QStringLiteral("takeUser"), QStringLiteral("takeUserClose"));
   QVBoxLayout* column = frame.column;
-  icons::set(frame.bar.back, Icon::Close, theme::kIcon, frame.bar.back->palette().color(QPalette::ButtonText));
+  icons::set(frame.bar.back, Icon::Close, theme::kIcon,
+             frame.bar.back->palette().color(QPalette::ButtonText));
   title_ = frame.bar.title;
 
-  const tillrows::RowList list = tillrows::makeRowList(this, QString(), QStringLiteral("takeUserRows"), false);
+  const tillrows::RowList list =
+      tillrows::makeRowList(this, QString(), QStringLiteral("takeUserRows"), false);
   rows_ = list.rows;
   rowsLayout_ = list.layout;
   column->addWidget(list.scroll, 1);
@@ -63,7 +66,8 @@ QCoro::Task<> ChooseReconalizationUserState::Search() {
   }
   users_ = std::move(read);  // replaces what the list held
   redraw();
-  if (!readable) co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Warning, this);
+  if (!readable)
+    co_await Dialogs::messageDialog(QString::fromUtf8(RestApi::kErrorText), DialogIcon::Warning, this);
 }
 
 QPushButton* ChooseReconalizationUserState::chooseButton(int row) const {
@@ -78,18 +82,20 @@ void ChooseReconalizationUserState::choose(int row) {
   finish(QVariant::fromValue(selected_));
 }
 
-void ChooseReconalizationUserState::retranslate() { redraw(); }
+void ChooseReconalizationUserState::retranslate() {
+  redraw();
+}
 
 void ChooseReconalizationUserState::redraw() {
   static_cast<QLabel*>(title_)->setText(AppLocalizations::of(QStringLiteral("kullanicilar")));
   ui::clearLayout(rowsLayout_, ui::Old::Detached);
   for (std::size_t i = 0; i < users_.size(); ++i) {
     const Users& u = users_[i];
-    QWidget* row = tillrows::makeRow(rows_, QStringLiteral("takeUserRow"),
-                                     {{qs(u.name), 5, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("takeUserName")},
-                                      {qs(u.branchName), 5, Qt::AlignLeft | Qt::AlignVCenter,
-                                       QStringLiteral("takeUserBranch")}},
-                                     false, i % 2 == 0 ? tillrows::kShade : tillrows::kWhite, session().fontSizeSmall() + 7);
+    QWidget* row = tillrows::makeRow(
+        rows_, QStringLiteral("takeUserRow"),
+        {{qs(u.name), 5, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("takeUserName")},
+         {qs(u.branchName), 5, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("takeUserBranch")}},
+        false, i % 2 == 0 ? tillrows::kShade : tillrows::kWhite, session().fontSizeSmall() + 7);
     auto* pick = new QPushButton(row);
     icons::set(pick, Icon::Check, theme::kIcon, palette::kPrimary);
     pick->setMinimumSize(theme::kMinTouch, theme::kMinTouch);

@@ -11,16 +11,16 @@
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
-#include "Pages/widgets/ScrolledBody.h"
 #include "Pages/till/TillRows.h"
+#include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "style/Icons.h"
+#include "style/Theme.h"
+#include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "style/Icons.h"
-#include "style/Theme.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ QLabel* fieldLabel(QWidget* parent, const QString& text) {
 }
 }  // namespace
 
-ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(ReconciliationsUserCodeSendParameter parameter)
+ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(
+    ReconciliationsUserCodeSendParameter parameter)
     : parameter_(parameter) {
   setObjectName(QStringLiteral("reconciliationsUserCodeSend"));
   auto* column = new QVBoxLayout(this);
@@ -65,9 +66,10 @@ ReconciliationsUserCodeSendState::ReconciliationsUserCodeSendState(Reconciliatio
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("codeBottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground, true);
-  bottom->setStyleSheet(QStringLiteral("QWidget#codeBottomBar { background-color: %1; } QPushButton { color: white; "
-                                       "background: transparent; border: none; font-size: 12pt; }")
-                            .arg(qs(session().user().theme.primaryColor)));
+  bottom->setStyleSheet(
+      QStringLiteral("QWidget#codeBottomBar { background-color: %1; } QPushButton { color: white; "
+                     "background: transparent; border: none; font-size: 12pt; }")
+          .arg(qs(session().user().theme.primaryColor)));
   auto* bottomRow = new QHBoxLayout(bottom);
   close_ = new QPushButton(l10n::text("kapat"), bottom);
   icons::set(close_, Icon::Close, theme::kIcon, Qt::white);

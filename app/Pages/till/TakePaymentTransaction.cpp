@@ -13,29 +13,29 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Money.h"
+#include "Data/RestApi.h"
+#include "Data/SlipText.h"
+#include "Data/TillFigures.h"
+#include "Pages/customers/CustomersRoutes.h"
+#include "Pages/order/OrderRoutes.h"
+#include "Pages/till/ChooseReconalizationUser.h"
+#include "Pages/till/ReconciliationsUserCodeSend.h"
+#include "Pages/till/TillRows.h"
+#include "Pages/widgets/NotAvailable.h"
+#include "Pages/widgets/ScrolledBody.h"
+#include "Session/Session.h"
+#include "Utulity/CustomDateTimeConvert.h"
+#include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "Data/Money.h"
-#include "Data/RestApi.h"
-#include "Data/TillFigures.h"
-#include "Pages/till/ChooseReconalizationUser.h"
-#include "Pages/till/ReconciliationsUserCodeSend.h"
-#include "Pages/customers/CustomersRoutes.h"
-#include "Pages/order/OrderRoutes.h"
-#include "Pages/widgets/NotAvailable.h"
-#include "Pages/widgets/ScrolledBody.h"
-#include "Pages/till/TillRows.h"
-#include "Session/Session.h"
-#include "Utulity/CustomDateTimeConvert.h"
-#include "Data/SlipText.h"
+#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
-#include "localization/AppLocalizations.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace {
 
@@ -58,14 +58,16 @@ TakePaymentTransactionState::TakePaymentTransactionState() {
   AppBar* bar = frame.bar.widget;
   title_ = frame.bar.title;
   // The bar's text actions: icon and label in the bar's colour.
-  const QString actionSheet = QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
-                                             "padding: 0 12px; font-weight: bold; }")
+  const QString actionSheet = QStringLiteral(
+                                  "QPushButton { background: transparent; border: none; color: %1; "
+                                  "padding: 0 12px; font-weight: bold; }")
                                   .arg(palette::css(bar->foreground()));
   take_ = new QPushButton(bar);
   take_->setStyleSheet(actionSheet);
   icons::set(take_, Icon::Check, theme::kIcon, bar->foreground());
   take_->setObjectName(QStringLiteral("takeClose"));
-  connect(take_, &QPushButton::clicked, this, [this] { ui::spawn(this, hesabiKapat(), "TakePaymentTransaction.take"); });
+  connect(take_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, hesabiKapat(), "TakePaymentTransaction.take"); });
   user_ = new QPushButton(bar);
   user_->setObjectName(QStringLiteral("takeChooseUser"));
   user_->setStyleSheet(actionSheet);
@@ -90,7 +92,8 @@ QCoro::Task<> TakePaymentTransactionState::userSecimi() {
   if (!nav) co_return;
   Page* picker = new ChooseReconalizationUser(session().user().user);
   const std::optional<QVariant> chosen = co_await nav->push(picker);
-  if (!self || !self->mounted() || !chosen || !chosen->canConvert<Users>()) co_return;  // closed without a choice
+  if (!self || !self->mounted() || !chosen || !chosen->canConvert<Users>())
+    co_return;  // closed without a choice
   chosenUser_ = chosen->value<Users>();
   co_await getPayments(chosenUser_);
 }
@@ -206,7 +209,8 @@ void TakePaymentTransactionState::openPayment(const Payment& p) {
     info.checksId = p.checksID;
     page = wing::OrderRoutes::current().orderPage(std::move(info));
   } else {
-    page = wing::CustomersRoutes::current().customerInfoPage(p.customerID);  // a payment on a customer's account
+    page =
+        wing::CustomersRoutes::current().customerInfoPage(p.customerID);  // a payment on a customer's account
   }
   if (page)
     nav->push(page);
@@ -214,12 +218,17 @@ void TakePaymentTransactionState::openPayment(const Payment& p) {
     widgets::showNotAvailable(this);
 }
 
-void TakePaymentTransactionState::scrollTo(bool end) { tillrows::scrollTo(scroll_, end, this); }
+void TakePaymentTransactionState::scrollTo(bool end) {
+  tillrows::scrollTo(scroll_, end, this);
+}
 
-void TakePaymentTransactionState::retranslate() { redraw(); }
+void TakePaymentTransactionState::retranslate() {
+  redraw();
+}
 
 void TakePaymentTransactionState::redraw() {
-  title_->setText(l10n::text("hesap_all") + qs(session().user().user.name) + QStringLiteral(" ") + qs(session().user().user.surname));
+  title_->setText(l10n::text("hesap_all") + qs(session().user().user.name) + QStringLiteral(" ") +
+                  qs(session().user().user.surname));
   take_->setText(l10n::text("hesabi_kapat"));
   user_->setText(l10n::text("kullanici_sec"));
 
@@ -240,7 +249,8 @@ void TakePaymentTransactionState::redraw() {
   auto* head = new QWidget(rows_);
   head->setObjectName(QStringLiteral("takeHead"));
   auto* headRow = new QHBoxLayout(head);
-  auto* name = titleLabel(head, QStringLiteral("takeUserName"), qs(rc.userName), session().fontSizeSmall() + 7);
+  auto* name =
+      titleLabel(head, QStringLiteral("takeUserName"), qs(rc.userName), session().fontSizeSmall() + 7);
   auto* toSummary = new QPushButton(QStringLiteral("Hesap Özeti"), head);
   toSummary->setObjectName(QStringLiteral("takeToSummary"));
   toSummary->setMinimumHeight(theme::kMinTouch);
@@ -253,9 +263,14 @@ void TakePaymentTransactionState::redraw() {
   // Till transactions: only the approved ones are listed.
   if (!rc.caseTransaction.empty()) {
     tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeTransactionsTitle"),
-                             l10n::text("kasa_hareketleri"), titleSize, QStringLiteral("takeTransactionHeader"),
-                             {{l10n::text("tarih"), 3}, {l10n::text("islem_tipi"), 2}, {l10n::text("hareket_tipi"), 2},
-                              {l10n::text("odeme_tipi"), 2}, {l10n::text("aciklama"), 2}, {l10n::text("tutar"), 2, kRight}});
+                             l10n::text("kasa_hareketleri"), titleSize,
+                             QStringLiteral("takeTransactionHeader"),
+                             {{l10n::text("tarih"), 3},
+                              {l10n::text("islem_tipi"), 2},
+                              {l10n::text("hareket_tipi"), 2},
+                              {l10n::text("odeme_tipi"), 2},
+                              {l10n::text("aciklama"), 2},
+                              {l10n::text("tutar"), 2, kRight}});
     for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
       const CaseTransaction& ct = rc.caseTransaction[i];
       if (ct.isApprove != till::kApproved) continue;
@@ -272,15 +287,20 @@ void TakePaymentTransactionState::redraw() {
       rowsLayout_->addWidget(row);
     }
     for (const till::Summary& s : rc.summaryCaseTransaction)
-      rowsLayout_->addWidget(tillrows::movementSummaryRow(rows_, QStringLiteral("takeTransactionSummary"), s));
+      rowsLayout_->addWidget(
+          tillrows::movementSummaryRow(rows_, QStringLiteral("takeTransactionSummary"), s));
   }
 
   // Sales, their summary and the reconciliation.
   if (!rc.payment.empty()) {
-    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeSalesTitle"), l10n::text("satis_hareketleri"),
-                             titleSize, QStringLiteral("takeSalesHeader"),
-                             {{l10n::text("odeme_tipi"), 2}, {l10n::text("tarih"), 3}, {l10n::text("belge_no"), 1},
-                              {l10n::text("masa"), 1}, {l10n::text("tutar"), 1, kRight}, {QString(), 1}});
+    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeSalesTitle"),
+                             l10n::text("satis_hareketleri"), titleSize, QStringLiteral("takeSalesHeader"),
+                             {{l10n::text("odeme_tipi"), 2},
+                              {l10n::text("tarih"), 3},
+                              {l10n::text("belge_no"), 1},
+                              {l10n::text("masa"), 1},
+                              {l10n::text("tutar"), 1, kRight},
+                              {QString(), 1}});
     for (std::size_t i = 0; i < rc.payment.size(); ++i) {
       const Payment& p = rc.payment[i];
       const std::string amount = tillrows::paymentAmount(p);
@@ -306,8 +326,10 @@ void TakePaymentTransactionState::redraw() {
                                                          QStringLiteral("takeShare"), s, fig.total, true));
     rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("takeTotalRow"), l10n::text("toplam"),
                                               QStringLiteral("takeValue_toplam"), fig.total, true));
-    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeSummaryTitle"), l10n::text("hareket_ozeti"), sectionSize));
-    rowsLayout_->addWidget(titleLabel(rows_, QStringLiteral("takeReconciliationTitle"), l10n::text("mutabakat"), sectionSize));
+    rowsLayout_->addWidget(
+        titleLabel(rows_, QStringLiteral("takeSummaryTitle"), l10n::text("hareket_ozeti"), sectionSize));
+    rowsLayout_->addWidget(
+        titleLabel(rows_, QStringLiteral("takeReconciliationTitle"), l10n::text("mutabakat"), sectionSize));
     struct Figure {
       const char* key;
       QString value;
@@ -321,10 +343,11 @@ void TakePaymentTransactionState::redraw() {
         {"toplam_adisyon", QString::number(rc.totalChecks)},
     };
     for (const Figure& f : figures)
-      rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeFigureRow"),
-                                     {{l10n::text(f.key), 2},
-                                      {f.value, 1, kRight, QStringLiteral("takeValue_%1").arg(QString::fromLatin1(f.key))}},
-                                     false));
+      rowsLayout_->addWidget(
+          makeRow(rows_, QStringLiteral("takeFigureRow"),
+                  {{l10n::text(f.key), 2},
+                   {f.value, 1, kRight, QStringLiteral("takeValue_%1").arg(QString::fromLatin1(f.key))}},
+                  false));
   }
 
   rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeDeliveryRow"),

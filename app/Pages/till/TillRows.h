@@ -3,9 +3,6 @@
 // of every other row, white); the screens' bar and their animated scrolling.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QEasingCurve>
 #include <QFont>
 #include <QFrame>
@@ -18,13 +15,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "Data/Money.h"
-#include "ui/AppBar.h"
+#include "Data/SlipText.h"
 #include "Data/TillFigures.h"
 #include "Models/CaseTransaction/Summary.h"
 #include "Models/Payment/Payment.h"
-#include "Data/SlipText.h"
+#include "ui/AppBar.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 
@@ -93,8 +92,9 @@ inline const QString kWhite = QStringLiteral("background-color: white;");
 
 // The head of a list's section, added to `layout`: its title `titleName`
 // and the row of column titles `headerName`, both on the blue bar.
-inline void addSectionHead(QVBoxLayout* layout, QWidget* parent, const QString& titleName, const QString& title,
-                           double size, const QString& headerName, const std::vector<Cell>& header) {
+inline void addSectionHead(QVBoxLayout* layout, QWidget* parent, const QString& titleName,
+                           const QString& title, double size, const QString& headerName,
+                           const std::vector<Cell>& header) {
   QLabel* t = titleLabel(parent, titleName, title, size);
   t->setStyleSheet(kBlueBar);
   layout->addWidget(t);
@@ -196,7 +196,8 @@ inline QWidget* paymentSummaryRow(QWidget* parent, const QString& name, const QS
                                   const till::Summary& s, double total, bool bold) {
   return makeRow(parent, name,
                  {{qs(s.paymentTypeName), 2},
-                  {QStringLiteral("%") + qs(till::share(s.amount, total)), 2, Qt::AlignLeft | Qt::AlignVCenter, shareName},
+                  {QStringLiteral("%") + qs(till::share(s.amount, total)), 2,
+                   Qt::AlignLeft | Qt::AlignVCenter, shareName},
                   {qs(money::text(s.amount, s.symbol)), 1, Qt::AlignRight | Qt::AlignVCenter}},
                  bold);
 }

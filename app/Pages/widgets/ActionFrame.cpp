@@ -38,8 +38,8 @@ ActionFrame makeActionFrame(QWidget* page, const QString& prefix, const QString&
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  const TitleBar bar = makeTitleBar(page, prefix + QStringLiteral("TitleBar"), prefix + QStringLiteral("Back"),
-                                    prefix + QStringLiteral("Title"), title);
+  const TitleBar bar = makeTitleBar(page, prefix + QStringLiteral("TitleBar"),
+                                    prefix + QStringLiteral("Back"), prefix + QStringLiteral("Title"), title);
   f.back = bar.back;
   column->addWidget(bar.bar);
 
@@ -59,7 +59,8 @@ ActionFrame makeActionFrame(QWidget* page, const QString& prefix, const QString&
   bottom->setObjectName(prefix + QStringLiteral("BottomBar"));
   bottom->setAttribute(Qt::WA_StyledBackground);
   bottom->setFixedHeight(55);
-  bottom->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + bottom->objectName(), palette::primary()));
+  bottom->setStyleSheet(
+      sheet::background(QStringLiteral("QWidget#") + bottom->objectName(), palette::primary()));
   auto* row = new QHBoxLayout(bottom);
   row->setContentsMargins(0, 0, 0, 0);
   f.close = bottomItem(bottom, Icon::Close, "kapat", prefix + QStringLiteral("Close"));

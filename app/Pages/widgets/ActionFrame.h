@@ -13,7 +13,7 @@ namespace PopUp {
 
 struct ActionFrame {
   QToolButton* back = nullptr;
-  QVBoxLayout* body = nullptr;  // the body's column; add rows here
+  QVBoxLayout* body = nullptr;   // the body's column; add rows here
   QToolButton* close = nullptr;  // bottom item 0
   QToolButton* ok = nullptr;     // bottom item 1
 };

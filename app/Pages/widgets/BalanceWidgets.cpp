@@ -13,14 +13,14 @@
 
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ScrolledBody.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
+#include "ui/ClearLayout.h"
+#include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 namespace balanceui {
 
@@ -95,7 +95,9 @@ QString rowStyle(int index) {
                         : QStringLiteral("background-color: #EEEEEE; color: black;");
 }
 
-void ListPage::startSearch() { ui::spawn(this, Search(), searchWhere_); }
+void ListPage::startSearch() {
+  ui::spawn(this, Search(), searchWhere_);
+}
 
 void ListPage::resizeEvent(QResizeEvent* e) {
   Page::resizeEvent(e);

@@ -7,13 +7,12 @@
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
+#include <QFrame>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QFrame>
-#include <QString>
 
 #include "Data/RestApi.h"
 #include "ui/Page.h"

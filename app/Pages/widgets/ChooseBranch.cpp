@@ -71,4 +71,6 @@ bool ChooseBranch::onBackRequested() {
   return false;
 }
 
-void ChooseBranch::dispose() { branches_.clear(); }
+void ChooseBranch::dispose() {
+  branches_.clear();
+}

@@ -1,9 +1,6 @@
 // Shared rows and title bar of the branch and user pickers (ChooseBranch, ChooseUser).
 #pragma once
 
-#include <functional>
-#include "ui/AppBar.h"
-
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -11,6 +8,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
+#include <functional>
+
+#include "ui/AppBar.h"
 
 namespace pickerrows {
 

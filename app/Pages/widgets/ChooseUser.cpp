@@ -60,7 +60,8 @@ void ChooseUser::redraw() {
     const Users& u = users_[i];
     if (!passes(u)) continue;
     // Colours count over the loaded list, so filtered rows may repeat a colour.
-    pickerrows::addRow(list_, QString::fromStdString(u.name + " " + u.surname), static_cast<int>(i), i % 2 == 1);
+    pickerrows::addRow(list_, QString::fromStdString(u.name + " " + u.surname), static_cast<int>(i),
+                       i % 2 == 1);
   }
 }
 
@@ -74,4 +75,6 @@ void ChooseUser::onRow(QListWidgetItem* item) {
   finish(QVariant::fromValue(user_));
 }
 
-void ChooseUser::dispose() { users_.clear(); }
+void ChooseUser::dispose() {
+  users_.clear();
+}

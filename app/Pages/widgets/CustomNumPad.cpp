@@ -1,5 +1,4 @@
 #include "Pages/widgets/CustomNumPad.h"
-#include "style/Icons.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -8,17 +7,21 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "style/Icons.h"
+
 CustomNumPad::CustomNumPad(Look look, QLineEdit* controller, QWidget* parent)
     : QWidget(parent), look_(std::move(look)), controller_(controller) {
   setObjectName(QStringLiteral("customNumPad"));
   setAttribute(Qt::WA_StyledBackground, true);
-  setStyleSheet(QStringLiteral("#customNumPad { background-color: %1; }").arg(look_.background.name(QColor::HexArgb)));
+  setStyleSheet(
+      QStringLiteral("#customNumPad { background-color: %1; }").arg(look_.background.name(QColor::HexArgb)));
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(20, 20, 20, 20);
   auto* grid = new QGridLayout();
   grid->setHorizontalSpacing(look_.horizontalGap);
   grid->setVerticalSpacing(look_.verticalGap);
-  for (int digit = 1; digit <= 9; ++digit) grid->addWidget(_buildButton(digit), (digit - 1) / 3, (digit - 1) % 3);
+  for (int digit = 1; digit <= 9; ++digit)
+    grid->addWidget(_buildButton(digit), (digit - 1) / 3, (digit - 1) % 3);
 
   auto* point = makeKey(QStringLiteral("numKey_."));
   point->setText(QStringLiteral("."));

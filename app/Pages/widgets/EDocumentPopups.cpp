@@ -9,8 +9,8 @@
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/ActionFrame.h"
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
+#include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -37,9 +37,11 @@ QCoro::Task<> refused(const ApiResult& answer, QWidget* page) {
 
 // ---- the receipt information --------------------------------------------------
 
-UpdateChecks_CashRegisterInfoState::UpdateChecks_CashRegisterInfoState(Checks checks) : checks_(std::move(checks)) {
+UpdateChecks_CashRegisterInfoState::UpdateChecks_CashRegisterInfoState(Checks checks)
+    : checks_(std::move(checks)) {
   setObjectName(QStringLiteral("receiptInfoPage"));
-  const PopUp::ActionFrame f = PopUp::makeActionFrame(this, QStringLiteral("receiptInfo"), l10n::text("yazar_kasa_fis_bilgi_girisi"));
+  const PopUp::ActionFrame f =
+      PopUp::makeActionFrame(this, QStringLiteral("receiptInfo"), l10n::text("yazar_kasa_fis_bilgi_girisi"));
   connect(f.back, &QToolButton::clicked, this, [this] { finish(QVariant(false)); });
   connect(f.close, &QToolButton::clicked, this,
           [this] { ui::spawn(this, _onItemTapped(0), "UpdateChecks_CashRegisterInfo.close"); });
@@ -62,9 +64,9 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
     co_return;
   }
   QPointer<UpdateChecks_CashRegisterInfoState> self(this);
-  const std::string path = fiscal_paths::updateChecksCashReceipt(
-      static_cast<int>(checks_.id), receipt_->text().toStdString(), z_->text().toStdString(),
-      serial_->text().toStdString());
+  const std::string path =
+      fiscal_paths::updateChecksCashReceipt(static_cast<int>(checks_.id), receipt_->text().toStdString(),
+                                            z_->text().toStdString(), serial_->text().toStdString());
   ApiResult answer = co_await RestApi().get(path, this);
   if (isClosed()) co_return;
   if (answer.status == 200 && answer.ok()) {
@@ -79,11 +81,14 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
 
 eInvoiceRecentState::eInvoiceRecentState(ChecksVendor order) : order_(std::move(order)) {
   setObjectName(QStringLiteral("eInvoiceRecentPage"));
-  const PopUp::ActionFrame f = PopUp::makeActionFrame(this, QStringLiteral("eInvoice"), l10n::text("fatura_bilgisi"));
+  const PopUp::ActionFrame f =
+      PopUp::makeActionFrame(this, QStringLiteral("eInvoice"), l10n::text("fatura_bilgisi"));
   f.ok->setText(l10n::text("gonder"));
   connect(f.back, &QToolButton::clicked, this, [this] { finish(QVariant(false)); });
-  connect(f.close, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(0), "eInvoiceRecent.close"); });
-  connect(f.ok, &QToolButton::clicked, this, [this] { ui::spawn(this, _onItemTapped(1), "eInvoiceRecent.send"); });
+  connect(f.close, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(0), "eInvoiceRecent.close"); });
+  connect(f.ok, &QToolButton::clicked, this,
+          [this] { ui::spawn(this, _onItemTapped(1), "eInvoiceRecent.send"); });
   QWidget* body = f.body->parentWidget();
   auto* heading = new QLabel(QStringLiteral("Mail adresine fatura gönderilecek"), body);
   heading->setObjectName(QStringLiteral("eInvoiceHeading"));

@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/Dialogs.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "ui/Dialogs.h"
 
 namespace widgets {
 

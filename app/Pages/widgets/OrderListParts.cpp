@@ -1,8 +1,5 @@
 #include "Pages/widgets/OrderListParts.h"
 
-#include <cstdlib>
-#include <memory>
-
 #include <QHBoxLayout>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -10,11 +7,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <memory>
 
 #include "style/Theme.h"
 
 FloorListRow::FloorListRow(const QString& name, const std::vector<std::string>& startKeys,
-                   const std::vector<std::string>& endKeys, const Look& look, QWidget* parent)
+                           const std::vector<std::string>& endKeys, const Look& look, QWidget* parent)
     : QWidget(parent), halfWidthPanels_(look.halfWidthPanels) {
   setObjectName(name);
   auto* outer = new QHBoxLayout(this);

@@ -12,15 +12,14 @@
 // makes the action button of a key, added with `buttonStretch`.
 #pragma once
 
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QPoint>
-#include <QTimer>
-#include <QWidget>
 
 #include "Pages/widgets/ScrolledBody.h"
 

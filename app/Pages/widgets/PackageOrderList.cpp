@@ -11,21 +11,22 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <functional>
 #include <map>
 
 #include "Data/Floor.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/PackageStyle.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
 using PackageRules::Mark;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 QLabel* text(const QString& t, const char* name, double size, bool bold) {
   auto* l = new QLabel(t);
@@ -50,22 +51,38 @@ SwipeLook swipeLook(const std::string& key) {
 
 const char* markName(Mark m) {
   switch (m) {
-    case Mark::Cancelled: return "cancelled";
-    case Mark::Ready: return "ready";
-    case Mark::TakeAway: return "takeAway";
-    case Mark::CourierCallStop: return "courierCallStop";
-    case Mark::CourierCalled: return "courierCalled";
-    case Mark::Scheduled: return "scheduled";
-    case Mark::CourierArrival: return "arrival";
-    case Mark::RedirectHistory: return "history";
-    case Mark::Address: return "address";
-    case Mark::PlatformCourier: return "platformCourier";
-    case Mark::Maps: return "maps";
-    case Mark::VendorNotes: return "notes";
-    case Mark::WebSale: return "web";
-    case Mark::ClosedUser: return "closedUser";
-    case Mark::PaymentNote: return "paymentNote";
-    case Mark::CancelReason: return "cancelReason";
+    case Mark::Cancelled:
+      return "cancelled";
+    case Mark::Ready:
+      return "ready";
+    case Mark::TakeAway:
+      return "takeAway";
+    case Mark::CourierCallStop:
+      return "courierCallStop";
+    case Mark::CourierCalled:
+      return "courierCalled";
+    case Mark::Scheduled:
+      return "scheduled";
+    case Mark::CourierArrival:
+      return "arrival";
+    case Mark::RedirectHistory:
+      return "history";
+    case Mark::Address:
+      return "address";
+    case Mark::PlatformCourier:
+      return "platformCourier";
+    case Mark::Maps:
+      return "maps";
+    case Mark::VendorNotes:
+      return "notes";
+    case Mark::WebSale:
+      return "web";
+    case Mark::ClosedUser:
+      return "closedUser";
+    case Mark::PaymentNote:
+      return "paymentNote";
+    case Mark::CancelReason:
+      return "cancelReason";
   }
   return "";
 }
@@ -179,7 +196,9 @@ void PackageOrderList::makeRow(Drawn& d, std::size_t at) {
   ++rowsMade_;
 }
 
-QWidget* PackageOrderList::slot(const Drawn& d) const { return d.row ? static_cast<QWidget*>(d.row) : d.placeholder; }
+QWidget* PackageOrderList::slot(const Drawn& d) const {
+  return d.row ? static_cast<QWidget*>(d.row) : d.placeholder;
+}
 
 bool PackageOrderList::update(const Model& model) {
   if (model.deliveryStatus != status_) return false;
@@ -217,7 +236,8 @@ std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderLis
   add(o.customerName);
   add(PackageRules::stepDuration(o, m.deliveryStatus, "", m.now));
   add(o.vendorShortName);
-  for (Mark mk : PackageRules::marks(o, m.courierCompany, m.area.courrierProviderAutoAssignmentDuration, m.now))
+  for (Mark mk :
+       PackageRules::marks(o, m.courierCompany, m.area.courrierProviderAutoAssignmentDuration, m.now))
     num(double(static_cast<int>(mk)));
   num(double(o.vendorDeliveryStatusID));
   add(PackageRules::readySuffix(o, m.now));
@@ -248,7 +268,8 @@ std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderLis
 
 void PackageOrderList::fill(const Model& model) {
   status_ = model.deliveryStatus;
-  const std::vector<ChecksVendor> found = PackageRules::searched(PackageRules::rows(model.answer), model.search);
+  const std::vector<ChecksVendor> found =
+      PackageRules::searched(PackageRules::rows(model.answer), model.search);
   std::vector<ChecksVendor> shown;
   std::vector<Drawn> next;
   // The rows drawn before, by order: kept where they would show the same.
@@ -361,7 +382,8 @@ QWidget* PackageOrderList::bar(int status) {
                 {"dagitimda", "pkgStatus_2", Icon::Delivery, 2},
                 {"teslim", "pkgStatus_3", Icon::Check, 3}};
   for (const auto& s : states) {
-    auto* b = button(l10n::text(s.key), s.name, s.icon, s.status == status ? packageStyle::kStatusOn : packageStyle::kStatusOff);
+    auto* b = button(l10n::text(s.key), s.name, s.icon,
+                     s.status == status ? packageStyle::kStatusOn : packageStyle::kStatusOff);
     const int to = s.status;
     connect(b, &QPushButton::clicked, this, [this, to] { emit statusClicked(to); });
     row->addWidget(b, 3);
@@ -429,7 +451,8 @@ QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
     icons::set(invoice, Icon::Receipt, packageStyle::kSmallIcon, palette::kText);
     // The whole number shows: the column widens to it rather than cut it
     // (a style sheet's least width holds over the widget's own).
-    const int need = QFontMetrics(invoice->font()).horizontalAdvance(invoice->text()) + packageStyle::kSmallIcon + 12;
+    const int need =
+        QFontMetrics(invoice->font()).horizontalAdvance(invoice->text()) + packageStyle::kSmallIcon + 12;
     invoice->setStyleSheet(packageStyle::link(packageStyle::kLinkBlue, false) +
                            QStringLiteral(" QPushButton { min-width: %1px; }").arg(need));
     invoice->setMinimumHeight(packageStyle::kTouch);
@@ -454,16 +477,17 @@ QWidget* PackageOrderList::middleColumn(const ChecksVendor& order, const Model& 
   line1->addWidget(text(qs(order.customerName), "pkgCustomer", fontB.size, true), 1);
   col->addLayout(line1);
   auto* line2 = new QHBoxLayout;
-  auto* step = text(qs(PackageRules::stepDuration(order, model.deliveryStatus, l10n::text("dk").toStdString(), model.now)),
-                    "pkgLine2", fontB.size, false);
+  auto* step = text(
+      qs(PackageRules::stepDuration(order, model.deliveryStatus, l10n::text("dk").toStdString(), model.now)),
+      "pkgLine2", fontB.size, false);
   step->setFixedWidth(140);
   line2->addWidget(step);
   line2->addWidget(text(qs(order.vendorShortName), "pkgBranch", fontB.size, true), 1);
   col->addLayout(line2);
   auto* grid = new QGridLayout;
   int at = 0;
-  for (Mark m : PackageRules::marks(order, model.courierCompany, model.area.courrierProviderAutoAssignmentDuration,
-                                    model.now)) {
+  for (Mark m : PackageRules::marks(order, model.courierCompany,
+                                    model.area.courrierProviderAutoAssignmentDuration, model.now)) {
     grid->addWidget(mark(m, order, model), at / 3, at % 3, Qt::AlignLeft | Qt::AlignVCenter);
     ++at;
   }
@@ -489,7 +513,8 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
     });
     return b;
   };
-  const auto link = [&](const QString& t, const QColor& colour, Icon icon, bool bold, bool active) -> QWidget* {
+  const auto link = [&](const QString& t, const QColor& colour, Icon icon, bool bold,
+                        bool active) -> QWidget* {
     auto* b = new QPushButton(t);
     icons::set(b, icon, packageStyle::kSmallIcon, colour);
     b->setStyleSheet(packageStyle::link(colour, bold));
@@ -504,37 +529,66 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
   };
   QWidget* w = nullptr;
   switch (m) {
-    case Mark::Cancelled: w = badge(l10n::text("iptal"), packageStyle::kRed, Icon::Cancel); break;
+    case Mark::Cancelled:
+      w = badge(l10n::text("iptal"), packageStyle::kRed, Icon::Cancel);
+      break;
     case Mark::Ready:
-      w = button((order.vendorDeliveryStatusID == 9 ? l10n::text("siparis_hazirlandi") : l10n::text("sipairs_hazirlaniyor")) +
+      w = button((order.vendorDeliveryStatusID == 9 ? l10n::text("siparis_hazirlandi")
+                                                    : l10n::text("sipairs_hazirlaniyor")) +
                      qs(PackageRules::readySuffix(order, model.now)),
-                 order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepOrange, Icon::Check);
+                 order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepOrange,
+                 Icon::Check);
       break;
-    case Mark::TakeAway: w = badge(l10n::text("gelal"), packageStyle::kPurple, Icon::Person); break;
+    case Mark::TakeAway:
+      w = badge(l10n::text("gelal"), packageStyle::kPurple, Icon::Person);
+      break;
     case Mark::CourierCallStop:
-      w = button(l10n::text("kurye_firmasini_cagirma") + QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
-                                                     order, model.area.courrierProviderAutoAssignmentDuration, model.now)),
-                 order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepPurple, Icon::Delivery);
+      w = button(l10n::text("kurye_firmasini_cagirma") +
+                     QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
+                         order, model.area.courrierProviderAutoAssignmentDuration, model.now)),
+                 order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepPurple,
+                 Icon::Delivery);
       break;
-    case Mark::CourierCalled: w = button(l10n::text("kurye_firmasini_cagirildi"), packageStyle::kGreen, Icon::Delivery); break;
-    case Mark::Scheduled: w = badge(qs(HourString(order.scheduledDeliveryTime)), packageStyle::kRed, Icon::Timer); break;
+    case Mark::CourierCalled:
+      w = button(l10n::text("kurye_firmasini_cagirildi"), packageStyle::kGreen, Icon::Delivery);
+      break;
+    case Mark::Scheduled:
+      w = badge(qs(HourString(order.scheduledDeliveryTime)), packageStyle::kRed, Icon::Timer);
+      break;
     case Mark::CourierArrival:
-      w = badge(QStringLiteral("Kry.Varış: ") + qs(HourString(order.courierEstimatedArrivalDate)), packageStyle::kGreen,
-                Icon::Timer);
+      w = badge(QStringLiteral("Kry.Varış: ") + qs(HourString(order.courierEstimatedArrivalDate)),
+                packageStyle::kGreen, Icon::Timer);
       break;
-    case Mark::RedirectHistory: w = link(l10n::text("subeden_atanmis_siparis"), packageStyle::kLinkGreen, Icon::ArrowOutward, false, true); break;
-    case Mark::Address: w = link(qs(order.customerAddress), packageStyle::kLinkRed, Icon::Place, false, true); break;
+    case Mark::RedirectHistory:
+      w = link(l10n::text("subeden_atanmis_siparis"), packageStyle::kLinkGreen, Icon::ArrowOutward, false,
+               true);
+      break;
+    case Mark::Address:
+      w = link(qs(order.customerAddress), packageStyle::kLinkRed, Icon::Place, false, true);
+      break;
     case Mark::PlatformCourier:
-      w = link(qs(order.vendorName) + QStringLiteral(" ") + l10n::text("kuryesi"), packageStyle::kLinkRed, Icon::Delivery, true, false);
+      w = link(qs(order.vendorName) + QStringLiteral(" ") + l10n::text("kuryesi"), packageStyle::kLinkRed,
+               Icon::Delivery, true, false);
       break;
-    case Mark::Maps: w = link(l10n::text("harita"), packageStyle::kLinkGreen, Icon::Place, false, true); break;
-    case Mark::VendorNotes: w = link(qs(order.vendorNotes), packageStyle::kLinkRed, Icon::Info, false, true); break;
-    case Mark::WebSale: w = link(QStringLiteral("Web Satış"), packageStyle::kLinkOrange, Icon::Storefront, false, true); break;
+    case Mark::Maps:
+      w = link(l10n::text("harita"), packageStyle::kLinkGreen, Icon::Place, false, true);
+      break;
+    case Mark::VendorNotes:
+      w = link(qs(order.vendorNotes), packageStyle::kLinkRed, Icon::Info, false, true);
+      break;
+    case Mark::WebSale:
+      w = link(QStringLiteral("Web Satış"), packageStyle::kLinkOrange, Icon::Storefront, false, true);
+      break;
     case Mark::ClosedUser:
-      w = link(QStringLiteral("Hesabı Kapatan: ") + qs(order.closedUser), palette::kText, Icon::Person, false, true);
+      w = link(QStringLiteral("Hesabı Kapatan: ") + qs(order.closedUser), palette::kText, Icon::Person, false,
+               true);
       break;
-    case Mark::PaymentNote: w = link(qs(order.paymentNote), packageStyle::kLinkRed, Icon::Info, false, true); break;
-    case Mark::CancelReason: w = link(qs(order.cancelReason), packageStyle::kLinkRed, Icon::Info, false, true); break;
+    case Mark::PaymentNote:
+      w = link(qs(order.paymentNote), packageStyle::kLinkRed, Icon::Info, false, true);
+      break;
+    case Mark::CancelReason:
+      w = link(qs(order.cancelReason), packageStyle::kLinkRed, Icon::Info, false, true);
+      break;
   }
   w->setObjectName(QStringLiteral("pkgMark_") + QString::fromLatin1(markName(m)));
   return w;
@@ -567,9 +621,11 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
     col->addWidget(courier);
   }
   if (PackageRules::courierButtonOffered(order, status)) {
-    auto* assign = new QPushButton(l10n::text(order.vendorDeliveryUserID < 1 ? "kurye_ata" : "kurye_degistir"));
+    auto* assign =
+        new QPushButton(l10n::text(order.vendorDeliveryUserID < 1 ? "kurye_ata" : "kurye_degistir"));
     assign->setObjectName(QStringLiteral("pkgAssignCourier"));
-    icons::set(assign, Icon::SwitchAccount, packageStyle::kSmallIcon, palette::textOn(toQColor(packageStyle::kGreen)));
+    icons::set(assign, Icon::SwitchAccount, packageStyle::kSmallIcon,
+               palette::textOn(toQColor(packageStyle::kGreen)));
     assign->setStyleSheet(packageStyle::barButton(packageStyle::kGreen));
     assign->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
     connect(assign, &QPushButton::clicked, this, [this, id = order.id] {
@@ -592,7 +648,9 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
 
 // ---------------------------------------------------------------- view
 
-void PackageOrderSignals::passOn(PackageOrderSignals* list) { orderlist::passOnSignals(list, this, staticMetaObject); }
+void PackageOrderSignals::passOn(PackageOrderSignals* list) {
+  orderlist::passOnSignals(list, this, staticMetaObject);
+}
 
 PackageOrderView::PackageOrderView(QWidget* parent) : PackageOrderSignals(parent) {
   setObjectName(QStringLiteral("packageView"));

@@ -25,11 +25,10 @@
 // "swipe_<key>".
 #pragma once
 
+#include <QWidget>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <QWidget>
 
 #include "Data/PackageList.h"
 #include "Models/ApiResult.h"
@@ -77,13 +76,13 @@ class PackageOrderList final : public PackageOrderSignals {
   Q_OBJECT
  public:
   struct Model {
-    ApiResult answer;                 // the answer shown
-    int deliveryStatus = 1;           // the status of that answer
+    ApiResult answer;        // the answer shown
+    int deliveryStatus = 1;  // the status of that answer
     FilterPosPackageParameter filter;
     std::string search;
-    bool courierCompany = false;      // the user has a courier company
-    bool mayAssignToBranch = false;   // permission 74
-    Tables area;                      // the selected area
+    bool courierCompany = false;     // the user has a courier company
+    bool mayAssignToBranch = false;  // permission 74
+    Tables area;                     // the selected area
     LocalDateTime now = localNow();
   };
   explicit PackageOrderList(const Model& model, QWidget* parent = nullptr);
@@ -112,10 +111,10 @@ class PackageOrderList final : public PackageOrderSignals {
   std::vector<ChecksVendor> shown_;
   struct Drawn {
     std::int64_t id = 0;
-    std::string signature;  // what the row shows
-    int index = 0;          // its place among the answer's orders (its colour)
-    PackageRow* row = nullptr;          // made once in view ...
-    QWidget* placeholder = nullptr;     // ... holding its room till then
+    std::string signature;           // what the row shows
+    int index = 0;                   // its place among the answer's orders (its colour)
+    PackageRow* row = nullptr;       // made once in view ...
+    QWidget* placeholder = nullptr;  // ... holding its room till then
     QFrame* divider = nullptr;
   };
   // The first rows of a list are made at once.

@@ -2,15 +2,14 @@
 // row shaded every other line, and a green tick that picks it.
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
+#include <cstddef>
 
 #include "style/Icons.h"
 #include "style/Theme.h"
@@ -25,8 +24,9 @@ inline QToolButton* addRow(QBoxLayout* list, std::size_t i, const QString& prefi
   auto* row = new QWidget;
   row->setObjectName(prefix + QStringLiteral("Row"));
   row->setAttribute(Qt::WA_StyledBackground);
-  row->setStyleSheet(i % 2 == 0 ? QStringLiteral("QWidget#%1Row { background: rgba(0, 0, 0, 31); }").arg(prefix)
-                                : QStringLiteral("QWidget#%1Row { background: white; }").arg(prefix));
+  row->setStyleSheet(i % 2 == 0
+                         ? QStringLiteral("QWidget#%1Row { background: rgba(0, 0, 0, 31); }").arg(prefix)
+                         : QStringLiteral("QWidget#%1Row { background: white; }").arg(prefix));
   auto* h = new QHBoxLayout(row);
   auto* name = new QLabel(text, row);
   name->setObjectName(prefix + QStringLiteral("Name"));
@@ -34,7 +34,8 @@ inline QToolButton* addRow(QBoxLayout* list, std::size_t i, const QString& prefi
   name->setStyleSheet(textCss);
   auto* pick = new QToolButton(row);
   pick->setObjectName(QStringLiteral("%1Pick_%2").arg(prefix).arg(i));
-  icons::set(pick, Icon::Check, std::max(theme::kIcon, static_cast<int>(tickPt * 4 / 3)), QColor(0x4C, 0xAF, 0x50));
+  icons::set(pick, Icon::Check, std::max(theme::kIcon, static_cast<int>(tickPt * 4 / 3)),
+             QColor(0x4C, 0xAF, 0x50));
   pick->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
   pick->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
   h->addWidget(name, 1);

@@ -13,19 +13,19 @@
 
 #include "Data/RestApi.h"
 #include "Models/Reconciliations.h"
+#include "Pages/delivery/DeliveryRoutes.h"
 #include "Pages/widgets/ChooseBranch.h"
 #include "Pages/widgets/ChooseUser.h"
 #include "Pages/widgets/DatePicker.h"
-#include "Pages/delivery/DeliveryRoutes.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
-#include "ui/LocalizedText.h"
 #include "style/Icons.h"
 #include "style/Theme.h"
+#include "ui/ClearLayout.h"
+#include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-#include "ui/ClearLayout.h"
 
 const QString ReportFilterFrame::kAllBranches = QStringLiteral("Tüm Şubeler");
 const QString ReportFilterFrame::kAllUsers = QStringLiteral("Tüm Kullanıcılar");
@@ -41,7 +41,9 @@ Periods placeholder(std::int64_t id) {
   return p;
 }
 
-QString fullName(const Users& u) { return qs(u.name) + QLatin1Char(' ') + qs(u.surname); }
+QString fullName(const Users& u) {
+  return qs(u.name) + QLatin1Char(' ') + qs(u.surname);
+}
 
 // "1532 - 5.3.2024": the day's id and its opening date without leading zeros.
 QString periodLabel(const Periods& p) {
@@ -99,7 +101,8 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
 
   beginPeriodBox_ = makeBox(this, "reportBeginPeriod");
   endPeriodBox_ = makeBox(this, "reportEndPeriod");
-  connect(beginPeriodBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) { chooseBeginPeriod(i); });
+  connect(beginPeriodBox_, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { chooseBeginPeriod(i); });
   connect(endPeriodBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) { chooseEndPeriod(i); });
   beginDate_ = makeDateField(this, "reportBeginDate", "baslangictarihi");
   endDate_ = makeDateField(this, "reportEndDate", "bitistarihi");
@@ -109,7 +112,8 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   if (options_.sort) {
     sortBox_ = makeBox(this, "reportSort");
     for (const ReconciliationsSortEntry& s : kReconciliationsSorts)
-      sortBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), l10n::text(s.key), QVariant::fromValue<qlonglong>(s.code));
+      sortBox_->addItem(icons::icon(Icon::Filter, 20, Qt::black), l10n::text(s.key),
+                        QVariant::fromValue<qlonglong>(s.code));
     connect(sortBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
       sortCode = sortBox_->itemData(i).toLongLong();
       if (changed) changed();
@@ -118,7 +122,8 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   if (options_.paymentType) {
     paymentTypeBox_ = makeBox(this, "reportPaymentType");
     paymentTypeItems.push_back({selectedPaymentType, QStringLiteral("Tüm Ödemeler")});
-    for (const PaymentTypes& p : session().user().user.paymentTypes) paymentTypeItems.push_back({p, qs(p.paymentTypeName)});
+    for (const PaymentTypes& p : session().user().user.paymentTypes)
+      paymentTypeItems.push_back({p, qs(p.paymentTypeName)});
     for (const PaymentTypeItem& it : paymentTypeItems) paymentTypeBox_->addItem(it.label);
     connect(paymentTypeBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
       if (i >= 0 && static_cast<std::size_t>(i) < paymentTypeItems.size())
@@ -142,10 +147,12 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
     connect(note_, &QLineEdit::textChanged, this, [this](const QString& t) { noteText = t; });
   }
   branch_ = makeButton(this, "reportBranch", QColor(0x4C, 0xAF, 0x50));
-  connect(branch_, &QPushButton::clicked, this, [this] { ui::spawn(this, subesec(), "ReportFilters.branch"); });
+  connect(branch_, &QPushButton::clicked, this,
+          [this] { ui::spawn(this, subesec(), "ReportFilters.branch"); });
   if (options_.user) {
     user_ = makeButton(this, "reportUser", QColor(0x21, 0x96, 0xF3));
-    connect(user_, &QPushButton::clicked, this, [this] { ui::spawn(this, kullanici_sec(), "ReportFilters.user"); });
+    connect(user_, &QPushButton::clicked, this,
+            [this] { ui::spawn(this, kullanici_sec(), "ReportFilters.user"); });
   }
   if (options_.courier) {
     courier_ = makeButton(this, "reportCourier", QColor(0x21, 0x96, 0xF3));
@@ -160,7 +167,9 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   refresh();
 }
 
-bool ReportFilterFrame::alive() const { return page_ && page_->mounted(); }
+bool ReportFilterFrame::alive() const {
+  return page_ && page_->mounted();
+}
 
 void ReportFilterFrame::run() {
   if (runReport) runReport();
@@ -325,8 +334,8 @@ QCoro::Task<> ReportFilterFrame::pickDate(bool begin) {
   Navigator* nav = Navigator::of(page_);
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? beginDate() : endDate());
-  PageFuture dialog =
-      nav->push(new DatePicker(current.isValid() ? current.date() : QDate::currentDate(), QStringLiteral("report"), options_.withTime));
+  PageFuture dialog = nav->push(new DatePicker(current.isValid() ? current.date() : QDate::currentDate(),
+                                               QStringLiteral("report"), options_.withTime));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !alive() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDateTime picked = v->toDateTime();
@@ -354,7 +363,8 @@ void ReportFilterFrame::chooseEndPeriod(int index) {
 
 OptDateTime ReportFilterFrame::beginDate() const {
   try {
-    return options_.withTime ? stringToDate4(beginDateText.toStdString()) : stringToDate(beginDateText.toStdString());
+    return options_.withTime ? stringToDate4(beginDateText.toStdString())
+                             : stringToDate(beginDateText.toStdString());
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -362,7 +372,8 @@ OptDateTime ReportFilterFrame::beginDate() const {
 
 OptDateTime ReportFilterFrame::endDate() const {
   try {
-    return options_.withTime ? stringToDate4(endDateText.toStdString()) : stringToDate(endDateText.toStdString());
+    return options_.withTime ? stringToDate4(endDateText.toStdString())
+                             : stringToDate(endDateText.toStdString());
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -382,7 +393,8 @@ void ReportFilterFrame::refresh() {
     int current = -1;
     for (std::size_t i = 0; i < periodItems.size(); ++i) {
       box->addItem(periodItems[i].label);
-      if (chosen.id != 0 && current < 0 && periodItems[i].value.id == chosen.id) current = static_cast<int>(i);
+      if (chosen.id != 0 && current < 0 && periodItems[i].value.id == chosen.id)
+        current = static_cast<int>(i);
     }
     box->setCurrentIndex(current);
   };
@@ -394,7 +406,8 @@ void ReportFilterFrame::refresh() {
   if (paymentTypeBox_) {
     int current = 0;
     for (std::size_t i = 0; i < paymentTypeItems.size(); ++i)
-      if (paymentTypeItems[i].value.paymentTypeID == selectedPaymentType.paymentTypeID) current = static_cast<int>(i);
+      if (paymentTypeItems[i].value.paymentTypeID == selectedPaymentType.paymentTypeID)
+        current = static_cast<int>(i);
     paymentTypeBox_->setCurrentIndex(current);
   }
   if (vendorBox_) {
@@ -435,9 +448,10 @@ void ReportFilterFrame::relayout() {
     order = {beginDate_, endDate_};
   }
   for (QWidget* w : ownPieces_) order.push_back(w);
-  for (QWidget* w : {static_cast<QWidget*>(sortBox_), static_cast<QWidget*>(paymentTypeBox_),
-                     static_cast<QWidget*>(vendorBox_), static_cast<QWidget*>(note_), static_cast<QWidget*>(branch_),
-                     static_cast<QWidget*>(user_), static_cast<QWidget*>(courier_), static_cast<QWidget*>(search_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(sortBox_), static_cast<QWidget*>(paymentTypeBox_),
+        static_cast<QWidget*>(vendorBox_), static_cast<QWidget*>(note_), static_cast<QWidget*>(branch_),
+        static_cast<QWidget*>(user_), static_cast<QWidget*>(courier_), static_cast<QWidget*>(search_)})
     if (w) order.push_back(w);
   perRow_ = perRow;
   ui::clearLayout(grid_, ui::Old::Kept);

@@ -18,13 +18,12 @@
 // `failed`.
 #pragma once
 
+#include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QString>
-#include <QWidget>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -96,9 +95,9 @@ class ReportFilterFrame final : public QWidget {
   QString noteText;
 
   // ---- hooks of the page ----------------------------------------------------
-  std::function<void()> runReport;                  // the page's report request
-  std::function<void()> changed;                    // a choice changed what is shown
-  std::function<void(const QString&)> failed;       // a load of the frame failed
+  std::function<void()> runReport;             // the page's report request
+  std::function<void()> changed;               // a choice changed what is shown
+  std::function<void(const QString&)> failed;  // a load of the frame failed
 
   // Date defaults, then the business days (which run the report) and the
   // platforms, side by side.
@@ -182,4 +181,3 @@ class ReportFilterFrame final : public QWidget {
   QPushButton* courier_ = nullptr;
   QPushButton* search_ = nullptr;
 };
-

@@ -26,7 +26,8 @@ QCoro::Task<void> tell(QPointer<QWidget> page) {
 QCoro::Task<std::string> caseReport(QWidget* page, Reconciliations reconciliation,
                                     std::vector<std::string> headerLines) {
   QPointer<QWidget> caller(page);
-  const std::string result = co_await CaseReportPrint().caseReportPrint(std::move(reconciliation), std::move(headerLines));
+  const std::string result =
+      co_await CaseReportPrint().caseReportPrint(std::move(reconciliation), std::move(headerLines));
   if (result != "ok") co_await tell(caller);
   co_return result;
 }
@@ -38,9 +39,11 @@ QCoro::Task<bool> dynamicReport(QWidget* page, std::vector<dynamic_report> table
   co_return r.ok();
 }
 
-QCoro::Task<bool> inventoryCount(QWidget* page, std::vector<InventoryCountReport> rows, std::string warehouseName) {
+QCoro::Task<bool> inventoryCount(QWidget* page, std::vector<InventoryCountReport> rows,
+                                 std::string warehouseName) {
   QPointer<QWidget> caller(page);
-  const reportslip::PagePrintResult r = co_await InventoryCountReports::print(std::move(rows), std::move(warehouseName));
+  const reportslip::PagePrintResult r =
+      co_await InventoryCountReports::print(std::move(rows), std::move(warehouseName));
   if (!r.ok()) co_await tell(caller);
   co_return r.ok();
 }

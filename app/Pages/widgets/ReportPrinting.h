@@ -7,10 +7,10 @@
 //   app::runReported(reportprint::dynamicReport(this, tables_), "DynamicReportsDetail.print");
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <string>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Reconciliations.h"
 #include "Models/Reports/DynamicReport.h"
@@ -27,6 +27,7 @@ QCoro::Task<std::string> caseReport(QWidget* page, Reconciliations reconciliatio
 // DynamicReportPrint::print; answers whether it printed.
 QCoro::Task<bool> dynamicReport(QWidget* page, std::vector<dynamic_report> tables);
 // InventoryCountReports::print; answers whether it printed.
-QCoro::Task<bool> inventoryCount(QWidget* page, std::vector<InventoryCountReport> rows, std::string warehouseName);
+QCoro::Task<bool> inventoryCount(QWidget* page, std::vector<InventoryCountReport> rows,
+                                 std::string warehouseName);
 
 }  // namespace reportprint

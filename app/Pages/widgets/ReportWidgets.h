@@ -3,9 +3,6 @@
 // texts and the animated scrolls to the end and back to the top.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QEasingCurve>
 #include <QFont>
 #include <QFrame>
@@ -18,15 +15,20 @@
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "Data/Money.h"
 
 namespace reportui {
 
 // Two decimals, a point, no grouping: 1234.5 -> "1234.50".
-inline QString fixed2(double v) { return QString::fromStdString(money::text(v)); }
+inline QString fixed2(double v) {
+  return QString::fromStdString(money::text(v));
+}
 
-inline QLabel* text(QWidget* parent, const QString& name, const QString& t, bool bold = false, double size = 0) {
+inline QLabel* text(QWidget* parent, const QString& name, const QString& t, bool bold = false,
+                    double size = 0) {
   auto* l = new QLabel(t, parent);
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
@@ -78,7 +80,8 @@ inline QStringList rowTexts(const QWidget* row) {
 // cell) and the header's "<name>Header_<c>". `cell` answers a widget for a
 // cell that is not text, or nullptr for `texts[r][c]`.
 inline QWidget* table(QWidget* parent, const QString& name, const QStringList& headers,
-                      const std::vector<QStringList>& texts, const std::function<QWidget*(int, int, QWidget*)>& cell = {},
+                      const std::vector<QStringList>& texts,
+                      const std::function<QWidget*(int, int, QWidget*)>& cell = {},
                       const QString& headerStyle = QString(), bool italicHeader = false) {
   auto* w = new QWidget(parent);
   w->setObjectName(name);
@@ -103,7 +106,8 @@ inline QWidget* table(QWidget* parent, const QString& name, const QStringList& h
     for (int c = 0; c < headers.size(); ++c) {
       QWidget* custom = cell ? cell(r, c, w) : nullptr;
       if (!custom)
-        custom = text(w, QStringLiteral("%1_%2_%3").arg(name).arg(r).arg(c), texts[static_cast<std::size_t>(r)].value(c));
+        custom = text(w, QStringLiteral("%1_%2_%3").arg(name).arg(r).arg(c),
+                      texts[static_cast<std::size_t>(r)].value(c));
       grid->addWidget(custom, r + 1, c);
     }
   }
@@ -120,7 +124,8 @@ inline void scrollToEnd(QScrollArea* area) {
   anim->setEndValue(bar->maximum());
   QPointer<QScrollArea> guard(area);
   QObject::connect(anim, &QPropertyAnimation::finished, area, [guard] {
-    if (guard && guard->verticalScrollBar()->value() < guard->verticalScrollBar()->maximum()) scrollToEnd(guard);
+    if (guard && guard->verticalScrollBar()->value() < guard->verticalScrollBar()->maximum())
+      scrollToEnd(guard);
   });
   anim->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -1,12 +1,11 @@
 #include "Pages/widgets/SnackBar.h"
 
-#include <chrono>
-
 #include <QColor>
 #include <QHBoxLayout>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 
 #include "platform/TaskRunner.h"
 #include "ui/Navigator.h"

@@ -1,26 +1,23 @@
 #include "Pages/widgets/TileMenu.h"
 
-#include "style/Palette.h"
-#include "style/Theme.h"
-#include "style/ButtonStyle.h"
-
-#include <algorithm>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Auth/PermissionControl.h"
-#include "ui/Dialogs.h"
 #include "Pages/widgets/NotAvailable.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "style/ButtonStyle.h"
+#include "style/Palette.h"
+#include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/WrapLabel.h"
 
@@ -42,7 +39,8 @@ TileMenu::TileMenu(QString titleKey, QString titleSeparator, std::vector<Tile> t
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(
-      QStringLiteral("QScrollArea#tileMenuBody { background: white; border-image: url(%1) 0 0 0 0 stretch stretch; }")
+      QStringLiteral(
+          "QScrollArea#tileMenuBody { background: white; border-image: url(%1) 0 0 0 0 stretch stretch; }")
           .arg(AppLocalizations::assetRoot() + QStringLiteral("/images/contact_bg.jpg")));
   auto* inner = new QWidget(scroll);
   inner->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -108,7 +106,9 @@ void TileMenu::pushPage(Page* page) {
   nav->push(page);  // nothing is awaited; the menu shows again unchanged
 }
 
-void TileMenu::retranslate() { redraw(); }
+void TileMenu::retranslate() {
+  redraw();
+}
 
 void TileMenu::showEvent(QShowEvent* e) {
   Page::showEvent(e);
@@ -152,7 +152,8 @@ void TileMenu::evenHeights() {
 
 void TileMenu::redraw() {
   const Users& u = session().user().user;
-  title_->setText(AppLocalizations::of(titleKey_) + separator_ + qs(u.name) + QStringLiteral(" ") + qs(u.surname));
+  title_->setText(AppLocalizations::of(titleKey_) + separator_ + qs(u.name) + QStringLiteral(" ") +
+                  qs(u.surname));
   const int span = span_ > 0 ? span_ : 6;
   const int perRow = 12 / span;
   for (std::size_t i = 0; i < tiles_.size(); ++i) {

@@ -8,14 +8,12 @@
 // The reports menu, the stock menu and the settings menu are tile menus.
 #pragma once
 
-#include "style/Icons.h"
-
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include <QString>
-
+#include "style/Icons.h"
 #include "ui/Navigator.h"
 
 class QGridLayout;
@@ -26,10 +24,10 @@ class TileMenu : public Page {
   Q_OBJECT
  public:
   struct Tile {
-    QString key;                       // label text key
+    QString key;                         // label text key
     std::optional<std::int64_t> menuId;  // none: always granted
     Icon icon;
-    QString color;                     // when granted
+    QString color;  // when granted
     // What a granted tap does (nothing when empty).
     std::function<void(TileMenu* menu)> open;
   };

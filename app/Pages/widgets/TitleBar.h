@@ -18,5 +18,5 @@ struct TitleBar {
 };
 
 // The bar, its back arrow and its title get the screen's own object names.
-TitleBar makeTitleBar(QWidget* parent, const QString& barName, const QString& backName, const QString& titleName,
-                      const QString& title = QString());
+TitleBar makeTitleBar(QWidget* parent, const QString& barName, const QString& backName,
+                      const QString& titleName, const QString& title = QString());

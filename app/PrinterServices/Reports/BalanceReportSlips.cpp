@@ -24,7 +24,9 @@ std::string joined(const std::optional<std::string>& a, const std::optional<std:
 }
 
 // Whether a balance is above zero when compared to the cent.
-bool positive(double v) { return std::round(v * 100.0) > 0; }
+bool positive(double v) {
+  return std::round(v * 100.0) > 0;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ escpos::Bytes balanceDetailSlip(const BalanceReportDetails& d, escpos::PaperSize
   out += gen.emptyLines(1);
   out += gen.text(slipout::fold(d.customer.gsm), kCentreBold);
   out += gen.emptyLines(1);
-  out += gen.row({{"Ads", 2, a}, {"Tarih", 3, a}, {"Borc", 2, aRight}, {"Alacak", 2, aRight}, {"Bakiye", 3, aRight}});
+  out += gen.row(
+      {{"Ads", 2, a}, {"Tarih", 3, a}, {"Borc", 2, aRight}, {"Alacak", 2, aRight}, {"Bakiye", 3, aRight}});
   out += gen.hr('-');
   double debit = 0, credit = 0;
   for (const Payment& p : d.payments) {
@@ -62,8 +65,8 @@ escpos::Bytes balanceDetailSlip(const BalanceReportDetails& d, escpos::PaperSize
     out += gen.hr('-');
   }
   const double balance = debit - credit;
-  out += gen.row({{"BAKIYE : " + fixed(balance) + " " + (positive(balance) ? "BORC" : "ALACAK"), 12,
-                   aRight.bolded()}});
+  out += gen.row(
+      {{"BAKIYE : " + fixed(balance) + " " + (positive(balance) ? "BORC" : "ALACAK"), 12, aRight.bolded()}});
   out += gen.emptyLines(1);
   out += gen.feed(2);
   out += gen.cut(escpos::CutMode::partial);
@@ -104,11 +107,14 @@ QCoro::Task<void> BalanceReportDetailJob::print(JobPrinting& printing) {
   if (!rec::Reader(doc.root(), "BalanceReportDetails").has("customer"))
     throw rec::ReadError("BalanceReportDetails.customer", "missing");
   const BalanceReportDetails details = BalanceReportDetails::fromJson(doc.root());
-  const auto paper = escpos::paperForColumnSizeId(static_cast<int>(session().user().billPrinter.printerColumnSizeID));
-  co_await reportslip::sendJobSlip(printing, balanceDetailSlip(details, paper, localNow()), escpos::CloseRule::afterConnect);
+  const auto paper =
+      escpos::paperForColumnSizeId(static_cast<int>(session().user().billPrinter.printerColumnSizeID));
+  co_await reportslip::sendJobSlip(printing, balanceDetailSlip(details, paper, localNow()),
+                                   escpos::CloseRule::afterConnect);
 }
 
 QCoro::Task<void> BalanceReportJob::print(JobPrinting& printing) {
-  const std::vector<BalanceReports> rows = rec::readList<BalanceReports>(reportslip::payloadOf(printing.job()));
+  const std::vector<BalanceReports> rows =
+      rec::readList<BalanceReports>(reportslip::payloadOf(printing.job()));
   co_await reportslip::sendJobSlip(printing, balanceListSlip(rows, localNow()), escpos::CloseRule::keepOpen);
 }

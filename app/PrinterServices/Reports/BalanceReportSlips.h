@@ -15,7 +15,8 @@
 // lowers the balance), and the running balance, debits minus the rest), all
 // with two decimals; the payment type's name under it; the
 // closing row "BAKIYE : <balance> BORC|ALACAK".
-escpos::Bytes balanceDetailSlip(const BalanceReportDetails& details, escpos::PaperSize paper, LocalDateTime now);
+escpos::Bytes balanceDetailSlip(const BalanceReportDetails& details, escpos::PaperSize paper,
+                                LocalDateTime now);
 
 // Every customer with the balance under "Borc" (0 or more) or "Alacak"
 // (below 0), and under "Bakiye" that customer's own balance.

@@ -42,7 +42,8 @@ escpos::Bytes casePerformanceSlip(const CaseAndCarrierReports& report) {
     grandTotal += total;
     grandChecks += checks;
   }
-  out += gen.row({{"G.TOPLAM", 7, left}, {std::to_string(grandChecks), 2, right}, {fixed(grandTotal), 3, right}});
+  out += gen.row(
+      {{"G.TOPLAM", 7, left}, {std::to_string(grandChecks), 2, right}, {fixed(grandTotal), 3, right}});
   out += gen.cut(escpos::CutMode::partial);
   return out;
 }

@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::size_t kNameLength = 10;
 
-void cutName(std::string& name) { name = reportslip::firstChars(name, kNameLength); }
+void cutName(std::string& name) {
+  name = reportslip::firstChars(name, kNameLength);
+}
 
 }  // namespace
 
@@ -51,16 +53,18 @@ escpos::Bytes CaseReportPrint::slip(Reconciliations r, const std::vector<std::st
   out += gen.text(fold("KASA HAREKETLERİ"), section);
   out += gen.hr('-');
   for (const CaseTransaction& t : r.caseTransaction) {
-    out += gen.text(padRight(dateToStringWithouthHour(t.createDate), 18) + padRight(fold(t.paymentTypeName), 18) +
-                        fixed(t.amount),
+    out += gen.text(padRight(dateToStringWithouthHour(t.createDate), 18) +
+                        padRight(fold(t.paymentTypeName), 18) + fixed(t.amount),
                     plain);
-    out += gen.text(fold(t.transactionTypeName) + " / " + padRight(fold(t.caseTransactionItemTypeName), 8), plain);
+    out += gen.text(fold(t.transactionTypeName) + " / " + padRight(fold(t.caseTransactionItemTypeName), 8),
+                    plain);
     if (!t.name.empty()) out += gen.text(fold(t.name), plain);
     out += dashLine();
   }
   for (const till::Summary& s : r.summaryCaseTransaction) {
-    out += gen.text(padRight(fold(s.transactionTypeName), 18) + padRight(fold(s.paymentTypeName), 18) + fixed(s.amount),
-                    bold);
+    out += gen.text(
+        padRight(fold(s.transactionTypeName), 18) + padRight(fold(s.paymentTypeName), 18) + fixed(s.amount),
+        bold);
     out += dashLine();
   }
   out += gen.emptyLines(1);
@@ -68,11 +72,12 @@ escpos::Bytes CaseReportPrint::slip(Reconciliations r, const std::vector<std::st
   out += gen.text(fold("SATIŞ HAREKETLERİ"), section);
   out += gen.hr('-');
   for (const Payment& p : r.payment) {
-    out += gen.text(padRight(dateToStringWithouthHour(p.paymentDate), 18) + padRight(fold(p.paymentTypeName), 18) +
-                        fixed(p.amount),
+    out += gen.text(padRight(dateToStringWithouthHour(p.paymentDate), 18) +
+                        padRight(fold(p.paymentTypeName), 18) + fixed(p.amount),
                     plain);
-    out += gen.text(padRight(fold(p.tableName), 18) + "CHK:" + padRight(std::to_string(p.checkNo), 8) + fold(p.userName),
-                    plain);
+    out += gen.text(
+        padRight(fold(p.tableName), 18) + "CHK:" + padRight(std::to_string(p.checkNo), 8) + fold(p.userName),
+        plain);
     const std::string note = fold(p.payNote);
     if (reportslip::charCount(note) > 1) out += gen.text(note, plain);
     out += dashLine();
@@ -94,12 +99,14 @@ escpos::Bytes CaseReportPrint::slip(Reconciliations r, const std::vector<std::st
   return out;
 }
 
-QCoro::Task<std::string> CaseReportPrint::caseReportPrint(Reconciliations r, std::vector<std::string> headerLines) {
+QCoro::Task<std::string> CaseReportPrint::caseReportPrint(Reconciliations r,
+                                                          std::vector<std::string> headerLines) {
   escpos::Bytes bytes;
   auto target = reportslip::pagePrinter();
   try {
     if (!target) throw std::runtime_error("the user's printer has no usable address");
-    const auto paper = escpos::paperForColumnSizeId(static_cast<int>(session().user().billPrinter.printerColumnSizeID));
+    const auto paper =
+        escpos::paperForColumnSizeId(static_cast<int>(session().user().billPrinter.printerColumnSizeID));
     bytes = slip(std::move(r), headerLines, paper);
   } catch (const std::exception& e) {
     qInfo().noquote() << "till report not printed:" << QString::fromStdString(e.what());

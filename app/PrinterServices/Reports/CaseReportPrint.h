@@ -5,10 +5,10 @@
 // print (see Pages/widgets/ReportPrinting.h).
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <string>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Reconciliations.h"
 #include "platform/escpos/Generator.h"
@@ -19,7 +19,8 @@ class CaseReportPrint {
 
   // The slip. Payment-type names are cut to 10 characters; dash lines are
   // full lines of font B (42 characters on 58 mm, 64 otherwise).
-  static escpos::Bytes slip(Reconciliations r, const std::vector<std::string>& headerLines, escpos::PaperSize paper);
+  static escpos::Bytes slip(Reconciliations r, const std::vector<std::string>& headerLines,
+                            escpos::PaperSize paper);
 
   // Prints it on the paper of the user's printer (USB when its connection
   // type is 1, else network with its own time-out). Answers "ok" when the

@@ -19,7 +19,8 @@ Align alignOf(std::int64_t align) {
 }
 
 escpos::Column cell(const dynamic_report_cell& c, const Style& style) {
-  return {slipout::fold(c.value_str), static_cast<int>(c.option.column_size), style.aligned(alignOf(c.option.align))};
+  return {slipout::fold(c.value_str), static_cast<int>(c.option.column_size),
+          style.aligned(alignOf(c.option.align))};
 }
 
 void addRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<escpos::Column>& columns) {
@@ -52,7 +53,8 @@ escpos::Bytes DynamicReportPrint::slip(const std::vector<dynamic_report>& tables
   out += gen.beep(1, 1);
   for (const dynamic_report& t : tables) {
     out += gen.emptyLines(1);
-    out += gen.text(slipout::caps(t.title), Style{}.aligned(Align::center).bolded().sized(2, 2).withFont(Font::b));
+    out += gen.text(slipout::caps(t.title),
+                    Style{}.aligned(Align::center).bolded().sized(2, 2).withFont(Font::b));
     out += gen.hr('=');
     if (!t.vertical()) {
       cellsRow(out, gen, t.headers, headerStyle);
@@ -89,12 +91,14 @@ QCoro::Task<reportslip::PagePrintResult> DynamicReportPrint::print(std::vector<d
   escpos::Bytes bytes;
   try {
     if (!target) throw std::runtime_error("the user's printer has no usable address");
-    bytes = slip(tables, paperFor(static_cast<int>(session().user().billPrinter.printerColumnSizeID)), localNow());
+    bytes = slip(tables, paperFor(static_cast<int>(session().user().billPrinter.printerColumnSizeID)),
+                 localNow());
   } catch (const std::exception& e) {
     qInfo().noquote() << "report not printed:" << QString::fromStdString(e.what());
     result.built = false;
     co_return result;
   }
-  result.delivery = co_await printerManager.deliver(std::move(*target), std::move(bytes), escpos::CloseRule::keepOpen);
+  result.delivery =
+      co_await printerManager.deliver(std::move(*target), std::move(bytes), escpos::CloseRule::keepOpen);
   co_return result;
 }

@@ -5,9 +5,9 @@
 // it without waiting and show a failed print (Pages/widgets/ReportPrinting.h).
 #pragma once
 
-#include <vector>
-
 #include <qcoro/qcorotask.h>
+
+#include <vector>
 
 #include "Models/Reports/DynamicReport.h"
 #include "PrinterServices/Reports/ReportSending.h"
@@ -25,7 +25,8 @@ class DynamicReportPrint {
   // else escpos::GeneratorError. A vertical table's header without a body
   // row prints alone across the full width; a row without cells prints
   // nothing.
-  static escpos::Bytes slip(const std::vector<dynamic_report>& tables, escpos::PaperSize paper, LocalDateTime now);
+  static escpos::Bytes slip(const std::vector<dynamic_report>& tables, escpos::PaperSize paper,
+                            LocalDateTime now);
 
   // Builds and sends it (USB when the printer's connection type is 1, else
   // network with the printer's own time-out); the connection stays open.

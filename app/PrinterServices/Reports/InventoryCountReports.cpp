@@ -1,9 +1,8 @@
 #include "PrinterServices/Reports/InventoryCountReports.h"
 
-#include <algorithm>
-
 #include <QDebug>
 #include <QString>
+#include <algorithm>
 
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
@@ -47,7 +46,7 @@ escpos::Bytes InventoryCountReports::slip(const std::vector<InventoryCountReport
 }
 
 QCoro::Task<reportslip::PagePrintResult> InventoryCountReports::print(std::vector<InventoryCountReport> rows,
-                                                                     std::string warehouseName) {
+                                                                      std::string warehouseName) {
   reportslip::PagePrintResult result;
   auto target = slipout::userPrinter(std::chrono::seconds(5));
   escpos::Bytes bytes;
@@ -59,6 +58,7 @@ QCoro::Task<reportslip::PagePrintResult> InventoryCountReports::print(std::vecto
     result.built = false;
     co_return result;
   }
-  result.delivery = co_await printerManager.deliver(std::move(*target), std::move(bytes), escpos::CloseRule::keepOpen);
+  result.delivery =
+      co_await printerManager.deliver(std::move(*target), std::move(bytes), escpos::CloseRule::keepOpen);
   co_return result;
 }

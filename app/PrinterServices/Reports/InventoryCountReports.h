@@ -5,10 +5,10 @@
 // failed print (Pages/widgets/ReportPrinting.h).
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <string>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "Models/Stock/InventoryCountReport.h"
 #include "PrinterServices/Reports/ReportSending.h"

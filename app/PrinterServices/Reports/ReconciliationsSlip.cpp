@@ -11,7 +11,8 @@ using escpos::Font;
 using escpos::Style;
 using reportslip::fixed;
 
-escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& branchName, LocalDateTime now) {
+escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& branchName,
+                                  LocalDateTime now) {
   escpos::Generator gen(escpos::PaperSize::mm80);
   const Style big = Style{}.aligned(Align::center).bolded().sized(2, 2);
   const Style heading = Style{}.aligned(Align::center).bolded();
@@ -41,7 +42,8 @@ escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& b
     if (s.paymentTypeID == till::kCash) cashSales += s.amount;
   }
   for (const till::Summary& s : r.summaryPayment)
-    out += gen.row({{fold(s.paymentTypeName), 4, b}, {"%" + till::share(s.amount, salesTotal), 4, b},
+    out += gen.row({{fold(s.paymentTypeName), 4, b},
+                    {"%" + till::share(s.amount, salesTotal), 4, b},
                     {fixed(s.amount), 4, bRight}});
   out += gen.row({{"Toplam", 4, b}, {"%100", 4, b}, {fixed(salesTotal), 4, bRight}});
   out += gen.emptyLines(1);
@@ -50,7 +52,10 @@ escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& b
   out += gen.emptyLines(1);
   // Heading and rows share their widths, so that neither the heading nor a
   // date breaks over lines.
-  out += gen.row({{fold("Ödeme Tipi"), 3, b}, {"Tarih", 2, b}, {"Hareket Tipi", 3, b}, {"Tipi", 2, b},
+  out += gen.row({{fold("Ödeme Tipi"), 3, b},
+                  {"Tarih", 2, b},
+                  {"Hareket Tipi", 3, b},
+                  {"Tipi", 2, b},
                   {"Tutar", 2, bRight}});
   out += gen.hr('-');
   for (const CaseTransaction& t : r.caseTransaction) {
@@ -70,7 +75,8 @@ escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& b
   out += gen.row({{fold("Ödeme Tipi"), 4, b}, {fold("İşlem Tipi"), 4, b}, {"Tutar", 4, bRight}});
   out += gen.hr('-');
   for (const till::Summary& s : r.summaryCaseTransaction)
-    out += gen.row({{fold(s.paymentTypeName), 4, b}, {fold(s.transactionTypeName), 4, b}, {fixed(s.amount), 4, bRight}});
+    out += gen.row(
+        {{fold(s.paymentTypeName), 4, b}, {fold(s.transactionTypeName), 4, b}, {fixed(s.amount), 4, bRight}});
   out += gen.emptyLines(1);
 
   const till::Figures f = till::figures(r);
@@ -95,6 +101,7 @@ escpos::Bytes reconciliationsSlip(const Reconciliations& r, const std::string& b
 
 QCoro::Task<void> ReconciliationsPrintJob::print(JobPrinting& printing) {
   const ReconciliationsPrint payload = rec::read<ReconciliationsPrint>(reportslip::payloadOf(printing.job()));
-  co_await reportslip::sendJobSlip(printing, reconciliationsSlip(payload.reconciliations, session().user().branch.name, localNow()),
-                                   escpos::CloseRule::keepOpen);
+  co_await reportslip::sendJobSlip(
+      printing, reconciliationsSlip(payload.reconciliations, session().user().branch.name, localNow()),
+      escpos::CloseRule::keepOpen);
 }

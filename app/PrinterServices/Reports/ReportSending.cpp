@@ -15,7 +15,8 @@ std::string payloadOf(const PrinterTask& job) {
 QCoro::Task<void> sendJobSlip(JobPrinting& printing, escpos::Bytes bytes, escpos::CloseRule close) {
   auto target = slipout::userPrinter(std::chrono::seconds(5));
   if (!target) {
-    printing.fail("the user's printer has no usable address \"" + session().user().billPrinter.ipAddress + "\"");
+    printing.fail("the user's printer has no usable address \"" + session().user().billPrinter.ipAddress +
+                  "\"");
     co_return;
   }
   co_await printing.send("slip", std::move(*target), std::move(bytes), close);

@@ -2,11 +2,11 @@
 // the print service's run) or for a page that prints directly.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
-
-#include <qcoro/qcorotask.h>
 
 #include "PrinterServices/JobBuilders.h"
 #include "platform/escpos/PrinterManager.h"

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QDebug>
 
-#include "PrinterServices/SlipOutput.h"
 #include "Data/SlipText.h"
+#include "PrinterServices/SlipOutput.h"
 
 using escpos::Align;
 using escpos::Font;
@@ -21,8 +21,9 @@ escpos::Bytes columnImage(const std::string& base64, escpos::Generator& gen) {
       QByteArray::fromRawData(base64.data(), static_cast<qsizetype>(base64.size())),
       QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.isEmpty()) return {};
-  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(decoded.decoded.constData()),
-                                            static_cast<std::size_t>(decoded.decoded.size()));
+  const std::span<const std::uint8_t> bytes(
+      reinterpret_cast<const std::uint8_t*>(decoded.decoded.constData()),
+      static_cast<std::size_t>(decoded.decoded.size()));
   std::optional<escpos::Image> image = escpos::decodePng(bytes);
   if (!image) image = escpos::decodeJpeg(bytes);
   if (!image) return {};
@@ -74,15 +75,16 @@ escpos::Bytes build(const EDocument& d, Kind kind) {
     for (const std::string* t : {&d.company.taxoffice, &d.company.taxno, &d.company.mersisno})
       b += line(*t, plain);
   } else {
-    for (const std::string* t : {&d.company.address, &d.company.phone, &d.company.website, &d.company.taxoffice,
-                                 &d.company.taxno, &d.company.mersisno})
+    for (const std::string* t : {&d.company.address, &d.company.phone, &d.company.website,
+                                 &d.company.taxoffice, &d.company.taxno, &d.company.mersisno})
       if (!t->empty()) b += line(*t, plain);
   }
   b += gen.hr('-');
 
   b += gen.text("SAYIN", boldB);
   b += line(d.customer.title, lineB);
-  for (const std::string* t : {&d.customer.address, &d.customer.phone, &d.customer.taxoffice, &d.customer.taxno})
+  for (const std::string* t :
+       {&d.customer.address, &d.customer.phone, &d.customer.taxoffice, &d.customer.taxno})
     if (!t->empty()) b += line(*t, plain);
   b += gen.hr('-');
 

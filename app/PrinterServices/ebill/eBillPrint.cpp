@@ -7,19 +7,23 @@
 #include "PrinterServices/ebill/EDocumentSlip.h"
 #include "Session/Session.h"
 
-escpos::Bytes eBillSlip(const EDocument& doc) { return edocslip::build(doc, edocslip::Kind::bill); }
+escpos::Bytes eBillSlip(const EDocument& doc) {
+  return edocslip::build(doc, edocslip::Kind::bill);
+}
 
 QCoro::Task<void> eBillPrint::print(JobPrinting& printing) {
   const EDocument doc = readEDocument(printing.job().jobs);
   switch (doc.connectionType()) {
     case EDocument::kSlip: {
-      const std::string address = doc.printerIPAddress.empty() ? session().user().billPrinter.ipAddress : doc.printerIPAddress;
+      const std::string address =
+          doc.printerIPAddress.empty() ? session().user().billPrinter.ipAddress : doc.printerIPAddress;
       auto target = slipout::networkTarget(address, std::chrono::seconds(5));
       if (!target) {
         printing.fail("no usable printer address \"" + address + "\" for the e-bill");
         co_return;
       }
-      co_await printing.send("e-bill", std::move(*target), eBillSlip(doc), escpos::CloseRule::afterBothSucceed);
+      co_await printing.send("e-bill", std::move(*target), eBillSlip(doc),
+                             escpos::CloseRule::afterBothSucceed);
       co_return;
     }
     case EDocument::kBridge: {

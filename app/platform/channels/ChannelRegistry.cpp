@@ -35,12 +35,19 @@ ChannelResult ChannelResult::notImplemented() {
 ChannelRegistry::ChannelRegistry(TaskRunner* runner) : runner_(runner) {}
 ChannelRegistry::~ChannelRegistry() = default;
 
-std::shared_ptr<ChannelRegistry> ChannelRegistry::current() { return currentSlot(); }
-void ChannelRegistry::setCurrent(std::shared_ptr<ChannelRegistry> registry) { currentSlot() = std::move(registry); }
+std::shared_ptr<ChannelRegistry> ChannelRegistry::current() {
+  return currentSlot();
+}
+void ChannelRegistry::setCurrent(std::shared_ptr<ChannelRegistry> registry) {
+  currentSlot() = std::move(registry);
+}
 
-TaskRunner& ChannelRegistry::runner() const { return runner_ ? *runner_ : TaskRunner::instance(); }
+TaskRunner& ChannelRegistry::runner() const {
+  return runner_ ? *runner_ : TaskRunner::instance();
+}
 
-void ChannelRegistry::setMethodHandler(const std::string& channel, KestrunMethodHandler handler, void* userData) {
+void ChannelRegistry::setMethodHandler(const std::string& channel, KestrunMethodHandler handler,
+                                       void* userData) {
   if (!handler) {
     handlers_.erase(channel);
     return;
@@ -53,7 +60,8 @@ void ChannelRegistry::sendEvent(const std::string& channel, const std::string& j
   try {
     event = rec::Json::parse(json);
   } catch (const std::exception& e) {
-    qDebug().noquote() << "channel" << QString::fromStdString(channel) << "dropped an unreadable event:" << e.what();
+    qDebug().noquote() << "channel" << QString::fromStdString(channel)
+                       << "dropped an unreadable event:" << e.what();
     return;
   }
   std::weak_ptr<ChannelRegistry> weak = weak_from_this();
@@ -100,8 +108,8 @@ bool ChannelRegistry::offerWindowEvent(const KestrunWindowEvent& event, std::int
   return false;
 }
 
-void ChannelRegistry::invoke(const std::string& channel, const std::string& method, const rec::Json& arguments,
-                             ResultFn done) {
+void ChannelRegistry::invoke(const std::string& channel, const std::string& method,
+                             const rec::Json& arguments, ResultFn done) {
   auto it = handlers_.find(channel);
   if (it == handlers_.end()) {
     deliver(std::move(done), ChannelResult::failure("channel_not_found", "no plug-in answers on " + channel));
@@ -119,7 +127,9 @@ ChannelRegistry::SubscriptionId ChannelRegistry::subscribe(const std::string& ch
   return id;
 }
 
-void ChannelRegistry::unsubscribe(SubscriptionId id) { subscriptions_.erase(id); }
+void ChannelRegistry::unsubscribe(SubscriptionId id) {
+  subscriptions_.erase(id);
+}
 
 void ChannelRegistry::deliver(ResultFn done, ChannelResult result) {
   if (!done) return;

@@ -44,9 +44,9 @@
 //   the ESC/POS bytes} sends them as one raw job → {jobId}
 #pragma once
 
-#include <string>
-
 #include <qcoro/qcorotask.h>
+
+#include <string>
 
 #include "platform/channels/ChannelRegistry.h"
 
@@ -64,9 +64,10 @@ class Channels {
   using SubscriptionId = ChannelRegistry::SubscriptionId;
 
   // Calls `method`; `done` (may be empty) gets the result later.
-  static void invoke(const std::string& channel, const std::string& method, const rec::Json& arguments = nullptr,
-                     ChannelRegistry::ResultFn done = {});
-  static QCoro::Task<ChannelResult> call(std::string channel, std::string method, rec::Json arguments = nullptr);
+  static void invoke(const std::string& channel, const std::string& method,
+                     const rec::Json& arguments = nullptr, ChannelRegistry::ResultFn done = {});
+  static QCoro::Task<ChannelResult> call(std::string channel, std::string method,
+                                         rec::Json arguments = nullptr);
 
   // Events of `channel` until unsubscribe (0 when no engine runs).
   static SubscriptionId subscribe(const std::string& channel, ChannelRegistry::EventFn fn);

@@ -1,12 +1,11 @@
 #include "platform/channels/Engine.h"
 
+#include <QDebug>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <QDebug>
 
 #include "platform/TaskRunner.h"
 #include "platform/channels/ChannelRegistry.h"
@@ -47,7 +46,9 @@ KestrunEngine* create(const KestrunProject* project, void* parent, int32_t width
   return engine.release();
 }
 
-void* view(KestrunEngine* engine) { return engine ? engine->view : nullptr; }
+void* view(KestrunEngine* engine) {
+  return engine ? engine->view : nullptr;
+}
 
 int64_t processPendingTasks(KestrunEngine*) {
   const auto next = TaskRunner::instance().runDue();
@@ -84,7 +85,9 @@ KestrunRegistrar* registrarFor(KestrunEngine* engine, const char* plugin) {
   return slot.get();
 }
 
-void* registrarView(KestrunRegistrar* r) { return r ? r->engine->view : nullptr; }
+void* registrarView(KestrunRegistrar* r) {
+  return r ? r->engine->view : nullptr;
+}
 
 void setMethodHandler(KestrunRegistrar* r, const char* channel, KestrunMethodHandler handler, void* user) {
   if (r && channel) r->engine->registry->setMethodHandler(channel, handler, user);
@@ -106,13 +109,18 @@ void addPlugin(KestrunRegistrar* r, void* plugin, KestrunPluginDestroy destroy) 
   if (r) r->engine->plugins.emplace_back(plugin, destroy);
 }
 
-void replySuccess(KestrunReply* reply, const char* json) { completeReply(reply, ChannelResult::success(parseOrNull(json))); }
-
-void replyError(KestrunReply* reply, const char* code, const char* message, const char* details) {
-  completeReply(reply, ChannelResult::failure(code ? code : "error", message ? message : "", parseOrNull(details)));
+void replySuccess(KestrunReply* reply, const char* json) {
+  completeReply(reply, ChannelResult::success(parseOrNull(json)));
 }
 
-void replyNotImplemented(KestrunReply* reply) { completeReply(reply, ChannelResult::notImplemented()); }
+void replyError(KestrunReply* reply, const char* code, const char* message, const char* details) {
+  completeReply(reply,
+                ChannelResult::failure(code ? code : "error", message ? message : "", parseOrNull(details)));
+}
+
+void replyNotImplemented(KestrunReply* reply) {
+  completeReply(reply, ChannelResult::notImplemented());
+}
 
 const KestrunEngineApi kApi = {
     KESTRUN_ENGINE_ABI_VERSION,

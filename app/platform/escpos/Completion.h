@@ -77,8 +77,14 @@ class Completion {
   std::shared_ptr<State> s_;
 };
 
-inline bool Completion::Awaiter::await_ready() const noexcept { return s->done; }
-inline void Completion::Awaiter::await_suspend(std::coroutine_handle<> h) const { s->waiters.push_back(h); }
-inline bool Completion::Awaiter::await_resume() const noexcept { return s->ok; }
+inline bool Completion::Awaiter::await_ready() const noexcept {
+  return s->done;
+}
+inline void Completion::Awaiter::await_suspend(std::coroutine_handle<> h) const {
+  s->waiters.push_back(h);
+}
+inline bool Completion::Awaiter::await_resume() const noexcept {
+  return s->ok;
+}
 
 }  // namespace escpos

@@ -18,7 +18,9 @@ constexpr std::uint8_t LF = 0x0A;
 // Space left free before the next column starts, in dots.
 constexpr double kColumnGap = 5;
 
-bool isBlank(unsigned char b) { return b == ' ' || b == '\t' || b == '\r' || b == '\n'; }
+bool isBlank(unsigned char b) {
+  return b == ' ' || b == '\t' || b == '\r' || b == '\n';
+}
 
 // One line of a text being wrapped: [begin, end) of `data`, and where the
 // rest starts. See wrapWords.
@@ -83,24 +85,32 @@ std::vector<std::string> wrapWords(std::string_view text, std::size_t width) {
 
 PaperGeometry geometry(PaperSize paper) {
   switch (paper) {
-    case PaperSize::mm58: return {372, 32, 42};
-    case PaperSize::mm72: return {496, 48, 64};
-    case PaperSize::mm80: return {558, 48, 64};
+    case PaperSize::mm58:
+      return {372, 32, 42};
+    case PaperSize::mm72:
+      return {496, 48, 64};
+    case PaperSize::mm80:
+      return {558, 48, 64};
   }
   return {558, 48, 64};
 }
 
 PaperSize paperForColumnSizeId(int columnSizeId) {
   switch (columnSizeId) {
-    case 1: return PaperSize::mm58;
-    case 3: return PaperSize::mm72;
-    default: return PaperSize::mm80;
+    case 1:
+      return PaperSize::mm58;
+    case 3:
+      return PaperSize::mm72;
+    default:
+      return PaperSize::mm80;
   }
 }
 
 Generator::Generator(PaperSize paper) : paper_(paper), geo_(geometry(paper)) {}
 
-int Generator::charsPerLine() const { return font_ == Font::b ? geo_.charsFontB : geo_.charsFontA; }
+int Generator::charsPerLine() const {
+  return font_ == Font::b ? geo_.charsFontB : geo_.charsFontA;
+}
 
 int Generator::charsPerLine(const Style& style) const {
   const Font font = style.font.value_or(font_);
@@ -131,7 +141,8 @@ Bytes Generator::encode(std::string_view text) {
       case U'\u30FB':  // katakana middle dot
         cp = U'.';
         break;
-      default: break;
+      default:
+        break;
     }
     if (cp > 0xFF) {
       char buf[64];
@@ -270,13 +281,14 @@ Bytes Generator::row(const std::vector<Column>& columns) {
       const Font font = c.style.font.value_or(font_);
       const double span = edge(gridColumn + c.width) - kColumnGap - edge(gridColumn);
       // At least one character per line, so that a long text always ends.
-      const auto capacity = static_cast<std::size_t>(
-          std::max(1.0, std::floor(span / charWidth(font, c.style.width))));
+      const auto capacity =
+          static_cast<std::size_t>(std::max(1.0, std::floor(span / charWidth(font, c.style.width))));
       const Bytes& t = texts[i];
       Bytes now;
       if (pos[i] < t.size()) {
         const Piece p = nextPiece(t.data(), t.size(), pos[i], capacity);
-        now.assign(t.begin() + static_cast<std::ptrdiff_t>(p.begin), t.begin() + static_cast<std::ptrdiff_t>(p.end));
+        now.assign(t.begin() + static_cast<std::ptrdiff_t>(p.begin),
+                   t.begin() + static_cast<std::ptrdiff_t>(p.end));
         pos[i] = skipBlanks(t.data(), t.size(), p.next);
       }
       out += positioned(now, c.style, gridColumn, c.width);
@@ -329,16 +341,23 @@ Bytes Generator::codeTable(int n) {
   return Bytes{ESC, 't', static_cast<std::uint8_t>(n)};
 }
 
-Bytes Generator::imageRaster(const Image& image) { return imageRaster(toMono(image, geo_.widthDots)); }
+Bytes Generator::imageRaster(const Image& image) {
+  return imageRaster(toMono(image, geo_.widthDots));
+}
 
 Bytes Generator::imageRaster(const MonoImage& image) {
   if (image.width <= 0 || image.height <= 0) throw GeneratorError("The picture is empty");
   if (image.height > 0xFFFF) throw GeneratorError("The picture is too tall to print");
   const int widthBytes = (image.width + 7) / 8;
   Bytes out = setStyles(Style{}.aligned(Align::center));
-  out += Bytes{GS, 'v', '0', 0,
-               static_cast<std::uint8_t>(widthBytes & 0xFF), static_cast<std::uint8_t>(widthBytes >> 8),
-               static_cast<std::uint8_t>(image.height & 0xFF), static_cast<std::uint8_t>(image.height >> 8)};
+  out += Bytes{GS,
+               'v',
+               '0',
+               0,
+               static_cast<std::uint8_t>(widthBytes & 0xFF),
+               static_cast<std::uint8_t>(widthBytes >> 8),
+               static_cast<std::uint8_t>(image.height & 0xFF),
+               static_cast<std::uint8_t>(image.height >> 8)};
   out.reserve(out.size() + static_cast<std::size_t>(widthBytes) * image.height);
   for (int y = 0; y < image.height; ++y) {
     for (int xb = 0; xb < widthBytes; ++xb) {
@@ -353,7 +372,9 @@ Bytes Generator::imageRaster(const MonoImage& image) {
   return out;
 }
 
-Bytes Generator::image(const Image& image) { return this->image(toMono(image, geo_.widthDots)); }
+Bytes Generator::image(const Image& image) {
+  return this->image(toMono(image, geo_.widthDots));
+}
 
 Bytes Generator::image(const MonoImage& image) {
   if (image.width <= 0 || image.height <= 0) throw GeneratorError("The picture is empty");
@@ -384,20 +405,19 @@ Bytes Generator::qrcode(std::string_view content, int moduleSize) {
   if (data.empty()) throw GeneratorError("The QR code has no content");
   if (data.size() > 7089) throw GeneratorError("The QR code content is too long");
   Bytes out = setStyles(Style{}.aligned(Align::center));
-  out += Bytes{GS, '(', 'k', 4, 0, 49, 65, 50, 0};                          // model 2
+  out += Bytes{GS, '(', 'k', 4, 0, 49, 65, 50, 0};                                  // model 2
   out += Bytes{GS, '(', 'k', 3, 0, 49, 67, static_cast<std::uint8_t>(moduleSize)};  // module size
-  out += Bytes{GS, '(', 'k', 3, 0, 49, 69, 48};                             // error correction L
+  out += Bytes{GS, '(', 'k', 3, 0, 49, 69, 48};                                     // error correction L
   const std::size_t len = data.size() + 3;
-  out += Bytes{GS, '(', 'k', static_cast<std::uint8_t>(len & 0xFF),
-               static_cast<std::uint8_t>(len >> 8), 49, 80, 48};            // store
+  out += Bytes{GS, '(', 'k', static_cast<std::uint8_t>(len & 0xFF), static_cast<std::uint8_t>(len >> 8),
+               49, 80,  48};  // store
   out += data;
-  out += Bytes{GS, '(', 'k', 3, 0, 49, 81, 48};                             // print
+  out += Bytes{GS, '(', 'k', 3, 0, 49, 81, 48};  // print
   return out;
 }
 
 Bytes Generator::barcodeEan13(std::span<const int> digits, int height) {
-  if (digits.size() != 12 && digits.size() != 13)
-    throw GeneratorError("EAN-13 needs 12 or 13 digits");
+  if (digits.size() != 12 && digits.size() != 13) throw GeneratorError("EAN-13 needs 12 or 13 digits");
   Bytes data;
   for (int d : digits) {
     if (d < 0 || d > 9) throw GeneratorError("EAN-13 takes digits 0..9 only");

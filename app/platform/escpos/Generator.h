@@ -114,12 +114,37 @@ struct Style {
   std::optional<Font> font;  // none: the remembered font stays
 
   // Chainable copies, e.g. Style{}.aligned(Align::center).bolded().sized(2, 2).
-  Style aligned(Align a) const { Style s = *this; s.align = a; return s; }
-  Style bolded(bool on = true) const { Style s = *this; s.bold = on; return s; }
-  Style underlined(bool on = true) const { Style s = *this; s.underline = on; return s; }
-  Style reversed(bool on = true) const { Style s = *this; s.reverse = on; return s; }
-  Style sized(int h, int w) const { Style s = *this; s.height = h; s.width = w; return s; }
-  Style withFont(Font f) const { Style s = *this; s.font = f; return s; }
+  Style aligned(Align a) const {
+    Style s = *this;
+    s.align = a;
+    return s;
+  }
+  Style bolded(bool on = true) const {
+    Style s = *this;
+    s.bold = on;
+    return s;
+  }
+  Style underlined(bool on = true) const {
+    Style s = *this;
+    s.underline = on;
+    return s;
+  }
+  Style reversed(bool on = true) const {
+    Style s = *this;
+    s.reverse = on;
+    return s;
+  }
+  Style sized(int h, int w) const {
+    Style s = *this;
+    s.height = h;
+    s.width = w;
+    return s;
+  }
+  Style withFont(Font f) const {
+    Style s = *this;
+    s.font = f;
+    return s;
+  }
 };
 
 // One column of a row: its text, its width in twelfths of the paper width

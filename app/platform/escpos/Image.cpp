@@ -1,17 +1,16 @@
 #include "platform/escpos/Image.h"
 
-#include <csetjmp>
-#include <cstdlib>
-#include <cstdio>
-#include <cstring>
-
 #include <jpeglib.h>
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace escpos {
 
-Image Image::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                    std::uint8_t a) {
+Image Image::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   Image img;
   img.width = width;
   img.height = height;
@@ -72,8 +71,8 @@ void jpegNoOutput(j_common_ptr) {}
 
 // The decoding proper, free of C++ objects with destructors between setjmp
 // and a possible longjmp. Returns false on any error; *pixels is malloc'ed.
-bool decodeJpegRaw(const unsigned char* data, unsigned long size, int* width, int* height,
-                   int* components, bool* inverted, unsigned char** pixels) {
+bool decodeJpegRaw(const unsigned char* data, unsigned long size, int* width, int* height, int* components,
+                   bool* inverted, unsigned char** pixels) {
   jpeg_decompress_struct info;
   JpegError err;
   info.err = jpeg_std_error(&err.mgr);
@@ -124,8 +123,8 @@ std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes) {
   int width = 0, height = 0, components = 0;
   bool inverted = false;
   unsigned char* pixels = nullptr;
-  if (!decodeJpegRaw(bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
-                     &components, &inverted, &pixels))
+  if (!decodeJpegRaw(bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height, &components,
+                     &inverted, &pixels))
     return std::nullopt;
   Image img;
   img.width = width;
@@ -169,8 +168,7 @@ MonoImage toMono(const Image& image, int maxWidth) {
   int tw = image.width, th = image.height;
   if (maxWidth > 0 && tw > maxWidth) {
     tw = maxWidth;
-    th = static_cast<int>((static_cast<long long>(image.height) * maxWidth + image.width / 2) /
-                          image.width);
+    th = static_cast<int>((static_cast<long long>(image.height) * maxWidth + image.width / 2) / image.width);
     if (th < 1) th = 1;
   }
   // Average the grey of every source pixel into its target dot.
@@ -182,8 +180,7 @@ MonoImage toMono(const Image& image, int maxWidth) {
       const int tx = static_cast<int>(static_cast<long long>(x) * tw / image.width);
       const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
       const double a = image.rgba[i + 3] / 255.0;
-      const double lum =
-          0.299 * image.rgba[i] + 0.587 * image.rgba[i + 1] + 0.114 * image.rgba[i + 2];
+      const double lum = 0.299 * image.rgba[i] + 0.587 * image.rgba[i + 1] + 0.114 * image.rgba[i + 2];
       const std::size_t t = static_cast<std::size_t>(ty) * tw + tx;
       sum[t] += lum * a + 255.0 * (1.0 - a);
       ++count[t];
@@ -192,8 +189,7 @@ MonoImage toMono(const Image& image, int maxWidth) {
   mono.width = tw;
   mono.height = th;
   mono.dark.resize(sum.size());
-  for (std::size_t t = 0; t < sum.size(); ++t)
-    mono.dark[t] = count[t] > 0 && sum[t] / count[t] < 128.0;
+  for (std::size_t t = 0; t < sum.size(); ++t) mono.dark[t] = count[t] > 0 && sum[t] / count[t] < 128.0;
   return mono;
 }
 

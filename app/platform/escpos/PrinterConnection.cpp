@@ -1,11 +1,10 @@
 #include "platform/escpos/PrinterConnection.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <charconv>
 
 #include "platform/channels/Channels.h"
 
@@ -33,7 +32,9 @@ TcpPrinterConnection::~TcpPrinterConnection() {
   drop();
 }
 
-TaskRunner& TcpPrinterConnection::runner() const { return runner_ ? *runner_ : TaskRunner::instance(); }
+TaskRunner& TcpPrinterConnection::runner() const {
+  return runner_ ? *runner_ : TaskRunner::instance();
+}
 
 bool TcpPrinterConnection::isOpen() const {
   return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
@@ -50,7 +51,8 @@ void TcpPrinterConnection::drop() {
   s->deleteLater();
 }
 
-QCoro::Task<bool> TcpPrinterConnection::connect(std::string host, int port, std::chrono::milliseconds timeout) {
+QCoro::Task<bool> TcpPrinterConnection::connect(std::string host, int port,
+                                                std::chrono::milliseconds timeout) {
   const std::string peer = host + ":" + std::to_string(port);
   if (peer_ != peer) {
     disconnect();  // another printer's connection is never reused
@@ -74,10 +76,11 @@ QCoro::Task<bool> TcpPrinterConnection::connect(std::string host, int port, std:
   const Completion done;
   pendingConnect_ = done;
   QObject::connect(sock, &QAbstractSocket::connected, links_, [done] { done.finish(true); });
-  QObject::connect(sock, &QAbstractSocket::errorOccurred, links_, [this, done, sock](QAbstractSocket::SocketError) {
-    error_ = sock->errorString().toStdString();
-    done.finish(false);
-  });
+  QObject::connect(sock, &QAbstractSocket::errorOccurred, links_,
+                   [this, done, sock](QAbstractSocket::SocketError) {
+                     error_ = sock->errorString().toStdString();
+                     done.finish(false);
+                   });
   done.expireAfter(runner(), timeout, [this, host, port, timeout] {
     error_ = "connection to " + host + ":" + std::to_string(port) + " timed out after " +
              std::to_string(timeout.count()) + " ms";
@@ -89,7 +92,7 @@ QCoro::Task<bool> TcpPrinterConnection::connect(std::string host, int port, std:
     if (generation_ == gen) drop();
     co_return false;
   }
-  co_return generation_ == gen && isOpen();
+  co_return generation_ == gen&& isOpen();
 }
 
 QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes) {
@@ -110,10 +113,11 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes) {
     QObject::connect(sock, &QAbstractSocket::bytesWritten, links_, [flushed, sock](qint64) {
       if (sock->bytesToWrite() == 0) flushed.finish(true);
     });
-    QObject::connect(sock, &QAbstractSocket::errorOccurred, links_, [this, flushed, sock](QAbstractSocket::SocketError) {
-      error_ = sock->errorString().toStdString();
-      flushed.finish(false);
-    });
+    QObject::connect(sock, &QAbstractSocket::errorOccurred, links_,
+                     [this, flushed, sock](QAbstractSocket::SocketError) {
+                       error_ = sock->errorString().toStdString();
+                       flushed.finish(false);
+                     });
     QObject::connect(sock, &QAbstractSocket::disconnected, links_, [this, flushed] {
       error_ = "the printer closed the connection";
       flushed.finish(false);
@@ -139,11 +143,12 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes) {
   }
   if (settle_.count() > 0) {
     const Completion settled;
-    QObject::connect(sock, &QAbstractSocket::errorOccurred, links_, [this, settled, sock](QAbstractSocket::SocketError) {
-      if (settled.done()) return;
-      error_ = "the printer broke off the connection: " + sock->errorString().toStdString();
-      settled.finish(false);
-    });
+    QObject::connect(sock, &QAbstractSocket::errorOccurred, links_,
+                     [this, settled, sock](QAbstractSocket::SocketError) {
+                       if (settled.done()) return;
+                       error_ = "the printer broke off the connection: " + sock->errorString().toStdString();
+                       settled.finish(false);
+                     });
     QObject::connect(sock, &QAbstractSocket::disconnected, links_, [this, settled] {
       if (settled.done()) return;
       error_ = "the printer closed the connection";

@@ -7,13 +7,13 @@
 // the app's TaskRunner, so tests can drive them with a ManualClock.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <qcoro/qcorotask.h>
 
 #include "platform/escpos/Completion.h"
 #include "platform/escpos/Generator.h"
@@ -102,7 +102,8 @@ class ChannelUsbPrinterPort final : public UsbPrinterPort {
 
 class UsbPrinterConnection {
  public:
-  explicit UsbPrinterConnection(std::shared_ptr<UsbPrinterPort> port = std::make_shared<ChannelUsbPrinterPort>());
+  explicit UsbPrinterConnection(
+      std::shared_ptr<UsbPrinterPort> port = std::make_shared<ChannelUsbPrinterPort>());
 
   bool isOpen() const { return printer_.has_value(); }
   const std::optional<std::string>& printerName() const { return printer_; }

@@ -4,9 +4,13 @@ escpos::PrinterManager printerManager;
 
 namespace escpos {
 
-PrinterManager::PrinterManager(TaskRunner* runner) : runner_(runner), tcp_(runner) { tail_.finish(true); }
+PrinterManager::PrinterManager(TaskRunner* runner) : runner_(runner), tcp_(runner) {
+  tail_.finish(true);
+}
 
-TaskRunner& PrinterManager::runner() const { return runner_ ? *runner_ : TaskRunner::instance(); }
+TaskRunner& PrinterManager::runner() const {
+  return runner_ ? *runner_ : TaskRunner::instance();
+}
 
 QCoro::Task<bool> PrinterManager::connect(const PrinterTarget& target) {
   if (target.kind == ConnectionKind::network)
@@ -63,7 +67,8 @@ QCoro::Task<DeliveryOutcome> PrinterManager::deliverNow(PrinterTarget target, By
   if (!out.connected) out.error = lastError(target.kind);
   out.sent = co_await send(target.kind, std::move(bytes));
   if (!out.sent && out.error.empty()) out.error = lastError(target.kind);
-  if ((close == CloseRule::afterConnect && out.connected) || (close == CloseRule::afterBothSucceed && out.ok()))
+  if ((close == CloseRule::afterConnect && out.connected) ||
+      (close == CloseRule::afterBothSucceed && out.ok()))
     disconnect(target.kind);
   co_return out;
 }

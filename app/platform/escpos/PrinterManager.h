@@ -18,11 +18,11 @@
 // fails when the printer reset or closed the connection meanwhile.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
-
-#include <qcoro/qcorotask.h>
 
 #include "platform/escpos/Generator.h"
 #include "platform/escpos/PrinterConnection.h"

@@ -1,6 +1,6 @@
 #include "platform/hub/HubConnection.h"
 
-#include <algorithm>
+#include <qcoro/qcoronetworkreply.h>
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -10,8 +10,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 #include <QWebSocket>
-
-#include <qcoro/qcoronetworkreply.h>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcHub, "kestrun.hub")
 
@@ -19,18 +18,24 @@ namespace hub {
 
 const char* stateName(HubConnectionState state) {
   switch (state) {
-    case HubConnectionState::Disconnected: return "Disconnected";
-    case HubConnectionState::Connecting: return "Connecting";
-    case HubConnectionState::Connected: return "Connected";
-    case HubConnectionState::Disconnecting: return "Disconnecting";
-    case HubConnectionState::Reconnecting: return "Reconnecting";
+    case HubConnectionState::Disconnected:
+      return "Disconnected";
+    case HubConnectionState::Connecting:
+      return "Connecting";
+    case HubConnectionState::Connected:
+      return "Connected";
+    case HubConnectionState::Disconnecting:
+      return "Disconnecting";
+    case HubConnectionState::Reconnecting:
+      return "Reconnecting";
   }
   return "?";
 }
 
 void detail::resumeLater(std::coroutine_handle<> h) {
   if (auto* app = QCoreApplication::instance()) {
-    QMetaObject::invokeMethod(app, [h] { h.resume(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [h] { h.resume(); }, Qt::QueuedConnection);
   } else {
     h.resume();
   }
@@ -71,7 +76,8 @@ Negotiated readNegotiate(const QByteArray& body) {
   std::optional<std::string> error;
   r.nul("error", error);
   if (error) throw HubError("Failed to complete negotiation with the server: " + *error);
-  if (r.has("url")) throw HubError("Failed to complete negotiation with the server: redirection is not supported");
+  if (r.has("url"))
+    throw HubError("Failed to complete negotiation with the server: redirection is not supported");
   int version = 0;
   r.opt("negotiateVersion", version);
   Negotiated n;
@@ -96,7 +102,8 @@ Negotiated readNegotiate(const QByteArray& body) {
       }
     }
   }
-  if (!websockets) throw HubError("Unable to connect to the server: it does not offer WebSockets with text frames");
+  if (!websockets)
+    throw HubError("Unable to connect to the server: it does not offer WebSockets with text frames");
   return n;
 }
 
@@ -154,7 +161,9 @@ HandlerId HubConnection::on(const std::string& method, QObject* context, HubHand
   return id;
 }
 
-void HubConnection::off(const std::string& method) { handlers_.erase(lower(method)); }
+void HubConnection::off(const std::string& method) {
+  handlers_.erase(lower(method));
+}
 
 void HubConnection::off(const std::string& method, HandlerId id) {
   auto it = handlers_.find(lower(method));
@@ -211,7 +220,8 @@ QCoro::Task<void> HubConnection::start() {
 
 QCoro::Task<void> HubConnection::startInner(std::uint64_t gen) {
   const QUrl base(url_);
-  if (!base.isValid() || base.scheme().isEmpty()) throw HubError("Invalid hub address: " + url_.toStdString());
+  if (!base.isValid() || base.scheme().isEmpty())
+    throw HubError("Invalid hub address: " + url_.toStdString());
   const QByteArray auth = authorization_ ? authorization_() : QByteArray();
 
   // 1. Negotiate.
@@ -230,7 +240,8 @@ QCoro::Task<void> HubConnection::startInner(std::uint64_t gen) {
   if (reply->error() != QNetworkReply::NoError || status != 200) {
     if (status != 0 && status != 200)
       throw HubError("Failed to complete negotiation with the server: status code " + std::to_string(status));
-    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+    if (reply->error() == QNetworkReply::OperationCanceledError ||
+        reply->error() == QNetworkReply::TimeoutError)
       throw HubError("Failed to complete negotiation with the server: no answer within " +
                      std::to_string(settings_.negotiateTimeout.count()) + " ms");
     throw HubError("Failed to complete negotiation with the server: " + reply->errorString().toStdString());
@@ -256,7 +267,9 @@ QCoro::Task<void> HubConnection::startInner(std::uint64_t gen) {
           [this, gen](const QString& text) { onSocketText(gen, text); });
   connect(sock, &QWebSocket::disconnected, this, [this, gen, sock] { onSocketDown(gen, closeText(sock)); });
   connect(sock, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-          [this, gen, sock](QAbstractSocket::SocketError) { onSocketDown(gen, "WebSocket error: " + sock->errorString()); });
+          [this, gen, sock](QAbstractSocket::SocketError) {
+            onSocketDown(gen, "WebSocket error: " + sock->errorString());
+          });
 
   auto latch = handshake_;
   std::weak_ptr<HubConnection> weak = weak_from_this();
@@ -313,8 +326,9 @@ void HubConnection::onSocketText(std::uint64_t gen, const QString& text) {
         if (state_ == HubConnectionState::Connected) dispatch(m);
         break;
       case MessageType::Close:
-        connectionClosed(m.error ? std::optional<std::string>("Server returned an error on close: " + *m.error)
-                                 : std::nullopt);
+        connectionClosed(m.error
+                             ? std::optional<std::string>("Server returned an error on close: " + *m.error)
+                             : std::nullopt);
         return;
       default:
         break;  // pings only keep the connection alive; nothing else is used
@@ -414,7 +428,7 @@ void HubConnection::connectionClosed(const std::optional<std::string>& error) {
   const bool duringStart = startGen_ && *startGen_ == generation_;
   if (duringStart)
     startFailure_ = std::make_pair(generation_, "The connection closed before its start completed: " +
-                                                   error.value_or("closed by the server"));
+                                                    error.value_or("closed by the server"));
   ++generation_;
   disarmTimers();
   dropSocket();

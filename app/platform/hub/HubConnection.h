@@ -38,6 +38,10 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,11 +51,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <QByteArray>
-#include <QObject>
-#include <QPointer>
-#include <QString>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>

@@ -95,7 +95,9 @@ void appendDisplay(std::string& out, const rec::Json& v) {
 }
 }  // namespace
 
-std::string encodePing() { return framed(rec::Json{{"type", int(MessageType::Ping)}}); }
+std::string encodePing() {
+  return framed(rec::Json{{"type", int(MessageType::Ping)}});
+}
 
 std::string encodeInvocation(std::string_view target, const HubArgs& args,
                              const std::optional<std::string>& invocationId) {
@@ -116,7 +118,9 @@ std::string encodeCompletion(const std::string& invocationId, const std::optiona
   return framed(j);
 }
 
-std::string encodeClientClose() { return framed(rec::Json{{"type", int(MessageType::Close)}}); }
+std::string encodeClientClose() {
+  return framed(rec::Json{{"type", int(MessageType::Close)}});
+}
 
 std::string encodeClose(const std::optional<std::string>& error, bool allowReconnect) {
   rec::Json j;

@@ -42,11 +42,11 @@ enum class MessageType {
 
 struct HubMessage {
   int type = 0;
-  std::string target;                 // invocations
-  HubArgs arguments;                  // invocations
+  std::string target;                       // invocations
+  HubArgs arguments;                        // invocations
   std::optional<std::string> invocationId;  // invocations that wait for a completion
-  std::optional<std::string> error;   // close messages
-  bool allowReconnect = false;        // close messages
+  std::optional<std::string> error;         // close messages
+  bool allowReconnect = false;              // close messages
 };
 
 // Splits buffered text into complete records. Complete records are removed

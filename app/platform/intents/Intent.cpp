@@ -25,7 +25,9 @@ int IntentChannel::listen(Listener listener) {
   return id;
 }
 
-void IntentChannel::unlisten(int id) { listeners_.erase(id); }
+void IntentChannel::unlisten(int id) {
+  listeners_.erase(id);
+}
 
 void IntentChannel::deliver(const IntentEvent& event) {
   std::vector<int> ids;
@@ -54,7 +56,9 @@ IntentChannel& IntentChannel::current() {
   return link ? static_cast<IntentChannel&>(*link) : desktop;
 }
 
-void IntentChannel::install(IntentChannel* channel) { installedChannel = channel; }
+void IntentChannel::install(IntentChannel* channel) {
+  installedChannel = channel;
+}
 
 QCoro::Task<void> DesktopIntentChannel::send(Intent intent) {
   throw IntentError(kUnavailableText);

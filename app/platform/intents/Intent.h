@@ -15,13 +15,13 @@
 // (TerminalLink.h). Tests install a fake terminal in its place.
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include <qcoro/qcorotask.h>
 
 #include "platform/json/Record.h"
 

@@ -1,11 +1,11 @@
 #include "platform/intents/TerminalLink.h"
 
-#include <chrono>
-#include <cstdio>
+#include <qcoro/qcorosignal.h>
 
 #include <QPointer>
 #include <QTcpSocket>
-#include <qcoro/qcorosignal.h>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -17,7 +17,8 @@ bool splitAddress(const QString& address, QString& host, quint16& port) {
   const uint p = address.mid(colon + 1).toUInt(&number);
   if (!number || p == 0 || p > 65535) return false;
   host = address.left(colon);
-  if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) host = host.mid(1, host.size() - 2);
+  if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+    host = host.mid(1, host.size() - 2);
   port = static_cast<quint16>(p);
   return !host.isEmpty();
 }
@@ -33,7 +34,9 @@ TerminalLinkChannel::TerminalLinkChannel(QString address) : address_(std::move(a
   if (!splitAddress(address_, host_, port_)) port_ = 0;
 }
 
-TerminalLinkChannel::~TerminalLinkChannel() { delete socket_; }
+TerminalLinkChannel::~TerminalLinkChannel() {
+  delete socket_;
+}
 
 bool TerminalLinkChannel::connected() const {
   return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
@@ -62,7 +65,8 @@ std::optional<IntentEvent> TerminalLinkChannel::decode(const QByteArray& line) {
     return std::nullopt;
   }
   if (!j.is_object()) return std::nullopt;
-  if (auto e = j.find("error"); e != j.end() && e->is_string()) return IntentEvent{std::nullopt, e->get<std::string>()};
+  if (auto e = j.find("error"); e != j.end() && e->is_string())
+    return IntentEvent{std::nullopt, e->get<std::string>()};
   auto a = j.find("action");
   if (a == j.end() || !a->is_string() || a->get_ref<const std::string&>().empty()) return std::nullopt;
   Intent intent;
@@ -78,8 +82,8 @@ std::optional<IntentEvent> TerminalLinkChannel::decode(const QByteArray& line) {
 
 QCoro::Task<void> TerminalLinkChannel::send(Intent intent) {
   if (port_ == 0)
-    throw IntentError("Ödeme cihazının adresi geçersiz (" + std::string(kSettingName) + "=" + address_.toStdString() +
-                      "): host:port bekleniyor.");
+    throw IntentError("Ödeme cihazının adresi geçersiz (" + std::string(kSettingName) + "=" +
+                      address_.toStdString() + "): host:port bekleniyor.");
   if (!connected()) {
     if (!socket_ || socket_->state() == QAbstractSocket::UnconnectedState) {
       if (socket_) socket_->deleteLater();
@@ -108,18 +112,19 @@ QCoro::Task<void> TerminalLinkChannel::send(Intent intent) {
     }
     const bool up = socket && socket->state() == QAbstractSocket::ConnectedState;
     if (!up || !socket || socket != socket_) {
-      const std::string why = !socket ? std::string("bağlantı kapandı")
-                              : socket->state() == QAbstractSocket::UnconnectedState
-                                  ? socket->errorString().toStdString()
-                                  : std::to_string(kConnectLimit.count() / 1000) + " sn içinde bağlantı kurulamadı";
+      const std::string why =
+          !socket ? std::string("bağlantı kapandı")
+          : socket->state() == QAbstractSocket::UnconnectedState
+              ? socket->errorString().toStdString()
+              : std::to_string(kConnectLimit.count() / 1000) + " sn içinde bağlantı kurulamadı";
       if (socket && socket == socket_) socket_->abort();
       throw IntentError("Ödeme cihazına bağlanılamadı (" + address_.toStdString() + "): " + why);
     }
   }
   const QByteArray line = encode(intent);
   if (socket_->write(line) != line.size())
-    throw IntentError("Ödeme cihazına istek gönderilemedi (" + address_.toStdString() + "): " +
-                      socket_->errorString().toStdString());
+    throw IntentError("Ödeme cihazına istek gönderilemedi (" + address_.toStdString() +
+                      "): " + socket_->errorString().toStdString());
   socket_->flush();
   co_return;
 }
@@ -132,8 +137,8 @@ void TerminalLinkChannel::readLines() {
     if (line.isEmpty()) continue;
     std::optional<IntentEvent> event = decode(line);
     if (!event) {
-      consoleLine("payment terminal link: a line that is no intent was dropped (" + std::to_string(line.size()) +
-                  " bytes)");
+      consoleLine("payment terminal link: a line that is no intent was dropped (" +
+                  std::to_string(line.size()) + " bytes)");
       continue;
     }
     deliver(*event);

@@ -20,13 +20,12 @@
 // UI thread only.
 #pragma once
 
-#include <chrono>
-#include <optional>
-#include <string>
-
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <chrono>
+#include <optional>
+#include <string>
 
 #include "platform/intents/Intent.h"
 

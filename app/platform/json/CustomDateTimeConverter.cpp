@@ -1,11 +1,10 @@
+#include "platform/json/CustomDateTimeConverter.h"
+
+#include <QDebug>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
-
-#include <QDebug>
-
-#include "platform/json/CustomDateTimeConverter.h"
 
 using namespace std::chrono;
 
@@ -94,7 +93,9 @@ struct IsoFields {
   std::int64_t zoneHours = 0, zoneMinutes = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Matches the rest of the text after a year of the given length.
 // Grammar (T and blank separate date and time; every colon and the date

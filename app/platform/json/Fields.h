@@ -48,9 +48,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
-#include <cstddef>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -274,20 +274,22 @@ constexpr Field<T, double, fields_detail::Mode::RealOpt> realOpt(std::string_vie
   return {key, m};
 }
 template <class T, class M>
-  requires std::is_same_v<M, OptDateTime> || std::is_same_v<M, LocalDateTime>
+requires std::is_same_v<M, OptDateTime> || std::is_same_v<M, LocalDateTime>
 constexpr Field<T, M, fields_detail::Mode::Date> date(std::string_view key, M T::*m) {
   return {key, m};
 }
 template <class T>
 constexpr Field<T, OptDateTime, fields_detail::Mode::DateOrNull> dateOrNull(std::string_view key,
-                                                                           OptDateTime T::*m) {
+                                                                            OptDateTime T::*m) {
   return {key, m};
 }
 template <class T, class M>
 constexpr Field<T, M, fields_detail::Mode::Out> out(std::string_view key, M T::*m) {
   return {key, m};
 }
-constexpr Skip skip(std::string_view key, Reader::Kind kind, Need need = Need::Optional) { return {key, kind, need}; }
+constexpr Skip skip(std::string_view key, Reader::Kind kind, Need need = Need::Optional) {
+  return {key, kind, need};
+}
 template <class R>
 constexpr Discard<R> discard(std::string_view key, Need need = Need::Optional) {
   return {key, need};
@@ -388,9 +390,11 @@ void writeInto(const T& t, Json& j, const Fields<T, E...>& f) {
   using Table = Fields<T, E...>;
   using Step = void (*)(const Table&, const T&, Json&);
   static constexpr auto steps = []<std::size_t... I>(std::index_sequence<I...>) {
-    return std::array<Step, sizeof...(I)>{
-        +[](const Table& table, const T& record, Json& out) { std::get<I>(table.entries).write(record, out); }...};
-  }(std::index_sequence_for<E...>{});
+    return std::array<Step, sizeof...(I)>{+[](const Table& table, const T& record, Json& out) {
+      std::get<I>(table.entries).write(record, out);
+    }...};
+  }
+  (std::index_sequence_for<E...>{});
   for (std::size_t k = 0; k < f.written; ++k) steps[f.order[k]](f, t, j);
 }
 

@@ -1,11 +1,10 @@
 #include "platform/json/Record.h"
 
+#include <QDebug>
 #include <cstring>
 #include <limits>
 #include <mutex>
 #include <new>
-
-#include <QDebug>
 
 namespace rec {
 
@@ -46,7 +45,9 @@ ParserLease& ParserLease::operator=(ParserLease&& other) noexcept {
   return *this;
 }
 
-ParserLease::~ParserLease() { giveBack(); }
+ParserLease::~ParserLease() {
+  giveBack();
+}
 
 void ParserLease::giveBack() {
   if (!parser_) return;
@@ -77,19 +78,28 @@ Document::~Document() = default;
 
 const char* typeName(Element e) {
   switch (e.type()) {
-    case simdjson::dom::element_type::ARRAY: return "list";
-    case simdjson::dom::element_type::OBJECT: return "object";
+    case simdjson::dom::element_type::ARRAY:
+      return "list";
+    case simdjson::dom::element_type::OBJECT:
+      return "object";
     case simdjson::dom::element_type::INT64:
-    case simdjson::dom::element_type::UINT64: return "integer";
-    case simdjson::dom::element_type::DOUBLE: return "real";
-    case simdjson::dom::element_type::STRING: return "text";
-    case simdjson::dom::element_type::BOOL: return "boolean";
-    case simdjson::dom::element_type::NULL_VALUE: return "null";
+    case simdjson::dom::element_type::UINT64:
+      return "integer";
+    case simdjson::dom::element_type::DOUBLE:
+      return "real";
+    case simdjson::dom::element_type::STRING:
+      return "text";
+    case simdjson::dom::element_type::BOOL:
+      return "boolean";
+    case simdjson::dom::element_type::NULL_VALUE:
+      return "null";
   }
   return "unknown";
 }
 
-bool isPresent(const std::optional<Element>& e) { return e.has_value() && !e->is_null(); }
+bool isPresent(const std::optional<Element>& e) {
+  return e.has_value() && !e->is_null();
+}
 
 Json toOrdered(Element e) {
   using T = simdjson::dom::element_type;
@@ -103,21 +113,28 @@ Json toOrdered(Element e) {
     case T::OBJECT: {
       Json out = Json::object();
       simdjson::dom::object obj = e.get_object().value_unsafe();
-      for (auto field : obj)
-        out[std::string(field.key)] = toOrdered(field.value);
+      for (auto field : obj) out[std::string(field.key)] = toOrdered(field.value);
       return out;
     }
-    case T::INT64: return Json(e.get_int64().value_unsafe());
-    case T::UINT64: return Json(e.get_uint64().value_unsafe());
-    case T::DOUBLE: return Json(e.get_double().value_unsafe());
-    case T::STRING: return Json(std::string(e.get_string().value_unsafe()));
-    case T::BOOL: return Json(e.get_bool().value_unsafe());
-    case T::NULL_VALUE: return Json(nullptr);
+    case T::INT64:
+      return Json(e.get_int64().value_unsafe());
+    case T::UINT64:
+      return Json(e.get_uint64().value_unsafe());
+    case T::DOUBLE:
+      return Json(e.get_double().value_unsafe());
+    case T::STRING:
+      return Json(std::string(e.get_string().value_unsafe()));
+    case T::BOOL:
+      return Json(e.get_bool().value_unsafe());
+    case T::NULL_VALUE:
+      return Json(nullptr);
   }
   return Json();
 }
 
-std::string minify(Element e) { return simdjson::minify(e); }
+std::string minify(Element e) {
+  return simdjson::minify(e);
+}
 
 Reader::Reader(Element e, std::string_view record) : obj_(e), record_(record) {
   if (e.get_object().get(object_) != simdjson::SUCCESS)
@@ -229,10 +246,17 @@ void Reader::convert(std::string_view key, Element v, int& out) const {
 
 void Reader::convert(std::string_view key, Element v, double& out) const {
   switch (v.type()) {
-    case simdjson::dom::element_type::INT64: out = double(v.get_int64().value_unsafe()); break;
-    case simdjson::dom::element_type::UINT64: out = double(v.get_uint64().value_unsafe()); break;
-    case simdjson::dom::element_type::DOUBLE: out = v.get_double().value_unsafe(); break;
-    default: fail(key, wrongType("number", v));
+    case simdjson::dom::element_type::INT64:
+      out = double(v.get_int64().value_unsafe());
+      break;
+    case simdjson::dom::element_type::UINT64:
+      out = double(v.get_uint64().value_unsafe());
+      break;
+    case simdjson::dom::element_type::DOUBLE:
+      out = v.get_double().value_unsafe();
+      break;
+    default:
+      fail(key, wrongType("number", v));
   }
 }
 
@@ -246,7 +270,9 @@ void Reader::convert(std::string_view key, Element v, std::string& out) const {
   out = std::string(v.get_string().value_unsafe());
 }
 
-void Reader::convert(std::string_view, Element v, Json& out) const { out = toOrdered(v); }
+void Reader::convert(std::string_view, Element v, Json& out) const {
+  out = toOrdered(v);
+}
 
 void Reader::realOnly(std::string_view key, double& out, Need need) const {
   auto v = get(key);
@@ -269,12 +295,30 @@ void Reader::skip(std::string_view key, Kind kind, Need need) const {
   bool ok = false;
   const char* want = "";
   switch (kind) {
-    case Kind::String: ok = t == T::STRING; want = "text"; break;
-    case Kind::Integer: ok = t == T::INT64; want = "integer"; break;
-    case Kind::Number: ok = t == T::INT64 || t == T::UINT64 || t == T::DOUBLE; want = "number"; break;
-    case Kind::Bool: ok = t == T::BOOL; want = "boolean"; break;
-    case Kind::Object: ok = t == T::OBJECT; want = "object"; break;
-    case Kind::Array: ok = t == T::ARRAY; want = "list"; break;
+    case Kind::String:
+      ok = t == T::STRING;
+      want = "text";
+      break;
+    case Kind::Integer:
+      ok = t == T::INT64;
+      want = "integer";
+      break;
+    case Kind::Number:
+      ok = t == T::INT64 || t == T::UINT64 || t == T::DOUBLE;
+      want = "number";
+      break;
+    case Kind::Bool:
+      ok = t == T::BOOL;
+      want = "boolean";
+      break;
+    case Kind::Object:
+      ok = t == T::OBJECT;
+      want = "object";
+      break;
+    case Kind::Array:
+      ok = t == T::ARRAY;
+      want = "list";
+      break;
   }
   if (!ok) fail(key, wrongType(want, *v));
 }

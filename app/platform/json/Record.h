@@ -45,17 +45,17 @@
 // ways a table entry cannot say briefly.
 #pragma once
 
+#include <simdjson.h>
+
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <simdjson.h>
 
 #include "platform/json/CustomDateTimeConverter.h"
 
@@ -260,7 +260,8 @@ class Reader {
       return;
     }
     simdjson::dom::array arr;
-    if (v->get_array().get(arr) != simdjson::SUCCESS) fail(key, std::string("expected list, got ") + typeName(*v));
+    if (v->get_array().get(arr) != simdjson::SUCCESS)
+      fail(key, std::string("expected list, got ") + typeName(*v));
     std::vector<T> tmp;
     tmp.reserve(arr.size());
     std::size_t i = 0;
@@ -333,9 +334,13 @@ class Reader {
 
 // Writer helpers.
 // A date as its JSON text ("" for no date).
-inline Json date(const OptDateTime& d) { return CustomDateTimeConverter::toJson(d); }
+inline Json date(const OptDateTime& d) {
+  return CustomDateTimeConverter::toJson(d);
+}
 // Compact text of a record's JSON.
-inline std::string dump(const Json& j) { return j.dump(); }
+inline std::string dump(const Json& j) {
+  return j.dump();
+}
 
 template <class T>
 T read(std::string_view text) {
@@ -382,7 +387,7 @@ concept HasToJson = requires(const T& t) {
 // (nested records, lists of records); std::optional writes null when empty.
 namespace nlohmann {
 template <class T>
-  requires rec::HasToJson<T>
+requires rec::HasToJson<T>
 struct adl_serializer<T, void> {
   template <class BasicJson>
   static void to_json(BasicJson& j, const T& t) {

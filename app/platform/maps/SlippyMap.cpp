@@ -1,9 +1,8 @@
 #include "platform/maps/SlippyMap.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
-
-#include <QtGlobal>
 
 namespace maps {
 

@@ -1,13 +1,12 @@
 #include "platform/process/ProgramLauncher.h"
 
-#include <chrono>
-
 #include <qcoro/qcoroprocess.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <chrono>
 
 namespace {
 
@@ -29,7 +28,9 @@ ProgramLauncher& ProgramLauncher::instance() {
   return *l;
 }
 
-void ProgramLauncher::setInstance(std::shared_ptr<ProgramLauncher> launcher) { current() = std::move(launcher); }
+void ProgramLauncher::setInstance(std::shared_ptr<ProgramLauncher> launcher) {
+  current() = std::move(launcher);
+}
 
 QString ProgramLauncher::programFolder() {
   if (!folderOverride().isEmpty()) return folderOverride();
@@ -37,7 +38,9 @@ QString ProgramLauncher::programFolder() {
   return QDir::currentPath();
 }
 
-void ProgramLauncher::setProgramFolder(const QString& folder) { folderOverride() = folder; }
+void ProgramLauncher::setProgramFolder(const QString& folder) {
+  folderOverride() = folder;
+}
 
 QString ProgramLauncher::resolve(const QString& relative) {
   QString rel = relative;
@@ -121,7 +124,9 @@ QCoro::Task<std::optional<RunResult>> QProcessLauncher::runLater(LaunchRequest r
   co_return RunResult{p->exitCode(), p->readAllStandardOutput()};
 }
 
-bool QProcessLauncher::exists(const QString& path) const { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool QProcessLauncher::exists(const QString& path) const {
+  return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 std::optional<std::string> RecordingLauncher::start(const LaunchRequest& request) {
   started.push_back(request);
@@ -135,4 +140,6 @@ std::optional<RunResult> RecordingLauncher::run(const LaunchRequest& request, in
   return runResult;
 }
 
-bool RecordingLauncher::exists(const QString& path) const { return existing.contains(path); }
+bool RecordingLauncher::exists(const QString& path) const {
+  return existing.contains(path);
+}

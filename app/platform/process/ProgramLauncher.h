@@ -13,13 +13,12 @@
 // unless a test installs another.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QString>
-#include <QStringList>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -32,7 +31,7 @@ enum class LaunchMode {
 };
 
 struct LaunchRequest {
-  QString program;      // resolved absolute path
+  QString program;  // resolved absolute path
   QStringList arguments;
   QString workingDirectory;  // empty: the process's current directory
   LaunchMode mode = LaunchMode::Detached;

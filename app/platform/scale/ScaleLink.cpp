@@ -31,12 +31,22 @@ BridgeProcess*& currentBridge() {
 
 }  // namespace
 
-const Timings& timings() { return timingStore(); }
-void setTimings(const Timings& t) { timingStore() = t; }
-void resetTimings() { timingStore() = Timings{}; }
+const Timings& timings() {
+  return timingStore();
+}
+void setTimings(const Timings& t) {
+  timingStore() = t;
+}
+void resetTimings() {
+  timingStore() = Timings{};
+}
 
-quint16 bridgePort() { return portStore() ? portStore() : kDefaultBridgePort; }
-void setBridgePort(quint16 port) { portStore() = port; }
+quint16 bridgePort() {
+  return portStore() ? portStore() : kDefaultBridgePort;
+}
+void setBridgePort(quint16 port) {
+  portStore() = port;
+}
 
 QCoro::Task<std::unique_ptr<QTcpSocket>> connectWithin(QString host, quint16 port,
                                                        std::chrono::milliseconds timeout) {
@@ -85,7 +95,9 @@ std::optional<std::string> startDetachedBridge(const QString& serialPort) {
 
 ScaleConnection::ScaleConnection(QObject* parent) : QObject(parent) {}
 
-ScaleConnection::~ScaleConnection() { close(); }
+ScaleConnection::~ScaleConnection() {
+  close();
+}
 
 bool ScaleConnection::isConnected() const {
   return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
@@ -158,11 +170,17 @@ BridgeProcess::~BridgeProcess() {
   if (currentBridge() == this) currentBridge() = nullptr;
 }
 
-BridgeProcess* BridgeProcess::current() { return currentBridge(); }
+BridgeProcess* BridgeProcess::current() {
+  return currentBridge();
+}
 
-bool BridgeProcess::running() const { return process_ && process_->state() != QProcess::NotRunning; }
+bool BridgeProcess::running() const {
+  return process_ && process_->state() != QProcess::NotRunning;
+}
 
-qint64 BridgeProcess::processId() const { return process_ ? process_->processId() : 0; }
+qint64 BridgeProcess::processId() const {
+  return process_ ? process_->processId() : 0;
+}
 
 std::optional<std::string> BridgeProcess::start(const QString& serialPort) {
   stop();

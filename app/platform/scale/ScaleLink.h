@@ -29,14 +29,13 @@
 #ifndef Q_MOC_RUN
 #include <chrono>
 #endif
-#include <memory>
-#include <optional>
-#include <string>
-
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
+#include <optional>
+#include <string>
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif

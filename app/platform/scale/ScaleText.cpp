@@ -1,9 +1,8 @@
 #include "platform/scale/ScaleText.h"
 
-#include <cmath>
-
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
 
 namespace scale {
 

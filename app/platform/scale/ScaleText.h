@@ -16,9 +16,8 @@
 //     if (std::optional<double> kg = scale::readProductPage(f.reading)) ...
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 namespace scale {
 
@@ -57,6 +56,8 @@ class WideTextBuffer {
 };
 
 // The net weight of a reading: the reading minus the tare.
-inline double netWeight(double reading, double tare) { return reading - tare; }
+inline double netWeight(double reading, double tare) {
+  return reading - tare;
+}
 
 }  // namespace scale

@@ -22,9 +22,13 @@ std::unique_ptr<SettingsStore>& processStore() {
   return s;
 }
 
-std::string prefixed(std::string_view key) { return std::string(SettingsStore::kPrefix) + std::string(key); }
+std::string prefixed(std::string_view key) {
+  return std::string(SettingsStore::kPrefix) + std::string(key);
+}
 
-bool isSealedValue(const rec::Json& v) { return v.is_object() && v.contains("protected"); }
+bool isSealedValue(const rec::Json& v) {
+  return v.is_object() && v.contains("protected");
+}
 
 SettingsStore::FileReader& fileReader() {
   static SettingsStore::FileReader r;
@@ -57,9 +61,13 @@ QString SettingsStore::folder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Kestrun/KestrunPOS";
 }
 
-QString SettingsStore::filePath() { return folder() + "/" + QString::fromLatin1(kFileName.data(), kFileName.size()); }
+QString SettingsStore::filePath() {
+  return folder() + "/" + QString::fromLatin1(kFileName.data(), kFileName.size());
+}
 
-void SettingsStore::setFileReader(FileReader reader) { fileReader() = std::move(reader); }
+void SettingsStore::setFileReader(FileReader reader) {
+  fileReader() = std::move(reader);
+}
 
 void SettingsStore::setFolder(const QString& folder) {
   folderOverride() = folder;
@@ -81,7 +89,9 @@ SettingsStore* SettingsStore::tryInstance() {
   }
 }
 
-void SettingsStore::reset() { processStore().reset(); }
+void SettingsStore::reset() {
+  processStore().reset();
+}
 
 SettingsStore::SettingsStore(const QString& folder)
     : folder_(folder),
@@ -106,7 +116,8 @@ void SettingsStore::load() {
     throw SettingsError(SettingsError::Reason::Unreadable,
                         "cannot read " + path_.toStdString() + ": " + error.toStdString());
   rec::Json doc = rec::Json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false);
-  if (doc.is_discarded()) throw SettingsError(SettingsError::Reason::Damaged, path_.toStdString() + " is not JSON");
+  if (doc.is_discarded())
+    throw SettingsError(SettingsError::Reason::Damaged, path_.toStdString() + " is not JSON");
   if (!doc.is_object())
     throw SettingsError(SettingsError::Reason::Damaged, path_.toStdString() + " does not hold a JSON object");
   // Sealed values that no longer open are dropped: they can never be read
@@ -114,7 +125,8 @@ void SettingsStore::load() {
   for (auto it = doc.begin(); it != doc.end();) {
     if (it.key().rfind(kPrefix, 0) == 0 && isSealedValue(it.value()) && !open(it.value())) {
       qWarning().noquote() << "settings: the protected value of" << QString::fromStdString(it.key())
-                           << "cannot be opened and is dropped:" << QString::fromStdString(protector_->lastError());
+                           << "cannot be opened and is dropped:"
+                           << QString::fromStdString(protector_->lastError());
       it = doc.erase(it);
     } else {
       ++it;
@@ -130,7 +142,8 @@ std::optional<std::string> SettingsStore::open(const rec::Json& sealed) const {
   auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(b64.data(), qsizetype(b64.size())),
                                                 QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded) return std::nullopt;
-  return protector_->unprotect(std::string_view(decoded.decoded.constData(), std::size_t(decoded.decoded.size())));
+  return protector_->unprotect(
+      std::string_view(decoded.decoded.constData(), std::size_t(decoded.decoded.size())));
 }
 
 std::optional<std::string> SettingsStore::getString(std::string_view key) const {
@@ -170,7 +183,8 @@ bool SettingsStore::setString(std::string_view key, std::string_view value) {
   if (isProtectedKey(key)) {
     auto sealed = protector_->protect(value);
     if (!sealed) {
-      qWarning().noquote() << "settings: cannot protect the value of" << QString::fromUtf8(key.data(), qsizetype(key.size()))
+      qWarning().noquote() << "settings: cannot protect the value of"
+                           << QString::fromUtf8(key.data(), qsizetype(key.size()))
                            << "- nothing stored:" << QString::fromStdString(protector_->lastError());
       return false;
     }

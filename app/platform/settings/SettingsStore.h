@@ -25,6 +25,8 @@
 // UI thread only, like the rest of the app.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,9 +34,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QByteArray>
-#include <QString>
 
 #include "platform/json/Record.h"
 

@@ -3,17 +3,17 @@
 // Sealed form: 24-byte nonce followed by the box (16-byte tag + cipher text).
 #ifndef _WIN32
 
-#include "platform/settings/DataProtection.h"
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include <fcntl.h>
-#include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/settings/DataProtection.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ class SodiumProtector final : public DataProtector {
     const auto* box = nonce + crypto_secretbox_NONCEBYTES;
     std::size_t boxSize = sealed.size() - crypto_secretbox_NONCEBYTES;
     std::string plain(boxSize - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), box, boxSize, nonce, key_) != 0) {
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), box, boxSize, nonce,
+                                   key_) != 0) {
       sodium_memzero(plain.data(), plain.size());
       lastError_ = "sealed value does not open with this user's key";
       return std::nullopt;
@@ -145,7 +146,8 @@ class SodiumProtector final : public DataProtector {
     keyDamaged_ = false;
     int fd = ::open(keyPath().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-      lastError_ = errno == ENOENT ? "no key file" : std::string("cannot read the key file: ") + std::strerror(errno);
+      lastError_ =
+          errno == ENOENT ? "no key file" : std::string("cannot read the key file: ") + std::strerror(errno);
       return false;
     }
     unsigned char buf[crypto_secretbox_KEYBYTES + 1];

@@ -17,6 +17,8 @@ inline bool same(std::string_view a, std::string_view b) {
 }
 
 // The same, but an empty text names nobody: false when either is empty.
-inline bool sameNonEmpty(std::string_view a, std::string_view b) { return !a.empty() && !b.empty() && same(a, b); }
+inline bool sameNonEmpty(std::string_view a, std::string_view b) {
+  return !a.empty() && !b.empty() && same(a, b);
+}
 
 }  // namespace guid

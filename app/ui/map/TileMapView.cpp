@@ -1,8 +1,5 @@
 #include "ui/map/TileMapView.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -13,6 +10,8 @@
 #include <QUrl>
 #include <QVariantAnimation>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "Data/MyHttpOverrides.h"
 #include "platform/maps/SlippyMap.h"
@@ -30,7 +29,8 @@ bool MapPolylineItem::operator==(const MapPolylineItem& o) const {
       startCap != o.startCap || endCap != o.endCap || points.size() != o.points.size())
     return false;
   for (std::size_t i = 0; i < points.size(); ++i)
-    if (points[i].latitude != o.points[i].latitude || points[i].longitude != o.points[i].longitude) return false;
+    if (points[i].latitude != o.points[i].latitude || points[i].longitude != o.points[i].longitude)
+      return false;
   return true;
 }
 
@@ -83,13 +83,14 @@ void TileMapView::animateCamera(MapLatLon target, double zoom) {
   const MapLatLon from = center_;
   const double fromZoom = zoom_;
   const double toZoom = std::clamp(zoom, 0.0, double(maps::kMaxZoom));
-  connect(animation_, &QVariantAnimation::valueChanged, this, [this, from, fromZoom, target, toZoom](const QVariant& v) {
-    const double t = v.toDouble();
-    center_.latitude = from.latitude + (target.latitude - from.latitude) * t;
-    center_.longitude = from.longitude + (target.longitude - from.longitude) * t;
-    zoom_ = fromZoom + (toZoom - fromZoom) * t;
-    update();
-  });
+  connect(animation_, &QVariantAnimation::valueChanged, this,
+          [this, from, fromZoom, target, toZoom](const QVariant& v) {
+            const double t = v.toDouble();
+            center_.latitude = from.latitude + (target.latitude - from.latitude) * t;
+            center_.longitude = from.longitude + (target.longitude - from.longitude) * t;
+            zoom_ = fromZoom + (toZoom - fromZoom) * t;
+            update();
+          });
   connect(animation_, &QVariantAnimation::finished, this, [this, target, toZoom] {
     center_ = target;
     zoom_ = toZoom;
@@ -209,8 +210,8 @@ void TileMapView::paintEvent(QPaintEvent*) {
   const int z = std::clamp(int(std::lround(zoom_)), 0, maps::kMaxZoom);
   const double scale = std::pow(2.0, zoom_ - z);
   const double tileSize = maps::kTileSize * scale;
-  const QPointF topLeft = maps::worldPixel(center_.latitude, center_.longitude, zoom_) -
-                          QPointF(width() / 2.0, height() / 2.0);
+  const QPointF topLeft =
+      maps::worldPixel(center_.latitude, center_.longitude, zoom_) - QPointF(width() / 2.0, height() / 2.0);
   const int tiles = 1 << z;
   const int x0 = int(std::floor(topLeft.x() / tileSize));
   const int x1 = int(std::floor((topLeft.x() + width()) / tileSize));
@@ -243,7 +244,8 @@ void TileMapView::paintEvent(QPaintEvent*) {
     for (std::size_t i = 1; i < line.points.size(); ++i)
       path.lineTo(toView(line.points[i].latitude, line.points[i].longitude));
     p.drawPath(path);
-    const QPointF a = toView(line.points[line.points.size() - 2].latitude, line.points[line.points.size() - 2].longitude);
+    const QPointF a =
+        toView(line.points[line.points.size() - 2].latitude, line.points[line.points.size() - 2].longitude);
     const QPointF b = toView(line.points.back().latitude, line.points.back().longitude);
     const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
     if (length > 0 && line.endCap != Qt::FlatCap) {

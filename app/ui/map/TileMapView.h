@@ -6,17 +6,12 @@
 //   auto* map = new TileMapView(parent);             // source: maps::tileUrlTemplate()
 //   map->moveCamera({41.0, 29.0}, 14);
 //   map->setMarker({"0", 41.01, 29.02, image, {0.5, 1.0}, "#12 / Ayla", "#12 / Ayla", [] { ... }});
-//   map->setPolyline({"0", {{41.0, 29.0}, {41.01, 29.02}}, Qt::black, 10, {0.1, 0.1}, Qt::FlatCap, Qt::SquareCap});
+//   map->setPolyline({"0", {{41.0, 29.0}, {41.01, 29.02}}, Qt::black, 10, {0.1, 0.1}, Qt::FlatCap,
+//   Qt::SquareCap});
 //
 // Drag pans, the wheel zooms. A click on a marker shows its information
 // window and runs its tap action.
 #pragma once
-
-#include <functional>
-#include <map>
-#include <memory>
-#include <set>
-#include <vector>
 
 #include <QCache>
 #include <QColor>
@@ -25,6 +20,11 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;

@@ -1,15 +1,14 @@
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 
+#include <QString>
+#include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <coroutine>
 #include <memory>
 #include <regex>
 #include <set>
-
-#include <QString>
-#include <QTimer>
-#include <QUrl>
 
 #include "Data/RestApi.h"
 #include "Models/AuthenticatedUser.h"
@@ -42,30 +41,44 @@ bool isRelayKind(std::string_view kind) {
 }
 
 bool isGuid(std::string_view text) {
-  static const std::regex pattern("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$");
+  static const std::regex pattern(
+      "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$");
   return std::regex_match(text.begin(), text.end(), pattern);
 }
 
-bool sameCent(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+bool sameCent(double a, double b) {
+  return std::llround(a * 100.0) == std::llround(b * 100.0);
+}
 
 int mediatorFor(const PaymentTypes& type, bool isVendorCollect) {
   switch (type.paymentTypeID) {
-    case 1: return 1;
-    case 2: return type.bankID != 23 ? 2 : 14;
-    case 5: return 28;
-    case 4: return isVendorCollect ? 14 : 27;
-    default: return 0;
+    case 1:
+      return 1;
+    case 2:
+      return type.bankID != 23 ? 2 : 14;
+    case 5:
+      return 28;
+    case 4:
+      return isVendorCollect ? 14 : 27;
+    default:
+      return 0;
   }
 }
 
 int paymentTypeForMediator(int id, bool isVendorCollect) {
   switch (id) {
-    case 1: return 1;
-    case 2: return 2;
-    case 5: return 28;
-    case 27: return isVendorCollect ? 0 : 4;
-    case 204: return 1051;
-    default: return 0;
+    case 1:
+      return 1;
+    case 2:
+      return 2;
+    case 5:
+      return 28;
+    case 27:
+      return isVendorCollect ? 0 : 4;
+    case 204:
+      return 1051;
+    default:
+      return 0;
   }
 }
 
@@ -175,24 +188,34 @@ QCoro::Task<void> putDetached(rec::Json body, std::string path) {
   co_await RestApi().put(std::move(body), std::move(path));
 }
 
-std::string numberText(std::int64_t n) { return std::to_string(n); }
+std::string numberText(std::int64_t n) {
+  return std::to_string(n);
+}
 
-std::string trimmed(const std::string& s) { return QString::fromStdString(s).trimmed().toStdString(); }
+std::string trimmed(const std::string& s) {
+  return QString::fromStdString(s).trimmed().toStdString();
+}
 
 // Length in characters (not bytes).
-qsizetype chars(const std::string& s) { return QString::fromStdString(s).size(); }
+qsizetype chars(const std::string& s) {
+  return QString::fromStdString(s).size();
+}
 
 }  // namespace
 
 namespace pavo {
 
-bool referenceTaken(const std::string& refCode) { return !refCode.empty() && takenReferences().count(refCode) > 0; }
+bool referenceTaken(const std::string& refCode) {
+  return !refCode.empty() && takenReferences().count(refCode) > 0;
+}
 
 void takeReference(const std::string& refCode) {
   if (!refCode.empty() && refCode != kDiscountRefCode) takenReferences().insert(refCode);
 }
 
-void forgetTakenReferences() { takenReferences().clear(); }
+void forgetTakenReferences() {
+  takenReferences().clear();
+}
 
 bool answersPayment(const std::optional<rec::Json>& extras, double amount) {
   // An answer without data reads as a failure: it takes no money for anyone.
@@ -231,7 +254,9 @@ bool answersPayment(const std::optional<rec::Json>& extras, double amount) {
 }  // namespace pavo
 
 pavo_app2app::pavo_app2app(PavoSession session, PavoScreen* screen, IntentChannel* channel)
-    : session_(std::move(session)), screen_(screen), channel_(channel ? channel : &IntentChannel::current()) {}
+    : session_(std::move(session)),
+      screen_(screen),
+      channel_(channel ? channel : &IntentChannel::current()) {}
 
 std::chrono::milliseconds pavo_app2app::timeLimit(std::string_view action) {
   return action == pavo::kAddPayment || action == pavo::kPerformBatchEod ? paymentLimit() : otherLimit();
@@ -284,8 +309,8 @@ QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resul
     }
     // Only the answer to this request counts; another one is logged and dropped.
     if (w->accept && !w->accept(*e.intent)) {
-      startup::console("pavo: an answer that is not the one to this " + action + " request was dropped: " +
-                       e.intent->toString());
+      startup::console("pavo: an answer that is not the one to this " + action +
+                       " request was dropped: " + e.intent->toString());
       return;
     }
     w->finish(*e.intent, std::nullopt);
@@ -357,8 +382,9 @@ QCoro::Task<void> pavo_app2app::report(bool local, const TableInfo& info, std::s
 
 // ---- sale ---------------------------------------------------------------------------------
 
-SaleModel pavo_app2app::buildSale(const Checks& check, double totalAmount, const std::vector<OrdersItem>& ordersItem,
-                                  const PaymentTypes& type, double amount) const {
+SaleModel pavo_app2app::buildSale(const Checks& check, double totalAmount,
+                                  const std::vector<OrdersItem>& ordersItem, const PaymentTypes& type,
+                                  double amount) const {
   SaleModel sale;
   const std::string checkId = numberText(check.id);
   sale.MainDocumentType = 1;
@@ -446,9 +472,8 @@ QCoro::Task<saleresponse> pavo_app2app::sales(const Checks& check, double totalA
   sale.customerParty = std::move(party);
 
   const bool local = session_.isLocal(info);
-  common_sale_complate_result done =
-      co_await p2p_completeSale(std::move(sale), isVendorCollect, std::move(type), local, amount, std::move(info),
-                                std::move(heldRefs));
+  common_sale_complate_result done = co_await p2p_completeSale(
+      std::move(sale), isVendorCollect, std::move(type), local, amount, std::move(info), std::move(heldRefs));
   response.refCode = done.refCode;
   response.invoiceNo = done.invoiceNo;
   response.documentNo = done.documentNo;
@@ -457,10 +482,12 @@ QCoro::Task<saleresponse> pavo_app2app::sales(const Checks& check, double totalA
 }
 
 QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleModel sale, bool isVendorCollect,
-                                                                        PaymentTypes type, bool local, double amount,
-                                                                        TableInfo info, std::vector<std::string> heldRefs) {
+                                                                        PaymentTypes type, bool local,
+                                                                        double amount, TableInfo info,
+                                                                        std::vector<std::string> heldRefs) {
   common_sale_complate_result result;
-  BaseResponse<sale_result_data> started = co_await request<sale_result_data>(pavo::kStartSale, sale.toJson());
+  BaseResponse<sale_result_data> started =
+      co_await request<sale_result_data>(pavo::kStartSale, sale.toJson());
   if (started.ErrorCode != -1 && started.ErrorCode != 129) {
     std::string text = local ? started.Message : std::to_string(started.ErrorCode) + " " + started.Message;
     co_await report(local, info, std::move(text), PavoIcon::Warning);
@@ -518,7 +545,8 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
     }
     pavo::takeReference(taken.refCode);
     taken.isSuccess = true;
-    auto record = [](PavoSession s, TableInfo t, PaymentTypes p, double a, saleresponse sale) -> QCoro::Task<void> {
+    auto record = [](PavoSession s, TableInfo t, PaymentTypes p, double a,
+                     saleresponse sale) -> QCoro::Task<void> {
       co_await pavo_app2app(std::move(s)).recordTaken(std::move(t), std::move(p), a, std::move(sale));
     };
     record(session, info, type, amount, std::move(taken));
@@ -527,7 +555,8 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
   BaseResponse<Payment_Result> paid;
   bool unanswered = false;
   try {
-    paid = co_await request<Payment_Result>(pavo::kAddPayment, pay.toJson(), "Sale", std::move(own), std::move(late));
+    paid = co_await request<Payment_Result>(pavo::kAddPayment, pay.toJson(), "Sale", std::move(own),
+                                            std::move(late));
   } catch (const IntentTimeout&) {
     unanswered = true;
   }
@@ -547,7 +576,8 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
     co_return result;
   }
   result.isSuccess = true;
-  if (!paid.Data.AddedPayments.empty()) result.refCode = paid.Data.AddedPayments.back().MediatorPaymentReference;
+  if (!paid.Data.AddedPayments.empty())
+    result.refCode = paid.Data.AddedPayments.back().MediatorPaymentReference;
   if (!paid.Data.FinancialDocuments.empty()) {
     result.invoiceNo = paid.Data.FinancialDocuments.front().InvoiceNo;
     result.documentNo = paid.Data.FinancialDocuments.front().DocumentNo;
@@ -570,7 +600,8 @@ QCoro::Task<std::optional<common_sale_complate_result>> pavo_app2app::settledPay
   for (auto it = state.Data.AddedPayments.rbegin(); it != state.Data.AddedPayments.rend(); ++it) {
     const std::string& ref = it->MediatorPaymentReference;
     if (it->StatusId != 2 || ref.empty() || !pavo::sameCent(it->ConvertedTotal, amount)) continue;
-    if (pavo::referenceTaken(ref) || std::find(heldRefs.begin(), heldRefs.end(), ref) != heldRefs.end()) continue;
+    if (pavo::referenceTaken(ref) || std::find(heldRefs.begin(), heldRefs.end(), ref) != heldRefs.end())
+      continue;
     common_sale_complate_result found;
     found.isSuccess = true;
     found.refCode = ref;
@@ -585,8 +616,8 @@ QCoro::Task<std::optional<common_sale_complate_result>> pavo_app2app::settledPay
   co_return std::nullopt;
 }
 
-QCoro::Task<bool> pavo_app2app::recordTaken(TableInfo info, PaymentTypes type, double amount, saleresponse sale,
-                                            std::string customerName) {
+QCoro::Task<bool> pavo_app2app::recordTaken(TableInfo info, PaymentTypes type, double amount,
+                                            saleresponse sale, std::string customerName) {
   PaymentParameter p;
   p.invoiceNo = sale.invoiceNo;
   p.invoiceEttn = sale.documentNo;
@@ -612,8 +643,8 @@ QCoro::Task<bool> pavo_app2app::recordTaken(TableInfo info, PaymentTypes type, d
                    std::to_string(info.checksId) + ", " + sale.refCode);
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/pay");
   if (!r.ok()) {
-    const std::string text = "Cihazın aldığı " + sale.refCode + " referanslı ödeme adisyona kaydedilemedi: " +
-                             r.firstMessage();
+    const std::string text =
+        "Cihazın aldığı " + sale.refCode + " referanslı ödeme adisyona kaydedilemedi: " + r.firstMessage();
     startup::console("pavo: " + text);
     if (pavo::isGuid(info.cashRegisterDemandingUserGuid)) co_await communication("message", info, text);
     co_return false;
@@ -639,7 +670,7 @@ QCoro::Task<BaseResponse<sale_result_data>> pavo_app2app::sale_complate_info(std
 }
 
 QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect,
-                                                   std::vector<PavoRecordedPayment> held) {
+                                                    std::vector<PavoRecordedPayment> held) {
   BaseResponse<sale_result_data> sale = co_await sale_info(checkId);
   if (!sale.ok()) sale = co_await sale_complate_info(checkId);
   if (!sale.ok()) {
@@ -710,7 +741,8 @@ QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableIn
 // ---- cancel -------------------------------------------------------------------------------
 
 // variant 0: abandon suspended sale; 1: completed-sale query; 2: cancel sale.
-rec::Json pavo_app2app::cancelRequest(int variant, const std::string& checkId, const std::string& saleNumber) const {
+rec::Json pavo_app2app::cancelRequest(int variant, const std::string& checkId,
+                                      const std::string& saleNumber) const {
   rec::Json receipt = rec::Json::object();
   receipt["ReceiptImageEnabled"] = true;
   receipt["ReceiptWidth"] = "80mm";
@@ -730,14 +762,16 @@ rec::Json pavo_app2app::cancelRequest(int variant, const std::string& checkId, c
   return j;
 }
 
-QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments, bool local,
-                                            TableInfo info) {
+QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments,
+                                            bool local, TableInfo info) {
   const std::string none;
   rec::Json abandon = cancelRequest(0, checkId, none);
-  BaseResponse<cancel_sale> answer = co_await request<cancel_sale>(pavo::kAbandonSuspendedSale, std::move(abandon));
+  BaseResponse<cancel_sale> answer =
+      co_await request<cancel_sale>(pavo::kAbandonSuspendedSale, std::move(abandon));
   if (!answer.ok()) {
     rec::Json query = cancelRequest(1, checkId, none);
-    BaseResponse<cancel_sale> completed = co_await request<cancel_sale>(pavo::kCompletedSale, std::move(query));
+    BaseResponse<cancel_sale> completed =
+        co_await request<cancel_sale>(pavo::kCompletedSale, std::move(query));
     rec::Json cancel = cancelRequest(2, checkId, completed.Data.SaleNumber);
     answer = co_await request<cancel_sale>(pavo::kCancelSale, std::move(cancel));
   }
@@ -803,16 +837,19 @@ QCoro::Task<bool> pavo_app2app::remove_payment() {
 
 // ---- end of day, lookup -------------------------------------------------------------------
 
-QCoro::Task<BaseResponse<turmob_result_data>> pavo_app2app::PerformBatchEod(bool print, std::string demandingUserGuid) {
+QCoro::Task<BaseResponse<turmob_result_data>> pavo_app2app::PerformBatchEod(bool print,
+                                                                            std::string demandingUserGuid) {
   rec::Json info = rec::Json::object();
   info["print"] = print;
   info["useSummary"] = false;
   rec::Json payload = rec::Json::object();
   payload["AdditionalInfo"] = std::move(info);
-  BaseResponse<turmob_result_data> r = co_await request<turmob_result_data>(pavo::kPerformBatchEod, std::move(payload));
+  BaseResponse<turmob_result_data> r =
+      co_await request<turmob_result_data>(pavo::kPerformBatchEod, std::move(payload));
   if (!r.ok()) {
     TableInfo requester;
-    requester.cashRegisterDemandingUserGuid = demandingUserGuid.empty() ? session_.userGuid : demandingUserGuid;
+    requester.cashRegisterDemandingUserGuid =
+        demandingUserGuid.empty() ? session_.userGuid : demandingUserGuid;
     std::string text = std::to_string(r.ErrorCode) + " " + r.Message;
     co_await report(session_.isLocal(requester), requester, std::move(text), PavoIcon::Warning);
   }

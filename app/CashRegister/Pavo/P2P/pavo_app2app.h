@@ -8,12 +8,15 @@
 // session values it needs and, on a page, the screen it reports on.
 //
 //   PavoSession s = PavoSession::of(userrole, appVersion);
-//   saleresponse r = co_await pavo_app2app(s, &screen).sales(check, total, items, customer, info, type, 50.0);
+//   saleresponse r = co_await pavo_app2app(s, &screen).sales(check, total, items, customer, info,
+//   type, 50.0);
 //
 // Every operation ends with the error of the intent transport (IntentError)
 // or of an unreadable answer (rec::ReadError) when one occurs; nothing is
 // recorded then.
 #pragma once
+
+#include <qcoro/qcorotask.h>
 
 #include <chrono>
 #include <cstdint>
@@ -22,8 +25,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "CashRegister/Pavo/models/payment.h"
 #include "CashRegister/Pavo/models/response/BaseResponse.h"
@@ -59,9 +60,9 @@ struct PavoSession {
   std::string userGuid;
   int companyID = 0;
   int languageID = 0;
-  int cashRegisterId = 0;    // the user's cash_Register_ID
+  int cashRegisterId = 0;     // the user's cash_Register_ID
   CashRegister cashRegister;  // the user's register
-  std::string appVersion;    // sent to the terminal as "RefererAppVersion"
+  std::string appVersion;     // sent to the terminal as "RefererAppVersion"
 
   static PavoSession of(const AuthenticatedUser& user, std::string appVersion);
 
@@ -72,7 +73,9 @@ struct PavoSession {
     return isPavoRegister() && guid::sameNonEmpty(userGuid, cashRegister.userGuid);
   }
   // A request whose requester is this terminal's own user.
-  bool isLocal(const TableInfo& info) const { return guid::same(info.cashRegisterDemandingUserGuid, userGuid); }
+  bool isLocal(const TableInfo& info) const {
+    return guid::same(info.cashRegisterDemandingUserGuid, userGuid);
+  }
 };
 
 // A payment recorded against the check, as the cashier page lists it: what
@@ -117,7 +120,8 @@ inline constexpr const char* kRefererApp = "Kestrun POS";
 inline constexpr const char* kAnonymousTaxNumber = "11111111111";
 inline constexpr const char* kDiscountRefCode = "PAVO-CIHAZDAN-INDIRIM";
 inline constexpr const char* kSaleStartedSuffix = " NOLU SATIŞ YAZARKASADA BAŞLATILDI.";
-inline constexpr const char* kDiscountAfterPayment = "İndirim yazarkasaya bir ödeme gönderildikten sonra yapılamaz.";
+inline constexpr const char* kDiscountAfterPayment =
+    "İndirim yazarkasaya bir ödeme gönderildikten sonra yapılamaz.";
 inline constexpr const char* kUndefinedPaymentType = "Ödeme Tipi Tanımsız.";
 inline constexpr const char* kSaleNotFound = "Sipariş bulunamadı.";
 inline constexpr const char* kDeleteNotSupported =
@@ -234,11 +238,13 @@ class pavo_app2app {
   // that nobody holds yet is this payment. Otherwise nothing is recorded now
   // (kPaymentUnsettled is told), and should the terminal's success still come
   // it is recorded on the check by recordTaken.
-  QCoro::Task<saleresponse> sales(const Checks& check, double totalAmount, const std::vector<OrdersItem>& ordersItem,
-                                  Customers& customer, TableInfo info, PaymentTypes type, double amount,
+  QCoro::Task<saleresponse> sales(const Checks& check, double totalAmount,
+                                  const std::vector<OrdersItem>& ordersItem, Customers& customer,
+                                  TableInfo info, PaymentTypes type, double amount,
                                   std::vector<std::string> heldRefs = {});
-  QCoro::Task<common_sale_complate_result> p2p_completeSale(SaleModel sale, bool isVendorCollect, PaymentTypes type,
-                                                            bool local, double amount, TableInfo info,
+  QCoro::Task<common_sale_complate_result> p2p_completeSale(SaleModel sale, bool isVendorCollect,
+                                                            PaymentTypes type, bool local, double amount,
+                                                            TableInfo info,
                                                             std::vector<std::string> heldRefs = {});
   // Records on the check of `info` a payment the terminal took after the page
   // that asked for it stopped waiting (or closed): POST "/api/Cashier/pay"
@@ -264,7 +270,8 @@ class pavo_app2app {
   QCoro::Task<bool> remove_payment();
   // A failed end of day is shown here, or sent to `demandingUserGuid` when
   // another user asked for it.
-  QCoro::Task<BaseResponse<turmob_result_data>> PerformBatchEod(bool print, std::string demandingUserGuid = {});
+  QCoro::Task<BaseResponse<turmob_result_data>> PerformBatchEod(bool print,
+                                                                std::string demandingUserGuid = {});
   QCoro::Task<BaseResponse<turmob_result_data>> turmob(std::string tckn, std::string vkn);
 
   // The sale request of a check (steps before any intent): lines, service
@@ -273,8 +280,8 @@ class pavo_app2app {
                       const PaymentTypes& type, double amount) const;
 
  private:
-  QCoro::Task<Intent> exchange(std::string action, std::string resultAction, std::string extraKey, rec::Json payload,
-                               AnswerMatcher accept, LateAnswer late);
+  QCoro::Task<Intent> exchange(std::string action, std::string resultAction, std::string extraKey,
+                               rec::Json payload, AnswerMatcher accept, LateAnswer late);
   // The state of the check's sale on the terminal: a taken payment (state 2)
   // of `amount` whose reference is neither taken nor in `heldRefs`.
   QCoro::Task<std::optional<common_sale_complate_result>> settledPayment(std::string orderNo, double amount,

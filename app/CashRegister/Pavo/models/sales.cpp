@@ -11,7 +11,9 @@ rec::Json SaleItem::toJson() const {
                    {"TotalPriceAmount", TotalPriceAmount}};
 }
 
-rec::Json PriceEffect::toJson() const { return rec::Json{{"Type", Type}, {"Rate", Rate}, {"Amount", Amount}}; }
+rec::Json PriceEffect::toJson() const {
+  return rec::Json{{"Type", Type}, {"Rate", Rate}, {"Amount", Amount}};
+}
 
 rec::Json CustomerParty::toJson() const {
   return rec::Json{{"CustomerType", CustomerType},
@@ -32,8 +34,11 @@ rec::Json CustomerParty::toJson() const {
 }
 
 rec::Json bottomPrintableItems::toJson() const {
-  return rec::Json{
-      {"type", type}, {"alignment", alignment}, {"fontSize", fontSize}, {"text", text}, {"fontWeight", fontWeight}};
+  return rec::Json{{"type", type},
+                   {"alignment", alignment},
+                   {"fontSize", fontSize},
+                   {"text", text},
+                   {"fontWeight", fontWeight}};
 }
 
 rec::Json SaleModel::toJson() const {

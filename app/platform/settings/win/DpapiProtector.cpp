@@ -2,12 +2,12 @@
 // the bytes with the logged-in user's credentials; no key file is kept.
 #ifdef _WIN32
 
-#include "platform/settings/DataProtection.h"
-
-#include <windows.h>
 #include <wincrypt.h>
+#include <windows.h>
 
 #include <string>
+
+#include "platform/settings/DataProtection.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ class DpapiProtector final : public DataProtector {
   }
 
   std::optional<std::string> unprotect(std::string_view sealed) override {
-    DATA_BLOB in{static_cast<DWORD>(sealed.size()), reinterpret_cast<BYTE*>(const_cast<char*>(sealed.data()))};
+    DATA_BLOB in{static_cast<DWORD>(sealed.size()),
+                 reinterpret_cast<BYTE*>(const_cast<char*>(sealed.data()))};
     DATA_BLOB out{};
     if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
       lastError_ = "CryptUnprotectData failed (" + std::to_string(GetLastError()) + ")";

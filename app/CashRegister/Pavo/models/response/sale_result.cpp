@@ -31,7 +31,8 @@ AddedSaleItem AddedSaleItem::fromJson(rec::Element e) {
   rec::Reader r(e, "AddedSaleItem");
   for (const char* k : {"Id", "StatusId", "TaxGroupId"}) r.skip(k, K::Integer);
   for (const char* k : {"Name", "ReservedText", "UnitName"}) r.skip(k, K::String);
-  for (const char* k : {"ItemQuantity", "UnitPriceAmount", "GrossPriceAmount", "TotalPriceAmount", "ConvertedTotal"})
+  for (const char* k :
+       {"ItemQuantity", "UnitPriceAmount", "GrossPriceAmount", "TotalPriceAmount", "ConvertedTotal"})
     r.skip(k, K::Number);
   r.skip("IsGeneric", K::Bool);
   return {};
@@ -41,8 +42,8 @@ CustomerParty CustomerParty::fromJson(rec::Element e) {
   rec::Reader r(e, "CustomerParty");
   r.skip("Id", K::Integer);
   r.skip("CustomerTypeId", K::Integer);
-  for (const char* k : {"TaxNumber", "FirstName", "MiddleName", "FamilyName", "PhoneNo", "EMail", "Country", "City",
-                        "District", "Neighborhood", "Address"})
+  for (const char* k : {"TaxNumber", "FirstName", "MiddleName", "FamilyName", "PhoneNo", "EMail", "Country",
+                        "City", "District", "Neighborhood", "Address"})
     r.skip(k, K::String);
   r.skip("IsRegistered", K::Bool);
   return {};
@@ -70,14 +71,17 @@ FinancialDocument FinancialDocument::fromJson(rec::Element e) {
 sale_result_data sale_result_data::fromJson(rec::Element e) {
   rec::Reader r(e, "sale_result_data");
   sale_result_data s;
-  for (const char* k : {"SaleNumber", "SaleDate", "CurrencyCode", "TerminalSerialNo", "GMUVersion", "RefererApp",
-                        "RefererAppVersion", "NotificationPhone", "NotificationEMail", "SaleUid", "SaleInquieryLink"})
+  for (const char* k :
+       {"SaleNumber", "SaleDate", "CurrencyCode", "TerminalSerialNo", "GMUVersion", "RefererApp",
+        "RefererAppVersion", "NotificationPhone", "NotificationEMail", "SaleUid", "SaleInquieryLink"})
     r.skip(k, K::String);
   for (const char* k : {"IsOffline", "MultiPayment", "MultiDocument", "SendPhoneNotification",
                         "SendEMailNotification", "IsInFlightSale", "CancelRequested", "IsSuspendedSale"})
     r.skip(k, K::Bool);
-  for (const char* k : {"TypeId", "StatusId", "MerchantId", "TerminalId", "ApplicationId"}) r.skip(k, K::Integer);
-  for (const char* k : {"GrossPrice", "TotalPrice", "ExchangeRate", "RemainingPaymentAmount"}) r.skip(k, K::Number);
+  for (const char* k : {"TypeId", "StatusId", "MerchantId", "TerminalId", "ApplicationId"})
+    r.skip(k, K::Integer);
+  for (const char* k : {"GrossPrice", "TotalPrice", "ExchangeRate", "RemainingPaymentAmount"})
+    r.skip(k, K::Number);
   std::vector<sale_result::AddedSaleItem> items;
   r.list("AddedSaleItems", items, rec::Need::Optional);
   r.list("AddedPriceEffects", s.AddedPriceEffects, rec::Need::Optional);

@@ -6,8 +6,8 @@ struct TurmobInfo {
   static TurmobInfo fromJson(rec::Element e) {
     rec::Reader r(e, "TurmobInfo");
     TurmobInfo t;
-    for (const char* k : {"vkn", "tckn", "babaadi", "vergiDairesiAdı", "vergiDairesiKodu", "faalTerkDurumu",
-                          "kimlikUnvani"})
+    for (const char* k :
+         {"vkn", "tckn", "babaadi", "vergiDairesiAdı", "vergiDairesiKodu", "faalTerkDurumu", "kimlikUnvani"})
       r.skip(k, rec::Reader::Kind::String);
     r.opt("ad", t.held.ad);
     r.opt("soyad", t.held.soyad);
