@@ -116,6 +116,10 @@ if [ -n "$bad" ]; then
   echo "an id is cast to a narrower integer:"; echo "$bad"; exit 1
 fi
 
+# C++ files changed since the tree was formatted (.format-base) match the
+# checked-in .clang-format.
+bash scripts/format-check.sh
+
 # The Windows-only files (host: console, COM, version block, manifest; app:
 # per-user data protection) are built only for Windows; compile them here so
 # they cannot rot.

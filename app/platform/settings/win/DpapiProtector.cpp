@@ -2,8 +2,10 @@
 // the bytes with the logged-in user's credentials; no key file is kept.
 #ifdef _WIN32
 
+// clang-format off
+#include <windows.h>  // before wincrypt.h, which needs its types
 #include <wincrypt.h>
-#include <windows.h>
+// clang-format on
 
 #include <string>
 
