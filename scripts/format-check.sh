@@ -20,18 +20,28 @@ if [ -z "$base" ]; then
   fi
   base=$(sed -n '/^[0-9a-fA-F]\{7,40\}/{p;q}' .format-base | tr -d '[:space:]')
 fi
+whole=0
 if [ -z "$base" ] || ! git rev-parse --verify --quiet "${base}^{commit}" >/dev/null; then
-  echo "format-check: not a commit: '${base}'" >&2
-  exit 2
+  if [ -n "${1:-}" ]; then
+    echo "format-check: not a commit: '${base}'" >&2
+    exit 2
+  fi
+  # A shallow clone may not hold the formatting commit: check every file.
+  echo "format-check: ${base:-the base commit} is not in this clone; checking every C++ file"
+  whole=1
 fi
 if ! command -v clang-format >/dev/null 2>&1; then
   echo "format-check: clang-format is missing (scripts/setup.sh --tests installs it)" >&2
   exit 2
 fi
 
-mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$base" HEAD -- \
-  'app/*.cpp' 'app/*.h' 'host/*.cpp' 'host/*.h' 'tests/*.cpp' 'tests/*.h' \
+patterns=('app/*.cpp' 'app/*.h' 'host/*.cpp' 'host/*.h' 'tests/*.cpp' 'tests/*.h'
   'tools/*.cpp' 'tools/*.h' 'bench/*.cpp' 'bench/*.h')
+if [ "$whole" -eq 1 ]; then
+  mapfile -t files < <(git ls-files -- "${patterns[@]}")
+else
+  mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$base" HEAD -- "${patterns[@]}")
+fi
 
 deviating=()
 for f in "${files[@]}"; do
@@ -41,7 +51,11 @@ for f in "${files[@]}"; do
   fi
 done
 
-echo "format-check: ${#files[@]} changed C++ files since $(git rev-parse --short "$base")"
+if [ "$whole" -eq 1 ]; then
+  echo "format-check: ${#files[@]} C++ files"
+else
+  echo "format-check: ${#files[@]} changed C++ files since $(git rev-parse --short "$base")"
+fi
 if [ "${#deviating[@]}" -gt 0 ]; then
   echo "files that do not match .clang-format (scripts/format.sh formats the tree):"
   printf '  %s\n' "${deviating[@]}"
