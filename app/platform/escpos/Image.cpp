@@ -1,12 +1,15 @@
 #include "platform/escpos/Image.h"
 
-#include <jpeglib.h>
 #include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+// clang-format off
+#include <jpeglib.h>  // after <cstdio>: it uses FILE
+// clang-format on
 
 namespace escpos {
 
