@@ -533,6 +533,15 @@ TEST_F(PavoOperationsTest, LateSuccessGoesToTheHandlerWithItsOwnSale) {
   TableInfo info = local(4711);
   info.tableId = 5;
   EXPECT_FALSE(run(c.sales(check(4711), 100, {}, none, info, type(2), 50.0)).isSuccess);
+  // A late success that names no sale (or another) is not this sale's.
+  for (const char* sale : {"", "4712"}) {
+    Json data{{"AddedPayments", Json::array({{{"MediatorPaymentReference", std::string("R-NOT-") + sale}}})}};
+    if (*sale) data["SaleNumber"] = sale;
+    terminal.pushIntent(Intent{std::string(pavo::kAddPayment) + ".result", 0, "", "",
+                               Json{{"ErrorCode", -1}, {"Data", data.dump()}}});
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(late.empty());
   terminal.release();
   ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !late.empty(); }));
   ASSERT_EQ(late.size(), 1u);

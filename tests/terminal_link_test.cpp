@@ -177,6 +177,30 @@ TEST_F(TerminalLinkTest, AStandInThatGoesAwayEndsTheWaitAndTheNextSendConnectsAg
   }
 }
 
+// The stand-in's log (the demo keeps it) holds every request with its
+// payload and every answer with its code and data.
+TEST_F(TerminalLinkTest, TheStandInLogsEveryIntentAndAnswer) {
+  FakeTerminal terminal;
+  std::vector<std::string> log;
+  terminal.setLog([&log](const std::string& line) { log.push_back(line); });
+  ASSERT_TRUE(terminal.start());
+  TerminalLinkChannel link(QString::fromLatin1(terminal.address()));
+  pavo_app2app client(pavotest::holderSession(), &screen, &link);
+  EXPECT_TRUE(run(client.PerformBatchEod(true)).ok());
+  EXPECT_EQ(run(client.sale_info("77")).ErrorCode, 4) << "no sale 77 on the terminal";
+  EXPECT_EQ(run(errorOf(link.send(Intent{"not.an.intent", 0, "", "", std::nullopt}))), "");
+  ASSERT_TRUE(pumpUntil([&] { return log.size() == 6; })) << log.size() << " log lines";
+  EXPECT_EQ(log[0], std::string("<- ") + pavo::kPerformBatchEod +
+                        R"( {"AdditionalInfo":{"print":true,"useSummary":false}})");
+  EXPECT_EQ(log[1], std::string("-> ") + pavo::kPerformBatchEod + ".result ErrorCode -1 {}");
+  EXPECT_EQ(log[2], std::string("<- ") + pavo::kCheckPendingSale +
+                        R"( {"OrderNo":"77","SaleNumber":"77","Id":"77"})");
+  EXPECT_EQ(log[3],
+            std::string("-> ") + pavo::kCheckPendingSale + R"(.result ErrorCode 4 "Satış bulunamadı" {})");
+  EXPECT_EQ(log[4], "<- not.an.intent (no payload)");
+  EXPECT_EQ(log[5], "-> not.an.intent.result ErrorCode -1 {}");
+}
+
 TEST(TerminalLinkWire, LinesThatAreNoIntentAreDropped) {
   struct Case {
     const char* line;

@@ -12,7 +12,7 @@ namespace {
 
 // "host:port" with a port of 1..65535; false otherwise.
 bool splitAddress(const QString& address, QString& host, quint16& port) {
-  const int colon = address.lastIndexOf(QLatin1Char(':'));
+  const qsizetype colon = address.lastIndexOf(QLatin1Char(':'));
   if (colon <= 0) return false;
   bool number = false;
   const uint p = address.mid(colon + 1).toUInt(&number);

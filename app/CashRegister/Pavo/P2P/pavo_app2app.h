@@ -11,9 +11,17 @@
 //   saleresponse r = co_await pavo_app2app(s, &screen).sales(check, total, items, customer, info,
 //   type, 50.0);
 //
-// Every operation ends with the error of the intent transport (IntentError)
-// or of an unreadable answer (rec::ReadError) when one occurs; nothing is
-// recorded then.
+// Every operation ends with the error of the intent transport (IntentError,
+// IntentTimeout; texts in Turkish) when one occurs; nothing is recorded then.
+//
+// An answer counts for a request only when its action is the request's
+// result action, its fields read as the operation's types, and it names no
+// other sale than the request's (the check's id is the sale's SaleNumber and
+// OrderNo on the terminal); a payment's answer must also name a reference
+// that is neither taken nor held by the check, and list this amount when it
+// lists amounts. Any other answer is logged and dropped, and the wait goes
+// on. A payment that timed out listens only for answers that name its own
+// sale; its late success goes to its own check.
 #pragma once
 
 #include <qcoro/qcorotask.h>
@@ -329,7 +337,8 @@ class pavo_app2app {
   // terminal is asked for the sale's state; a taken payment of this amount
   // that nobody holds yet is this payment. Otherwise nothing is recorded now
   // (kPaymentUnsettled is told), and should the terminal's success still come
-  // it is recorded on the check by recordTaken.
+  // (an answer that names this sale) it goes to the onLateSuccess handler,
+  // by default recordTaken on the check of `info`.
   QCoro::Task<saleresponse> sales(const Checks& check, double totalAmount,
                                   const std::vector<OrdersItem>& ordersItem, Customers& customer,
                                   TableInfo info, PaymentTypes type, double amount,
