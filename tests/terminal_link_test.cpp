@@ -143,6 +143,7 @@ TEST_F(TerminalLinkTest, AStandInThatIsNotThereFailsTheSendNamingIt) {
   };
   const std::vector<Case> cases = {
       {"127.0.0.1:" + QByteArray::number(freePort), "127.0.0.1:" + std::to_string(freePort)},
+      {"127.0.0.1:" + QByteArray::number(freePort), "bağlantı reddedildi"},
       {"127.0.0.1", "host:port"},
       {"127.0.0.1:70000", "host:port"},
   };
@@ -152,6 +153,7 @@ TEST_F(TerminalLinkTest, AStandInThatIsNotThereFailsTheSendNamingIt) {
     const std::string error =
         run(errorOf(pavo_app2app(pavotest::holderSession(), &screen).PerformBatchEod(true)));
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_EQ(error.find("refused"), std::string::npos) << "the platform's English stays in the console";
     EXPECT_EQ(IntentChannel::current().listenerCount(), 0u) << "no wait is left open";
   }
 }

@@ -32,6 +32,26 @@ void consoleLine(const std::string& text) {
   std::fflush(stderr);
 }
 
+// What went wrong with the socket, in the user's words; the platform's own
+// text goes to the console.
+std::string socketTrouble(const QTcpSocket& socket, const QString& address) {
+  consoleLine("payment terminal link " + address.toStdString() + ": " + socket.errorString().toStdString());
+  switch (socket.error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+      return "bağlantı reddedildi";
+    case QAbstractSocket::HostNotFoundError:
+      return "adres bulunamadı";
+    case QAbstractSocket::RemoteHostClosedError:
+      return "cihaz bağlantıyı kapattı";
+    case QAbstractSocket::SocketTimeoutError:
+      return "zaman aşımı";
+    case QAbstractSocket::NetworkError:
+      return "ağ hatası";
+    default:
+      return "bağlantı hatası";
+  }
+}
+
 }  // namespace
 
 TerminalLinkChannel::TerminalLinkChannel(QString address) : address_(std::move(address)) {
@@ -124,7 +144,7 @@ QCoro::Task<void> TerminalLinkChannel::send(Intent intent) {
       const std::string why =
           !socket ? std::string("bağlantı kapandı")
           : socket->state() == QAbstractSocket::UnconnectedState
-              ? socket->errorString().toStdString()
+              ? socketTrouble(*socket, address_)
               : std::to_string(kConnectLimit.count() / 1000) + " sn içinde bağlantı kurulamadı";
       if (socket && socket == socket_) socket_->abort();
       throw IntentError("Ödeme cihazına bağlanılamadı (" + address_.toStdString() + "): " + why);
@@ -133,7 +153,7 @@ QCoro::Task<void> TerminalLinkChannel::send(Intent intent) {
   const QByteArray line = encode(intent);
   if (socket_->write(line) != line.size())
     throw IntentError("Ödeme cihazına istek gönderilemedi (" + address_.toStdString() +
-                      "): " + socket_->errorString().toStdString());
+                      "): " + socketTrouble(*socket_, address_));
   socket_->flush();
   co_return;
 }
