@@ -503,10 +503,14 @@ TEST_F(TerminalProtocolTest, ForeignAndMalformedAnswersAreDroppedAndNeverTakenAs
          return Json{{"ErrorCode", -1}, {"Data", "{FOREIGN"}};
        }},
   };
+  // What follows the bad answer.
+  enum class Then { OwnAnswer, StateNamesIt, Nothing };
   std::int64_t id = 4800;
   for (const Case& c : cases) {
-    for (bool followed : {true, false}) {
-      SCOPED_TRACE(std::string(c.name) + (followed ? ", then its own answer" : ", then nothing"));
+    for (Then then : {Then::OwnAnswer, Then::StateNamesIt, Then::Nothing}) {
+      SCOPED_TRACE(std::string(c.name) + (then == Then::OwnAnswer      ? ", then its own answer"
+                                          : then == Then::StateNamesIt ? ", then the sale's state names it"
+                                                                       : ", then nothing"));
       const std::string own = std::to_string(++id);
       console.clear();
       screen.dialogs.clear();
@@ -514,27 +518,27 @@ TEST_F(TerminalProtocolTest, ForeignAndMalformedAnswersAreDroppedAndNeverTakenAs
       device.setTamper(
           [&](const FakeTerminal::Request& r, const QByteArray& reply) -> std::vector<QByteArray> {
             if (r.action == pavo::kAddPayment && orderOf(r) == own) {
-              ownAnswer = reply;
+              ownAnswer = reply;  // the device took the payment
               const QByteArray bad = answerLine(r.action, c.extras(own));
-              if (followed) return {bad, reply};
+              if (then == Then::OwnAnswer) return {bad, reply};
               return {bad};
             }
-            if (!followed && isStateQuery(r) && orderOf(r) == own) return {notFound(r)};
+            if (then == Then::Nothing && isStateQuery(r) && orderOf(r) == own) return {notFound(r)};
             return {reply};
           });
-      pavo_app2app::setTimeLimits(followed ? 5000ms : 200ms, 5s);
+      pavo_app2app::setTimeLimits(then == Then::OwnAnswer ? 5000ms : 200ms, 5s);
       const saleresponse r = run(pay(std::stoll(own), 40.0));
       EXPECT_TRUE(consoleSays("dropped")) << "the answer that is not this payment's is logged";
       ASSERT_FALSE(ownAnswer.isEmpty());
-      if (followed) {
-        EXPECT_TRUE(r.isSuccess);
-        EXPECT_EQ(r.refCode, refOf(ownAnswer));
-        EXPECT_TRUE(screen.dialogs.empty());
-      } else {
+      if (then == Then::Nothing) {
         EXPECT_FALSE(r.isSuccess);
         EXPECT_EQ(r.refCode, "");
         ASSERT_EQ(screen.dialogs.size(), 1u);
         EXPECT_EQ(screen.dialogs[0].first, pavo::kPaymentUnsettled);
+      } else {
+        EXPECT_TRUE(r.isSuccess) << "what the device took is not shown as failed";
+        EXPECT_EQ(r.refCode, refOf(ownAnswer));
+        EXPECT_TRUE(screen.dialogs.empty());
       }
     }
   }
