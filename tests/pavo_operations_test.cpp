@@ -839,6 +839,29 @@ TEST_F(PavoOperationsTest, CancelOfACompletedSaleDeletesEveryPagePaymentById) {
   }
 }
 
+// Another sale's answer while the cancel waits deletes nothing: a voided
+// sale of another check never takes this check's payments with it.
+TEST_F(PavoOperationsTest, CancelTakesOnlyItsOwnSalesAnswer) {
+  terminal.silence(pavo::kAbandonSuspendedSale);
+  std::vector<PavoRecordedPayment> page{{21, "", 0, 10.0}, {22, "X", 0, 5.0}};
+  auto task = kestrun::test::start(client().sale_cancel("4711", page, true, local()));
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return terminal.sent().size() == 1; }));
+  const std::string result = std::string(pavo::kAbandonSuspendedSale) + ".result";
+  for (const Json& foreign :
+       {Json{{"SaleNumber", "9999"}, {"StatusId", 7}}, Json{{"OrderNo", "4712"}, {"StatusId", 13}}})
+    terminal.pushIntent(Intent{result, 0, "", "", Json{{"ErrorCode", -1}, {"Data", foreign.dump()}}});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(task.done()) << "another sale's answer is not this cancel's";
+  terminal.pushIntent(
+      Intent{result, 0, "", "",
+             Json{{"ErrorCode", -1}, {"Data", Json{{"SaleNumber", "4711"}, {"StatusId", 3}}.dump()}}});
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return task.done(); }));
+  EXPECT_TRUE(task.value());
+  EXPECT_TRUE(routes->deletions.empty());
+  EXPECT_EQ(page[0].status, 0);
+  EXPECT_EQ(page[1].status, 0);
+}
+
 TEST_F(PavoOperationsTest, CancelRefusedDeletesNothingAndTellsTheRequester) {
   routes->acceptMessagesFor(kRequesterGuid);
   terminal.answer(pavo::kAbandonSuspendedSale, FakePavoTerminal::result(9, "a"));

@@ -205,6 +205,18 @@ std::optional<rec::Json> dataOf(const std::optional<rec::Json>& extras, bool* re
   return d;
 }
 
+// Whether an answer's Data names, under `key`, something else than `expected`.
+bool namesOther(const std::optional<rec::Json>& extras, const char* key, const std::string& expected) {
+  const std::optional<rec::Json> d = dataOf(extras);
+  if (!d) return false;
+  auto it = d->find(key);
+  if (it == d->end() || it->is_null()) return false;
+  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>()) != expected;
+  if (!it->is_string()) return true;
+  const std::string& named = it->get_ref<const std::string&>();
+  return !named.empty() && named != expected;
+}
+
 std::string limitText(std::chrono::milliseconds limit) {
   if (limit.count() % 1000 == 0) return std::to_string(limit.count() / 1000) + " sn";
   return std::to_string(limit.count()) + " ms";
@@ -914,15 +926,27 @@ rec::Json pavo_app2app::cancelRequest(int variant, const std::string& checkId,
 QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments,
                                             bool local, TableInfo info) {
   const std::string none;
+  // Each answer is this sale's: the abandon's names no other sale than the
+  // check's, the completed-sale query's no other order, the cancel's no other
+  // sale number than the one it voids. Another sale's answer deletes nothing.
+  AnswerMatcher abandonOwn = [checkId](const Intent& i) {
+    return !namesOther(i.extras, "SaleNumber", checkId) && !namesOther(i.extras, "OrderNo", checkId);
+  };
   rec::Json abandon = cancelRequest(0, checkId, none);
-  BaseResponse<cancel_sale> answer =
-      co_await request<cancel_sale>(pavo::kAbandonSuspendedSale, std::move(abandon));
+  BaseResponse<cancel_sale> answer = co_await request<cancel_sale>(
+      pavo::kAbandonSuspendedSale, std::move(abandon), "Sale", std::move(abandonOwn));
   if (!answer.ok()) {
+    AnswerMatcher queryOwn = [checkId](const Intent& i) { return !namesOther(i.extras, "OrderNo", checkId); };
     rec::Json query = cancelRequest(1, checkId, none);
     BaseResponse<cancel_sale> completed =
-        co_await request<cancel_sale>(pavo::kCompletedSale, std::move(query));
-    rec::Json cancel = cancelRequest(2, checkId, completed.Data.SaleNumber);
-    answer = co_await request<cancel_sale>(pavo::kCancelSale, std::move(cancel));
+        co_await request<cancel_sale>(pavo::kCompletedSale, std::move(query), "Sale", std::move(queryOwn));
+    const std::string saleNumber = completed.Data.SaleNumber;
+    AnswerMatcher cancelOwn = [saleNumber](const Intent& i) {
+      return saleNumber.empty() || !namesOther(i.extras, "SaleNumber", saleNumber);
+    };
+    rec::Json cancel = cancelRequest(2, checkId, saleNumber);
+    answer =
+        co_await request<cancel_sale>(pavo::kCancelSale, std::move(cancel), "Sale", std::move(cancelOwn));
   }
   if (!answer.ok()) {
     std::string text = local ? answer.Message : std::to_string(answer.ErrorCode) + " " + answer.Message;
