@@ -9,7 +9,7 @@
 #include "platform/json/Record.h"
 
 struct DeletePaymentParameter {
-  std::string RefCode;  // the terminal's reference; empty when named by id
+  std::string RefCode;      // the terminal's reference; empty when named by id
   std::int64_t langID = 0;  // the user's language
   int tableID = 0;
   std::int64_t checksID = 0;
