@@ -1149,6 +1149,8 @@ TEST_F(DemoStoreTest, TheBillShowsItsDiscountAndAnAccountPaymentNamesItsCustomer
   const Json account = jobsOf(post("/api/printer/jobs", Json::object()), "Bill").back();
   ASSERT_EQ(account["payment"]["paymentItem"].size(), 1u);
   EXPECT_EQ(account["payment"]["paymentItem"][0]["customerName"], "Mehmet Demir");
+  EXPECT_EQ(account["payment"]["paymentItem"][0]["customerPhone"],
+            post("/api/Customer/getcustomer", Json{{"id", 42}})["gsm"]);
   EXPECT_EQ(account["payment"]["remainingAmount"], 200.0);
 }
 

@@ -88,6 +88,7 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
                                   {"paymentTypeName", text("paymentTypeName")},
                                   {"name", text("name")},
                                   {"customerName", text("customerName")},
+                                  {"customerPhone", text("customerPhone")},
                                   {"amount", p.value("amount", 0.0)},
                                   {"isShowDiscountsInCheck", shown}});
       }
@@ -447,7 +448,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
                 /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   wirePrintJobs(office, orders, entry, print, &cashier, &customers);
-  cashier.customerNameOf = [&customers](std::int64_t id) { return customers.nameOf(id); };
+  cashier.customerOf = [&customers](std::int64_t id) { return customers.byId(id); };
   // A quick sale paid in full at the cashier is done: it leaves the waiting list.
   // A package on its way paid in full (the courier took the money) is
   // delivered.

@@ -114,9 +114,14 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   // The name given to the payment, else (on account) its customer's.
   if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
     p["customerName"] = body["name"];
-  else if (intOf(body, "customerID") > 0 && state.customerNameOf) {
-    const std::string name = state.customerNameOf(intOf(body, "customerID"));
-    if (!name.empty()) p["customerName"] = name;
+  else if (intOf(body, "paymentTypeID") == 4 && intOf(body, "customerID") > 0 && state.customerOf) {
+    if (const Json* c = state.customerOf(intOf(body, "customerID"))) {
+      std::string name = c->value("name", std::string());
+      if (!c->value("surname", std::string()).empty()) name += " " + c->value("surname", std::string());
+      p["customerName"] = name;
+      p["customerPhone"] = c->value("gsm", std::string()).empty() ? c->value("phone", std::string())
+                                                                  : c->value("gsm", std::string());
+    }
   }
   state.payments[checksId].push_back(p);
   state.ledger.push_back(p);
