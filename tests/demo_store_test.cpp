@@ -1097,6 +1097,10 @@ TEST_F(DemoStoreTest, ASetMenusPricedChoiceIsInTheStoredCheckTheBalanceAndTheRec
   ASSERT_EQ(receipt.size(), 1u) << receipt.dump();
   EXPECT_EQ(receipt[0]["amount"], 410.0);
   EXPECT_EQ(receipt[0]["taxRate"], 10.0);
+  // The opening state's sale too: its lines sell at their products' rate.
+  const Json seeded = get("/api/edocument/invoice_orderitems?checks_id=7001");
+  ASSERT_FALSE(seeded.empty());
+  for (const Json& l : seeded) EXPECT_EQ(l["taxRate"], 10.0) << l.dump();
 }
 
 TEST_F(DemoStoreTest, TheBillShowsItsDiscountAndAnAccountPaymentNamesItsCustomer) {

@@ -65,6 +65,14 @@ std::string sessionUserName(FakeBackOffice& office, const FakeSession* s) {
   return text(u->user, "name") + " " + text(u->user, "surname");
 }
 
+// The catalogue product of an id, or null.
+const Json* catalogueProduct(const Json& products, std::int64_t id) {
+  if (id == 0 || !products.is_array()) return nullptr;
+  for (const Json& p : products)
+    if (idOf(p, "id") == id) return &p;
+  return nullptr;
+}
+
 FakeReply okWithId(std::int64_t id) {
   FakeReply r;
   Json env{{"result", nullptr}, {"valid", Json::array()}, {"id", id}, {"recordCount", 0}, {"status", 200}};
@@ -127,6 +135,12 @@ Json OrderRoutes::completeItem(Json item, std::int64_t ordersId, std::int64_t ch
                                 {"ordersItems", Json::array()},
                                 {"taxRate", 0.0}};
   Json out = withDefaults(defaults, item);
+  // A line given without its VAT rate (a seed's, a test's) sells at its product's.
+  if (!item.contains("taxRate")) {
+    const Json* product =
+        office ? catalogueProduct(office->seed().products, idOf(item, "productID")) : nullptr;
+    out["taxRate"] = fakeroutes::vatRate(product ? idOf(*product, "kdvRateID") : 0);
+  }
   if (idOf(out, "id") == 0) out["id"] = nextItemId++;
   if (idOf(out, "ordersID") == 0) out["ordersID"] = ordersId;
   if (idOf(out, "checkID") == 0) out["checkID"] = checkId;
@@ -378,14 +392,6 @@ rec::Json* OrderRoutes::anySale(std::int64_t checksId) {
 // ------------------------------------------------------------------ routes
 
 namespace {
-
-// The catalogue product of an id, or null.
-const Json* catalogueProduct(const Json& products, std::int64_t id) {
-  if (id == 0 || !products.is_array()) return nullptr;
-  for (const Json& p : products)
-    if (idOf(p, "id") == id) return &p;
-  return nullptr;
-}
 
 // One line of the new-order body to a line of the sale. A set member's
 // priced choice ("Kola +10.00") is part of what the line sells for, as the
