@@ -50,6 +50,10 @@ struct PrintRoutes {
 // lines. `tableName` names the sale's table.
 rec::Json kitchenOrder(const rec::Json& sale, const rec::Json& order, const rec::Json& printer,
                        const std::string& tableName);
+// The table name a print order of the sale carries: its table's (of the
+// floor `tables`), else, for a take-away, quick or package sale without a
+// table, its channel and number ("Paket #104").
+std::string tableNameOf(const rec::Json& tables, const rec::Json& sale);
 rec::Json billOrder(const rec::Json& sale, const rec::Json& printer, const std::string& tableName,
                     int billTemplateID);
 
