@@ -239,7 +239,7 @@ TEST_F(PrintServiceTest, KindsWithoutSlipsStayQueuedUntakenAndRegisteredBuilders
   EXPECT_EQ(order->calls, 1);
   EXPECT_EQ(queue_->completions, std::vector<int>{36});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{31, 32, 33, 34, 35, 37}));
-  EXPECT_EQ(session().printedTask(), (std::vector<int>{99, 36}));
+  EXPECT_EQ(session().printedTask(), (std::vector<std::int64_t>{99, 36}));
   EXPECT_TRUE(office->seed().errorLogs.empty());
   ASSERT_TRUE(pumpUntil([&] { return printerB.received() == "OK\n"; }));
 
@@ -445,10 +445,10 @@ TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
 namespace {
 
 // What the station keeps of printed, unconfirmed jobs.
-std::vector<int> keptUnconfirmed() {
+std::vector<std::int64_t> keptUnconfirmed() {
   const auto text = SettingsStore::instance().getString(PrinterService::kUnconfirmedSetting);
   if (!text) return {};
-  return rec::Json::parse(*text).value("ids", std::vector<int>{});
+  return rec::Json::parse(*text).value("ids", std::vector<std::int64_t>{});
 }
 
 }  // namespace
@@ -535,7 +535,7 @@ TEST_F(PrintServiceTest, APrinterThatResetsOrClosesMidReceiveLeavesItsJobUnconfi
                 queue_->completions.end())
         << "a slip the printer did not take whole never confirms its job";
     EXPECT_FALSE(slipout::isTaken(id)) << "released for the next fetch";
-    const std::vector<int> unconfirmed = service->unconfirmed();
+    const std::vector<std::int64_t> unconfirmed = service->unconfirmed();
     EXPECT_TRUE(std::find(unconfirmed.begin(), unconfirmed.end(), id) == unconfirmed.end());
 
     // The printer takes everything again: the next fetch prints it whole.
@@ -583,7 +583,7 @@ TEST_F(PrintServiceTest, PrintedButUnconfirmedJobsAreConfirmedNotPrintedAfterARe
   queue_->queue(132, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
   message();
   ASSERT_TRUE(pumpUntil([&] {
-    return keptUnconfirmed() == std::vector<int>{131, 132};
+    return keptUnconfirmed() == std::vector<std::int64_t>{131, 132};
   })) << "the printed jobs are kept in the settings";
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
