@@ -29,7 +29,10 @@ escpos::Bytes vatSlip(escpos::PaperSize paper) {
   escpos::Generator gen(paper);
   const escpos::Style right = escpos::Style{}.aligned(escpos::Align::right);
   escpos::Bytes out = gen.text("HESAP", escpos::Style{}.aligned(escpos::Align::center).bolded().sized(2, 2));
-  out += gen.row({{"YIYECEK", 3, {}}, {"10.0", 2, right}, {"645.45", 2, right}, {"64.55", 2, right},
+  out += gen.row({{"YIYECEK", 3, {}},
+                  {"10.0", 2, right},
+                  {"645.45", 2, right},
+                  {"64.55", 2, right},
                   {"710.00", 3, right}});
   out += gen.text("Toplam 710.00", right);
   out += gen.cut(escpos::CutMode::partial);
@@ -63,7 +66,8 @@ TEST(FakePrinterProgram, TextFilesLayEachLineOutAsThePaperShowsIt) {
         },
         20s))
         << "no listening line";
-    const QRegularExpressionMatch m = QRegularExpression("127\\.0\\.0\\.1:(\\d+)").match(QString::fromUtf8(said));
+    const QRegularExpressionMatch m =
+        QRegularExpression("127\\.0\\.0\\.1:(\\d+)").match(QString::fromUtf8(said));
     ASSERT_TRUE(m.hasMatch()) << said.toStdString();
 
     const escpos::Bytes slip = vatSlip(c.paper);

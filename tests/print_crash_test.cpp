@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "FakePrinter.h"
 #include "FakeBackOffice.h"
+#include "FakePrinter.h"
 #include "FakeServerFixture.h"
 #include "PrintJobFixture.h"
 #include "PrinterServices/PrinterService.h"
@@ -70,8 +70,8 @@ TEST(PrintCrashChild, PrintsTheQueuedJobsToTheEnd) {
   const StartedTask call = begin(service->Print(message));
   EXPECT_TRUE(pumpUntil(
       [&] {
-        return call.done() && !service->running() && !service->confirming() && service->unconfirmed().empty() &&
-               printerManager.queued() == 0;
+        return call.done() && !service->running() && !service->confirming() &&
+               service->unconfirmed().empty() && printerManager.queued() == 0;
       },
       std::chrono::seconds(60)))
       << "the child's print service did not finish";
@@ -83,12 +83,19 @@ namespace {
 
 // The print order of a cancel slip (one slip per address).
 rec::Json cancelSlipOrder(const std::string& addresses) {
-  rec::Json item{{"name", "Adana Kebap"}, {"fullCategoryName", "Kebaplar"}, {"isPrintCategory", true},
-                 {"serviceTypeName", "Porsiyon"}, {"quantity", 1.0}, {"amount", 10.0},
-                 {"note", ""}, {"setMenuProduct", ""}, {"costAmount", 0.0}, {"taxAmount", 0.0}};
-  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID", "companyID",
-                          "productID", "productPriceID", "parentID", "status", "cookTypeID", "productTypeID",
-                          "serviceTypeID", "productPriceTagID"})
+  rec::Json item{{"name", "Adana Kebap"},
+                 {"fullCategoryName", "Kebaplar"},
+                 {"isPrintCategory", true},
+                 {"serviceTypeName", "Porsiyon"},
+                 {"quantity", 1.0},
+                 {"amount", 10.0},
+                 {"note", ""},
+                 {"setMenuProduct", ""},
+                 {"costAmount", 0.0},
+                 {"taxAmount", 0.0}};
+  for (const char* key : {"categoryID", "orderItemStatusID", "langID", "id", "ordersID", "checkID",
+                          "companyID", "productID", "productPriceID", "parentID", "status", "cookTypeID",
+                          "productTypeID", "serviceTypeID", "productPriceTagID"})
     item[key] = 1;
   // Far more than a stalled printer's receive window holds, so that a slip
   // is never taken whole by a printer that reads none of it.
@@ -145,7 +152,8 @@ struct Station {
   // Whether the station's journal of delivered slips holds that slip.
   bool journalHolds(const std::string& slipKey) const {
     QFile f(settings.filePath(PrinterService::kSlipJournalFile));
-    return f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString("\"" + slipKey + "\""));
+    return f.open(QIODevice::ReadOnly) &&
+           f.readAll().contains(QByteArray::fromStdString("\"" + slipKey + "\""));
   }
   bool childRunning() const { return child && child->state() == QProcess::Running; }
   void killChild() {
@@ -188,18 +196,27 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
   const Step steps[] = {
       // The printer read the slip; the station may not have seen the last
       // acknowledgement yet: the slip is in flight.
-      {"as slip 1 was read, before the station noticed", {},
-       [](Station& s) { return s.printers[0].wholeSlips() == 1; }, {}, 0},
-      {"in the settle second of slip 1", {},
-       [](Station& s) { return s.journalHolds("order 0 printer 0") && s.printers[1].connections().empty(); }, {},
+      {"as slip 1 was read, before the station noticed",
+       {},
+       [](Station& s) { return s.printers[0].wholeSlips() == 1; },
+       {},
+       0},
+      {"in the settle second of slip 1",
+       {},
+       [](Station& s) { return s.journalHolds("order 0 printer 0") && s.printers[1].connections().empty(); },
+       {},
        -1},
       {"between slips 1 and 2",
        // Slip 2's printer reads nothing until the child is gone.
-       [](Station& s) { s.printers[1].setMode(FakePrinter::Mode::stallThenReset, 0, std::chrono::seconds(30)); },
+       [](Station& s) {
+         s.printers[1].setMode(FakePrinter::Mode::stallThenReset, 0, std::chrono::seconds(30));
+       },
        [](Station& s) { return s.printers[1].connections().size() == 1; },
        [](Station& s) { s.printers[1].setMode(FakePrinter::Mode::take); }, 1},
-      {"in the settle second of slip 2", {},
-       [](Station& s) { return s.journalHolds("order 0 printer 1") && s.printers[2].connections().empty(); }, {},
+      {"in the settle second of slip 2",
+       {},
+       [](Station& s) { return s.journalHolds("order 0 printer 1") && s.printers[2].connections().empty(); },
+       {},
        -1},
       {"after the last slip, before the confirmation was answered",
        [](Station& s) {
@@ -207,7 +224,9 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
          hold.delay = std::chrono::seconds(60);
          s.office->script("/api/printer/jobscomplate", hold, 1);
        },
-       [](Station& s) { return s.office->requestsTo("/api/printer/jobscomplate").size() == 1; }, {}, -1},
+       [](Station& s) { return s.office->requestsTo("/api/printer/jobscomplate").size() == 1; },
+       {},
+       -1},
   };
   for (const Step& step : steps) {
     const std::string at = std::string("killed ") + step.name + ": ";
@@ -239,6 +258,7 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
     }
     EXPECT_TRUE(s.queue->queued().empty()) << at << "the job is still queued: not confirmed";
     EXPECT_EQ(s.queue->completions, std::vector<int>{kJob}) << at << "the job was not confirmed once";
-    if (::testing::Test::HasFailure()) std::printf("--- child output (%s)\n%s\n", step.name, s.log.constData());
+    if (::testing::Test::HasFailure())
+      std::printf("--- child output (%s)\n%s\n", step.name, s.log.constData());
   }
 }

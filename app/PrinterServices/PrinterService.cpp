@@ -372,7 +372,8 @@ void PrinterService::restoreSlips() {
     for (const auto& job : kept.value("jobs", rec::Json::array())) {
       if (!job.is_object() || !job.contains("id") || !job["id"].is_number_integer()) continue;
       const std::int64_t id = job["id"].get<std::int64_t>();
-      if (std::any_of(unconfirmed_.begin(), unconfirmed_.end(), [id](const auto& u) { return u.first == id; }))
+      if (std::any_of(unconfirmed_.begin(), unconfirmed_.end(),
+                      [id](const auto& u) { return u.first == id; }))
         continue;  // printed whole before the restart
       for (const auto& key : job.value("slips", rec::Json::array()))
         if (key.is_string() && delivered_[id].insert(key.get<std::string>()).second) ++slips;
@@ -381,8 +382,7 @@ void PrinterService::restoreSlips() {
   } catch (const std::exception& e) {
     console(std::string("the journal of delivered slips is not readable: ") + e.what());
   }
-  if (slips > 0)
-    console(std::to_string(slips) + " slips delivered before the restart are not printed again");
+  if (slips > 0) console(std::to_string(slips) + " slips delivered before the restart are not printed again");
 }
 
 void PrinterService::slipDelivered(std::int64_t id, const std::string& slipKey) {
@@ -406,12 +406,13 @@ void PrinterService::keepSlips() const {
     if (keys.empty()) continue;
     jobs.push_back(rec::Json{{"id", id}, {"slips", keys}});
   }
-  const bool ok = jobs.empty() ? durable::removeFile(path, &error)
-                               : durable::replaceFile(path,
-                                                      QByteArray::fromStdString(rec::Json{
-                                                          {"server", session().apiBaseUrl()}, {"jobs", jobs}}
-                                                                                    .dump()),
-                                                      &error);
+  const bool ok =
+      jobs.empty()
+          ? durable::removeFile(path, &error)
+          : durable::replaceFile(path,
+                                 QByteArray::fromStdString(
+                                     rec::Json{{"server", session().apiBaseUrl()}, {"jobs", jobs}}.dump()),
+                                 &error);
   if (!ok) console("the delivered slips could not be journalled: " + error.toStdString());
 }
 

@@ -45,7 +45,6 @@
 #include <qcoro/qcorotask.h>
 
 #include <QString>
-
 #include <chrono>
 #include <cstdint>
 #include <deque>

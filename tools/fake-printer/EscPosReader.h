@@ -49,8 +49,8 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& bytes);
 // blanks on the right trimmed: a text placed with ESC $ starts at the
 // character its position falls on (in its own font and width), so the
 // columns of a row stand where they print; a line of one text without a
-// position (or at 0) is aligned as ESC a says over the line's characters. A character of double width counts once. Paper geometry:
-// printable dots and characters per line in fonts A and B (80 mm by default).
+// position (or at 0) is aligned as ESC a says over the line's characters. A character of double width counts
+// once. Paper geometry: printable dots and characters per line in fonts A and B (80 mm by default).
 struct PaperText {
   int widthDots = 558;
   int charsFontA = 48;

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   parser.addOption(portOption);
   QCommandLineOption outOption("out", "Folder that receives each slip as text.", "DIR");
   parser.addOption(outOption);
-  QCommandLineOption paperOption("paper", "Paper width in millimetres: 58, 72 or 80 (default 80).", "MM", "80");
+  QCommandLineOption paperOption("paper", "Paper width in millimetres: 58, 72 or 80 (default 80).", "MM",
+                                 "80");
   parser.addOption(paperOption);
   parser.process(app);
   const fakeprinter::PaperText paper = fakeprinter::paperOf(parser.value(paperOption).toInt());

@@ -179,9 +179,10 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
   QObject::connect(sock, &QAbstractSocket::errorOccurred, links_,
                    [this, wait, check, sock](QAbstractSocket::SocketError e) {
                      if (wait->broken) return;
-                     error_ = e == QAbstractSocket::RemoteHostClosedError
-                                  ? std::string("the printer closed the connection")
-                                  : "the printer broke off the connection: " + sock->errorString().toStdString();
+                     error_ =
+                         e == QAbstractSocket::RemoteHostClosedError
+                             ? std::string("the printer closed the connection")
+                             : "the printer broke off the connection: " + sock->errorString().toStdString();
                      wait->broken = true;
                      check();
                    });
@@ -204,9 +205,8 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
   } else {
     wait->settled = true;
   }
-  outcome.expireAfter(runner(), std::max(writeTimeout_, settle_), [this] {
-    error_ = "the printer does not take the data";
-  });
+  outcome.expireAfter(runner(), std::max(writeTimeout_, settle_),
+                      [this] { error_ = "the printer does not take the data"; });
   poll->start();
   check(false);
   const bool ok = co_await outcome;

@@ -81,7 +81,7 @@ class TcpPrinterConnection {
   QObject* links_ = nullptr;  // receiver of our socket signals; deleting it cuts them
   std::uint64_t generation_ = 0;
   std::optional<Completion> pendingConnect_;
-  std::string peer_;  // "host:port" of the open or opening connection
+  std::string peer_;                       // "host:port" of the open or opening connection
   std::unique_ptr<SendQueueWatch> watch_;  // the open connection's send queue
   std::int64_t written_ = 0;               // bytes handed to it since it connected
   std::string error_;

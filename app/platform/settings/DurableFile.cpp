@@ -24,7 +24,8 @@ void say(QString* error, const QString& text) {
 
 #ifndef _WIN32
 QString systemError(const char* what, const QString& path) {
-  return QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(what), path, QString::fromUtf8(std::strerror(errno)));
+  return QStringLiteral("%1 %2: %3")
+      .arg(QString::fromUtf8(what), path, QString::fromUtf8(std::strerror(errno)));
 }
 
 // Flushes the folder's entries, so that a rename or removal in it is on disk.
