@@ -131,7 +131,9 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
   const std::int64_t target = written_;
   SendQueueWatch* watch = watch_.get();
   const bool canTell = watch && watch->unacknowledged(target).has_value();
-  auto* poll = new QTimer(links_);
+  // This send's signal links and poll timer, cut when it ends.
+  auto* mine = new QObject(links_);
+  auto* poll = new QTimer(mine);
   poll->setInterval(5);
   // Inside a signal of the socket or the poll timer, which the send may
   // delete when it goes on, it goes on from the event loop; from the app's
@@ -174,20 +176,19 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
       end(false, inSignal);
     }
   };
-  QObject::connect(poll, &QTimer::timeout, links_, [check] { check(); });
-  QObject::connect(sock, &QAbstractSocket::bytesWritten, links_, [check](qint64) { check(); });
-  QObject::connect(sock, &QAbstractSocket::errorOccurred, links_,
-                   [this, wait, check, sock](QAbstractSocket::SocketError e) {
-                     if (wait->broken) return;
-                     error_ =
-                         e == QAbstractSocket::RemoteHostClosedError
-                             ? std::string("the printer closed the connection")
-                             : "the printer broke off the connection: " + sock->errorString().toStdString();
-                     wait->broken = true;
-                     check();
-                   });
-  QObject::connect(sock, &QAbstractSocket::disconnected, links_, [this, wait, check] {
-    if (wait->broken) return;
+  QObject::connect(poll, &QTimer::timeout, mine, [check] { check(); });
+  QObject::connect(sock, &QAbstractSocket::bytesWritten, mine, [check](qint64) { check(); });
+  QObject::connect(
+      sock, &QAbstractSocket::errorOccurred, mine, [this, wait, check, sock](QAbstractSocket::SocketError e) {
+        if (wait->broken || wait->ending) return;
+        error_ = e == QAbstractSocket::RemoteHostClosedError
+                     ? std::string("the printer closed the connection")
+                     : "the printer broke off the connection: " + sock->errorString().toStdString();
+        wait->broken = true;
+        check();
+      });
+  QObject::connect(sock, &QAbstractSocket::disconnected, mine, [this, wait, check] {
+    if (wait->broken || wait->ending) return;
     error_ = "the printer closed the connection";
     wait->broken = true;
     check();
@@ -212,7 +213,7 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
   const bool ok = co_await outcome;
   if (settleTimer) runner().cancel(settleTimer);
   if (generation_ != gen) co_return ok;  // closed meanwhile by someone else
-  delete poll;
+  delete mine;
   if (!ok) {
     drop();
     co_return false;

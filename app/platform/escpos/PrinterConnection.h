@@ -55,8 +55,8 @@ class TcpPrinterConnection {
   // Writes all bytes and answers whether the printer took them: true once
   // every byte was acknowledged by the printer (the socket's send queue is
   // empty, SendQueue.h), whatever the printer does with the connection
-  // afterwards, and not before the settle time after the bytes were handed
-  // on. `onDelivered` runs at the moment the last byte is acknowledged, before
+  // afterwards, and not before the settle time after the write.
+  // `onDelivered` runs at the moment the last byte is acknowledged, before
   // the settle time ends. False when no connection is open, writing fails,
   // the printer reset or closed the connection before it acknowledged every
   // byte, or it did not take them within the write time-out; the connection
