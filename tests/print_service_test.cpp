@@ -838,3 +838,30 @@ TEST_F(PrintServiceTest, JournalledSlipsOfAJobNoLongerQueuedAreForgotten) {
   EXPECT_TRUE(service->deliveredSlips().empty());
   EXPECT_EQ(printerA.wholeSlips(), 1u);
 }
+
+TEST_F(PrintServiceTest, AJobIdPastThirtyTwoBitsIsTakenKeptAndConfirmedWhole) {
+  const std::int64_t id = 6'000'000'007;
+  FakeReply refused;
+  refused.status = 500;
+  office->script("/api/printer/jobscomplate", refused, 0);
+  queue_->queue(rec::Json{{"id", id},
+                          {"processValue", "ReturnOrder"},
+                          {"jobs", rec::Json::array({returnOrder(addressOf(printerA))}).dump()}});
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return keptUnconfirmed() == std::vector<std::int64_t>{id}; }))
+      << "kept by its whole id";
+  waitIdle();
+  EXPECT_TRUE(slipout::isTaken(id));
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").front().json().value("id", std::int64_t{0}), id);
+
+  // After a restart it is confirmed by its whole id, not printed again.
+  office->clearScripts();
+  session().editPrintedTask()->clear();
+  SettingsStore::reset();
+  service = std::make_shared<PrinterService>();
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return keptUnconfirmed().empty(); }));
+  waitIdle();
+  EXPECT_EQ(slipsOn(printerA), 1u);
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").back().json().value("id", std::int64_t{0}), id);
+}
