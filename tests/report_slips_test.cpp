@@ -615,7 +615,7 @@ TEST_F(ReportJobTest, XReportPrintsOnTheOwnPrinterAndABadPayloadStaysQueued) {
   waitIdle();
   EXPECT_EQ(queue_->completions, std::vector<int>{91});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{92, 93}));
-  EXPECT_EQ(session().printedTask(), std::vector<int>{91});
+  EXPECT_EQ(session().printedTask(), std::vector<std::int64_t>{91});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.received().size() > 100; }));
   EXPECT_EQ(renderReceived(printerA), render(xReportSlip(readX(reportjobs::xReport()))));
 }

@@ -105,7 +105,7 @@ void Session::setLanguages(std::vector<SystemType> value) {
   Q_EMIT languagesChanged();
 }
 
-void Session::setPrintedTask(std::vector<int> value) {
+void Session::setPrintedTask(std::vector<std::int64_t> value) {
   printedTask_ = std::move(value);
   Q_EMIT printedTaskChanged();
 }
