@@ -169,7 +169,7 @@ TEST_F(PrintServiceTest, ReturnOrderToTwoPrintersPrintsOneSlipEachAndIsConfirmed
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.connections()[0].closed; }));
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerB) == 1 && printerB.connections()[0].closed; }));
-  EXPECT_EQ(queue_->completions, std::vector<int>{11});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{11});
   EXPECT_TRUE(queue_->queued().empty());
   EXPECT_EQ(printerA.connections()[0].data, printerB.connections()[0].data);
   const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
@@ -200,7 +200,7 @@ TEST_F(PrintServiceTest, RefusedPrinterLeavesTheJobQueuedAndTheNextFetchPrintsOn
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
   EXPECT_EQ(slipsOn(printerA), 1u);
-  EXPECT_EQ(queue_->completions, std::vector<int>{12});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{12});
 }
 
 TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
@@ -213,7 +213,7 @@ TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
   ASSERT_TRUE(
       pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 2; }));
   waitIdle();
-  EXPECT_EQ(queue_->completions, std::vector<int>{23});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{23});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{21, 22}));
   EXPECT_TRUE(std::find(session().printedTask().begin(), session().printedTask().end(), 21) ==
               session().printedTask().end());
@@ -240,7 +240,7 @@ TEST_F(PrintServiceTest, KindsWithoutSlipsStayQueuedUntakenAndRegisteredBuilders
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
   waitIdle();
   EXPECT_EQ(order->calls, 1);
-  EXPECT_EQ(queue_->completions, std::vector<int>{36});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{36});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{31, 32, 33, 34, 35, 37}));
   EXPECT_EQ(session().printedTask(), (std::vector<std::int64_t>{99, 36}));
   EXPECT_TRUE(office->seed().errorLogs.empty());
@@ -344,7 +344,7 @@ TEST_F(PrintServiceTest, BillJobWithAnUnreadableOrderPrintsTheOthersAndTheNextFe
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 2; }));
   EXPECT_EQ(slipsOn(printerB), 1u);
-  EXPECT_EQ(queue_->completions, std::vector<int>{61}) << "completed once, after all its orders";
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{61}) << "completed once, after all its orders";
   EXPECT_EQ(office->seed().errorLogs.size(), 1u);
 }
 
@@ -392,7 +392,7 @@ TEST_F(PrintServiceTest, KitchenJobRefusedPrinterIsRetriedAndCompletedOnce) {
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
   EXPECT_EQ(slipsOn(printerA), 1u);
-  EXPECT_EQ(queue_->completions, std::vector<int>{81});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{81});
 }
 
 TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
@@ -465,7 +465,7 @@ TEST_F(PrintServiceTest, AnUnreadableJobRecordIsReportedOnceAndTheReadableOnesPr
     return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 1;
   })) << "the readable job prints and the unreadable one is reported";
   waitIdle();
-  EXPECT_EQ(queue_->completions, std::vector<int>{92});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{92});
   EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("print job 91 not readable"),
             std::string::npos);
   EXPECT_EQ(slipsOn(printerA), 0u);
@@ -568,7 +568,7 @@ TEST_F(PrintServiceTest, AFailedConfirmationIsRetriedWithoutPrintingAgain) {
   message();
   ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobscomplate").size() >= 1; }));
   message();  // a fetch while it is printed but not confirmed
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{121}; }))
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<std::int64_t>{121}; }))
       << "confirmed once the back office takes the confirmation";
   waitIdle();
   EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").size(), 3u);
@@ -601,7 +601,7 @@ TEST_F(PrintServiceTest, PrintedButUnconfirmedJobsAreConfirmedNotPrintedAfterARe
   SettingsStore::reset();  // the new start reads the settings file again
   service = std::make_shared<PrinterService>();
   message();
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{131}; }));
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<std::int64_t>{131}; }));
   waitIdle();
   EXPECT_EQ(slipsOn(printerA), 1u) << "not printed again";
   EXPECT_EQ(slipsOn(printerB), 1u);
@@ -655,7 +655,7 @@ TEST_F(PrintServiceTest, ABridgeThatNeverAnswersHoldsNoKitchenSlip) {
   queue_->queue(152, "Order", rec::Json::array({billOrderFor(addressOf(printerA), 6001)}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return bridge->requestsTo("/api/Service/billprint").size() == 1; }));
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{152}; },
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<std::int64_t>{152}; },
                         std::chrono::milliseconds(3000)))
       << "the kitchen slip behind the e-bill prints while the bridge is silent";
   EXPECT_TRUE(slipout::isTaken(151)) << "the e-bill is still with the bridge";
@@ -768,7 +768,7 @@ TEST_F(PrintServiceTest, ASlipTheRecordingPrinterReadWholeCountsWhateverItDoesWi
       ASSERT_EQ(printer.connections().size(), 2u);
       EXPECT_EQ(printer.wholeSlips(), 1u) << "printed whole once, by the second connection";
     }
-    EXPECT_EQ(queue_->completions, std::vector<int>{int(id)});
+    EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{int(id)});
     EXPECT_TRUE(journalled().empty()) << "a job printed whole leaves nothing in the journal";
     queue_->completions.clear();
     queue_->jobs = rec::Json::array();

@@ -204,12 +204,12 @@ PrintRoutes& addPrintRoutes(FakeBackOffice& office) {
     const rec::Json body = r.json();
     if (!body.is_object() || !body.contains("id") || !body["id"].is_number_integer())
       return FakeBackOffice::invalid(QStringLiteral("id gerekli"));
-    const int id = body["id"].get<int>();
+    const std::int64_t id = body["id"].get<std::int64_t>();
     state->completions.push_back(id);
     auto& list = state->jobs;
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [id](const rec::Json& j) { return j.value("id", 0) == id; }),
-        list.end());
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [id](const rec::Json& j) { return j.value("id", std::int64_t{0}) == id; }),
+               list.end());
     return FakeBackOffice::ok(nullptr);
   });
   return *state;

@@ -41,9 +41,9 @@ struct PrintRoutes {
 
   FakeBackOffice* office = nullptr;
   int nextJobId = 9001;
-  rec::Json jobs = rec::Json::array();  // the queue
-  std::vector<int> completions;         // ids confirmed, in arrival order
-  int fetches = 0;                      // answers of "/api/printer/jobs"
+  rec::Json jobs = rec::Json::array();    // the queue
+  std::vector<std::int64_t> completions;  // ids confirmed, in arrival order
+  int fetches = 0;                        // answers of "/api/printer/jobs"
 };
 
 // The payloads: one print order (`PrintOrder` shape) of a sale and its
