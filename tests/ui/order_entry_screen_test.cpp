@@ -743,10 +743,10 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   }
 
   // A product sold by weight that asks for its quantity, pressed in the
-  // category browser, goes on the order at once with the typed quantity (1
-  // when none); a tap on its line opens the product page, which weighs it on
-  // the user's scale: the confirmed weight becomes the line's quantity.
-  void weighedProductIsWeighedFromItsLine() {
+  // category browser, opens the product page at once, which weighs it on the
+  // user's scale: the confirmed weight becomes the line's quantity (it is
+  // never charged as one unit unweighed).
+  void weighedProductIsWeighedOnItsPress() {
     FakeScale scale;
     QVERIFY(scale.start());
     scale.setGreeting("  0.750 kg\n");
@@ -766,14 +766,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QVERIFY(tapWhenShown(page, "category_1"));
     QVERIFY(tapWhenShown(page, "product_150"));
-    QTRY_COMPARE(page->lines()->rowCount(), 1);
-    QVERIFY(uitest::settleRunner());
-    QCOMPARE(nav_->top(), static_cast<Page*>(page));  // no product page from the browser
-    QCOMPARE(page->newOrders.order[0].product.quantity, 1.0);
-    QCOMPARE(scale.connections(), 0);
-
-    QTest::mouseClick(page->lines()->row(0), Qt::LeftButton);
-    QTRY_VERIFY(nav_->top() != page);
+    QTRY_VERIFY(nav_->top() != page);  // the product page, on the press
     Page* productPage = nav_->top();
     QTRY_COMPARE(find<QLineEdit>(productPage, "quantityField")
                      ? find<QLineEdit>(productPage, "quantityField")->text()
@@ -1020,6 +1013,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_COMPARE(page->lines()->rowCount(), 2);
 
       QPointer<SwipeRow> first = page->lines()->row(0);
+      QPointer<SwipeRow> second = page->lines()->row(1);
       QPointer<QPushButton> grid = find<QPushButton>(page->browser(), "product_201");
       QPointer<QToolButton> send = find<QToolButton>(page->bottomBar(), "bar_gonder");
       QPointer<QWidget> actions = find<QWidget>(page, "newOrderActionRow");
@@ -1031,6 +1025,14 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QCOMPARE(find<QLabel>(page->lines()->row(2), "rowAmount")->text(), QStringLiteral("15.00"));
       QVERIFY2(first && page->lines()->row(0) == first.data(),
                wide ? "wide: first line redrawn" : "first line redrawn");
+      // The line selected before keeps its row: the wide screen restyles it
+      // in place (light blue to white) as the selection moves to the new one.
+      QVERIFY2(second && page->lines()->row(1) == second.data(), "second line redrawn");
+      if (wide) {
+        QCOMPARE(second->property("rowColour").toUInt(), static_cast<uint>(OrderEntry::kRowWhite));
+        QCOMPARE(page->lines()->row(2)->property("rowColour").toUInt(),
+                 static_cast<uint>(OrderEntry::kRowSelected));
+      }
       QVERIFY2(grid && find<QPushButton>(page->browser(), "product_201") == grid.data(),
                "product grid rebuilt");
       QVERIFY2(send && find<QToolButton>(page->bottomBar(), "bar_gonder") == send.data(),

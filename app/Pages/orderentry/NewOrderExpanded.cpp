@@ -241,9 +241,9 @@ void NewOrderExpandedState::redrawOwn() {
   if (hasLines) {
     Products* p = selectedProduct();
     headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
+    // The line's total as the order counts it (its members and their surcharges).
     const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
-    const double sub = productpanel::selectedLineSubAmount(this);
-    headerAmount_->setText(QString::fromStdString(money::text(main.amount + sub)));
+    headerAmount_->setText(QString::fromStdString(money::text(CalculatePriceSubTotalWide(main))));
     next = productpanel::panelFor(this, panelHolder_);
   }
   if (panel_ && panel_ != next) {

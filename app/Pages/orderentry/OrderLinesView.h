@@ -83,6 +83,9 @@ class OrderLinesView final : public QScrollArea {
   QWidget* productRow(const OrderEntry::LineRow& r, int index, bool labelButton);
   QWidget* separatorRow(const OrderEntry::LineRow& r, int index, bool separatorPrice);
   QWidget* actionButton(const QString& key, const char* colour, std::function<void()> action);
+  // Shows `r` in the drawn row i when only its texts or colour differ;
+  // false when the row must be drawn anew.
+  bool restyle(std::size_t i, const OrderEntry::LineRow& r, bool labelButton);
 
   OrderEntry::Layout layout_;
   Callbacks callbacks_;
