@@ -22,7 +22,9 @@
 #include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/orderentry/OrderLinesView.h"
+#include "Pages/orderentry/QuantityKeypad.h"
 #include "Session/Session.h"
+#include "style/Theme.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -996,6 +998,47 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QToolButton* label = find<QToolButton>(page->lines()->row(0), "rowLabel");
     QVERIFY(shown(label).endsWith(QStringLiteral("Ali & Veli")));
     QVERIFY(label->shortcut().isEmpty());
+  }
+
+  // The wide screen on a 1024 x 600 terminal: the order lines go to the top
+  // of the right column, so the products keep a grid of several rows (the
+  // lines box above them left a strip of one row, beside an empty column);
+  // at 1280 x 720 the lines stay above the products.
+  void wideScreenKeepsTheProductsInSightOnASmallTerminal() {
+    struct Size {
+      int width, height;
+      bool linesBeside;
+    } sizes[] = {{1024, 600, true}, {1280, 720, false}};
+    for (const Size& size : sizes) {
+      const QString at = QStringLiteral("%1x%2").arg(size.width).arg(size.height);
+      nav_->resize(size.width, size.height);
+      OrderEntryPage* page = open(true, VendorType::Restaurant);
+      QVERIFY(page);
+      QVERIFY(tapWhenShown(page, "category_1"));
+      QWidget* column = find<QWidget>(page, "productPanelColumn");
+      QVERIFY(column);
+      QTRY_VERIFY2(column->isAncestorOf(page->lines()) == size.linesBeside, qPrintable(at));
+      auto* grid = find<QWidget>(page->browser(), "browserGrid");
+      QVERIFY(grid);
+      // Laid out: every part inside the window (nothing runs past the
+      // bottom bar), and the product grid holds at least three rows of
+      // touch-high buttons.
+      const QRect window = page->rect();
+      const auto inside = [&](const QWidget* w) {
+        return window.contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size()));
+      };
+      QVERIFY(uitest::settleRunner());
+      const QWidget* parts[] = {page->lines(), grid, page->keypad(), page->bottomBar()};
+      for (const QWidget* w : parts) QTRY_VERIFY2(inside(w), qPrintable(at + ": " + w->objectName()));
+      QVERIFY2(grid->height() >= 3 * theme::kMinTouch,
+               qPrintable(at + QStringLiteral(": grid %1 high").arg(grid->height())));
+      // A line shows beside (or above) the products with its panel.
+      QVERIFY(tapWhenShown(page, "product_150"));
+      QTRY_COMPARE(page->lines()->rowCount(), 1);
+      QTRY_VERIFY(find<QWidget>(page, "panelHeader")->isVisible());
+      QVERIFY(page->lines()->isVisible());
+      QVERIFY(leaveUnsent(page));
+    }
   }
 
   // A product tap draws the new line and the total only: on both screens the

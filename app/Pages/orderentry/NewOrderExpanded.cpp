@@ -31,6 +31,10 @@ namespace {
 constexpr const char* kDeepPurple = "#673AB7";
 // Below this width the two columns stack.
 constexpr int kSmallWidth = 720;
+// Below this window height the order lines go to the top of the right
+// column: the left column's products keep a usable grid (on a 1024 x 600
+// terminal the lines box left them a strip of one row beside an empty column).
+constexpr int kShortHeight = 700;
 
 enum ItemKind { kCancel, kSearch, kPayment, kSeparator, kSend };
 
@@ -159,9 +163,32 @@ void NewOrderExpandedState::stopScale() {
   scaleui::stopWideScale(this);
 }
 
+bool NewOrderExpandedState::linesBeside() const {
+  const int h = window() ? window()->height() : height();
+  return h > 0 && h < kShortHeight;
+}
+
+void NewOrderExpandedState::placeLines() {
+  auto* leftColumn = static_cast<QVBoxLayout*>(left_->layout());
+  auto* rightColumn = static_cast<QVBoxLayout*>(right_->layout());
+  const bool beside = linesBeside();
+  if (beside == (rightColumn->indexOf(lines_) >= 0)) return;
+  if (beside) {
+    leftColumn->removeWidget(lines_);
+    rightColumn->insertWidget(0, lines_);
+  } else {
+    rightColumn->removeWidget(lines_);
+    leftColumn->insertWidget(0, lines_);
+  }
+}
+
 std::vector<LineRow> NewOrderExpandedState::buildRows() {
   const int h = window() ? window()->height() : height();
-  lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, static_cast<int>(h / 2.5)));
+  placeLines();
+  // Beside the panel the lines take a third of the height, so that the
+  // panel keeps room below them.
+  const int linesHeight = linesBeside() ? h / 3 : static_cast<int>(h / 2.5);
+  lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, linesHeight));
   if (isSearchMode) return {};
   return wideRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization(),
                   selection_.lineIndex, selectedCategoryID);

@@ -74,6 +74,10 @@ class NewOrderExpandedState final : public OrderEntryPage {
 
   OrderEntry::Selection selection_;
   std::vector<int> itemKinds_;  // what each bar item does, by position
+  // Whether the window is too short for the lines above the products: they
+  // go to the top of the right column then.
+  bool linesBeside() const;
+  void placeLines();
   QBoxLayout* body_ = nullptr;
   QWidget* left_ = nullptr;
   QFrame* right_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -102,6 +103,32 @@ SwipeRow::SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::
   row->addWidget(end_);
   start_->hide();
   end_->hide();
+}
+
+namespace {
+// The height the row's content needs at `width`.
+int contentHeight(const QLayout* l, int width) {
+  if (!l) return 0;
+  return l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
+}
+}  // namespace
+
+QSize SwipeRow::sizeHint() const {
+  QSize hint = QFrame::sizeHint();
+  if (layout()) hint.setHeight(contentHeight(layout(), width()));
+  return hint;
+}
+
+QSize SwipeRow::minimumSizeHint() const {
+  QSize hint = QFrame::minimumSizeHint();
+  if (layout()) hint.setHeight(contentHeight(layout(), width()));
+  return hint;
+}
+
+void SwipeRow::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  // Another width may need another height (a name wraps otherwise).
+  if (e->size().width() != e->oldSize().width()) updateGeometry();
 }
 
 void SwipeRow::revealStart() {
@@ -415,6 +442,8 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     QWidget* w = rows[i].separator ? separatorRow(rows[i], index, separatorPrice)
                                    : productRow(rows[i], index, labelButton);
     auto* row = static_cast<SwipeRow*>(w);
+    // Made at the width it gets in the list: its first height is its last.
+    row->resize(viewport()->width(), row->height());
     if (i < rows_.size()) {
       column_->insertWidget(index, row);
       drop(rows_[i]);

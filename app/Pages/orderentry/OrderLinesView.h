@@ -36,9 +36,18 @@ class SwipeRow final : public QFrame {
   QWidget* startPane() const { return start_; }
   QWidget* endPane() const { return end_; }
 
+  // A row is as high as its content needs at its own width, and tells the
+  // list so as a plain size: the list lays its rows out without asking each
+  // of them for a height for a width (which made every row of a long order
+  // count in each tap). A change of width tells the list again.
+  bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   QWidget* start_;
