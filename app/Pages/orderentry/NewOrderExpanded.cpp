@@ -262,24 +262,32 @@ void NewOrderExpandedState::redrawOwn() {
 
   const bool hasLines = !newOrders.order.empty();
   header_->setVisible(hasLines);
-  // The router builds the panel, or refreshes the one it built before (so a
-  // field being typed in keeps its focus); a panel it no longer gives goes.
-  QWidget* next = nullptr;
+  // The router builds the panel once, then refreshes it (so a field being
+  // typed in keeps its focus); with no lines it is hidden, kept for the next
+  // line (made again it would cost a tap the time of a whole panel).
   if (hasLines) {
     Products* p = selectedProduct();
     headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
     // The line's total as the order counts it (its members and their surcharges).
     const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
     headerAmount_->setText(QString::fromStdString(money::text(CalculatePriceSubTotalWide(main))));
-    next = productpanel::panelFor(this, panelHolder_);
-  }
-  if (panel_ && panel_ != next) {
+    QWidget* next = productpanel::panelFor(this, panelHolder_);
+    if (next != panel_) {
+      if (panel_) {
+        panel_->hide();
+        panel_->setParent(nullptr);
+        panel_->deleteLater();
+      }
+      panelHolder_->layout()->addWidget(next);
+      panel_ = next;
+    } else if (panelHidden_) {
+      panel_->show();
+    }
+    panelHidden_ = false;
+  } else if (panel_ && !panelHidden_) {
     panel_->hide();
-    panel_->setParent(nullptr);
-    panel_->deleteLater();
+    panelHidden_ = true;
   }
-  if (next && next != panel_) panelHolder_->layout()->addWidget(next);
-  panel_ = next;
 }
 
 void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {

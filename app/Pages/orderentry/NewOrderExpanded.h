@@ -86,6 +86,7 @@ class NewOrderExpandedState final : public OrderEntryPage {
   QLabel* headerAmount_ = nullptr;
   QWidget* panelHolder_ = nullptr;
   QWidget* panel_ = nullptr;
+  bool panelHidden_ = false;  // kept, hidden while the order has no lines
   bool scaleRunning_ = false;
   int panelGeneration_ = 0;
   int barIndex_ = 0;

@@ -116,19 +116,22 @@ int contentHeight(const QLayout* l, int width) {
 QSize SwipeRow::sizeHint() const {
   QSize hint = QFrame::sizeHint();
   if (layout()) hint.setHeight(contentHeight(layout(), width()));
+  hintWidth_ = width();
   return hint;
 }
 
 QSize SwipeRow::minimumSizeHint() const {
   QSize hint = QFrame::minimumSizeHint();
   if (layout()) hint.setHeight(contentHeight(layout(), width()));
+  hintWidth_ = width();
   return hint;
 }
 
 void SwipeRow::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
-  // Another width may need another height (a name wraps otherwise).
-  if (e->size().width() != e->oldSize().width()) updateGeometry();
+  // Another width than the one the list was told the height for may need
+  // another height (a name wraps otherwise).
+  if (width() != hintWidth_) updateGeometry();
 }
 
 void SwipeRow::revealStart() {

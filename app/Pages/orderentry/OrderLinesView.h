@@ -55,6 +55,7 @@ class SwipeRow final : public QFrame {
   std::function<void()> onTap_;
   QPoint pressAt_;
   bool pressed_ = false;
+  mutable int hintWidth_ = -1;  // the width the last size hint was for
 };
 
 class OrderLinesView final : public QScrollArea {

@@ -148,15 +148,14 @@ void ProductPanelView::refresh() {
   if (note_->text() != qs(page_->noteField)) note_->setText(qs(page_->noteField));
 
   // The sections are drawn anew only when what they show changed (another
-  // product, a choice made); the old ones go once the running press is over,
-  // hidden where they are (taking them out of the window would walk all of it).
+  // product, a choice made); the old ones go once the running press is over.
   const std::int64_t tag = m->linePriceTag();
   std::vector<std::size_t> portions = m->visiblePortions();
   std::string key = sectionsKey(p, tag, portions);
   if (sections_ && key == sectionsKey_) return;
   if (sections_) {
-    sectionsHost_->removeWidget(sections_);
     sections_->hide();
+    sections_->setParent(nullptr);
     sections_->deleteLater();
   }
   sections_ = new ProductSections(p, tag, std::move(portions), 2, panelOptions());
