@@ -194,8 +194,8 @@ bool runAt(Environment& env, int count, int taps) {
     if (medians.count(1) && medians.count(200)) {
       const double ratio = medians[1] > 0 ? medians[200] / medians[1] : 0;
       const bool flat = medians[200] <= 2 * medians[1];
-      std::printf("    %s 200 lines / 1 line: %.2f ms / %.2f ms = x%.2f (goal <= x2) %s\n", screen, medians[200],
-                  medians[1], ratio, flat ? "PASS" : "FAIL");
+      std::printf("    %s 200 lines / 1 line: %.2f ms / %.2f ms = x%.2f (goal <= x2) %s\n", screen,
+                  medians[200], medians[1], ratio, flat ? "PASS" : "FAIL");
       if (!flat) pass = false;
     }
     page->actionBack();

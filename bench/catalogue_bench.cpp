@@ -270,8 +270,9 @@ void BM_LoginPathVsRawParseAndWalk(benchmark::State& state) {
   state.counters["login_ms"] = login / n;
   state.counters["ratio"] = ratio;
   char label[200];
-  std::snprintf(label, sizeof label, "%zu products: login path %.1f ms / raw parse+walk %.1f ms = x%.2f (goal <= 2) %s",
-                count, login / n, raw / n, ratio, ratio <= 2 ? "PASS" : "FAIL");
+  std::snprintf(label, sizeof label,
+                "%zu products: login path %.1f ms / raw parse+walk %.1f ms = x%.2f (goal <= 2) %s", count,
+                login / n, raw / n, ratio, ratio <= 2 ? "PASS" : "FAIL");
   state.SetLabel(label);
 }
 BENCHMARK(BM_LoginPathVsRawParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(8);

@@ -66,8 +66,16 @@ Json orderJson(int id) {
 // A package area, a take-away area, and a dining room.
 Json floorJson() {
   return Json::array(
-      {Json{{"id", 7}, {"name", "Paket"}, {"vendorTypeID", 4}, {"productPriceTagID", 3}, {"parentTable", Json::array()}},
-       Json{{"id", 8}, {"name", "Gel Al"}, {"vendorTypeID", 2}, {"productPriceTagID", 3}, {"parentTable", Json::array()}},
+      {Json{{"id", 7},
+            {"name", "Paket"},
+            {"vendorTypeID", 4},
+            {"productPriceTagID", 3},
+            {"parentTable", Json::array()}},
+       Json{{"id", 8},
+            {"name", "Gel Al"},
+            {"vendorTypeID", 2},
+            {"productPriceTagID", 3},
+            {"parentTable", Json::array()}},
        Json{{"id", 1},
             {"name", "Salon"},
             {"vendorTypeID", 1},
@@ -222,7 +230,8 @@ int main(int argc, char** argv) {
     if (!verdict("one order changed, median", f.update.median, 50)) status = 1;
     if (!verdict("one order changed, max (minute ticks included)", f.update.max, 100)) status = 1;
   }
-  if (!scales("one order changed", small.update.median, big.update.median, double(count) / tenth, 5)) status = 1;
+  if (!scales("one order changed", small.update.median, big.update.median, double(count) / tenth, 5))
+    status = 1;
 
   auto stopped = std::make_shared<bool>(false);
   uitest::stopHub(c, stopped);

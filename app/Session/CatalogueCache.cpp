@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
-#include <coroutine>
 #include <condition_variable>
+#include <coroutine>
 #include <cstring>
 #include <deque>
 #include <future>

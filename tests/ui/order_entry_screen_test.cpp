@@ -24,12 +24,12 @@
 #include "Pages/orderentry/OrderLinesView.h"
 #include "Pages/orderentry/QuantityKeypad.h"
 #include "Session/Session.h"
-#include "style/Theme.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_entry.h"
 #include "routes_orders.h"
+#include "style/Theme.h"
 
 namespace {
 

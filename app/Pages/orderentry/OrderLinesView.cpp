@@ -324,14 +324,15 @@ bool OrderLinesView::restyle(std::size_t i, const OrderEntry::LineRow& r, bool l
     content->setStyleSheet(sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(r.colour))));
     row->setProperty("rowColour", QVariant::fromValue(static_cast<uint>(r.colour)));
   }
-  if (r.head != was.head || r.small != was.small || r.body != was.body) name->setName(nameHtml(r, fontB.size));
+  if (r.head != was.head || r.small != was.small || r.body != was.body)
+    name->setName(nameHtml(r, fontB.size));
   const QString q = QString::fromStdString(r.quantity);
   if (quantity->text() != q) quantity->setText(q);
   const QString a = QString::fromStdString(money::text(r.amount));
   if (amount->text() != a) amount->setText(a);
   if (label) {
-    const QString c =
-        QString::fromStdString(r.product ? r.product->customer_name : "").replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString c = QString::fromStdString(r.product ? r.product->customer_name : "")
+                          .replace(QLatin1Char('&'), QStringLiteral("&&"));
     if (label->text() != c) label->setText(c);
   }
   return true;

@@ -171,7 +171,8 @@ std::string ProductPanelView::sectionsKey(const Products& p, std::int64_t priceT
   std::string key = p.toJson().dump();
   key += '\x1f' + std::to_string(p.releaseMode) + '\x1f' + std::to_string(p.releaseOrderMinute) + '\x1f' +
          std::to_string(p.cookTypeID) + '\x1f' + (p.isReleaseOrder ? '1' : '0') +
-         (p.isFireUpNoDirectPrint ? '1' : '0') + (p.isCookType ? '1' : '0') + '\x1f' + std::to_string(priceTag);
+         (p.isFireUpNoDirectPrint ? '1' : '0') + (p.isCookType ? '1' : '0') + '\x1f' +
+         std::to_string(priceTag);
   for (std::size_t i : portions) key += '\x1f' + std::to_string(i);
   return key;
 }

@@ -68,7 +68,8 @@ class ProductPanelView final : public QWidget {
   QVBoxLayout* sectionsHost_ = nullptr;
   productpage::ProductSections* sections_ = nullptr;
   std::string sectionsKey_;  // what the shown sections were drawn from
-  static std::string sectionsKey(const Products& p, std::int64_t priceTag, const std::vector<std::size_t>& portions);
+  static std::string sectionsKey(const Products& p, std::int64_t priceTag,
+                                 const std::vector<std::size_t>& portions);
   int shownGeneration_ = -1;
 };
 

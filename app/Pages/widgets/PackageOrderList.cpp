@@ -266,7 +266,7 @@ std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderLis
 }  // namespace
 
 PackageOrderList::MinuteTexts PackageOrderList::minuteTexts(const ChecksVendor& o, const Model& m,
-                                                        const Words& words) {
+                                                            const Words& words) {
   MinuteTexts t;
   t.step = qs(PackageRules::stepDuration(o, m.deliveryStatus, words.unit, m.now));
   t.ready = (o.vendorDeliveryStatusID == 9 ? words.prepared : words.preparing) +
@@ -342,7 +342,8 @@ void PackageOrderList::fill(const Model& model) {
         continue;
       }
     }
-    next.push_back(Drawn{found[i].id, std::move(signature), {}, static_cast<int>(i), nullptr, nullptr, nullptr});
+    next.push_back(
+        Drawn{found[i].id, std::move(signature), {}, static_cast<int>(i), nullptr, nullptr, nullptr});
   }
   shown_ = std::move(shown);
   // A row that goes is hidden and deleted where it is (taking it out of the
