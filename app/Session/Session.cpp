@@ -41,6 +41,7 @@ class SessionOrderSend final : public OrderSendContext {
   void showOnDualScreen(const DualScreenTemplate& order) override {
     if (session().isActiveDualScreen()) DualScreenTemplate_DataUpload::upload(order);
   }
+  bool runsDualScreen() const override { return session().isActiveDualScreen(); }
 };
 
 SessionOrderSend sessionOrderSend;
