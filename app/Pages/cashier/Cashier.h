@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "Data/Cashier.h"
+#include "Data/CashierPayment.h"
 #include "Models/ApiResult.h"
 #include "Models/Balance.h"
 #include "Models/Customers.h"
@@ -41,6 +42,7 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTimer;
 class QVBoxLayout;
 class QWidget;
 
@@ -82,13 +84,16 @@ class CashierState : public Page {
   QCoro::Task<bool> eadisyon_fisno_kontrol(PaymentTypes type);
   QCoro::Task<QString> Payment(PaymentTypes type, QString customerName);
   QCoro::Task<> Yuvarlama(PaymentTypes type);
-  QCoro::Task<QString> payment_process(PaymentTypes type, QString customerName, bool fiscal,
-                                       std::int64_t receiptIndex, std::string refCode, std::string invoiceNo,
-                                       std::string documentNo);
+  // Records what a road did for `request` ("/api/Cashier/pay"); "ok" when
+  // the back office accepted it.
+  QCoro::Task<QString> payment_process(PaymentRequest request, RoadOutcome outcome);
   QCoro::Task<> PaymentSuccess(ApiResult answer, PaymentTypes type, bool fiscal);
   QCoro::Task<bool> closeCashRegister();
   double sumSelectedProductAmount() const { return Cashier::sumSelectedProductAmount(balance.ordersItem); }
   bool paymentRunning() const { return paymentBusy_; }
+  // A payment of this check is being posted (by this page or one closed
+  // before its answer): it is shown and not taken again until it answers.
+  bool paymentInFlight() const;
   // Marks a payment as running: the payment-type buttons are disabled (and
   // look it) until it ends, and enabled again in place, without a rebuild.
   void setPaymentBusy(bool busy);
@@ -162,6 +167,8 @@ class CashierState : public Page {
   // its road here; tests return recording ones.
   virtual BridgeRoad& bridgeRoad();
   virtual TerminalRoad& terminalRoad();
+  // How the roads ask this page's user.
+  PagePrompts prompts();
 
  protected:
   void afterFirstFrame() override;
@@ -182,10 +189,14 @@ class CashierState : public Page {
   QCoro::Task<> runRelayed();
   QCoro::Task<> payTapped(PaymentTypes type);
   QCoro::Task<> relayMessage(std::string text);
+  QCoro::Task<> relayToRequester(std::string kind);
+  QCoro::Task<> relayToHolder(std::string kind, TableInfo info);
+  QCoro::Task<> terminalSaleCancel();
   void startAction(QCoro::Task<> (CashierState::*action)(), const char* where);
   QCoro::Task<> runAction(QCoro::Task<> (CashierState::*action)());
   QCoro::Task<> discountFor();
   void listenerMessage();
+  void watchInFlight();
   void build();
   QWidget* buildPayPanel();
   QWidget* buildOrderLines();
@@ -210,6 +221,7 @@ class CashierState : public Page {
   int payScroll_ = 0;             // the pay panel's scroll, kept across rebuilds
   std::uint64_t readSerial_ = 0;  // only the latest balance answer counts
   std::optional<hub::HandlerId> hubHandler_;
+  QTimer* inFlightWatch_ = nullptr;  // while a payment of the check is in flight
 };
 
 using MyCashierPage = CashierState;

@@ -64,9 +64,8 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
     co_return;
   }
   QPointer<UpdateChecks_CashRegisterInfoState> self(this);
-  const std::string path =
-      fiscal_paths::updateChecksCashReceipt(static_cast<int>(checks_.id), receipt_->text().toStdString(),
-                                            z_->text().toStdString(), serial_->text().toStdString());
+  const std::string path = fiscal_paths::updateChecksCashReceipt(
+      checks_.id, receipt_->text().toStdString(), z_->text().toStdString(), serial_->text().toStdString());
   ApiResult answer = co_await RestApi().get(path, this);
   if (isClosed()) co_return;
   if (answer.status == 200 && answer.ok()) {
@@ -114,7 +113,7 @@ QCoro::Task<> eInvoiceRecentState::_onItemTapped(int index) {
   }
   QPointer<eInvoiceRecentState> self(this);
   const std::optional<std::string> path =
-      fiscal_paths::eInvoiceRecent(email_->text().toStdString(), static_cast<int>(order_.id));
+      fiscal_paths::eInvoiceRecent(email_->text().toStdString(), order_.id);
   if (!path) {
     co_await Dialogs::messageDialog(l10n::text("gecersiz_email"), DialogIcon::Warning, this);
     co_return;
