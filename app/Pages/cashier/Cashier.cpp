@@ -310,11 +310,6 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kPaymentInFlight), DialogIcon::Info, this);
     co_return true;
   }
-  if (type.paymentTypeID != Cashier::kOpenAccount) {
-    const bool go = co_await eadisyon_fisno_kontrol(type);
-    if (!self) co_return false;
-    if (!go) co_return false;
-  }
   const QString typedText = amountText();
   const std::optional<double> typed = Cashier::parseAmount(typedText.toStdString());
   if (!typed) {
@@ -327,6 +322,12 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
   if (paid.refused) {
     co_await Dialogs::messageDialog(l10n::text("bakiyeden_fazla_tutar"), DialogIcon::Info, this);
     co_return true;
+  }
+  // The receipt information only for a payment the check still takes.
+  if (type.paymentTypeID != Cashier::kOpenAccount) {
+    const bool go = co_await eadisyon_fisno_kontrol(type, *typed);
+    if (!self) co_return false;
+    if (!go) co_return false;
   }
   if (paid.change > 0) setAmountText(qs(Cashier::amountText(paid.recorded)));
   change_ = paid.change;
@@ -361,7 +362,6 @@ QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerNam
 
 QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
   QPointer<CashierState> self(this);
-  const TableInfo before = tableInfo;
   std::int64_t customerId = 0;
   bool askBalance = true;
   if (balance.checks.customerID >= 1) {
@@ -391,10 +391,10 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
       if (!self || !go) co_return;
     }
   }
-  // The customer goes to the payment; the page keeps it only once recorded.
-  tableInfo.customerID = customerId;
-  const QString done = co_await Payment(std::move(type), QString());
-  if (self && done != QLatin1String("ok")) tableInfo.customerID = before.customerID;
+  // The customer goes with this payment only; the page keeps it once the
+  // office recorded it, never after a refusal.
+  const QString done = co_await Payment(std::move(type), QString(), customerId);
+  if (self && done == QLatin1String("ok")) tableInfo.customerID = customerId;
 }
 
 QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t customerId) {
@@ -406,13 +406,38 @@ QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t custom
   co_return resultNumber(r);
 }
 
-QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type) {
+QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type, std::optional<double> amount) {
   QPointer<CashierState> self(this);
   if (type.paymentTypeID == Cashier::kDiscount || tableInfo.vendorType != VendorType::Restaurant ||
       session().user().branch.eBill_EDocumentProviderSettingID <= 0 ||
       session().user().user.cash_Register_ID != 0)
     co_return true;
-  std::optional<bool> answer = co_await receiptInformation(balance.checks);
+  // The check as the office holds it now (another station may have closed
+  // it): nothing is asked for a payment it no longer takes.
+  if (amount) {
+    std::string why;
+    const std::optional<Balance> now = co_await Cashier::readBalance(
+        tableInfo.tableId, tableInfo.checksId, session().user().user.languageID, this, &why);
+    if (!self) co_return false;
+    if (!now) {
+      co_await Dialogs::messageDialog(qs(why), DialogIcon::Info, this);
+      co_return false;
+    }
+    if (Cashier::nothingRemains(now->remainingAmount) ||
+        Cashier::paymentAmount(*amount, now->remainingAmount, type.paymentTypeID).refused) {
+      app::runReported(getData(), "cashier reload");
+      co_await Dialogs::messageDialog(l10n::text("bakiyeden_fazla_tutar"), DialogIcon::Info, this);
+      co_return false;
+    }
+  }
+  // The form starts from what was entered for this check before.
+  Checks shown = balance.checks;
+  if (const std::optional<Cashier::ReceiptInfo> entered = Cashier::enteredReceiptInfo(shown.id)) {
+    shown.cashRegisterSerialNo = entered->serialNo;
+    shown.cashRegisterReceiptNo = entered->receiptNo;
+    shown.cashRegisterReceiptZNo = entered->zNo;
+  }
+  std::optional<bool> answer = co_await receiptInformation(shown);
   if (!self) co_return false;
   if (answer && !*answer) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kReceiptInfoRefused), DialogIcon::Info, this);
@@ -451,7 +476,8 @@ PagePrompts CashierState::prompts() {
       });
 }
 
-QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerName) {
+QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerName,
+                                           std::optional<std::int64_t> customer) {
   QPointer<CashierState> self(this);
   selectedPaymentType = type;
   if (type.paymentTypeID == Cashier::kRoundDown || type.paymentTypeID == Cashier::kRoundUp) {
@@ -464,8 +490,9 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
     co_return QString();
   }
   // What the page shows goes down once; the road answers once.
-  const PaymentRequest request = Cashier::paymentRequest(
-      tableInfo, balance, *amount, type, customerName.toStdString(), session().user().user.id);
+  PaymentRequest request = Cashier::paymentRequest(tableInfo, balance, *amount, type,
+                                                   customerName.toStdString(), session().user().user.id);
+  if (customer) request.customerId = *customer;
   PagePrompts asker = prompts();
   std::optional<RoadOutcome> outcome;
   switch (Cashier::roadFor(session().user().cashRegister, type.paymentTypeID)) {

@@ -81,8 +81,13 @@ class CashierState : public Page {
   QCoro::Task<> _openCustomerSelect(PaymentTypes type);
   // The customer's open-account balance; nullopt when it could not be read.
   QCoro::Task<std::optional<double>> cari_bakiye(std::int64_t customerId);
-  QCoro::Task<bool> eadisyon_fisno_kontrol(PaymentTypes type);
-  QCoro::Task<QString> Payment(PaymentTypes type, QString customerName);
+  // The receipt information (e-bill branches without a register); before a
+  // payment of `amount`, only once the check's fresh balance still takes it.
+  QCoro::Task<bool> eadisyon_fisno_kontrol(PaymentTypes type, std::optional<double> amount);
+  // A payment through its road, recorded on `customer` when given (open
+  // account), else on the context's; "ok" when the office recorded it.
+  QCoro::Task<QString> Payment(PaymentTypes type, QString customerName,
+                               std::optional<std::int64_t> customer = std::nullopt);
   QCoro::Task<> Yuvarlama(PaymentTypes type);
   // Records what a road did for `request` ("/api/Cashier/pay"); "ok" when
   // the back office accepted it.

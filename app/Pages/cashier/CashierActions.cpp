@@ -325,7 +325,7 @@ QCoro::Task<> CashierState::p2p_invoice_cancel() {
 
 QCoro::Task<> CashierState::closeCheck() {
   QPointer<CashierState> self(this);
-  const bool go = co_await eadisyon_fisno_kontrol(PaymentTypes());
+  const bool go = co_await eadisyon_fisno_kontrol(PaymentTypes(), std::nullopt);
   if (!self || !go) co_return;
   PaymentParameter p;
   p.tableID = tableInfo.tableId;

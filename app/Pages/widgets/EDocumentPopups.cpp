@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Cashier.h"
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/ActionFrame.h"
@@ -69,6 +70,10 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
   ApiResult answer = co_await RestApi().get(path, this);
   if (isClosed()) co_return;
   if (answer.status == 200 && answer.ok()) {
+    // What was entered is the form's start the next time for this check.
+    Cashier::rememberReceiptInfo(
+        checks_.id, Cashier::ReceiptInfo{serial_->text().toStdString(), receipt_->text().toLongLong(),
+                                         z_->text().toLongLong()});
     co_await Dialogs::messageDialog(QStringLiteral("Kaydedilmiştir"), DialogIcon::Info, this);
     if (self) finish(QVariant(true));
     co_return;
