@@ -10,6 +10,7 @@
 #include "Data/RestApi.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "platform/json/Record.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr const char* kDiscountFirst =
 constexpr const char* kDiscountRequired = "Yazarkasaya indirim gönderilmeden devam edilemez";
 constexpr const char* kTypeNotOnDevice = "Yazarkasada başlatılan bir işlemde bu ödeme tipi kaydedilemez";
 constexpr const char* kOtherDevicePrefix = "Yazarkasadaki işlem ";
+constexpr const char* kUnreadableAnswer =
+    "Ödeme cihazının cevabı okunamadı; ödeme kaydedilmedi. Cihazdaki ödemeleri Fiş Çağır ile kontrol ediniz.";
 constexpr const char* kOtherDeviceSuffix = " ile başlayan yazarkasa ile devam edebilirsiniz.";
 
 // The check's id: the balance's once read, else the context's.
@@ -174,6 +177,10 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   std::string failure;
   try {
     sale = co_await client.sales(check, total, lines, customer, info, type, amount, std::move(heldRefs));
+  } catch (const rec::ReadError& e) {
+    // Junk from the terminal: said in the user's words, the detail logged.
+    qWarning().noquote() << "terminal: unreadable answer:" << e.what();
+    failure = kUnreadableAnswer;
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -211,6 +218,10 @@ QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(const PaymentRequest& reques
   std::string failure;
   try {
     sale = co_await client.sales(check, total, lines, customer, info, discount, amount);
+  } catch (const rec::ReadError& e) {
+    // Junk from the terminal: said in the user's words, the detail logged.
+    qWarning().noquote() << "terminal: unreadable answer:" << e.what();
+    failure = kUnreadableAnswer;
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -280,6 +291,10 @@ QCoro::Task<std::vector<std::int64_t>> PavoTerminalRoad::saleCancel(const TableI
   std::string failure;
   try {
     co_await client.sale_cancel(id, recorded, local, info);
+  } catch (const rec::ReadError& e) {
+    // Junk from the terminal: said in the user's words, the detail logged.
+    qWarning().noquote() << "terminal: unreadable answer:" << e.what();
+    failure = kUnreadableAnswer;
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -316,6 +331,10 @@ QCoro::Task<> PavoTerminalRoad::recallPayments(const TableInfo& table, Prompts& 
   std::string failure;
   try {
     co_await client.odemeleri_gericagir(id, table, vendorCollect, std::move(held));
+  } catch (const rec::ReadError& e) {
+    // Junk from the terminal: said in the user's words, the detail logged.
+    qWarning().noquote() << "terminal: unreadable answer:" << e.what();
+    failure = kUnreadableAnswer;
   } catch (const std::exception& e) {
     failure = e.what();
   }

@@ -221,6 +221,20 @@ class CashierPaymentFlowTest : public CashierScreenTest {
     QTRY_VERIFY(!page->findChild<QLabel*>(QStringLiteral("cashierPaymentInFlight")));
     QCOMPARE(office_->requestsTo(QStringLiteral("/api/Cashier/pay")).size(), std::size_t(1));
   }
+
+  // A balance whose "paymentTypes" is null gives no payment button: the
+  // page says why.
+  void noPaymentTypesSaysWhy() {
+    cashier_->paymentTypes = nullptr;
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 40)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Paket, &result, &done);
+    QVERIFY(dialogText().startsWith(QStringLiteral("Bu adisyon için tanımlı ödeme tipi yok")));
+    uitest::closeMessage(nav_.get());
+    QVERIFY(page->hasBalance());
+    QVERIFY(!shownButton(page, QStringLiteral("paymentType_0"), false, 50));
+  }
 };
 
 QTEST_MAIN(CashierPaymentFlowTest)

@@ -59,6 +59,9 @@ namespace {
 
 constexpr const char* kNamePrompt = "Hesabını aldığınız müşterinin adını giriniz";
 constexpr const char* kReceiptInfoRefused = "Fatura bilgilerini girmeden işleme devam edemezsiniz";
+constexpr const char* kNoPaymentTypes =
+    "Bu adisyon için tanımlı ödeme tipi yok; ödeme alınamaz. Ödeme tiplerini yönetim panelinden kontrol "
+    "ediniz.";
 constexpr const char* kPaymentInFlight =
     "Bu adisyonun bir ödemesi kaydediliyor, cevabı bekleniyor. Cevap gelmeden aynı ödemeyi yeniden "
     "almayınız.";
@@ -252,6 +255,11 @@ void CashierState::fillData(const ApiResult& answer) {
                     [](const PaymentTypes& t) { return t.paymentTypeID == Cashier::kDiscount; });
       balance = std::move(b);
       balanceRead_ = true;
+      if (balance.paymentTypes.empty() && !noTypesTold_) {
+        // No button would show: the cashier is told why, once.
+        noTypesTold_ = true;
+        app::runReported(Alert(QString::fromUtf8(kNoPaymentTypes)), "cashier alert");
+      }
       setAmountText(qs(Cashier::amountText(balance.remainingAmount)));
     } catch (const std::exception& e) {
       qDebug().noquote() << "cashier: balance not readable:" << e.what();

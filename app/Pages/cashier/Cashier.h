@@ -215,6 +215,7 @@ class CashierState : public Page {
   QWidget* body_ = nullptr;
   QVBoxLayout* root_ = nullptr;
   bool balanceRead_ = false;
+  bool noTypesTold_ = false;  // the check offers no payment type: said once
   bool paymentBusy_ = false;
   double change_ = 0;  // cash to give back on the payment being confirmed
   bool actionBusy_ = false;
