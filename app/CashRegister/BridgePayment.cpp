@@ -133,7 +133,7 @@ int FiscalBridgeRoad::reloadIndex(const Balance& shown) {
   return static_cast<int>(shown.payment.back().cashregister_index + 1);
 }
 
-cash_register_Header FiscalBridgeRoad::header(const PaymentRequest& request, int providerID) {
+cash_register_Header FiscalBridgeRoad::header(const PaymentRequest& request, std::int64_t providerID) {
   cash_register_Header h;
   h.order_id = std::to_string(request.checkId);
   h.table_id = request.table.tableName;
@@ -418,7 +418,7 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
     if (taxNumber == kAnonymousTaxNumber) customerOfCheck = 0;
 
     // 5. The header and its e-document decision.
-    cash_register_Header h = header(request, static_cast<int>(reg.providerID));
+    cash_register_Header h = header(request, reg.providerID);
     const double total = shown.totalAmount;
     DocumentChoice doc;
     if (branch.eInvoive_EDocumentProviderSettingID != 0) {

@@ -59,7 +59,7 @@ class FiscalBridgeRoad final : public BridgeRoad {
   static bool unsettled(std::int64_t checksId);
 
   // The receipt header of a check, before its e-document decision.
-  static cash_register_Header header(const PaymentRequest& request, int providerID);
+  static cash_register_Header header(const PaymentRequest& request, std::int64_t providerID);
 
   // Ends the receipt of a check that nothing remains on (the footer lines:
   // a platform order's number, "Tesekkür Ederiz", "Kestrun POS"); true when

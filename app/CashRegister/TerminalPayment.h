@@ -30,7 +30,8 @@ class PavoTerminalRoad final : public TerminalRoad {
   static PavoTerminalRoad& instance();
 
   QCoro::Task<std::optional<RoadOutcome>> pay(const PaymentRequest& request, Prompts& prompts) override;
-  QCoro::Task<> relay(const TableInfo& table, std::string kind, std::string message, Prompts& prompts) override;
+  QCoro::Task<> relay(const TableInfo& table, std::string kind, std::string message,
+                      Prompts& prompts) override;
   QCoro::Task<std::vector<std::int64_t>> saleCancel(const TableInfo& table, const Balance& shown,
                                                     Prompts& prompts) override;
   QCoro::Task<> recallPayments(const TableInfo& table, Prompts& prompts) override;

@@ -496,7 +496,7 @@ QCoro::Task<> CashierState::changePriceList() {
   if (!self || !chosen) co_return;
   const Check check = *chosen;
   const std::int64_t checksId = balance.checks.id;
-  std::optional<int> tag = co_await wing::OrderRoutes::current().changePriceList(this);
+  std::optional<std::int64_t> tag = co_await wing::OrderRoutes::current().changePriceList(this);
   if (!self || !tag || *tag == 0) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("fiyat_onay"), this);
   if (!self || !yes) co_return;
