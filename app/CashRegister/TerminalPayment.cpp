@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "CashRegister/PaymentJournal.h"
+#include "CashRegister/PaymentRecording.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
 #include "Data/RestApi.h"
@@ -22,6 +24,14 @@ constexpr const char* kTypeNotOnDevice = "Yazarkasada başlatılan bir işlemde 
 constexpr const char* kOtherDevicePrefix = "Yazarkasadaki işlem ";
 constexpr const char* kUnreadableAnswer =
     "Ödeme cihazının cevabı okunamadı; ödeme kaydedilmedi. Cihazdaki ödemeleri Fiş Çağır ile kontrol ediniz.";
+constexpr const char* kStateUnread =
+    "Ödeme cihazından bu adisyonun önceki ödemesinin durumu okunamadı; yeni ödeme alınmadı. Cihazı kontrol "
+    "edip tekrar deneyiniz.";
+constexpr const char* kRecordedFromDevice =
+    "Ödeme cihazının bu adisyon için aldığı ama kaydedilmemiş ödeme kaydedildi; yeni ödeme alınmadı. Kalan "
+    "tutarı kontrol ediniz.";
+constexpr const char* kJournalUnwritable =
+    "Ödeme günlüğü yazılamadı; ödeme cihazına bir şey gönderilmedi, ödeme alınmadı.";
 constexpr const char* kOtherDeviceSuffix = " ile başlayan yazarkasa ile devam edebilirsiniz.";
 
 // The check's id: the balance's once read, else the context's.
@@ -166,6 +176,49 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   }
 
   pavo_app2app client(terminalSession(), &prompts);
+  PaymentJournal& journal = PaymentJournal::instance();
+  const std::int64_t checkKey = request.checkId;
+
+  // An earlier sale of this check whose answer never came, or came
+  // unreadable (or the program ended meanwhile): the terminal is asked what
+  // it took first, and what the check lacks is recorded. A new sale starts
+  // only when that settled nothing.
+  if (journal.entry(checkKey, PaymentJournal::kTerminal)) {
+    std::string failure;
+    try {
+      co_await client.odemeleri_gericagir(std::to_string(checkKey), request.table, check.isVendorCollect,
+                                          recordedOf(request.shown));
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    if (prompts.gone()) co_return std::nullopt;
+    if (!failure.empty()) {
+      qWarning().noquote() << "terminal: the sale's state could not be read:"
+                           << QString::fromStdString(failure);
+      co_await refuse(request.table, kStateUnread, false, prompts);
+      co_return std::nullopt;
+    }
+    std::string why;
+    const std::optional<Balance> now = co_await Cashier::readBalance(
+        request.tableId, checkKey, session().user().user.languageID, prompts.context(), &why);
+    if (prompts.gone()) co_return std::nullopt;
+    journal.close(checkKey, PaymentJournal::kTerminal, "terminal-settled");
+    if (!now || now->payment.size() != payments.size()) {
+      co_await refuse(request.table, kRecordedFromDevice, false, prompts);
+      prompts.reload();
+      co_return std::nullopt;
+    }
+  }
+  JournalEntry sent;
+  sent.road = PaymentJournal::kTerminal;
+  sent.checkId = checkKey;
+  sent.amount = amount;
+  sent.paymentTypeId = type.paymentTypeID;
+  if (!journal.put(sent, "sale-sent")) {
+    co_await refuse(request.table, kJournalUnwritable, false, prompts);
+    co_return std::nullopt;
+  }
+
   Customers customer = request.shown.customer;
   const std::vector<OrdersItem> lines = request.shown.ordersItem;
   const double total = request.shown.totalAmount;
@@ -187,20 +240,32 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   if (prompts.gone()) {
     // The page closed while the device took the payment: it is recorded on
     // its check all the same.
-    if (sale.isSuccess) co_await pavo_app2app(terminalSession()).recordTaken(info, type, amount, sale);
+    if (sale.isSuccess && co_await pavo_app2app(terminalSession()).recordTaken(info, type, amount, sale))
+      journal.close(checkKey, PaymentJournal::kTerminal, "office-recorded");
     co_return std::nullopt;
   }
   if (!failure.empty()) {
+    // The link dropped or the answer was unreadable: what the terminal did
+    // is unknown, and the entry stays for the check's next payment to ask.
     qDebug().noquote() << "terminal sale failed:" << QString::fromStdString(failure);
     co_await refuse(request.table, failure, false, prompts);
     co_return std::nullopt;
   }
-  if (!sale.isSuccess) co_return std::nullopt;  // the sale told the user why
+  // Not taken (the sale told the user why; a late success is recorded on
+  // its check by the terminal's client): the entry stays until the next
+  // payment has asked the terminal.
+  if (!sale.isSuccess) co_return std::nullopt;
   RoadOutcome outcome;
   outcome.fiscal = true;
   outcome.refCode = sale.refCode;
   outcome.invoiceNo = sale.invoiceNo;
   outcome.documentNo = sale.documentNo;
+  outcome.journalRoad = PaymentJournal::kTerminal;
+  JournalEntry took = sent;
+  took.state = JournalEntry::State::Taken;
+  took.refCode = sale.refCode;
+  took.body = payments::sessionBody(request, outcome);
+  journal.put(took, "device-took");
   co_return outcome;
 }
 
