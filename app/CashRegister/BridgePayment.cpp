@@ -193,6 +193,38 @@ QCoro::Task<bool> FiscalBridgeRoad::closeReceipt(const Balance& shown, Prompts& 
   co_return true;
 }
 
+QCoro::Task<bool> FiscalBridgeRoad::cancelPaymentLine(std::int64_t checkId, std::int64_t index,
+                                                      Prompts& prompts) {
+  ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!idle.ok()) co_await info(prompts, failureText(idle));
+  if (prompts.gone()) co_return false;
+  // Only while the payment's receipt is still open on the register.
+  if (!idle.result || *idle.result != "false") co_return false;
+  ApiResult cancel = co_await cash_register_api().CashRegisterCancelPaymentItem(
+      static_cast<int>(index), std::to_string(checkId), prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!cancel.ok()) {
+    co_await warning(prompts, failureText(cancel));
+    co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<bool> FiscalBridgeRoad::voidReceipt(std::int64_t checkId, Prompts& prompts) {
+  ApiResult voided =
+      co_await cash_register_api().CashRegisterVoidReceipt(std::to_string(checkId), prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!voided.ok()) {
+    co_await warning(prompts, failureText(voided));
+    co_return false;
+  }
+  PaymentJournal& journal = PaymentJournal::instance();
+  journal.close(checkId, PaymentJournal::kBridge, "voided");
+  if (journal.openReceipt() == checkId) journal.setOpenReceipt(0, "voided");
+  co_return true;
+}
+
 QCoro::Task<bool> FiscalBridgeRoad::closeOpenReceipt(Prompts& prompts, std::string orderId) {
   if (!session().user().cashRegister.isConnected) co_return true;
   ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(prompts.context());

@@ -67,6 +67,13 @@ class FiscalBridgeRoad final : public BridgeRoad {
   // started on another register, or a refused close, is told and false.
   static QCoro::Task<bool> closeReceipt(const Balance& shown, Prompts& prompts);
 
+  // Takes a recorded payment's line (`index`) off the check's receipt while
+  // the receipt is still open; true when the payment may be deleted at the
+  // office (a refused cancel is told).
+  static QCoro::Task<bool> cancelPaymentLine(std::int64_t checkId, std::int64_t index, Prompts& prompts);
+  // Voids the check's receipt; true when voided (a refusal is told).
+  static QCoro::Task<bool> voidReceipt(std::int64_t checkId, Prompts& prompts);
+
   // The quick sale of the wide order-entry screen: when the register is
   // marked connected and a receipt is still open on it, closes that receipt
   // with the single line "Teşekkür Ederiz" for `orderId`. False when the

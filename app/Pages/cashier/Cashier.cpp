@@ -765,19 +765,11 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
       co_return;
     }
   } else if (reg.id > 0) {
-    ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(this);
-    if (!self) co_return;
-    if (!idle.ok()) co_await Dialogs::messageDialog(qs(idle.firstMessage()), DialogIcon::Info, this);
-    if (!self) co_return;
-    // Only while the payment's receipt is still open on the register.
-    if (!idle.result || *idle.result != "false") co_return;
-    ApiResult cancel = co_await cash_register_api().CashRegisterCancelPaymentItem(
-        static_cast<int>(cashregisterIndex), std::to_string(balance.checks.id), this);
-    if (!self) co_return;
-    if (!cancel.ok()) {
-      co_await Dialogs::messageDialog(qs(cancel.firstMessage()), DialogIcon::Warning, this);
-      co_return;
-    }
+    // The payment's line comes off the register's receipt first.
+    PagePrompts asker = prompts();
+    const bool off =
+        co_await FiscalBridgeRoad::cancelPaymentLine(balance.checks.id, cashregisterIndex, asker);
+    if (!self || !off) co_return;
   }
   DeletePaymentParameter d;
   d.RefCode = "";

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "CashRegister/BridgePayment.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/RestApi.h"
 #include "Models/DeletePaymentParameter.h"
@@ -260,12 +261,10 @@ QCoro::Task<> CashierState::receiptCancel() {
       co_await DeletePayment(p.id, p.cashregister_index);
       if (!self) co_return;
     }
-    ApiResult voided =
-        co_await cash_register_api().CashRegisterVoidReceipt(std::to_string(balance.checks.id), this);
+    PagePrompts asker = prompts();
+    const bool voided = co_await FiscalBridgeRoad::voidReceipt(balance.checks.id, asker);
     if (!self) co_return;
-    if (!voided.ok()) {
-      co_await Dialogs::messageDialog(qs(voided.firstMessage()), DialogIcon::Warning, this);
-    } else {
+    if (voided) {
       // Each payment is deleted once: only those the back office still holds
       // after the first pass.
       co_await getData();
