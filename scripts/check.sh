@@ -104,9 +104,10 @@ if [ -n "$bad" ]; then
   echo "a routes interface has more than 12 methods:"; echo "$bad"; exit 1
 fi
 
-# Ids are 64-bit end to end: no file of the order road casts an id to a
-# narrower integer (the build catches the implicit narrowing).
-id_files=$(grep -v '^#' app/id-checked-files.txt | sed '/^ *$/d; s|^|app/|')
+# Ids are 64-bit end to end: no file of app/ casts an id to a narrower
+# integer (in the files of app/id-checked-files.txt the build also catches
+# the implicit narrowing).
+id_files=$(find app -name '*.cpp' -o -name '*.h' | sort)
 # The narrow types (long is 32 bits on Windows), cast as static_cast<T>(…id),
 # (T)…id or T(…id).
 narrow='(int|short|long|unsigned|unsigned int|unsigned long|q?u?int(8|16|32)|(std::)?u?int(8|16|32)_t)'

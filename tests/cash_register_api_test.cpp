@@ -423,7 +423,9 @@ TEST_F(CashRegisterApiTest, ABridgeThatNeverAnswersEndsTheCallAtTheLoopbackLimit
   } restore;
   QObject page;
   bridge.script("/api/service/CashRegisterPaymentItem", FakeBridge::kSilent, {});
-  auto pending = start(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(1), 5, "1"), &page));
+  // A card line (it waits for the card; a cash line has the short limit).
+  auto pending =
+      start(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(2, 3), 5, "1"), &page));
   ASSERT_TRUE(pumpUntil([&] { return bridge.requests().size() == 1; }));
   runner.advance(199s);
   pumpUntil([] { return false; }, 30ms);
@@ -587,4 +589,35 @@ TEST(EDocumentRecords, ReceiptLinesAndTaxSearchAreReadWithTheirDefaults) {
   }
   EXPECT_THROW(rec::read<search_taxnumber>(R"({"eDocumentInvoiceType":1})"), rec::ReadError);
   EXPECT_EQ((search_taxnumber{1, "A1"}).toJson().dump(), R"({"eDocumentInvoiceType":1,"last_serial":"A1"})");
+}
+
+// A cash line is answered by the register at once: a silent bridge is given
+// up on at the short limit (15 s). A card line waits for the card: the long
+// limit (200 s).
+TEST_F(CashRegisterApiTest, ASilentCashLineEndsAtTheShortLimitACardLineAtTheLongOne) {
+  auto clock = std::make_shared<ManualClock>();
+  TaskRunner runner(clock);
+  TaskRunner::setInstance(&runner);
+  struct Restore {
+    ~Restore() { TaskRunner::setInstance(nullptr); }
+  } restore;
+  bridge.script("/api/service/CashRegisterPaymentItem", FakeBridge::kSilent, QByteArray(), 0);
+
+  auto cash = start(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(1), 10, "7"), nullptr));
+  ASSERT_TRUE(
+      pumpUntil([&] { return bridge.requestsTo("/api/service/CashRegisterPaymentItem").size() == 1; }));
+  runner.advance(15s);
+  ASSERT_TRUE(pumpUntil([&] { return cash.done(); })) << "the cash line waited past 15 s";
+  EXPECT_TRUE(cash.value().unanswered);
+
+  auto card =
+      start(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(2, 3), 10, "7"), nullptr));
+  ASSERT_TRUE(
+      pumpUntil([&] { return bridge.requestsTo("/api/service/CashRegisterPaymentItem").size() == 2; }));
+  runner.advance(15s);
+  pumpUntil([] { return false; }, 30ms);
+  EXPECT_FALSE(card.done()) << "the card line ended at the short limit";
+  runner.advance(185s);
+  ASSERT_TRUE(pumpUntil([&] { return card.done(); })) << "the card line waited past 200 s";
+  EXPECT_TRUE(card.value().unanswered);
 }

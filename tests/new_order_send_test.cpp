@@ -103,7 +103,7 @@ class FakeUi : public NewOrderUi {
     auto answer = note;
     co_return answer;
   }
-  QCoro::Task<std::optional<int>> changePriceList() override {
+  QCoro::Task<std::optional<std::int64_t>> changePriceList() override {
     ++priceListAsks;
     auto answer = priceTag;
     co_return answer;

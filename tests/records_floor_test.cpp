@@ -620,8 +620,11 @@ TEST(CaseTransactionRecord, KeyRules) {
   OJ defaults = describe(CaseTransaction{});
   for (const char* date : {"approveDate", "reconciliationsApprovalDate", "createDate"}) defaults.erase(date);
   defaults.erase("id");
+  defaults.erase("amount");
   std::vector<KeyRule> rules = allOptional(defaults);
   rules.push_back({"id", Rule::Required, "id", {}});
+  // A movement without its amount (or with a null one) is refused, never read as 0.
+  rules.push_back({"amount", Rule::Required, "amount", {}});
   checkKeyRules<CaseTransaction>("CaseTransaction", fixture("case_transaction.json"), rules);
 }
 
@@ -631,13 +634,14 @@ TEST(CaseTransactionRecord, DatesDefaultToNow) {
   EXPECT_TRUE(isAboutNow(fresh.approveDate, before));
   EXPECT_TRUE(isAboutNow(fresh.createDate, before));
 
-  const CaseTransaction minimal = rec::read<CaseTransaction>(R"({"id":5,"isApprove":null})");
+  const CaseTransaction minimal = rec::read<CaseTransaction>(R"({"id":5,"amount":1,"isApprove":null})");
   EXPECT_EQ(minimal.id, 5);
   EXPECT_EQ(minimal.isApprove, 0);
   for (const OptDateTime* d :
        {&minimal.approveDate, &minimal.reconciliationsApprovalDate, &minimal.createDate})
     EXPECT_TRUE(isAboutNow(*d, before));
   EXPECT_EQ(failure<CaseTransaction>(R"({})"), "CaseTransaction.id");
+  EXPECT_EQ(failure<CaseTransaction>(R"({"id":5,"amount":null})"), "CaseTransaction.amount");
 
   // A date of another type keeps "now" and the rest is read.
   OJ j = fixture("case_transaction.json");

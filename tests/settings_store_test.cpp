@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -341,3 +342,22 @@ TEST(DataProtectionTest, ADamagedKeyFileIsReplaced) {
 }
 
 }  // namespace
+
+// A write that a crash cut short leaves a temporary file beside the store:
+// an old one is removed when the store opens, one just written (a write in
+// progress) is left.
+TEST_F(SettingsStoreTest, TemporariesLeftByACrashAreRemovedWhenTheStoreOpens) {
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  const QString stale = file() + ".aB3xYz";
+  const QString fresh = file() + ".Qw8eRt";
+  writeFile(stale, "{\"half\":");
+  writeFile(fresh, "{\"half\":");
+  QFile old(stale);
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(
+      old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+  old.close();
+  const SettingsStore store(folder());
+  EXPECT_FALSE(QFile::exists(stale));
+  EXPECT_TRUE(QFile::exists(fresh));
+}

@@ -76,6 +76,10 @@ QCoro::Task<ApiResult> cash_register_api::CashRegisterProductItem(std::vector<ca
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterPaymentItem(cash_register_PaymentItems item,
                                                                   QObject* context) {
+  // A cash line is answered at once; a card line waits for the card.
+  if (item.paymentType == kCashPaymentType)
+    co_return co_await RestApi().externalPost(item.toJson(), service("CashRegisterPaymentItem"), context,
+                                              std::min(quickLimit(), RestApi::externalTimeout()));
   co_return co_await postStep(service("CashRegisterPaymentItem"), item.toJson(), context);
 }
 

@@ -58,6 +58,8 @@ class cash_register_api {
   static constexpr const char* kAuthorizationSetting = RestApi::kLoopbackAuthorizationSetting;
   // The first message of a card payment the register took too long over.
   static constexpr const char* kDeviceTookTooLong = "[61443]";
+  // The register's payment type of a cash line.
+  static constexpr int kCashPaymentType = 1;
 
   // ---- receipt steps
   // GET /api/service/CashRegisterIdleStatus; result: JSON true while no receipt is open.
@@ -66,7 +68,8 @@ class cash_register_api {
   QCoro::Task<ApiResult> CashRegisterHeader(cash_register_Header header, QObject* context);
   // POST /api/service/CashRegisterProductItem with the items as one JSON array ("[]" for none).
   QCoro::Task<ApiResult> CashRegisterProductItem(std::vector<cash_register_Items> items, QObject* context);
-  // POST /api/service/CashRegisterPaymentItem; result: the payment index (JSON integer).
+  // POST /api/service/CashRegisterPaymentItem; result: the payment index (JSON
+  // integer). A cash line waits quickTimeout(), any other the long limit.
   QCoro::Task<ApiResult> CashRegisterPaymentItem(cash_register_PaymentItems item, QObject* context);
   // POST /api/service/CashRegisterCloseReceipt.
   QCoro::Task<ApiResult> CashRegisterCloseReceipt(cash_register_remarks remarks, QObject* context);
@@ -132,7 +135,7 @@ class cash_register_api {
 
   // ---- how long the steps wait
   // The steps the register answers at once (idle status, void, cancel of a
-  // payment line, transaction reload) wait at most this long (15 s, never
+  // payment line, transaction reload, a cash line) wait at most this long (15 s, never
   // more than RestApi::externalTimeout()); the others, which wait for the
   // printer or a card, RestApi::externalTimeout() (200 s).
   static std::chrono::milliseconds quickTimeout();

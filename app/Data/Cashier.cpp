@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "Data/NewOrder.h"
 #include "Data/OrderTotals.h"
@@ -277,6 +278,25 @@ std::string zReportRequester(const MessagingData& message) {
 
 bool relayedAmountAllowed(double amount, double remaining) {
   return std::isfinite(amount) && amount > 0 && amount <= remaining + 0.005;
+}
+
+namespace {
+
+std::map<std::int64_t, ReceiptInfo>& enteredReceipts() {
+  static std::map<std::int64_t, ReceiptInfo> entered;
+  return entered;
+}
+
+}  // namespace
+
+void rememberReceiptInfo(std::int64_t checksId, ReceiptInfo info) {
+  enteredReceipts()[checksId] = std::move(info);
+}
+
+std::optional<ReceiptInfo> enteredReceiptInfo(std::int64_t checksId) {
+  const auto it = enteredReceipts().find(checksId);
+  if (it == enteredReceipts().end()) return std::nullopt;
+  return it->second;
 }
 
 }  // namespace Cashier

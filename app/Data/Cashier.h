@@ -145,4 +145,14 @@ std::string zReportRequester(const MessagingData& message);
 // freshly read balance leaves (to the cent).
 bool relayedAmountAllowed(double amount, double remaining);
 
+// The receipt information typed for a check on this terminal (its fiscal
+// serial, receipt and Z numbers): the form starts from it the next time.
+struct ReceiptInfo {
+  std::string serialNo;
+  std::int64_t receiptNo = 0;
+  std::int64_t zNo = 0;
+};
+void rememberReceiptInfo(std::int64_t checksId, ReceiptInfo info);
+std::optional<ReceiptInfo> enteredReceiptInfo(std::int64_t checksId);
+
 }  // namespace Cashier

@@ -63,30 +63,30 @@ std::string queryValue(std::string_view value) {
   return QByteArray(value.data(), static_cast<qsizetype>(value.size())).toPercentEncoding().toStdString();
 }
 
-std::string updateReceiptNo(int checksId, const cashregister_sale_info& sale) {
+std::string updateReceiptNo(std::int64_t checksId, const cashregister_sale_info& sale) {
   return "/api/cashregister/update_receiptno?checks_id=" + queryValue(std::to_string(checksId)) +
          "&receipt_no=" + queryValue(sale.receipt_no) + "&date=" + queryValue(sale.date) +
          "&time=" + queryValue(sale.time) + "&z_no=" + queryValue(sale.z_no) +
          "&okc_serial_no=" + queryValue(sale.okc_serial_no);
 }
 
-std::string searchTax(int checksId, std::string_view taxNumber) {
+std::string searchTax(std::int64_t checksId, std::string_view taxNumber) {
   return "/api/edocument/search_tax?checks_id=" + queryValue(std::to_string(checksId)) +
          "&tax_no=" + queryValue(taxNumber);
 }
 
-std::string invoiceOrderItems(int checksId) {
+std::string invoiceOrderItems(std::int64_t checksId) {
   return "/api/edocument/invoice_orderitems?checks_id=" + queryValue(std::to_string(checksId));
 }
 
-std::string updateChecksCashReceipt(int checksId, std::string_view receiptNo, std::string_view zNo,
+std::string updateChecksCashReceipt(std::int64_t checksId, std::string_view receiptNo, std::string_view zNo,
                                     std::string_view serialNo) {
   return "/api/cashregister/update_checks_cash_receipt?checks_id=" + queryValue(std::to_string(checksId)) +
          "&receipt_no=" + queryValue(receiptNo) + "&receipt_zno=" + queryValue(zNo) +
          "&receipt_serial_no=" + queryValue(serialNo);
 }
 
-std::optional<std::string> eInvoiceRecent(std::string_view email, int checksId) {
+std::optional<std::string> eInvoiceRecent(std::string_view email, std::int64_t checksId) {
   email = trimmed(email);
   if (!isValidEmail(email)) return std::nullopt;
   return "/api/edocument/recent?email=" + queryValue(email) +

@@ -315,7 +315,7 @@ QCoro::Task<ApiResult> NewOrder::payment(std::int64_t paymentTypeID, std::int64_
 
 QCoro::Task<void> NewOrder::choiceAction(std::string choice) {
   if (choice == NewOrderMenu::FiyatTipiDegistir()) {
-    std::optional<int> tag = co_await ui_.changePriceList();
+    std::optional<std::int64_t> tag = co_await ui_.changePriceList();
     if (gone() || !tag) co_return;
     tableInfo_.priceTagID = *tag;
     ui_.redraw();

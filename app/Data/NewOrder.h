@@ -97,7 +97,7 @@ class NewOrderUi {
   virtual QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter parameter,
                                                                          double orderTotal) = 0;
   // The price-list chooser: the chosen price tag id, nullopt when none.
-  virtual QCoro::Task<std::optional<int>> changePriceList() = 0;
+  virtual QCoro::Task<std::optional<std::int64_t>> changePriceList() = 0;
   // The address picker of a customer: the chosen address, nullopt when none.
   virtual QCoro::Task<std::optional<CustomerAddress>> chooseAddress(std::int64_t customerId,
                                                                     std::int64_t addressId,

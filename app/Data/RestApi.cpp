@@ -403,6 +403,12 @@ QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QO
   co_return co_await loopback(External::Post, bodyBytes(body), std::move(url), context, context != nullptr);
 }
 
+QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context,
+                                             std::chrono::milliseconds limit) {
+  co_return co_await loopback(External::Post, bodyBytes(body), std::move(url), context, context != nullptr,
+                              limit);
+}
+
 QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context) {
   co_return co_await loopback(External::Get, std::nullopt, std::move(url), context, true);
 }

@@ -95,6 +95,10 @@ class RestApi {
   QCoro::Task<ApiResult> patch(rec::Json body, std::string path, QObject* context);
 
   QCoro::Task<ApiResult> externalPost(rec::Json body, std::string url, QObject* context = nullptr);
+  // The same with its own limit in place of externalTimeout() (a step the
+  // peer answers at once).
+  QCoro::Task<ApiResult> externalPost(rec::Json body, std::string url, QObject* context,
+                                      std::chrono::milliseconds limit);
   QCoro::Task<ApiResult> externalget(std::string url, QObject* context);
   // The same with its own limit in place of externalTimeout() (a step the
   // peer answers at once).

@@ -66,7 +66,7 @@ class RecordingOrderRoutes : public wing::OrderRoutesImpl {
  public:
   RouteFn<QCoro::Task<std::optional<bool>>(QWidget*, TableInfo)> openOrderPageFn;
   RouteFn<QCoro::Task<std::optional<Tables>>(QWidget*, std::int64_t, std::int64_t)> openNewTempTableFn;
-  RouteFn<QCoro::Task<std::optional<int>>(QWidget*)> changePriceListFn;
+  RouteFn<QCoro::Task<std::optional<std::int64_t>>(QWidget*)> changePriceListFn;
 
   QCoro::Task<std::optional<bool>> openOrderPage(QWidget* from, TableInfo info) override {
     return RECORDED_ROUTE(wing::OrderRoutesImpl, openOrderPage, from, std::move(info));
@@ -75,7 +75,7 @@ class RecordingOrderRoutes : public wing::OrderRoutesImpl {
                                                       std::int64_t table) override {
     return RECORDED_ROUTE(wing::OrderRoutesImpl, openNewTempTable, from, parent, table);
   }
-  QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override {
+  QCoro::Task<std::optional<std::int64_t>> changePriceList(QWidget* from) override {
     return RECORDED_ROUTE(wing::OrderRoutesImpl, changePriceList, from);
   }
 

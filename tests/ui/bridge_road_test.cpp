@@ -6,12 +6,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "CashRegister/BridgePayment.h"
 #include "CashRegister/cash_register_api.h"
 #include "CashierTestSupport.h"
 #include "Data/RestApi.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
-#include "Pages/cashier/BridgeRoad.h"
 #include "Pages/cashier/Cashier.h"
 #include "Pages/widgets/EDocumentPopups.h"
 #include "Session/Session.h"
@@ -559,11 +559,11 @@ class BridgeRoadTest : public CashierScreenTest {
   void reloadIndexFollowsTheLastPayment() {
     TableInfo info;
     CashierState page(info);
-    QCOMPARE(FiscalBridgeRoad::reloadIndex(page), 0);
+    QCOMPARE(FiscalBridgeRoad::reloadIndex(page.balance), 0);
     ::Payment p;
     p.cashregister_index = 2;
     page.balance.payment.push_back(p);
-    QCOMPARE(FiscalBridgeRoad::reloadIndex(page), 3);
+    QCOMPARE(FiscalBridgeRoad::reloadIndex(page.balance), 3);
   }
 
   // ---- the pop-ups

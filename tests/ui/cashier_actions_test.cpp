@@ -42,11 +42,11 @@ rec::Json lineJson(const char* name, double quantity, double amount, int product
 struct RecordingTerminal : UnavailableTerminalRoad {
   int cancels = 0;
   int recalls = 0;
-  QCoro::Task<> saleCancel(CashierState&) override {
+  QCoro::Task<std::vector<std::int64_t>> saleCancel(const TableInfo&, const Balance&, Prompts&) override {
     ++cancels;
-    co_return;
+    co_return std::vector<std::int64_t>{};
   }
-  QCoro::Task<> recallPayments(CashierState&) override {
+  QCoro::Task<> recallPayments(const TableInfo&, Prompts&) override {
     ++recalls;
     co_return;
   }

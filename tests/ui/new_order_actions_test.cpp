@@ -159,7 +159,7 @@ class NewOrderActionsTest : public uitest::ScreenTest {
   void menuListsItsEntriesAndChangesThePriceTag() {
     info_.vendorType = VendorType::Restaurant;
     info_.priceTagID = 1;
-    order_.changePriceListFn = [](QWidget*) -> QCoro::Task<std::optional<int>> { co_return 3; };
+    order_.changePriceListFn = [](QWidget*) -> QCoro::Task<std::optional<std::int64_t>> { co_return 3; };
     rebuildRow();
     auto* menuButton = row_->findChild<QToolButton*>(QStringLiteral("newOrderMenu"));
     QVERIFY(menuButton && menuButton->menu());

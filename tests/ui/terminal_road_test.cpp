@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "CashRegister/PaymentJournal.h"
 #include "CashierTestSupport.h"
 #include "FakeBackOffice.h"
 #include "FakePavoTerminal.h"
@@ -131,6 +132,7 @@ class TerminalRoadTest : public CashierScreenTest {
     QVERIFY(connectOffice());
     terminal_ = std::make_unique<FakePavoTerminal>();
     pavo::forgetTakenReferences();
+    PaymentJournal::instance().clear();  // no sale of an earlier test is left to ask about
     pavo_app2app::setTimeLimits(std::chrono::seconds(180), std::chrono::seconds(60));
     sessionOf(kRequester, 3);
     showNavigator(1000, 700);
@@ -482,6 +484,41 @@ class TerminalRoadTest : public CashierScreenTest {
     QTRY_VERIFY(done);
     QCOMPARE(terminal_->actions().size(), std::size_t(4));
     QCOMPARE(pays().size(), std::size_t(2));
+  }
+
+  // The link drops while the terminal takes the payment: nothing is recorded
+  // then, and the check's next payment asks the terminal for the sale's
+  // state before it starts another sale; the payment the terminal holds is
+  // recorded, none is taken again.
+  void aLostSaleAnswerIsAskedForBeforeANewSale() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    terminal_->hold(pavo::kAddPayment);
+    payCash(page, QStringLiteral("50"));
+    QTRY_COMPARE(terminal_->actions().size(), std::size_t(2));
+    terminal_->pushError("the link dropped");
+    QVERIFY(!message().isEmpty());
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+
+    terminal_->answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "Bekleyen satış yok"));
+    rec::Json completed{
+        {"AddedPayments", rec::Json::array({rec::Json{{"StatusId", 2},
+                                                      {"PaymentMediatorId", 1},
+                                                      {"ConvertedTotal", 50.0},
+                                                      {"MediatorPaymentReference", "R-50"}}})}};
+    terminal_->answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", completed));
+    payCash(page, QStringLiteral("50"));
+    QVERIFY(message().startsWith(QStringLiteral("Ödeme cihazının bu adisyon için aldığı ama kaydedilmemiş")));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(pays()[0]["RefCode"].get<std::string>(), std::string("R-50"));
+    QCOMPARE(pays()[0]["amount"].get<double>(), 50.0);
+    const std::vector<std::string> expected{pavo::kStartSale, pavo::kAddPayment, pavo::kCheckPendingSale,
+                                            pavo::kCompletedSale};
+    QCOMPARE(terminal_->actions(), expected);  // no second sale
   }
 
   // A relayed cancel: the abandon fails, the completed sale names the sale,

@@ -17,7 +17,7 @@ constexpr auto kCaseTransactionFields = rec::fields<CaseTransaction>(
     rec::opt("name", &CaseTransaction::name), rec::opt("isApprove", &CaseTransaction::isApprove),
     rec::opt("approveUserID", &CaseTransaction::approveUserID),
     rec::opt("branchName", &CaseTransaction::branchName).readOnly(),
-    rec::date("approveDate", &CaseTransaction::approveDate), rec::opt("amount", &CaseTransaction::amount),
+    rec::date("approveDate", &CaseTransaction::approveDate), rec::req("amount", &CaseTransaction::amount),
     rec::opt("currencyTypeID", &CaseTransaction::currencyTypeID),
     rec::opt("currencyTypeSymbol", &CaseTransaction::currencyTypeSymbol),
     rec::opt("currencyTypeCode", &CaseTransaction::currencyTypeCode),

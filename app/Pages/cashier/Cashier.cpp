@@ -24,7 +24,12 @@
 #include <cmath>
 #include <memory>
 
+#include "CashRegister/BridgePayment.h"
+#include "CashRegister/PaymentJournal.h"
+#include "CashRegister/PaymentRecording.h"
+#include "CashRegister/TerminalPayment.h"
 #include "CashRegister/cash_register_api.h"
+#include "Data/CashierPayment.h"
 #include "Data/LabelPrinting.h"
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
@@ -33,8 +38,6 @@
 #include "Models/DeletePaymentParameter.h"
 #include "Models/MessagingData.h"
 #include "Models/Print/Printer.h"
-#include "Pages/cashier/BridgeRoad.h"
-#include "Pages/cashier/PavoTerminalRoad.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/widgets/EDocumentPopups.h"
 #include "Session/DualScreen.h"
@@ -56,8 +59,12 @@ namespace {
 
 constexpr const char* kNamePrompt = "Hesabını aldığınız müşterinin adını giriniz";
 constexpr const char* kReceiptInfoRefused = "Fatura bilgilerini girmeden işleme devam edemezsiniz";
-constexpr const char* kOtherRegister =
-    "Sipariş başka bir yazar kasada işlem başlatmış lütfen aynı yazar kasada işlemi sonlandırınız.";
+constexpr const char* kNoPaymentTypes =
+    "Bu adisyon için tanımlı ödeme tipi yok; ödeme alınamaz. Ödeme tiplerini yönetim panelinden kontrol "
+    "ediniz.";
+constexpr const char* kPaymentInFlight =
+    "Bu adisyonun bir ödemesi kaydediliyor, cevabı bekleniyor. Cevap gelmeden aynı ödemeyi yeniden "
+    "almayınız.";
 constexpr const char* kTerminalDeleteRefused =
     "Ödeme silmeyi desteklememektedir Fiş iptal yaparak ödeme iptali yapabilirsiniz.";
 constexpr const char* kDebtQuestion = " Geçmiş borcu bulunmaktadır. Ödemeye devam etmek istiyor musunuz?";
@@ -170,10 +177,12 @@ QCoro::Task<> CashierState::runRelayed() {
     PaymentGuard guard{self};
     co_await Payment(type, QString());
   } else if (kind == "invoice_cancel") {
-    co_await terminalRoad().saleCancel(*this);
+    co_await terminalSaleCancel();
     if (self) actionBack(true);
   } else if (kind == "payment_transaction_reload") {
-    co_await terminalRoad().recallPayments(*this);
+    PagePrompts asker = prompts();
+    const TableInfo info = tableInfo;
+    co_await terminalRoad().recallPayments(info, asker);
     if (self) actionBack(true);
   }
 }
@@ -246,6 +255,11 @@ void CashierState::fillData(const ApiResult& answer) {
                     [](const PaymentTypes& t) { return t.paymentTypeID == Cashier::kDiscount; });
       balance = std::move(b);
       balanceRead_ = true;
+      if (balance.paymentTypes.empty() && !noTypesTold_) {
+        // No button would show: the cashier is told why, once.
+        noTypesTold_ = true;
+        app::runReported(Alert(QString::fromUtf8(kNoPaymentTypes)), "cashier alert");
+      }
       setAmountText(qs(Cashier::amountText(balance.remainingAmount)));
     } catch (const std::exception& e) {
       qDebug().noquote() << "cashier: balance not readable:" << e.what();
@@ -271,6 +285,25 @@ void CashierState::setPaymentBusy(bool busy) {
     b->setEnabled(!busy);
 }
 
+bool CashierState::paymentInFlight() const {
+  const std::int64_t id = balance.checks.id > 0 ? balance.checks.id : tableInfo.checksId;
+  return id > 0 && PaymentJournal::instance().inFlight(id);
+}
+
+void CashierState::watchInFlight() {
+  if (inFlightWatch_) return;
+  inFlightWatch_ = new QTimer(this);
+  inFlightWatch_->setInterval(250);
+  connect(inFlightWatch_, &QTimer::timeout, this, [this] {
+    if (paymentInFlight()) return;
+    inFlightWatch_->stop();
+    inFlightWatch_->deleteLater();
+    inFlightWatch_ = nullptr;
+    app::runReported(getData(), "cashier reload");
+  });
+  inFlightWatch_->start();
+}
+
 QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
   QPointer<CashierState> self(this);
   if (paymentBusy_) co_return true;  // a payment road runs: the tap is ignored
@@ -280,10 +313,10 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
     co_await Dialogs::messageDialog(l10n::text("bakiye_okunamadi"), DialogIcon::Info, this);
     co_return true;
   }
-  if (type.paymentTypeID != Cashier::kOpenAccount) {
-    const bool go = co_await eadisyon_fisno_kontrol(type);
-    if (!self) co_return false;
-    if (!go) co_return false;
+  if (paymentInFlight()) {
+    // The check's last payment has not answered yet: it is not paid again.
+    co_await Dialogs::messageDialog(QString::fromUtf8(kPaymentInFlight), DialogIcon::Info, this);
+    co_return true;
   }
   const QString typedText = amountText();
   const std::optional<double> typed = Cashier::parseAmount(typedText.toStdString());
@@ -297,6 +330,12 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
   if (paid.refused) {
     co_await Dialogs::messageDialog(l10n::text("bakiyeden_fazla_tutar"), DialogIcon::Info, this);
     co_return true;
+  }
+  // The receipt information only for a payment the check still takes.
+  if (type.paymentTypeID != Cashier::kOpenAccount) {
+    const bool go = co_await eadisyon_fisno_kontrol(type, *typed);
+    if (!self) co_return false;
+    if (!go) co_return false;
   }
   if (paid.change > 0) setAmountText(qs(Cashier::amountText(paid.recorded)));
   change_ = paid.change;
@@ -331,7 +370,6 @@ QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerNam
 
 QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
   QPointer<CashierState> self(this);
-  const TableInfo before = tableInfo;
   std::int64_t customerId = 0;
   bool askBalance = true;
   if (balance.checks.customerID >= 1) {
@@ -361,10 +399,10 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
       if (!self || !go) co_return;
     }
   }
-  // The customer goes to the payment; the page keeps it only once recorded.
-  tableInfo.customerID = customerId;
-  const QString done = co_await Payment(std::move(type), QString());
-  if (self && done != QLatin1String("ok")) tableInfo.customerID = before.customerID;
+  // The customer goes with this payment only; the page keeps it once the
+  // office recorded it, never after a refusal.
+  const QString done = co_await Payment(std::move(type), QString(), customerId);
+  if (self && done == QLatin1String("ok")) tableInfo.customerID = customerId;
 }
 
 QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t customerId) {
@@ -376,13 +414,38 @@ QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t custom
   co_return resultNumber(r);
 }
 
-QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type) {
+QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type, std::optional<double> amount) {
   QPointer<CashierState> self(this);
   if (type.paymentTypeID == Cashier::kDiscount || tableInfo.vendorType != VendorType::Restaurant ||
       session().user().branch.eBill_EDocumentProviderSettingID <= 0 ||
       session().user().user.cash_Register_ID != 0)
     co_return true;
-  std::optional<bool> answer = co_await receiptInformation(balance.checks);
+  // The check as the office holds it now (another station may have closed
+  // it): nothing is asked for a payment it no longer takes.
+  if (amount) {
+    std::string why;
+    const std::optional<Balance> now = co_await Cashier::readBalance(
+        tableInfo.tableId, tableInfo.checksId, session().user().user.languageID, this, &why);
+    if (!self) co_return false;
+    if (!now) {
+      co_await Dialogs::messageDialog(qs(why), DialogIcon::Info, this);
+      co_return false;
+    }
+    if (Cashier::nothingRemains(now->remainingAmount) ||
+        Cashier::paymentAmount(*amount, now->remainingAmount, type.paymentTypeID).refused) {
+      app::runReported(getData(), "cashier reload");
+      co_await Dialogs::messageDialog(l10n::text("bakiyeden_fazla_tutar"), DialogIcon::Info, this);
+      co_return false;
+    }
+  }
+  // The form starts from what was entered for this check before.
+  Checks shown = balance.checks;
+  if (const std::optional<Cashier::ReceiptInfo> entered = Cashier::enteredReceiptInfo(shown.id)) {
+    shown.cashRegisterSerialNo = entered->serialNo;
+    shown.cashRegisterReceiptNo = entered->receiptNo;
+    shown.cashRegisterReceiptZNo = entered->zNo;
+  }
+  std::optional<bool> answer = co_await receiptInformation(shown);
   if (!self) co_return false;
   if (answer && !*answer) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kReceiptInfoRefused), DialogIcon::Info, this);
@@ -409,64 +472,61 @@ QCoro::Task<std::optional<bool>> CashierState::receiptInformation(const Checks& 
   co_return v && v->toBool();
 }
 
-QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerName) {
+PagePrompts CashierState::prompts() {
+  QPointer<CashierState> self(this);
+  return PagePrompts(
+      this,
+      [self] {
+        if (self) app::runReported(self->getData(), "cashier reload");
+      },
+      [self] {
+        if (self) self->actionBack(true);
+      });
+}
+
+QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerName,
+                                           std::optional<std::int64_t> customer) {
   QPointer<CashierState> self(this);
   selectedPaymentType = type;
   if (type.paymentTypeID == Cashier::kRoundDown || type.paymentTypeID == Cashier::kRoundUp) {
     co_await Yuvarlama(std::move(type));
     co_return QString();
   }
+  const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
+  if (!amount) {
+    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
+    co_return QString();
+  }
+  // What the page shows goes down once; the road answers once.
+  PaymentRequest request = Cashier::paymentRequest(tableInfo, balance, *amount, type,
+                                                   customerName.toStdString(), session().user().user.id);
+  if (customer) request.customerId = *customer;
+  PagePrompts asker = prompts();
   std::optional<RoadOutcome> outcome;
   switch (Cashier::roadFor(session().user().cashRegister, type.paymentTypeID)) {
     case Cashier::Road::RecordOnly:
       outcome = RoadOutcome{};
       break;
     case Cashier::Road::Bridge:
-      outcome = co_await bridgeRoad().pay(*this, type, customerName);
+      outcome = co_await bridgeRoad().pay(request, asker);
       break;
     case Cashier::Road::Terminal:
-      outcome = co_await terminalRoad().pay(*this, type, customerName);
+      outcome = co_await terminalRoad().pay(request, asker);
       break;
   }
   if (!self || !outcome) co_return QString();
+  if (outcome->amount) setAmountText(qs(Cashier::amountText(*outcome->amount)));
   if (type.paymentTypeID == Cashier::kDiscount) {
     // The discount is posted directly; the after-payment step reports a refusal.
-    const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
-    if (!amount) {
-      co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
-      co_return QString();
-    }
-    PaymentParameter p;
-    p.invoiceNo = outcome->invoiceNo;
-    p.invoiceEttn = outcome->documentNo;
-    p.tableID = tableInfo.tableId;
-    p.RefCode = outcome->refCode;
-    p.isShowDiscountsInCheck = type.isShowDiscountsInCheck;
-    p.userID = tableInfo.paymentUserID >= 1 ? tableInfo.paymentUserID : session().user().user.id;
-    p.companyID = session().user().user.companyID;
-    p.cashregister_id = outcome->refCode.empty() ? 0 : session().user().user.cash_Register_ID;
-    p.cashregister_index = outcome->receiptIndex;
-    p.bankID = type.bankID;
-    p.creditCardID = type.creditCardID;
-    p.currencyTypeID = 1;
-    p.checksID = tableInfo.checksId;
-    p.amount = *amount;
-    p.customerID = tableInfo.customerID;
-    p.paymentTypeID = type.paymentTypeID;
-    const double selected = sumSelectedProductAmount();
-    if (selected > 0 && Cashier::sameCent(selected, *amount))
-      p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
-    p.name = customerName.toStdString();
-    // The register or the terminal has taken the payment: it is recorded
-    // whatever becomes of the page.
-    ApiResult answer = co_await RestApi().outlivingContext().post(p.toJson(), "/api/Cashier/pay", this);
+    // The register or the terminal has taken it: it is recorded whatever
+    // becomes of the page.
+    ApiResult answer = co_await payments::record(request, *outcome, this);
     if (!self) co_return QString();
     co_await PaymentSuccess(std::move(answer), type, outcome->fiscal);
     co_return QString();
   }
-  co_await payment_process(type, customerName, outcome->fiscal, outcome->receiptIndex, outcome->refCode,
-                           outcome->invoiceNo, outcome->documentNo);
-  co_return self ? QStringLiteral("ok") : QString();
+  const QString done = co_await payment_process(request, *outcome);
+  co_return self ? done : QString();
 }
 
 QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
@@ -489,44 +549,11 @@ QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
   app::runReported(getData(), "cashier reload");
 }
 
-QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString customerName, bool fiscal,
-                                                   std::int64_t receiptIndex, std::string refCode,
-                                                   std::string invoiceNo, std::string documentNo) {
+QCoro::Task<QString> CashierState::payment_process(PaymentRequest request, RoadOutcome outcome) {
   QPointer<CashierState> self(this);
-  const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
-  if (!amount) {
-    co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
-    co_return QString();
-  }
-  PaymentParameter p;
-  p.invoiceNo = invoiceNo;
-  p.invoiceEttn = documentNo;
-  p.tableID = tableInfo.tableId;
-  p.RefCode = refCode;
-  p.isShowDiscountsInCheck = type.isShowDiscountsInCheck;
-  p.userID = tableInfo.paymentUserID >= 1 ? tableInfo.paymentUserID : session().user().user.id;
-  p.companyID = session().user().user.companyID;
-  p.cashregister_id = refCode.empty() ? 0 : session().user().user.cash_Register_ID;
-  p.cashregister_index = receiptIndex;
-  p.bankID = type.bankID;
-  p.creditCardID = type.creditCardID;
-  p.currencyTypeID = 1;
-  p.invoiceType = 0;
-  p.checksID = tableInfo.checksId;
-  p.amount = *amount;
-  p.customerID = tableInfo.customerID;
-  p.paymentTypeID = type.paymentTypeID;
-  if (!tableInfo.paymentOrderItemKey.empty()) {
-    p.orderItemKey = tableInfo.paymentOrderItemKey;
-  } else {
-    const double selected = sumSelectedProductAmount();
-    if (selected > 0 && Cashier::sameCent(selected, *amount))
-      p.orderItemKey = Cashier::getOrderItemKey(balance.ordersItem);
-  }
-  p.name = customerName.toStdString();
   // A payment the register or the terminal took is recorded whatever
   // becomes of the page.
-  ApiResult answer = co_await RestApi().outlivingContext().post(p.toJson(), "/api/Cashier/pay", this);
+  ApiResult answer = co_await payments::record(request, outcome, this);
   if (!self) co_return QString();
   if (!answer.ok()) {
     const std::string text = answer.firstMessage();
@@ -535,7 +562,7 @@ QCoro::Task<QString> CashierState::payment_process(PaymentTypes type, QString cu
     co_return QString();
   }
   if (std::optional<double> left = resultNumber(answer)) balance.remainingAmount = *left;
-  co_await PaymentSuccess(std::move(answer), std::move(type), fiscal);
+  co_await PaymentSuccess(std::move(answer), request.type, outcome.fiscal);
   co_return QStringLiteral("ok");
 }
 
@@ -544,7 +571,16 @@ QCoro::Task<> CashierState::relayMessage(std::string text) {
   if (tableInfo.cashRegisterDemandingUserGuid.empty() ||
       guid::same(tableInfo.cashRegisterDemandingUserGuid, session().user().user.guid))
     co_return;
-  co_await terminalRoad().relay(*this, "message", std::move(text));
+  PagePrompts asker = prompts();
+  const TableInfo info = tableInfo;
+  co_await terminalRoad().relay(info, "message", std::move(text), asker);
+}
+
+QCoro::Task<> CashierState::relayToRequester(std::string kind) {
+  // The prompts live for the whole relay, whatever becomes of the page.
+  PagePrompts asker = prompts();
+  const TableInfo info = tableInfo;
+  co_await terminalRoad().relay(info, std::move(kind), std::string(), asker);
 }
 
 QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, bool fiscal) {
@@ -570,39 +606,22 @@ QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, 
     if (fiscal) {
       const bool closed = co_await closeCashRegister();
       if (!self || !closed) co_return;
-      app::runReported(terminalRoad().relay(*this, "payment_close", std::string()), "cashier relay");
+      app::runReported(relayToRequester("payment_close"), "cashier relay");
     }
     actionBack(true);
     co_return;
   }
   if (fiscal) {
-    co_await terminalRoad().relay(*this, "payment_reload", std::string());
+    co_await relayToRequester("payment_reload");
     if (!self) co_return;
     if (!guid::same(session().user().user.guid, tableInfo.cashRegisterDemandingUserGuid)) actionBack(true);
   }
 }
 
 QCoro::Task<bool> CashierState::closeCashRegister() {
-  QPointer<CashierState> self(this);
-  const CashRegister& reg = session().user().cashRegister;
-  if (reg.connectionType == "p2p" || reg.id <= 0) co_return true;
-  if (!balance.checks.cashRegisterSerialNo.empty() && balance.checks.cashRegisterSerialNo != reg.terminalID) {
-    co_await Dialogs::messageDialog(QString::fromUtf8(kOtherRegister), DialogIcon::Info, this);
-    co_return false;
-  }
-  cash_register_remarks remarks;
-  remarks.order_id = std::to_string(balance.checks.id);
-  if (balance.checks.vendorTypeID == 4 && balance.checks.vendorID > 1)
-    remarks.remarks.push_back(balance.checks.vendorName + " Sip. No:" + balance.checks.vendorCheckNo);
-  remarks.remarks.push_back("Tesekkür Ederiz");
-  remarks.remarks.push_back("Kestrun POS");
-  ApiResult r = co_await cash_register_api().CashRegisterCloseReceipt(remarks, this);
-  if (!self) co_return false;
-  if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    co_return false;
-  }
-  co_return true;
+  PagePrompts asker = prompts();
+  const Balance shown = balance;
+  co_return co_await FiscalBridgeRoad::closeReceipt(shown, asker);
 }
 
 // ---- printing and the customer display ----------------------------------------------
@@ -746,19 +765,11 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
       co_return;
     }
   } else if (reg.id > 0) {
-    ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(this);
-    if (!self) co_return;
-    if (!idle.ok()) co_await Dialogs::messageDialog(qs(idle.firstMessage()), DialogIcon::Info, this);
-    if (!self) co_return;
-    // Only while the payment's receipt is still open on the register.
-    if (!idle.result || *idle.result != "false") co_return;
-    ApiResult cancel = co_await cash_register_api().CashRegisterCancelPaymentItem(
-        static_cast<int>(cashregisterIndex), std::to_string(balance.checks.id), this);
-    if (!self) co_return;
-    if (!cancel.ok()) {
-      co_await Dialogs::messageDialog(qs(cancel.firstMessage()), DialogIcon::Warning, this);
-      co_return;
-    }
+    // The payment's line comes off the register's receipt first.
+    PagePrompts asker = prompts();
+    const bool off =
+        co_await FiscalBridgeRoad::cancelPaymentLine(balance.checks.id, cashregisterIndex, asker);
+    if (!self || !off) co_return;
   }
   DeletePaymentParameter d;
   d.RefCode = "";
@@ -1028,6 +1039,16 @@ QWidget* CashierState::buildPayPanel() {
   col->setContentsMargins(2, 2, 2, 2);
   col->setSpacing(kPayGap);
   col->addWidget(getActionMenu());
+  if (paymentInFlight()) {
+    // A payment of this check is being posted (a page closed before its
+    // answer): shown, and watched until it answers.
+    auto* flight = new QLabel(QString::fromUtf8(kPaymentInFlight));
+    flight->setObjectName(QStringLiteral("cashierPaymentInFlight"));
+    flight->setWordWrap(true);
+    flight->setStyleSheet(sheet::boldSize(m.keyPt));
+    col->addWidget(flight);
+    watchInFlight();
+  }
 
   // The amount panel.
   auto addRow = [&](const QString& label, QWidget* value, const char* name, int height) {

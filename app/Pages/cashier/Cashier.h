@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "Data/Cashier.h"
+#include "Data/CashierPayment.h"
 #include "Models/ApiResult.h"
 #include "Models/Balance.h"
 #include "Models/Customers.h"
@@ -41,6 +42,7 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTimer;
 class QVBoxLayout;
 class QWidget;
 
@@ -79,16 +81,24 @@ class CashierState : public Page {
   QCoro::Task<> _openCustomerSelect(PaymentTypes type);
   // The customer's open-account balance; nullopt when it could not be read.
   QCoro::Task<std::optional<double>> cari_bakiye(std::int64_t customerId);
-  QCoro::Task<bool> eadisyon_fisno_kontrol(PaymentTypes type);
-  QCoro::Task<QString> Payment(PaymentTypes type, QString customerName);
+  // The receipt information (e-bill branches without a register); before a
+  // payment of `amount`, only once the check's fresh balance still takes it.
+  QCoro::Task<bool> eadisyon_fisno_kontrol(PaymentTypes type, std::optional<double> amount);
+  // A payment through its road, recorded on `customer` when given (open
+  // account), else on the context's; "ok" when the office recorded it.
+  QCoro::Task<QString> Payment(PaymentTypes type, QString customerName,
+                               std::optional<std::int64_t> customer = std::nullopt);
   QCoro::Task<> Yuvarlama(PaymentTypes type);
-  QCoro::Task<QString> payment_process(PaymentTypes type, QString customerName, bool fiscal,
-                                       std::int64_t receiptIndex, std::string refCode, std::string invoiceNo,
-                                       std::string documentNo);
+  // Records what a road did for `request` ("/api/Cashier/pay"); "ok" when
+  // the back office accepted it.
+  QCoro::Task<QString> payment_process(PaymentRequest request, RoadOutcome outcome);
   QCoro::Task<> PaymentSuccess(ApiResult answer, PaymentTypes type, bool fiscal);
   QCoro::Task<bool> closeCashRegister();
   double sumSelectedProductAmount() const { return Cashier::sumSelectedProductAmount(balance.ordersItem); }
   bool paymentRunning() const { return paymentBusy_; }
+  // A payment of this check is being posted (by this page or one closed
+  // before its answer): it is shown and not taken again until it answers.
+  bool paymentInFlight() const;
   // Marks a payment as running: the payment-type buttons are disabled (and
   // look it) until it ends, and enabled again in place, without a rebuild.
   void setPaymentBusy(bool busy);
@@ -162,6 +172,8 @@ class CashierState : public Page {
   // its road here; tests return recording ones.
   virtual BridgeRoad& bridgeRoad();
   virtual TerminalRoad& terminalRoad();
+  // How the roads ask this page's user.
+  PagePrompts prompts();
 
  protected:
   void afterFirstFrame() override;
@@ -182,10 +194,14 @@ class CashierState : public Page {
   QCoro::Task<> runRelayed();
   QCoro::Task<> payTapped(PaymentTypes type);
   QCoro::Task<> relayMessage(std::string text);
+  QCoro::Task<> relayToRequester(std::string kind);
+  QCoro::Task<> relayToHolder(std::string kind, TableInfo info);
+  QCoro::Task<> terminalSaleCancel();
   void startAction(QCoro::Task<> (CashierState::*action)(), const char* where);
   QCoro::Task<> runAction(QCoro::Task<> (CashierState::*action)());
   QCoro::Task<> discountFor();
   void listenerMessage();
+  void watchInFlight();
   void build();
   QWidget* buildPayPanel();
   QWidget* buildOrderLines();
@@ -199,6 +215,7 @@ class CashierState : public Page {
   QWidget* body_ = nullptr;
   QVBoxLayout* root_ = nullptr;
   bool balanceRead_ = false;
+  bool noTypesTold_ = false;  // the check offers no payment type: said once
   bool paymentBusy_ = false;
   double change_ = 0;  // cash to give back on the payment being confirmed
   bool actionBusy_ = false;
@@ -210,6 +227,7 @@ class CashierState : public Page {
   int payScroll_ = 0;             // the pay panel's scroll, kept across rebuilds
   std::uint64_t readSerial_ = 0;  // only the latest balance answer counts
   std::optional<hub::HandlerId> hubHandler_;
+  QTimer* inFlightWatch_ = nullptr;  // while a payment of the check is in flight
 };
 
 using MyCashierPage = CashierState;

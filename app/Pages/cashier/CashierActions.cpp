@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "CashRegister/BridgePayment.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/RestApi.h"
 #include "Models/DeletePaymentParameter.h"
@@ -190,18 +191,24 @@ QWidget* CashierState::getDivideButton() {
 QCoro::Task<ApiResult> CashierState::casRegisterPaymentTransactionReload() {
   QPointer<CashierState> self(this);
   const CashRegister& reg = session().user().cashRegister;
-  if (CashierActions::registerKind(reg) != RegisterKind::Terminal)
-    co_return co_await bridgeRoad().transactionReload(*this);
+  if (CashierActions::registerKind(reg) != RegisterKind::Terminal) {
+    // What the check holds now decides which line the register is asked for.
+    co_await getData();
+    if (!self) co_return ApiResult::failure("page closed");
+    PagePrompts asker = prompts();
+    co_return co_await bridgeRoad().transactionReload(balance, asker);
+  }
   if (CashierActions::holdsTerminal(reg, session().user().user.guid)) {
-    co_await terminalRoad().recallPayments(*this);
+    PagePrompts asker = prompts();
+    const TableInfo info = tableInfo;
+    co_await terminalRoad().recallPayments(info, asker);
     if (self) app::runReported(getData(), "cashier reload");
   } else {
     TableInfo info = tableInfo;
     info.paymentUserID = session().user().user.id;
     info.paymentProcessType = "payment_transaction_reload";
     info.cashRegisterUserGuid = reg.userGuid;
-    app::runReported(terminalRoad().relayToHolder(*this, "payment_transaction_reload", std::move(info)),
-                     "cashier relay");
+    app::runReported(relayToHolder("payment_transaction_reload", std::move(info)), "cashier relay");
   }
   co_return ApiResult();
 }
@@ -230,8 +237,13 @@ QCoro::Task<> CashierState::receiptRecall() {
     if (!self || !v || !v->canConvert<PaymentTypes>()) co_return;
     type = v->value<PaymentTypes>();
   }
-  co_await payment_process(type, QString(), true, reload->payment_index, std::string(),
-                           balance.checks.invoiceNo, std::string());
+  RoadOutcome taken;
+  taken.fiscal = true;
+  taken.receiptIndex = reload->payment_index;
+  taken.invoiceNo = balance.checks.invoiceNo;
+  co_await payment_process(Cashier::paymentRequest(tableInfo, balance, reload->amount, type, std::string(),
+                                                   session().user().user.id),
+                           taken);
 }
 
 QCoro::Task<> CashierState::receiptCancel() {
@@ -249,12 +261,10 @@ QCoro::Task<> CashierState::receiptCancel() {
       co_await DeletePayment(p.id, p.cashregister_index);
       if (!self) co_return;
     }
-    ApiResult voided =
-        co_await cash_register_api().CashRegisterVoidReceipt(std::to_string(balance.checks.id), this);
+    PagePrompts asker = prompts();
+    const bool voided = co_await FiscalBridgeRoad::voidReceipt(balance.checks.id, asker);
     if (!self) co_return;
-    if (!voided.ok()) {
-      co_await Dialogs::messageDialog(qs(voided.firstMessage()), DialogIcon::Warning, this);
-    } else {
+    if (voided) {
       // Each payment is deleted once: only those the back office still holds
       // after the first pass.
       co_await getData();
@@ -276,11 +286,30 @@ QCoro::Task<> CashierState::receiptCancel() {
   if (self) app::runReported(getData(), "cashier reload");
 }
 
+QCoro::Task<> CashierState::relayToHolder(std::string kind, TableInfo info) {
+  PagePrompts asker = prompts();
+  co_await terminalRoad().relayToHolder(std::move(kind), std::move(info), asker);
+}
+
+QCoro::Task<> CashierState::terminalSaleCancel() {
+  QPointer<CashierState> self(this);
+  PagePrompts asker = prompts();
+  const TableInfo info = tableInfo;
+  const Balance shown = balance;
+  const std::vector<std::int64_t> marked = co_await terminalRoad().saleCancel(info, shown, asker);
+  if (!self) co_return;
+  // The marks go to the page's payments by id, never by position.
+  for (std::int64_t id : marked)
+    for (::Payment& p : balance.payment)
+      if (p.id == id) p.status = -1;
+  if (!marked.empty()) redraw();
+}
+
 QCoro::Task<> CashierState::p2p_invoice_cancel() {
   QPointer<CashierState> self(this);
   const CashRegister& reg = session().user().cashRegister;
   if (CashierActions::holdsTerminal(reg, session().user().user.guid)) {
-    co_await terminalRoad().saleCancel(*this);
+    co_await terminalSaleCancel();
     if (self) co_await getData();
     co_return;
   }
@@ -288,14 +317,14 @@ QCoro::Task<> CashierState::p2p_invoice_cancel() {
   info.paymentUserID = session().user().user.id;
   info.paymentProcessType = "invoice_cancel";
   info.cashRegisterUserGuid = reg.userGuid;
-  app::runReported(terminalRoad().relayToHolder(*this, "invoice_cancel", std::move(info)), "cashier relay");
+  app::runReported(relayToHolder("invoice_cancel", std::move(info)), "cashier relay");
 }
 
 // ---- closing a check that owes less than 1 -------------------------------------------------
 
 QCoro::Task<> CashierState::closeCheck() {
   QPointer<CashierState> self(this);
-  const bool go = co_await eadisyon_fisno_kontrol(PaymentTypes());
+  const bool go = co_await eadisyon_fisno_kontrol(PaymentTypes(), std::nullopt);
   if (!self || !go) co_return;
   PaymentParameter p;
   p.tableID = tableInfo.tableId;
@@ -466,7 +495,7 @@ QCoro::Task<> CashierState::changePriceList() {
   if (!self || !chosen) co_return;
   const Check check = *chosen;
   const std::int64_t checksId = balance.checks.id;
-  std::optional<int> tag = co_await wing::OrderRoutes::current().changePriceList(this);
+  std::optional<std::int64_t> tag = co_await wing::OrderRoutes::current().changePriceList(this);
   if (!self || !tag || *tag == 0) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("fiyat_onay"), this);
   if (!self || !yes) co_return;

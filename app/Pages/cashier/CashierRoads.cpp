@@ -1,50 +1,49 @@
 #include "Pages/cashier/CashierRoads.h"
 
-#include <QDebug>
-
-#include "Pages/cashier/Cashier.h"
-#include "localization/AppLocalizations.h"
 #include "ui/Dialogs.h"
+#include "ui/Qs.h"
 
-namespace {
+PagePrompts::PagePrompts(QWidget* page, std::function<void()> onReload, std::function<void()> onCloseRelayed)
+    : page_(page),
+      screen_(page),
+      onReload_(std::move(onReload)),
+      onCloseRelayed_(std::move(onCloseRelayed)) {}
 
-QCoro::Task<> notAvailable(CashierState& page, const char* key) {
-  co_await Dialogs::messageDialog(AppLocalizations::of(QString::fromLatin1(key)), DialogIcon::Warning, &page);
+QCoro::Task<> PagePrompts::messageDialog(std::string text, PavoIcon icon) {
+  co_await screen_.messageDialog(std::move(text), icon);
 }
 
-}  // namespace
-
-QCoro::Task<std::optional<RoadOutcome>> UnavailableBridgeRoad::pay(CashierState& page, PaymentTypes,
-                                                                   QString) {
-  co_await notAvailable(page, "yazarkasa_kullanilamiyor");
-  co_return std::nullopt;
+void PagePrompts::notice(std::string text) {
+  screen_.notice(std::move(text));
 }
 
-QCoro::Task<std::optional<RoadOutcome>> UnavailableTerminalRoad::pay(CashierState& page, PaymentTypes,
-                                                                     QString) {
-  co_await notAvailable(page, "odeme_cihazi_kullanilamiyor");
-  co_return std::nullopt;
+QObject* PagePrompts::context() {
+  return page_.data();
 }
 
-QCoro::Task<> UnavailableTerminalRoad::relay(CashierState&, std::string kind, std::string) {
-  // Nothing to tell: without the terminal no request was relayed to this one.
-  qDebug().noquote() << "cashier: no terminal relay in this build; not sent:" << QString::fromStdString(kind);
-  co_return;
+QCoro::Task<std::optional<std::string>> PagePrompts::text(std::string question, std::string initial) {
+  QPointer<QWidget> page = page_;
+  if (!page) co_return std::nullopt;
+  const std::optional<QString> answer =
+      co_await Dialogs::inputDialogText(qs(question), qs(initial), page.data());
+  if (!page || !answer) co_return std::nullopt;
+  co_return answer->toStdString();
 }
 
-QCoro::Task<> UnavailableTerminalRoad::saleCancel(CashierState& page) {
-  co_await notAvailable(page, "odeme_cihazi_kullanilamiyor");
+QCoro::Task<bool> PagePrompts::yesNo(std::string question) {
+  QPointer<QWidget> page = page_;
+  if (!page) co_return false;
+  co_return co_await Dialogs::YesNoDialog(qs(question), page.data());
 }
 
-QCoro::Task<> UnavailableTerminalRoad::recallPayments(CashierState& page) {
-  co_await notAvailable(page, "odeme_cihazi_kullanilamiyor");
+bool PagePrompts::gone() const {
+  return page_.isNull();
 }
 
-QCoro::Task<ApiResult> BridgeRoad::transactionReload(CashierState&) {
-  co_return ApiResult::failure(
-      AppLocalizations::of(QStringLiteral("yazarkasa_kullanilamiyor")).toStdString());
+void PagePrompts::reload() {
+  if (page_ && onReload_) onReload_();
 }
 
-QCoro::Task<> TerminalRoad::relayToHolder(CashierState& page, std::string, TableInfo) {
-  co_await notAvailable(page, "odeme_cihazi_kullanilamiyor");
+void PagePrompts::closeRelayed() {
+  if (page_ && onCloseRelayed_) onCloseRelayed_();
 }

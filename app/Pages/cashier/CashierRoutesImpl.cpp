@@ -2,9 +2,10 @@
 
 #include <QVariant>
 
-#include "Pages/cashier/BridgeRoad.h"
+#include "CashRegister/BridgePayment.h"
 #include "Pages/cashier/CashRegisterPage.h"
 #include "Pages/cashier/Cashier.h"
+#include "Pages/cashier/CashierRoads.h"
 #include "Pages/cashier/ChangePaymentType.h"
 #include "Pages/cashier/TerminalScreen.h"
 #include "ui/Navigator.h"
@@ -40,7 +41,8 @@ QCoro::Task<bool> BatchEndOfDayImpl::run(QWidget* from, bool print, std::string 
 }
 
 QCoro::Task<bool> closeOpenReceipt(QWidget* page, std::string orderId) {
-  return FiscalBridgeRoad::closeOpenReceipt(page, std::move(orderId));
+  PagePrompts asker(page);
+  co_return co_await FiscalBridgeRoad::closeOpenReceipt(asker, std::move(orderId));
 }
 
 }  // namespace wing

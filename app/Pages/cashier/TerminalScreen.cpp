@@ -10,10 +10,6 @@
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 
-PavoSession terminalSession() {
-  return PavoSession::of(session().user(), session().appVersion());
-}
-
 QCoro::Task<> TerminalScreen::messageDialog(std::string text, PavoIcon icon) {
   QPointer<QWidget> page = page_;
   if (!page) co_return;

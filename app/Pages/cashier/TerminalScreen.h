@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "CashRegister/TerminalPayment.h"
 
 class TerminalScreen final : public PavoScreen {
  public:
@@ -24,9 +25,6 @@ class TerminalScreen final : public PavoScreen {
  private:
   QPointer<QWidget> page_;
 };
-
-// The session's values as the terminal operations read them.
-PavoSession terminalSession();
 
 // The terminal's end of day run on this terminal (the register holder's),
 // with or without the printed report; true when the terminal answered without

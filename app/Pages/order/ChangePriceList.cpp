@@ -61,7 +61,7 @@ QCoro::Task<> ChangePriceList::getproductpricetag() {
 }
 
 void ChangePriceList::choose(const ProductPriceTag& tag) {
-  finish(QVariant(static_cast<int>(tag.id)));
+  finish(QVariant::fromValue<qlonglong>(tag.id));
 }
 
 void ChangePriceList::getSearchResult() {

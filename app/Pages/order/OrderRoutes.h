@@ -33,7 +33,7 @@ class OrderRoutes : public ui::RouteSlot<OrderRoutes> {
   virtual QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parentTableID,
                                                               std::int64_t tableID) = 0;
   // The price-list chooser: the chosen price tag id, nullopt for none.
-  virtual QCoro::Task<std::optional<int>> changePriceList(QWidget* from) = 0;
+  virtual QCoro::Task<std::optional<std::int64_t>> changePriceList(QWidget* from) = 0;
   // The check picker over a bill's checks: the chosen check, nullopt for none.
   virtual QCoro::Task<std::optional<Check>> chooseCheck(QWidget* from, std::vector<Check> checks) = 0;
 };

@@ -31,8 +31,8 @@ QCoro::Task<std::optional<Tables>> OrderRoutesImpl::openNewTempTable(QWidget* fr
   return ui::pushFor<Tables>(from, [=]() mutable { return new PopUp::NewTempTable(parentTableID, tableID); });
 }
 
-QCoro::Task<std::optional<int>> OrderRoutesImpl::changePriceList(QWidget* from) {
-  return ui::pushFor<int>(from, [=]() mutable { return new ChangePriceList(); });
+QCoro::Task<std::optional<std::int64_t>> OrderRoutesImpl::changePriceList(QWidget* from) {
+  return ui::pushFor<std::int64_t>(from, [=]() mutable { return new ChangePriceList(); });
 }
 
 QCoro::Task<std::optional<Check>> OrderRoutesImpl::chooseCheck(QWidget* from, std::vector<Check> checks) {

@@ -10,7 +10,7 @@ class OrderRoutesImpl : public OrderRoutes {
   Page* orderPage(TableInfo info) override;
   QCoro::Task<std::optional<Tables>> openNewTempTable(QWidget* from, std::int64_t parentTableID,
                                                       std::int64_t tableID) override;
-  QCoro::Task<std::optional<int>> changePriceList(QWidget* from) override;
+  QCoro::Task<std::optional<std::int64_t>> changePriceList(QWidget* from) override;
   QCoro::Task<std::optional<Check>> chooseCheck(QWidget* from, std::vector<Check> checks) override;
 };
 

@@ -84,7 +84,7 @@ class PageUi final : public NewOrderUi {
     co_return co_await wing::DeliveryRoutes::current().deliveryNote(page_.data(), std::move(parameter),
                                                                     orderTotal);
   }
-  QCoro::Task<std::optional<int>> changePriceList() override {
+  QCoro::Task<std::optional<std::int64_t>> changePriceList() override {
     if (!alive()) co_return std::nullopt;
     co_return co_await wing::OrderRoutes::current().changePriceList(page_.data());
   }

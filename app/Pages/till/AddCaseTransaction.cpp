@@ -219,12 +219,12 @@ CaseTransaction AddCaseTransactionState::transaction(double amount) const {
   t.name = description_->text().toStdString();
   t.isApprove = till::kPending;
   t.amount = amount;
-  t.currencyTypeID = static_cast<int>(currency_.id);
+  t.currencyTypeID = currency_.id;
   t.transactionTypeID = static_cast<int>(transactionType_);
   t.userID = session().user().user.id;
   t.companyID = session().user().user.companyID;
   t.paymentTypeID = paymentType_.id;
-  t.caseTransactionItemTypeID = static_cast<int>(itemType_.id);
+  t.caseTransactionItemTypeID = itemType_.id;
   return t;
 }
 

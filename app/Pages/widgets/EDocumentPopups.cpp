@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Cashier.h"
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/ActionFrame.h"
@@ -64,12 +65,15 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
     co_return;
   }
   QPointer<UpdateChecks_CashRegisterInfoState> self(this);
-  const std::string path =
-      fiscal_paths::updateChecksCashReceipt(static_cast<int>(checks_.id), receipt_->text().toStdString(),
-                                            z_->text().toStdString(), serial_->text().toStdString());
+  const std::string path = fiscal_paths::updateChecksCashReceipt(
+      checks_.id, receipt_->text().toStdString(), z_->text().toStdString(), serial_->text().toStdString());
   ApiResult answer = co_await RestApi().get(path, this);
   if (isClosed()) co_return;
   if (answer.status == 200 && answer.ok()) {
+    // What was entered is the form's start the next time for this check.
+    Cashier::rememberReceiptInfo(
+        checks_.id, Cashier::ReceiptInfo{serial_->text().toStdString(), receipt_->text().toLongLong(),
+                                         z_->text().toLongLong()});
     co_await Dialogs::messageDialog(QStringLiteral("Kaydedilmiştir"), DialogIcon::Info, this);
     if (self) finish(QVariant(true));
     co_return;
@@ -114,7 +118,7 @@ QCoro::Task<> eInvoiceRecentState::_onItemTapped(int index) {
   }
   QPointer<eInvoiceRecentState> self(this);
   const std::optional<std::string> path =
-      fiscal_paths::eInvoiceRecent(email_->text().toStdString(), static_cast<int>(order_.id));
+      fiscal_paths::eInvoiceRecent(email_->text().toStdString(), order_.id);
   if (!path) {
     co_await Dialogs::messageDialog(l10n::text("gecersiz_email"), DialogIcon::Warning, this);
     co_return;

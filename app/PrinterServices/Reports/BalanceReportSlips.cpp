@@ -51,7 +51,7 @@ escpos::Bytes balanceDetailSlip(const BalanceReportDetails& d, escpos::PaperSize
   out += gen.hr('-');
   double debit = 0, credit = 0;
   for (const Payment& p : d.payments) {
-    const int type = static_cast<int>(p.accounting_transactions_type_id);
+    const std::int64_t type = p.accounting_transactions_type_id;
     if (type == 1)
       debit += p.amount;
     else

@@ -1,6 +1,7 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -108,7 +109,21 @@ bool SettingsStore::isProtectedKey(std::string_view key) {
          key == "remote_help_password";
 }
 
+void SettingsStore::removeStaleTemporaries() {
+  // A write that a crash cut short leaves its temporary file
+  // ("shared_preferences.json.XXXXXX"); one not touched for a minute is no
+  // write in progress.
+  const QString name = QFileInfo(path_).fileName();
+  const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+  const QFileInfoList left =
+      QDir(folder_).entryInfoList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+  for (const QFileInfo& f : left)
+    if (f.lastModified().toUTC() < before && !QFile::remove(f.absoluteFilePath()))
+      qWarning().noquote() << "settings: cannot remove the stale" << f.absoluteFilePath();
+}
+
 void SettingsStore::load() {
+  removeStaleTemporaries();
   if (!QFile::exists(path_)) return;  // a new store
   QString error;
   const std::optional<QByteArray> bytes = readFile(path_, error);

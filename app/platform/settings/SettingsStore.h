@@ -111,6 +111,7 @@ class SettingsStore {
 
  private:
   void load();
+  void removeStaleTemporaries();
   bool write(const rec::Json& doc);
   bool commit(rec::Json next);
   std::optional<std::string> open(const rec::Json& sealed) const;

@@ -27,46 +27,29 @@
 // next payment reads the receipt again before it adds anything; a receipt
 // whose opening went unanswered is voided and opened anew.
 //
-// Every stop tells the user why and records nothing. The cashier page finds
-// this road through CashierState::bridgeRoad().
+// Every stop tells the user why (through the Prompts) and records nothing.
 #pragma once
 
-#ifndef Q_MOC_RUN
-#include <coroutine>
-#endif
-#include <qcoro/qcorotask.h>
-
-#include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "Models/ApiResult.h"
+#include "CashRegister/PaymentRoads.h"
 #include "Models/CashRegister/CashRegisterEntities.h"
-#include "Pages/cashier/CashierRoads.h"
-
-class QWidget;
 
 class FiscalBridgeRoad final : public BridgeRoad {
  public:
   // The buyer's tax number where there is none.
   static constexpr const char* kAnonymousTaxNumber = "11111111111";
 
-  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type,
-                                              QString customerName) override;
-  // The receipt recall's reload: casRegisterPaymentTransactionReload.
-  QCoro::Task<ApiResult> transactionReload(CashierState& page) override;
-
-  // The payment line of `type` for the page's amount on the open receipt:
-  // the bridge's answer, whose result is the payment's index.
-  static QCoro::Task<ApiResult> casRegisterPayment(CashierState& page, PaymentTypes type);
-  // Reads the balance again and asks the bridge for the transaction after
-  // the check's last recorded payment (its receipt index + 1, or 0 without
-  // payments); the result is a TransactionReload.
-  static QCoro::Task<ApiResult> casRegisterPaymentTransactionReload(CashierState& page);
+  QCoro::Task<std::optional<RoadOutcome>> pay(const PaymentRequest& request, Prompts& prompts) override;
+  // The receipt recall's reload: the transaction after the last recorded
+  // payment of `shown`.
+  QCoro::Task<ApiResult> transactionReload(const Balance& shown, Prompts& prompts) override;
 
   // The index the reload asks for: the last recorded payment's receipt index
   // plus 1, 0 for a check without payments.
-  static int reloadIndex(const CashierState& page);
+  static int reloadIndex(const Balance& shown);
 
   // Tests: forgets which checks' receipts are to be read before their next
   // payment.
@@ -76,17 +59,31 @@ class FiscalBridgeRoad final : public BridgeRoad {
   static bool unsettled(std::int64_t checksId);
 
   // The receipt header of a check, before its e-document decision.
-  static cash_register_Header header(const CashierState& page, int providerID);
+  static cash_register_Header header(const PaymentRequest& request, std::int64_t providerID);
+
+  // Ends the receipt of a check that nothing remains on (the footer lines:
+  // a platform order's number, "Tesekkür Ederiz", "Kestrun POS"); true when
+  // closed or when the session's register takes no receipt. A receipt
+  // started on another register, or a refused close, is told and false.
+  static QCoro::Task<bool> closeReceipt(const Balance& shown, Prompts& prompts);
+
+  // Takes a recorded payment's line (`index`) off the check's receipt while
+  // the receipt is still open; true when the payment may be deleted at the
+  // office (a refused cancel is told).
+  static QCoro::Task<bool> cancelPaymentLine(std::int64_t checkId, std::int64_t index, Prompts& prompts);
+  // Voids the check's receipt; true when voided (a refusal is told).
+  static QCoro::Task<bool> voidReceipt(std::int64_t checkId, Prompts& prompts);
 
   // The quick sale of the wide order-entry screen: when the register is
   // marked connected and a receipt is still open on it, closes that receipt
   // with the single line "Teşekkür Ederiz" for `orderId`. False when the
   // close was refused (its first message shown): the sale must not go on.
-  static QCoro::Task<bool> closeOpenReceipt(QWidget* page, std::string orderId);
+  static QCoro::Task<bool> closeOpenReceipt(Prompts& prompts, std::string orderId);
 
  private:
-  // The transaction reload, keeping the amount the cashier typed.
-  static QCoro::Task<ApiResult> receiptLine(CashierState& page);
+  // The check's balance read again and the transaction after its last
+  // recorded payment.
+  static QCoro::Task<ApiResult> receiptLine(const PaymentRequest& request, Prompts& prompts);
   // A payment line the reload reports (a positive amount at an index of 0 or
   // more): one the check does not hold yet.
   static std::optional<TransactionReload> unrecordedLine(const ApiResult& reload);

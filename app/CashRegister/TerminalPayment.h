@@ -1,5 +1,5 @@
-// The payment terminal's road on the cashier page, for a session whose
-// register is a payment terminal ("p2p").
+// The payment terminal's road, for a session whose register is a payment
+// terminal ("p2p").
 //
 // On a terminal whose user does not hold the register, a payment is relayed
 // to the holder ("payment_request") and nothing is recorded here; the holder's
@@ -7,7 +7,7 @@
 // terminal a payment first checks that the check can go on on the device
 // (pending discounts, payments recorded without it, the register the sale was
 // started on), then runs the device sale and hands its reference code,
-// invoice and document numbers to the recording step.
+// invoice and document numbers back to be recorded.
 //
 // saleCancel and recallPayments run on the device on the holder's terminal
 // (for a relayed request, or the holder's own action) and are relayed to the
@@ -19,31 +19,36 @@
 // requesting user, and nothing is recorded.
 #pragma once
 
-#include "Pages/cashier/CashierRoads.h"
+#include "CashRegister/PaymentRoads.h"
+
+// The session's values as the terminal operations read them.
+PavoSession terminalSession();
 
 class PavoTerminalRoad final : public TerminalRoad {
  public:
   // The road has no state: one serves every page.
   static PavoTerminalRoad& instance();
 
-  QCoro::Task<std::optional<RoadOutcome>> pay(CashierState& page, PaymentTypes type,
-                                              QString customerName) override;
-  QCoro::Task<> relay(CashierState& page, std::string kind, std::string message) override;
-  QCoro::Task<> saleCancel(CashierState& page) override;
-  QCoro::Task<> recallPayments(CashierState& page) override;
+  QCoro::Task<std::optional<RoadOutcome>> pay(const PaymentRequest& request, Prompts& prompts) override;
+  QCoro::Task<> relay(const TableInfo& table, std::string kind, std::string message,
+                      Prompts& prompts) override;
+  QCoro::Task<std::vector<std::int64_t>> saleCancel(const TableInfo& table, const Balance& shown,
+                                                    Prompts& prompts) override;
+  QCoro::Task<> recallPayments(const TableInfo& table, Prompts& prompts) override;
   // Hands `info` to the holder's terminal through the back office as `kind`,
   // with no message.
-  QCoro::Task<> relayToHolder(CashierState& page, std::string kind, TableInfo info) override;
+  QCoro::Task<> relayToHolder(std::string kind, TableInfo info, Prompts& prompts) override;
 
   // The payment types the device takes (when the check is not collected by
   // the vendor).
   static bool isDeviceType(std::int64_t paymentTypeID);
 
  private:
-  QCoro::Task<std::optional<RoadOutcome>> relayPayment(CashierState& page, PaymentTypes type, double amount);
-  QCoro::Task<std::optional<RoadOutcome>> holderPay(CashierState& page, PaymentTypes type, double amount);
-  QCoro::Task<> sendPendingDiscount(CashierState& page, std::int64_t paymentId, double amount);
+  QCoro::Task<std::optional<RoadOutcome>> relayPayment(const PaymentRequest& request, Prompts& prompts);
+  QCoro::Task<std::optional<RoadOutcome>> holderPay(const PaymentRequest& request, Prompts& prompts);
+  QCoro::Task<> sendPendingDiscount(const PaymentRequest& request, std::int64_t paymentId, double amount,
+                                    Prompts& prompts);
   // A refusal: shown for a local request, else sent to the requesting user
-  // (and the page closes with true when `closeWhenRelayed`).
-  QCoro::Task<> refuse(CashierState& page, std::string text, bool closeWhenRelayed);
+  // (and the page closes when `closeWhenRelayed`).
+  QCoro::Task<> refuse(const TableInfo& table, std::string text, bool closeWhenRelayed, Prompts& prompts);
 };

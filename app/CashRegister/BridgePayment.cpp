@@ -1,0 +1,634 @@
+#include "CashRegister/BridgePayment.h"
+
+#include <QDebug>
+#include <algorithm>
+
+#include "CashRegister/PaymentJournal.h"
+#include "CashRegister/PaymentRecording.h"
+#include "CashRegister/cash_register_api.h"
+#include "Data/Cashier.h"
+#include "Data/FiscalPaths.h"
+#include "Data/RestApi.h"
+#include "Models/Customers.h"
+#include "Models/EDocument/invoice_line.h"
+#include "Models/EDocument/search_taxnumber.h"
+#include "Session/Session.h"
+#include "platform/PageClosed.h"
+
+namespace {
+
+constexpr const char* kOtherRegister =
+    "Sipariş başka bir yazar kasada işlem başlatmış lütfen aynı yazar kasada işlemi sonlandırınız.";
+constexpr const char* kAskInvoiceNo = "Fatura numarası giriniz";
+constexpr const char* kAskTaxNo = "Eğer varsa Vergi no veya TC no giriniz yoksa bırakınız";
+constexpr const char* kVoidFailed =
+    ". Fiş iptal edilemedi. Lütfen Fişi iptal ederek işlemi yeniden başlatınız";
+constexpr const char* kTookTooLong =
+    "Yazarkasada ödeme işleminin uzun sürdüğünü farkettik. Cihazı şarj ünitesine takın. Yazarkasada işlem "
+    "tamamlandı mı?";
+constexpr const char* kNoAnswer = "Yazar kasadan beklenen cevap alınamadı. Ödeme kaydedilmedi.";
+constexpr const char* kNoCustomer = "Müşteri bilgisi okunamadı. Ödeme kaydedilmedi.";
+constexpr const char* kThanks = "Teşekkür Ederiz";
+constexpr const char* kStateUnknown =
+    "Yazar kasadan cevap alınamadı, ödeme kaydedilmedi. Bir sonraki ödemeden önce yazar kasadaki fiş kontrol "
+    "edilecek.";
+constexpr const char* kFoundOnRegister =
+    "Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş bir ödeme bulundu. Yeni ödeme eklenmedi; "
+    "fişteki ödeme kaydedilecek: ";
+
+constexpr const char* kJournalUnwritable =
+    "Ödeme günlüğü yazılamadı; yazar kasaya bir şey gönderilmedi, ödeme alınmadı.";
+constexpr const char* kAlreadyRecorded =
+    "Bu adisyonun yazar kasadaki ödemesi kaydedilmiş bulundu; yeni ödeme eklenmedi.";
+constexpr const char* kOtherReceiptClosed = " nolu adisyonun yazar kasada açık kalan fişi kapatıldı.";
+constexpr const char* kOtherReceiptVoided = " nolu adisyonun yazar kasada açık kalan fişi iptal edildi.";
+constexpr const char* kOtherReceiptOpen =
+    " nolu adisyonun fişi yazar kasada açık kaldı; kapatılamadı. Ödeme alınmadı: ";
+constexpr const char* kBridgeUnreachable = "Yazar kasa köprüsünden cevap alınamadı.";
+
+// A check whose receipt a step left in an unknown state (it went unanswered,
+// or the program ended while it ran) has a journal entry in state Sent: the
+// next payment of the check reads the receipt first. `opening` tells whether
+// the opening of the receipt (header, lines, void) was that step.
+bool markUnsettled(const PaymentRequest& request, bool opening, std::string_view step) {
+  JournalEntry e;
+  e.road = PaymentJournal::kBridge;
+  e.checkId = request.checkId;
+  e.amount = request.amount;
+  e.paymentTypeId = request.type.paymentTypeID;
+  e.state = JournalEntry::State::Sent;
+  e.opening = opening;
+  return PaymentJournal::instance().put(e, step);
+}
+
+void settle(std::int64_t checkId) {
+  PaymentJournal::instance().close(checkId, PaymentJournal::kBridge, "settled");
+}
+
+// The asker went while a step that changes the receipt ran: the entry the
+// road journalled before the step stays, so that what the step did is read
+// before the check's next payment. It is not written again here: another
+// road may have settled the check meanwhile.
+std::optional<RoadOutcome> leftUnsettled(const PaymentRequest&, bool) {
+  return std::nullopt;
+}
+
+// A failed step as the cashier reads it: a bridge that cannot be reached or
+// answered no envelope in the user's words (the detail goes to the log); a
+// time-out, another HTTP status and any refusal as they read already.
+std::string failureText(const ApiResult& r) {
+  const std::string text = r.firstMessage();
+  if (!r.unanswered || text == RestApi::kErrorText || text.rfind("İstek zaman aşımına", 0) == 0) return text;
+  qWarning().noquote() << "bridge road: no usable answer:" << QString::fromStdString(text);
+  return kBridgeUnreachable;
+}
+
+QCoro::Task<> info(Prompts& prompts, std::string text) {
+  co_await prompts.messageDialog(std::move(text), PavoIcon::Info);
+}
+
+QCoro::Task<> warning(Prompts& prompts, std::string text) {
+  co_await prompts.messageDialog(std::move(text), PavoIcon::Warning);
+}
+
+// What the header's e-document decision gives; nullopt when the road stops.
+struct DocumentChoice {
+  int docType = cash_register_Header::kPlainReceipt;
+  std::string docSerial;
+  std::string tckvkn;
+};
+
+// A payment the register holds: journalled as taken before it is recorded.
+RoadOutcome taken(const PaymentRequest& request, std::int64_t index, std::optional<double> amount) {
+  RoadOutcome outcome;
+  outcome.fiscal = true;
+  outcome.receiptIndex = index;
+  outcome.amount = amount;
+  outcome.journalRoad = PaymentJournal::kBridge;
+  JournalEntry e;
+  e.road = PaymentJournal::kBridge;
+  e.checkId = request.checkId;
+  e.amount = Cashier::recordedAmount(request, outcome);
+  e.paymentTypeId = request.type.paymentTypeID;
+  e.state = JournalEntry::State::Taken;
+  e.receiptIndex = index;
+  e.body = payments::sessionBody(request, outcome);
+  PaymentJournal::instance().put(e, "device-took");
+  return outcome;
+}
+
+RoadOutcome foundLine(const PaymentRequest& request, const TransactionReload& line) {
+  return taken(request, line.payment_index, line.amount);
+}
+
+}  // namespace
+
+BridgeRoad& fiscalBridgeRoad() {
+  static FiscalBridgeRoad road;
+  return road;
+}
+
+int FiscalBridgeRoad::reloadIndex(const Balance& shown) {
+  if (shown.payment.empty()) return 0;
+  return static_cast<int>(shown.payment.back().cashregister_index + 1);
+}
+
+cash_register_Header FiscalBridgeRoad::header(const PaymentRequest& request, std::int64_t providerID) {
+  cash_register_Header h;
+  h.order_id = std::to_string(request.checkId);
+  h.table_id = request.table.tableName;
+  h.name = "";
+  if (providerID == 1) h.amount = request.shown.totalAmount;
+  return h;
+}
+
+void FiscalBridgeRoad::forgetUnsettledReceipts() {
+  PaymentJournal::instance().clear();
+}
+
+bool FiscalBridgeRoad::unsettled(std::int64_t checksId) {
+  const std::optional<JournalEntry> e = PaymentJournal::instance().entry(checksId, PaymentJournal::kBridge);
+  return e && e->state == JournalEntry::State::Sent;
+}
+
+QCoro::Task<ApiResult> FiscalBridgeRoad::receiptLine(const PaymentRequest& request, Prompts& prompts) {
+  std::string why;
+  const std::optional<Balance> now = co_await Cashier::readBalance(
+      request.tableId, request.checkId, session().user().user.languageID, prompts.context(), &why);
+  if (!now) co_return ApiResult::failure(why);
+  co_return co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(*now), prompts.context());
+}
+
+std::optional<TransactionReload> FiscalBridgeRoad::unrecordedLine(const ApiResult& reload) {
+  std::optional<TransactionReload> line = cash_register_api::transactionReload(reload);
+  if (!line || !(line->amount > 0)) return std::nullopt;
+  return line;
+}
+
+QCoro::Task<ApiResult> FiscalBridgeRoad::transactionReload(const Balance& shown, Prompts& prompts) {
+  co_return co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(shown), prompts.context());
+}
+
+QCoro::Task<bool> FiscalBridgeRoad::closeReceipt(const Balance& shown, Prompts& prompts) {
+  const CashRegister& reg = session().user().cashRegister;
+  if (reg.connectionType == "p2p" || reg.id <= 0) co_return true;
+  if (!shown.checks.cashRegisterSerialNo.empty() && shown.checks.cashRegisterSerialNo != reg.terminalID) {
+    co_await info(prompts, kOtherRegister);
+    co_return false;
+  }
+  cash_register_remarks remarks;
+  remarks.order_id = std::to_string(shown.checks.id);
+  if (shown.checks.vendorTypeID == 4 && shown.checks.vendorID > 1)
+    remarks.remarks.push_back(shown.checks.vendorName + " Sip. No:" + shown.checks.vendorCheckNo);
+  remarks.remarks.push_back("Tesekkür Ederiz");
+  remarks.remarks.push_back("Kestrun POS");
+  ApiResult r = co_await cash_register_api().CashRegisterCloseReceipt(remarks, prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!r.ok()) {
+    co_await warning(prompts, r.firstMessage());
+    co_return false;
+  }
+  PaymentJournal& journal = PaymentJournal::instance();
+  if (journal.openReceipt() == shown.checks.id) journal.setOpenReceipt(0, "receipt-closed");
+  co_return true;
+}
+
+QCoro::Task<bool> FiscalBridgeRoad::cancelPaymentLine(std::int64_t checkId, std::int64_t index,
+                                                      Prompts& prompts) {
+  ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!idle.ok()) co_await info(prompts, failureText(idle));
+  if (prompts.gone()) co_return false;
+  // Only while the payment's receipt is still open on the register.
+  if (!idle.result || *idle.result != "false") co_return false;
+  ApiResult cancel = co_await cash_register_api().CashRegisterCancelPaymentItem(
+      static_cast<int>(index), std::to_string(checkId), prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!cancel.ok()) {
+    co_await warning(prompts, failureText(cancel));
+    co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<bool> FiscalBridgeRoad::voidReceipt(std::int64_t checkId, Prompts& prompts) {
+  ApiResult voided =
+      co_await cash_register_api().CashRegisterVoidReceipt(std::to_string(checkId), prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!voided.ok()) {
+    co_await warning(prompts, failureText(voided));
+    co_return false;
+  }
+  PaymentJournal& journal = PaymentJournal::instance();
+  journal.close(checkId, PaymentJournal::kBridge, "voided");
+  if (journal.openReceipt() == checkId) journal.setOpenReceipt(0, "voided");
+  co_return true;
+}
+
+QCoro::Task<bool> FiscalBridgeRoad::closeOpenReceipt(Prompts& prompts, std::string orderId) {
+  if (!session().user().cashRegister.isConnected) co_return true;
+  ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(prompts.context());
+  if (prompts.gone()) co_return false;
+  // Only an open receipt is closed; any other answer (a failed call too)
+  // lets the sale go on.
+  if (!cash_register_api::receiptOpen(idle)) co_return true;
+  cash_register_remarks remarks;
+  remarks.remarks.push_back(kThanks);
+  remarks.order_id = std::move(orderId);
+  ApiResult closed =
+      co_await cash_register_api().CashRegisterCloseReceipt(std::move(remarks), prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!closed.ok()) {
+    co_await warning(prompts, closed.firstMessage());
+    co_return false;
+  }
+  PaymentJournal::instance().setOpenReceipt(0, "receipt-closed");
+  co_return true;
+}
+
+QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentRequest& request,
+                                                              Prompts& prompts) {
+  const CashRegister reg = session().user().cashRegister;
+  const Branch branch = session().user().branch;
+  const PaymentTypes type = request.type;
+  const Balance& shown = request.shown;
+
+  // 1. No fiscal step.
+  if (Cashier::roadFor(reg, type.paymentTypeID) != Cashier::Road::Bridge) co_return RoadOutcome{};
+
+  // 2. The receipt was started on another register.
+  const std::string serial = shown.checks.cashRegisterSerialNo;
+  if (!serial.empty() && serial != reg.terminalID) {
+    co_await info(prompts, kOtherRegister);
+    co_return std::nullopt;
+  }
+
+  // 3. Is a receipt open?
+  ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(prompts.context());
+  if (prompts.gone()) co_return std::nullopt;
+  if (!idle.ok()) {
+    co_await info(prompts, failureText(idle));
+    co_return std::nullopt;
+  }
+  if (!idle.result) {
+    co_await info(prompts, kNoAnswer);
+    co_return std::nullopt;
+  }
+  bool newReceipt = cash_register_api::idleForNewReceipt(idle);
+  const std::int64_t checkKey = request.checkId;
+  const std::string orderId = std::to_string(checkKey);
+
+  // 3b. An earlier step of this check went unanswered: the receipt is read
+  // before anything is added to it.
+  PaymentJournal& journal = PaymentJournal::instance();
+
+  // 3a. A payment of this check the register took and the office may lack
+  // (the program ended before it was recorded): recorded, nothing added.
+  if (const std::optional<JournalEntry> held = journal.entry(checkKey, PaymentJournal::kBridge);
+      held && held->state == JournalEntry::State::Taken) {
+    std::string why;
+    const std::optional<Balance> now = co_await Cashier::readBalance(
+        request.tableId, checkKey, session().user().user.languageID, prompts.context(), &why);
+    if (prompts.gone()) co_return std::nullopt;
+    if (!now) {
+      co_await info(prompts, std::string(kStateUnknown) + " (" + why + ")");
+      co_return std::nullopt;
+    }
+    const bool recorded = std::any_of(now->payment.begin(), now->payment.end(), [&](const ::Payment& p) {
+      return p.status != -1 && p.cashregister_index == held->receiptIndex &&
+             Cashier::sameCent(p.amount, held->amount);
+    });
+    if (recorded) {
+      settle(checkKey);
+      co_await info(prompts, kAlreadyRecorded);
+      // A check the recorded payment settled gets its receipt finished.
+      if (!prompts.gone() && Cashier::nothingRemains(now->remainingAmount))
+        co_await closeReceipt(*now, prompts);
+      prompts.reload();
+      co_return std::nullopt;
+    }
+    co_await info(prompts, kFoundOnRegister + Cashier::amountText(held->amount));
+    if (prompts.gone()) co_return std::nullopt;
+    co_return taken(request, held->receiptIndex, held->amount);
+  }
+
+  // 3b. A receipt the register holds open for another check (the program
+  // ended before it was closed): finished when that check paid on it,
+  // voided when nothing was taken, and told, before this check's receipt.
+  if (!newReceipt && journal.openReceipt() != 0 && journal.openReceipt() != checkKey) {
+    const std::int64_t other = journal.openReceipt();
+    const std::string otherId = std::to_string(other);
+    std::optional<JournalEntry> otherEntry = journal.entry(other, PaymentJournal::kBridge);
+    bool paidOn = otherEntry && otherEntry->state == JournalEntry::State::Taken;
+    if (paidOn) {
+      // What the register took for it is recorded first.
+      ApiResult r =
+          co_await RestApi().outlivingContext().post(otherEntry->body, "/api/Cashier/pay", prompts.context());
+      if (!r.ok() && r.status == 0) {
+        co_await info(prompts, otherId + kOtherReceiptOpen + failureText(r));
+        co_return std::nullopt;
+      }
+      journal.close(other, PaymentJournal::kBridge, "other-recorded");
+    }
+    if (!paidOn) {
+      std::string why;
+      const std::optional<Balance> theirs =
+          co_await Cashier::readBalance(0, other, session().user().user.languageID, prompts.context(), &why);
+      if (prompts.gone()) co_return std::nullopt;
+      if (!theirs) {
+        co_await info(prompts, otherId + kOtherReceiptOpen + why);
+        co_return std::nullopt;
+      }
+      ApiResult line =
+          co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(*theirs), prompts.context());
+      if (prompts.gone()) co_return std::nullopt;
+      if (const std::optional<TransactionReload> found = unrecordedLine(line)) {
+        // A line of that check the office lacks.
+        PaymentRequest theirRequest = request;
+        theirRequest.checkId = other;
+        theirRequest.tableId = theirs->table.id;
+        theirRequest.customerId = 0;
+        theirRequest.orderItemKey.clear();
+        theirRequest.name.clear();
+        theirRequest.amount = found->amount;
+        RoadOutcome o;
+        o.fiscal = true;
+        o.receiptIndex = found->payment_index;
+        ApiResult r = co_await RestApi().outlivingContext().post(payments::sessionBody(theirRequest, o),
+                                                                 "/api/Cashier/pay", prompts.context());
+        if (!r.ok()) {
+          co_await info(prompts, otherId + kOtherReceiptOpen + failureText(r));
+          co_return std::nullopt;
+        }
+        paidOn = true;
+      } else {
+        paidOn = std::any_of(theirs->payment.begin(), theirs->payment.end(),
+                             [](const ::Payment& p) { return p.status != -1; });
+      }
+    }
+    ApiResult ended;
+    if (paidOn) {
+      cash_register_remarks remarks;
+      remarks.order_id = otherId;
+      remarks.remarks.push_back("Tesekkür Ederiz");
+      remarks.remarks.push_back("Kestrun POS");
+      ended = co_await cash_register_api().CashRegisterCloseReceipt(std::move(remarks), prompts.context());
+    } else {
+      ended = co_await cash_register_api().CashRegisterVoidReceipt(otherId, prompts.context());
+    }
+    if (prompts.gone()) co_return std::nullopt;
+    if (!ended.ok()) {
+      co_await info(prompts, otherId + kOtherReceiptOpen + failureText(ended));
+      co_return std::nullopt;
+    }
+    journal.close(other, PaymentJournal::kBridge, "other-ended");
+    journal.setOpenReceipt(0, "other-ended");
+    co_await info(prompts, otherId + (paidOn ? kOtherReceiptClosed : kOtherReceiptVoided));
+    if (prompts.gone()) co_return std::nullopt;
+    newReceipt = true;
+  }
+
+  // 3c. An earlier step of this check went unanswered: the receipt is read
+  // before anything is added to it.
+  if (const std::optional<JournalEntry> open = journal.entry(checkKey, PaymentJournal::kBridge)) {
+    const bool opening = open->opening;
+    if (newReceipt) {
+      settle(checkKey);  // nothing was left open
+    } else {
+      ApiResult state = co_await receiptLine(request, prompts);
+      if (prompts.gone()) co_return std::nullopt;
+      if (!state.ok()) {
+        co_await info(prompts, std::string(kStateUnknown) + " (" + state.firstMessage() + ")");
+        co_return std::nullopt;
+      }
+      if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
+        co_await info(prompts, kFoundOnRegister + Cashier::amountText(line->amount));
+        if (prompts.gone()) co_return leftUnsettled(request, false);
+        co_return foundLine(request, *line);
+      }
+      if (opening) {
+        // A receipt whose opening was not confirmed: voided and opened anew.
+        ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, prompts.context());
+        if (prompts.gone()) co_return std::nullopt;
+        if (!voided.ok()) {
+          co_await info(prompts, std::string(kStateUnknown) + " (" + voided.firstMessage() + ")");
+          co_return std::nullopt;
+        }
+        journal.setOpenReceipt(0, "voided");
+        newReceipt = true;
+      }
+      settle(checkKey);
+    }
+  }
+
+  if (newReceipt) {
+    // 4. The customer.
+    std::int64_t customerOfCheck = shown.checks.customerID;
+    GetCustomerParameter who;
+    who.id = customerOfCheck;
+    ApiResult found = co_await RestApi().post(who.toJson(), "/api/Customer/getcustomer", prompts.context());
+    if (!found.ok()) {
+      co_await info(prompts, found.firstMessage());
+      co_return std::nullopt;
+    }
+    Customers customer;
+    bool customerRead = !found.result && customerOfCheck == 0;  // no customer on the check
+    if (found.result) {
+      try {
+        customer = rec::read<Customers>(*found.result);
+        customerRead = true;
+      } catch (const std::exception& e) {
+        qDebug().noquote() << "bridge road: customer unreadable:" << e.what();
+      }
+    }
+    if (!customerRead) {
+      co_await info(prompts, kNoCustomer);
+      co_return std::nullopt;
+    }
+    std::string taxNumber = customer.taxNumber;
+    if (taxNumber.empty()) taxNumber = kAnonymousTaxNumber;
+    if (taxNumber == kAnonymousTaxNumber) customerOfCheck = 0;
+
+    // 5. The header and its e-document decision.
+    cash_register_Header h = header(request, reg.providerID);
+    const double total = shown.totalAmount;
+    DocumentChoice doc;
+    if (branch.eInvoive_EDocumentProviderSettingID != 0) {
+      if (total > branch.eInvoiceAmountLimit || customer.id >= 1) {
+        ApiResult tax =
+            co_await RestApi().get(fiscal_paths::searchTax(checkKey, taxNumber), prompts.context());
+        if (!tax.ok()) {
+          co_await info(prompts, tax.firstMessage());
+          co_return std::nullopt;
+        }
+        if (tax.result) {
+          search_taxnumber answer;
+          std::string unreadable;
+          try {
+            answer = rec::read<search_taxnumber>(*tax.result);
+          } catch (const std::exception& e) {
+            unreadable = e.what();
+          }
+          if (!unreadable.empty()) {
+            co_await info(prompts, unreadable);
+            co_return std::nullopt;
+          }
+          doc.docType = answer.headerDocType();
+          doc.docSerial = answer.last_serial;
+          doc.tckvkn = taxNumber;
+        }
+      }
+    } else if (total >= branch.eInvoiceAmountLimit || customerOfCheck > 0) {
+      const std::optional<std::string> invoiceNo = co_await prompts.text(kAskInvoiceNo, std::string());
+      if (prompts.gone() || !invoiceNo || invoiceNo->empty()) co_return std::nullopt;
+      doc.docType = cash_register_Header::kTypedInvoice;
+      doc.docSerial = *invoiceNo;
+      const std::optional<std::string> tax = co_await prompts.text(kAskTaxNo, taxNumber);
+      if (prompts.gone() || !tax) co_return std::nullopt;
+      doc.tckvkn = tax->empty() ? std::string(kAnonymousTaxNumber) : *tax;
+    }
+    h.docType = doc.docType;
+    h.docSerial = doc.docSerial;
+    h.tckvkn = doc.tckvkn;
+
+    // 6. Open the receipt and store its numbers. The journal names the
+    // receipt's check before the header goes out.
+    if (!markUnsettled(request, true, "receipt-opening") ||
+        !journal.setOpenReceipt(checkKey, "receipt-opening")) {
+      co_await warning(prompts, kJournalUnwritable);
+      co_return std::nullopt;
+    }
+    ApiResult opened = co_await cash_register_api().CashRegisterHeader(h, prompts.context());
+    if (prompts.gone()) co_return leftUnsettled(request, true);
+    if (!opened.ok()) {
+      if (opened.unanswered) {
+        co_await info(prompts, std::string(kStateUnknown) + " (" + failureText(opened) + ")");
+      } else {
+        settle(checkKey);  // the register refused: no receipt was opened
+        journal.setOpenReceipt(0, "refused");
+        co_await info(prompts, opened.firstMessage());
+      }
+      co_return std::nullopt;
+    }
+    const std::optional<cashregister_sale_info> sale = cash_register_api::saleInfo(opened);
+    if (!sale) {
+      // a receipt was opened, its numbers are unknown: the entry stays
+      co_await info(prompts, kNoAnswer);
+      co_return std::nullopt;
+    }
+    // The register holds an open receipt from here on: these calls run to
+    // their end, so that a gone page still leaves the check marked.
+    co_await RestApi().outlivingContext().get(fiscal_paths::updateReceiptNo(checkKey, *sale),
+                                              prompts.context());
+    if (prompts.gone()) co_return leftUnsettled(request, true);
+
+    // 7. The receipt lines.
+    ApiResult listed = co_await RestApi().outlivingContext().get(fiscal_paths::invoiceOrderItems(checkKey),
+                                                                 prompts.context());
+    if (prompts.gone()) co_return leftUnsettled(request, true);
+    if (!listed.ok()) {
+      co_await info(prompts, listed.firstMessage());
+      co_return std::nullopt;
+    }
+    std::vector<invoice_line> lines;
+    std::string unreadable;
+    try {
+      lines = rec::readList<invoice_line>(listed.result.value_or(""));
+    } catch (const std::exception& e) {
+      unreadable = e.what();
+    }
+    if (!unreadable.empty()) {
+      co_await info(prompts, unreadable);
+      co_return std::nullopt;
+    }
+    cash_register_api::ReceiptItems items = cash_register_api::receiptItems(lines, orderId);
+
+    // 8. The lines on the receipt; a receipt without them is voided.
+    std::string failure;
+    if (!items.ok()) {
+      failure = items.error;
+    } else {
+      ApiResult added =
+          co_await cash_register_api().CashRegisterProductItem(std::move(items.items), prompts.context());
+      if (prompts.gone()) co_return leftUnsettled(request, true);
+      if (!added.ok()) failure = added.firstMessage();
+    }
+    if (!failure.empty()) {
+      co_await warning(prompts, failure);
+      if (prompts.gone()) co_return leftUnsettled(request, true);
+      ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, prompts.context());
+      if (prompts.gone()) co_return leftUnsettled(request, true);
+      if (!voided.ok()) {
+        // the receipt may still be open with or without its lines: the entry stays
+        co_await warning(prompts, failure + kVoidFailed);
+      } else {
+        settle(checkKey);
+        journal.setOpenReceipt(0, "voided");
+      }
+      co_return std::nullopt;
+    }
+  }
+
+  // 9. The payment line, journalled before it goes out.
+  if (!markUnsettled(request, false, "line-sent")) {
+    co_await warning(prompts, kJournalUnwritable);
+    co_return std::nullopt;
+  }
+  if (!journal.openReceipt()) journal.setOpenReceipt(checkKey, "line-sent");
+  cash_register_PaymentItems item = cash_register_PaymentItems::of(type, request.amount, orderId);
+  ApiResult paid = co_await cash_register_api().CashRegisterPaymentItem(std::move(item), prompts.context());
+  if (prompts.gone()) co_return leftUnsettled(request, false);
+
+  // 10. Its answer.
+  if (paid.ok()) {
+    if (const std::optional<int> index = cash_register_api::paymentIndex(paid))
+      co_return taken(request, *index, std::nullopt);
+  }
+  if (paid.ok() || paid.unanswered) {
+    // No usable answer: whether the line is on the receipt is read from the
+    // register, never guessed; until then no line is added for this check.
+    ApiResult state = co_await receiptLine(request, prompts);
+    if (prompts.gone()) co_return std::nullopt;
+    if (state.ok()) {
+      if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
+        const RoadOutcome found = foundLine(request, *line);
+        co_await info(prompts, kFoundOnRegister + Cashier::amountText(line->amount));
+        if (prompts.gone()) co_return std::nullopt;
+        co_return found;
+      }
+    }
+    const std::string why = paid.ok() ? std::string(kNoAnswer) : failureText(paid);
+    co_await info(prompts, std::string(kStateUnknown) + " (" + why + ")");
+    co_return std::nullopt;
+  }
+  if (type.paymentTypeID == Cashier::kCard && cash_register_api::deviceTookTooLong(paid)) {
+    co_await prompts.yesNo(kTookTooLong);
+    if (prompts.gone()) co_return leftUnsettled(request, false);
+    // Whatever the answer: the register tells what it finished. A page that
+    // goes meanwhile ends the road (ui::PageClosed) and leaves the check
+    // marked, as the line may be on the receipt.
+    ApiResult reload;
+    try {
+      reload = co_await receiptLine(request, prompts);
+    } catch (const ui::PageClosed&) {
+      leftUnsettled(request, false);
+      throw;
+    }
+    if (prompts.gone()) co_return leftUnsettled(request, false);
+    if (!reload.ok()) {
+      if (!reload.unanswered) settle(checkKey);  // unanswered: the line may be on the receipt
+      co_await info(prompts, failureText(reload));
+      co_return std::nullopt;
+    }
+    const std::optional<TransactionReload> done = cash_register_api::transactionReload(reload);
+    if (!done) {
+      settle(checkKey);
+      co_await info(prompts, kNoAnswer);
+      co_return std::nullopt;
+    }
+    co_return foundLine(request, *done);
+  }
+  settle(checkKey);  // the register refused the line
+  co_await info(prompts, paid.firstMessage());
+  co_return std::nullopt;
+}

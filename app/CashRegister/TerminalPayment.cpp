@@ -1,0 +1,408 @@
+#include "CashRegister/TerminalPayment.h"
+
+#include <QDebug>
+#include <QString>
+#include <algorithm>
+
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "CashRegister/PaymentJournal.h"
+#include "CashRegister/PaymentRecording.h"
+#include "CashRegister/cash_register_api.h"
+#include "Data/Cashier.h"
+#include "Data/RestApi.h"
+#include "Session/Session.h"
+#include "localization/AppLocalizations.h"
+#include "platform/json/Record.h"
+
+namespace {
+
+constexpr const char* kManyDiscounts = "Birden fazla indirim yazarkasaya gönderilemez";
+constexpr const char* kDiscountFirst =
+    "Yazarkasada başlatılmayan bir ödeme bulundu önce yazar kasaya indirim gönderilecek emin misiniz.";
+constexpr const char* kDiscountRequired = "Yazarkasaya indirim gönderilmeden devam edilemez";
+constexpr const char* kTypeNotOnDevice = "Yazarkasada başlatılan bir işlemde bu ödeme tipi kaydedilemez";
+constexpr const char* kOtherDevicePrefix = "Yazarkasadaki işlem ";
+constexpr const char* kUnreadableAnswer =
+    "Ödeme cihazının cevabı okunamadı; ödeme kaydedilmedi. Cihazdaki ödemeleri Fiş Çağır ile kontrol ediniz.";
+constexpr const char* kStateUnread =
+    "Ödeme cihazından bu adisyonun önceki ödemesinin durumu okunamadı; yeni ödeme alınmadı. Cihazı kontrol "
+    "edip tekrar deneyiniz.";
+constexpr const char* kRecordedFromDevice =
+    "Ödeme cihazının bu adisyon için aldığı ama kaydedilmemiş ödeme kaydedildi; yeni ödeme alınmadı. Kalan "
+    "tutarı kontrol ediniz.";
+constexpr const char* kJournalUnwritable =
+    "Ödeme günlüğü yazılamadı; ödeme cihazına bir şey gönderilmedi, ödeme alınmadı.";
+constexpr const char* kOtherDeviceSuffix = " ile başlayan yazarkasa ile devam edebilirsiniz.";
+
+// The check's id: the balance's once read, else the context's.
+std::int64_t checkIdOf(const TableInfo& table, const Balance& shown) {
+  return shown.checks.id > 0 ? shown.checks.id : table.checksId;
+}
+
+// What a cashier without the terminal asks its holder to do for the page's
+// check: `kind` on behalf of this user.
+TableInfo holderRequest(const TableInfo& table, const char* kind) {
+  TableInfo request = table;
+  request.paymentProcessType = kind;
+  request.paymentUserID = session().user().user.id;
+  request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
+  if (request.cashRegisterDemandingUserGuid.empty())
+    request.cashRegisterDemandingUserGuid = session().user().user.guid;
+  return request;
+}
+
+bool pendingDiscount(const ::Payment& p) {
+  return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty();
+}
+
+// The check's recorded payments as the terminal operations compare them.
+std::vector<PavoRecordedPayment> recordedOf(const Balance& shown) {
+  std::vector<PavoRecordedPayment> out;
+  for (const ::Payment& p : shown.payment) {
+    PavoRecordedPayment r;
+    r.id = p.id;
+    r.refCode = p.refCode;
+    r.status = p.status;
+    r.amount = p.amount;
+    out.push_back(r);
+  }
+  return out;
+}
+
+}  // namespace
+
+PavoSession terminalSession() {
+  return PavoSession::of(session().user(), session().appVersion());
+}
+
+PavoTerminalRoad& PavoTerminalRoad::instance() {
+  static PavoTerminalRoad road;
+  return road;
+}
+
+bool PavoTerminalRoad::isDeviceType(std::int64_t id) {
+  for (std::int64_t t : {1, 2, 4, 5, 9, 27, 204})
+    if (id == t) return true;
+  return false;
+}
+
+// ---- payment ------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(const PaymentRequest& request,
+                                                              Prompts& prompts) {
+  if (!(request.amount > 0)) {
+    co_await prompts.messageDialog(AppLocalizations::of(QStringLiteral("sifir_olamaz")).toStdString(),
+                                   PavoIcon::Info);
+    co_return std::nullopt;
+  }
+  const PavoSession terminal = terminalSession();
+  if (terminal.holdsRegister()) co_return co_await holderPay(request, prompts);
+  co_return co_await relayPayment(request, prompts);
+}
+
+QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(const PaymentRequest& payment,
+                                                                       Prompts& prompts) {
+  const PaymentTypes& type = payment.type;
+  TableInfo request;
+  request.paymentAmount = payment.amount;
+  request.paymentProcessType = "payment";
+  request.paymentType = type.paymentTypeID;
+  request.checksId = checkIdOf(payment.table, payment.shown);
+  request.paymentUserID = session().user().user.id;
+  request.vendorType = payment.table.vendorType;
+  request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
+  request.cashRegisterDemandingUserGuid = session().user().user.guid;
+  request.paymentCreditCardID = type.creditCardID;
+  request.bankID = type.bankID;
+  // The customer the payment is for (an open-account payment names one): the
+  // holder records the payment on it.
+  request.customerID = payment.customerId;
+  if (type.paymentTypeID == Cashier::kDiscount) {
+    const QString question = AppLocalizations::of(QStringLiteral("indirim_adisyonda_gorunsunmu"));
+    request.isShowDiscountsInCheck = co_await prompts.yesNo(question.toStdString());
+    if (prompts.gone()) co_return std::nullopt;
+  }
+  request.paymentOrderItemKey = payment.orderItemKey;
+  pavo_app2app client(terminalSession(), &prompts);
+  const std::string kind = "payment_request";
+  const std::string none;
+  // Nothing is recorded here: the holder's page records it and tells this one.
+  co_await client.communication(kind, request, none);
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const PaymentRequest& request,
+                                                                    Prompts& prompts) {
+  const CashRegister& reg = session().user().cashRegister;
+  const std::vector<::Payment> payments = request.shown.payment;
+  const Checks check = request.shown.checks;
+  const PaymentTypes type = request.type;
+  const double amount = request.amount;
+
+  const auto pending = std::count_if(payments.begin(), payments.end(), pendingDiscount);
+  if (pending >= 2) {
+    co_await prompts.messageDialog(kManyDiscounts, PavoIcon::Info);
+    if (prompts.gone()) co_return std::nullopt;
+  }
+  if (pending == 1 && payments.size() == 1) {
+    const bool yes = co_await prompts.yesNo(kDiscountFirst);
+    if (prompts.gone()) co_return std::nullopt;
+    if (yes) {
+      co_await sendPendingDiscount(request, payments.front().id, payments.front().amount, prompts);
+    } else {
+      co_await prompts.messageDialog(kDiscountRequired, PavoIcon::Info);
+    }
+    co_return std::nullopt;  // the cashier taps the payment again
+  }
+
+  const bool device = isDeviceType(type.paymentTypeID) && !check.isVendorCollect;
+  if (!device) {
+    if (!check.cashRegisterSerialNo.empty()) {
+      co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
+      co_return std::nullopt;
+    }
+    co_return RoadOutcome{};  // recorded without the device
+  }
+  const bool offDevice =
+      std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
+  if (offDevice) {
+    co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
+    co_return std::nullopt;
+  }
+  if (!payments.empty() && check.cashRegisterSerialNo != reg.terminalID) {
+    const std::string text = kOtherDevicePrefix + check.cashRegisterSerialNo + kOtherDeviceSuffix;
+    co_await refuse(request.table, text, false, prompts);
+    co_return std::nullopt;
+  }
+
+  pavo_app2app client(terminalSession(), &prompts);
+  PaymentJournal& journal = PaymentJournal::instance();
+  const std::int64_t checkKey = request.checkId;
+
+  // An earlier sale of this check whose answer never came, or came
+  // unreadable (or the program ended meanwhile): the terminal is asked what
+  // it took first, and what the check lacks is recorded. A new sale starts
+  // only when that settled nothing.
+  if (journal.entry(checkKey, PaymentJournal::kTerminal)) {
+    std::string failure;
+    try {
+      co_await client.odemeleri_gericagir(std::to_string(checkKey), request.table, check.isVendorCollect,
+                                          recordedOf(request.shown));
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    if (prompts.gone()) co_return std::nullopt;
+    if (!failure.empty()) {
+      qWarning().noquote() << "terminal: the sale's state could not be read:"
+                           << QString::fromStdString(failure);
+      co_await refuse(request.table, kStateUnread, false, prompts);
+      co_return std::nullopt;
+    }
+    std::string why;
+    const std::optional<Balance> now = co_await Cashier::readBalance(
+        request.tableId, checkKey, session().user().user.languageID, prompts.context(), &why);
+    if (prompts.gone()) co_return std::nullopt;
+    journal.close(checkKey, PaymentJournal::kTerminal, "terminal-settled");
+    if (!now || now->payment.size() != payments.size()) {
+      co_await refuse(request.table, kRecordedFromDevice, false, prompts);
+      prompts.reload();
+      co_return std::nullopt;
+    }
+  }
+  JournalEntry sent;
+  sent.road = PaymentJournal::kTerminal;
+  sent.checkId = checkKey;
+  sent.amount = amount;
+  sent.paymentTypeId = type.paymentTypeID;
+  if (!journal.put(sent, "sale-sent")) {
+    co_await refuse(request.table, kJournalUnwritable, false, prompts);
+    co_return std::nullopt;
+  }
+
+  Customers customer = request.shown.customer;
+  const std::vector<OrdersItem> lines = request.shown.ordersItem;
+  const double total = request.shown.totalAmount;
+  const TableInfo info = request.table;
+  std::vector<std::string> heldRefs;
+  for (const ::Payment& p : payments)
+    if (!p.refCode.empty()) heldRefs.push_back(p.refCode);
+  saleresponse sale;
+  std::string failure;
+  try {
+    sale = co_await client.sales(check, total, lines, customer, info, type, amount, std::move(heldRefs));
+  } catch (const rec::ReadError& e) {
+    // Junk from the terminal: said in the user's words, the detail logged.
+    qWarning().noquote() << "terminal: unreadable answer:" << e.what();
+    failure = kUnreadableAnswer;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (prompts.gone()) {
+    // The page closed while the device took the payment: it is recorded on
+    // its check all the same.
+    if (sale.isSuccess && co_await pavo_app2app(terminalSession()).recordTaken(info, type, amount, sale))
+      journal.close(checkKey, PaymentJournal::kTerminal, "office-recorded");
+    co_return std::nullopt;
+  }
+  if (!failure.empty()) {
+    // The link dropped or the answer was unreadable: what the terminal did
+    // is unknown, and the entry stays for the check's next payment to ask.
+    qDebug().noquote() << "terminal sale failed:" << QString::fromStdString(failure);
+    co_await refuse(request.table, failure, false, prompts);
+    co_return std::nullopt;
+  }
+  // Not taken (the sale told the user why; a late success is recorded on
+  // its check by the terminal's client): the entry stays until the next
+  // payment has asked the terminal.
+  if (!sale.isSuccess) co_return std::nullopt;
+  RoadOutcome outcome;
+  outcome.fiscal = true;
+  outcome.refCode = sale.refCode;
+  outcome.invoiceNo = sale.invoiceNo;
+  outcome.documentNo = sale.documentNo;
+  outcome.journalRoad = PaymentJournal::kTerminal;
+  JournalEntry took = sent;
+  took.state = JournalEntry::State::Taken;
+  took.refCode = sale.refCode;
+  took.body = payments::sessionBody(request, outcome);
+  journal.put(took, "device-took");
+  co_return outcome;
+}
+
+QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(const PaymentRequest& request, std::int64_t paymentId,
+                                                    double amount, Prompts& prompts) {
+  pavo_app2app client(terminalSession(), &prompts);
+  PaymentTypes discount;
+  discount.paymentTypeID = Cashier::kDiscount;
+  Customers customer = request.shown.customer;
+  const Checks check = request.shown.checks;
+  const std::vector<OrdersItem> lines = request.shown.ordersItem;
+  const double total = request.shown.totalAmount;
+  const TableInfo info = request.table;
+  saleresponse sale;
+  std::string failure;
+  try {
+    sale = co_await client.sales(check, total, lines, customer, info, discount, amount);
+  } catch (const rec::ReadError& e) {
+    // Junk from the terminal: said in the user's words, the detail logged.
+    qWarning().noquote() << "terminal: unreadable answer:" << e.what();
+    failure = kUnreadableAnswer;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (prompts.gone()) co_return;
+  if (!failure.empty()) {
+    co_await refuse(info, failure, false, prompts);
+    co_return;
+  }
+  if (!sale.isSuccess) co_return;
+  const std::string path =
+      "/api/payment/update_payment_refcode?checks_id=" +
+      cash_register_api::queryValue(std::to_string(check.id)) +
+      "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
+      "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
+      "&cashregister_serialno=" + cash_register_api::queryValue(session().user().cashRegister.terminalID);
+  // The terminal has taken the sale: its reference is stored whatever
+  // becomes of the page.
+  co_await RestApi().outlivingContext().get(path, prompts.context());
+  if (prompts.gone()) co_return;
+  if (terminalSession().isLocal(info)) {
+    prompts.reload();
+  } else {
+    co_await relay(info, "payment_reload", std::string(), prompts);
+  }
+}
+
+QCoro::Task<> PavoTerminalRoad::refuse(const TableInfo& table, std::string text, bool closeWhenRelayed,
+                                       Prompts& prompts) {
+  if (terminalSession().isLocal(table)) {
+    co_await prompts.messageDialog(std::move(text), PavoIcon::Info);
+    co_return;
+  }
+  co_await relay(table, "message", std::move(text), prompts);
+  if (!prompts.gone() && closeWhenRelayed) prompts.closeRelayed();
+}
+
+// ---- relay --------------------------------------------------------------------------------
+
+QCoro::Task<> PavoTerminalRoad::relay(const TableInfo& table, std::string kind, std::string message,
+                                      Prompts& prompts) {
+  pavo_app2app client(terminalSession(), &prompts);
+  const TableInfo info = table;
+  co_await client.communication(kind, info, message);
+}
+
+QCoro::Task<> PavoTerminalRoad::relayToHolder(std::string kind, TableInfo info, Prompts& prompts) {
+  pavo_app2app client(terminalSession(), &prompts);
+  const std::string none;
+  co_await client.communication(kind, info, none);
+}
+
+// ---- cancel and recall --------------------------------------------------------------------
+
+QCoro::Task<std::vector<std::int64_t>> PavoTerminalRoad::saleCancel(const TableInfo& table,
+                                                                    const Balance& shown, Prompts& prompts) {
+  std::vector<std::int64_t> marked;
+  const PavoSession terminal = terminalSession();
+  if (!terminal.holdsRegister()) {
+    co_await relayToHolder("invoice_cancel", holderRequest(table, "invoice_cancel"), prompts);
+    co_return marked;
+  }
+  std::vector<PavoRecordedPayment> recorded = recordedOf(shown);
+  pavo_app2app client(terminal, &prompts);
+  const std::string id = std::to_string(checkIdOf(table, shown));
+  const bool local = terminal.isLocal(table);
+  const TableInfo info = table;
+  std::string failure;
+  try {
+    co_await client.sale_cancel(id, recorded, local, info);
+  } catch (const rec::ReadError& e) {
+    // Junk from the terminal: said in the user's words, the detail logged.
+    qWarning().noquote() << "terminal: unreadable answer:" << e.what();
+    failure = kUnreadableAnswer;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (prompts.gone()) co_return marked;
+  if (!failure.empty()) {
+    co_await refuse(table, failure, false, prompts);
+    co_return marked;
+  }
+  for (const PavoRecordedPayment& r : recorded)
+    if (r.status == -1) marked.push_back(r.id);
+  co_return marked;
+}
+
+QCoro::Task<> PavoTerminalRoad::recallPayments(const TableInfo& table, Prompts& prompts) {
+  const PavoSession terminal = terminalSession();
+  if (!terminal.holdsRegister()) {
+    co_await relayToHolder("payment_transaction_reload", holderRequest(table, "payment_transaction_reload"),
+                           prompts);
+    co_return;
+  }
+  // What the check holds now decides what the recall still posts.
+  std::string why;
+  const std::optional<Balance> now = co_await Cashier::readBalance(
+      table.tableId, table.checksId, session().user().user.languageID, prompts.context(), &why);
+  if (prompts.gone()) co_return;
+  if (!now) {
+    co_await prompts.messageDialog(why, PavoIcon::Info);
+    co_return;
+  }
+  pavo_app2app client(terminal, &prompts);
+  const std::string id = std::to_string(checkIdOf(table, *now));
+  const bool vendorCollect = now->checks.isVendorCollect;
+  std::vector<PavoRecordedPayment> held = recordedOf(*now);
+  std::string failure;
+  try {
+    co_await client.odemeleri_gericagir(id, table, vendorCollect, std::move(held));
+  } catch (const rec::ReadError& e) {
+    // Junk from the terminal: said in the user's words, the detail logged.
+    qWarning().noquote() << "terminal: unreadable answer:" << e.what();
+    failure = kUnreadableAnswer;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (prompts.gone()) co_return;
+  if (!failure.empty()) co_await refuse(table, failure, false, prompts);
+}

@@ -1,0 +1,186 @@
+// Payment roads of a restaurant through the real widgets against the demo
+// back office: a part payment of a table's check by open account that the
+// office refuses, then the same part in cash, which names no customer.
+// Every failure names its road and step.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "AppBench.h"
+#include "FakeBackOffice.h"
+#include "FakePrinter.h"
+#include "MyApp.h"
+#include "Pages/floor/Pos.h"
+#include "Pages/order/Order.h"
+#include "Pages/shell/Home.h"
+#include "Session/Session.h"
+#include "Session/SignalR.h"
+#include "Station.h"
+#include "UiTestUtil.h"
+#include "demo_routes.h"
+#include "localization/AppLocalizations.h"
+
+namespace {
+
+QString g_road;
+QString g_step;
+
+QString where() {
+  return QStringLiteral("road %1, step %2: ").arg(g_road, g_step);
+}
+
+}  // namespace
+
+#define ROAD(n) g_road = QStringLiteral(n)
+#define STEP(s) g_step = QStringLiteral(s)
+#define WAIT_FOR(cond, what)                                                 \
+  do {                                                                       \
+    if (!QTest::qWaitFor([&]() -> bool { return (cond); }, uitest::kWaitMs)) \
+      QFAIL(qPrintable(where() + QStringLiteral("waited for ") + (what)));   \
+  } while (0)
+#define CHECK(cond, what)                             \
+  do {                                                \
+    if (!(cond)) QFAIL(qPrintable(where() + (what))); \
+  } while (0)
+#define PRESS(name)                        \
+  CHECK(app().click(QStringLiteral(name)), \
+        QStringLiteral("no button " name " to press on ") + app().topName())
+
+class PayRoadsTest : public uitest::RunnerTest {
+  Q_OBJECT
+
+  fakeprinter::FakePrinter billPrinter_;
+  fakeprinter::FakePrinter kitchenPrinter_;
+  uitest::AppBench bench_;
+  std::unique_ptr<MyApp> root_;
+  std::unique_ptr<day::AppDriver> app_;
+
+  day::AppDriver& app() { return *app_; }
+  FakeBackOffice& office() { return *bench_.office; }
+
+  QPushButton* tile(int tableId) {
+    Page* p = app().top();
+    return p ? p->findChild<QPushButton*>(QStringLiteral("table_%1").arg(tableId)) : nullptr;
+  }
+  // Types an amount on the cashier page's pad.
+  bool typeAmount(const QString& digits) {
+    if (!app().click(QStringLiteral("padClear"))) return false;
+    for (QChar c : digits)
+      if (!app().click(c == QLatin1Char('.') ? QStringLiteral("padDot") : QStringLiteral("pad_") + c))
+        return false;
+    return true;
+  }
+  QString dialogText() { return app().texts(QStringLiteral("dialogText")).join(QString()); }
+  std::vector<rec::Json> pays() {
+    std::vector<rec::Json> out;
+    for (const FakeRequest& r : office().requestsTo(QStringLiteral("/api/Cashier/pay")))
+      out.push_back(r.json());
+    return out;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startRunner();
+    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+    QVERIFY(AppLocalizations::instance().load("tr"));
+    session().setHubClient(&SignalR::instance());
+    QVERIFY(billPrinter_.listen());
+    QVERIFY(kitchenPrinter_.listen());
+    const quint16 billPort = billPrinter_.port();
+    const quint16 kitchenPort = kitchenPrinter_.port();
+    QVERIFY(bench_.open([=](FakeBackOffice& office) {
+      office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
+      office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
+      office.seed().printJobs = rec::Json::array();
+      addDemoRoutes(office);
+    }));
+    root_ = std::make_unique<MyApp>();
+    root_->resize(1280, 800);
+    root_->build();
+    root_->show();
+    app_ = std::make_unique<day::AppDriver>(root_.get());
+  }
+  void cleanupTestCase() {
+    app_.reset();
+    root_.reset();
+    QVERIFY(bench_.close());
+    stopRunner();
+  }
+
+  void road1_openAccountRefusedThenCash() {
+    ROAD("1 (open account refused, then cash)");
+    STEP("login");
+    CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
+    HomeState* home = app().settleOn<HomeState>();
+    CHECK(home, "the Home page did not come after the login");
+
+    STEP("the cashier page of table 105");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    CHECK(app().settleOn<PosState>(), "the floor did not open");
+    WAIT_FOR(tile(105) && tile(105)->isVisible(), "the tile of table 105 on the floor");
+    QTest::mouseClick(tile(105), Qt::LeftButton);
+    CHECK(app().settleOn<OrderState>(), "the Order page of table 105");
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains(QStringLiteral("533.00")),
+             "the check's total 533.00 on the Order page, saw " + app().texts("orderTotalAmount").join(""));
+    PRESS("orderPay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
+          "the cashier page");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("533.00")),
+             "the balance 533.00 on the cashier page, saw " + app().texts("cashierRemaining").join(""));
+
+    STEP("a part of 200 on a customer's account, refused by the office");
+    CHECK(typeAmount(QStringLiteral("200")), "the pad keys of the cashier page");
+    office().script(QStringLiteral("/api/Cashier/pay"),
+                    FakeBackOffice::invalid(QStringLiteral("Müşterinin cari limiti aşıldı"), 200));
+    PRESS("paymentType_2");
+    WAIT_FOR(dialogText().contains(QStringLiteral("- 200")),
+             "the question to record 200 on account, saw " + dialogText());
+    PRESS("dialogYes");
+    WAIT_FOR(app().shown<QLineEdit>("customerSearchField"), "the customer search");
+    QTest::keyClicks(app().shown<QLineEdit>("customerSearchField"), "Mehmet");
+    PRESS("customerSearchButton");
+    WAIT_FOR(app().texts("customerName_0").join("").contains(QStringLiteral("Mehmet Demir")),
+             "Mehmet Demir first among the customers found, saw " + app().texts("customerName_0").join(""));
+    PRESS("customerConfirm_0");
+    WAIT_FOR(dialogText().contains(QStringLiteral("Müşterinin cari limiti aşıldı")),
+             "the office's refusal on the screen, saw " + dialogText());
+    CHECK(pays().size() == 1, "one refused post on account");
+    CHECK(pays()[0].value("customerID", 0) != 0, "the refused post named its customer");
+    PRESS("dialogOk");
+
+    STEP("the same part in cash");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
+          "back on the cashier page after the refusal");
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("533.00")),
+             "the balance still 533.00 after the refusal, saw " + app().texts("cashierRemaining").join(""));
+    WAIT_FOR(
+        app().shown<QPushButton>("paymentType_0") && app().shown<QPushButton>("paymentType_0")->isEnabled(),
+        "the cash button enabled again after the refusal");
+    CHECK(typeAmount(QStringLiteral("200")), "the pad keys of the cashier page");
+    PRESS("paymentType_0");
+    // The demo branch issues e-bills: the receipt information comes first.
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("receiptInfoPage"); }),
+          "the receipt information before the cash payment");
+    PRESS("receiptInfoOk");
+    WAIT_FOR(dialogText().contains(QStringLiteral("Kaydedilmiştir")), "the receipt information saved");
+    PRESS("dialogOk");
+    WAIT_FOR(dialogText().contains(QStringLiteral("- 200")),
+             "the question to record 200 in cash, saw " + dialogText() + " on " + app().topName() +
+                 " amount " + app().texts("cashierAmount").join(""));
+    PRESS("dialogYes");
+    WAIT_FOR(pays().size() == 2, "the cash payment at the office");
+    const rec::Json cash = pays()[1];
+    CHECK(cash.value("paymentTypeID", 0) == 1, "the second payment is cash");
+    CHECK(cash.value("amount", 0.0) == 200.0, "the cash payment is the part of 200");
+    CHECK(cash.value("customerID", -1) == 0,
+          "the cash payment names no customer, saw " + QString::number(cash.value("customerID", -1)));
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("333.00")),
+             "the balance 333.00 after the cash, saw " + app().texts("cashierRemaining").join(""));
+  }
+};
+
+QTEST_MAIN(PayRoadsTest)
+#include "pay_roads_test.moc"

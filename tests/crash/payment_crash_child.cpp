@@ -1,0 +1,122 @@
+// The payment road of the crash suite (payment_crash_test) in a process of
+// its own: one payment of a check through the fiscal-register bridge and its
+// record on the back office, as the cashier page runs them, with the payment
+// journal in the given settings folder. It kills itself (SIGKILL) when the
+// journal reaches the step named by KESTRUN_KILL_AT.
+//
+//   payment_crash_child <office url> <session> <bridge port> <settings dir>
+//                       <table id> <checks id> <amount> <payment type id>
+//
+// Prints one line per message the road shows ("MESSAGE ...") and the end
+// ("RECORDED", "NOT RECORDED", "STOPPED"); exits 0 when the road ran to its
+// end.
+#include <QCoreApplication>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "CashRegister/BridgePayment.h"
+#include "CashRegister/PaymentJournal.h"
+#include "CashRegister/PaymentRecording.h"
+#include "CashRegister/cash_register_api.h"
+#include "Data/Cashier.h"
+#include "Data/CashierPayment.h"
+#include "Session/Session.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace {
+
+// Answers every question yes and every text empty; messages are printed.
+class ScriptedPrompts final : public Prompts {
+ public:
+  QCoro::Task<> messageDialog(std::string text, PavoIcon) override {
+    std::printf("MESSAGE %s\n", text.c_str());
+    std::fflush(stdout);
+    co_return;
+  }
+  void notice(std::string text) override { std::printf("NOTICE %s\n", text.c_str()); }
+  QCoro::Task<std::optional<std::string>> text(std::string, std::string initial) override {
+    co_return initial;
+  }
+  QCoro::Task<bool> yesNo(std::string) override { co_return true; }
+};
+
+QCoro::Task<int> payOnce(std::int64_t tableId, std::int64_t checksId, double amount, std::int64_t typeId) {
+  ScriptedPrompts prompts;
+  std::string why;
+  std::optional<Balance> shown = co_await Cashier::readBalance(tableId, checksId, 1, nullptr, &why);
+  if (!shown) {
+    std::printf("STOPPED balance: %s\n", why.c_str());
+    co_return 2;
+  }
+  TableInfo table;
+  table.tableId = tableId;
+  table.checksId = checksId;
+  table.tableName = "Masa 1";
+  PaymentTypes type;
+  type.paymentTypeID = typeId;
+  type.paymentTypeName = typeId == Cashier::kCard ? "Kredi Kartı" : "Nakit";
+  const PaymentRequest request =
+      Cashier::paymentRequest(table, *shown, amount, type, std::string(), session().user().user.id);
+  FiscalBridgeRoad road;
+  std::optional<RoadOutcome> outcome = co_await road.pay(request, prompts);
+  if (!outcome) {
+    std::printf("NOT RECORDED\n");
+    co_return 0;
+  }
+  ApiResult answer = co_await payments::record(request, *outcome, nullptr);
+  if (!answer.ok()) {
+    std::printf("NOT RECORDED %s\n", answer.firstMessage().c_str());
+    co_return 0;
+  }
+  std::optional<Balance> after = co_await Cashier::readBalance(tableId, checksId, 1, nullptr, &why);
+  if (after && Cashier::nothingRemains(after->remainingAmount))
+    co_await FiscalBridgeRoad::closeReceipt(*after, prompts);
+  std::printf("RECORDED\n");
+  co_return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 9) {
+    std::fprintf(stderr, "usage: payment_crash_child url session port dir table checks amount type\n");
+    return 64;
+  }
+  session().setApiBaseUrl(argv[1]);
+  session().setUserCredentials(argv[2]);
+  cash_register_api::setPort(static_cast<quint16>(std::stoi(argv[3])));
+  SettingsStore::setFolder(QString::fromLocal8Bit(argv[4]));
+  {
+    auto user = session().editUser();
+    user->user.id = 1;
+    user->user.companyID = 1;
+    user->user.languageID = 1;
+    user->cashRegister.id = 5;
+    user->cashRegister.connectionType = "tcp";
+    user->cashRegister.modelID = 1;
+    user->cashRegister.providerID = 1;
+    user->cashRegister.terminalID = "FT40001234";
+    user->branch.eInvoive_EDocumentProviderSettingID = 0;
+    user->branch.eInvoiceAmountLimit = 1000000;
+  }
+  const std::string killAt = qEnvironmentVariable("KESTRUN_KILL_AT").toStdString();
+  PaymentJournal::setStepHook([killAt](std::string_view step) {
+    std::printf("STEP %.*s\n", static_cast<int>(step.size()), step.data());
+    std::fflush(stdout);
+    if (!killAt.empty() && step == killAt) std::raise(SIGKILL);
+  });
+  int code = 3;
+  bool done = false;
+  auto task = [&]() -> QCoro::Task<> {
+    code =
+        co_await payOnce(std::stoll(argv[5]), std::stoll(argv[6]), std::stod(argv[7]), std::stoll(argv[8]));
+    done = true;
+    app.quit();
+  };
+  QCoro::Task<> running = task();
+  if (!done) app.exec();
+  std::fflush(stdout);
+  return code;
+}

@@ -1,0 +1,205 @@
+// The payment road killed (SIGKILL) at each of its steps and started again:
+// a child process (crash/payment_crash_child.cpp) pays a check through the
+// fake fiscal bridge and records it on the fake back office, both served
+// here on loopback sockets; it dies at the step named, the same payment is
+// retried by a new child, and the register's payment lines and the office's
+// payments each hold the one payment.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "CashRegister/PaymentJournal.h"
+#include "FakeBackOffice.h"
+#include "FakeBridge.h"
+#include "FakeServerFixture.h"
+#include "routes_cashier.h"
+#include "routes_edocument.h"
+#include "routes_entry.h"
+#include "routes_orders.h"
+
+using kestrun::test::pumpUntil;
+
+namespace {
+
+constexpr int kTable = 101;
+const QString kPaymentItem = QStringLiteral("/api/service/CashRegisterPaymentItem");
+const QString kHeader = QStringLiteral("/api/service/CashRegisterHeader");
+const QString kClose = QStringLiteral("/api/service/CashRegisterCloseReceipt");
+
+rec::Json saleBody(double amount) {
+  const rec::Json line{{"name", "Köfte"},     {"quantity", 1.0}, {"amount", amount},
+                       {"stockCode", "4711"}, {"taxRate", 10.0}, {"cashregister_dept_id", 2}};
+  return rec::Json{
+      {"vendorTypeID", 4},
+      {"customerID", 0},
+      {"vendorID", 1},
+      {"check", rec::Json::array({rec::Json{
+                    {"orders", rec::Json::array({rec::Json{{"ordersItem", rec::Json::array({line})}}})}}})}};
+}
+
+struct ChildRun {
+  bool killed = false;  // ended by SIGKILL
+  int exitCode = -1;
+  QString output;
+};
+
+class PaymentCrashTest : public kestrun::test::FakeServerTest {
+ protected:
+  void SetUp() override {
+    FakeServerTest::SetUp();
+    orders = &addOrderRoutes(*office);
+    addEntryRoutes(*office, orders);
+    cashier = &addCashierRoutes(*office, *orders);
+    addEDocumentRoutes(*office, orders);
+    ASSERT_TRUE(bridge.start());
+    sid = login();
+    ASSERT_TRUE(journalDir.isValid());
+  }
+
+  std::int64_t sale(double amount) { return orders->addSale(saleBody(amount), kTable); }
+
+  // One child paying `amount` by `type` on `checksId`; killed at `killAt`
+  // (its journal step), or by this side when `killWhen` says so of a bridge
+  // request.
+  ChildRun pay(std::int64_t checksId, double amount, const QString& killAt,
+               std::function<bool(const BridgeRequest&)> killWhen = {}, int type = 1) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KESTRUN_KILL_AT"), killAt);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    bridge.onRequest = [&](const BridgeRequest& r) {
+      if (killWhen && killWhen(r)) child.kill();
+    };
+    child.start(QStringLiteral(KESTRUN_PAY_CHILD),
+                {office->url(), QString::fromStdString(sid), QString::number(bridge.port()),
+                 journalDir.path(), QString::number(kTable), QString::number(checksId),
+                 QString::number(amount, 'f', 2), QString::number(type)});
+    ChildRun run;
+    if (!child.waitForStarted(10000)) {
+      run.output = QStringLiteral("<the child did not start>");
+      return run;
+    }
+    const bool ended =
+        pumpUntil([&] { return child.state() == QProcess::NotRunning; }, std::chrono::seconds(30));
+    bridge.onRequest = nullptr;
+    if (!ended) {
+      child.kill();
+      child.waitForFinished(5000);
+      run.output = QStringLiteral("<the child did not end in 30 s> ");
+    }
+    run.killed = child.exitStatus() == QProcess::CrashExit;
+    run.exitCode = child.exitCode();
+    run.output += QString::fromUtf8(child.readAll());
+    return run;
+  }
+
+  // The office's payments of a check (its ledger keeps them after the check closed).
+  std::vector<rec::Json> officeOf(std::int64_t checksId) {
+    std::vector<rec::Json> out;
+    for (const rec::Json& p : cashier->ledger)
+      if (p.value("checksID", std::int64_t(0)) == checksId) out.push_back(p);
+    return out;
+  }
+  std::size_t officePayments(std::int64_t checksId) { return officeOf(checksId).size(); }
+  double officeAmount(std::int64_t checksId) {
+    double sum = 0;
+    for (const rec::Json& p : officeOf(checksId)) sum += p.value("amount", 0.0);
+    return sum;
+  }
+  std::size_t lines() { return bridge.requestsTo(kPaymentItem).size(); }
+  // The journal's open entries as the next start reads them.
+  std::size_t journalEntries() {
+    QFile f(journalDir.path() + QStringLiteral("/") + QString::fromLatin1(PaymentJournal::kFileName));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    rec::Json doc = rec::Json::parse(f.readAll().toStdString(), nullptr, false);
+    return doc.is_object() && doc.contains("entries") ? doc["entries"].size() : 0;
+  }
+
+  OrderRoutes* orders = nullptr;
+  CashierRoutes* cashier = nullptr;
+  FakeBridge bridge;
+  std::string sid;
+  QTemporaryDir journalDir;
+};
+
+}  // namespace
+
+// Killed at each step of a cash payment and retried: one line on the
+// register, one payment on the office, nothing left open in the journal.
+TEST_F(PaymentCrashTest, AKillAtAnyStepThenARetryTakesAndRecordsThePaymentOnce) {
+  struct Case {
+    const char* step;  // where the first child dies
+    bool silentLine;   // the register does the line and never answers; the child is killed waiting
+  };
+  const Case cases[] = {
+      {"receipt-opening", false},  // before the header went out
+      {"line-sent", false},        // the line journalled, not sent
+      {"line-unanswered", true},   // the register took the line, its answer never came
+      {"device-took", false},      // the register answered its index, the post not sent
+      {"office-answered", false},  // the office recorded it, the road did not learn it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("killed at ") + c.step);
+    bridge.clear();
+    bridge.clearScripts();
+    bridge.idle = true;
+    bridge.lines.clear();
+    const std::int64_t id = sale(100);
+    std::function<bool(const BridgeRequest&)> killWhen;
+    QString killAt = QString::fromLatin1(c.step);
+    if (c.silentLine) {
+      bridge.script(kPaymentItem, FakeBridge::kDoneSilently, QByteArray(), 1);
+      killWhen = [](const BridgeRequest& r) {
+        return r.path.compare(kPaymentItem, Qt::CaseInsensitive) == 0;
+      };
+      killAt.clear();
+    }
+    const ChildRun first = pay(id, 100, killAt, killWhen);
+    ASSERT_TRUE(first.killed) << "the first run was not killed at " << c.step << ":\n"
+                              << first.output.toStdString();
+    const ChildRun retry = pay(id, 100, QString());
+    ASSERT_FALSE(retry.killed) << c.step << ":\n" << retry.output.toStdString();
+    EXPECT_EQ(retry.exitCode, 0) << c.step << ":\n" << retry.output.toStdString();
+    EXPECT_EQ(lines(), 1u) << "register lines after a kill at " << c.step << ": "
+                           << bridge.log().join(", ").toStdString() << "\n"
+                           << retry.output.toStdString();
+    EXPECT_EQ(officePayments(id), 1u) << "office payments after a kill at " << c.step << "\n"
+                                      << retry.output.toStdString();
+    EXPECT_DOUBLE_EQ(officeAmount(id), 100.0) << c.step;
+    EXPECT_EQ(journalEntries(), 0u) << "journal entries left after a kill at " << c.step;
+    EXPECT_TRUE(bridge.idle) << "the receipt stayed open after a kill at " << c.step;
+  }
+}
+
+// A receipt a crash left open, with the first check's payment on it, does
+// not take the next check's payment: the first is recorded and its receipt
+// closed (and told) before the second check's receipt opens.
+TEST_F(PaymentCrashTest, AReceiptLeftOpenByACrashIsFinishedBeforeTheNextCheck) {
+  const std::int64_t first = sale(40);
+  const ChildRun killed = pay(first, 40, QStringLiteral("device-took"));
+  ASSERT_TRUE(killed.killed) << killed.output.toStdString();
+  const std::int64_t second = sale(50);
+  const ChildRun next = pay(second, 50, QString());
+  ASSERT_EQ(next.exitCode, 0) << next.output.toStdString();
+  EXPECT_TRUE(next.output.contains(QString::number(first) + QStringLiteral(" nolu adisyonun")))
+      << next.output.toStdString();
+  EXPECT_EQ(officePayments(first), 1u);
+  EXPECT_DOUBLE_EQ(officeAmount(first), 40.0);
+  EXPECT_EQ(officePayments(second), 1u);
+  EXPECT_DOUBLE_EQ(officeAmount(second), 50.0);
+  // The second check's line went on a receipt of its own, under its own header.
+  const auto headers = bridge.requestsTo(kHeader);
+  ASSERT_EQ(headers.size(), 2u) << bridge.log().join(", ").toStdString();
+  EXPECT_EQ(headers[1].json().value("order_id", std::string()), std::to_string(second));
+  const auto closes = bridge.requestsTo(kClose);
+  ASSERT_GE(closes.size(), 1u);
+  EXPECT_EQ(closes[0].json().value("order_id", std::string()), std::to_string(first));
+  const auto linesSent = bridge.requestsTo(kPaymentItem);
+  ASSERT_EQ(linesSent.size(), 2u);
+  EXPECT_EQ(linesSent[1].json().value("order_id", std::string()), std::to_string(second));
+}
