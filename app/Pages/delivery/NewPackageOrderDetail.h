@@ -67,6 +67,7 @@ class NewPackageOrderDetailState final : public Page {
   QCoro::Task<> cancelCarrierOrder();
   // The reasons dialog while it is open.
   Page* reasonsDialog() const { return reasons_; }
+  QSize sizeHint() const override;
 
  protected:
   void afterFirstFrame() override;
@@ -76,6 +77,12 @@ class NewPackageOrderDetailState final : public Page {
   void arm();
   void stopCountdown();
   void closeWith(bool withId);
+  // Whether one of the page's dialogs (a question, the reasons, a notice) is open.
+  bool answering() const;
+  void closeDialogs();
+  void timeUpWhileAnswering();
+  QCoro::Task<> timeUpNotice();
+  bool endRequest();
   QCoro::Task<> ask(bool confirm);
   QCoro::Task<> reject(couriers::VendorOrderCancelReasons reason, QPointer<QWidget> button);
   QCoro::Task<> notice(QString text);
@@ -85,6 +92,8 @@ class NewPackageOrderDetailState final : public Page {
 
   bool counting_ = false;
   bool busy_ = false;
+  bool requesting_ = false;  // a request of the user is under way
+  bool timedOut_ = false;    // the time ran out while it was
   TaskRunner* runner_ = nullptr;
   TaskRunner::TaskId tickTask_ = 0;
   QLabel* countdown_ = nullptr;
