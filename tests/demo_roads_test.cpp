@@ -1,7 +1,10 @@
-// The demo's new platform order (POST "/demo/platform-order") walks its
-// whole road in the one store: the announced order names a product and a
-// category of the catalogue, its confirm and reject answer on it, a rejected
-// one leaves the kitchen display and a second answer is refused.
+// Demo roads that start on a command of this machine, walked to their end in
+// the one store: the new platform order (POST "/demo/platform-order") names
+// a product and a category of the catalogue, its confirm and reject answer
+// on it, a rejected one leaves the kitchen display and a second answer is
+// refused; a cash-in's approval request (POST "/demo/till-approval", what
+// scripts/approve.sh hands to a station) names the pending cash-in, whose
+// approval the till then counts once.
 #include <gtest/gtest.h>
 
 #include "Data/RestApi.h"
@@ -13,7 +16,7 @@ using Json = rec::Json;
 
 namespace {
 
-class DemoPlatformOrdersTest : public FakeServerTest {
+class DemoRoadsTest : public FakeServerTest {
  protected:
   void SetUp() override {
     FakeServerTest::SetUp();
@@ -49,7 +52,7 @@ class DemoPlatformOrdersTest : public FakeServerTest {
 
 }  // namespace
 
-TEST_F(DemoPlatformOrdersTest, AConfirmedOrderGoesOnToTheKitchenAndCannotBeAnsweredTwice) {
+TEST_F(DemoRoadsTest, AConfirmedOrderGoesOnToTheKitchenAndCannotBeAnsweredTwice) {
   const std::int64_t id = announce();
   ASSERT_GT(id, 0);
   // The kitchen sees a product of the catalogue, with its category.
@@ -74,7 +77,7 @@ TEST_F(DemoPlatformOrdersTest, AConfirmedOrderGoesOnToTheKitchenAndCannotBeAnswe
   EXPECT_EQ(again.firstMessage(), "Sipariş zaten yanıtlanmış");
 }
 
-TEST_F(DemoPlatformOrdersTest, ARejectedOrderIsCancelledWithItsReasonAndLeavesTheKitchen) {
+TEST_F(DemoRoadsTest, ARejectedOrderIsCancelledWithItsReasonAndLeavesTheKitchen) {
   const std::int64_t id = announce();
   ASSERT_EQ(kitchenLines(id).size(), 1u);
   ApiResult rejected =
@@ -90,4 +93,45 @@ TEST_F(DemoPlatformOrdersTest, ARejectedOrderIsCancelledWithItsReasonAndLeavesTh
   ApiResult unknown = post("/api/order/OrderConfirmation", Json{{"checksID", 424242}, {"isConfirm", true}, {"reason", ""}});
   EXPECT_FALSE(unknown.ok());
   EXPECT_EQ(unknown.firstMessage(), "Sipariş bulunamadı");
+}
+
+TEST_F(DemoRoadsTest, ACashInsApprovalRequestNamesItAndItsApprovalIsCountedOnce) {
+  auto handOver = [&] {
+    ApiResult r = post("/api/CaseTransaction/GetMyReconciliations", Json{{"sort", 0}, {"paymentTypeID", 0}});
+    EXPECT_TRUE(r.ok()) << r.firstMessage();
+    double collections = 0;
+    for (const Json& t : Json::parse(*r.result).value("caseTransaction", Json::array()))
+      if (t.value("isApprove", -1) == 1 && t.value("transactionTypeID", 0) == 2) collections += t.value("amount", 0.0);
+    return collections;
+  };
+  const double before = handOver();
+  // A cash-in entered at the till: it waits for the approver's phone.
+  ApiResult types = post("/api/CaseTransaction/CaseTransactionItemTypes", Json{{"caseTransactionTypeID", 2}});
+  ASSERT_TRUE(types.ok() && types.result) << types.firstMessage();
+  const Json list = Json::parse(*types.result);
+  ASSERT_FALSE(list.empty());
+  ApiResult added = post("/api/CaseTransaction/add", Json{{"transactionTypeID", 2},
+                                                          {"caseTransactionItemTypeID", list[0]["id"]},
+                                                          {"paymentTypeID", 1},
+                                                          {"amount", 50.0},
+                                                          {"name", "Kasa avansi"},
+                                                          {"isApprove", 0}});
+  ASSERT_TRUE(added.ok()) << added.firstMessage();
+  EXPECT_EQ(handOver(), before) << "a pending cash-in counts in no figure";
+
+  ApiResult push = post("/demo/till-approval", Json::object());
+  ASSERT_TRUE(push.ok()) << push.firstMessage();
+  const Json data = Json::parse(*push.result);
+  EXPECT_EQ(data.value("screen", std::string()), "CaseTransactionRequestConfirmation");
+  const std::string id = data.value("value", std::string());
+  ASSERT_FALSE(id.empty());
+  // What the approver's station asks with the push, and its decision.
+  ApiResult asked = post("/api/CaseTransaction/get", Json{{"isConfirm", false}, {"id", std::stoll(id)}});
+  ASSERT_TRUE(asked.ok()) << asked.firstMessage();
+  EXPECT_EQ(Json::parse(*asked.result).value("name", std::string()), "Kasa avansi");
+  ApiResult approved = post("/api/CaseTransaction/confirmation", Json{{"isConfirm", true}, {"id", std::stoll(id)}});
+  ASSERT_TRUE(approved.ok()) << approved.firstMessage();
+  EXPECT_EQ(handOver(), before + 50.0);
+  (void)post("/api/CaseTransaction/confirmation", Json{{"isConfirm", true}, {"id", std::stoll(id)}});
+  EXPECT_EQ(handOver(), before + 50.0) << "counted once";
 }
