@@ -464,13 +464,18 @@ class RoadsATest : public uitest::RunnerTest {
     const Slip report = *slipWith(billPrinter_, QStringLiteral("KASA RAPORU"), slips);
     CHECK(report.has(QStringLiteral("Tup gaz")) && report.has(QStringLiteral("Kasa avansi")),
           "the approved movements on the slip:\n" + report.text());
-    // The pending cash-in is listed and says it is not counted.
-    const QRegularExpression pendingLine(QStringLiteral("\\(ONAY BEKLIYOR\\)"));
-    CHECK(report.text().count(pendingLine) == 1, "one movement marked pending on the slip:\n" + report.text());
-    const qsizetype marked = report.text().indexOf(QStringLiteral("(ONAY BEKLIYOR)"));
-    CHECK(report.text().indexOf(QStringLiteral("Bahsis kutusu"), marked) > marked &&
-              report.text().indexOf(QStringLiteral("Bahsis kutusu"), marked) - marked < 60,
-          "the pending mark on the cash-in's lines:\n" + report.text());
+    // Every movement is listed; the ones not approved say so on their line,
+    // since the totals count only approved ones: the pending cash-in is
+    // marked, the approved ones are not.
+    const auto stateLineOf = [&](const QString& description) {
+      const qsizetype at = report.lines.indexOf(description);
+      return at > 0 ? report.lines.at(at - 1) : QStringLiteral("<not on the slip>");
+    };
+    CHECK(stateLineOf(QStringLiteral("Bahsis kutusu")).endsWith(QStringLiteral("(ONAY BEKLIYOR)")),
+          "the pending cash-in marked: " + stateLineOf(QStringLiteral("Bahsis kutusu")) + "\n" + report.text());
+    for (const QString& approved : {QStringLiteral("Kasa avansi"), QStringLiteral("Tup gaz")})
+      CHECK(!stateLineOf(approved).contains(QStringLiteral("(ONAY")) && !stateLineOf(approved).contains("<not"),
+            "the approved " + approved + " unmarked: " + stateLineOf(approved));
 
     STEP("the hand-over of another user's till");
     // garson1's till: a cash-in of 25 entered on his device and approved.
@@ -534,10 +539,21 @@ class RoadsATest : public uitest::RunnerTest {
              "the sales report's slip (or a message)");
     CHECK(!app().shown<QPushButton>("dialogOk"), "the print failed: " + dialogText());
     const Slip slip = slipsOn(billPrinter_).back();
-    for (const QString& want : {QStringLiteral("GUN OZETI"), QStringLiteral("Nakit"), QStringLiteral("Toplam")})
+    // Every table of the report, its title upper-cased, its rows laid out
+    // across the paper; the day's figures as the screen shows them.
+    for (const QString& want :
+         {QStringLiteral("ODEME DAGILIMI"), QStringLiteral("KATEGORI SATISLARI"), QStringLiteral("GUN OZETI")})
       CHECK(slip.has(want), "the printed sales report holds " + show(want) + ":\n" + slip.text());
-    CHECK(!slip.lines.filter(QRegularExpression(QStringLiteral("^Nakit\\s+\\S"))).isEmpty(),
-          "a payment row laid out across the paper:\n" + slip.text());
+    CHECK(!slip.lines.filter(QRegularExpression(QStringLiteral("^Kategori\\s+Adet\\s+Tutar$"))).isEmpty(),
+          "the category table's head across the paper:\n" + slip.text());
+    for (const QString& label : {QStringLiteral("Adisyon"), QStringLiteral("Tahsilat")}) {
+      const auto onScreen = QRegularExpression(label + QStringLiteral(" (\\S+)")).match(pageText());
+      const QStringList printed =
+          slip.lines.filter(QRegularExpression(QStringLiteral("^") + label + QStringLiteral("\\s+\\S+$")));
+      CHECK(onScreen.hasMatch() && printed.size() == 1 &&
+                printed[0].section(QLatin1Char(' '), -1) == onScreen.captured(1),
+            label + " on paper as on the screen (" + onScreen.captured(1) + "):\n" + slip.text());
+    }
     CHECK(goHome(), "back on Home");
   }
 
@@ -548,8 +564,9 @@ class RoadsATest : public uitest::RunnerTest {
     CHECK(home, "Home");
     QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
     CHECK(app().settleOn<PosState>(), "the floor");
-    auto* tabs = app().shown<QTabBar>(QStringLiteral("posTabs"));
-    CHECK(tabs, "the floor's tabs");
+    QTabBar* tabs = nullptr;
+    WAIT_FOR((tabs = app().shown<QTabBar>(QStringLiteral("posTabs"))) != nullptr,
+             "the floor's tabs, on " + app().topName() + ": " + pageText());
     int paket = -1;
     for (int i = 0; i < tabs->count(); ++i)
       if (tabs->tabText(i).contains(QStringLiteral("Paket"))) paket = i;
@@ -565,9 +582,15 @@ class RoadsATest : public uitest::RunnerTest {
 
     const auto edit = [&](const char* field, const QString& text) -> bool {
       if (!app().click(QStringLiteral("customerEdit_0"))) return false;
-      if (!QTest::qWaitFor([&] { return app().shown<QLineEdit>(QString::fromLatin1(field)) != nullptr; },
-                           uitest::kWaitMs))
+      // The editor is filled with the record once it is shown.
+      if (!QTest::qWaitFor(
+              [&] {
+                auto* name = app().shown<QLineEdit>(QStringLiteral("customerFullName"));
+                return app().shown<QLineEdit>(QString::fromLatin1(field)) && name && !name->text().isEmpty();
+              },
+              uitest::kWaitMs))
         return false;
+      if (!uitest::settleRunner()) return false;
       QLineEdit* f = app().shown<QLineEdit>(QString::fromLatin1(field));
       f->selectAll();
       QTest::keyClick(f, Qt::Key_Delete);
@@ -579,6 +602,10 @@ class RoadsATest : public uitest::RunnerTest {
               uitest::kWaitMs))
         return false;
       // The addresses come next: closed without a choice, back on the search.
+      if (!QTest::qWaitFor([&] { return app().shown<QPushButton>("addressClose") != nullptr; }, uitest::kWaitMs)) {
+        qWarning().noquote() << "no addresses after the save; on" << app().topName() << dialogText();
+        return false;
+      }
       if (!app().click(QStringLiteral("addressClose"))) return false;
       return QTest::qWaitFor([&] { return app().top() == search; }, uitest::kWaitMs);
     };
