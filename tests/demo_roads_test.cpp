@@ -42,7 +42,8 @@ class DemoRoadsTest : public FakeServerTest {
   }
   // The platform's row in the package list's new orders, or null.
   Json newOrderRow(std::int64_t id) {
-    ApiResult r = post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 0}, {"vendorDeliveryStatusID", 1}});
+    ApiResult r =
+        post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 0}, {"vendorDeliveryStatusID", 1}});
     EXPECT_TRUE(r.ok()) << r.firstMessage();
     for (const Json& o : r.result ? Json::parse(*r.result) : Json::array())
       if (o.value("id", std::int64_t{0}) == id) return o;
@@ -62,7 +63,8 @@ TEST_F(DemoRoadsTest, AConfirmedOrderGoesOnToTheKitchenAndCannotBeAnsweredTwice)
   EXPECT_EQ(lines[0].value("productID", std::int64_t{0}), 801);
   EXPECT_FALSE(lines[0].value("categoryName", std::string()).empty()) << lines[0].dump();
 
-  ApiResult confirmed = post("/api/order/OrderConfirmation", Json{{"checksID", id}, {"isConfirm", true}, {"reason", ""}});
+  ApiResult confirmed =
+      post("/api/order/OrderConfirmation", Json{{"checksID", id}, {"isConfirm", true}, {"reason", ""}});
   ASSERT_TRUE(confirmed.ok()) << confirmed.firstMessage();  // was "Sipariş bulunamadı"
   const Json row = newOrderRow(id);
   ASSERT_TRUE(row.is_object());
@@ -72,7 +74,8 @@ TEST_F(DemoRoadsTest, AConfirmedOrderGoesOnToTheKitchenAndCannotBeAnsweredTwice)
   const Json detail = Json::parse(*post("/api/order/GetVendorOrderDetail", Json{{"checksID", id}}).result);
   EXPECT_EQ(detail["checksVendor"]["isVendorConfirm"], Json(true));
 
-  ApiResult again = post("/api/order/OrderConfirmation", Json{{"checksID", id}, {"isConfirm", false}, {"reason", "R-1"}});
+  ApiResult again =
+      post("/api/order/OrderConfirmation", Json{{"checksID", id}, {"isConfirm", false}, {"reason", "R-1"}});
   EXPECT_FALSE(again.ok());
   EXPECT_EQ(again.firstMessage(), "Sipariş zaten yanıtlanmış");
 }
@@ -90,7 +93,8 @@ TEST_F(DemoRoadsTest, ARejectedOrderIsCancelledWithItsReasonAndLeavesTheKitchen)
   EXPECT_EQ(row.value("isVendorConfirm", Json()), Json(false));
   EXPECT_TRUE(kitchenLines(id).empty());
   // An order nobody announced is none of the platform's.
-  ApiResult unknown = post("/api/order/OrderConfirmation", Json{{"checksID", 424242}, {"isConfirm", true}, {"reason", ""}});
+  ApiResult unknown =
+      post("/api/order/OrderConfirmation", Json{{"checksID", 424242}, {"isConfirm", true}, {"reason", ""}});
   EXPECT_FALSE(unknown.ok());
   EXPECT_EQ(unknown.firstMessage(), "Sipariş bulunamadı");
 }
@@ -101,7 +105,8 @@ TEST_F(DemoRoadsTest, ACashInsApprovalRequestNamesItAndItsApprovalIsCountedOnce)
     EXPECT_TRUE(r.ok()) << r.firstMessage();
     double collections = 0;
     for (const Json& t : Json::parse(*r.result).value("caseTransaction", Json::array()))
-      if (t.value("isApprove", -1) == 1 && t.value("transactionTypeID", 0) == 2) collections += t.value("amount", 0.0);
+      if (t.value("isApprove", -1) == 1 && t.value("transactionTypeID", 0) == 2)
+        collections += t.value("amount", 0.0);
     return collections;
   };
   const double before = handOver();
@@ -129,7 +134,8 @@ TEST_F(DemoRoadsTest, ACashInsApprovalRequestNamesItAndItsApprovalIsCountedOnce)
   ApiResult asked = post("/api/CaseTransaction/get", Json{{"isConfirm", false}, {"id", std::stoll(id)}});
   ASSERT_TRUE(asked.ok()) << asked.firstMessage();
   EXPECT_EQ(Json::parse(*asked.result).value("name", std::string()), "Kasa avansi");
-  ApiResult approved = post("/api/CaseTransaction/confirmation", Json{{"isConfirm", true}, {"id", std::stoll(id)}});
+  ApiResult approved =
+      post("/api/CaseTransaction/confirmation", Json{{"isConfirm", true}, {"id", std::stoll(id)}});
   ASSERT_TRUE(approved.ok()) << approved.firstMessage();
   EXPECT_EQ(handOver(), before + 50.0);
   (void)post("/api/CaseTransaction/confirmation", Json{{"isConfirm", true}, {"id", std::stoll(id)}});

@@ -537,17 +537,17 @@ TEST(ReportSlipGoldens, DynamicReportColumnSizesAreFittedToThePaper) {
     std::vector<int> printed;
   };
   const std::vector<Case> cases{
-      {{4, 4, 4}, {4, 4, 4}},           // already 12: as sent
-      {{6, 3, 3}, {6, 3, 3}},           //
-      {{4, 4}, {6, 6}},                 // 8: scaled up
+      {{4, 4, 4}, {4, 4, 4}},                    // already 12: as sent
+      {{6, 3, 3}, {6, 3, 3}},                    //
+      {{4, 4}, {6, 6}},                          // 8: scaled up
       {{3, 3, 3, 3, 3, 3}, {2, 2, 2, 2, 2, 2}},  // 18: scaled down
-      {{1, 1, 1}, {4, 4, 4}},           // the option's default of 1
-      {{0, -2, 2}, {3, 3, 6}},          // below 1 counts as 1
-      {{12, 12}, {6, 6}},               // each within 1..12, too many together
-      {{10, 1, 1}, {10, 1, 1}},         //
-      {{20, 1, 1}, {10, 1, 1}},         // a size above 12; none below 1
+      {{1, 1, 1}, {4, 4, 4}},                    // the option's default of 1
+      {{0, -2, 2}, {3, 3, 6}},                   // below 1 counts as 1
+      {{12, 12}, {6, 6}},                        // each within 1..12, too many together
+      {{10, 1, 1}, {10, 1, 1}},                  //
+      {{20, 1, 1}, {10, 1, 1}},                  // a size above 12; none below 1
       {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, std::vector<int>(12, 1)},
-      {{7}, {12}},                      // one cell: the whole line
+      {{7}, {12}},  // one cell: the whole line
       {{}, {}},
   };
   for (const Case& c : cases) {
@@ -596,8 +596,9 @@ TEST(ReportSlipGoldens, TillPageSlip) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "reddedildi"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Gelir / Tedarikci (ONAY BEKLIYOR)"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Gider / Tedarikci (REDDEDILDI)"), lines.end());
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("(ONAY") != l.npos || l.find("(RED") != l.npos; }),
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [](const std::string& l) { return l.find("(ONAY") != l.npos || l.find("(RED") != l.npos; }),
             2)
       << "approved movements carry no state";
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Yemek Kart        100.00"), lines.end())

@@ -26,9 +26,9 @@ QCoro::Task<QString> downloadAndOpenExcel(std::string address) {
   QFile file(path);
   const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
   if (!contentMatchesType(name, head))
-    throw DownloadError("Dosya indirildi ancak geçerli bir " + QFileInfo(path).suffix().toUpper().toStdString() +
-                        " dosyası değil (" + std::to_string(QFileInfo(path).size()) +
-                        " bayt), açılmadı: " + path.toStdString());
+    throw DownloadError("Dosya indirildi ancak geçerli bir " +
+                        QFileInfo(path).suffix().toUpper().toStdString() + " dosyası değil (" +
+                        std::to_string(QFileInfo(path).size()) + " bayt), açılmadı: " + path.toStdString());
   const bool opened =
       fileOpener() ? fileOpener()(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   if (!opened) throw DownloadError("Dosya açılamadı: " + path.toStdString());

@@ -160,7 +160,8 @@ class RoadsATest : public uitest::RunnerTest {
     Page* p = app().top();
     if (!p) return nullptr;
     for (QWidget* w : p->findChildren<QWidget*>())
-      if (w->isVisible() && (w->objectName() == name || (name.endsWith('_') && w->objectName().startsWith(name))) &&
+      if (w->isVisible() &&
+          (w->objectName() == name || (name.endsWith('_') && w->objectName().startsWith(name))) &&
           day::AppDriver::readOf(w).contains(text))
         return w;
     return nullptr;
@@ -173,14 +174,16 @@ class RoadsATest : public uitest::RunnerTest {
   }
   rec::Json demoCommand(const QString& path) {
     QNetworkAccessManager net;
-    std::unique_ptr<QNetworkReply> reply(net.post(QNetworkRequest(QUrl(office().url() + path)), QByteArray()));
+    std::unique_ptr<QNetworkReply> reply(
+        net.post(QNetworkRequest(QUrl(office().url() + path)), QByteArray()));
     if (!QTest::qWaitFor([&] { return reply->isFinished(); }, uitest::kWaitMs)) return rec::Json();
     const rec::Json answer = rec::Json::parse(reply->readAll().toStdString(), nullptr, false);
     return answer.is_object() ? answer.value("result", rec::Json()) : rec::Json();
   }
   // What the back office answers `path` for `body` in `user`'s name (the
   // test in the place of another device or the back office's own desk).
-  rec::Json askOffice(const QString& path, const rec::Json& body, const QString& user = QStringLiteral("admin"),
+  rec::Json askOffice(const QString& path, const rec::Json& body,
+                      const QString& user = QStringLiteral("admin"),
                       const QString& password = QStringLiteral("1234")) {
     const QString sid = office().openSession(user, password, 1);
     QNetworkAccessManager net;
@@ -198,9 +201,8 @@ class RoadsATest : public uitest::RunnerTest {
   }
   // The platform's order `id` among the package list's new orders, or null.
   rec::Json packageRow(std::int64_t id) {
-    const rec::Json rows =
-        askOffice(QStringLiteral("/api/order/GetVendorOrderAll"),
-                  rec::Json{{"vendorTypeID", 0}, {"vendorDeliveryStatusID", 1}});
+    const rec::Json rows = askOffice(QStringLiteral("/api/order/GetVendorOrderAll"),
+                                     rec::Json{{"vendorTypeID", 0}, {"vendorDeliveryStatusID", 1}});
     for (const rec::Json& r : rows.is_array() ? rows : rec::Json::array())
       if (r.value("id", std::int64_t{0}) == id) return r;
     return rec::Json();
@@ -215,7 +217,8 @@ class RoadsATest : public uitest::RunnerTest {
   // (type 0 an expense, 1 an income), back on the page.
   bool addTillTransaction(int typeIndex, const QString& description, const QString& amount) {
     const std::size_t before = office().requestsTo("/api/CaseTransaction/add").size();
-    if (!app().click(QStringLiteral("tillAdd")) || !onPage(QStringLiteral("addCaseTransaction"))) return false;
+    if (!app().click(QStringLiteral("tillAdd")) || !onPage(QStringLiteral("addCaseTransaction")))
+      return false;
     auto* type = app().shown<QComboBox>(QStringLiteral("addTypeBox"));
     if (!type) return false;
     if (typeIndex == 1) {
@@ -229,7 +232,9 @@ class RoadsATest : public uitest::RunnerTest {
         return false;
     }
     if (!QTest::qWaitFor(
-            [&] { return app().shown<QPushButton>("addSave") && app().shown<QPushButton>("addSave")->isEnabled(); },
+            [&] {
+              return app().shown<QPushButton>("addSave") && app().shown<QPushButton>("addSave")->isEnabled();
+            },
             uitest::kWaitMs))
       return false;
     QTest::keyClicks(app().shown<QLineEdit>("addDescription"), description);
@@ -305,7 +310,8 @@ class RoadsATest : public uitest::RunnerTest {
                                      .arg(window.width())
                                      .arg(window.height()));
     }
-    CHECK(pageText().contains(QStringLiteral("Kebap Menü")), "the order's line names its product: " + pageText());
+    CHECK(pageText().contains(QStringLiteral("Kebap Menü")),
+          "the order's line names its product: " + pageText());
 
     STEP("accepted");
     const std::size_t answers = office().requestsTo("/api/order/OrderConfirmation").size();
@@ -386,7 +392,8 @@ class RoadsATest : public uitest::RunnerTest {
           "the second cash-in entered");
     // Waiting for their approvers, the rows say so.
     WAIT_FOR(shownReading(QStringLiteral("tillTransactionRow"), QStringLiteral("Kasa avansi")) &&
-                 day::AppDriver::readOf(shownReading(QStringLiteral("tillTransactionRow"), QStringLiteral("Kasa avansi")))
+                 day::AppDriver::readOf(
+                     shownReading(QStringLiteral("tillTransactionRow"), QStringLiteral("Kasa avansi")))
                      .contains(QStringLiteral("Onay bekliyor")),
              "the cash-in's row reading \"Onay bekliyor\", saw " + pageText());
     CHECK(back(), "no back button on the till movements");
@@ -397,7 +404,8 @@ class RoadsATest : public uitest::RunnerTest {
     CHECK(onPage(QStringLiteral("caseTransactionList")), "the expense approval list");
     WAIT_FOR(shownReading(QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
              "the cash-out on the list, saw " + pageText());
-    CHECK(app().clickIn(QStringLiteral("approvalApprove"), QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
+    CHECK(app().clickIn(QStringLiteral("approvalApprove"), QStringLiteral("approvalRow"),
+                        QStringLiteral("Tup gaz")),
           "no approve button on the cash-out's row");
     PRESS("dialogYes");
     WAIT_FOR(!shownReading(QStringLiteral("approvalRow"), QStringLiteral("Tup gaz")),
@@ -436,11 +444,13 @@ class RoadsATest : public uitest::RunnerTest {
     STEP("the till");
     CHECK(openCaseCard(QStringLiteral("caseCard_kasa_hareketleri"), QStringLiteral("myCaseTransaction")),
           "the till movements");
-    WAIT_FOR(pageText().contains(QStringLiteral("Teslim Edilecek Tutar")), "the till's figures, saw " + pageText());
+    WAIT_FOR(pageText().contains(QStringLiteral("Teslim Edilecek Tutar")),
+             "the till's figures, saw " + pageText());
     // Counted once: the approved 50 in, the approved 30 out; the pending 15 in no figure.
     const auto after = [&](const QString& label) {
-      const auto m = QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(" (-?\\d+\\.\\d\\d)"))
-                         .match(pageText());
+      const auto m =
+          QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(" (-?\\d+\\.\\d\\d)"))
+              .match(pageText());
       return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
     };
     CHECK(after(QStringLiteral("Toplam Nakit Tahsilatlar")) == QStringLiteral("50.00"),
@@ -450,12 +460,14 @@ class RoadsATest : public uitest::RunnerTest {
     const double cashSales = after(QStringLiteral("Toplam Nakit Satışlar")).toDouble();
     CHECK(after(QStringLiteral("Teslim Edilecek Tutar")) == QString::number(cashSales + 50 - 30, 'f', 2),
           "the cash to hand over, saw " + after(QStringLiteral("Teslim Edilecek Tutar")));
-    CHECK(day::AppDriver::readOf(shownReading(QStringLiteral("tillTransactionRow"), QStringLiteral("Bahsis kutusu")))
+    CHECK(day::AppDriver::readOf(
+              shownReading(QStringLiteral("tillTransactionRow"), QStringLiteral("Bahsis kutusu")))
               .contains(QStringLiteral("Onay bekliyor")),
           "the unapproved cash-in still waiting: " + pageText());
 
     STEP("the printed till report");
-    CHECK(openCaseCard(QStringLiteral("caseCard_kasa_raporu"), QStringLiteral("caseReport")), "the till report");
+    CHECK(openCaseCard(QStringLiteral("caseCard_kasa_raporu"), QStringLiteral("caseReport")),
+          "the till report");
     WAIT_FOR(pageText().contains(QStringLiteral("Bahsis kutusu")), "the movements on the till report");
     const std::size_t slips = slipsOn(billPrinter_).size();
     PRESS("caseReportPrint");
@@ -471,11 +483,13 @@ class RoadsATest : public uitest::RunnerTest {
       const qsizetype at = report.lines.indexOf(description);
       return at > 0 ? report.lines.at(at - 1) : QStringLiteral("<not on the slip>");
     };
-    CHECK(stateLineOf(QStringLiteral("Bahsis kutusu")).endsWith(QStringLiteral("(ONAY BEKLIYOR)")),
-          "the pending cash-in marked: " + stateLineOf(QStringLiteral("Bahsis kutusu")) + "\n" + report.text());
+    CHECK(
+        stateLineOf(QStringLiteral("Bahsis kutusu")).endsWith(QStringLiteral("(ONAY BEKLIYOR)")),
+        "the pending cash-in marked: " + stateLineOf(QStringLiteral("Bahsis kutusu")) + "\n" + report.text());
     for (const QString& approved : {QStringLiteral("Kasa avansi"), QStringLiteral("Tup gaz")})
-      CHECK(!stateLineOf(approved).contains(QStringLiteral("(ONAY")) && !stateLineOf(approved).contains("<not"),
-            "the approved " + approved + " unmarked: " + stateLineOf(approved));
+      CHECK(
+          !stateLineOf(approved).contains(QStringLiteral("(ONAY")) && !stateLineOf(approved).contains("<not"),
+          "the approved " + approved + " unmarked: " + stateLineOf(approved));
 
     STEP("the hand-over of another user's till");
     // garson1's till: a cash-in of 25 entered on his device and approved.
@@ -501,10 +515,12 @@ class RoadsATest : public uitest::RunnerTest {
     PRESS("takeChooseUser");
     CHECK(onPage(QStringLiteral("chooseReconalizationUser")), "the user picker, on " + app().topName());
     WAIT_FOR(pageText().contains(QStringLiteral("Ali")), "garson1 in the picker, saw " + pageText());
-    CHECK(app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"), QStringLiteral("Ali")),
-          "no choice of garson1 (Ali) in the picker: " + pageText());
+    CHECK(
+        app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"), QStringLiteral("Ali")),
+        "no choice of garson1 (Ali) in the picker: " + pageText());
     CHECK(onPage(QStringLiteral("takePaymentTransaction")), "back on the hand-over page");
-    WAIT_FOR(pageText().contains(QStringLiteral("Garson avansi")), "garson1's till listed, saw " + pageText());
+    WAIT_FOR(pageText().contains(QStringLiteral("Garson avansi")),
+             "garson1's till listed, saw " + pageText());
     const std::size_t takes = office().requestsTo("/api/takepaymenttransaction/TakeReconciliations").size();
     PRESS("takeClose");
     WAIT_FOR(dialogText().contains(QStringLiteral("hesabı kapatılsın mı?")),
@@ -515,7 +531,10 @@ class RoadsATest : public uitest::RunnerTest {
     PRESS("dialogYes");
     WAIT_FOR(office().requestsTo("/api/takepaymenttransaction/TakeReconciliations").size() == takes + 1,
              "the hand-over sent");
-    CHECK(office().requestsTo("/api/takepaymenttransaction/TakeReconciliations").back().json().value("userID", 0) == 3,
+    CHECK(office().requestsTo("/api/takepaymenttransaction/TakeReconciliations")
+                  .back()
+                  .json()
+                  .value("userID", 0) == 3,
           "garson1's till handed over");
     WAIT_FOR(app().shown<QPushButton>("dialogOk"), "the hand-over's message");
     PRESS("dialogOk");
@@ -530,7 +549,8 @@ class RoadsATest : public uitest::RunnerTest {
     QTest::mouseClick(home->tileButton(QStringLiteral("raporlar")), Qt::LeftButton);
     PRESS("tile_satis_raporlari");
     CHECK(onPage(QStringLiteral("salesReports")), "the sales report");
-    WAIT_FOR(pageText().contains(QStringLiteral("Gün Özeti")), "the sales report's tables, saw " + pageText());
+    WAIT_FOR(pageText().contains(QStringLiteral("Gün Özeti")),
+             "the sales report's tables, saw " + pageText());
 
     STEP("printed and decoded");
     const std::size_t slips = slipsOn(billPrinter_).size();
@@ -541,8 +561,8 @@ class RoadsATest : public uitest::RunnerTest {
     const Slip slip = slipsOn(billPrinter_).back();
     // Every table of the report, its title upper-cased, its rows laid out
     // across the paper; the day's figures as the screen shows them.
-    for (const QString& want :
-         {QStringLiteral("ODEME DAGILIMI"), QStringLiteral("KATEGORI SATISLARI"), QStringLiteral("GUN OZETI")})
+    for (const QString& want : {QStringLiteral("ODEME DAGILIMI"), QStringLiteral("KATEGORI SATISLARI"),
+                                QStringLiteral("GUN OZETI")})
       CHECK(slip.has(want), "the printed sales report holds " + show(want) + ":\n" + slip.text());
     CHECK(!slip.lines.filter(QRegularExpression(QStringLiteral("^Kategori\\s+Adet\\s+Tutar$"))).isEmpty(),
           "the category table's head across the paper:\n" + slip.text());
@@ -602,7 +622,8 @@ class RoadsATest : public uitest::RunnerTest {
               uitest::kWaitMs))
         return false;
       // The addresses come next: closed without a choice, back on the search.
-      if (!QTest::qWaitFor([&] { return app().shown<QPushButton>("addressClose") != nullptr; }, uitest::kWaitMs)) {
+      if (!QTest::qWaitFor([&] { return app().shown<QPushButton>("addressClose") != nullptr; },
+                           uitest::kWaitMs)) {
         qWarning().noquote() << "no addresses after the save; on" << app().topName() << dialogText();
         return false;
       }
@@ -610,16 +631,18 @@ class RoadsATest : public uitest::RunnerTest {
       return QTest::qWaitFor([&] { return app().top() == search; }, uitest::kWaitMs);
     };
     STEP("first edit: the e-mail");
-    CHECK(edit("customerEmail", QStringLiteral("ayse.yilmaz@example.com")), "the first edit, on " + app().topName());
+    CHECK(edit("customerEmail", QStringLiteral("ayse.yilmaz@example.com")),
+          "the first edit, on " + app().topName());
     STEP("second edit: the city");
     CHECK(edit("customerCity", QStringLiteral("Ankara")), "the second edit, on " + app().topName());
     const rec::Json second = office().requestsTo("/api/Customer/updatecustomer").back().json();
     CHECK(second.value("email", std::string()) == "ayse.yilmaz@example.com" &&
               second.value("invoiceCity", std::string()) == "Ankara",
           "the second save keeps the first edit: " + QString::fromStdString(second.dump()));
-    const rec::Json found =
-        askOffice(QStringLiteral("/api/Customer/search"), rec::Json{{"word", "05321112233"}, {"isAddresses", true}});
-    CHECK(found.is_array() && !found.empty() && found[0].value("email", std::string()) == "ayse.yilmaz@example.com" &&
+    const rec::Json found = askOffice(QStringLiteral("/api/Customer/search"),
+                                      rec::Json{{"word", "05321112233"}, {"isAddresses", true}});
+    CHECK(found.is_array() && !found.empty() &&
+              found[0].value("email", std::string()) == "ayse.yilmaz@example.com" &&
               found[0].value("invoiceCity", std::string()) == "Ankara",
           "the back office holds both edits: " + QString::fromStdString(found.dump()));
     CHECK(goHome(), "back on Home");

@@ -38,8 +38,8 @@ class AppHelpersUiTest : public uitest::RunnerTest {
     QTest::newRow("no opener for the type") << "/files/ciro.csv" << true << false << QByteArray("a;b");
     // A file named a spreadsheet that is none is not handed to the program
     // that would only fail on it; the failure says what was downloaded.
-    QTest::newRow("spreadsheet that is none") << "/files/satis.xlsx" << false << true
-                                              << QByteArray("24 bytes of no spreadsheet");
+    QTest::newRow("spreadsheet that is none")
+        << "/files/satis.xlsx" << false << true << QByteArray("24 bytes of no spreadsheet");
     QTest::newRow("old spreadsheet") << "/files/eski.xls" << true << true
                                      << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 x", 10);
   }
@@ -81,8 +81,9 @@ class AppHelpersUiTest : public uitest::RunnerTest {
     QCOMPARE(error.isEmpty(), success);
     if (success) QCOMPARE(saved, target);
     if (QTest::currentDataTag() == QByteArray("spreadsheet that is none"))
-      QCOMPARE(error, QStringLiteral("Dosya indirildi ancak geçerli bir XLSX dosyası değil (26 bayt), açılmadı: ") +
-                          target);
+      QCOMPARE(error,
+               QStringLiteral("Dosya indirildi ancak geçerli bir XLSX dosyası değil (26 bayt), açılmadı: ") +
+                   target);
     Utulity::setFileOpener({});
     Utulity::setDocumentsFolder({});
   }

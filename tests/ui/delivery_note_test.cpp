@@ -86,11 +86,16 @@ class DeliveryNoteTest : public uitest::ScreenTest {
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal");  // empty: accepted
-    QTest::newRow("no right") << 0.0 << "5" << "İndirim girme yetkiniz yok";
-    QTest::newRow("above 10 % of 200") << 10.0 << "20,01" << "İndirim yetkiniz en fazla %10";
-    QTest::newRow("10 % of 200") << 10.0 << "20" << "";
-    QTest::newRow("no discount, no right") << 0.0 << "" << "";
-    QTest::newRow("full right") << 100.0 << "200" << "";
+    QTest::newRow("no right") << 0.0 << "5"
+                              << "İndirim girme yetkiniz yok";
+    QTest::newRow("above 10 % of 200") << 10.0 << "20,01"
+                                       << "İndirim yetkiniz en fazla %10";
+    QTest::newRow("10 % of 200") << 10.0 << "20"
+                                 << "";
+    QTest::newRow("no discount, no right") << 0.0 << ""
+                                           << "";
+    QTest::newRow("full right") << 100.0 << "200"
+                                << "";
   }
   void discountWithinTheUsersRight() {
     QFETCH(double, rate);

@@ -165,7 +165,8 @@ class ReportPrintsTest : public uitest::ScreenTest {
     useNetworkPrinter(fakeprinter::closedPort());
     auto r = start(reportprint::dynamicReport(nav_->top(), {}));
     QTRY_VERIFY(topDialog(nav_.get()));
-    QVERIFY(closeMessage(nav_.get()).startsWith(QStringLiteral("Rapor yazdırılamadı: yazıcıya bağlanılamadı")));
+    QVERIFY(
+        closeMessage(nav_.get()).startsWith(QStringLiteral("Rapor yazdırılamadı: yazıcıya bağlanılamadı")));
     QTRY_VERIFY(r->has_value());
     QVERIFY(!**r);
   }
@@ -196,7 +197,8 @@ class ReportPrintsTest : public uitest::ScreenTest {
     useNetworkPrinter(fakeprinter::closedPort());
     auto failed = start(reportprint::inventoryCount(nav_->top(), {a}, "Ana Depo"));
     QTRY_VERIFY(topDialog(nav_.get()));
-    QVERIFY(closeMessage(nav_.get()).startsWith(QStringLiteral("Rapor yazdırılamadı: yazıcıya bağlanılamadı")));
+    QVERIFY(
+        closeMessage(nav_.get()).startsWith(QStringLiteral("Rapor yazdırılamadı: yazıcıya bağlanılamadı")));
     QTRY_VERIFY(failed->has_value());
     QVERIFY(!**failed);
   }

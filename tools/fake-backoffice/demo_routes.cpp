@@ -343,11 +343,12 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
         const rec::Json* product = nullptr;
         for (const rec::Json& p : office.seed().products)
           if (p.value("id", std::int64_t{0}) == 801) product = &p;
-        const rec::Json line{{"name", product ? product->value("name", std::string()) : std::string("Paket sipariş")},
-                             {"productID", product ? 801 : 0},
-                             {"quantity", 1.0},
-                             {"amount", amount},
-                             {"categoryID", product ? product->value("categoryID", std::int64_t{0}) : 0}};
+        const rec::Json line{
+            {"name", product ? product->value("name", std::string()) : std::string("Paket sipariş")},
+            {"productID", product ? 801 : 0},
+            {"quantity", 1.0},
+            {"amount", amount},
+            {"categoryID", product ? product->value("categoryID", std::int64_t{0}) : 0}};
         orders.addSale(rec::Json{
             {"id", id},
             {"checkNo", row.value("checkNo", 0)},

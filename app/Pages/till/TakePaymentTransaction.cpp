@@ -139,8 +139,8 @@ QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
   const QString whose = reconciliation_->userName.empty()
                             ? qs(chosenUser_.name + " " + chosenUser_.surname).trimmed()
                             : qs(reconciliation_->userName);
-  const QString question =
-      l10n::text("hesap_kapatilsin_mi").arg(whose, qs(till::fixed2(till::figures(*reconciliation_).handOver())));
+  const QString question = l10n::text("hesap_kapatilsin_mi")
+                               .arg(whose, qs(till::fixed2(till::figures(*reconciliation_).handOver())));
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!self) co_return;
   if (!yes || !self->mounted()) {

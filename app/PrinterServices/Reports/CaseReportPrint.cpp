@@ -3,10 +3,10 @@
 #include <QDebug>
 #include <QString>
 
+#include "Data/TillFigures.h"
 #include "PrinterServices/Reports/ReportSending.h"
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
-#include "Data/TillFigures.h"
 #include "Session/Session.h"
 #include "Utulity/CustomDateTimeConvert.h"
 

@@ -50,7 +50,8 @@ std::vector<int> DynamicReportPrint::fittedWidths(const std::vector<std::int64_t
   const std::size_t n = sizes.size();
   if (n == 0) return {};
   if (n > 12)
-    throw std::runtime_error("bir satırda " + std::to_string(n) + " sütun var, kağıda en fazla 12 sütun sığar");
+    throw std::runtime_error("bir satırda " + std::to_string(n) +
+                             " sütun var, kağıda en fazla 12 sütun sığar");
   // A size below 1 counts as 1; sizes that already fill the paper stay.
   std::vector<double> wanted;
   double sum = 0;
