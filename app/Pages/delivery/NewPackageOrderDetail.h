@@ -11,6 +11,10 @@
 // runs from the order's creation time (read once, at the start, from an
 // injectable clock) and ticks every second; it ends with the page, and so do
 // the page's own dialogs (the questions, the notices and the reasons dialog).
+// When the time runs out while the user answers (a question, the reasons, a
+// notice), those close and the page says that the platform confirmed the
+// order by itself before it closes; a request under way is answered first.
+// The pop-up asks for 560x640 and fits a smaller screen, its bar in view.
 #pragma once
 
 #include <cstdint>
